@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace kemora {
+
+// Page of "/home": a top bar titled "Home" and "soon" in the middle.
+class HomeView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HomeView(QWidget* parent = nullptr);
+};
+
+}  // namespace kemora

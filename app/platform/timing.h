@@ -1,0 +1,18 @@
+// The test knob of every timer in the program: delays are written at their nominal length and
+// scaled here, and "now" can be pinned, so that tests of debounces, polls and back-offs run fast.
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+namespace kemora::timing {
+
+// Nominal milliseconds → the delay to actually wait (nominal × scale, at least 0).
+int scaled(int nominalMs);
+void setScale(double factor);
+double scale();
+
+QDateTime now();
+void setNowOverride(std::function<QDateTime()> clock);  // empty function = the real clock
+
+}  // namespace kemora::timing

@@ -1,0 +1,104 @@
+// The top-level navigator: a stack of pages and dialogs over one host widget.
+//
+// Pages fill the host; dialogs and bottom sheets are entries of the same stack, drawn over the
+// pages on a scrim, so the controllers they look up are released with them. Every open returns
+// an awaitable result: the value handed to back(), or nothing when the entry went another way.
+#pragma once
+
+#include "app/platform/registry.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QStackedLayout;
+class QWidget;
+
+namespace kemora {
+
+class RouteTable;
+struct RouteEntry;
+
+using NavResult = std::optional<QVariant>;
+using PageFactory = std::function<QWidget*()>;
+
+class NavResultChannel : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void done(kemora::NavResult result);
+};
+
+struct DialogOptions {
+    bool dismissible = true;      // Escape and clicks outside close it
+    bool bottomSheet = false;     // anchored to the bottom edge instead of centred
+    std::function<void()> binding; // registrations made for this dialog only
+};
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    Navigator(QWidget* host, const RouteTable* table, QObject* parent = nullptr);
+    ~Navigator() override;
+
+    // The program's navigator (the window's); tests may install their own.
+    static Navigator* instance();
+    static void setInstance(Navigator* navigator);
+
+    QCoro::Task<NavResult> pushNamed(const QString& name, QVariant arguments = {});
+    QCoro::Task<NavResult> replaceNamed(const QString& name, QVariant arguments = {});
+    // Removes every entry, then pushes (no test for a duplicate name).
+    QCoro::Task<NavResult> clearToNamed(const QString& name, QVariant arguments = {});
+    // A page that is not in the route table: runs no binding.
+    QCoro::Task<NavResult> push(PageFactory page, QVariant arguments = {});
+    QCoro::Task<NavResult> showDialog(PageFactory content, DialogOptions options = {});
+    // Removes the top entry, handing `result` to whoever awaited it. False when nothing to pop.
+    bool back(QVariant result = {});
+    // Removes the top entry only when it is a dismissible dialog (Escape, click outside).
+    bool dismissTopDialog();
+
+    int depth() const;
+    QString currentName() const;      // of the top entry ("" for unnamed pages and dialogs)
+    QVariant currentArguments() const;
+    QWidget* currentWidget() const;
+    bool isDialogOnTop() const;
+    QStringList names() const;        // bottom to top
+    OwnerId currentPageId() const;    // the topmost page, dialogs skipped
+    OwnerId topId() const;
+    QWidget* host() const { return m_host; }
+
+Q_SIGNALS:
+    void stackChanged();
+
+private:
+    struct Entry {
+        OwnerId id = 0;
+        QString name;
+        QVariant arguments;
+        QPointer<QWidget> widget;  // the page, or the dialog's overlay
+        bool dialog = false;
+        bool dismissible = true;
+        std::shared_ptr<NavResultChannel> result;
+    };
+    enum class Mode { push, replace, clear };
+    std::shared_ptr<NavResultChannel> open(Mode mode, const RouteEntry* route, const QString& name,
+                                           QVariant arguments, const PageFactory& page,
+                                           const std::function<void()>& binding, bool dialog,
+                                           const DialogOptions& options);
+    void removeEntry(Entry entry, NavResult result);
+    static QCoro::Task<NavResult> awaitChannel(std::shared_ptr<NavResultChannel> channel);
+    void showTop();
+
+    QWidget* m_host;
+    QStackedLayout* m_pages;
+    const RouteTable* m_table;
+    QList<Entry> m_stack;
+    OwnerId m_nextId = 1;
+};
+
+}  // namespace kemora
+
+Q_DECLARE_METATYPE(kemora::NavResult)

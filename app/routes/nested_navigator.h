@@ -1,0 +1,40 @@
+// The shell's nested navigator: one stack of in-shell pages made by a page factory. It is one
+// widget, so the shell can move it between its large and small layouts without rebuilding pages.
+#pragma once
+
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class QStackedLayout;
+
+namespace kemora {
+
+class NestedNavigator : public QWidget {
+    Q_OBJECT
+public:
+    // Turns a requested name (possibly empty) and arguments into a page; never returns nullptr.
+    using PageFactory = std::function<QWidget*(const QString& name, const QVariant& arguments)>;
+
+    explicit NestedNavigator(PageFactory factory, QWidget* parent = nullptr);
+
+    void push(const QString& name, const QVariant& arguments = {});
+    // Replaces the whole stack with one page.
+    void replaceAll(const QString& name, const QVariant& arguments = {});
+    bool back();
+
+    int depth() const;
+    QStringList names() const;
+    QWidget* currentPage() const;
+
+Q_SIGNALS:
+    void currentChanged(const QString& name);
+
+private:
+    PageFactory m_factory;
+    QStackedLayout* m_stack;
+    QStringList m_names;
+};
+
+}  // namespace kemora

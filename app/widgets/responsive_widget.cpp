@@ -1,0 +1,64 @@
+#include "app/widgets/responsive_widget.h"
+
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+ResponsiveWidget::ResponsiveWidget(Factory largeScreen, Factory mediumScreen, Factory smallScreen, QWidget* parent)
+    : QWidget(parent), m_large(std::move(largeScreen)), m_medium(std::move(mediumScreen)), m_small(std::move(smallScreen)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    choose(width());
+}
+
+ScreenClass ResponsiveWidget::layoutFor(double width, bool hasMedium) {
+    if (width >= largeFrom) return ScreenClass::large;
+    if (width >= mediumFrom) return hasMedium ? ScreenClass::medium : ScreenClass::large;
+    return ScreenClass::small;
+}
+
+ScreenClass ResponsiveWidget::classOf(double windowWidth) {
+    if (windowWidth < mediumFrom) return ScreenClass::small;
+    if (windowWidth < largeFrom) return ScreenClass::medium;
+    if (windowWidth < extraLargeFrom) return ScreenClass::large;
+    return ScreenClass::extraLarge;
+}
+
+static double windowWidthOf(const QWidget* context) {
+    if (!context) return 0;
+    const QWidget* w = context->window();
+    return w ? w->width() : context->width();
+}
+
+bool ResponsiveWidget::isSmallScreen(const QWidget* c) { return classOf(windowWidthOf(c)) == ScreenClass::small; }
+bool ResponsiveWidget::isMediumScreen(const QWidget* c) { return classOf(windowWidthOf(c)) == ScreenClass::medium; }
+bool ResponsiveWidget::isLargeScreen(const QWidget* c) { return classOf(windowWidthOf(c)) == ScreenClass::large; }
+bool ResponsiveWidget::isExtraLargeScreen(const QWidget* c) {
+    return classOf(windowWidthOf(c)) == ScreenClass::extraLarge;
+}
+
+void ResponsiveWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    choose(event->size().width());
+}
+
+void ResponsiveWidget::choose(int width) {
+    const ScreenClass wanted = layoutFor(width, static_cast<bool>(m_medium));
+    if (m_current && wanted == m_shown) return;
+    const Factory& factory = wanted == ScreenClass::small ? m_small : wanted == ScreenClass::medium ? m_medium : m_large;
+    if (m_current) {
+        layout()->removeWidget(m_current);
+        m_current->deleteLater();
+        m_current = nullptr;
+    }
+    m_shown = wanted;
+    if (factory) {
+        m_current = factory();
+        if (m_current) layout()->addWidget(m_current);
+    }
+    ++m_rebuilds;
+    Q_EMIT layoutChanged(wanted);
+}
+
+}  // namespace kemora

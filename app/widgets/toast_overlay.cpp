@@ -1,0 +1,195 @@
+#include "app/widgets/toast_overlay.h"
+
+#include "app/platform/timing.h"
+#include "app/widgets/responsive_widget.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+namespace {
+
+QColor badgeColor(AlertType type, const QPalette& palette) {
+    switch (type) {
+    case AlertType::success: return QColor(0x3B, 0xCF, 0x88);
+    case AlertType::error: return QColor(0xEB, 0x63, 0x63);
+    case AlertType::warning: return QColor(0xF6, 0x76, 0x1A);
+    case AlertType::info: return palette.color(QPalette::Highlight);
+    case AlertType::loading: break;
+    }
+    return palette.color(QPalette::Highlight);
+}
+
+// Text cut to `lines` lines with an ellipsis, at the label's width.
+QString elidedLines(const QString& text, const QFontMetrics& fm, int width, int lines) {
+    QStringList out;
+    QString rest = text;
+    for (int i = 0; i < lines && !rest.isEmpty(); ++i) {
+        if (i == lines - 1) {
+            out << fm.elidedText(rest.simplified(), Qt::ElideRight, width);
+            break;
+        }
+        int cut = rest.size();
+        while (cut > 0 && fm.horizontalAdvance(rest.left(cut)) > width) {
+            const int space = rest.lastIndexOf(QLatin1Char(' '), cut - 1);
+            cut = space > 0 ? space : cut - 1;
+        }
+        if (cut <= 0) cut = 1;
+        const int nl = rest.indexOf(QLatin1Char('\n'));
+        if (nl >= 0 && nl < cut) cut = nl;
+        out << rest.left(cut);
+        rest = rest.mid(cut).trimmed();
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+ToastOverlay::ToastOverlay(QWidget* window) : QObject(window), m_window(window) {
+    window->installEventFilter(this);
+    setToastSink(this);
+}
+
+ToastOverlay::~ToastOverlay() {
+    if (toastSink() == this) setToastSink(nullptr);
+}
+
+void ToastOverlay::showToast(const Toast& toast) {
+    const bool small = ResponsiveWidget::isSmallScreen(m_window);
+    auto* card = new QFrame(m_window);
+    card->setObjectName(QStringLiteral("toastCard"));
+    card->setProperty("toastType", static_cast<int>(toast.type));
+    card->setProperty("toastTitle", toast.title);
+    card->setProperty("toastMessage", toast.message);
+    card->setProperty("smallScreen", small);
+    card->setFrameShape(QFrame::StyledPanel);
+    card->setAutoFillBackground(true);
+    const bool dark = m_window->palette().color(QPalette::Window).lightness() < 128;
+    card->setStyleSheet(QStringLiteral("#toastCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                            .arg(dark ? QStringLiteral("#2b2b36") : QStringLiteral("white"),
+                                 dark ? QStringLiteral("#44444f") : QStringLiteral("#e3e3e8")));
+    const int cardWidth = small ? qMax(200, m_window->width() - 20) : 360;
+    card->setFixedWidth(cardWidth);
+
+    auto* row = new QHBoxLayout(card);
+    row->setContentsMargins(12, 10, 6, 10);
+    auto* badge = new QLabel(card);
+    badge->setFixedSize(35, 35);
+    if (toast.type == AlertType::loading) {
+        auto* spinner = new QProgressBar(card);  // an indeterminate bar spins in every style
+        spinner->setRange(0, 0);
+        spinner->setFixedSize(35, 8);
+        row->addWidget(spinner, 0, Qt::AlignVCenter);
+        delete badge;
+    } else {
+        badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;")
+                                 .arg(badgeColor(toast.type, m_window->palette()).name()));
+        row->addWidget(badge, 0, Qt::AlignVCenter);
+    }
+    row->addSpacing(12);
+    auto* column = new QVBoxLayout;
+    auto* title = new QLabel(toast.title, card);
+    title->setObjectName(QStringLiteral("toastTitle"));
+    QFont tf = title->font();
+    tf.setWeight(toast.type == AlertType::loading ? QFont::Bold : QFont::Medium);
+    title->setFont(tf);
+    auto* message = new QLabel(card);
+    message->setObjectName(QStringLiteral("toastMessage"));
+    QFont mf = message->font();
+    mf.setPointSize(12);
+    message->setFont(mf);
+    const int maxLines = toast.type == AlertType::loading ? 5 : 3;
+    message->setText(elidedLines(toast.message, QFontMetrics(mf), cardWidth - 35 - 12 - 35 - 24, maxLines));
+    message->setToolTip(toast.message);
+    column->addWidget(title);
+    column->addWidget(message);
+    row->addLayout(column, 1);
+    auto* close = new QPushButton(QStringLiteral("✕"), card);
+    close->setObjectName(QStringLiteral("toastClose"));
+    close->setFixedSize(35, 35);
+    close->setFlat(true);
+    row->addWidget(close, 0, Qt::AlignTop);
+    if (toast.type == AlertType::loading) {
+        auto* bar = new QProgressBar(card);
+        bar->setObjectName(QStringLiteral("toastCountdown"));
+        bar->setRange(0, 1000);
+        bar->setValue(1000);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(3);
+        column->addWidget(bar);
+        auto* tick = new QTimer(card);
+        const int total = timing::scaled(toast.durationSeconds * 1000);
+        auto started = std::make_shared<qint64>(QDateTime::currentMSecsSinceEpoch());
+        QObject::connect(tick, &QTimer::timeout, bar, [bar, total, started] {
+            const qint64 spent = QDateTime::currentMSecsSinceEpoch() - *started;
+            bar->setValue(total > 0 ? int(1000 - qMin<qint64>(1000, spent * 1000 / total)) : 0);
+        });
+        tick->start(100);
+    }
+
+    QPointer<QWidget> guard(card);
+    connect(close, &QPushButton::clicked, this, [this, guard] { closeCard(guard); });
+    QTimer::singleShot(timing::scaled(toast.durationSeconds * 1000), card, [this, guard] { closeCard(guard); });
+
+    m_cards.append(card);
+    card->adjustSize();
+    card->show();
+    relayout();
+}
+
+void ToastOverlay::closeCard(QWidget* card) {
+    if (!card) return;
+    m_cards.removeAll(card);
+    card->hide();
+    card->deleteLater();
+    relayout();
+}
+
+void ToastOverlay::relayout() {
+    m_cards.removeAll(nullptr);
+    int y = 0;
+    for (const QPointer<QWidget>& card : m_cards) {
+        const bool small = card->property("smallScreen").toBool();
+        const int top = small ? 0 : 10;
+        const int x = small ? (m_window->width() - card->width()) / 2 : m_window->width() - card->width() - 10;
+        card->move(qMax(0, x), y + top + (small ? 10 : 0));
+        y += card->height() + top + (small ? 10 : 0);
+        card->raise();
+    }
+}
+
+void ToastOverlay::playSound() {
+    ++m_soundsPlayed;
+    if (!m_sound) {
+        m_sound = new QSoundEffect(this);
+        m_sound->setSource(QUrl(QStringLiteral("qrc:/audio/notification.wav")));
+    }
+    m_sound->play();
+}
+
+QList<QWidget*> ToastOverlay::openCards() const {
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& c : m_cards)
+        if (c) out << c.data();
+    return out;
+}
+
+bool ToastOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window) {
+        // Keep toasts over pages and dialog overlays that open after them.
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ZOrderChange ||
+            event->type() == QEvent::Resize)
+            QTimer::singleShot(0, this, [this] { relayout(); });
+    }
+    return false;
+}
+
+}  // namespace kemora

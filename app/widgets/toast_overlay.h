@@ -1,0 +1,45 @@
+// The toast host of the window: toasts float near the top edge (top right, or top centre on small
+// windows, decided once per toast), stack, close by themselves or by their close button, and stay
+// above pages and open dialogs.
+#pragma once
+
+#include "app/platform/toasts.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QSoundEffect;
+class QWidget;
+
+namespace kemora {
+
+class ToastCard;
+
+class ToastOverlay : public QObject, public ToastSink {
+    Q_OBJECT
+public:
+    explicit ToastOverlay(QWidget* window);
+    ~ToastOverlay() override;
+
+    void showToast(const Toast& toast) override;
+    void playSound() override;
+
+    QList<QWidget*> openCards() const;  // oldest first
+    int soundsPlayed() const { return m_soundsPlayed; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void relayout();
+    void closeCard(QWidget* card);
+
+    QWidget* m_window;
+    QList<QPointer<QWidget>> m_cards;
+    QSoundEffect* m_sound = nullptr;
+    int m_soundsPlayed = 0;
+};
+
+}  // namespace kemora

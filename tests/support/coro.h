@@ -1,0 +1,52 @@
+// Runs a coroutine to its end inside a test, under a watchdog: a test whose coroutine never
+// finishes fails with a message instead of hanging CI.
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kemora::test {
+
+class Watchdog {
+public:
+    explicit Watchdog(int ms = 20000) {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [ms] {
+            std::fprintf(stderr, "watchdog: a coroutine test did not finish within %d ms\n", ms);
+            std::fflush(stderr);
+            std::abort();
+        });
+        m_timer.start(ms);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+template <class T>
+T await(QCoro::Task<T>&& task, int timeoutMs = 20000) {
+    Watchdog watchdog(timeoutMs);
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(std::move(task));
+    } else {
+        return QCoro::waitFor(std::move(task));
+    }
+}
+
+// Spins the event loop until `done()` or the time runs out; returns done().
+template <class F>
+bool waitUntil(F&& done, int timeoutMs = 10000) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > timeoutMs) return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+}  // namespace kemora::test

@@ -1,0 +1,136 @@
+#include "tests/support/test_server.h"
+
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonObject>
+#include <QTimer>
+
+namespace kemora::test {
+
+QJsonValue RecordedRequest::json() const {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError) return QJsonValue(QJsonValue::Undefined);
+    if (doc.isArray()) return doc.array();
+    if (doc.isObject()) return doc.object();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+ScriptedAnswer ScriptedAnswer::json(const QJsonValue& value, int status) {
+    ScriptedAnswer a;
+    a.status = status;
+    if (value.isObject()) a.body = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    else if (value.isArray()) a.body = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    else {
+        // A bare scalar: wrap and strip, since QJsonDocument holds only objects and arrays.
+        QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        a.body = wrapped.mid(1, wrapped.size() - 2);
+    }
+    return a;
+}
+
+ScriptedAnswer ScriptedAnswer::raw(const QByteArray& body, int status, const QByteArray& contentType) {
+    ScriptedAnswer a;
+    a.status = status;
+    a.body = body;
+    a.contentType = contentType;
+    return a;
+}
+
+ScriptedAnswer ScriptedAnswer::silence() {
+    ScriptedAnswer a;
+    a.never = true;
+    return a;
+}
+
+TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_unique<QHttpServer>()) {
+    m_fallback = ScriptedAnswer::json(QJsonObject{{QStringLiteral("response"), QStringLiteral("not scripted")}}, 404);
+    m_server->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        RecordedRequest rec;
+        switch (request.method()) {
+        case QHttpServerRequest::Method::Get: rec.method = "GET"; break;
+        case QHttpServerRequest::Method::Post: rec.method = "POST"; break;
+        case QHttpServerRequest::Method::Patch: rec.method = "PATCH"; break;
+        case QHttpServerRequest::Method::Put: rec.method = "PUT"; break;
+        case QHttpServerRequest::Method::Delete: rec.method = "DELETE"; break;
+        case QHttpServerRequest::Method::Head: rec.method = "HEAD"; break;
+        case QHttpServerRequest::Method::Options: rec.method = "OPTIONS"; break;
+        default: rec.method = "OTHER"; break;
+        }
+        const QUrl url = request.url();
+        rec.path = url.path();
+        rec.rawPath = url.path(QUrl::FullyEncoded).toUtf8();
+        rec.query = request.query();
+        rec.rawQuery = url.query(QUrl::FullyEncoded).toUtf8();
+        for (const auto& [name, value] : request.headers()) rec.headers.insert(name.toLower(), value);
+        rec.body = request.body();
+        requests.append(rec);
+
+        ScriptedAnswer answer = m_fallback;
+        QString key = rec.path;
+        if (key.startsWith(QLatin1Char('/'))) key.remove(0, 1);
+        for (const QString& candidate : {rec.path, key}) {
+            bool matched = false;
+            for (const Route& route : m_routes.value(candidate)) {
+                if (!route.method.isEmpty() && route.method != rec.method) continue;
+                answer = route.handler(rec);
+                matched = true;
+                break;
+            }
+            if (matched) break;
+        }
+        Q_EMIT requestArrived();
+
+        auto shared = std::make_shared<QHttpServerResponder>(std::move(responder));
+        if (answer.never) {
+            // Keep the responder alive with the server so the connection stays open.
+            m_held.push_back(shared);
+            return;
+        }
+        auto send = [shared, answer] {
+            shared->writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(answer.status));
+            shared->writeHeader("Content-Type", answer.contentType);
+            for (const auto& h : answer.headers) shared->writeHeader(h.first, h.second);
+            shared->writeHeader("Content-Length", QByteArray::number(answer.body.size()));
+            shared->writeBody(answer.body);
+        };
+        if (answer.delayMs > 0) QTimer::singleShot(answer.delayMs, this, send);
+        else send();
+    });
+    m_port = m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+TestServer::~TestServer() = default;
+
+QUrl TestServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+
+void TestServer::on(const QString& path, ScriptedAnswer answer, const QByteArray& method) {
+    on(path, [answer](const RecordedRequest&) { return answer; }, method);
+}
+
+void TestServer::on(const QString& path, std::function<ScriptedAnswer(const RecordedRequest&)> handler,
+                    const QByteArray& method) {
+    QString key = path;
+    if (key.startsWith(QLatin1Char('/'))) key.remove(0, 1);
+    m_routes[key].prepend(Route{method, std::move(handler)});
+}
+
+void TestServer::clear() {
+    m_routes.clear();
+    requests.clear();
+}
+
+QList<RecordedRequest> TestServer::requestsTo(const QString& path) const {
+    QString key = path;
+    if (key.startsWith(QLatin1Char('/'))) key.remove(0, 1);
+    QList<RecordedRequest> out;
+    for (const RecordedRequest& r : requests) {
+        QString p = r.path;
+        if (p.startsWith(QLatin1Char('/'))) p.remove(0, 1);
+        if (p == key) out.append(r);
+    }
+    return out;
+}
+
+}  // namespace kemora::test
