@@ -51,6 +51,7 @@ struct PrintedLine {
             row = row.left(cell) + stretched + row.mid(cell + stretched.size());
         }
         while (row.endsWith(QLatin1Char(' '))) row.chop(1);
+        if (row.isEmpty()) return row;
         if (justification == 1) {
             const int pad = qMax(0, (cells - int(row.size())) / 2);
             row = QString(pad, QLatin1Char(' ')) + row;
