@@ -141,7 +141,10 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
     const int dots = paperDots(m_paper);
     QByteArray out;
     bool firstLine = true;
-    while (firstLine || std::any_of(pending.cbegin(), pending.cend(), [](const QByteArray& t) { return !t.isEmpty(); })) {
+    const auto textLeft = [&pending] {
+        return std::any_of(pending.cbegin(), pending.cend(), [](const QByteArray& t) { return !t.isEmpty(); });
+    };
+    while (firstLine || textLeft()) {
         firstLine = false;
         int unit = 0;
         for (int i = 0; i < columns.size(); ++i) {

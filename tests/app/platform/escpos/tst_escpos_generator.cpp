@@ -30,7 +30,9 @@ PosStyles style(PosAlign align = PosAlign::left, std::optional<PosFontType> font
 }
 
 // Compared as spaced hex, so a failure shows where the bytes part.
-#define COMPARE_BYTES(actual, expected) QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), QString::fromLatin1(QByteArray(expected).toHex(' ')))
+#define COMPARE_BYTES(actual, expected)                          \
+    QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), \
+             QString::fromLatin1(QByteArray(expected).toHex(' ')))
 
 }  // namespace
 
@@ -656,7 +658,8 @@ void TestEscposGenerator::textEncoding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("printed");
     QTest::newRow("rupee") << QStringLiteral("\u20B9 100") << lat("Rs. 100");
-    QTest::newRow("replacements") << QStringLiteral("It\u2019s \u00B4x\u00B4 \u00BBy \u2022 z") << lat("It's 'x' \"y . z");
+    QTest::newRow("replacements") << QStringLiteral("It\u2019s \u00B4x\u00B4 \u00BBy \u2022 z")
+                                  << lat("It's 'x' \"y . z");
     QTest::newRow("latin-1 kept") << QStringLiteral("Caf\u00E9 \u00A3") << hx("43 61 66 E9 20 A3");
     QTest::newRow("euro is not latin-1") << QStringLiteral("\u20AC5") << lat("?5");
     QTest::newRow("emoji is one character") << QStringLiteral("a\U0001F600b") << lat("a?b");
@@ -690,7 +693,8 @@ void TestEscposGenerator::codeTableSelection() {
     const EscPosResult select = g.setGlobalCodeTable(QStringLiteral("CP1252"));
     QVERIFY(select.ok());
     COMPARE_BYTES(select.bytes, hx("1B 74 10"));
-    COMPARE_BYTES(g.text(QStringLiteral("\u20AC \u201Cq\u201D \u00E9")), hx("1B 24 00 00 1C 2E 80 20 93 71 94 20 E9 0A"));
+    COMPARE_BYTES(g.text(QStringLiteral("\u20AC \u201Cq\u201D \u00E9")),
+                  hx("1B 24 00 00 1C 2E 80 20 93 71 94 20 E9 0A"));
     QVERIFY(!g.setGlobalCodeTable(QStringLiteral("CP866")).ok());
     // ESC @ brings the printer's own table back, and Latin-1 with it.
     g.reset();
