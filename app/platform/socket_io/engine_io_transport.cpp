@@ -3,7 +3,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QWebSocket>
+#include <utility>
 
 namespace kemora::socketio {
 
@@ -61,10 +63,18 @@ void WebSocketTransport::close(const QList<EnginePacket>& farewell) {
     if (m_closed) return;
     if (!farewell.isEmpty() && m_socket && m_socket->state() == QAbstractSocket::ConnectedState) send(farewell);
     m_closed = true;
-    if (m_socket) {
-        m_socket->disconnect(this);
-        m_socket->close();
-    }
+    if (!m_socket) return;
+    m_socket->disconnect(this);
+    // The socket outlives this transport until the goodbye and the close handshake are out:
+    // deleting it now would cut them off.
+    QWebSocket* socket = std::exchange(m_socket, nullptr);
+    socket->setParent(parent());
+    connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(5000, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+    socket->close();
 }
 
 void WebSocketTransport::lost(const QString& reason) {
