@@ -167,8 +167,16 @@ void PollingTransport::flush() {
     QNetworkRequest request(requestUrl());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("text/plain;charset=UTF-8"));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    m_post = m_network->post(request, encodePayload(m_outbox));
-    m_outbox.clear();
+    // As many packets as fit under the server's limit (always at least one).
+    qsizetype count = 0;
+    qint64 size = 0;
+    while (count < m_outbox.size()) {
+        size += encodeEnginePacket(m_outbox.at(count)).size() + (count > 0 ? 1 : 0);
+        if (count > 0 && size > m_maxPayload) break;
+        ++count;
+    }
+    m_post = m_network->post(request, encodePayload(m_outbox.mid(0, count)));
+    m_outbox.remove(0, count);
     connect(m_post, &QNetworkReply::finished, this, &PollingTransport::onPostFinished);
 }
 

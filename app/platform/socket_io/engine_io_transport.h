@@ -68,6 +68,8 @@ public:
 
     // Known after the open packet; every later request carries it.
     void setSid(const QString& sid);
+    // The server refuses bodies above its maxPayload: sends are cut into bodies below it.
+    void setMaxPayload(qint64 bytes) { m_maxPayload = bytes; }
     // For the upgrade: stops polling and calls `done` once no request is in flight.
     void pause(std::function<void()> done);
 
@@ -83,6 +85,7 @@ private:
     QUrl m_url;
     QNetworkAccessManager* m_network;
     QString m_sid;
+    qint64 m_maxPayload = 1000000;
     QPointer<QNetworkReply> m_poll;
     QPointer<QNetworkReply> m_post;
     QList<EnginePacket> m_outbox;

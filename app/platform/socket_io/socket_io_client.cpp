@@ -282,7 +282,10 @@ void SocketIoClient::onEngineOpen(const QByteArray& data) {
     m_pingTimeout = handshake->pingTimeout;
     m_upgrades = handshake->upgrades;
     m_phase = Phase::Handshaking;
-    if (auto* polling = qobject_cast<PollingTransport*>(m_transport)) polling->setSid(m_engineSid);
+    if (auto* polling = qobject_cast<PollingTransport*>(m_transport)) {
+        polling->setSid(m_engineSid);
+        polling->setMaxPayload(handshake->maxPayload);
+    }
     resetPingTimer();
     qCDebug(lcSocketIo) << "engine open over" << m_transport->name();
     Q_EMIT transportChanged(m_transport->name());

@@ -287,6 +287,22 @@ private Q_SLOTS:
         QVERIFY(rec.disconnects.isEmpty());
     }
 
+    void burstOverPolling() {
+        // 3 MB of events queued at once: long-polling cuts them into bodies under the server's 1 MB limit.
+        PeerServer server({QStringLiteral("--transports=polling")});
+        START(server);
+        SocketIoClient client(optionsFor(server, {Transport::Polling}));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        const QString filler(10000, u'x');
+        for (int i = 0; i < 300; ++i) client.emitEvent(QStringLiteral("echo"), {i, filler});
+        QVERIFY(waitUntil([&] { return rec.events.count() >= 4 + 300; }, 20000));
+        QCOMPARE(rec.events.last().args, QJsonArray({299, filler}));
+        QVERIFY(rec.disconnects.isEmpty());
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
+    }
+
     void refusedConnect() {
         PeerServer server({});
         START(server);
