@@ -114,3 +114,6 @@ io.on("connection", (socket) => {
 
 httpServer.listen(Number(args["port"] || 0), "127.0.0.1", () => say(`PORT ${httpServer.address().port}`));
 process.on("SIGTERM", () => process.exit(0));
+// Gone with the test that started it, even when that test crashed: its end of stdin closes.
+process.stdin.on("end", () => process.exit(0));
+process.stdin.resume();

@@ -61,20 +61,29 @@ void WebSocketTransport::send(const QList<EnginePacket>& packets) {
 
 void WebSocketTransport::close(const QList<EnginePacket>& farewell) {
     if (m_closed) return;
-    if (!farewell.isEmpty() && m_socket && m_socket->state() == QAbstractSocket::ConnectedState) send(farewell);
+    const bool connected = m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+    if (connected && !farewell.isEmpty()) send(farewell);
     m_closed = true;
     if (!m_socket) return;
     m_socket->disconnect(this);
-    // The socket outlives this transport until the goodbye and the close handshake are out:
-    // deleting it now would cut them off.
     QWebSocket* socket = std::exchange(m_socket, nullptr);
+    if (!connected || farewell.isEmpty()) {
+        // Nothing to say (or still opening, and a late handshake must not bring it to life).
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    // Closing at once can reset the connection while the server's last packets are unread, and a reset
+    // throws away the goodbye on the server's side too. A websocket ping sent after the goodbye is
+    // answered only once the server has read it; then close. The socket outlives this transport.
     socket->setParent(parent());
+    connect(socket, &QWebSocket::pong, socket, [socket] { socket->close(); });
     connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(5000, socket, [socket] {
         socket->abort();
         socket->deleteLater();
     });
-    socket->close();
+    socket->ping();
 }
 
 void WebSocketTransport::lost(const QString& reason) {

@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QElapsedTimer>
+#include <csignal>
 #include <memory>
 #include <numeric>
 
@@ -39,7 +40,8 @@ void enableClientLog(QLoggingCategory* category) {
 }
 void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     g_logLines.append(message);
-    if (type != QtDebugMsg && g_previousHandler) g_previousHandler(type, context, message);
+    static const bool verbose = qEnvironmentVariableIsSet("KEMORA_TEST_VERBOSE");
+    if ((verbose || type != QtDebugMsg) && g_previousHandler) g_previousHandler(type, context, message);
 }
 
 // The node process running the real socket.io server.
@@ -79,6 +81,8 @@ public:
         m_process->waitForFinished(5000);
         m_process.reset();
     }
+    // SIGSTOP / SIGCONT: a server that hangs with its sockets still open.
+    void freeze(bool frozen) { ::kill(pid_t(m_process->processId()), frozen ? SIGSTOP : SIGCONT); }
     quint16 port() const { return m_port; }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
     QString error() const { return m_error; }
@@ -86,7 +90,9 @@ public:
         return int(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); }));
     }
     bool waitFor(const QString& prefix, int times = 1, int ms = 10000) const {
-        return waitUntil([&] { return count(prefix) >= times; }, ms);
+        if (waitUntil([&] { return count(prefix) >= times; }, ms)) return true;
+        qWarning().noquote() << "server said:\n" << lines.join(u'\n');  // for the failure report
+        return false;
     }
 
     QStringList lines;
@@ -132,6 +138,7 @@ struct Recorder {
     bool waitEvent(const QString& name, int ms = 10000) const {
         return waitUntil([&] { return event(name).has_value(); }, ms);
     }
+    QJsonArray lastArgs() const { return events.isEmpty() ? QJsonArray() : events.last().args; }
     int countErrors(SocketIoError e) const { return int(errors.count(e)); }
 
     int connects = 0;
@@ -282,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(echoed, expected);
         // The session goes on over the websocket.
         client.emitEvent(QStringLiteral("echo"), {QStringLiteral("after upgrade")});
-        QVERIFY(waitUntil([&] { return rec.events.last().args == QJsonArray{QStringLiteral("after upgrade")}; }));
+        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("after upgrade")}; }));
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
         QVERIFY(rec.disconnects.isEmpty());
     }
@@ -298,7 +305,7 @@ private Q_SLOTS:
         const QString filler(10000, u'x');
         for (int i = 0; i < 300; ++i) client.emitEvent(QStringLiteral("echo"), {i, filler});
         QVERIFY(waitUntil([&] { return rec.events.count() >= 4 + 300; }, 20000));
-        QCOMPARE(rec.events.last().args, QJsonArray({299, filler}));
+        QCOMPARE(rec.lastArgs(), QJsonArray({299, filler}));
         QVERIFY(rec.disconnects.isEmpty());
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
     }
@@ -321,14 +328,15 @@ private Q_SLOTS:
     }
 
     void reconnectBackoff() {
-        // The nominal 1, 2, 4, … 60 s shortened a hundredfold through the timing knob.
-        kemora::timing::setScale(0.01);
         PeerServer server({});
         START(server);
         SocketIoClient client(optionsFor(server));
         Recorder rec(&client);
         client.connectToServer();
         QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        // The nominal 1, 2, 4, … 60 s shortened a hundredfold through the timing knob (once connected, so
+        // that a slow first answer of a fresh server cannot hit the shortened connect time-out).
+        kemora::timing::setScale(0.01);
 
         // Server killed: reconnection on the back-off; server back on the same port: reconnected.
         server.stop();
@@ -354,7 +362,6 @@ private Q_SLOTS:
     }
 
     void closeStopsReconnection() {
-        kemora::timing::setScale(0.01);
         PeerServer server({});
         START(server);
         SocketIoClient client(optionsFor(server));
@@ -366,8 +373,9 @@ private Q_SLOTS:
         client.connectToServer();
         QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
         QVERIFY(waitUntil([&] { return rec.connects == 2; }));
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 2);
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT "), 2));
         QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ClientClose});
+        kemora::timing::setScale(0.01);
 
         // close() from the first reconnection plan: nothing more, even when the server comes back.
         QObject::connect(&client, &SocketIoClient::reconnectScheduled, &client, [&] { client.close(); });
@@ -382,6 +390,7 @@ private Q_SLOTS:
 
         // close() on a live session says goodbye, and no reconnection follows.
         QObject::disconnect(&client, &SocketIoClient::reconnectScheduled, &client, nullptr);
+        kemora::timing::setScale(1.0);
         client.connectToServer();
         QVERIFY(waitUntil([&] { return rec.connects == 3; }));
         client.close();
@@ -398,7 +407,6 @@ private Q_SLOTS:
     }
     void pingTimeout() {
         QFETCH(QList<Transport>, transports);
-        kemora::timing::setScale(0.01);
         // The first connection is never pinged again; the client notices within interval + timeout.
         PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200"),
                            QStringLiteral("--silent-first=1"), QStringLiteral("--transports=websocket,polling")});
@@ -409,6 +417,7 @@ private Q_SLOTS:
         Recorder rec(&client);
         client.connectToServer();
         QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        kemora::timing::setScale(0.01);  // the back-off; the ping figures are the server's
         QElapsedTimer clock;
         clock.start();
         QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 5000));
@@ -420,7 +429,32 @@ private Q_SLOTS:
         QCOMPARE(rec.disconnects.size(), 1);
         QVERIFY(client.isConnected());
         client.emitEvent(QStringLiteral("echo"), {QStringLiteral("alive")});
-        QVERIFY(waitUntil([&] { return rec.events.last().args == QJsonArray{QStringLiteral("alive")}; }));
+        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("alive")}; }));
+    }
+
+    void frozenServer() {
+        // The whole server hangs: pings stop, and new attempts find a port that accepts but never answers.
+        // The ping time-out notices, each attempt ends on the connect time-out, and once the server
+        // thaws the client is back.
+        PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200")});
+        START(server);
+        SocketIoClient client(optionsFor(server));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        kemora::timing::setScale(0.01);  // from now on: connect time-out 200 ms, back-off from 10 ms
+        server.freeze(true);
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 5000));
+        QCOMPARE(rec.disconnects.first(), DisconnectReason::PingTimeout);
+        QVERIFY(waitUntil([&] { return rec.errorTexts.count(QStringLiteral("connection timed out")) >= 2; }, 5000));
+        QCOMPARE(rec.connects, 1);
+        server.freeze(false);
+        QVERIFY(waitUntil([&] { return rec.connects == 2; }, 10000));
+        QCOMPARE(rec.reconnects.size(), 1);
+        QVERIFY(rec.reconnects.first() >= 2);
+        QCOMPARE(rec.gaveUp, 0);
+        client.emitEvent(QStringLiteral("echo"), {QStringLiteral("thawed")});
+        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("thawed")}; }));
     }
 
     void hostilePackets_data() {
@@ -479,6 +513,7 @@ private Q_SLOTS:
         // Emits made while down wait for a connection; close() drops them.
         client.emitEvent(QStringLiteral("echo"), {1});
         client.close();
+        kemora::timing::setScale(1.0);
         QVERIFY(server.start(url.port()));
         client.connectToServer();
         QVERIFY(waitUntil([&] { return client.isConnected(); }));
