@@ -64,8 +64,9 @@ void SocketIoClient::connectToServer() {
     m_reconnectTimer->stop();
     m_attempt = 0;
     setState(State::Disconnected);
+    const quint64 generation = m_generation;
     if (wasConnected) Q_EMIT disconnected(DisconnectReason::ClientClose);
-    startAttempt();
+    if (generation == m_generation) startAttempt();  // unless a handler closed or reopened it
 }
 
 void SocketIoClient::close() {
