@@ -377,27 +377,47 @@ private Q_SLOTS:
         QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ClientClose});
         kemora::timing::setScale(0.01);
 
-        // close() from the first reconnection plan: nothing more, even when the server comes back.
-        QObject::connect(&client, &SocketIoClient::reconnectScheduled, &client, [&] { client.close(); });
+        // close() on a live session says goodbye, and no reconnection follows.
+        client.close();
+        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
+        QCOMPARE(rec.disconnects, QList<DisconnectReason>(2, DisconnectReason::ClientClose));
+        QTest::qWait(500);
+        QCOMPARE(rec.connects, 2);
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 2);
+        QVERIFY(rec.scheduled.isEmpty());
+        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+    }
+
+    void closeFromHandler_data() {
+        QTest::addColumn<int>("when");
+        QTest::addColumn<int>("plans");  // reconnections scheduled before the close
+        QTest::newRow("on disconnected") << 0 << 0;
+        QTest::newRow("on reconnection scheduled") << 1 << 1;
+        QTest::newRow("on failed attempt") << 2 << 1;
+    }
+    void closeFromHandler() {
+        // close() from any of the client's own signals ends reconnection, even when the server comes back.
+        QFETCH(int, when);
+        PeerServer server({});
+        START(server);
+        SocketIoClient client(optionsFor(server));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        kemora::timing::setScale(0.01);
+        auto closeIt = [&] { client.close(); };
+        if (when == 0) QObject::connect(&client, &SocketIoClient::disconnected, &client, closeIt);
+        if (when == 1) QObject::connect(&client, &SocketIoClient::reconnectScheduled, &client, closeIt);
+        if (when == 2) QObject::connect(&client, &SocketIoClient::errorOccurred, &client, closeIt);
         server.stop();
-        QVERIFY(waitUntil([&] { return !rec.scheduled.isEmpty(); }));
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
+        QVERIFY(waitUntil([&] { return when != 2 || !rec.errors.isEmpty(); }));
         QVERIFY(server.start(server.port()));
         QTest::qWait(1500);
-        QCOMPARE(rec.scheduled.size(), 1);
-        QCOMPARE(rec.connects, 2);
+        QTEST(int(rec.scheduled.size()), "plans");
+        QCOMPARE(rec.connects, 1);
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 0);
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
-
-        // close() on a live session says goodbye, and no reconnection follows.
-        QObject::disconnect(&client, &SocketIoClient::reconnectScheduled, &client, nullptr);
-        kemora::timing::setScale(1.0);
-        client.connectToServer();
-        QVERIFY(waitUntil([&] { return rec.connects == 3; }));
-        client.close();
-        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
-        QTest::qWait(500);
-        QCOMPARE(rec.connects, 3);
-        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
     }
 
     void pingTimeout_data() {
