@@ -86,6 +86,7 @@ PdfResult DocumentTree::Impl::layoutPages() {
 
 PdfResult DocumentTree::Impl::layoutFlow() {
     FlowSpec& f = *flow;
+    if (f.content.empty()) return {};  // no page: nothing to print
     const double contentW = f.format.width - f.margins.horizontal();
     if (!(f.format.width > 0) || contentW < 0)
         return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size"));
