@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+Q_GUI_EXPORT int qt_defaultDpiY();  // Qt's own default font resolution
+
 namespace kemora::pdf {
 
 namespace {
@@ -20,16 +22,12 @@ struct Face {
     QString styleName;
 };
 
-// Text is measured against a 72 dpi device, the same resolution the PDF writer paints at, so that
-// one font point is one layout unit on every machine and every output.
-const QPaintDevice* metricsDevice() {
-    static const QImage device = [] {
-        QImage img(1, 1, QImage::Format_ARGB32);
-        img.setDotsPerMeterX(2835);  // 72.009 dpi, read back as 72
-        img.setDotsPerMeterY(2835);
-        return img;
-    }();
-    return &device;
+// Text is laid out in pixels of the default device with the font's pixel size equal to its size in
+// points, so that one layout unit is one point on every machine and every output (the PDF writer
+// paints at 72 dpi). A 72-dpi paint device would do the same but drops letter spacing (Qt 6.4).
+double pointScale() {
+    static const double scale = 72.0 / std::max(1, qt_defaultDpiY());
+    return scale;
 }
 
 }  // namespace
@@ -54,6 +52,7 @@ struct FontRegistry::Impl {
 
 FontRegistry& FontRegistry::instance() {
     static FontRegistry registry;
+    pointScale();  // read the screen's resolution once, on the first (user-interface) thread
     return registry;
 }
 
@@ -112,7 +111,7 @@ QFont FontRegistry::font(const TextStyle& style) const {
     } else {
         f.setFamily(QStringLiteral("DejaVu Sans"));
     }
-    f.setPointSizeF(std::max(0.1, style.size));
+    f.setPointSizeF(std::max(0.1, style.size) * pointScale());
     f.setBold(style.bold);
     f.setItalic(style.italic);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -147,14 +146,15 @@ double Text::layoutLines(double width) {
 
 QSizeF Text::doLayout(const Constraints& c) {
     FontRegistry::instance().ensureDefaultFont();
-    m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style),
-                                             const_cast<QPaintDevice*>(metricsDevice()));
+    m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
     QTextOption opt;
     opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     opt.setTextDirection(m_rtl ? Qt::RightToLeft : Qt::LeftToRight);
     opt.setUseDesignMetrics(true);
     switch (m_align) {
-    case TextAlign::Unset: opt.setAlignment(Qt::AlignLeading); break;
+    case TextAlign::Unset:  // the start of the line: right for right-to-left text
+        opt.setAlignment((m_rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+        break;
     case TextAlign::Left: opt.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); break;
     case TextAlign::Center: opt.setAlignment(Qt::AlignHCenter); break;
     case TextAlign::Right: opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); break;

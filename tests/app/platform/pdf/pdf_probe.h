@@ -27,6 +27,10 @@ public:
         const QString path = m_dir.filePath(name);
         QFile f(path);
         if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        f.close();
+        // KEMORA_KEEP_PDF=<folder> keeps a copy of every written document for a look by hand.
+        if (const QString keep = qEnvironmentVariable("KEMORA_KEEP_PDF"); !keep.isEmpty())
+            QFile::copy(path, keep + QStringLiteral("/%1-%2").arg(QTest::currentTestFunction()).arg(name));
         return path;
     }
 
@@ -58,7 +62,7 @@ public:
     static QList<Word> words(const QString& path) {
         const QString html = QString::fromUtf8(run("pdftotext", {"-bbox", path, "-"}));
         static const QRegularExpression re(QStringLiteral(
-            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+            "<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
         QList<Word> out;
         int page = 0;
         for (auto it = re.globalMatch(html); it.hasNext();) {
@@ -68,7 +72,8 @@ public:
                 continue;
             }
             const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
-            out.append({page, m.captured(5),
+            // NFKC folds the ligatures ("ﬁ") and presentation forms that extraction can return.
+            out.append({page, m.captured(5).normalized(QString::NormalizationForm_KC),
                         QRectF(QPointF(x0, y0), QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
         }
         return out;
@@ -115,6 +120,7 @@ inline QByteArray singlePage(pdf::ElementPtr root, QSizeF size = {300, 300}, boo
     auto shared = std::make_shared<pdf::ElementPtr>(std::move(root));
     doc.addPage({size.width(), size.height()}, {}, [shared](const pdf::PageContext&) { return std::move(*shared); });
     const pdf::PdfResult r = doc.save();
+    if (!r.ok()) qWarning("document failed: %s", qPrintable(r.message));
     return r.bytes;
 }
 
