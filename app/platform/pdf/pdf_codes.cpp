@@ -52,7 +52,8 @@ Barcode::Result Barcode::create(Symbology symbology, const QString& data, double
     const QByteArray utf8 = data.toUtf8();
     const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                                    int(utf8.size()));
-    if (rc >= ZINT_ERROR) return {nullptr, QString::fromLatin1(sym->errtxt)};
+    // A non-compliant symbol (a GS1 check digit that does not add up, …) would scan as wrong data.
+    if (rc >= ZINT_ERROR || rc == ZINT_WARN_NONCOMPLIANT) return {nullptr, QString::fromLatin1(sym->errtxt)};
     if (ZBarcode_Buffer_Vector(sym.get(), 0) >= ZINT_ERROR || !sym->vector)
         return {nullptr, QString::fromLatin1(sym->errtxt)};
 
