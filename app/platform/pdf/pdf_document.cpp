@@ -221,7 +221,12 @@ PdfResult DocumentTree::writePdf() {
         painter.end();
     }
     QByteArray bytes = detail::rewritePdf(buffer.data(), sizes, !d->compress);
-    if (bytes.isEmpty()) return failure(PdfError::WriteFailed, QStringLiteral("The PDF could not be written"));
+    if (bytes.isEmpty()) {
+        // Should the writer's layout ever change, print with its own (whole-point) page boxes rather
+        // than not at all.
+        qWarning("pdf: page boxes left as written");
+        bytes = buffer.data();
+    }
     r.bytes = std::move(bytes);
     return r;
 }

@@ -1,5 +1,6 @@
 #include "app/platform/pdf/pdf_file_fixup.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <zlib.h>
@@ -77,10 +78,11 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
         const qsizetype end = i + 1 < objects.size() ? objects[i + 1].offset : xrefOffset;
         objects[i].body = pdf.mid(objects[i].offset, end - objects[i].offset);
     }
+    QHash<int, qsizetype> indexOf;
+    for (size_t i = 0; i < objects.size(); ++i) indexOf.insert(objects[i].number, qsizetype(i));
     auto bodyOf = [&](int num) -> QByteArray {
-        for (auto& o : objects)
-            if (o.number == num) return o.body;
-        return {};
+        const auto it = indexOf.constFind(num);
+        return it == indexOf.constEnd() ? QByteArray() : objects[*it].body;
     };
 
     static const QRegularExpression pageType(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));

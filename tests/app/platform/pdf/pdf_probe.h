@@ -61,8 +61,9 @@ public:
     // Every word with its box, from pdftotext -bbox.
     static QList<Word> words(const QString& path) {
         const QString html = QString::fromUtf8(run("pdftotext", {"-bbox", path, "-"}));
-        static const QRegularExpression re(QStringLiteral(
-            "<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
+        static const QRegularExpression re(
+            QStringLiteral("<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" "
+                           "xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
         QList<Word> out;
         int page = 0;
         for (auto it = re.globalMatch(html); it.hasNext();) {

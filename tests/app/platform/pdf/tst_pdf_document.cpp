@@ -164,7 +164,6 @@ private Q_SLOTS:
         QList<int> rowsSeen;
         for (int page = 1; page <= r.pageCount; ++page) {
             // footer text on every page, at the bottom margin
-            const auto no = Probe::find(words, QString::number(page), 0);
             bool footer = false;
             for (const auto& w : words)
                 if (w.page == page && w.text == "No:" && w.box.bottom() > 800 && w.box.bottom() <= 821.9)
@@ -176,7 +175,6 @@ private Q_SLOTS:
                 QVERIFY2(w.box.bottom() < 841.89 - 20, "a row crosses into the footer");
                 rowsSeen.append(w.text.mid(1).toInt());
             }
-            Q_UNUSED(no);
         }
         QCOMPARE(rowsSeen.size(), 200);
         for (int i = 0; i < 200; ++i) QCOMPARE(rowsSeen[i], i + 1);  // every row once, in order

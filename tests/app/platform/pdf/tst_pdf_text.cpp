@@ -68,8 +68,8 @@ private Q_SLOTS:
     void arabicReadsBackInLogicalOrder() {
         const QString arabic = QString::fromUtf8("مرحبا بالعالم");
         Probe probe;
-        const QString path =
-            probe.write(singlePage(inBox(make<Text>(arabic, style(14, "Arabic Iran Sans Web"), TextAlign::Unset, true), 250)));
+        auto paragraph = make<Text>(arabic, style(14, "Arabic Iran Sans Web"), TextAlign::Unset, true);
+        const QString path = probe.write(singlePage(inBox(std::move(paragraph), 250)));
         QString text = Probe::text(path).normalized(QString::NormalizationForm_KC);
         text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\s]")));
         QString expected = arabic;
