@@ -102,6 +102,38 @@ private Q_SLOTS:
         QVERIFY2(regular > 0.05 && bold > regular * 1.15, qPrintable(QStringLiteral("%1 %2").arg(regular).arg(bold)));
     }
 
+    // Italic is slanted from the same face: no oblique face in the file, and the text still reads back.
+    void synthesizedItalicUsesTheSameFace() {
+        TextStyle italic = style(20, "Single");
+        italic.italic = true;
+        Probe probe;
+        const QString path = probe.write(singlePage(make<Text>("Slanted", italic)));
+        const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {path}));
+        QVERIFY2(!fonts.contains("Oblique") && fonts.contains("DejaVuSans "), qPrintable(fonts));
+        QVERIFY(Probe::text(path).contains("Slanted"));
+    }
+
+    // The colour's alpha reaches the page: transparent text leaves no ink but stays in the text layer.
+    void textColourKeepsItsAlpha() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        col->mainAxisMax = false;
+        TextStyle clear = style(30), half = style(30), solid = style(30);
+        clear.color = QColor(0, 0, 0, 0);
+        half.color = QColor(0, 0, 0, 128);
+        col->add(make<Text>("HHHHH", solid)).add(make<Text>("HHHHH", half)).add(make<Text>("HHHHH", clear));
+        Probe probe;
+        const QString path = probe.write(singlePage(std::move(col)));
+        const auto words = Probe::words(path);
+        QCOMPARE(words.size(), 3);
+        const QImage img = probe.render(path, 1, 72, true);
+        const double full = Probe::ink(img, words[0].box.toRect());
+        const double mid = Probe::ink(img, words[1].box.toRect());
+        const double none = Probe::ink(img, words[2].box.toRect());
+        QVERIFY2(full > 0.1 && qAbs(mid - full / 2) < full * 0.15 && none < 0.005,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(full).arg(mid).arg(none)));
+    }
+
     // "\n" breaks the line; a long text wraps inside its width.
     void breaksAndWraps() {
         auto col = make<Column>();
