@@ -1,9 +1,9 @@
 #include "app/platform/pdf/pdf_text.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
-#include <QImage>
 #include <QPainter>
 #include <QRawFont>
 #include <QReadWriteLock>
@@ -36,9 +36,16 @@ struct FontRegistry::Impl {
     mutable QReadWriteLock lock;
     QHash<QString, Face> faces;
     std::optional<Face> defaultFace;
+    QHash<QByteArray, Face> byDigest;  // the same bytes registered again (next login) reuse their face
 
     std::optional<Face> add(const QByteArray& bytes) {
         if (bytes.isEmpty()) return std::nullopt;
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        {
+            QReadLocker locker(&lock);
+            const auto it = byDigest.constFind(digest);
+            if (it != byDigest.constEnd()) return *it;
+        }
         const int id = QFontDatabase::addApplicationFontFromData(bytes);
         if (id < 0) return std::nullopt;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -46,7 +53,10 @@ struct FontRegistry::Impl {
         // The style name pins the exact face we were given, so that bold and italic are synthesized
         // from it rather than taken from another installed face of the same family.
         const QRawFont raw(bytes, 10);
-        return Face{families.first(), raw.isValid() ? raw.styleName() : QString()};
+        const Face face{families.first(), raw.isValid() ? raw.styleName() : QString()};
+        QWriteLocker locker(&lock);
+        byDigest.insert(digest, face);
+        return face;
     }
 };
 
