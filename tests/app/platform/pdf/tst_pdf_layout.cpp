@@ -363,7 +363,8 @@ private Q_SLOTS:
         grid->capRowsToFit = true;
         for (int i = 1; i <= 10; ++i) grid->children.push_back(text(QStringLiteral("L%1").arg(i)));
         Grid* g = grid.get();
-        const QSizeF size = sized(std::move(grid), 500, 700)->layout({});
+        auto area = sized(std::move(grid), 500, 700);
+        const QSizeF size = area->layout({});
         QCOMPARE(size, QSizeF(500, 700));
         QCOMPARE(g->cellSize(), QSizeF(250, 140));
 
