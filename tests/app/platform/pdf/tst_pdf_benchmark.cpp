@@ -1,4 +1,5 @@
-// Speed of the layout layer against raw QPainter calls on QPdfWriter, and linearity of long page flows.
+// Speed of the layout layer against raw QPainter calls on QPdfWriter, and linearity of long page flows,
+// in CPU time of the writing thread.
 // Exact figures go to docs/pdf_layout.md; the bounds asserted here are loose so that a busy or
 // sanitized build does not fail on timing.
 #include "app/platform/pdf/pdf_document.h"
@@ -8,7 +9,7 @@
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
+#include <ctime>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -16,6 +17,21 @@ using namespace kemora::pdf;
 
 namespace {
 constexpr int kRows = 30, kCols = 6;
+
+// CPU time of this thread: the documents are written on it, and other processes' load does not count.
+class CpuTimer {
+public:
+    void start() { m_start = now(); }
+    qint64 nsecsElapsed() const { return now() - m_start; }
+
+private:
+    static qint64 now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
 
 QString cellText(int r, int c) { return QStringLiteral("Cell %1.%2").arg(r + 1).arg(c + 1); }
 
@@ -59,7 +75,7 @@ ElementPtr headerBlock() {
 }
 
 qint64 layerPage() {
-    QElapsedTimer t;
+    CpuTimer t;
     t.start();
     Document doc;
     doc.addPage(PageFormat::a4(), EdgeInsets::all(20), [](const PageContext&) {
@@ -77,7 +93,7 @@ qint64 layerPage() {
 
 // The same strings and lines drawn straight onto the writer, positions computed by hand.
 qint64 rawPage() {
-    QElapsedTimer t;
+    CpuTimer t;
     t.start();
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
@@ -122,7 +138,7 @@ qint64 rawPage() {
 
 // A flow whose table fills `pages` A4 pages.
 qint64 flow(int pages, int* pageCount) {
-    QElapsedTimer t;
+    CpuTimer t;
     t.start();
     Document doc;
     std::vector<ElementPtr> content;
