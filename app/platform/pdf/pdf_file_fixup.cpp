@@ -64,8 +64,10 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
         const QByteArray line = pdf.mid(pos, end - pos).trimmed();
         pos = end + 1;
         if (line.endsWith('n')) {
+            const qsizetype offset = line.left(10).toLongLong(&ok);
+            if (!ok || offset <= 0 || offset >= xrefOffset) return {};
             used[i] = true;
-            objects.push_back({i, line.left(10).toLongLong(), {}});
+            objects.push_back({i, offset, {}});
         }
     }
     const qsizetype trailerAt = pdf.indexOf("trailer", pos - 1);
@@ -119,8 +121,9 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
         qsizetype dataAt = streamAt + 6;
         if (o.body.mid(dataAt, 2) == "\r\n")
             dataAt += 2;
-        else if (o.body.at(dataAt) == '\n')
+        else if (o.body.mid(dataAt, 1) == "\n")
             dataAt += 1;
+        if (length < 0 || dataAt + length > o.body.size()) continue;
         const auto plain = inflateBytes(o.body.mid(dataAt, length));
         if (!plain) continue;
         QString newDict = dictText;

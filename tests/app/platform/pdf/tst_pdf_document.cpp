@@ -2,6 +2,7 @@
 // stream compression, the page flow and writing on a worker thread.
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_elements.h"
+#include "app/platform/pdf/pdf_file_fixup.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "tests/support/coro.h"
@@ -131,6 +132,28 @@ private Q_SLOTS:
         int code = -1;
         Probe::run("pdfinfo", {probe.path("u.pdf")}, &code);
         QCOMPARE(code, 0);
+    }
+
+    // The second pass refuses what is not the writer's plain layout instead of guessing.
+    void secondPassRefusesForeignBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        Document doc;
+        doc.addPage(PageFormat::a6(), {}, [](const PageContext&) { return label("x"); });
+        doc.setCompressed(false);
+        const QByteArray good = doc.save().bytes;
+        QVERIFY(!good.isEmpty());
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no xref") << QByteArray("%PDF-1.4\n1 0 obj\n<<>>\nendobj\n");
+        QTest::newRow("truncated") << good.left(good.size() / 2);
+        QTest::newRow("xref offset past the end") << QByteArray(good).replace("startxref\n", "startxref\n9");
+        QByteArray badEntry = good;
+        const qsizetype xref = badEntry.lastIndexOf("xref\n0 ");
+        badEntry.replace(badEntry.indexOf(" 00000 n", xref) - 10, 10, "9999999999");
+        QTest::newRow("object offset past the table") << badEntry;
+    }
+    void secondPassRefusesForeignBytes() {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(kemora::pdf::detail::rewritePdf(bytes, {QSizeF(100, 100)}, true).isEmpty());
     }
 
     // A 200-row table spills over A4 pages between rows, with a footer on every page.
