@@ -162,6 +162,9 @@ private Q_SLOTS:
             return f.readAll();
         }();
         QVERIFY(bytes.contains("\n0 w "));
+        auto thin = sized(nullptr, 100, 20);
+        thin->borders.top = {true, 1, Qt::black};
+        QVERIFY(!singlePage(std::move(thin), {300, 300}, false).contains("\n0 w "));  // only the hairline writes 0
         int hairRow = -1;
         for (int y = 175; y <= 185; ++y)
             if (Probe::dark(img, 100, y)) hairRow = y;
