@@ -16,13 +16,13 @@ namespace kemora::pdf {
 namespace {
 constexpr double kEpsilon = 1e-6;
 
-struct PageSpec {
+struct PageRequest {
     PageFormat format;
     EdgeInsets margins;
     PageBuilder build;
 };
 
-struct FlowSpec {
+struct FlowRequest {
     PageFormat format;
     EdgeInsets margins;
     std::vector<ElementPtr> content;
@@ -47,7 +47,7 @@ struct DocumentTree::Impl {
         ElementPtr root;
     };
     std::vector<Page> pages;
-    std::optional<FlowSpec> flow;
+    std::optional<FlowRequest> flow;
     std::vector<ElementPtr> footers;
     bool compress = true;
 
@@ -85,7 +85,7 @@ PdfResult DocumentTree::Impl::layoutPages() {
 }
 
 PdfResult DocumentTree::Impl::layoutFlow() {
-    FlowSpec& f = *flow;
+    FlowRequest& f = *flow;
     if (f.content.empty()) return {};  // no page: nothing to print
     const double contentW = f.format.width - f.margins.horizontal();
     if (!(f.format.width > 0) || contentW < 0)
@@ -234,8 +234,8 @@ PdfResult DocumentTree::writePdf() {
 // ---- document ----
 
 struct Document::Impl {
-    std::vector<PageSpec> pages;
-    std::optional<FlowSpec> flow;
+    std::vector<PageRequest> pages;
+    std::optional<FlowRequest> flow;
     bool compress = true;
 };
 
@@ -252,7 +252,7 @@ int Document::pageCount() const { return int(d->pages.size()); }
 
 void Document::setFlow(const PageFormat& format, const EdgeInsets& margins, std::vector<ElementPtr> content,
                        PageBuilder footer, int maxPages) {
-    d->flow = FlowSpec{format, margins, std::move(content), std::move(footer), maxPages};
+    d->flow = FlowRequest{format, margins, std::move(content), std::move(footer), maxPages};
 }
 
 void Document::setCompressed(bool on) { d->compress = on; }
@@ -268,9 +268,9 @@ std::shared_ptr<DocumentTree> Document::build() {
     } else {
         const int count = int(d->pages.size());
         for (int i = 0; i < count; ++i) {
-            PageSpec& spec = d->pages[i];
-            ElementPtr root = spec.build ? spec.build({i, count}) : nullptr;
-            tree->d->pages.push_back({spec.format, spec.margins, std::move(root)});
+            PageRequest& request = d->pages[i];
+            ElementPtr root = request.build ? request.build({i, count}) : nullptr;
+            tree->d->pages.push_back({request.format, request.margins, std::move(root)});
         }
     }
     d->pages.clear();
