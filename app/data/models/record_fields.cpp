@@ -158,7 +158,10 @@ QDateTime parseIsoDateTime(QStringView text) {
         return {};
     }
     if (!c.atEnd()) return {};
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // An offset can carry a six-digit year past what the writer can give back.
+    if (utc.date().year() > 999999 || utc.date().year() < -999999) return {};
+    return utc;
 }
 
 QDate parseIsoDate(QStringView text) {

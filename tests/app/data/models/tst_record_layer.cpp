@@ -314,6 +314,7 @@ void TestRecordLayer::dates_data() {
         row("no zone is local", QStringLiteral("2024-05-01T10:20:30"), QString::fromLatin1(z.localTime));
         row("no zone, no seconds", QStringLiteral("2024-05-01 10:20"), QString::fromLatin1(z.localShort));
         row("six-digit year", QStringLiteral("+012024-05-01T10:20:30Z"), QStringLiteral("+012024-05-01T10:20:30.000Z"));
+        row("year past six digits", QStringLiteral("+999999-12-31T23:30:00-01:00"), QString());
         row("month 13", QStringLiteral("2024-13-01"), QString());
         row("hour 25", QStringLiteral("2024-05-01T25:00:00Z"), QString());
         row("trailing junk", QStringLiteral("2024-05-01T10:20:30Zx"), QString());
