@@ -215,6 +215,8 @@ void TestRecordLayer::kinds_data() {
     row("phone with leading zero", R"({"phone":"09876543210"})", "phone", "\"09876543210\"");
     row("phone with country code", R"({"phone":"+91 98765 43210"})", "phone", "\"+91 98765 43210\"");
     row("phone with fraction", R"({"phone":98.5})", "phone", "null", "$.phone");
+    row("phone of 19 digits", R"({"phone":1000000000000000000})", "phone", "1000000000000000000");
+    row("phone of 20 digits as text", R"({"phone":"10000000000000000000"})", "phone", "\"10000000000000000000\"");
     // reference ways
     row("1 text: id", R"({"refText":"u1"})", "refText", "\"u1\"");
     row("1 text: object", R"({"refText":{"_id":"u1"}})", "refText", "null", "$.refText");
