@@ -360,6 +360,19 @@ void TestTemplateModels::deepNodeTextIsCut() {
     QCOMPARE(*pasted.id, QStringLiteral("n0"));
     // What was kept writes and reads back the same.
     QCOMPARE(TemplateModel::fromJson(t.toJson()).toJson(), t.toJson());
+
+    // A second-generation tree, as tables nest it: in the style nodes.
+    QByteArray v2;
+    for (int i = 0; i < levels; ++i) v2 += R"({"id":"s)" + QByteArray::number(i) + R"(","tableStyles":[)";
+    for (int i = 0; i < levels; ++i) v2 += "]}";
+    QJsonObject element2{{"_id", "deep2"}, {"version", 2}, {"widgetLinesV2", QString::fromUtf8("[" + v2 + "]")}};
+    const TemplateModel t2 = templateModelFromServerJson(element2, &more);
+    int depth2 = 0;
+    for (const TemplateWidgetModelV2* n = &t2.widgetLinesV2.at(0); n->tableStyles && !n->tableStyles->isEmpty();
+         n = &n->tableStyles->at(0)) {
+        ++depth2;
+    }
+    QCOMPARE(depth2, kMaxRecordDepth - 1);
 }
 
 void TestTemplateModels::saveBody_data() {
