@@ -1,0 +1,29 @@
+// What the core layer (REST client, services, settings helper) reads of the session state.
+// The session state itself (UserstateController) is a controller of the UI layer; it installs
+// itself here when it starts, so the core never depends on the UI. Until then the defaults hold:
+// no token, test mode off, no location chosen.
+#pragma once
+
+#include <QString>
+
+namespace kemora {
+
+class SessionAccess {
+public:
+    virtual ~SessionAccess() = default;
+    virtual QString token() const = 0;             // bearer token; empty before sign-in
+    virtual bool isTestMode() const = 0;           // failures show the exception's own text
+    virtual QString selectedLocationId() const = 0; // empty when no location (or one without id)
+
+    // The installed session (nullptr when none). The caller keeps ownership.
+    static const SessionAccess* current();
+    static void install(const SessionAccess* session);
+    static void uninstall(const SessionAccess* session);  // only when it is the installed one
+
+    // Shorthands with the defaults above when nothing is installed.
+    static QString currentToken();
+    static bool testMode();
+    static QString currentLocationId();
+};
+
+}  // namespace kemora
