@@ -13,6 +13,12 @@ Registry& Registry::instance() {
     return registry;
 }
 
+QByteArray Registry::typeKey(const char* qualifiedName) {
+    const QByteArray name(qualifiedName);
+    const qsizetype colon = name.lastIndexOf("::");
+    return colon < 0 ? name : name.mid(colon + 2);
+}
+
 void Registry::lazyPut(const QByteArray& type, Builder builder) {
     if (m_entries.contains(type)) return;
     Entry entry;

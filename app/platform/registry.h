@@ -29,8 +29,10 @@ public:
     static Registry& instance();
 
     // -- by type -------------------------------------------------------------------------
+    // The class name without its namespace: "HomeController", as the route table names it.
     template <class T>
-    static QByteArray key() { return QByteArray(T::staticMetaObject.className()); }
+    static QByteArray key() { return typeKey(T::staticMetaObject.className()); }
+    static QByteArray typeKey(const char* qualifiedName);
 
     template <class T>
     void lazyPut(Builder builder = {}) {

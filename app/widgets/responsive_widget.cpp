@@ -47,15 +47,18 @@ void ResponsiveWidget::choose(int width) {
     const ScreenClass wanted = layoutFor(width, static_cast<bool>(m_medium));
     if (m_current && wanted == m_shown) return;
     const Factory& factory = wanted == ScreenClass::small ? m_small : wanted == ScreenClass::medium ? m_medium : m_large;
-    if (m_current) {
-        layout()->removeWidget(m_current);
-        m_current->deleteLater();
-        m_current = nullptr;
-    }
+    // The new view is built before the old one goes, so it can take over the focus the old had.
+    QWidget* old = m_current;
+    m_current = nullptr;
     m_shown = wanted;
     if (factory) {
         m_current = factory();
         if (m_current) layout()->addWidget(m_current);
+    }
+    if (old) {
+        layout()->removeWidget(old);
+        old->hide();
+        old->deleteLater();
     }
     ++m_rebuilds;
     Q_EMIT layoutChanged(wanted);

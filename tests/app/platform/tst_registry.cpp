@@ -1,0 +1,194 @@
+// The controller registry's rules, as a table of state × operation, and the observable values.
+#include "app/platform/registry.h"
+#include "app/platform/rx.h"
+#include "tests/support/test_main.h"
+
+#include <QSignalSpy>
+
+using namespace kemora;
+
+namespace {
+
+struct Counters {
+    int inits = 0;
+    int readies = 0;
+    int closes = 0;
+};
+Counters g_counts;
+
+class ProbeController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+    void onInit() override { ++g_counts.inits; }
+    void onReady() override { ++g_counts.readies; }
+    void onClose() override { ++g_counts.closes; }
+};
+
+enum class State { unregistered, unbuilt, built, wholeRun };
+enum class Op { lazyPut, put, putPermanent, reRegister, find, forcedRemove, remove };
+
+Registry::Builder tagged(const char* tag) {
+    return [tag] {
+        auto* c = new ProbeController;
+        c->setObjectName(QLatin1String(tag));
+        return c;
+    };
+}
+
+}  // namespace
+
+class TestRegistry : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        Registry::instance().reset();
+        g_counts = {};
+    }
+
+    void stateByOperation_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<bool>("built");
+        QTest::addColumn<bool>("permanent");
+        QTest::addColumn<int>("inits");   // onInit calls in all, set-up included
+        QTest::addColumn<int>("closes");
+        QTest::addColumn<QString>("instanceTag");  // which builder made the live controller ("" none)
+
+        auto row = [](const char* name, State s, Op o, bool reg, bool built, bool perm, int inits, int closes,
+                      const char* tag) {
+            QTest::newRow(name) << int(s) << int(o) << reg << built << perm << inits << closes << QString::fromLatin1(tag);
+        };
+        // From nothing registered.
+        row("unregistered/lazyPut", State::unregistered, Op::lazyPut, true, false, false, 0, 0, "");
+        row("unregistered/put", State::unregistered, Op::put, true, true, false, 1, 0, "second");
+        row("unregistered/putPermanent", State::unregistered, Op::putPermanent, true, true, true, 1, 0, "second");
+        row("unregistered/reRegister", State::unregistered, Op::reRegister, true, false, false, 0, 0, "");
+        row("unregistered/find", State::unregistered, Op::find, false, false, false, 0, 0, "");
+        row("unregistered/forcedRemove", State::unregistered, Op::forcedRemove, false, false, false, 0, 0, "");
+        // Registered lazily, not built yet: any new registration changes nothing.
+        row("unbuilt/lazyPut", State::unbuilt, Op::lazyPut, true, false, false, 0, 0, "");
+        row("unbuilt/put", State::unbuilt, Op::put, true, false, false, 0, 0, "");
+        row("unbuilt/putPermanent", State::unbuilt, Op::putPermanent, true, false, false, 0, 0, "");
+        row("unbuilt/reRegister", State::unbuilt, Op::reRegister, true, false, false, 0, 0, "");
+        row("unbuilt/find", State::unbuilt, Op::find, true, true, false, 1, 0, "first");
+        row("unbuilt/forcedRemove", State::unbuilt, Op::forcedRemove, false, false, false, 0, 0, "");
+        row("unbuilt/remove", State::unbuilt, Op::remove, false, false, false, 0, 0, "");
+        // Built: the live controller stays the first one.
+        row("built/lazyPut", State::built, Op::lazyPut, true, true, false, 1, 0, "first");
+        row("built/put", State::built, Op::put, true, true, false, 1, 0, "first");
+        row("built/putPermanent", State::built, Op::putPermanent, true, true, false, 1, 0, "first");
+        row("built/reRegister", State::built, Op::reRegister, true, true, false, 1, 0, "first");
+        row("built/find", State::built, Op::find, true, true, false, 1, 0, "first");
+        row("built/forcedRemove", State::built, Op::forcedRemove, false, false, false, 1, 1, "");
+        row("built/remove", State::built, Op::remove, false, false, false, 1, 1, "");
+        // Whole run: only forced removal ends it.
+        row("wholeRun/lazyPut", State::wholeRun, Op::lazyPut, true, true, true, 1, 0, "first");
+        row("wholeRun/put", State::wholeRun, Op::put, true, true, true, 1, 0, "first");
+        row("wholeRun/putPermanent", State::wholeRun, Op::putPermanent, true, true, true, 1, 0, "first");
+        row("wholeRun/reRegister", State::wholeRun, Op::reRegister, true, true, true, 1, 0, "first");
+        row("wholeRun/find", State::wholeRun, Op::find, true, true, true, 1, 0, "first");
+        row("wholeRun/remove", State::wholeRun, Op::remove, true, true, true, 1, 0, "first");
+        row("wholeRun/forcedRemove", State::wholeRun, Op::forcedRemove, false, false, false, 1, 1, "");
+    }
+
+    void stateByOperation() {
+        QFETCH(int, state);
+        QFETCH(int, op);
+        Registry& r = Registry::instance();
+        switch (State(state)) {
+        case State::unregistered: break;
+        case State::unbuilt: r.lazyPut<ProbeController>(tagged("first")); break;
+        case State::built: r.put<ProbeController>(tagged("first")); break;
+        case State::wholeRun: r.putPermanent<ProbeController>(tagged("first")); break;
+        }
+        switch (Op(op)) {
+        case Op::lazyPut: r.lazyPut<ProbeController>(tagged("second")); break;
+        case Op::put: r.put<ProbeController>(tagged("second")); break;
+        case Op::putPermanent: r.putPermanent<ProbeController>(tagged("second")); break;
+        case Op::reRegister: r.lazyPut(Registry::key<ProbeController>(), tagged("second")); break;
+        case Op::find: r.find<ProbeController>(); break;
+        case Op::forcedRemove: r.remove<ProbeController>(true); break;
+        case Op::remove: r.remove<ProbeController>(false); break;
+        }
+        QTEST(r.isRegistered<ProbeController>(), "registered");
+        QTEST(r.isBuilt<ProbeController>(), "built");
+        QTEST(r.isPermanent(Registry::key<ProbeController>()), "permanent");
+        QTEST(g_counts.inits, "inits");
+        QTEST(g_counts.closes, "closes");
+        QFETCH(QString, instanceTag);
+        if (!instanceTag.isEmpty()) {
+            auto* c = r.isBuilt<ProbeController>() ? r.find<ProbeController>() : nullptr;
+            QVERIFY(c);
+            QCOMPARE(c->objectName(), instanceTag);
+        }
+        // A lazily registered controller that was never looked up is built by its first builder.
+        if (r.isRegistered<ProbeController>() && !r.isBuilt<ProbeController>()) {
+            QCOMPARE(r.find<ProbeController>()->objectName(),
+                     State(state) == State::unbuilt ? QStringLiteral("first") : QStringLiteral("second"));
+        }
+    }
+
+    void onReadyFollowsOnNextTurn() {
+        Registry::instance().put<ProbeController>();
+        QCOMPARE(g_counts.inits, 1);
+        QCOMPARE(g_counts.readies, 0);
+        QTest::qWait(1);
+        QCOMPARE(g_counts.readies, 1);
+    }
+
+    void releaseOwnerClosesOnceNewestFirst() {
+        Registry& r = Registry::instance();
+        {
+            Registry::BindingScope scope(7);
+            r.lazyPut<ProbeController>();
+            r.lazyPut("SecondController", [] { return new Controller; });
+        }
+        QCOMPARE(r.ownerOf(Registry::key<ProbeController>()), OwnerId(7));
+        QPointer<Controller> probe = r.find<ProbeController>();
+        r.releaseOwner(7);
+        r.releaseOwner(7);
+        QCOMPARE(g_counts.closes, 1);
+        QVERIFY(!r.isRegistered<ProbeController>());
+        QVERIFY(!r.isRegistered("SecondController"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(probe.isNull());
+    }
+
+    void rxNotifiesOnlyOnChange() {
+        Rx<int> value(1);
+        QObject context;
+        int calls = 0;
+        value.subscribe(&context, [&] { ++calls; });
+        value.set(1);
+        QCOMPARE(calls, 0);
+        value = 2;
+        QCOMPARE(calls, 1);
+        value.update([](int& v) { v += 1; });
+        QCOMPARE(value(), 3);
+        QCOMPARE(calls, 2);
+
+        RxList<QString> list;
+        list.subscribe(&context, [&] { ++calls; });
+        list.append(QStringLiteral("a"));
+        list.clear();
+        list.clear();  // already empty: no news
+        QCOMPARE(calls, 4);
+    }
+
+    void rxSubscriptionEndsWithContext() {
+        Rx<int> value;
+        int calls = 0;
+        {
+            QObject context;
+            value.subscribe(&context, [&] { ++calls; });
+            value = 5;
+        }
+        value = 6;
+        QCOMPARE(calls, 1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestRegistry)
+#include "tst_registry.moc"

@@ -1,0 +1,255 @@
+// The top-level navigator over a small route table of test pages: duplicates, clear-to, results,
+// unnamed pages, dialogs, and when the registry releases the controllers pages and dialogs use.
+#include "app/platform/registry.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/navigator.h"
+#include "app/routes/nested_navigator.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QLabel>
+
+using namespace kemora;
+
+namespace {
+
+QStringList g_log;  // life-cycle events in order: "init:X", "close:X"
+
+class LoggingController : public Controller {
+    Q_OBJECT
+public:
+    explicit LoggingController(QString name) : m_name(std::move(name)) {}
+    void onInit() override { g_log << QStringLiteral("init:") + m_name; }
+    void onClose() override { g_log << QStringLiteral("close:") + m_name; }
+
+private:
+    QString m_name;
+};
+
+Registry::Builder named(const QString& name) {
+    return [name] { return new LoggingController(name); };
+}
+
+// A page whose binding registers `controllers` lazily and whose view looks up `lookups`.
+RouteEntry page(const QString& name, QStringList controllers, QStringList lookups) {
+    RouteEntry e;
+    e.name = name;
+    e.controllers = controllers;
+    e.bind = [controllers] {
+        g_log << QStringLiteral("bind");
+        for (const QString& c : controllers) Registry::instance().lazyPut(c.toLatin1(), named(c));
+    };
+    e.page = [name, lookups] {
+        g_log << QStringLiteral("view");
+        for (const QString& c : lookups) Registry::instance().find(c.toLatin1());
+        return new QLabel(name);
+    };
+    return e;
+}
+
+RouteTable testTable() {
+    const RouteEntry* stock = AppPages::table().find(QStringLiteral("/stock-transfer"));
+    return RouteTable({
+        page(QStringLiteral("/a"), {QStringLiteral("AController")}, {QStringLiteral("AController")}),
+        page(QStringLiteral("/b"), {QStringLiteral("BController")}, {QStringLiteral("BController")}),
+        page(QStringLiteral("/quiet"), {QStringLiteral("QuietController")}, {}),
+        // The real entry's controller list, registered in the table's order.
+        page(QStringLiteral("/stock-transfer"), stock->controllers, {}),
+    });
+}
+
+}  // namespace
+
+class TestNavigator : public QObject {
+    Q_OBJECT
+
+    RouteTable m_table = testTable();
+    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<Navigator> m_nav;
+
+private Q_SLOTS:
+    void init() {
+        Registry::instance().reset();
+        g_log.clear();
+        m_host = std::make_unique<QWidget>();
+        m_host->resize(1366, 800);
+        m_host->show();
+        m_nav = std::make_unique<Navigator>(m_host.get(), &m_table);
+    }
+    void cleanup() {
+        m_nav.reset();
+        m_host.reset();
+        Registry::instance().reset();
+    }
+
+    void openingOrderIsBindingViewLookup() {
+        m_nav->pushNamed(QStringLiteral("/a"));
+        QCOMPARE(g_log, (QStringList{"bind", "view", "init:AController"}));
+    }
+
+    void duplicatePushIsNoOpWithoutResult() {
+        m_nav->pushNamed(QStringLiteral("/a"));
+        QWidget* first = m_nav->currentWidget();
+        const NavResult result = test::await(m_nav->pushNamed(QStringLiteral("/a")));
+        QVERIFY(!result.has_value());
+        QCOMPARE(m_nav->depth(), 1);
+        QCOMPARE(m_nav->currentWidget(), first);
+        const NavResult replaced = test::await(m_nav->replaceNamed(QStringLiteral("/a")));
+        QVERIFY(!replaced.has_value());
+        QCOMPARE(g_log.count(QStringLiteral("init:AController")), 1);
+    }
+
+    void clearToReleasesEveryEntry() {
+        m_nav->pushNamed(QStringLiteral("/a"));
+        m_nav->pushNamed(QStringLiteral("/b"));
+        m_nav->clearToNamed(QStringLiteral("/b"));  // no duplicate test for clear-to
+        QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/b")});
+        QCOMPARE(g_log.count(QStringLiteral("close:AController")), 1);
+        QCOMPARE(g_log.count(QStringLiteral("close:BController")), 1);
+        QCOMPARE(g_log.count(QStringLiteral("init:BController")), 2);  // a fresh one for the new page
+        QVERIFY(!Registry::instance().isRegistered("AController"));
+    }
+
+    void backHandsResultToPusher() {
+        m_nav->pushNamed(QStringLiteral("/a"));
+        auto pending = m_nav->pushNamed(QStringLiteral("/b"), 5);
+        QCOMPARE(m_nav->currentArguments().toInt(), 5);
+        QVERIFY(m_nav->back(QStringLiteral("picked")));
+        const NavResult result = test::await(std::move(pending));
+        QVERIFY(result.has_value());
+        QCOMPARE(result->toString(), QStringLiteral("picked"));
+        QCOMPARE(m_nav->currentName(), QStringLiteral("/a"));
+        QCOMPARE(g_log.count(QStringLiteral("close:BController")), 1);
+    }
+
+    void reopenedPageGetsNewController() {
+        m_nav->pushNamed(QStringLiteral("/a"));
+        m_nav->pushNamed(QStringLiteral("/b"));
+        QPointer<Controller> first = Registry::instance().find("BController");
+        m_nav->back();
+        m_nav->pushNamed(QStringLiteral("/b"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QVERIFY(Registry::instance().find("BController"));
+    }
+
+    void unnamedPageRunsNoBinding() {
+        m_nav->push([] { return new QLabel(QStringLiteral("form")); });
+        QCOMPARE(m_nav->depth(), 1);
+        QVERIFY(g_log.isEmpty());
+        QVERIFY(Registry::instance().registeredTypes().isEmpty());
+    }
+
+    void unknownNameToastsAndStays() {
+        test::ToastRecorder toasts;
+        m_nav->pushNamed(QStringLiteral("/a"));
+        const NavResult r = test::await(m_nav->pushNamed(QStringLiteral("/nowhere")));
+        QVERIFY(!r.has_value());
+        QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
+        QCOMPARE(toasts.toasts.size(), 1);
+        QCOMPARE(toasts.toasts.first().type, AlertType::error);
+    }
+
+    void dialogDismissal_data() {
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<bool>("useEscape");
+        QTest::newRow("dismissible, Escape") << true << true;
+        QTest::newRow("dismissible, click outside") << true << false;
+        QTest::newRow("not dismissible, Escape") << false << true;
+        QTest::newRow("not dismissible, click outside") << false << false;
+    }
+    void dialogDismissal() {
+        QFETCH(bool, dismissible);
+        QFETCH(bool, useEscape);
+        m_nav->pushNamed(QStringLiteral("/a"));
+        auto pending = m_nav->showDialog([] {
+            auto* l = new QLabel(QStringLiteral("dialog"));
+            l->setFixedSize(200, 100);
+            return l;
+        }, {.dismissible = dismissible});
+        QVERIFY(m_nav->isDialogOnTop());
+        QWidget* overlay = m_nav->currentWidget();
+        QVERIFY(overlay);
+        if (useEscape) QTest::keyClick(overlay, Qt::Key_Escape);
+        else QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_nav->isDialogOnTop(), !dismissible);
+        if (!dismissible) {
+            m_nav->back(true);  // the dialog's own buttons still close it
+            const NavResult r = test::await(std::move(pending));
+            QVERIFY(r && r->toBool());
+        } else {
+            QVERIFY(!test::await(std::move(pending)).has_value());
+        }
+        QCOMPARE(m_nav->currentName(), QStringLiteral("/a"));
+    }
+
+    void controllerFirstLookedUpUnderDialogBelongsToPage() {
+        // "/quiet" registers in its binding but its view looks nothing up.
+        m_nav->pushNamed(QStringLiteral("/quiet"));
+        // A registration made outside any binding, as the in-shell router does.
+        Registry::instance().lazyPut("LaterController", named(QStringLiteral("LaterController")));
+        m_nav->showDialog([] { return new QLabel(QStringLiteral("Loading")); }, {.dismissible = false});
+        QVERIFY(Registry::instance().find("QuietController"));
+        QVERIFY(Registry::instance().find("LaterController"));
+        m_nav->back();  // the loading dialog closes
+        QVERIFY(Registry::instance().isBuilt("QuietController"));
+        QVERIFY(Registry::instance().isBuilt("LaterController"));
+        QVERIFY(!g_log.contains(QStringLiteral("close:QuietController")));
+        m_nav->back();  // the page goes: both go with it
+        QVERIFY(!Registry::instance().isRegistered("QuietController"));
+        QVERIFY(!Registry::instance().isRegistered("LaterController"));
+    }
+
+    void dialogsOwnRegistrationGoesWithIt() {
+        m_nav->pushNamed(QStringLiteral("/a"));
+        m_nav->showDialog([] {
+            Registry::instance().find("PickerController");
+            return new QLabel(QStringLiteral("picker"));
+        }, {.binding = [] { Registry::instance().lazyPut("PickerController", named(QStringLiteral("PickerController"))); }});
+        QVERIFY(Registry::instance().isBuilt("PickerController"));
+        m_nav->back();
+        QVERIFY(!Registry::instance().isRegistered("PickerController"));
+        QVERIFY(Registry::instance().isBuilt("AController"));
+    }
+
+    void stockTransferRegistersTwoInOrderBuildsNone() {
+        m_nav->pushNamed(QStringLiteral("/stock-transfer"));
+        QCOMPARE(Registry::instance().registeredTypes(),
+                 (QList<QByteArray>{"AddStockTransferController", "StockTransferController"}));
+        QVERIFY(!Registry::instance().isBuilt("AddStockTransferController"));
+        QVERIFY(!Registry::instance().isBuilt("StockTransferController"));
+        Registry::instance().find("StockTransferController");
+        QCOMPARE(g_log.last(), QStringLiteral("init:StockTransferController"));
+    }
+
+    void wholeRunControllersSurviveClearTo() {
+        Registry::instance().put("SessionController", named(QStringLiteral("SessionController")), true);
+        m_nav->pushNamed(QStringLiteral("/a"));
+        m_nav->clearToNamed(QStringLiteral("/b"));
+        QVERIFY(Registry::instance().isBuilt("SessionController"));
+    }
+
+    void nestedNavigatorMovesWithoutRebuilding() {
+        int built = 0;
+        NestedNavigator nested([&built](const QString& name, const QVariant&) {
+            ++built;
+            return new QLabel(name);
+        });
+        nested.push(QStringLiteral("/"));
+        nested.push(QStringLiteral("/dashboard"));
+        QWidget* top = nested.currentPage();
+        QWidget large, small;
+        nested.setParent(&large);
+        nested.setParent(&small);
+        QCOMPARE(nested.currentPage(), top);
+        QCOMPARE(built, 2);
+        nested.replaceAll(QStringLiteral("/sales"));
+        QCOMPARE(nested.names(), QStringList{QStringLiteral("/sales")});
+        QVERIFY(!nested.back());
+        nested.setParent(nullptr);
+    }
+};
+
+KEMORA_TEST_MAIN(TestNavigator)
+#include "tst_navigator.moc"

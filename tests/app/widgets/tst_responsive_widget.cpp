@@ -1,0 +1,156 @@
+// Screen-size classes and the layout switch.
+#include "app/platform/text_controller.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/text_binding.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace kemora;
+
+Q_DECLARE_METATYPE(kemora::ScreenClass)
+
+namespace {
+
+QWidget* viewWithField(const QString& name, TextController* text, FocusNode* focus) {
+    auto* w = new QWidget;
+    w->setObjectName(name);
+    auto* l = new QVBoxLayout(w);
+    auto* edit = new QLineEdit(w);
+    edit->setObjectName(QStringLiteral("field"));
+    bindLineEdit(edit, text, focus);
+    l->addWidget(edit);
+    return w;
+}
+
+}  // namespace
+
+class TestResponsiveWidget : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void classOfWidth_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<ScreenClass>("expected");
+        QTest::newRow("767.9") << 767.9 << ScreenClass::small;
+        QTest::newRow("768") << 768.0 << ScreenClass::medium;
+        QTest::newRow("1365.9") << 1365.9 << ScreenClass::medium;
+        QTest::newRow("1366") << 1366.0 << ScreenClass::large;
+        QTest::newRow("1949.9") << 1949.9 << ScreenClass::large;
+        QTest::newRow("1950") << 1950.0 << ScreenClass::extraLarge;
+        QTest::newRow("0") << 0.0 << ScreenClass::small;
+    }
+    void classOfWidth() {
+        QFETCH(double, width);
+        QTEST(ResponsiveWidget::classOf(width), "expected");
+        // Exactly one of the four window tests claims the width.
+        QWidget window;
+        window.resize(int(width), 400);
+        if (double(int(width)) != width) return;  // widgets have whole-pixel widths
+        const int claims = int(ResponsiveWidget::isSmallScreen(&window)) + int(ResponsiveWidget::isMediumScreen(&window)) +
+                           int(ResponsiveWidget::isLargeScreen(&window)) +
+                           int(ResponsiveWidget::isExtraLargeScreen(&window));
+        QCOMPARE(claims, 1);
+    }
+
+    void layoutFor_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("hasMedium");
+        QTest::addColumn<ScreenClass>("shown");
+        QTest::newRow("767 with medium") << 767 << true << ScreenClass::small;
+        QTest::newRow("768 with medium") << 768 << true << ScreenClass::medium;
+        QTest::newRow("768 without medium") << 768 << false << ScreenClass::large;
+        QTest::newRow("1365 without medium") << 1365 << false << ScreenClass::large;
+        QTest::newRow("1366 with medium") << 1366 << true << ScreenClass::large;
+        QTest::newRow("2400 with medium") << 2400 << true << ScreenClass::large;
+    }
+    void layoutFor() {
+        QFETCH(int, width);
+        QFETCH(bool, hasMedium);
+        QTEST(ResponsiveWidget::layoutFor(width, hasMedium), "shown");
+        QWidget window;
+        window.resize(width, 500);
+        auto* l = new QHBoxLayout(&window);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto make = [](const char* n) { return [n] { auto* w = new QLabel(QLatin1String(n)); w->setObjectName(QLatin1String(n)); return w; }; };
+        auto* sw = new ResponsiveWidget(make("large"), hasMedium ? ResponsiveWidget::Factory(make("medium")) : nullptr,
+                                        make("small"));
+        l->addWidget(sw);
+        window.show();
+        QTest::qWait(1);
+        QTEST(sw->shownLayout(), "shown");
+    }
+
+    void followsParentWidthNotWindow() {
+        QWidget window;
+        window.resize(1600, 600);
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        auto* panel = new QWidget;
+        panel->setFixedWidth(1000);
+        auto* pl = new QVBoxLayout(panel);
+        pl->setContentsMargins(0, 0, 0, 0);
+        auto* sw = new ResponsiveWidget([] { return new QLabel("L"); }, [] { return new QLabel("M"); },
+                                        [] { return new QLabel("S"); });
+        pl->addWidget(sw);
+        row->addWidget(panel);
+        row->addStretch();
+        window.show();
+        QTest::qWait(1);
+        QCOMPARE(sw->shownLayout(), ScreenClass::medium);
+        QVERIFY(ResponsiveWidget::isLargeScreen(sw));
+    }
+
+    void rebuildsOnlyAcrossThreshold() {
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* sw = new ResponsiveWidget([] { return new QLabel("L"); }, nullptr, [] { return new QLabel("S"); });
+        l->addWidget(sw);
+        window.resize(1400, 500);
+        window.show();
+        QTest::qWait(1);
+        const int before = sw->rebuildCount();
+        window.resize(900, 500);
+        QTest::qWait(1);
+        window.resize(1200, 500);
+        QTest::qWait(1);
+        QCOMPARE(sw->rebuildCount(), before);  // large serves all of 768 and up without a medium view
+        window.resize(700, 500);
+        QTest::qWait(1);
+        QCOMPARE(sw->rebuildCount(), before + 1);
+        QCOMPARE(sw->shownLayout(), ScreenClass::small);
+    }
+
+    void crossing768KeepsTypedTextAndFocus() {
+        TextController text;
+        FocusNode focus;
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        auto* sw = new ResponsiveWidget([&] { return viewWithField("large", &text, &focus); }, nullptr,
+                                        [&] { return viewWithField("small", &text, &focus); });
+        l->addWidget(sw);
+        window.resize(1000, 500);
+        window.show();
+        window.activateWindow();
+        QTest::qWait(1);
+        auto* field = sw->currentView()->findChild<QLineEdit*>(QStringLiteral("field"));
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Ravi 98"));
+        QCOMPARE(text.text(), QStringLiteral("Ravi 98"));
+        window.resize(700, 500);
+        QTest::qWait(5);
+        QCOMPARE(sw->currentView()->objectName(), QStringLiteral("small"));
+        auto* rebuilt = sw->currentView()->findChild<QLineEdit*>(QStringLiteral("field"));
+        QVERIFY(rebuilt != field);
+        QCOMPARE(rebuilt->text(), QStringLiteral("Ravi 98"));
+        QVERIFY(test::waitUntil([&] { return rebuilt->hasFocus(); }, 1000));
+        QVERIFY(focus.hasFocus());
+    }
+};
+
+KEMORA_TEST_MAIN(TestResponsiveWidget)
+#include "tst_responsive_widget.moc"

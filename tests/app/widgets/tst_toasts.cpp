@@ -1,0 +1,140 @@
+// Toasts: what reaches the sink, and the overlay's cards on screen (position, stacking, closing,
+// above dialogs).
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/navigator.h"
+#include "app/widgets/toast_overlay.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+
+using namespace kemora;
+
+class TestToasts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { timing::setScale(1.0); }
+
+    void recorderSeesCallsInOrder() {
+        test::ToastRecorder rec;
+        snackbarV2(AlertType::success, QStringLiteral("Saved"));
+        snackbarV2(AlertType::error, QStringLiteral("Download Failed: x"), {.isPlaySound = true});
+        snackbarV2(AlertType::warning, QStringLiteral("Several WhatsApp windows"), {.duration = 60});
+        snackbarV2(AlertType::loading, QStringLiteral("Printing"), {.duration = 5});
+        snackbar(false, QStringLiteral("No"));
+        snackbar(true, QStringLiteral("Yes"));
+        QCOMPARE(rec.toasts.size(), 6);
+        const QList<AlertType> types{AlertType::success, AlertType::error, AlertType::warning,
+                                     AlertType::loading, AlertType::error, AlertType::success};
+        const QStringList titles{"Success", "Oops!", "Warning", "LOADING", "Oops!", "Success"};
+        const QList<int> durations{3, 3, 60, 30, 3, 3};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(rec.toasts.at(i).type, types.at(i));
+            QCOMPARE(rec.toasts.at(i).title, titles.at(i));
+            QCOMPARE(rec.toasts.at(i).durationSeconds, durations.at(i));
+        }
+        QCOMPARE(rec.messages().at(1), QStringLiteral("Download Failed: x"));
+        QCOMPARE(rec.toasts.at(1).playSound, true);
+        QCOMPARE(rec.toasts.at(0).playSound, false);
+        QCOMPARE(rec.sounds, 1);
+    }
+
+    void position_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("centred");
+        QTest::newRow("767: top centre") << 767 << true;
+        QTest::newRow("768: top right") << 768 << false;
+    }
+    void position() {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, centred);
+        QMainWindow window;
+        window.resize(windowWidth, 600);
+        window.show();
+        ToastOverlay overlay(&window);
+        snackbarV2(AlertType::info, QStringLiteral("Hello"));
+        QWidget* card = overlay.openCards().value(0);
+        QVERIFY(card);
+        const int centreX = card->geometry().center().x();
+        if (centred) QVERIFY(qAbs(centreX - windowWidth / 2) <= 2);
+        else QCOMPARE(card->geometry().right(), windowWidth - 10 - 1);
+        QVERIFY(card->geometry().top() <= 20);
+        // Resizing afterwards does not move a toast to the other position.
+        window.resize(centred ? 1200 : 600, 600);
+        QTest::qWait(5);
+        QCOMPARE(card->property("smallScreen").toBool(), centred);
+    }
+
+    void twoToastsCloseIndependently() {
+        QMainWindow window;
+        window.resize(1200, 700);
+        window.show();
+        ToastOverlay overlay(&window);
+        snackbarV2(AlertType::success, QStringLiteral("first"));
+        snackbarV2(AlertType::error, QStringLiteral("second"));
+        QList<QWidget*> cards = overlay.openCards();
+        QCOMPARE(cards.size(), 2);
+        QVERIFY(cards.at(1)->y() > cards.at(0)->y());  // stacked, not on top of each other
+        QTest::mouseClick(cards.at(0)->findChild<QPushButton*>(QStringLiteral("toastClose")), Qt::LeftButton);
+        QCOMPARE(overlay.openCards().size(), 1);
+        QCOMPARE(overlay.openCards().first()->property("toastMessage").toString(), QStringLiteral("second"));
+    }
+
+    void closesByItselfAfterDuration() {
+        timing::setScale(0.01);  // 3 s → 30 ms, 30 s → 300 ms
+        QMainWindow window;
+        window.resize(1200, 700);
+        window.show();
+        ToastOverlay overlay(&window);
+        snackbarV2(AlertType::success, QStringLiteral("short"));
+        snackbarV2(AlertType::loading, QStringLiteral("long"), {.duration = 1});
+        QVERIFY(test::waitUntil([&] { return overlay.openCards().size() == 1; }, 2000));
+        QCOMPARE(overlay.openCards().first()->property("toastMessage").toString(), QStringLiteral("long"));
+        QVERIFY(test::waitUntil([&] { return overlay.openCards().isEmpty(); }, 3000));
+    }
+
+    void longMessageIsCutAfterThreeLines() {
+        QMainWindow window;
+        window.resize(1200, 700);
+        window.show();
+        ToastOverlay overlay(&window);
+        const QString text = QStringLiteral("word ").repeated(200);
+        snackbarV2(AlertType::warning, text);
+        auto* message = overlay.openCards().first()->findChild<QLabel*>(QStringLiteral("toastMessage"));
+        QVERIFY(message->text().count(QLatin1Char('\n')) <= 2);
+        QVERIFY(message->text().endsWith(QChar(0x2026)));
+        snackbarV2(AlertType::loading, text);
+        auto* loading = overlay.openCards().last()->findChild<QLabel*>(QStringLiteral("toastMessage"));
+        QCOMPARE(loading->text().count(QLatin1Char('\n')), 4);
+    }
+
+    void showsAboveModalDialog() {
+        QMainWindow window;
+        window.resize(1200, 700);
+        auto* host = new QWidget;
+        window.setCentralWidget(host);
+        window.show();
+        ToastOverlay overlay(&window);
+        Navigator nav(host, &AppPages::table());
+        nav.pushNamed(QStringLiteral("/home"));
+        snackbarV2(AlertType::info, QStringLiteral("before the dialog"));
+        nav.showDialog([] { return new QLabel(QStringLiteral("modal")); }, {.dismissible = false});
+        snackbarV2(AlertType::info, QStringLiteral("after the dialog"));
+        QTest::qWait(10);
+        for (QWidget* card : overlay.openCards()) {
+            const QPoint centre = card->mapTo(&window, card->rect().center());
+            QWidget* hit = window.childAt(centre);
+            QVERIFY(hit);
+            QVERIFY2(hit == card || card->isAncestorOf(hit), qPrintable(card->property("toastMessage").toString()));
+        }
+        nav.back();
+    }
+};
+
+KEMORA_TEST_MAIN(TestToasts)
+#include "tst_toasts.moc"
