@@ -64,15 +64,13 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail 
                                   Condition condition = Condition::answered);
 
 // A list of records from a JSON array, each element read by T::fromJson, in array order.
-// An element that is not an object makes the whole read fail.
+// An element that is not an object is skipped, as the record layer's list readers do.
 template <class T>
-std::optional<QList<T>> readList(const QJsonArray& array) {
+QList<T> readList(const QJsonArray& array) {
     QList<T> out;
     out.reserve(array.size());
-    for (const QJsonValue& element : array) {
-        if (!element.isObject()) return std::nullopt;
-        out.append(T::fromJson(element.toObject()));
-    }
+    for (const QJsonValue& element : array)
+        if (element.isObject()) out.append(T::fromJson(element.toObject()));
     return out;
 }
 
@@ -103,9 +101,11 @@ std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fa
                                      Condition condition = Condition::answered) {
     if (!judge(answer, condition, fail)) return std::nullopt;
     const QJsonValue data = dataOf(answer);
-    std::optional<QList<T>> list = data.isArray() ? readList<T>(data.toArray()) : std::nullopt;
-    if (!list) showFailure(true, fail);
-    return list;
+    if (!data.isArray()) {
+        showFailure(true, fail);
+        return std::nullopt;
+    }
+    return readList<T>(data.toArray());
 }
 
 // As listFromData, with the records built on a worker thread so that a large answer (the sales
@@ -128,9 +128,7 @@ QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, 
         if (!doc.isArray()) return std::nullopt;
         return readList<T>(doc.array());
     });
-    std::optional<QList<T>> list = co_await future;
-    if (!list) showFailure(true, fail);
-    co_return list;
+    co_return co_await future;
 }
 
 // The query keys of the paged lists, in the order the server reads them: "pageNo" and "limit"

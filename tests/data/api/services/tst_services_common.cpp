@@ -132,7 +132,7 @@ private Q_SLOTS:
             {Kind::list, "list", nullData, "data null", "-", own},
             {Kind::list, "list", arr, "data array", "[a1,b2]", quiet},
             {Kind::list, "list", emptyArr, "empty array", "[]", quiet},
-            {Kind::list, "list", R"({"data":[{"_id":"a"},7]})", "array with a number", "-", own},
+            {Kind::list, "list", R"({"data":[{"_id":"a"},7]})", "array with a number", "[a]", quiet},
             {Kind::raw, "raw", none, "none", "-", client},
             {Kind::raw, "raw", empty, "{}", "null", quiet},
             {Kind::raw, "raw", refused, "success false", "null", quiet},
@@ -238,8 +238,8 @@ private Q_SLOTS:
         QCOMPARE(g_readsOffMainThread.load(), 20000);
         QVERIFY(toasts->toasts.isEmpty());
 
-        // A broken element fails the whole list, with the operation's text.
-        const ApiAnswer broken = fetch(R"({"data":[{"_id":"a"},"x"]})");
+        // "data" that is no list fails, with the operation's text.
+        const ApiAnswer broken = fetch(R"({"data":{"_id":"a"}})");
         QVERIFY(!test::await(services::listFromDataInBackground<Item>(broken, FailText::always("Report Failed"))));
         QCOMPARE(toasts->messages(), QStringList{"Report Failed"});
     }
