@@ -14,5 +14,7 @@ void SessionAccess::uninstall(const SessionAccess* session) {
 QString SessionAccess::currentToken() { return g_session ? g_session->token() : QString(); }
 bool SessionAccess::testMode() { return g_session && g_session->isTestMode(); }
 QString SessionAccess::currentLocationId() { return g_session ? g_session->selectedLocationId() : QString(); }
+QString SessionAccess::currentBusinessCountry() { return g_session ? g_session->businessCountry() : QString(); }
+bool SessionAccess::permitted(const QStringList& names) { return g_session && g_session->hasPermission(names); }
 
 }  // namespace kemora

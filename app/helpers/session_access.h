@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kemora {
 
@@ -14,6 +15,14 @@ public:
     virtual QString token() const = 0;             // bearer token; empty before sign-in
     virtual bool isTestMode() const = 0;           // failures show the exception's own text
     virtual QString selectedLocationId() const = 0; // empty when no location (or one without id)
+    // The business's "country"; empty when it has none.
+    virtual QString businessCountry() const { return {}; }
+    // The session state's permission check: an administrator, or a role holding any of `names`.
+    // Denies by default, so that a session that cannot tell never unlocks a guarded call.
+    virtual bool hasPermission(const QStringList& names) const {
+        (void)names;
+        return false;
+    }
 
     // The installed session (nullptr when none). The caller keeps ownership.
     static const SessionAccess* current();
@@ -24,6 +33,8 @@ public:
     static QString currentToken();
     static bool testMode();
     static QString currentLocationId();
+    static QString currentBusinessCountry();
+    static bool permitted(const QStringList& names);  // false when nothing is installed
 };
 
 }  // namespace kemora

@@ -54,6 +54,22 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail,
     return data.isUndefined() ? QJsonValue(QJsonValue::Null) : data;
 }
 
+QString responseText(const ApiAnswer& answer) {
+    if (!answer || !answer->isObject()) return {};
+    return answer->toObject().value(QStringLiteral("response")).toString();
+}
+
+bool announceSuccess(const ApiAnswer& answer, const QString& successText) {
+    if (!answer) return false;
+    if (answerSuccess(answer)) {
+        if (!successText.isEmpty()) snackbarV2(AlertType::success, successText);
+        return true;
+    }
+    const QString response = responseText(answer).trimmed();
+    snackbarV2(AlertType::error, response.isEmpty() ? ApiReq::somethingWrongText() : response);
+    return false;
+}
+
 QueryParams ListQuery::toParams() const {
     QueryParams params;
     params.add(QStringLiteral("pageNo"), pageNo);

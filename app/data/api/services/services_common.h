@@ -95,6 +95,16 @@ std::optional<Page> pageFromData(const ApiAnswer& answer, const FailText& fail =
     return modelFromData<Page>(answer, fail, condition);
 }
 
+// The answer's "response" text; empty when it has none.
+QString responseText(const ApiAnswer& answer);
+
+// For operations that announce their own success: without an answer, false silently (the REST
+// client has spoken); when "success" is true, the success toast `successText` and true; any other
+// answer is a failure told by an error toast with the server's "response" ("Something is wrong"
+// when it has none), and false. A refusal is never announced as a success. An empty
+// `successText` leaves the success message to the caller.
+bool announceSuccess(const ApiAnswer& answer, const QString& successText);
+
 // The records of the "data" array, in order. An empty array is an empty list, not a failure.
 template <class T>
 std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fail = {},
