@@ -26,7 +26,10 @@ SecureStore::Result resultOf(const QKeychain::Job& job, QString value = {}) {
     }
     if (r.status == SecureStore::Status::ok) r.value = std::move(value);
     else r.error = job.errorString();
-    if (r.status == SecureStore::Status::unavailable && !g_unavailableShown) {
+    // A keychain that is missing or locked away often reports only an unspecific error: either
+    // way secrets cannot be kept, and the user hears it once per run.
+    const bool noKeychain = r.status == SecureStore::Status::unavailable || r.status == SecureStore::Status::failed;
+    if (noKeychain && !g_unavailableShown) {
         g_unavailableShown = true;
         snackbarV2(AlertType::error, SecureStore::unavailableText(), {.duration = 8});
     }
