@@ -1,0 +1,149 @@
+// What every record header needs: the read and write contexts, the issue list, the nullable box for
+// nested records, the id-or-record holder and the macro that declares `fromJson` / `toJson`.
+//
+// A record is a plain struct of nullable members named after its JSON keys. Its `.cpp` holds one
+// field list (see record_fields.h and docs/records.md); nothing else is hand-written per record.
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+namespace kemora {
+
+// One problem met while reading or writing a record: where (a JSON path such as
+// "$.locations[2].financialYear.startDate") and what. Reading never fails; it records issues.
+struct RecordIssue {
+    QString path;
+    QString problem;
+};
+
+// A step of a JSON path, kept on the stack while a record is read; the text is built only when an
+// issue is recorded, so a clean read costs nothing for paths.
+struct JsonPathStep {
+    const JsonPathStep* parent = nullptr;
+    const char* key = nullptr;  // a latin-1 key, or null for an index
+    const QString* keyText = nullptr;  // a key that is not a literal (an extra key, a map key)
+    qsizetype index = -1;
+
+    QString toString() const;
+};
+
+// Nested records stop here: a hostile answer cannot overflow the stack.
+inline constexpr int kMaxRecordDepth = 64;
+
+// Shared by reading and writing: the optional issue collector (when none is given, issues go to the
+// "kemora.records" logging category), the path of the value at hand and the nesting depth.
+class RecordContext {
+public:
+    RecordContext() = default;
+    // Lets callers write `UserModel::fromJson(object, &issues)`.
+    RecordContext(QList<RecordIssue>* issues) : m_issues(issues) {}  // NOLINT(google-explicit-constructor)
+
+    QList<RecordIssue>* issues() const { return m_issues; }
+    const JsonPathStep* path() const { return m_path; }
+    int depth() const { return m_depth; }
+
+    // The context of a record nested in the value at hand: one level deeper, same path.
+    RecordContext nested() const {
+        RecordContext c = *this;
+        c.m_depth = m_depth + 1;
+        return c;
+    }
+    // A context at `step` on the same level (a key of the record at hand).
+    RecordContext at(const JsonPathStep* step) const {
+        RecordContext c = *this;
+        c.m_path = step;
+        return c;
+    }
+
+    // Records an issue at the current path.
+    void issue(const QString& problem) const;
+    QString pathText() const;
+
+private:
+    QList<RecordIssue>* m_issues = nullptr;
+    const JsonPathStep* m_path = nullptr;
+    int m_depth = 0;
+};
+
+using ReadContext = RecordContext;
+using WriteContext = RecordContext;
+
+// A nullable holder of one nested record that copies deeply (two parents never share a record).
+// It also breaks the cycle of recursive records: `Box<CategoryModel> parent` inside CategoryModel.
+template <class T>
+class Box {
+public:
+    Box() = default;
+    Box(std::nullopt_t) {}  // NOLINT(google-explicit-constructor)
+    Box(const T& value) : m_ptr(std::make_unique<T>(value)) {}  // NOLINT(google-explicit-constructor)
+    Box(T&& value) : m_ptr(std::make_unique<T>(std::move(value))) {}  // NOLINT(google-explicit-constructor)
+    Box(const Box& other) : m_ptr(other.m_ptr ? std::make_unique<T>(*other.m_ptr) : nullptr) {}
+    Box(Box&&) noexcept = default;
+    Box& operator=(const Box& other) {
+        if (this != &other) m_ptr = other.m_ptr ? std::make_unique<T>(*other.m_ptr) : nullptr;
+        return *this;
+    }
+    Box& operator=(Box&&) noexcept = default;
+    Box& operator=(std::nullopt_t) {
+        m_ptr.reset();
+        return *this;
+    }
+    ~Box() = default;
+
+    bool has_value() const { return m_ptr != nullptr; }
+    explicit operator bool() const { return m_ptr != nullptr; }
+    T& operator*() { return *m_ptr; }
+    const T& operator*() const { return *m_ptr; }
+    T* operator->() { return m_ptr.get(); }
+    const T* operator->() const { return m_ptr.get(); }
+    T* get() { return m_ptr.get(); }
+    const T* get() const { return m_ptr.get(); }
+    void reset() { m_ptr.reset(); }
+    // The record, made empty first when there was none.
+    T& emplace() {
+        if (!m_ptr) m_ptr = std::make_unique<T>();
+        return *m_ptr;
+    }
+
+private:
+    std::unique_ptr<T> m_ptr;
+};
+
+// A reference that the server sends either as an id text or as the whole record, and that is kept
+// as it came ("text kept"): at most one of the two is set.
+template <class T>
+struct IdOr {
+    std::optional<QString> id;
+    Box<T> record;
+
+    bool isEmpty() const { return !id && !record; }
+    // The id whichever way it came (the record's "_id" when expanded).
+    std::optional<QString> idText() const {
+        if (id) return id;
+        if (record) return record->id;
+        return std::nullopt;
+    }
+};
+
+// Raw values that came with a record and are not held in its members: keys outside its field list,
+// and ids dropped by a reference that only keeps records. The writer puts them back, so that an edit
+// never wipes server data that it did not touch.
+struct RecordExtras {
+    QJsonObject values;
+
+    bool isEmpty() const { return values.isEmpty(); }
+};
+
+}  // namespace kemora
+
+// Declares the two functions of a record and its extras; put it at the end of the struct.
+#define KEMORA_RECORD(Type)                                                                   \
+    ::kemora::RecordExtras extras;                                                           \
+    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {});        \
+    QJsonObject toJson(::kemora::WriteContext context = {}) const

@@ -1,0 +1,311 @@
+#include "app/data/models/record_fields.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QTimeZone>
+#include <cmath>
+#include <limits>
+
+Q_LOGGING_CATEGORY(lcRecords, "kemora.records")
+
+namespace kemora {
+
+QString JsonPathStep::toString() const {
+    QVarLengthArray<const JsonPathStep*, 16> steps;
+    for (const JsonPathStep* s = this; s; s = s->parent) steps.append(s);
+    QString out = QStringLiteral("$");
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        const JsonPathStep* s = *it;
+        if (s->key) {
+            out += QLatin1Char('.') + QLatin1StringView(s->key);
+        } else if (s->keyText) {
+            out += QLatin1Char('.') + *s->keyText;
+        } else {
+            out += QLatin1Char('[') + QString::number(s->index) + QLatin1Char(']');
+        }
+    }
+    return out;
+}
+
+QString RecordContext::pathText() const { return m_path ? m_path->toString() : QStringLiteral("$"); }
+
+void RecordContext::issue(const QString& problem) const {
+    if (m_issues) {
+        m_issues->append(RecordIssue{pathText(), problem});
+    } else {
+        qCWarning(lcRecords).noquote() << pathText() << problem;
+    }
+}
+
+namespace records {
+
+QString kindName(const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("a flag");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("text");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+void wrongKind(const RecordContext& ctx, const char* expected, const QJsonValue& got) {
+    ctx.issue(QStringLiteral("expected %1, got %2").arg(QLatin1StringView(expected), kindName(got)));
+}
+
+namespace {
+
+// A small cursor over the date text; every reader gives false on a mismatch.
+struct Cursor {
+    QStringView s;
+    qsizetype i = 0;
+
+    bool atEnd() const { return i >= s.size(); }
+    QChar peek() const { return atEnd() ? QChar() : s[i]; }
+    bool digits(int count, int& out) {
+        if (i + count > s.size()) return false;
+        int v = 0;
+        for (int k = 0; k < count; ++k) {
+            const char16_t c = s[i + k].unicode();
+            if (c < u'0' || c > u'9') return false;
+            v = v * 10 + (c - u'0');
+        }
+        i += count;
+        out = v;
+        return true;
+    }
+    bool eat(char16_t c) {
+        if (peek() == QChar(c)) {
+            ++i;
+            return true;
+        }
+        return false;
+    }
+};
+
+bool readDatePart(Cursor& c, QDate& date) {
+    int sign = 1;
+    int year = 0;
+    if (c.peek() == QLatin1Char('+') || c.peek() == QLatin1Char('-')) {
+        sign = c.peek() == QLatin1Char('-') ? -1 : 1;
+        ++c.i;
+        if (!c.digits(6, year)) return false;
+    } else if (!c.digits(4, year)) {
+        return false;
+    }
+    int month = 0;
+    int day = 0;
+    if (!c.eat(u'-') || !c.digits(2, month) || !c.eat(u'-') || !c.digits(2, day)) return false;
+    date = QDate(sign * year, month, day);
+    return date.isValid();
+}
+
+}  // namespace
+
+QDateTime parseIsoDateTime(QStringView text) {
+    Cursor c{text.trimmed()};
+    QDate date;
+    if (!readDatePart(c, date)) return {};
+    QTime time(0, 0);
+    if (!c.atEnd() && (c.peek() == QLatin1Char('T') || c.peek() == QLatin1Char('t') || c.peek() == QLatin1Char(' '))) {
+        ++c.i;
+        int h = 0;
+        int m = 0;
+        int sec = 0;
+        int ms = 0;
+        if (!c.digits(2, h) || !c.eat(u':') || !c.digits(2, m)) return {};
+        if (c.eat(u':')) {
+            if (!c.digits(2, sec)) return {};
+            if (c.eat(u'.') || c.eat(u',')) {
+                int scale = 100;
+                int count = 0;
+                while (!c.atEnd() && c.peek().isDigit() && c.peek().unicode() < 128) {
+                    if (scale > 0) ms += (c.peek().unicode() - u'0') * scale;
+                    scale /= 10;
+                    ++c.i;
+                    ++count;
+                }
+                if (count == 0) return {};
+            }
+        }
+        time = QTime(h, m, sec, ms);
+        if (!time.isValid()) return {};
+    }
+    if (c.atEnd()) {
+        // No zone: the machine's local wall-clock time, held as the same instant in UTC.
+        return QDateTime(date, time, Qt::LocalTime).toUTC();
+    }
+    int offsetSeconds = 0;
+    if (c.eat(u'Z') || c.eat(u'z')) {
+        offsetSeconds = 0;
+    } else if (c.peek() == QLatin1Char('+') || c.peek() == QLatin1Char('-')) {
+        const int sign = c.peek() == QLatin1Char('-') ? -1 : 1;
+        ++c.i;
+        int oh = 0;
+        int om = 0;
+        if (!c.digits(2, oh)) return {};
+        if (c.eat(u':')) {
+            if (!c.digits(2, om)) return {};
+        } else if (!c.atEnd() && !c.digits(2, om)) {
+            return {};
+        }
+        if (oh > 23 || om > 59) return {};
+        offsetSeconds = sign * (oh * 3600 + om * 60);
+    } else {
+        return {};
+    }
+    if (!c.atEnd()) return {};
+    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+}
+
+QDate parseIsoDate(QStringView text) {
+    Cursor c{text.trimmed()};
+    QDate date;
+    if (!readDatePart(c, date)) return {};
+    if (c.atEnd()) return date;
+    // A full date-time: the day as written, with no zone change.
+    return parseIsoDateTime(text).isValid() ? date : QDate();
+}
+
+QString formatIsoDateTimeUtc(const QDateTime& value) {
+    const QDateTime utc = value.toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
+    QString year;
+    if (d.year() >= 0 && d.year() <= 9999) {
+        year = QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+    } else {
+        year = (d.year() < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
+               QStringLiteral("%1").arg(std::abs(d.year()), 6, 10, QLatin1Char('0'));
+    }
+    return year + QStringLiteral("-%1-%2T%3:%4:%5.%6Z")
+                      .arg(d.month(), 2, 10, QLatin1Char('0'))
+                      .arg(d.day(), 2, 10, QLatin1Char('0'))
+                      .arg(t.hour(), 2, 10, QLatin1Char('0'))
+                      .arg(t.minute(), 2, 10, QLatin1Char('0'))
+                      .arg(t.second(), 2, 10, QLatin1Char('0'))
+                      .arg(t.msec(), 3, 10, QLatin1Char('0'));
+}
+
+std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {
+    if (value.isDouble()) {
+        // An integer as parsed, or a whole double inside the 64-bit range (12.0 is 12).
+        const qint64 a = value.toInteger(0);
+        const qint64 b = value.toInteger(1);
+        if (a == b) return a;
+        const double d = value.toDouble();
+        if (!std::isfinite(d)) {
+            ctx.issue(QStringLiteral("not a finite number"));
+        } else if (std::trunc(d) != d) {
+            ctx.issue(QStringLiteral("expected a whole number, got %1").arg(d));
+        } else {
+            ctx.issue(QStringLiteral("whole number out of range: %1").arg(d));
+        }
+        return std::nullopt;
+    }
+    if (value.isString()) {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        const qint64 n = text.toLongLong(&ok);
+        if (ok) {
+            if (!textIsFine) ctx.issue(QStringLiteral("whole number given as text"));
+            return n;
+        }
+        const double d = text.toDouble(&ok);
+        if (ok && std::isfinite(d) && std::trunc(d) == d && std::abs(d) < 9.0e18) {
+            if (!textIsFine) ctx.issue(QStringLiteral("whole number given as text"));
+            return static_cast<qint64>(d);
+        }
+        ctx.issue(QStringLiteral("expected a whole number, got text \"%1\"").arg(text.left(40)));
+        return std::nullopt;
+    }
+    wrongKind(ctx, "a whole number", value);
+    return std::nullopt;
+}
+
+std::optional<double> readNumber(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (!std::isfinite(d)) {
+            ctx.issue(QStringLiteral("not a finite number"));
+            return std::nullopt;
+        }
+        return d;
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const QString text = value.toString().trimmed();
+        const double d = text.toDouble(&ok);
+        if (ok && std::isfinite(d)) {
+            if (!textIsFine) ctx.issue(QStringLiteral("number given as text"));
+            return d;
+        }
+        ctx.issue(QStringLiteral("expected a number, got text \"%1\"").arg(text.left(40)));
+        return std::nullopt;
+    }
+    wrongKind(ctx, "a number", value);
+    return std::nullopt;
+}
+
+QJsonValue writeNumber(double value, const RecordContext& ctx) {
+    if (!std::isfinite(value)) {
+        ctx.issue(QStringLiteral("number that is not finite written as null"));
+        return QJsonValue::Null;
+    }
+    return value;
+}
+
+QJsonValue writePhone(const QString& value) {
+    // Digits without a leading zero go as the number the server keeps; anything else ("0987…",
+    // "+91 …") goes as the text it came as, so nothing is lost.
+    const qsizetype n = value.size();
+    if (n == 0 || n > 18) return value;
+    if (value.at(0) == QLatin1Char('0') && n > 1) return value;
+    for (QChar ch : value) {
+        if (ch.unicode() < u'0' || ch.unicode() > u'9') return value;
+    }
+    return QJsonValue(value.toLongLong());
+}
+
+namespace {
+QJsonDocument parseText(const QByteArray& text, const RecordContext& ctx, bool& ok) {
+    QJsonParseError error{};
+    QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    ok = error.error == QJsonParseError::NoError;
+    if (!ok) {
+        ctx.issue(QStringLiteral("not JSON: %1 at offset %2").arg(error.errorString()).arg(error.offset));
+    }
+    return doc;
+}
+}  // namespace
+
+QJsonObject objectFromText(const QByteArray& text, const RecordContext& ctx) {
+    bool ok = false;
+    const QJsonDocument doc = parseText(text, ctx, ok);
+    if (!ok) return {};
+    if (!doc.isObject()) {
+        ctx.issue(QStringLiteral("expected an object, got a list"));
+        return {};
+    }
+    return doc.object();
+}
+
+QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx) {
+    bool ok = false;
+    const QJsonDocument doc = parseText(text, ctx, ok);
+    if (!ok) return {};
+    if (!doc.isArray()) {
+        ctx.issue(QStringLiteral("expected a list, got an object"));
+        return {};
+    }
+    return doc.array();
+}
+
+QByteArray toText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
+QByteArray toText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
+
+}  // namespace records
+}  // namespace kemora

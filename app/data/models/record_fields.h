@@ -1,0 +1,720 @@
+// The field lists of the records and the reader and writer that walk them. Included by record
+// `.cpp` files only; record headers include record.h.
+//
+//   const FieldList<CurrencyModel>& currencyFields() {
+//       static const FieldList<CurrencyModel> list{
+//           field("_id", &CurrencyModel::id),
+//           field("isDecimalsAllowed", &CurrencyModel::isDecimalsAllowed),
+//       };
+//       return list;
+//   }
+//   KEMORA_RECORD_IMPL(CurrencyModel, currencyFields)
+//
+// Reading is tolerant: each field is read on its own; a value of the wrong kind, a missing required key
+// or a bad date leaves the field at its default and records an issue; nothing throws. See
+// docs/records.md for every tag.
+#pragma once
+
+#include "app/data/models/record.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <concepts>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace kemora {
+
+// ---- tags ------------------------------------------------------------------------------------------
+
+enum FieldFlag : quint32 {
+    kReadOnly = 1u << 0,            // read, never written
+    kWriteOnly = 1u << 1,           // written, never read
+    kRequired = 1u << 2,            // absent or null records an issue (the default still applies)
+    kDefaultAlsoWritten = 1u << 3,  // an empty member is written as the default
+    kEmptyAsNull = 1u << 4,         // a list member that is empty is written as null
+    kNullAsEmptyArray = 1u << 5,    // an optional list that is empty (nullopt) is written as []
+    kTrueOnly = 1u << 6,            // a flag that is true only for JSON true; anything else is false
+    kNumericText = 1u << 7,         // a number that may come as text ("12.5"), accepted silently
+    kDropIdText = 1u << 8,          // a nested record whose id text is not modelled (kept raw in extras)
+    kPhone = 1u << 9,               // a phone: number or text, a text kept as it came
+};
+
+// What a codec needs to know of the field at hand.
+struct FieldSpec {
+    QLatin1StringView key;
+    QString keyText;
+    quint32 flags = 0;
+    QJsonValue defaultValue = QJsonValue(QJsonValue::Undefined);  // Undefined: no default
+
+    bool has(quint32 flag) const { return (flags & flag) != 0; }
+    bool hasDefault() const { return !defaultValue.isUndefined(); }
+};
+
+// ---- shared helpers (record_fields.cpp) ----------------------------------------------------------------
+
+namespace records {
+
+// "text", "number", "object"… for issue messages.
+QString kindName(const QJsonValue& value);
+void wrongKind(const RecordContext& ctx, const char* expected, const QJsonValue& got);
+
+// Every ISO-8601 form the server sends: a date alone; a date and a time joined by "T" or a blank, with
+// optional seconds and fraction; an optional "Z" or offset (+05:30, +0530, +05). Text without a zone is
+// local wall-clock time. Gives an invalid QDateTime when the text is not such a date. The result is UTC.
+QDateTime parseIsoDateTime(QStringView text);
+// "YYYY-MM-DDTHH:MM:SS.mmmZ" of the instant, always UTC.
+QString formatIsoDateTimeUtc(const QDateTime& value);
+// "yyyy-MM-dd", or the date part of any form above (as written, no zone change).
+QDate parseIsoDate(QStringView text);
+
+// Whole numbers: a JSON integer, a double without fraction inside the 64-bit range. Numeric text is
+// accepted with an issue. Anything else is null with an issue.
+std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& ctx, bool textIsFine);
+std::optional<double> readNumber(const QJsonValue& value, const RecordContext& ctx, bool textIsFine);
+QJsonValue writeNumber(double value, const RecordContext& ctx);
+QJsonValue writePhone(const QString& value);
+
+// JSON text to an object or array; not JSON, or the wrong kind, records an issue and gives an empty one.
+QJsonObject objectFromText(const QByteArray& text, const RecordContext& ctx);
+QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx);
+QByteArray toText(const QJsonObject& object);
+QByteArray toText(const QJsonArray& array);
+
+}  // namespace records
+
+// ---- codecs: how one member kind is read and written ----------------------------------------------------
+//
+// JsonCodec<M>::read(value, member, spec, ctx) gets a value that is neither null nor absent and gives
+// false (leaving the member empty, an issue recorded) when it is of the wrong kind.
+// JsonCodec<M>::write(member, spec, ctx) gives the JSON value, null for an empty member.
+// JsonCodec<M>::isEmpty(member) tells whether a default or a kept raw value should be written instead.
+
+template <class T>
+concept JsonRecord = requires(const QJsonObject& o, const T& t, ReadContext c) {
+    { T::fromJson(o, c) } -> std::same_as<T>;
+    { t.toJson(c) } -> std::same_as<QJsonObject>;
+};
+
+template <class M>
+struct JsonCodec;
+
+template <>
+struct JsonCodec<std::optional<QString>> {
+    static bool read(const QJsonValue& v, std::optional<QString>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        if (v.isString()) {
+            out = v.toString();
+            return true;
+        }
+        if (spec.has(kPhone) && v.isDouble()) {
+            if (auto n = records::readInteger(v, ctx, false)) {
+                out = QString::number(*n);
+                return true;
+            }
+            return false;
+        }
+        records::wrongKind(ctx, "text", v);
+        return false;
+    }
+    static QJsonValue write(const std::optional<QString>& m, const FieldSpec& spec, const WriteContext&) {
+        if (!m) return QJsonValue::Null;
+        return spec.has(kPhone) ? records::writePhone(*m) : QJsonValue(*m);
+    }
+    static bool isEmpty(const std::optional<QString>& m) { return !m; }
+};
+
+template <>
+struct JsonCodec<std::optional<qint64>> {
+    static bool read(const QJsonValue& v, std::optional<qint64>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        out = records::readInteger(v, ctx, spec.has(kNumericText));
+        return out.has_value();
+    }
+    static QJsonValue write(const std::optional<qint64>& m, const FieldSpec&, const WriteContext&) {
+        return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
+    }
+    static bool isEmpty(const std::optional<qint64>& m) { return !m; }
+};
+
+template <>
+struct JsonCodec<std::optional<double>> {
+    static bool read(const QJsonValue& v, std::optional<double>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        out = records::readNumber(v, ctx, spec.has(kNumericText));
+        return out.has_value();
+    }
+    static QJsonValue write(const std::optional<double>& m, const FieldSpec&, const WriteContext& ctx) {
+        return m ? records::writeNumber(*m, ctx) : QJsonValue(QJsonValue::Null);
+    }
+    static bool isEmpty(const std::optional<double>& m) { return !m; }
+};
+
+template <>
+struct JsonCodec<std::optional<bool>> {
+    static bool read(const QJsonValue& v, std::optional<bool>& out, const FieldSpec&, const ReadContext& ctx) {
+        if (v.isBool()) {
+            out = v.toBool();
+            return true;
+        }
+        records::wrongKind(ctx, "a flag", v);
+        return false;
+    }
+    static QJsonValue write(const std::optional<bool>& m, const FieldSpec&, const WriteContext&) {
+        return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
+    }
+    static bool isEmpty(const std::optional<bool>& m) { return !m; }
+};
+
+template <>
+struct JsonCodec<std::optional<QDateTime>> {
+    static bool read(const QJsonValue& v, std::optional<QDateTime>& out, const FieldSpec&, const ReadContext& ctx) {
+        if (!v.isString()) {
+            records::wrongKind(ctx, "a date text", v);
+            return false;
+        }
+        QDateTime parsed = records::parseIsoDateTime(v.toString());
+        if (!parsed.isValid()) {
+            ctx.issue(QStringLiteral("not an ISO-8601 date: \"%1\"").arg(v.toString().left(40)));
+            return false;
+        }
+        out = parsed;
+        return true;
+    }
+    static QJsonValue write(const std::optional<QDateTime>& m, const FieldSpec&, const WriteContext& ctx) {
+        if (!m) return QJsonValue::Null;
+        if (!m->isValid()) {
+            ctx.issue(QStringLiteral("invalid date written as null"));
+            return QJsonValue::Null;
+        }
+        return records::formatIsoDateTimeUtc(*m);
+    }
+    static bool isEmpty(const std::optional<QDateTime>& m) { return !m; }
+};
+
+// A calendar day, written "yyyy-MM-dd".
+template <>
+struct JsonCodec<std::optional<QDate>> {
+    static bool read(const QJsonValue& v, std::optional<QDate>& out, const FieldSpec&, const ReadContext& ctx) {
+        if (!v.isString()) {
+            records::wrongKind(ctx, "a date text", v);
+            return false;
+        }
+        QDate parsed = records::parseIsoDate(v.toString());
+        if (!parsed.isValid()) {
+            ctx.issue(QStringLiteral("not an ISO-8601 date: \"%1\"").arg(v.toString().left(40)));
+            return false;
+        }
+        out = parsed;
+        return true;
+    }
+    static QJsonValue write(const std::optional<QDate>& m, const FieldSpec&, const WriteContext&) {
+        if (!m || !m->isValid()) return QJsonValue::Null;
+        return m->toString(Qt::ISODate);
+    }
+    static bool isEmpty(const std::optional<QDate>& m) { return !m; }
+};
+
+// "any": whatever came, kept and written back unchanged.
+template <>
+struct JsonCodec<QJsonValue> {
+    static bool read(const QJsonValue& v, QJsonValue& out, const FieldSpec&, const ReadContext&) {
+        out = v;
+        return true;
+    }
+    static QJsonValue write(const QJsonValue& m, const FieldSpec&, const WriteContext&) {
+        return m.isUndefined() ? QJsonValue(QJsonValue::Null) : m;
+    }
+    static bool isEmpty(const QJsonValue& m) { return m.isNull() || m.isUndefined(); }
+};
+
+// "map": a JSON object kept as decoded.
+template <>
+struct JsonCodec<std::optional<QJsonObject>> {
+    static bool read(const QJsonValue& v, std::optional<QJsonObject>& out, const FieldSpec&, const ReadContext& ctx) {
+        if (!v.isObject()) {
+            records::wrongKind(ctx, "an object", v);
+            return false;
+        }
+        out = v.toObject();
+        return true;
+    }
+    static QJsonValue write(const std::optional<QJsonObject>& m, const FieldSpec&, const WriteContext&) {
+        return m ? QJsonValue(*m) : QJsonValue(QJsonValue::Null);
+    }
+    static bool isEmpty(const std::optional<QJsonObject>& m) { return !m; }
+};
+
+// ---- elements of lists and maps ----------------------------------------------------------------------
+
+template <class E>
+struct ElementCodec;
+
+template <JsonRecord T>
+struct ElementCodec<T> {
+    static bool read(const QJsonValue& v, T& out, const ReadContext& ctx) {
+        if (!v.isObject()) {
+            records::wrongKind(ctx, "an object", v);
+            return false;
+        }
+        if (ctx.depth() >= kMaxRecordDepth) {
+            ctx.issue(QStringLiteral("nested deeper than %1 records; cut here").arg(kMaxRecordDepth));
+            return false;
+        }
+        out = T::fromJson(v.toObject(), ctx.nested());
+        return true;
+    }
+    static QJsonValue write(const T& m, const WriteContext& ctx) {
+        if (ctx.depth() >= kMaxRecordDepth) {
+            ctx.issue(QStringLiteral("nested deeper than %1 records; cut here").arg(kMaxRecordDepth));
+            return QJsonValue::Null;
+        }
+        return m.toJson(ctx.nested());
+    }
+};
+
+template <JsonRecord T>
+struct ElementCodec<Box<T>> {
+    static bool read(const QJsonValue& v, Box<T>& out, const ReadContext& ctx) {
+        T value;
+        if (!ElementCodec<T>::read(v, value, ctx)) return false;
+        out = std::move(value);
+        return true;
+    }
+    static QJsonValue write(const Box<T>& m, const WriteContext& ctx) {
+        return m ? ElementCodec<T>::write(*m, ctx) : QJsonValue(QJsonValue::Null);
+    }
+};
+
+template <>
+struct ElementCodec<QString> {
+    static bool read(const QJsonValue& v, QString& out, const ReadContext& ctx) {
+        if (!v.isString()) {
+            records::wrongKind(ctx, "text", v);
+            return false;
+        }
+        out = v.toString();
+        return true;
+    }
+    static QJsonValue write(const QString& m, const WriteContext&) { return m; }
+};
+
+template <>
+struct ElementCodec<double> {
+    static bool read(const QJsonValue& v, double& out, const ReadContext& ctx) {
+        auto n = records::readNumber(v, ctx, false);
+        if (n) out = *n;
+        return n.has_value();
+    }
+    static QJsonValue write(double m, const WriteContext& ctx) { return records::writeNumber(m, ctx); }
+};
+
+template <>
+struct ElementCodec<qint64> {
+    static bool read(const QJsonValue& v, qint64& out, const ReadContext& ctx) {
+        auto n = records::readInteger(v, ctx, false);
+        if (n) out = *n;
+        return n.has_value();
+    }
+    static QJsonValue write(qint64 m, const WriteContext&) { return QJsonValue(m); }
+};
+
+template <>
+struct ElementCodec<QJsonValue> {
+    static bool read(const QJsonValue& v, QJsonValue& out, const ReadContext&) {
+        out = v;
+        return true;
+    }
+    static QJsonValue write(const QJsonValue& m, const WriteContext&) { return m; }
+};
+
+template <>
+struct ElementCodec<QJsonObject> {
+    static bool read(const QJsonValue& v, QJsonObject& out, const ReadContext& ctx) {
+        if (!v.isObject()) {
+            records::wrongKind(ctx, "an object", v);
+            return false;
+        }
+        out = v.toObject();
+        return true;
+    }
+    static QJsonValue write(const QJsonObject& m, const WriteContext&) { return m; }
+};
+
+namespace records {
+// Reads an array element by element; an element of the wrong kind is skipped with an issue.
+template <class E>
+bool readArray(const QJsonValue& v, QList<E>& out, const ReadContext& ctx) {
+    if (!v.isArray()) {
+        wrongKind(ctx, "a list", v);
+        return false;
+    }
+    const QJsonArray array = v.toArray();
+    out.clear();
+    out.reserve(array.size());
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        JsonPathStep step{ctx.path(), nullptr, nullptr, i};
+        E element{};
+        if (ElementCodec<E>::read(array.at(i), element, ctx.at(&step))) out.append(std::move(element));
+    }
+    return true;
+}
+template <class E>
+QJsonArray writeArray(const QList<E>& list, const WriteContext& ctx) {
+    QJsonArray array;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        JsonPathStep step{ctx.path(), nullptr, nullptr, i};
+        array.append(ElementCodec<E>::write(list.at(i), ctx.at(&step)));
+    }
+    return array;
+}
+}  // namespace records
+
+// A list that reads absent or null as an empty list; written as [] (or null with kEmptyAsNull).
+template <class E>
+struct JsonCodec<QList<E>> {
+    static bool read(const QJsonValue& v, QList<E>& out, const FieldSpec&, const ReadContext& ctx) {
+        return records::readArray(v, out, ctx);
+    }
+    static QJsonValue write(const QList<E>& m, const FieldSpec& spec, const WriteContext& ctx) {
+        if (m.isEmpty() && spec.has(kEmptyAsNull)) return QJsonValue::Null;
+        return records::writeArray(m, ctx);
+    }
+    static bool isEmpty(const QList<E>& m) { return m.isEmpty(); }
+};
+
+// A list that stays empty (nullopt) when absent or null; written as null (or [] with kNullAsEmptyArray).
+template <class E>
+struct JsonCodec<std::optional<QList<E>>> {
+    static bool read(const QJsonValue& v, std::optional<QList<E>>& out, const FieldSpec&, const ReadContext& ctx) {
+        QList<E> list;
+        if (!records::readArray(v, list, ctx)) return false;
+        out = std::move(list);
+        return true;
+    }
+    static QJsonValue write(const std::optional<QList<E>>& m, const FieldSpec& spec, const WriteContext& ctx) {
+        if (!m) return spec.has(kNullAsEmptyArray) ? QJsonValue(QJsonArray()) : QJsonValue(QJsonValue::Null);
+        return records::writeArray(*m, ctx);
+    }
+    static bool isEmpty(const std::optional<QList<E>>& m) { return !m; }
+};
+
+// "list of any" that reads absent or null as an empty array.
+template <>
+struct JsonCodec<QJsonArray> {
+    static bool read(const QJsonValue& v, QJsonArray& out, const FieldSpec&, const ReadContext& ctx) {
+        if (!v.isArray()) {
+            records::wrongKind(ctx, "a list", v);
+            return false;
+        }
+        out = v.toArray();
+        return true;
+    }
+    static QJsonValue write(const QJsonArray& m, const FieldSpec& spec, const WriteContext&) {
+        if (m.isEmpty() && spec.has(kEmptyAsNull)) return QJsonValue::Null;
+        return m;
+    }
+    static bool isEmpty(const QJsonArray& m) { return m.isEmpty(); }
+};
+template <>
+struct JsonCodec<std::optional<QJsonArray>> {
+    static bool read(const QJsonValue& v, std::optional<QJsonArray>& out, const FieldSpec&, const ReadContext& ctx) {
+        if (!v.isArray()) {
+            records::wrongKind(ctx, "a list", v);
+            return false;
+        }
+        out = v.toArray();
+        return true;
+    }
+    static QJsonValue write(const std::optional<QJsonArray>& m, const FieldSpec& spec, const WriteContext&) {
+        if (!m) return spec.has(kNullAsEmptyArray) ? QJsonValue(QJsonArray()) : QJsonValue(QJsonValue::Null);
+        return *m;
+    }
+    static bool isEmpty(const std::optional<QJsonArray>& m) { return !m; }
+};
+
+// A nested record (reference ways 2 and 3). With kDropIdText an id text is not an issue: the member
+// stays empty and the field keeps the text raw, to write it back.
+template <JsonRecord T>
+struct JsonCodec<Box<T>> {
+    static bool read(const QJsonValue& v, Box<T>& out, const FieldSpec& spec, const ReadContext& ctx) {
+        if (v.isString() && spec.has(kDropIdText)) return false;
+        return ElementCodec<Box<T>>::read(v, out, ctx);
+    }
+    static QJsonValue write(const Box<T>& m, const FieldSpec&, const WriteContext& ctx) {
+        return ElementCodec<Box<T>>::write(m, ctx);
+    }
+    static bool isEmpty(const Box<T>& m) { return !m; }
+};
+
+// An id text or a record, kept as it came ("text kept").
+template <JsonRecord T>
+struct JsonCodec<IdOr<T>> {
+    static bool read(const QJsonValue& v, IdOr<T>& out, const FieldSpec&, const ReadContext& ctx) {
+        if (v.isString()) {
+            out.id = v.toString();
+            return true;
+        }
+        return ElementCodec<Box<T>>::read(v, out.record, ctx);
+    }
+    static QJsonValue write(const IdOr<T>& m, const FieldSpec&, const WriteContext& ctx) {
+        if (m.record) return ElementCodec<Box<T>>::write(m.record, ctx);
+        if (m.id) return *m.id;
+        return QJsonValue::Null;
+    }
+    static bool isEmpty(const IdOr<T>& m) { return m.isEmpty(); }
+};
+
+// A JSON object of named records; a value that is not a record is skipped with an issue.
+template <class E>
+struct JsonCodec<std::optional<QMap<QString, E>>> {
+    static bool read(const QJsonValue& v, std::optional<QMap<QString, E>>& out, const FieldSpec&,
+                     const ReadContext& ctx) {
+        if (!v.isObject()) {
+            records::wrongKind(ctx, "an object", v);
+            return false;
+        }
+        const QJsonObject object = v.toObject();
+        QMap<QString, E> map;
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString name = it.key();
+            JsonPathStep step{ctx.path(), nullptr, &name, -1};
+            E element{};
+            if (ElementCodec<E>::read(it.value(), element, ctx.at(&step))) map.insert(name, std::move(element));
+        }
+        out = std::move(map);
+        return true;
+    }
+    static QJsonValue write(const std::optional<QMap<QString, E>>& m, const FieldSpec&, const WriteContext& ctx) {
+        if (!m) return QJsonValue::Null;
+        QJsonObject object;
+        for (auto it = m->begin(); it != m->end(); ++it) {
+            const QString name = it.key();
+            JsonPathStep step{ctx.path(), nullptr, &name, -1};
+            object.insert(name, ElementCodec<E>::write(it.value(), ctx.at(&step)));
+        }
+        return object;
+    }
+    static bool isEmpty(const std::optional<QMap<QString, E>>& m) { return !m; }
+};
+
+// ---- fields ------------------------------------------------------------------------------------------------
+
+template <class T>
+class Field {
+public:
+    using Reader = std::function<bool(T&, const QJsonValue&, const FieldSpec&, const ReadContext&)>;
+    using Writer = std::function<QJsonValue(const T&, const FieldSpec&, const WriteContext&)>;
+    using EmptyTest = std::function<bool(const T&)>;
+    // Lets a default be given as a member value (the codec reads it like a JSON value).
+    using DefaultSetter = std::function<void(T&)>;
+
+    Field(const char* key, Reader reader, Writer writer, EmptyTest isEmpty)
+        : m_reader(std::move(reader)), m_writer(std::move(writer)), m_isEmpty(std::move(isEmpty)) {
+        m_spec.key = QLatin1StringView(key);
+        m_spec.keyText = QString::fromLatin1(key);
+        m_key = key;
+    }
+
+    // -- tags (chain them: field("x", &T::x).readOnly().defaultOnRead(false)) --
+    Field&& readOnly() && { return flag(kReadOnly); }
+    Field&& writeOnly() && { return flag(kWriteOnly); }
+    Field&& required() && { return flag(kRequired); }
+    // Absent, null or the wrong kind gives `value` (a JSON value read by the member's own rule).
+    Field&& defaultOnRead(const QJsonValue& value) && {
+        m_spec.defaultValue = value;
+        return std::move(*this);
+    }
+    // As defaultOnRead, and an empty member is written as `value` too.
+    Field&& defaultAlways(const QJsonValue& value) && {
+        m_spec.defaultValue = value;
+        return flag(kDefaultAlsoWritten);
+    }
+    Field&& emptyAsNull() && { return flag(kEmptyAsNull); }
+    Field&& nullAsEmptyArray() && { return flag(kNullAsEmptyArray); }
+    // True only for JSON true: absent, null or any other value reads as false.
+    Field&& trueOnly() && {
+        m_spec.defaultValue = false;
+        return flag(kTrueOnly);
+    }
+    Field&& numericText() && { return flag(kNumericText); }
+    Field&& dropIdText() && { return flag(kDropIdText); }
+    Field&& phone() && { return flag(kPhone); }
+
+    const FieldSpec& spec() const { return m_spec; }
+    const char* key() const { return m_key; }
+
+    void read(T& record, const QJsonValue& value, const ReadContext& ctx) const {
+        if (m_spec.has(kWriteOnly)) return;
+        JsonPathStep step{ctx.path(), m_key, nullptr, -1};
+        const ReadContext here = ctx.at(&step);
+        if (value.isNull() || value.isUndefined()) {
+            if (m_spec.has(kRequired)) here.issue(QStringLiteral("required value is missing"));
+            applyDefault(record, here);
+            return;
+        }
+        if (m_reader(record, value, m_spec, here)) return;
+        // Nothing is lost: an id that the member does not model, or a value of the wrong kind, is kept
+        // raw and written back while the member stays empty.
+        if (m_spec.has(kDropIdText) && value.isString()) {
+            record.extras.values.insert(m_spec.keyText, value);
+            return;
+        }
+        applyDefault(record, here);
+    }
+
+    // Gives false when the key is not written at all.
+    bool write(const T& record, QJsonObject& out, const WriteContext& ctx) const {
+        if (m_spec.has(kReadOnly)) return false;
+        JsonPathStep step{ctx.path(), m_key, nullptr, -1};
+        const WriteContext here = ctx.at(&step);
+        if (m_isEmpty(record)) {
+            if (m_spec.has(kDefaultAlsoWritten)) {
+                out.insert(m_spec.keyText, m_spec.defaultValue);
+                return true;
+            }
+            const auto kept = record.extras.values.constFind(m_spec.keyText);
+            if (kept != record.extras.values.constEnd()) {
+                out.insert(m_spec.keyText, kept.value());
+                return true;
+            }
+        }
+        out.insert(m_spec.keyText, m_writer(record, m_spec, here));
+        return true;
+    }
+
+private:
+    Field&& flag(quint32 f) {
+        m_spec.flags |= f;
+        return std::move(*this);
+    }
+    void applyDefault(T& record, const ReadContext& ctx) const {
+        if (m_spec.hasDefault()) m_reader(record, m_spec.defaultValue, m_spec, ctx);
+    }
+
+    FieldSpec m_spec;
+    const char* m_key = nullptr;
+    Reader m_reader;
+    Writer m_writer;
+    EmptyTest m_isEmpty;
+};
+
+// A field held in member `member`, read and written by the member kind's codec.
+template <class T, class M>
+Field<T> field(const char* key, M T::*member) {
+    return Field<T>(
+        key,
+        [member](T& r, const QJsonValue& v, const FieldSpec& s, const ReadContext& c) {
+            return JsonCodec<M>::read(v, r.*member, s, c);
+        },
+        [member](const T& r, const FieldSpec& s, const WriteContext& c) { return JsonCodec<M>::write(r.*member, s, c); },
+        [member](const T& r) { return JsonCodec<M>::isEmpty(r.*member); });
+}
+
+// A field with hand-written rules, for the few keys that fit no kind. `read` gets a value that is
+// neither null nor absent and gives false when it cannot take it (after recording an issue).
+template <class T>
+Field<T> customField(const char* key, typename Field<T>::Reader read, typename Field<T>::Writer write,
+                     typename Field<T>::EmptyTest isEmpty) {
+    return Field<T>(key, std::move(read), std::move(write), std::move(isEmpty));
+}
+
+// The fields of one record type, in the order they are written. Build it once (a function-local static).
+template <class T>
+class FieldList {
+public:
+    FieldList(std::initializer_list<Field<T>> fields) : m_fields(fields) {
+        for (const Field<T>& f : m_fields) {
+            m_firstOfKey.push_back(!m_known.contains(f.spec().keyText));
+            m_known.insert(f.spec().keyText);
+        }
+    }
+
+    const std::vector<Field<T>>& fields() const { return m_fields; }
+    bool knows(const QString& key) const { return m_known.contains(key); }
+
+    T read(const QJsonObject& json, const ReadContext& ctx) const {
+        T record{};
+        qsizetype seen = 0;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const Field<T>& f = m_fields[i];
+            const QJsonValue value = json.value(f.spec().key);
+            // Two fields may share a key (one read, one written): count each key once.
+            if (!value.isUndefined() && m_firstOfKey[i]) ++seen;
+            f.read(record, value, ctx);
+        }
+        if (json.size() > seen) {
+            for (auto it = json.begin(); it != json.end(); ++it) {
+                const QString key = it.key();
+                if (!m_known.contains(key)) record.extras.values.insert(key, it.value());
+            }
+        }
+        return record;
+    }
+
+    QJsonObject write(const T& record, const WriteContext& ctx) const {
+        QJsonObject out;
+        for (const Field<T>& f : m_fields) f.write(record, out, ctx);
+        // Keys that came and are not modelled go back as they came (a key written by a field wins).
+        for (auto it = record.extras.values.begin(); it != record.extras.values.end(); ++it) {
+            if (!m_known.contains(it.key())) out.insert(it.key(), it.value());
+        }
+        return out;
+    }
+
+private:
+    std::vector<Field<T>> m_fields;
+    std::vector<bool> m_firstOfKey;
+    QSet<QString> m_known;
+};
+
+// ---- file-level conversions ---------------------------------------------------------------------------
+
+// One record from JSON text; text that is not a JSON object gives an empty record and an issue.
+template <JsonRecord T>
+T recordFromJsonText(const QByteArray& text, ReadContext ctx = {}) {
+    return T::fromJson(records::objectFromText(text, ctx), ctx);
+}
+
+// The records of a JSON array; an element that is not an object is skipped with an issue.
+template <JsonRecord T>
+QList<T> recordsFromJsonArray(const QJsonArray& array, ReadContext ctx = {}) {
+    QList<T> out;
+    records::readArray(QJsonValue(array), out, ctx);
+    return out;
+}
+
+template <JsonRecord T>
+QList<T> recordsFromJsonText(const QByteArray& text, ReadContext ctx = {}) {
+    return recordsFromJsonArray<T>(records::arrayFromText(text, ctx), ctx);
+}
+
+template <JsonRecord T>
+QJsonArray recordsToJsonArray(const QList<T>& list, WriteContext ctx = {}) {
+    return records::writeArray(list, ctx);
+}
+
+template <JsonRecord T>
+QByteArray recordToJsonText(const T& record, WriteContext ctx = {}) {
+    return records::toText(record.toJson(ctx));
+}
+
+template <JsonRecord T>
+QByteArray recordsToJsonText(const QList<T>& list, WriteContext ctx = {}) {
+    return records::toText(recordsToJsonArray(list, ctx));
+}
+
+}  // namespace kemora
+
+// Defines `fromJson` and `toJson` of `Type` from its field list function.
+#define KEMORA_RECORD_IMPL(Type, fieldsFunction)                                                       \
+    Type Type::fromJson(const QJsonObject& json, ::kemora::ReadContext context) {                      \
+        return fieldsFunction().read(json, context);                                                   \
+    }                                                                                                  \
+    QJsonObject Type::toJson(::kemora::WriteContext context) const {                                   \
+        return fieldsFunction().write(*this, context);                                                 \
+    }

@@ -1,0 +1,68 @@
+#include "app/platform/escpos/escpos_encoding.h"
+
+namespace kemora::escpos {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// The byte of one code point in the encoding, or -1 when it has none.
+int byteOf(char32_t cp, TextEncoding encoding) {
+    if (encoding == TextEncoding::latin1) return cp <= 0xFF ? int(cp) : -1;
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
+    for (int i = 0; i < 32; ++i)
+        if (kCp1252High[i] != 0 && kCp1252High[i] == cp) return 0x80 + i;
+    return -1;
+}
+
+}  // namespace
+
+QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool keepLineFeeds) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (char32_t cp : text.toUcs4()) {
+        switch (cp) {
+            case U'\u2019':  // ’
+            case U'\u00B4':  // ´
+                cp = U'\'';
+                break;
+            case U'\u00BB':  // »
+                cp = U'"';
+                break;
+            case U'\u2022':  // •
+                cp = U'.';
+                break;
+            default:
+                break;
+        }
+        if (cp == U'\n' && keepLineFeeds) {
+            out.append('\n');
+            continue;
+        }
+        if (cp < 0x20 || cp == 0x7F) {
+            out.append(' ');
+            continue;
+        }
+        const int byte = byteOf(cp, encoding);
+        if (byte >= 0) {
+            out.append(char(byte));
+        } else if (cp == U'\u20B9') {  // ₹
+            out.append("Rs.");
+        } else {
+            out.append('?');
+        }
+    }
+    return out;
+}
+
+QByteArray encodeQrContent(const QString& text) {
+    for (QChar ch : text)
+        if (ch.unicode() > 0xFF) return text.toUtf8();
+    return text.toLatin1();
+}
+
+}  // namespace kemora::escpos
