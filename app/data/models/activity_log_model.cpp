@@ -1,0 +1,33 @@
+#include "app/data/models/activity_log_model.h"
+
+#include "app/data/models/record_fields.h"
+
+namespace kemora::activity_log_model {
+
+namespace {
+const FieldList<ActivityLogModel>& activityFields() {
+    using M = ActivityLogModel;
+    static const FieldList<M> list{
+        field("_id", &M::id),
+        field("business", &M::business),
+        field("date", &M::date),
+        field("description", &M::description),
+        field("refType", &M::refType),
+        field("refId", &M::refId),
+        field("oldAmount", &M::oldAmount),
+        field("newAmount", &M::newAmount),
+        field("addedBy", &M::addedBy),
+        field("createdAt", &M::createdAt),
+        field("updatedAt", &M::updatedAt),
+    };
+    return list;
+}
+}  // namespace
+
+KEMORA_RECORD_IMPL(ActivityLogModel, activityFields)
+
+QList<ActivityLogModel> activityLogModelsFromJson(const QByteArray& text, ReadContext context) {
+    return recordsFromJsonText<ActivityLogModel>(text, context);
+}
+
+}  // namespace kemora::activity_log_model

@@ -1,0 +1,26 @@
+#include "app/data/models/lead_source_model.h"
+
+#include "app/data/models/record_fields.h"
+
+namespace kemora::lead_source_model {
+
+namespace {
+const FieldList<LeadSourceModel>& leadSourceFields() {
+    using M = LeadSourceModel;
+    static const FieldList<M> list{
+        field("_id", &M::id),
+        field("title", &M::title),
+        field("description", &M::description),
+        field("logo", &M::logo),
+    };
+    return list;
+}
+}  // namespace
+
+KEMORA_RECORD_IMPL(LeadSourceModel, leadSourceFields)
+
+QList<LeadSourceModel> leadSourceModelsFromJson(const QByteArray& text, ReadContext context) {
+    return recordsFromJsonText<LeadSourceModel>(text, context);
+}
+
+}  // namespace kemora::lead_source_model
