@@ -50,6 +50,13 @@ QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockAdjustmen
     co_return pageFromData<PaginationModel>(answer);
 }
 
+QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdjustmentVoucherById(QString voucherId) {
+    if (voucherId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("inventory/physical-stock-voucher/get").segment(voucherId));
+    co_return modelFromData<PhysicalStockVoucher>(answer);
+}
+
 QCoro::Task<bool> InventoryServices::postStockAdjustmentVoucher(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("inventory/physical-stock-voucher/create", json);
     co_return flagAnswer(answer);
@@ -75,6 +82,13 @@ QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockJournalVo
     const ApiAnswer answer =
         co_await ApiReq::get(voucherPage("inventory/stock-journal/get/all", pageSize, locationId, pageNo));
     co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(
+    QString voucherId) {
+    if (voucherId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("inventory/stock-journal/get").segment(voucherId));
+    co_return modelFromData<StockJournalVoucherModel>(answer);
 }
 
 QCoro::Task<bool> InventoryServices::postStockJournalVoucher(QString json) {

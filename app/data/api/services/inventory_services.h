@@ -2,7 +2,9 @@
 #pragma once
 
 #include "app/data/models/pagination_model.h"
+#include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/price_group_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -22,6 +24,7 @@ public:
 
     static QCoro::Task<std::optional<PaginationModel>> getStockAdjustmentVouchers(QString pageSize, QString locationId,
                                                                                   QString pageNo);
+    static QCoro::Task<std::optional<PhysicalStockVoucher>> getStockAdjustmentVoucherById(QString voucherId);
     static QCoro::Task<bool> postStockAdjustmentVoucher(QString json);
     static QCoro::Task<bool> patchStockAdjustmentVoucher(QString json, QString voucherId);
     // Announces "Voucher Has Been Deleted" itself, and only when the server confirms.
@@ -29,6 +32,7 @@ public:
 
     static QCoro::Task<std::optional<PaginationModel>> getStockJournalVouchers(QString pageSize, QString locationId,
                                                                                QString pageNo);
+    static QCoro::Task<std::optional<StockJournalVoucherModel>> getStockJournalVoucherById(QString voucherId);
     static QCoro::Task<bool> postStockJournalVoucher(QString json);
     static QCoro::Task<bool> patchStockJournalVoucher(QString json, QString voucherId);
     static QCoro::Task<bool> deleteStockJournalVoucher(QString voucherId);

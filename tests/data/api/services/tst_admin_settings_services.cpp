@@ -9,8 +9,8 @@
 #include "tests/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
-// Set when the template and voucher series records are in the tree.
-#define HAVE_TEMPLATE_RECORDS 0
+// Set when the voucher series record is in the tree.
+#define HAVE_VOUCHER_SERIES_RECORD 0
 
 using namespace kemora;
 using namespace kemora::test::services_table;
@@ -69,10 +69,8 @@ QList<Op> operations() {
     using B = BuisinessServices;
     using D = DesignStudioServices;
     const FailText none = FailText::none();
-#if HAVE_TEMPLATE_RECORDS
     QueryParams kind;
     kind.add("type", "Invoice").add("version", "2");
-#endif
     return {
         {"AdminServices.getAllUsers", [] { return text(A::getAllUsers()); }, "GET", "user", "", "", Result::list, none,
          kTwo},
@@ -107,7 +105,7 @@ QList<Op> operations() {
          "PATCH", "settings/business-settings/update", "", kSettings, Result::model,
          FailText::onNoAnswer("Business Settings Update Failed"),
          QJsonDocument::fromJson(kSettings.toUtf8()).object()},
-#if HAVE_TEMPLATE_RECORDS
+#if HAVE_VOUCHER_SERIES_RECORD
         {"SettingsServices.getVoucherSeries", [] { return text(S::getVoucherSeries()); }, "GET",
          "settings/voucherSeries/get/all", "location=loc%201", "", Result::list, none, kTwo},
 #endif
@@ -142,14 +140,12 @@ QList<Op> operations() {
          "activitylog", "pageNo=3&limit=20", "", Result::page, FailText::always("Activity Logs Fetching Failed"),
          kPage},
 
-#if HAVE_TEMPLATE_RECORDS
         {"DesignStudioServices.getOwnTemplate", [kind] { return text(D::getOwnTemplate(kind)); }, "GET",
          "design-studio/template/designs", "private=1&location=loc%201&type=Invoice&version=2", "", Result::list,
          none, kTwo},
         {"DesignStudioServices.getAllTemplate", [kind] { return text(D::getAllTemplate(kind)); }, "GET",
          "design-studio/template/designs", "private=0&location=loc%201&type=Invoice&version=2", "", Result::list,
          none, kTwo},
-#endif
         {"DesignStudioServices.addTemplate", [] { return text(D::addTemplate(kTemplate)); }, "POST",
          "design-studio/template/create", "", kTemplate, Result::flagSuccess, none, {}},
         {"DesignStudioServices.saveTemplate", [] { return text(D::saveTemplate(kTemplate)); }, "PATCH",
@@ -243,6 +239,24 @@ private Q_SLOTS:
         fx.server.setFallback(test::ScriptedAnswer::json(answer));
         QCOMPARE(test::await(SettingsServices::createVoucherSeries(kSeries)), result);
         QCOMPARE(toastTexts(fx.toasts), toasts);
+    }
+
+    // Node trees arrive as JSON text and are decoded by the element's generation.
+    void templateNodeTreesAreDecoded() {
+        Fixture fx;
+        const QJsonArray data{
+            QJsonObject{{"_id", "t2"}, {"version", 2}, {"widgetLinesV2", "[{},{}]"}},
+            QJsonObject{{"_id", "t1"}, {"version", 1}, {"widgetLines", "[{}]"}},
+            QJsonObject{{"_id", "t0"}, {"widgetLines", "[{},{},{}]"}},
+        };
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}));
+        const auto list = test::await(DesignStudioServices::getAllTemplate({}));
+        QVERIFY(list.has_value());
+        QCOMPARE(list->size(), 3);
+        QCOMPARE(list->at(0).widgetLinesV2.size(), 2);
+        QCOMPARE(list->at(1).widgetLines.size(), 1);
+        QCOMPARE(list->at(2).widgetLines.size(), 3);  // no version: the first generation
+        QCOMPARE(fx.server.requests.first().rawQuery, QByteArray("private=0&location=loc%201"));
     }
 
     void roleDeleteWithoutSuccessIsFalse() {

@@ -1,7 +1,7 @@
 // Product, category, inventory, tax and search calls against the loopback server: each
 // operation's request and, for every kind of answer, its result and the toasts in order.
 // Set when the stock voucher and ledger line records are in the tree.
-#define HAVE_STOCK_RECORDS 0
+#define HAVE_STOCK_RECORDS 1
 
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
