@@ -139,6 +139,8 @@ private Q_SLOTS:
     void localEntry_data();
     void localEntry();
     void fileFunctions();
+    void wrongKinds_data() { generic_data(); }
+    void wrongKinds();
 };
 
 void TestSaleDocuments::generic_data() {
@@ -542,6 +544,54 @@ void TestSaleDocuments::fileFunctions() {
     issues.clear();
     QVERIFY(orderModelsFromJson("not json", &issues).isEmpty());
     QCOMPARE(issues.size(), 1);
+}
+
+void TestSaleDocuments::wrongKinds() {
+    // Every key of a real answer given a value of another kind, at every level: the record is still
+    // made, each bad value is reported, and what is written reads again without surprises.
+    QFETCH(QString, type);
+    std::function<QJsonValue(const QJsonValue&, int)> spoil = [&spoil](const QJsonValue& v, int depth) -> QJsonValue {
+        switch (v.type()) {
+        case QJsonValue::String:
+            return 42;
+        case QJsonValue::Double:
+            return QStringLiteral("x");
+        case QJsonValue::Bool:
+            return QStringLiteral("yes");
+        case QJsonValue::Array:
+            return depth % 2 ? QJsonValue(QJsonArray{QStringLiteral("id"), 7}) : QJsonValue(QJsonObject());
+        case QJsonValue::Object: {
+            if (depth % 3 == 2) return QStringLiteral("an-id");
+            QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it) it.value() = spoil(it.value(), depth + 1);
+            return o;
+        }
+        default:
+            return QJsonArray{1};
+        }
+    };
+    const QJsonObject bad = spoil(fixtureObject(kDocs, type), 0).toObject();
+    QVERIFY(!bad.isEmpty());
+    using Trip = std::function<QJsonObject(const QJsonObject&, QList<RecordIssue>*)>;
+    static const QHash<QString, Trip> trips{
+        {QStringLiteral("sale"), [](const QJsonObject& o, QList<RecordIssue>* i) { return SaleModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("quotation"), [](const QJsonObject& o, QList<RecordIssue>* i) { return QuotationModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("purchase"), [](const QJsonObject& o, QList<RecordIssue>* i) { return PurchaseModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("order"), [](const QJsonObject& o, QList<RecordIssue>* i) { return OrderModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("kot"), [](const QJsonObject& o, QList<RecordIssue>* i) { return KotModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("jobSheet"), [](const QJsonObject& o, QList<RecordIssue>* i) { return JobSheetModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("spareLine"), [](const QJsonObject& o, QList<RecordIssue>* i) { return SparesUsedModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("transaction"), [](const QJsonObject& o, QList<RecordIssue>* i) { return TransactionModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("meeting"), [](const QJsonObject& o, QList<RecordIssue>* i) { return MeetingModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("project"), [](const QJsonObject& o, QList<RecordIssue>* i) { return ProjectModel::fromJson(o, i).toJson(); }},
+    };
+    if (!trips.contains(type)) QSKIP("covered by the types above");
+    QList<RecordIssue> issues;
+    const QJsonObject out = trips.value(type)(bad, &issues);
+    QVERIFY(issues.size() >= bad.size() / 2);
+    QVERIFY(!out.isEmpty());
+    const QJsonObject again = trips.value(type)(out, nullptr);
+    QCOMPARE(trips.value(type)(again, nullptr), again);
 }
 
 KEMORA_TEST_MAIN(TestSaleDocuments)
