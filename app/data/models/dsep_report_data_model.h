@@ -36,7 +36,7 @@ struct PaymentAccount {
 };
 
 struct DsepReportDataModel {
-    QList<PrimaryTable> primaryTable;      // required
+    QList<PrimaryTable> primaryTable;       // required
     QList<PaymentAccount> paymentAccounts;  // required
 
     KEMORA_RECORD(DsepReportDataModel);

@@ -16,8 +16,8 @@ struct HrmAttendancePunchModel {
     std::optional<QString> business;
     std::optional<QString> mode;
     std::optional<QString> location;
-    std::optional<QString> user;  // the staff member's id
-    std::optional<QString> type;  // "In" or "Out"
+    std::optional<QString> user;    // the staff member's id
+    std::optional<QString> type;    // "In" or "Out"
     std::optional<QDateTime> date;  // required
     Box<HrmUserModel> userData;
     std::optional<QString> image;  // the photo's upload path

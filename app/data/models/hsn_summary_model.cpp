@@ -33,9 +33,13 @@ const FieldList<HsnSummaryModel>& rowFields() {
     return list;
 }
 
-double sum4(double a, double b) { return static_cast<double>(money::toUnits4(a) + money::toUnits4(b)) / 10000.0; }
+double sum4(double a, double b) {
+    return static_cast<double>(money::toUnits4(a) + money::toUnits4(b)) / 10000.0;
+}
 
-QString text(const std::optional<QString>& v) { return v.value_or(QString()); }
+QString text(const std::optional<QString>& v) {
+    return v.value_or(QString());
+}
 
 HsnSummaryModel lineRow(const SaleModel& sale, const sale_model::ItemLine& line) {
     HsnSummaryModel row;
@@ -45,7 +49,8 @@ HsnSummaryModel lineRow(const SaleModel& sale, const sale_model::ItemLine& line)
     row.hsn = code.isEmpty() ? QStringLiteral("Missing") : code;
     row.type = type.isEmpty() ? QStringLiteral("N/A") : type;
     const double q = money::finiteOrZero(line.quantity.value_or(0.0));
-    const double r = (product && product->taxScheme) ? money::finiteOrZero(product->taxScheme->value.value_or(0.0)) : 0.0;
+    const double r =
+        (product && product->taxScheme) ? money::finiteOrZero(product->taxScheme->value.value_or(0.0)) : 0.0;
     const double t = money::round4(line.unitPriceExcTax.value_or(0.0) * q);
     const double x = money::round4(t * r / 100.0);
     row.totalQuantity = q;
@@ -66,8 +71,8 @@ HsnSummaryModel lineRow(const SaleModel& sale, const sale_model::ItemLine& line)
         row.partyName = text(sale.customer->name);
         row.partyGstin = text(sale.customer->gstin);
         const account_model::Address* a = sale.customer->address.get();
-        row.stateOfSupply = (a ? text(a->state) : QString()) + QStringLiteral(" (") + (a ? text(a->stateCode) : QString()) +
-                            QStringLiteral(")");
+        row.stateOfSupply = (a ? text(a->state) : QString()) + QStringLiteral(" (") +
+                            (a ? text(a->stateCode) : QString()) + QStringLiteral(")");
     } else {
         row.stateOfSupply = QStringLiteral(" ()");
     }

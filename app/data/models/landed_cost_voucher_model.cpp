@@ -10,12 +10,9 @@ namespace {
 const FieldList<VoucherLine>& voucherLineFields() {
     using M = VoucherLine;
     static const FieldList<M> list{
-        field("voucherId", &M::voucherId),
-        field("voucherNo", &M::voucherNo),
-        field("voucherType", &M::voucherType),
-        field("purchaseVoucherId", &M::purchaseVoucherId),
-        field("accountId", &M::accountId),
-        field("amount", &M::amount),
+        field("voucherId", &M::voucherId),     field("voucherNo", &M::voucherNo),
+        field("voucherType", &M::voucherType), field("purchaseVoucherId", &M::purchaseVoucherId),
+        field("accountId", &M::accountId),     field("amount", &M::amount),
         field("narration", &M::narration),
     };
     return list;
@@ -24,12 +21,9 @@ const FieldList<VoucherLine>& voucherLineFields() {
 const FieldList<ItemLine>& itemLineFields() {
     using M = ItemLine;
     static const FieldList<M> list{
-        field("product", &M::product),
-        field("variations", &M::variations),
-        field("quantity", &M::quantity),
-        field("purchasePriceExc", &M::purchasePriceExc),
-        field("addCharges", &M::addCharges),
-        field("landedCost", &M::landedCost),
+        field("product", &M::product),       field("variations", &M::variations),
+        field("quantity", &M::quantity),     field("purchasePriceExc", &M::purchasePriceExc),
+        field("addCharges", &M::addCharges), field("landedCost", &M::landedCost),
     };
     return list;
 }
@@ -85,7 +79,9 @@ QList<LandedCostVoucherModel> landedCostVoucherModelFromJson(const QByteArray& t
     return recordsFromJsonText<LandedCostVoucherModel>(text, context);
 }
 
-QByteArray expenseCategoryModelToJson(const ExpenseCategoryModel& category) { return recordToJsonText(category); }
+QByteArray expenseCategoryModelToJson(const ExpenseCategoryModel& category) {
+    return recordToJsonText(category);
+}
 
 void distributeCharges(QList<ItemLine>& lines, const QString& method, double totalCharges) {
     const bool byQuantity = method == QLatin1String("Quantity");

@@ -19,7 +19,7 @@ namespace kemora::landed_cost_voucher_model {
 struct VoucherLine {
     std::optional<QString> voucherId;
     std::optional<QString> voucherNo;
-    std::optional<QString> voucherType;  // "Purchase Invoice"
+    std::optional<QString> voucherType;    // "Purchase Invoice"
     Box<PurchaseModel> purchaseVoucherId;  // the whole purchase, despite the key's name
     std::optional<QString> accountId;
     std::optional<double> amount;

@@ -53,8 +53,7 @@ const FieldList<StockMovementLedgerItemModel>& rowFields() {
 KEMORA_RECORD_IMPL(StockMovementLedgerItemVariation, variationFields)
 KEMORA_RECORD_IMPL(StockMovementLedgerItemModel, rowFields)
 
-QList<StockMovementLedgerItemModel> stockMovementLedgerItemModelsFromJson(const QByteArray& text,
-                                                                          ReadContext context) {
+QList<StockMovementLedgerItemModel> stockMovementLedgerItemModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<StockMovementLedgerItemModel>(text, context);
 }
 

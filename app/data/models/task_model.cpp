@@ -9,12 +9,9 @@ namespace {
 const FieldList<TaskGroupModel>& groupFields() {
     using M = TaskGroupModel;
     static const FieldList<M> list{
-        field("business", &M::business),
-        field("name", &M::name),
-        field("percentage", &M::percentage),
-        field("_id", &M::id),
-        field("createdAt", &M::createdAt),
-        field("updatedAt", &M::updatedAt),
+        field("business", &M::business),     field("name", &M::name),
+        field("percentage", &M::percentage), field("_id", &M::id),
+        field("createdAt", &M::createdAt),   field("updatedAt", &M::updatedAt),
     };
     return list;
 }
@@ -62,12 +59,8 @@ const FieldList<TaskModel>& taskFields() {
 const FieldList<TaskStageModel>& stageFields() {
     using M = TaskStageModel;
     static const FieldList<M> list{
-        field("_id", &M::id),
-        field("name", &M::name),
-        field("type", &M::type),
-        field("color", &M::color),
-        field("sortIndex", &M::sortIndex),
-        field("taskLines", &M::taskLines),
+        field("_id", &M::id),      field("name", &M::name),           field("type", &M::type),
+        field("color", &M::color), field("sortIndex", &M::sortIndex), field("taskLines", &M::taskLines),
     };
     return list;
 }
@@ -88,6 +81,8 @@ TaskModel taskModelFromJson(const QByteArray& text, ReadContext context) {
 QList<TaskStageModel> stageModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<TaskStageModel>(text, context);
 }
-QByteArray stagesToJson(const QList<TaskStageModel>& stages) { return recordsToJsonText(stages); }
+QByteArray stagesToJson(const QList<TaskStageModel>& stages) {
+    return recordsToJsonText(stages);
+}
 
 }  // namespace kemora::task_model

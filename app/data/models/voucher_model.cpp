@@ -42,12 +42,9 @@ const FieldList<VoucherLine>& lineFields() {
 const FieldList<BbmSettlementModel>& settlementFields() {
     using M = BbmSettlementModel;
     static const FieldList<M> list{
-        field("business", &M::business).writeOnly(),
-        field("location", &M::location).writeOnly(),
-        field("addedBy", &M::addedBy).writeOnly(),
-        field("narration", &M::narration).writeOnly(),
-        field("account", &M::account).writeOnly(),
-        field("voucherNo", &M::voucherNo).writeOnly(),
+        field("business", &M::business).writeOnly(),         field("location", &M::location).writeOnly(),
+        field("addedBy", &M::addedBy).writeOnly(),           field("narration", &M::narration).writeOnly(),
+        field("account", &M::account).writeOnly(),           field("voucherNo", &M::voucherNo).writeOnly(),
         field("voucherLines", &M::voucherLines).writeOnly(),
     };
     return list;
@@ -86,21 +83,27 @@ KEMORA_RECORD_IMPL(VoucherSeriesModel, seriesFields)
 QList<VoucherModel> voucherModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<VoucherModel>(text, context);
 }
-QByteArray voucherModelToJson(const VoucherModel& voucher) { return recordToJsonText(voucher); }
+QByteArray voucherModelToJson(const VoucherModel& voucher) {
+    return recordToJsonText(voucher);
+}
 
 QList<VoucherSeriesModel> voucherSeriesModelFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<VoucherSeriesModel>(text, context);
 }
 
-double lineAmount(double entered) { return money::round4(entered); }
+double lineAmount(double entered) {
+    return money::round4(entered);
+}
 
 JournalTotals journalTotals(const QList<TransactionModel>& lines) {
     JournalTotals totals;
     for (const TransactionModel& line : lines) {
         const qint64 units = money::toUnits4(line.amount.value_or(0.0));
         const QString type = line.type.value_or(QString());
-        if (type == QLatin1String("journalDebit")) totals.debitUnits += units;
-        else if (type == QLatin1String("journalCredit")) totals.creditUnits += units;
+        if (type == QLatin1String("journalDebit"))
+            totals.debitUnits += units;
+        else if (type == QLatin1String("journalCredit"))
+            totals.creditUnits += units;
     }
     return totals;
 }
@@ -132,12 +135,18 @@ QString settlementRefusal(const BbmSettlementModel& settlement) {
 
 const QStringList& voucherSeriesKinds() {
     static const QStringList kinds{
-        QStringLiteral("Sale Voucher"),          QStringLiteral("Sale Return Voucher"),
-        QStringLiteral("Purchase Voucher"),      QStringLiteral("Purchase Return Voucher"),
-        QStringLiteral("Payment Voucher"),       QStringLiteral("Receipt Voucher"),
-        QStringLiteral("Journal Voucher"),       QStringLiteral("Quotation"),
-        QStringLiteral("Job Sheet"),             QStringLiteral("Physical Stock Voucher"),
-        QStringLiteral("Stock Journal Voucher"), QStringLiteral("Landed Cost Voucher"),
+        QStringLiteral("Sale Voucher"),
+        QStringLiteral("Sale Return Voucher"),
+        QStringLiteral("Purchase Voucher"),
+        QStringLiteral("Purchase Return Voucher"),
+        QStringLiteral("Payment Voucher"),
+        QStringLiteral("Receipt Voucher"),
+        QStringLiteral("Journal Voucher"),
+        QStringLiteral("Quotation"),
+        QStringLiteral("Job Sheet"),
+        QStringLiteral("Physical Stock Voucher"),
+        QStringLiteral("Stock Journal Voucher"),
+        QStringLiteral("Landed Cost Voucher"),
         QStringLiteral("Master Account"),
     };
     return kinds;

@@ -40,7 +40,8 @@ private Q_SLOTS:
 
     void pipelineLists() {
         const QJsonObject bare = PipeLineModel::fromJson({{"name", "New"}}).toJson();
-        for (const char* key : {"allowedRoles", "allowedUsers", "stageLines", "generalFormLines", "additionalFormLines"}) {
+        for (const char* key :
+             {"allowedRoles", "allowedUsers", "stageLines", "generalFormLines", "additionalFormLines"}) {
             QCOMPARE(bare.value(QLatin1String(key)), QJsonValue(QJsonArray()));
         }
         QVERIFY(bare.value("_id").isNull());
@@ -48,7 +49,9 @@ private Q_SLOTS:
     }
 
     void lead() {
-        QJsonObject json{{"_id", "l9"}, {"parent", ""}, {"sortIndex", 0},
+        QJsonObject json{{"_id", "l9"},
+                         {"parent", ""},
+                         {"sortIndex", 0},
                          {"parentStage", QJsonObject{{"_id", "st1"}, {"name", "New"}}}};
         const StageItemModel lead = StageItemModel::fromJson(json);
         QCOMPARE(lead.parentStage->name, QStringLiteral("New"));

@@ -17,11 +17,18 @@ private Q_SLOTS:
         const QJsonObject day{
             {"_id", "a1"},
             {"user", fixtureObject("hrm.json", "user")},
-            {"punchLines", QJsonArray{QJsonObject{{"_id", "p1"}, {"type", "In"}, {"user", "hu1"},
-                                                  {"date", "2024-04-05T03:35:00.000Z"}, {"mode", "Face"}}}},
-            {"projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "prj1"}}}, {"amount", 200.5}, {"note", "site"}}}},
-            {"workForceLines", QJsonArray{QJsonObject{{"title", "Helpers"}, {"noOfEmployees", 3}, {"averageSalary", 450.25},
-                                                      {"totalAmount", 1350.75}, {"note", ""}}}},
+            {"punchLines", QJsonArray{QJsonObject{{"_id", "p1"},
+                                                  {"type", "In"},
+                                                  {"user", "hu1"},
+                                                  {"date", "2024-04-05T03:35:00.000Z"},
+                                                  {"mode", "Face"}}}},
+            {"projectLines",
+             QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "prj1"}}}, {"amount", 200.5}, {"note", "site"}}}},
+            {"workForceLines", QJsonArray{QJsonObject{{"title", "Helpers"},
+                                                      {"noOfEmployees", 3},
+                                                      {"averageSalary", 450.25},
+                                                      {"totalAmount", 1350.75},
+                                                      {"note", ""}}}},
             {"date", "2024-04-05T00:00:00.000Z"},
             {"totalSalary", 800.75},
             {"noOfShifts", 1},
@@ -49,7 +56,8 @@ private Q_SLOTS:
 
     void punch() {
         QList<RecordIssue> issues;
-        const HrmAttendancePunchModel p = HrmAttendancePunchModel::fromJson({{"user", "hu1"}, {"type", "Out"}}, &issues);
+        const HrmAttendancePunchModel p =
+            HrmAttendancePunchModel::fromJson({{"user", "hu1"}, {"type", "Out"}}, &issues);
         QCOMPARE(issues.size(), 1);  // the date is required
         QVERIFY(issues[0].path.endsWith(QLatin1String("date")));
         QCOMPARE(p.user, QStringLiteral("hu1"));
@@ -59,16 +67,21 @@ private Q_SLOTS:
 
     void dashboard() {
         QList<RecordIssue> issues;
-        const MyPortalDashboardDataModel d = MyPortalDashboardDataModel::fromJson(
-            {{"totalPresentDays", 20}, {"totalAbsentDays", 2}, {"isPunchInDisabled", true}, {"baseSalary", 800},
-             {"totalSalary", 16012.5}, {"bonusAmount", 12.5}, {"lateMinutes", 14}},
-            &issues);
+        const MyPortalDashboardDataModel d = MyPortalDashboardDataModel::fromJson({{"totalPresentDays", 20},
+                                                                                   {"totalAbsentDays", 2},
+                                                                                   {"isPunchInDisabled", true},
+                                                                                   {"baseSalary", 800},
+                                                                                   {"totalSalary", 16012.5},
+                                                                                   {"bonusAmount", 12.5},
+                                                                                   {"lateMinutes", 14}},
+                                                                                  &issues);
         QVERIFY(issues.isEmpty());
         QCOMPARE(d.totalSalary, std::optional<double>(16012.5));  // fractional pay reads
         QCOMPARE(d.toJson().value("baseSalary"), QJsonValue(800));
         QCOMPARE(d.totalPresentDays, std::optional<qint64>(20));
         // A count with a fraction is not a count: reported, the rest reads.
-        const MyPortalDashboardDataModel bad = MyPortalDashboardDataModel::fromJson({{"totalAbsentDays", 1.5}, {"totalPresentDays", 3}}, &issues);
+        const MyPortalDashboardDataModel bad =
+            MyPortalDashboardDataModel::fromJson({{"totalAbsentDays", 1.5}, {"totalPresentDays", 3}}, &issues);
         QCOMPARE(issues.size(), 1);
         QVERIFY(!bad.totalAbsentDays);
         QCOMPARE(bad.totalPresentDays, std::optional<qint64>(3));

@@ -54,7 +54,7 @@ private Q_SLOTS:
             {"6205", "Product", 1, 1000, 12, 60, 60, 0, 120, 1120},
             {"Missing", "Service", 1, 50, 18, 4.5, 4.5, 0, 9, 59},
             {"4203", "N/A", 3, 30, 0, 0, 0, 0, 0, 30},
-            {"6205", "Product", 1, 100, 5, 0, 0, 5, 5, 105},  // gstType IGST: all integrated
+            {"6205", "Product", 1, 100, 5, 0, 0, 5, 5, 105},     // gstType IGST: all integrated
             {"Missing", "N/A", 1, 200, 18, 18, 18, 0, 36, 236},  // gstType LGST: halves
         };
         for (int i = 0; i < rows.size(); ++i) {
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(rows[3].taxRate, 0.0);
 
         const QJsonObject json = rows[0].toJson();
-        const QStringList keys{"hsn", "type", "totalQuantity", "totalTaxableAmount", "taxRate",
+        const QStringList keys{"hsn",       "type",      "totalQuantity",  "totalTaxableAmount", "taxRate",
                                "totalCGST", "totalSGST", "totalTaxAmount", "finalAmount"};
         QCOMPARE(QStringList(json.keys()).size(), keys.size());  // nothing else: no IGST, no party
         for (const QString& k : keys) QVERIFY2(json.contains(k), qPrintable(k));
@@ -117,9 +117,15 @@ private Q_SLOTS:
     void salesProfit() {
         checkEmptyRecord<SalesProfitModel>();
         QCOMPARE(SalesProfitModel::fromJson({}).toJson().value("billWise"), QJsonValue(QJsonArray()));
-        const QJsonObject bill{{"voucherNo", "INV-1"}, {"_id", "s1"}, {"date", "2024-04-05T10:00:00.000Z"},
-                               {"taxableValue", 100}, {"taxValue", 18}, {"discount", 0}, {"finalTotal", QJsonValue::Null},
-                               {"itemWise", QJsonArray{QJsonObject{{"_id", "p1"}, {"taxId", "6205"}, {"quantity", 2}}}}};
+        const QJsonObject bill{
+            {"voucherNo", "INV-1"},
+            {"_id", "s1"},
+            {"date", "2024-04-05T10:00:00.000Z"},
+            {"taxableValue", 100},
+            {"taxValue", 18},
+            {"discount", 0},
+            {"finalTotal", QJsonValue::Null},
+            {"itemWise", QJsonArray{QJsonObject{{"_id", "p1"}, {"taxId", "6205"}, {"quantity", 2}}}}};
         QList<RecordIssue> issues;
         const sales_profit_model::BillWise b = sales_profit_model::BillWise::fromJson(bill, &issues);
         QVERIFY(issues.isEmpty());
@@ -138,15 +144,16 @@ private Q_SLOTS:
 
     void dsep() {
         checkEmptyRecord<DsepReportDataModel>();
-        const QJsonObject row{{"id", "sale"},         {"name", "Sales"},      {"totalAmount", 1180},
-                              {"isCredit", false},    {"dueAmount", 0},       {"bankCredit", 0},
-                              {"bankDebit", 680},     {"cashCredit", 0},      {"cashDebit", 500},
-                              {"actualAmount", 1180}, {"adjustment", 0},      {"advanceBalance", 0}};
-        const QJsonObject account{{"id", "a1"}, {"name", "Cash"}, {"openingBalance", 100}, {"closingBalance", 600},
-                                  {"totalCredit", 0}, {"totalDebit", 500}};
+        const QJsonObject row{{"id", "sale"},     {"name", "Sales"},      {"totalAmount", 1180}, {"isCredit", false},
+                              {"dueAmount", 0},   {"bankCredit", 0},      {"bankDebit", 680},    {"cashCredit", 0},
+                              {"cashDebit", 500}, {"actualAmount", 1180}, {"adjustment", 0},     {"advanceBalance", 0}};
+        const QJsonObject account{
+            {"id", "a1"},       {"name", "Cash"},   {"openingBalance", 100}, {"closingBalance", 600},
+            {"totalCredit", 0}, {"totalDebit", 500}};
         checkStable<DsepReportDataModel>({{"primaryTable", QJsonArray{row}}, {"paymentAccounts", QJsonArray{account}}});
         QList<RecordIssue> issues;
-        const DsepReportDataModel missing = DsepReportDataModel::fromJson({{"primaryTable", QJsonArray{QJsonObject{{"id", "x"}}}}}, &issues);
+        const DsepReportDataModel missing =
+            DsepReportDataModel::fromJson({{"primaryTable", QJsonArray{QJsonObject{{"id", "x"}}}}}, &issues);
         QCOMPARE(missing.primaryTable.size(), 1);  // the row still shows
         QCOMPARE(missing.primaryTable[0].totalAmount, std::optional<double>(0.0));
         QVERIFY(issues.size() >= 2);
@@ -172,10 +179,11 @@ private Q_SLOTS:
 
     void stockSummary() {
         checkEmptyRecord<StockSummaryModel>();
-        const QJsonObject row{{"_id", "p1"}, {"name", "Rice"}, {"sku", "R1"}, {"openingStock", 10}, {"quantityIn", 5},
-                              {"quantityOut", 3}, {"closingStock", 12}, {"currentStock", 12}, {"journalIn", 0},
-                              {"journalOut", 0}, {"purchaseIn", 5}, {"purchaseOut", 0}, {"saleIn", 0}, {"saleOut", 3},
-                              {"errors", QJsonArray{"late entry"}}};
+        const QJsonObject row{{"_id", "p1"},        {"name", "Rice"},     {"sku", "R1"},
+                              {"openingStock", 10}, {"quantityIn", 5},    {"quantityOut", 3},
+                              {"closingStock", 12}, {"currentStock", 12}, {"journalIn", 0},
+                              {"journalOut", 0},    {"purchaseIn", 5},    {"purchaseOut", 0},
+                              {"saleIn", 0},        {"saleOut", 3},       {"errors", QJsonArray{"late entry"}}};
         checkStable<StockSummaryModel>(row);
         QJsonObject noErrors = row;
         noErrors.remove("errors");

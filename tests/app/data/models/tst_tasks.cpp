@@ -27,10 +27,12 @@ private Q_SLOTS:
             {"history", QJsonArray{QJsonObject{{"action", "created"}, {"at", "2024-04-01"}}}},
             {"project", QJsonObject{{"_id", "prj1"}, {"title", "Store"}}},
             {"tags", QJsonArray{"Fast"}},
-            {"parentStage", QJsonObject{{"_id", "ts1"}, {"name", "Doing"},
+            {"parentStage", QJsonObject{{"_id", "ts1"},
+                                        {"name", "Doing"},
                                         {"taskLines", QJsonArray{QJsonObject{{"_id", "t2"}, {"title", "Paint"}}}}}},
-            {"taskGroup", QJsonObject{{"_id", "g1"}, {"name", "Phase 1"}, {"percentage", 12.5},
-                                      {"createdAt", "2024-05-01T10:20:30.000Z"}}},
+            {"taskGroup",
+             QJsonObject{
+                 {"_id", "g1"}, {"name", "Phase 1"}, {"percentage", 12.5}, {"createdAt", "2024-05-01T10:20:30.000Z"}}},
             {"checkLists", QJsonArray{QJsonObject{{"title", "Buy screws"}, {"isCompleted", false}}}}};
         checkStable<TaskModel>(task);
         const TaskModel t = TaskModel::fromJson(task);

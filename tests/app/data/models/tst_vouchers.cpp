@@ -51,7 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("balanced");
         QTest::addColumn<double>("finalTotal");
         QTest::newRow("simple") << QList<double>{100} << QList<double>{60, 40} << true << 100.0;
-        QTest::newRow("tenths that doubles disagree on") << QList<double>{0.1, 0.2} << QList<double>{0.3} << true << 0.3;
+        QTest::newRow("tenths that doubles disagree on")
+            << QList<double>{0.1, 0.2} << QList<double>{0.3} << true << 0.3;
         QTest::newRow("beyond 4 places") << QList<double>{10.00004} << QList<double>{10} << true << 10.0;
         QTest::newRow("one unit apart") << QList<double>{10.0001} << QList<double>{10} << false << 10.0001;
         QTest::newRow("empty") << QList<double>{} << QList<double>{} << true << 0.0;
@@ -110,19 +111,25 @@ private Q_SLOTS:
         s.voucherLines << voucher_model::settlementLineFor(doc);
         QCOMPARE(voucher_model::settlementRefusal(s), QString());
         const QJsonObject lineJson = s.toJson().value("voucherLines").toArray().at(0).toObject();
-        QCOMPARE(lineJson, (QJsonObject{{"voucherType", "purchase"}, {"voucherId", "pur1"}, {"voucherNo", "P-9"},
-                                        {"amount", 250.5}}));
+        QCOMPARE(
+            lineJson,
+            (QJsonObject{{"voucherType", "purchase"}, {"voucherId", "pur1"}, {"voucherNo", "P-9"}, {"amount", 250.5}}));
     }
 
     void series_data() {
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<bool>("refused");
         QTest::newRow("no date") << QJsonObject{{"isEmbedDateEnabled", false}} << false;
-        QTest::newRow("date complete") << QJsonObject{{"isEmbedDateEnabled", true}, {"embedDatePlacement", "prefix"},
-                                                      {"embedDateFormat", "YYYY"}} << false;
-        QTest::newRow("no format") << QJsonObject{{"isEmbedDateEnabled", true}, {"embedDatePlacement", "suffix"}} << true;
-        QTest::newRow("empty placement") << QJsonObject{{"isEmbedDateEnabled", true}, {"embedDatePlacement", ""},
-                                                        {"embedDateFormat", "YYYY"}} << true;
+        QTest::newRow("date complete") << QJsonObject{{"isEmbedDateEnabled", true},
+                                                      {"embedDatePlacement", "prefix"},
+                                                      {"embedDateFormat", "YYYY"}}
+                                       << false;
+        QTest::newRow("no format") << QJsonObject{{"isEmbedDateEnabled", true}, {"embedDatePlacement", "suffix"}}
+                                   << true;
+        QTest::newRow("empty placement") << QJsonObject{{"isEmbedDateEnabled", true},
+                                                        {"embedDatePlacement", ""},
+                                                        {"embedDateFormat", "YYYY"}}
+                                         << true;
     }
     void series() {
         QFETCH(QJsonObject, json);
@@ -143,17 +150,22 @@ private Q_SLOTS:
         }
         QCOMPARE(bare.value("totalQty").toDouble(), 12.0);
         const QJsonObject purchase{{"_id", "pur1"}, {"invoiceNo", "P-1"}, {"supplierNote", "kept"}};
-        const QJsonObject voucher{
-            {"_id", "lc1"},
-            {"amountDistributionMethod", "Quantity"},
-            {"voucherLines", QJsonArray{QJsonObject{{"voucherId", "pur1"}, {"voucherType", "Purchase Invoice"},
-                                                    {"purchaseVoucherId", purchase}, {"amount", 1180}}}},
-            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonValue::Null}, {"variations", QJsonArray{"b1", "b2"}},
-                                                 {"quantity", 4}, {"purchasePriceExc", 100}, {"addCharges", 0},
-                                                 {"landedCost", 100}}}}};
+        const QJsonObject voucher{{"_id", "lc1"},
+                                  {"amountDistributionMethod", "Quantity"},
+                                  {"voucherLines", QJsonArray{QJsonObject{{"voucherId", "pur1"},
+                                                                          {"voucherType", "Purchase Invoice"},
+                                                                          {"purchaseVoucherId", purchase},
+                                                                          {"amount", 1180}}}},
+                                  {"itemLines", QJsonArray{QJsonObject{{"product", QJsonValue::Null},
+                                                                       {"variations", QJsonArray{"b1", "b2"}},
+                                                                       {"quantity", 4},
+                                                                       {"purchasePriceExc", 100},
+                                                                       {"addCharges", 0},
+                                                                       {"landedCost", 100}}}}};
         const LandedCostVoucherModel v = LandedCostVoucherModel::fromJson(voucher);
         QCOMPARE(v.voucherLines[0].purchaseVoucherId->id, QStringLiteral("pur1"));
-        const QJsonObject written = v.toJson().value("voucherLines").toArray()[0].toObject().value("purchaseVoucherId").toObject();
+        const QJsonObject written =
+            v.toJson().value("voucherLines").toArray()[0].toObject().value("purchaseVoucherId").toObject();
         QCOMPARE(written.value("supplierNote"), QJsonValue("kept"));  // the whole purchase goes back
         QCOMPARE(v.itemLines[0].variations, (QStringList{"b1", "b2"}));
     }
@@ -169,14 +181,14 @@ private Q_SLOTS:
                                      << QList<double>{5, 5} << true;
         QTest::newRow("by amount") << "Amount" << QList<double>{4, 6} << QList<double>{100, 50} << 70.0
                                    << QList<double>{10, 5} << true;
-        QTest::newRow("thirds do not add up") << "Quantity" << QList<double>{3} << QList<double>{10} << 10.0
-                                              << QList<double>{3.3333} << false;
-        QTest::newRow("nothing to spread over") << "Quantity" << QList<double>{0} << QList<double>{10} << 10.0
-                                                << QList<double>{0} << false;
-        QTest::newRow("zero prices by amount") << "Amount" << QList<double>{2} << QList<double>{0} << 10.0
-                                               << QList<double>{0} << false;
-        QTest::newRow("manual keeps the entry") << "Manual" << QList<double>{2} << QList<double>{10} << 3.0
-                                                << QList<double>{1.5} << true;
+        QTest::newRow("thirds do not add up")
+            << "Quantity" << QList<double>{3} << QList<double>{10} << 10.0 << QList<double>{3.3333} << false;
+        QTest::newRow("nothing to spread over")
+            << "Quantity" << QList<double>{0} << QList<double>{10} << 10.0 << QList<double>{0} << false;
+        QTest::newRow("zero prices by amount")
+            << "Amount" << QList<double>{2} << QList<double>{0} << 10.0 << QList<double>{0} << false;
+        QTest::newRow("manual keeps the entry")
+            << "Manual" << QList<double>{2} << QList<double>{10} << 3.0 << QList<double>{1.5} << true;
     }
     void distribution() {
         QFETCH(QString, method);
