@@ -53,12 +53,8 @@ const FieldList<HrmDepartmentModel>& departmentFields() {
 const FieldList<EntAddress>& addressFields() {
     using M = EntAddress;
     static const FieldList<M> list{
-        field("address1", &M::address1),
-        field("address2", &M::address2),
-        field("country", &M::country),
-        field("state", &M::state),
-        field("stateCode", &M::stateCode),
-        field("pinCode", &M::pinCode),
+        field("address1", &M::address1), field("address2", &M::address2),   field("country", &M::country),
+        field("state", &M::state),       field("stateCode", &M::stateCode), field("pinCode", &M::pinCode),
     };
     return list;
 }
@@ -66,12 +62,9 @@ const FieldList<EntAddress>& addressFields() {
 const FieldList<Attachment>& attachmentFields() {
     using M = Attachment;
     static const FieldList<M> list{
-        field("file", &M::file),
-        field("isVerified", &M::isVerified),
-        field("status", &M::status),
-        field("privateNote", &M::privateNote),
-        field("type", &M::type),
-        field("publicNote", &M::publicNote),
+        field("file", &M::file),     field("isVerified", &M::isVerified),
+        field("status", &M::status), field("privateNote", &M::privateNote),
+        field("type", &M::type),     field("publicNote", &M::publicNote),
     };
     return list;
 }
@@ -157,7 +150,9 @@ QString shiftTimeForDisplay(const QString& serverText) {
     return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QString();
 }
 
-QString shiftTimeFromDisplay(const QString& displayText) { return shiftTimeText(parseShiftTime(displayText)); }
+QString shiftTimeFromDisplay(const QString& displayText) {
+    return shiftTimeText(parseShiftTime(displayText));
+}
 
 QString overtimeLineText(const OverTimeTariff& tariff, int n) {
     if (n < 1 || n > tariff.rates.size()) return {};

@@ -116,8 +116,8 @@ QString departmentIconName(const HrmDepartmentModel& department);
 // Shift times. The server's form is "H:M" without leading zeros ("9:5"); the screens show "HH:mm".
 // Both parsers give an invalid time for text that is not a time of day.
 QTime parseShiftTime(const QString& text);
-QString shiftTimeText(const QTime& time);  // "9:5"; empty for an invalid time
-QString shiftTimeForDisplay(const QString& serverText);  // "9:5" → "09:05"; empty when not a time
+QString shiftTimeText(const QTime& time);                  // "9:5"; empty for an invalid time
+QString shiftTimeForDisplay(const QString& serverText);    // "9:5" → "09:05"; empty when not a time
 QString shiftTimeFromDisplay(const QString& displayText);  // "09:05" → "9:5"; empty when not a time
 
 // The overtime line N (1-based) of a tariff as the shift form lists it: "After " N × cycle,

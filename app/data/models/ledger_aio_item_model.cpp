@@ -106,26 +106,26 @@ void applyRunningBalance(QList<LedgerAioItemModel>& rows, double openingBalance,
     for (LedgerAioItemModel& row : rows) {
         const qint64 amount = money::toUnits4(row.amount.value_or(0.0));
         switch (entrySide(row, accountId)) {
-        case EntrySide::Debit:
-            units += amount;
-            row.isCredit = false;
-            break;
-        case EntrySide::Credit:
-            units -= amount;
-            row.isCredit = true;
-            break;
-        case EntrySide::Unknown:
-            row.isCredit.reset();
-            break;
+            case EntrySide::Debit:
+                units += amount;
+                row.isCredit = false;
+                break;
+            case EntrySide::Credit:
+                units -= amount;
+                row.isCredit = true;
+                break;
+            case EntrySide::Unknown:
+                row.isCredit.reset();
+                break;
         }
         row.balance = static_cast<double>(units) / 10000.0;
     }
 }
 
 bool isOpenableInDayBook(const QString& type) {
-    static const QStringList kinds{QStringLiteral("payment"),  QStringLiteral("receipt"),
-                                   QStringLiteral("journal"),  QStringLiteral("sale"),
-                                   QStringLiteral("purchase"), QStringLiteral("expensepurchase"),
+    static const QStringList kinds{QStringLiteral("payment"),     QStringLiteral("receipt"),
+                                   QStringLiteral("journal"),     QStringLiteral("sale"),
+                                   QStringLiteral("purchase"),    QStringLiteral("expensepurchase"),
                                    QStringLiteral("stockjournal")};
     return kinds.contains(type.toLower());
 }

@@ -19,12 +19,9 @@ const FieldList<Variation>& variationFields() {
 const FieldList<EdLine>& lineFields() {
     using M = EdLine;
     static const FieldList<M> list{
-        field("item", &M::item),
-        field("variations", &M::variations),
-        field("quantity", &M::quantity),
-        field("wastage", &M::wastage),
-        field("rate", &M::rate),
-        field("variation", &M::variation),
+        field("item", &M::item),         field("variations", &M::variations),
+        field("quantity", &M::quantity), field("wastage", &M::wastage),
+        field("rate", &M::rate),         field("variation", &M::variation),
     };
     return list;
 }
@@ -97,8 +94,7 @@ ProductionCost productionCost(const QList<EdLine>& consumedLines, double addExpe
     for (const EdLine& line : consumedLines) {
         materials += money::toUnits4(line.quantity.value_or(0.0) * line.rate.value_or(0.0));
     }
-    const qint64 total =
-        materials + money::toUnits4(addExpenses) + money::toUnits4(expensesPerUnit * quantityProduced);
+    const qint64 total = materials + money::toUnits4(addExpenses) + money::toUnits4(expensesPerUnit * quantityProduced);
     ProductionCost cost;
     cost.materials = static_cast<double>(materials) / 10000.0;
     cost.totalCost = static_cast<double>(total) / 10000.0;

@@ -12,10 +12,14 @@ template <class T>
 Field<T> dayField(const char* key, std::optional<QDateTime> T::*member) {
     using Codec = JsonCodec<std::optional<QDateTime>>;
     return customField<T>(
-        key, [member](T& r, const QJsonValue& v, const FieldSpec& s, const ReadContext& c) { return Codec::read(v, r.*member, s, c); },
+        key,
+        [member](T& r, const QJsonValue& v, const FieldSpec& s, const ReadContext& c) {
+            return Codec::read(v, r.*member, s, c);
+        },
         [member](const T& r, const FieldSpec&, const WriteContext&) -> QJsonValue {
             const QDate day = localDay(r.*member);
-            return day.isValid() ? QJsonValue(day.toString(QStringLiteral("yyyy-MM-dd"))) : QJsonValue(QJsonValue::Null);
+            return day.isValid() ? QJsonValue(day.toString(QStringLiteral("yyyy-MM-dd")))
+                                 : QJsonValue(QJsonValue::Null);
         },
         [member](const T& r) { return !(r.*member); });
 }

@@ -158,7 +158,10 @@ QDateTime parseIsoDateTime(QStringView text) {
         return {};
     }
     if (!c.atEnd()) return {};
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // An offset can carry a six-digit year past what the writer can give back.
+    if (utc.date().year() > 999999 || utc.date().year() < -999999) return {};
+    return utc;
 }
 
 QDate parseIsoDate(QStringView text) {
@@ -262,12 +265,14 @@ QJsonValue writePhone(const QString& value) {
     // Digits without a leading zero go as the number the server keeps; anything else ("0987…",
     // "+91 …") goes as the text it came as, so nothing is lost.
     const qsizetype n = value.size();
-    if (n == 0 || n > 18) return value;
+    if (n == 0 || n > 19) return value;
     if (value.at(0) == QLatin1Char('0') && n > 1) return value;
     for (QChar ch : value) {
         if (ch.unicode() < u'0' || ch.unicode() > u'9') return value;
     }
-    return QJsonValue(value.toLongLong());
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok ? QJsonValue(number) : QJsonValue(value);
 }
 
 namespace {

@@ -10,12 +10,9 @@ namespace {
 const FieldList<ItemLine>& lineFields() {
     using M = ItemLine;
     static const FieldList<M> list{
-        field("actionType", &M::actionType),
-        field("product", &M::product),
-        field("variation", &M::variation),
-        field("quantity", &M::quantity),
-        field("unitPrice", &M::unitPrice),
-        field("unitPurchaseCostExc", &M::unitPurchaseCostExc),
+        field("actionType", &M::actionType), field("product", &M::product),
+        field("variation", &M::variation),   field("quantity", &M::quantity),
+        field("unitPrice", &M::unitPrice),   field("unitPurchaseCostExc", &M::unitPurchaseCostExc),
         field("subTotal", &M::subTotal),
     };
     return list;

@@ -66,7 +66,9 @@ QList<StockTransferModel> stockTransferModelFromJson(const QByteArray& text, Rea
     return recordsFromJsonText<StockTransferModel>(text, context);
 }
 
-QByteArray stockTransferModelToJson(const StockTransferModel& transfer) { return recordToJsonText(transfer); }
+QByteArray stockTransferModelToJson(const StockTransferModel& transfer) {
+    return recordToJsonText(transfer);
+}
 
 void fillTransferLinePrices(ItemLine& line, double unitCostExcTax, double lineTax) {
     const double taxPerUnit = money::round4(money::safeDivide(lineTax, line.quantity.value_or(0.0)));

@@ -14,14 +14,14 @@ namespace kemora::stock_transfer_model {
 
 struct ItemLine {
     Box<ProductModel> product;
-    std::optional<QString> toVariationId;        // "toVariation_id": the receiving variation's id
-    Box<ProductVariationModel> variationId;      // "variation_id": the whole source variation
+    std::optional<QString> toVariationId;    // "toVariation_id": the receiving variation's id
+    Box<ProductVariationModel> variationId;  // "variation_id": the whole source variation
     std::optional<double> quantity;
     std::optional<double> unitMrp;
-    std::optional<double> unitPrice;             // "unit_price"
-    std::optional<double> unitPriceIncTax;       // "unit_price_inc_tax"
-    std::optional<double> unitPriceExcTax;       // "unit_price_exc_tax"
-    std::optional<double> itemTax;               // "item_tax": tax per unit
+    std::optional<double> unitPrice;        // "unit_price"
+    std::optional<double> unitPriceIncTax;  // "unit_price_inc_tax"
+    std::optional<double> unitPriceExcTax;  // "unit_price_exc_tax"
+    std::optional<double> itemTax;          // "item_tax": tax per unit
 
     KEMORA_RECORD(ItemLine);
 };

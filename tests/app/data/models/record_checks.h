@@ -17,9 +17,18 @@
 
 namespace kemora::test {
 
-inline QString recordFixturePath(const QString& name) {
+inline QString recordSourceRoot() {
     const QByteArray root = qgetenv("KEMORA_SOURCE_DIR");
-    return QString::fromLocal8Bit(root) + QStringLiteral("/tests/app/data/models/data/") + name;
+    if (!root.isEmpty()) return QString::fromLocal8Bit(root);
+#ifdef QT_TESTCASE_SOURCEDIR
+    return QStringLiteral(QT_TESTCASE_SOURCEDIR "/..");  // run by hand, outside CTest
+#else
+    return QStringLiteral(".");
+#endif
+}
+
+inline QString recordFixturePath(const QString& name) {
+    return recordSourceRoot() + QStringLiteral("/tests/app/data/models/data/") + name;
 }
 
 inline QByteArray recordFixtureBytes(const QString& name) {

@@ -1,8 +1,8 @@
 // Profit and loss, trial balance and bill-wise report rows: tolerant reading and the dated rows.
 #include "app/data/models/bill_list_report_model.h"
 #include "app/data/models/profit_loss_model.h"
-#include "app/data/models/trial_balance_model.h"
 #include "app/data/models/record_fields.h"
+#include "app/data/models/trial_balance_model.h"
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
@@ -46,11 +46,16 @@ private Q_SLOTS:
     void datedRows_data() {
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("day");
-        QTest::newRow("day alone") << "2024-04-05" << "2024-04-05";
-        QTest::newRow("no zone") << "2024-04-05T10:00:00" << "2024-04-05";
-        QTest::newRow("local offset, early") << "2024-04-05T01:00:00+05:30" << "2024-04-05";
-        QTest::newRow("UTC evening is the next local day") << "2024-04-04T20:00:00.000Z" << "2024-04-05";
-        QTest::newRow("UTC midday") << "2024-04-05T12:00:00Z" << "2024-04-05";
+        QTest::newRow("day alone") << "2024-04-05"
+                                   << "2024-04-05";
+        QTest::newRow("no zone") << "2024-04-05T10:00:00"
+                                 << "2024-04-05";
+        QTest::newRow("local offset, early") << "2024-04-05T01:00:00+05:30"
+                                             << "2024-04-05";
+        QTest::newRow("UTC evening is the next local day") << "2024-04-04T20:00:00.000Z"
+                                                           << "2024-04-05";
+        QTest::newRow("UTC midday") << "2024-04-05T12:00:00Z"
+                                    << "2024-04-05";
     }
     void datedRows() {
         QFETCH(QString, date);
@@ -75,7 +80,7 @@ private Q_SLOTS:
             {"groupName":"Suspense"},
             {"groupName":"Capital","creditBalance":1500.25,"debitBalance":null}
         ])",
-                                                                              &issues);
+                                                                          &issues);
         QCOMPARE(groups.size(), 3);  // the group without balances still shows
         QCOMPARE(groups[1].groupName, QStringLiteral("Suspense"));
         QCOMPARE(groups[1].debitBalance, std::optional<double>(0.0));
@@ -107,7 +112,8 @@ private Q_SLOTS:
         QFETCH(bool, balanced);
         QList<TrialBalanceModel> groups;
         for (double d : debits) groups.append(TrialBalanceModel::fromJson({{"debitBalance", d}, {"creditBalance", 0}}));
-        for (double c : credits) groups.append(TrialBalanceModel::fromJson({{"debitBalance", 0}, {"creditBalance", c}}));
+        for (double c : credits)
+            groups.append(TrialBalanceModel::fromJson({{"debitBalance", 0}, {"creditBalance", c}}));
         QCOMPARE(trial_balance_model::trialBalanceTotals(groups).balanced, balanced);
     }
 

@@ -54,7 +54,8 @@ private Q_SLOTS:
         QCOMPARE(shifts.size(), 2);
         QVERIFY(!shifts[0].overTimeTariff);
         QVERIFY(shifts[0].toJson().value("overTimeTariff").isNull());
-        QCOMPARE(hrmUserModelsFromJson(R"([{"firstName":"A"},{"firstName":"B"}])").at(1).firstName, QStringLiteral("B"));
+        QCOMPARE(hrmUserModelsFromJson(R"([{"firstName":"A"},{"firstName":"B"}])").at(1).firstName,
+                 QStringLiteral("B"));
     }
 
     void departmentIcon_data() {
@@ -79,16 +80,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("display");
         QTest::addColumn<QString>("backToServer");
-        QTest::newRow("9:5") << "9:5" << "09:05" << "9:5";
-        QTest::newRow("17:30") << "17:30" << "17:30" << "17:30";
-        QTest::newRow("midnight") << "0:0" << "00:00" << "0:0";
-        QTest::newRow("padded input") << "09:05" << "09:05" << "9:5";
-        QTest::newRow("last minute") << "23:59" << "23:59" << "23:59";
-        QTest::newRow("hour out of range") << "24:0" << "" << "";
-        QTest::newRow("minute out of range") << "9:60" << "" << "";
-        QTest::newRow("not a time") << "nine" << "" << "";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("three digits") << "9:005" << "" << "";
+        QTest::newRow("9:5") << "9:5"
+                             << "09:05"
+                             << "9:5";
+        QTest::newRow("17:30") << "17:30"
+                               << "17:30"
+                               << "17:30";
+        QTest::newRow("midnight") << "0:0"
+                                  << "00:00"
+                                  << "0:0";
+        QTest::newRow("padded input") << "09:05"
+                                      << "09:05"
+                                      << "9:5";
+        QTest::newRow("last minute") << "23:59"
+                                     << "23:59"
+                                     << "23:59";
+        QTest::newRow("hour out of range") << "24:0"
+                                           << ""
+                                           << "";
+        QTest::newRow("minute out of range") << "9:60"
+                                             << ""
+                                             << "";
+        QTest::newRow("not a time") << "nine"
+                                    << ""
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("three digits") << "9:005"
+                                      << ""
+                                      << "";
     }
     void shiftTimes() {
         QFETCH(QString, server);

@@ -56,23 +56,57 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toId");
         QTest::addColumn<int>("side");
         const int dr = int(EntrySide::Debit), cr = int(EntrySide::Credit), un = int(EntrySide::Unknown);
-        QTest::newRow("debit") << "debit" << "" << "" << dr;
-        QTest::newRow("sale") << "sale" << "" << "" << dr;
-        QTest::newRow("purchaseReturn") << "purchaseReturn" << "" << "" << dr;
-        QTest::newRow("expensePurchaseReturn") << "expensePurchaseReturn" << "" << "" << dr;
-        QTest::newRow("journalDebit") << "journalDebit" << "" << "" << dr;
-        QTest::newRow("credit") << "credit" << "" << "" << cr;
-        QTest::newRow("purchase") << "purchase" << "" << "" << cr;
-        QTest::newRow("saleReturn") << "saleReturn" << "" << "" << cr;
-        QTest::newRow("expensePurchase") << "expensePurchase" << "" << "" << cr;
-        QTest::newRow("journalCredit") << "journalCredit" << "" << "" << cr;
-        QTest::newRow("payment to me") << "payment" << "cash" << "me" << dr;
-        QTest::newRow("payment from me") << "payment" << "me" << "supplier" << cr;
-        QTest::newRow("receipt to me") << "receipt" << "customer" << "me" << dr;
-        QTest::newRow("receipt from me") << "receipt" << "me" << "bank" << cr;
-        QTest::newRow("payment elsewhere") << "payment" << "a" << "b" << un;
-        QTest::newRow("unknown kind") << "stockjournal" << "me" << "me" << un;
-        QTest::newRow("case matters") << "Sale" << "" << "" << un;
+        QTest::newRow("debit") << "debit"
+                               << ""
+                               << "" << dr;
+        QTest::newRow("sale") << "sale"
+                              << ""
+                              << "" << dr;
+        QTest::newRow("purchaseReturn") << "purchaseReturn"
+                                        << ""
+                                        << "" << dr;
+        QTest::newRow("expensePurchaseReturn") << "expensePurchaseReturn"
+                                               << ""
+                                               << "" << dr;
+        QTest::newRow("journalDebit") << "journalDebit"
+                                      << ""
+                                      << "" << dr;
+        QTest::newRow("credit") << "credit"
+                                << ""
+                                << "" << cr;
+        QTest::newRow("purchase") << "purchase"
+                                  << ""
+                                  << "" << cr;
+        QTest::newRow("saleReturn") << "saleReturn"
+                                    << ""
+                                    << "" << cr;
+        QTest::newRow("expensePurchase") << "expensePurchase"
+                                         << ""
+                                         << "" << cr;
+        QTest::newRow("journalCredit") << "journalCredit"
+                                       << ""
+                                       << "" << cr;
+        QTest::newRow("payment to me") << "payment"
+                                       << "cash"
+                                       << "me" << dr;
+        QTest::newRow("payment from me") << "payment"
+                                         << "me"
+                                         << "supplier" << cr;
+        QTest::newRow("receipt to me") << "receipt"
+                                       << "customer"
+                                       << "me" << dr;
+        QTest::newRow("receipt from me") << "receipt"
+                                         << "me"
+                                         << "bank" << cr;
+        QTest::newRow("payment elsewhere") << "payment"
+                                           << "a"
+                                           << "b" << un;
+        QTest::newRow("unknown kind") << "stockjournal"
+                                      << "me"
+                                      << "me" << un;
+        QTest::newRow("case matters") << "Sale"
+                                      << ""
+                                      << "" << un;
     }
     void side() {
         QFETCH(QString, refType);

@@ -25,7 +25,9 @@ bool allFinite(const QJsonValue& v) {
     return true;
 }
 
-BillOfMaterialModel bom() { return BillOfMaterialModel::fromJson(fixtureObject("manufacturing.json", "bom")); }
+BillOfMaterialModel bom() {
+    return BillOfMaterialModel::fromJson(fixtureObject("manufacturing.json", "bom"));
+}
 
 }  // namespace
 
@@ -42,8 +44,8 @@ private Q_SLOTS:
     void requiredParts() {
         QList<RecordIssue> issues;
         // A bill whose unit is missing still reads (tolerant), with the issue reported; no product is fine.
-        const BillOfMaterialModel b =
-            BillOfMaterialModel::fromJson({{"name", "x"}, {"outUnit", QJsonValue::Null}, {"outProduct", QJsonValue::Null}, {"outQty", 10}}, &issues);
+        const BillOfMaterialModel b = BillOfMaterialModel::fromJson(
+            {{"name", "x"}, {"outUnit", QJsonValue::Null}, {"outProduct", QJsonValue::Null}, {"outQty", 10}}, &issues);
         QCOMPARE(issues.size(), 1);
         QVERIFY(issues[0].path.endsWith(QLatin1String("outUnit")));
         QVERIFY(!b.outProduct);
@@ -99,7 +101,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("produced");
         QTest::addColumn<double>("totalCost");
         QTest::addColumn<double>("costPerUnit");
-        QTest::newRow("bread") << QList<double>{10, 0.4} << QList<double>{40, 500} << 50.0 << 2.0 << 20.0 << 690.0 << 34.5;
+        QTest::newRow("bread") << QList<double>{10, 0.4} << QList<double>{40, 500} << 50.0 << 2.0 << 20.0 << 690.0
+                               << 34.5;
         QTest::newRow("no expenses") << QList<double>{3} << QList<double>{10} << 0.0 << 0.0 << 3.0 << 30.0 << 10.0;
         QTest::newRow("recurring") << QList<double>{1} << QList<double>{10} << 0.0 << 0.0 << 3.0 << 10.0 << 3.3333;
         QTest::newRow("nothing produced") << QList<double>{5} << QList<double>{8} << 10.0 << 2.0 << 0.0 << 50.0 << 0.0;

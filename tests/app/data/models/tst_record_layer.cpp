@@ -215,6 +215,8 @@ void TestRecordLayer::kinds_data() {
     row("phone with leading zero", R"({"phone":"09876543210"})", "phone", "\"09876543210\"");
     row("phone with country code", R"({"phone":"+91 98765 43210"})", "phone", "\"+91 98765 43210\"");
     row("phone with fraction", R"({"phone":98.5})", "phone", "null", "$.phone");
+    row("phone of 19 digits", R"({"phone":1000000000000000000})", "phone", "1000000000000000000");
+    row("phone of 20 digits as text", R"({"phone":"10000000000000000000"})", "phone", "\"10000000000000000000\"");
     // reference ways
     row("1 text: id", R"({"refText":"u1"})", "refText", "\"u1\"");
     row("1 text: object", R"({"refText":{"_id":"u1"}})", "refText", "null", "$.refText");
@@ -314,6 +316,7 @@ void TestRecordLayer::dates_data() {
         row("no zone is local", QStringLiteral("2024-05-01T10:20:30"), QString::fromLatin1(z.localTime));
         row("no zone, no seconds", QStringLiteral("2024-05-01 10:20"), QString::fromLatin1(z.localShort));
         row("six-digit year", QStringLiteral("+012024-05-01T10:20:30Z"), QStringLiteral("+012024-05-01T10:20:30.000Z"));
+        row("year past six digits", QStringLiteral("+999999-12-31T23:30:00-01:00"), QString());
         row("month 13", QStringLiteral("2024-13-01"), QString());
         row("hour 25", QStringLiteral("2024-05-01T25:00:00Z"), QString());
         row("trailing junk", QStringLiteral("2024-05-01T10:20:30Zx"), QString());

@@ -1,8 +1,8 @@
 // Stock adjustment, stock journal and stock transfer: JSON forms and their totals.
 #include "app/data/models/physical_stock_voucher.h"
+#include "app/data/models/record_fields.h"
 #include "app/data/models/stock_journal_voucher_model.h"
 #include "app/data/models/stock_transfer_model.h"
-#include "app/data/models/record_fields.h"
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
@@ -54,8 +54,7 @@ private Q_SLOTS:
         QVERIFY(transfer.value("addedBy").isNull());
         QVERIFY(transfer.contains("_id") && transfer.value("_id").isNull());
 
-        // A nested location where an id text is due: an issue, the rest of the voucher still reads and
-        // the object is written back as it came.
+        // A nested location where an id text is due: an issue, and the rest of the voucher still reads.
         QList<RecordIssue> issues;
         const QJsonObject odd{{"location", QJsonObject{{"_id", "loc1"}}}, {"voucherNo", "PSV-1"}};
         const PhysicalStockVoucher v = PhysicalStockVoucher::fromJson(odd, &issues);
