@@ -11,8 +11,8 @@ void SessionAccess::uninstall(const SessionAccess* session) {
     if (g_session == session) g_session = nullptr;
 }
 
-QString SessionAccess::currentToken() { return g_session ? g_session->token() : QString(); }
-bool SessionAccess::testMode() { return g_session && g_session->isTestMode(); }
-QString SessionAccess::currentLocationId() { return g_session ? g_session->selectedLocationId() : QString(); }
+QString SessionAccess::currentToken() { return g_session ? g_session->sessionToken() : QString(); }
+bool SessionAccess::testMode() { return g_session && g_session->sessionTestMode(); }
+QString SessionAccess::currentLocationId() { return g_session ? g_session->sessionLocationId() : QString(); }
 
 }  // namespace kemora

@@ -11,9 +11,9 @@ namespace kemora {
 class SessionAccess {
 public:
     virtual ~SessionAccess() = default;
-    virtual QString token() const = 0;             // bearer token; empty before sign-in
-    virtual bool isTestMode() const = 0;           // failures show the exception's own text
-    virtual QString selectedLocationId() const = 0; // empty when no location (or one without id)
+    virtual QString sessionToken() const = 0;       // bearer token; empty before sign-in
+    virtual bool sessionTestMode() const = 0;       // failures show the exception's own text
+    virtual QString sessionLocationId() const = 0;  // empty when no location (or one without id)
 
     // The installed session (nullptr when none). The caller keeps ownership.
     static const SessionAccess* current();
