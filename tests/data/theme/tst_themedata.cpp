@@ -115,7 +115,7 @@ private Q_SLOTS:
 
     void rubikWhenBundled() {
         const QString family = ThemeConfig::loadBundledFonts();
-        if (!QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff2"))
+        if (!QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff"))
             QSKIP("Rubik is not bundled in this build (scripts/setup installs it)");
         QCOMPARE(family, QStringLiteral("Rubik"));
         const ThemeConfig config(themePresetsJson().at(1).toObject(), themePresetsJson().at(1).toObject());
