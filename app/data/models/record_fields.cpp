@@ -304,6 +304,74 @@ QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx) {
     return doc.array();
 }
 
+QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx) {
+    // One pass to find whether anything is too deep; the common case copies nothing.
+    auto scan = [&](QByteArray* out) {
+        bool inString = false;
+        bool escaped = false;
+        int depth = 0;
+        bool cut = false;
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char c = text.at(i);
+            if (inString) {
+                if (escaped) {
+                    escaped = false;
+                } else if (c == '\\') {
+                    escaped = true;
+                } else if (c == '"') {
+                    inString = false;
+                }
+                if (out) out->append(c);
+                continue;
+            }
+            if (c == '"') {
+                inString = true;
+            } else if (c == '{' || c == '[') {
+                if (depth >= maxDepth) {
+                    // Skip the whole value, strings respected, and put null in its place.
+                    cut = true;
+                    if (!out) return true;
+                    int inner = 0;
+                    bool s = false;
+                    bool e = false;
+                    for (; i < n; ++i) {
+                        const char d = text.at(i);
+                        if (s) {
+                            if (e) {
+                                e = false;
+                            } else if (d == '\\') {
+                                e = true;
+                            } else if (d == '"') {
+                                s = false;
+                            }
+                        } else if (d == '"') {
+                            s = true;
+                        } else if (d == '{' || d == '[') {
+                            ++inner;
+                        } else if (d == '}' || d == ']') {
+                            if (--inner == 0) break;
+                        }
+                    }
+                    out->append("null");
+                    continue;
+                }
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (depth > 0) --depth;
+            }
+            if (out) out->append(c);
+        }
+        return cut;
+    };
+    if (!scan(nullptr)) return text;
+    QByteArray out;
+    out.reserve(text.size());
+    scan(&out);
+    ctx.issue(QStringLiteral("JSON nested deeper than %1 levels; cut here").arg(maxDepth));
+    return out;
+}
+
 QByteArray toText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 QByteArray toText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
 

@@ -88,6 +88,15 @@ QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx);
 QByteArray toText(const QJsonObject& object);
 QByteArray toText(const QJsonArray& array);
 
+// JSON nesting allowed in stored or received text before it is parsed: well above what the record
+// depth cap needs (a record level is one or two JSON levels) and below the parser's own refusal,
+// which would drop the whole text.
+inline constexpr int kMaxJsonTextDepth = 400;
+// The text with every object or array that opens deeper than `maxDepth` replaced by null, and one
+// issue recorded when something was cut. Strings are respected; text that is not JSON is returned
+// unchanged (the parser then reports it). Gives `text` itself when nothing is cut.
+QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx);
+
 }  // namespace records
 
 // ---- codecs: how one member kind is read and written ----------------------------------------------------
@@ -544,6 +553,13 @@ public:
     Field&& numericText() && { return flag(kNumericText); }
     Field&& dropIdText() && { return flag(kDropIdText); }
     Field&& phone() && { return flag(kPhone); }
+    // Absent, null or the wrong kind: `setter` fills the member instead of a JSON default. For a
+    // default that the member's own reader cannot give (a section whose fields differ from what
+    // reading `{}` would give).
+    Field&& defaultBy(DefaultSetter setter) && {
+        m_defaultSetter = std::move(setter);
+        return std::move(*this);
+    }
 
     const FieldSpec& spec() const { return m_spec; }
     const char* key() const { return m_key; }
@@ -593,10 +609,15 @@ private:
         return std::move(*this);
     }
     void applyDefault(T& record, const ReadContext& ctx) const {
+        if (m_defaultSetter) {
+            m_defaultSetter(record);
+            return;
+        }
         if (m_spec.hasDefault()) m_reader(record, m_spec.defaultValue, m_spec, ctx);
     }
 
     FieldSpec m_spec;
+    DefaultSetter m_defaultSetter;
     const char* m_key = nullptr;
     Reader m_reader;
     Writer m_writer;
