@@ -1,32 +1,25 @@
 #include "app/data/theme/themedata.h"
 
-#include "app/data/constant.h"
+#include "app/data/constant/theme_list.h"
+#include "app/helpers/color_helper.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QJsonArray>
 
 namespace kemora {
 namespace {
 
-std::optional<QJsonObject>& runTheme() {
-    static std::optional<QJsonObject> theme;
+std::optional<ThemeModel>& runTheme() {
+    static std::optional<ThemeModel> theme;
     return theme;
 }
 
 QColor fixed(quint32 argb) { return QColor::fromRgba(argb); }
 
-// The colour of `slot` in the set `set` of `theme`, else of the Purple preset, else transparent.
-QColor slotColor(const QJsonObject& theme, const char* set, const char* slot) {
-    const QString key = QString::fromLatin1(slot);
-    const QString setKey = QString::fromLatin1(set);
-    if (auto c = parseThemeColor(theme.value(setKey).toObject().value(key).toString())) return *c;
-    const QJsonObject purple = themePresetsJson().at(1).toObject();
-    if (auto c = parseThemeColor(purple.value(setKey).toObject().value(key).toString())) return *c;
-    return QColor(Qt::transparent);
-}
+using Slot = ThemeColorSlot;
+using Nav = NavBarColorSlot;
 
 // The widgets' palette from the theme's colours; the page background is already in
 // t.palette's Window role.
@@ -61,13 +54,13 @@ QFont themeFont(const QString& family) {
     return font;
 }
 
-ThemeData buildDark(const QJsonObject& theme, const QJsonObject& settingsTheme, const QString& family) {
+ThemeData buildDark(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
     ThemeData t;
     t.dark = true;
-    t.primaryColor = slotColor(theme, "darkTheme", "primaryColor");
-    t.dividerColor = slotColor(theme, "darkTheme", "borderColor");
+    t.primaryColor = themeColor(&theme, true, Slot::primaryColor);
+    t.dividerColor = themeColor(&theme, true, Slot::borderColor);
     t.iconColor = fixed(0xFFFFFFFF);
-    t.appBarBackground = slotColor(theme, "darkTheme", "appbarBgColor");
+    t.appBarBackground = themeColor(&theme, true, Slot::appbarBgColor);
     t.appBarIconColor = fixed(0xFFFFFFFF);
     t.appBarElevation = 0;
     t.onPrimary = fixed(0xFFFFFFFF);
@@ -82,34 +75,34 @@ ThemeData buildDark(const QJsonObject& theme, const QJsonObject& settingsTheme, 
     t.background = fixed(0xFF2196F3);
     t.onBackground = fixed(0xFFFFFFFF);
     t.checkboxChecked = t.primaryColor;
-    t.checkboxUnchecked = slotColor(settingsTheme, "darkTheme", "color4");
-    t.checkboxBorder = slotColor(settingsTheme, "darkTheme", "borderColor");
+    t.checkboxUnchecked = themeColor(&settingsTheme, true, Slot::color4);
+    t.checkboxBorder = themeColor(&settingsTheme, true, Slot::borderColor);
     t.radioSelected = t.primaryColor;
     t.radioUnselected = fixed(0xFF9E9E9E);
-    t.navSelectedLabel = slotColor(settingsTheme, "navBarDarkTheme", "selectedTitleColor");
-    t.navUnselectedLabel = slotColor(settingsTheme, "navBarDarkTheme", "unSelectedTitleColor");
+    t.navSelectedLabel = navBarColor(&settingsTheme, true, Nav::selectedTitleColor);
+    t.navUnselectedLabel = navBarColor(&settingsTheme, true, Nav::unSelectedTitleColor);
     t.navSelectedIcon = fixed(0xFFFFFFFF);
     t.navUnselectedIcon = fixed(0xFF9E9E9E);
-    t.backButtonFill = slotColor(settingsTheme, "darkTheme", "color3");
-    t.backButtonBorder = slotColor(settingsTheme, "darkTheme", "borderColor");
+    t.backButtonFill = themeColor(&settingsTheme, true, Slot::color3);
+    t.backButtonBorder = themeColor(&settingsTheme, true, Slot::borderColor);
     t.backArrowColor = t.iconColor;
     t.bodyTextColor = fixed(0xFF071524);
     t.fontFamily = family;
     t.font = themeFont(family);
     // The page background is the dark set's bgColor. Widgets draw text on it, so the palette's
     // text is the scheme's on-surface white: #FF071524 on #FF121212 could not be read.
-    t.palette.setColor(QPalette::Window, slotColor(theme, "darkTheme", "bgColor"));
+    t.palette.setColor(QPalette::Window, themeColor(&theme, true, Slot::bgColor));
     fillPalette(t, t.onSurface, t.appBarBackground);
     return t;
 }
 
-ThemeData buildLight(const QJsonObject& theme, const QJsonObject& settingsTheme, const QString& family) {
+ThemeData buildLight(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
     ThemeData t;
     t.dark = false;
-    t.primaryColor = slotColor(theme, "lightTheme", "primaryColor");
-    t.dividerColor = slotColor(theme, "lightTheme", "borderColor");
+    t.primaryColor = themeColor(&theme, false, Slot::primaryColor);
+    t.dividerColor = themeColor(&theme, false, Slot::borderColor);
     t.iconColor = fixed(0xFF071524);
-    t.appBarBackground = slotColor(theme, "lightTheme", "appbarBgColor");
+    t.appBarBackground = themeColor(&theme, false, Slot::appbarBgColor);
     t.appBarIconColor = fixed(0xFF142438);
     t.appBarElevation = 1;
     t.onPrimary = fixed(0xFFFFFFFF);
@@ -125,48 +118,35 @@ ThemeData buildLight(const QJsonObject& theme, const QJsonObject& settingsTheme,
     t.onBackground = fixed(0xFFFFFFFF);
     t.checkboxChecked = t.primaryColor;
     t.checkboxUnchecked = fixed(0xFFF0F5FF);
-    t.checkboxBorder = slotColor(settingsTheme, "lightTheme", "borderColor");
+    t.checkboxBorder = themeColor(&settingsTheme, false, Slot::borderColor);
     t.radioSelected = t.primaryColor;
     t.radioUnselected = fixed(0xFF9E9E9E);
-    t.navSelectedLabel = slotColor(settingsTheme, "navBarLightTheme", "selectedTitleColor");
-    t.navUnselectedLabel = slotColor(settingsTheme, "navBarLightTheme", "unSelectedTitleColor");
+    t.navSelectedLabel = navBarColor(&settingsTheme, false, Nav::selectedTitleColor);
+    t.navUnselectedLabel = navBarColor(&settingsTheme, false, Nav::unSelectedTitleColor);
     t.navSelectedIcon = fixed(0xFFFFFFFF);
     t.navUnselectedIcon = fixed(0xFF9E9E9E);
     t.backButtonFill = fixed(0x33FFFFFF);
-    t.backButtonBorder = slotColor(settingsTheme, "lightTheme", "borderColor");
+    t.backButtonBorder = themeColor(&settingsTheme, false, Slot::borderColor);
     t.backArrowColor = fixed(0xFF071524);
     t.bodyTextColor = fixed(0xFF071524);
     t.fontFamily = family;
     t.font = themeFont(family);
-    t.palette.setColor(QPalette::Window, slotColor(theme, "lightTheme", "bgColor"));
+    t.palette.setColor(QPalette::Window, themeColor(&theme, false, Slot::bgColor));
     fillPalette(t, t.bodyTextColor, t.surface);
     return t;
 }
 
 }  // namespace
 
-std::optional<QColor> parseThemeColor(const QString& text) {
-    QString digits = text.trimmed();
-    if (digits.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) digits = digits.mid(2);
-    if (digits.isEmpty() || digits.size() > 16) return std::nullopt;
-    bool ok = false;
-    const qulonglong value = digits.toULongLong(&ok, 16);
-    if (!ok) return std::nullopt;
-    return QColor::fromRgba(static_cast<QRgb>(value & 0xFFFFFFFFu));
-}
-
-const QJsonObject& ThemeConfig::themeModel(const QJsonObject& settingsTheme) {
+const ThemeModel& ThemeConfig::themeModel(const ThemeModel* settingsTheme) {
     auto& theme = runTheme();
-    if (!theme) {
-        const bool usable = !settingsTheme.isEmpty() && settingsTheme.value(QStringLiteral("lightTheme")).isObject();
-        theme = usable ? settingsTheme : themePresetsJson().at(0).toObject();
-    }
+    if (!theme) theme = settingsTheme ? *settingsTheme : themeList().first();
     return *theme;
 }
 
 void ThemeConfig::resetThemeModel() { runTheme().reset(); }
 
-ThemeConfig::ThemeConfig(const QJsonObject& theme, const QJsonObject& settingsTheme) {
+ThemeConfig::ThemeConfig(const ThemeModel& theme, const ThemeModel& settingsTheme) {
     const QString family = loadBundledFonts();
     darkThemeData = buildDark(theme, settingsTheme, family);
     lightThemeData = buildLight(theme, settingsTheme, family);

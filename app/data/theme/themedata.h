@@ -1,21 +1,18 @@
 // ThemeConfig: the colour theme of the settings turned into the program's light and dark themes
 // (a QPalette, the "Rubik" font and the few measures and colours the widgets draw with).
-// The theme comes as the JSON of the theme record (its toJson(), or a preset), so building the
-// themes needs nothing but the colour texts. Colours are read without side effects: a missing or
-// unreadable colour takes the same slot of the "Purple Theme" preset, then transparent.
+// Colours are read without side effects (color_helper): a missing or unreadable colour takes the
+// same slot of the "Purple Theme" preset, then transparent; nothing is replaced, saved or shown.
 #pragma once
+
+#include "app/data/models/theme_model.h"
 
 #include <QColor>
 #include <QFont>
-#include <QJsonObject>
 #include <QPalette>
 #include <QString>
 #include <optional>
 
 namespace kemora {
-
-// "0xAARRGGBB" (prefix optional, either case) → the colour; nothing when it does not read.
-std::optional<QColor> parseThemeColor(const QString& text);
 
 // The theme of one brightness.
 struct ThemeData {
@@ -52,16 +49,16 @@ class ThemeConfig {
 public:
     // Builds both themes from `theme` (the theme the run started with) and `settingsTheme` (the
     // theme in the settings document now: check boxes, navigation labels, back buttons).
-    ThemeConfig(const QJsonObject& theme, const QJsonObject& settingsTheme);
+    ThemeConfig(const ThemeModel& theme, const ThemeModel& settingsTheme);
     // Both from ThemeConfig::themeModel().
     ThemeConfig();
 
     ThemeData darkThemeData;
     ThemeData lightThemeData;
 
-    // The theme of the run: set once, at first use, to `settingsTheme` when it is a theme, else
-    // to the first preset; later calls return the same.
-    static const QJsonObject& themeModel(const QJsonObject& settingsTheme = {});
+    // The theme of the run: set once, at first use, to `settingsTheme` when there is one, else to
+    // the first preset; later calls return the same.
+    static const ThemeModel& themeModel(const ThemeModel* settingsTheme = nullptr);
     static void resetThemeModel();  // tests
 
     // Registers the bundled "Rubik" faces once; returns the family ("Rubik") or empty when the

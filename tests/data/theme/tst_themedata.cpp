@@ -1,5 +1,6 @@
-// Colour texts and the light and dark themes built from each of the four presets.
-#include "app/data/constant.h"
+// The light and dark themes built from each of the four presets, colours that fall back without
+// side effects, the theme of the run, and the bundled font.
+#include "app/data/constant/theme_list.h"
 #include "app/data/theme/themedata.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -14,46 +15,23 @@ class TestThemeData : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void colourTexts_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("reads");
-        QTest::addColumn<uint>("argb");
-        QTest::newRow("upper") << "0xFF043B87" << true << 0xFF043B87u;
-        QTest::newRow("lower, no prefix") << "ffffffff" << true << 0xFFFFFFFFu;
-        QTest::newRow("capital X") << "0X1aFFFFFF" << true << 0x1AFFFFFFu;
-        QTest::newRow("six digits: transparent") << "ff6464" << true << 0x00FF6464u;
-        QTest::newRow("transparent") << "0x00043B87" << true << 0x00043B87u;
-        QTest::newRow("empty") << "" << false << 0u;
-        QTest::newRow("prefix only") << "0x" << false << 0u;
-        QTest::newRow("garbage") << "0xZZ043B87" << false << 0u;
-        QTest::newRow("name") << "red" << false << 0u;
-    }
-    void colourTexts() {
-        QFETCH(QString, text);
-        QFETCH(bool, reads);
-        QFETCH(uint, argb);
-        test::ToastRecorder toasts;
-        const auto colour = parseThemeColor(text);
-        QCOMPARE(colour.has_value(), reads);
-        if (reads) QCOMPARE(colour->rgba(), QRgb(argb));
-        QVERIFY(toasts.toasts.isEmpty());  // reading a colour never shows anything
-    }
-
     void presetsBuildBothThemes_data() {
         QTest::addColumn<int>("index");
         QTest::addColumn<uint>("primary");
         QTest::addColumn<uint>("darkBorder");
-        QTest::newRow("Default Theme") << 0 << 0xFF043B87u << 0xFF313236u;
-        QTest::newRow("Purple Theme") << 1 << 0xFF6963B5u << 0xFF575859u;
-        QTest::newRow("Green Theme") << 2 << 0xFF287F71u << 0xFF313236u;
-        QTest::newRow("Black Theme") << 3 << 0xFF000000u << 0xFF313236u;
+        QTest::addColumn<uint>("lightNavSelectedTitle");
+        QTest::newRow("Default Theme") << 0 << 0xFF043B87u << 0xFF313236u << 0xFFFFFFFFu;
+        QTest::newRow("Purple Theme") << 1 << 0xFF6963B5u << 0xFF575859u << 0xFF3C3333u;
+        QTest::newRow("Green Theme") << 2 << 0xFF287F71u << 0xFF313236u << 0xFFFFFFFFu;
+        QTest::newRow("Black Theme") << 3 << 0xFF000000u << 0xFF313236u << 0xFFFFFFFFu;
     }
     void presetsBuildBothThemes() {
         QFETCH(int, index);
         QFETCH(uint, primary);
         QFETCH(uint, darkBorder);
+        QFETCH(uint, lightNavSelectedTitle);
         test::ToastRecorder toasts;
-        const QJsonObject preset = themePresetsJson().at(index).toObject();
+        const ThemeModel& preset = themeList().at(index);
         const ThemeConfig config(preset, preset);
         const ThemeData& light = config.lightThemeData;
         const ThemeData& dark = config.darkThemeData;
@@ -65,51 +43,65 @@ private Q_SLOTS:
         QCOMPARE(light.primaryColor.rgba(), QRgb(primary));
         QCOMPARE(dark.primaryColor.rgba(), QRgb(primary));
         QCOMPARE(light.palette.color(QPalette::Highlight).rgba(), QRgb(primary));
+        QCOMPARE(dark.palette.color(QPalette::Highlight).rgba(), QRgb(primary));
         QCOMPARE(dark.dividerColor.rgba(), QRgb(darkBorder));
         QCOMPARE(light.appBarBackground.rgba(), QRgb(0xFFFFFFFF));
         QCOMPARE(dark.appBarBackground.rgba(), QRgb(0xFF252525));
         QCOMPARE(light.appBarElevation, 1);
         QCOMPARE(dark.appBarElevation, 0);
         QCOMPARE(light.toolbarHeight, 55);
+        QCOMPARE(dark.toolbarHeight, 55);
         QCOMPARE(light.bodyTextColor.rgba(), QRgb(0xFF071524));
         QCOMPARE(dark.bodyTextColor.rgba(), QRgb(0xFF071524));
         QCOMPARE(light.palette.color(QPalette::Text).rgba(), QRgb(0xFF071524));
+        QCOMPARE(dark.palette.color(QPalette::Text).rgba(), QRgb(0xFFFFFFFF));
         QCOMPARE(dark.surface.rgba(), QRgb(0xFF142438));
         QCOMPARE(light.onSurface.rgba(), QRgb(primary));
+        QCOMPARE(light.background.rgba(), QRgb(0xFFF6761A));
+        QCOMPARE(dark.background.rgba(), QRgb(0xFF2196F3));
         QCOMPARE(dark.checkboxUnchecked.rgba(), QRgb(0xFF393D44));
         QCOMPARE(light.checkboxUnchecked.rgba(), QRgb(0xFFF0F5FF));
+        QCOMPARE(dark.checkboxBorder.rgba(), QRgb(darkBorder));
         QCOMPARE(dark.backButtonFill.rgba(), QRgb(0xFF313131));
         QCOMPARE(light.backButtonFill.rgba(), QRgb(0x33FFFFFF));
-        // Every colour the themes read is in every preset: nothing fell back, nothing was said.
-        for (const QColor& c : {light.checkboxBorder, dark.checkboxBorder, light.navSelectedLabel,
-                                light.navUnselectedLabel, dark.navSelectedLabel, dark.navUnselectedLabel})
-            QVERIFY(c.isValid());
+        QCOMPARE(light.navSelectedLabel.rgba(), QRgb(lightNavSelectedTitle));
+        QCOMPARE(dark.navSelectedLabel.rgba(), QRgb(0xFFFFFFFF));
+        QCOMPARE(dark.navUnselectedLabel.rgba(), QRgb(0xFFAAABAC));
+        QCOMPARE(light.radioUnselected.rgba(), QRgb(0xFF9E9E9E));
         QVERIFY(toasts.toasts.isEmpty());
+    }
+
+    void settingsThemeDrivesTheDrawnDetails() {
+        // The run's theme gives the palette; the theme picked since gives check boxes, labels
+        // and back buttons.
+        const ThemeConfig config(themeList().at(0), themeList().at(1));
+        QCOMPARE(config.lightThemeData.primaryColor.rgba(), QRgb(0xFF043B87));
+        QCOMPARE(config.lightThemeData.checkboxBorder.rgba(), QRgb(0x1A1F1D2C));
+        QCOMPARE(config.lightThemeData.navSelectedLabel.rgba(), QRgb(0xFF3C3333));
+        QCOMPARE(config.darkThemeData.checkboxBorder.rgba(), QRgb(0xFF575859));
     }
 
     void missingColoursFallBackQuietly() {
         test::ToastRecorder toasts;
-        QJsonObject broken = themePresetsJson().at(3).toObject();
-        QJsonObject darkSet = broken.value("darkTheme").toObject();
-        darkSet.insert("primaryColor", "not a colour");
-        darkSet.remove("bgColor");
-        broken.insert("darkTheme", darkSet);
+        ThemeModel broken = themeList().at(3);
+        broken.darkTheme->primaryColor = QStringLiteral("not a colour");
+        broken.darkTheme->bgColor.reset();
+        const ThemeModel before = broken;
         const ThemeConfig config(broken, broken);
         // The same slot of the Purple preset.
         QCOMPARE(config.darkThemeData.primaryColor.rgba(), QRgb(0xFF6963B5));
         QCOMPARE(config.darkThemeData.palette.color(QPalette::Window).rgba(), QRgb(0xFF121212));
         QCOMPARE(config.lightThemeData.primaryColor.rgba(), QRgb(0xFF000000));  // untouched set
         QVERIFY(toasts.toasts.isEmpty());
+        QCOMPARE(broken.toJson(), before.toJson());  // nothing replaced
     }
 
     void runThemeIsTakenOnce() {
         ThemeConfig::resetThemeModel();
-        const QJsonObject black = themePresetsJson().at(3).toObject();
-        QCOMPARE(ThemeConfig::themeModel(black).value("id").toString(), QStringLiteral("4.0"));
-        QCOMPARE(ThemeConfig::themeModel(themePresetsJson().at(1).toObject()).value("id").toString(),
-                 QStringLiteral("4.0"));
+        QCOMPARE(ThemeConfig::themeModel(&themeList().at(3)).id, std::optional<QString>("4.0"));
+        QCOMPARE(ThemeConfig::themeModel(&themeList().at(1)).id, std::optional<QString>("4.0"));
         ThemeConfig::resetThemeModel();
-        QCOMPARE(ThemeConfig::themeModel().value("id").toString(), QStringLiteral("1.02"));
+        QCOMPARE(ThemeConfig::themeModel().id, std::optional<QString>("1.02"));
         ThemeConfig::resetThemeModel();
     }
 
@@ -118,7 +110,8 @@ private Q_SLOTS:
         if (!QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff"))
             QSKIP("Rubik is not bundled in this build (scripts/setup installs it)");
         QCOMPARE(family, QStringLiteral("Rubik"));
-        const ThemeConfig config(themePresetsJson().at(1).toObject(), themePresetsJson().at(1).toObject());
+        const ThemeConfig config(themeList().at(1), themeList().at(1));
+        QCOMPARE(config.lightThemeData.fontFamily, QStringLiteral("Rubik"));
         QCOMPARE(QFontInfo(config.lightThemeData.font).family(), QStringLiteral("Rubik"));
     }
 };
