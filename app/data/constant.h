@@ -1,10 +1,9 @@
 // The fixed value lists that many screens share: device and account types, repair status types,
 // the GST state codes, production and project statuses, order types, the WhatsApp placeholders of
-// the repair desk, the named colours of repair statuses and the four theme presets. Each text is
+// the repair desk, the named colours of repair statuses. (The theme presets are in constant/theme_list.) Each text is
 // the value stored in records and sent to the server. Built once at first use, never changed.
 #pragma once
 
-#include <QJsonArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -38,9 +37,5 @@ const QList<ColorPalette>& colorList();
 QStringList filterStateNames(const QString& typed);
 // The code of the first state whose name equals `name` exactly; empty when none does.
 QString stateCodeOf(const QString& name);
-
-// The four colour theme presets ("Default Theme", "Purple Theme", "Green Theme", "Black Theme")
-// as JSON objects with the keys of the theme record, colours as "0x" texts, absent colours null.
-const QJsonArray& themePresetsJson();
 
 }  // namespace kemora

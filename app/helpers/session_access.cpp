@@ -11,10 +11,10 @@ void SessionAccess::uninstall(const SessionAccess* session) {
     if (g_session == session) g_session = nullptr;
 }
 
-QString SessionAccess::currentToken() { return g_session ? g_session->token() : QString(); }
-bool SessionAccess::testMode() { return g_session && g_session->isTestMode(); }
-QString SessionAccess::currentLocationId() { return g_session ? g_session->selectedLocationId() : QString(); }
-QString SessionAccess::currentBusinessCountry() { return g_session ? g_session->businessCountry() : QString(); }
-bool SessionAccess::permitted(const QStringList& names) { return g_session && g_session->hasPermission(names); }
+QString SessionAccess::currentToken() { return g_session ? g_session->sessionToken() : QString(); }
+bool SessionAccess::testMode() { return g_session && g_session->sessionTestMode(); }
+QString SessionAccess::currentLocationId() { return g_session ? g_session->sessionLocationId() : QString(); }
+QString SessionAccess::currentBusinessCountry() { return g_session ? g_session->sessionBusinessCountry() : QString(); }
+bool SessionAccess::permitted(const QStringList& names) { return g_session && g_session->sessionHasPermission(names); }
 
 }  // namespace kemora

@@ -12,14 +12,14 @@ namespace kemora {
 class SessionAccess {
 public:
     virtual ~SessionAccess() = default;
-    virtual QString token() const = 0;             // bearer token; empty before sign-in
-    virtual bool isTestMode() const = 0;           // failures show the exception's own text
-    virtual QString selectedLocationId() const = 0; // empty when no location (or one without id)
+    virtual QString sessionToken() const = 0;       // bearer token; empty before sign-in
+    virtual bool sessionTestMode() const = 0;       // failures show the exception's own text
+    virtual QString sessionLocationId() const = 0;  // empty when no location (or one without id)
     // The business's "country"; empty when it has none.
-    virtual QString businessCountry() const { return {}; }
+    virtual QString sessionBusinessCountry() const { return {}; }
     // The session state's permission check: an administrator, or a role holding any of `names`.
     // Denies by default, so that a session that cannot tell never unlocks a guarded call.
-    virtual bool hasPermission(const QStringList& names) const {
+    virtual bool sessionHasPermission(const QStringList& names) const {
         (void)names;
         return false;
     }

@@ -5,7 +5,6 @@
 #include "app/data/permissions.h"
 #include "tests/support/test_main.h"
 
-#include <QJsonObject>
 #include <QSet>
 #include <QtTest>
 
@@ -188,39 +187,6 @@ private Q_SLOTS:
         QCOMPARE(stateCodeOf("kerala"), QString());  // exact names only
         QCOMPARE(stateCodeOf("Kerala"), QStringLiteral("32"));
         QVERIFY(filterStateNames(QString()).isEmpty());
-    }
-
-    void themePresets() {
-        const QJsonArray& presets = themePresetsJson();
-        QCOMPARE(presets.size(), 4);
-        const QStringList ids{"1.02", "2.0", "3.0", "4.0"};
-        const QStringList names{"Default Theme", "Purple Theme", "Green Theme", "Black Theme"};
-        for (int i = 0; i < 4; ++i) {
-            const QJsonObject p = presets.at(i).toObject();
-            QCOMPARE(p.value("id").toString(), ids.at(i));
-            QCOMPARE(p.value("name").toString(), names.at(i));
-            for (const char* set : {"lightTheme", "darkTheme", "navBarLightTheme", "navBarDarkTheme"})
-                QVERIFY(p.value(set).isObject());
-            // Every colour is "0x" and eight hex digits, or null where the preset leaves it out.
-            const QRegularExpression colour(QStringLiteral("^0x[0-9A-Fa-f]{8}$"));
-            for (const char* set : {"lightTheme", "darkTheme", "navBarLightTheme", "navBarDarkTheme"}) {
-                const QJsonObject s = p.value(set).toObject();
-                for (auto it = s.begin(); it != s.end(); ++it)
-                    if (it->isString()) QVERIFY2(colour.match(it->toString()).hasMatch(), qPrintable(it.key()));
-            }
-        }
-        // What each preset leaves out.
-        auto grad = [&](int i, const char* set) { return presets.at(i)[set]["gradients"]; };
-        QVERIFY(grad(0, "lightTheme").isNull());
-        QVERIFY(grad(0, "darkTheme").isNull());
-        QVERIFY(grad(2, "darkTheme").isNull());
-        QCOMPARE(grad(3, "darkTheme")["gradient1"]["color2"].toString(), QStringLiteral("0xFF242432"));
-        QVERIFY(presets.at(0)["lightTheme"]["color1"].isNull());
-        QCOMPARE(presets.at(1)["darkTheme"]["borderColor"].toString(), QStringLiteral("0xFF575859"));
-        for (int i = 0; i < 4; ++i) {
-            QVERIFY(presets.at(i)["navBarLightTheme"]["hoverColor"].isNull());
-            QVERIFY(presets.at(i)["navBarDarkTheme"]["unselectedTitleBgColor"].isNull());
-        }
     }
 };
 

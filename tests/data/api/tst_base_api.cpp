@@ -26,9 +26,9 @@ struct FakeSession : SessionAccess {
     QString tokenText;
     bool testModeOn = false;
     QString location;
-    QString token() const override { return tokenText; }
-    bool isTestMode() const override { return testModeOn; }
-    QString selectedLocationId() const override { return location; }
+    QString sessionToken() const override { return tokenText; }
+    bool sessionTestMode() const override { return testModeOn; }
+    QString sessionLocationId() const override { return location; }
 };
 
 QCoro::Task<ApiAnswer> call(const QByteArray& method, const ApiPath& path, const QString& body = {}) {

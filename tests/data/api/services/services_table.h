@@ -253,11 +253,11 @@ struct FakeSession : SessionAccess {
     QString country = QStringLiteral("India");
     bool grantAll = true;  // the signed-in user holds every permission unless a test says otherwise
     QStringList permissions;
-    QString token() const override { return QStringLiteral("t"); }
-    bool isTestMode() const override { return false; }
-    QString selectedLocationId() const override { return location; }
-    QString businessCountry() const override { return country; }
-    bool hasPermission(const QStringList& names) const override {
+    QString sessionToken() const override { return QStringLiteral("t"); }
+    bool sessionTestMode() const override { return false; }
+    QString sessionLocationId() const override { return location; }
+    QString sessionBusinessCountry() const override { return country; }
+    bool sessionHasPermission(const QStringList& names) const override {
         if (grantAll) return true;
         for (const QString& n : names)
             if (permissions.contains(n)) return true;

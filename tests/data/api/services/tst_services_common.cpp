@@ -31,9 +31,9 @@ struct Item {
 
 struct FakeSession : SessionAccess {
     QString location;
-    QString token() const override { return {}; }
-    bool isTestMode() const override { return false; }
-    QString selectedLocationId() const override { return location; }
+    QString sessionToken() const override { return {}; }
+    bool sessionTestMode() const override { return false; }
+    QString sessionLocationId() const override { return location; }
 };
 
 enum class Kind { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefused, answerSuccess };
