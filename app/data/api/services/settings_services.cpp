@@ -54,6 +54,11 @@ QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSet
     co_return modelFromData<BusinessSettings>(answer, FailText::none(), Condition::dataNotNull);
 }
 
+QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries() {
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("settings/voucherSeries/get/all")));
+    co_return listFromData<VoucherSeriesModel>(answer);
+}
+
 QCoro::Task<bool> SettingsServices::createVoucherSeries(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("settings/voucherSeries/create", json);
     co_return announceSeries(answer, QStringLiteral("Voucher Series Creating Successful"));

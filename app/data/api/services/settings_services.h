@@ -3,6 +3,7 @@
 
 #include "app/data/models/business_settings_model.h"
 #include "app/data/models/custom_field_widget_model.h"
+#include "app/data/models/voucher_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -24,6 +25,8 @@ public:
     // Only with the permission "Modify Settings"; `json` is the changed section only.
     static QCoro::Task<std::optional<BusinessSettings>> updateBusinessSettings(QString json);
 
+    // The series of the session's location.
+    static QCoro::Task<std::optional<QList<VoucherSeriesModel>>> getVoucherSeries();
     // The series announce the server's verdict themselves: its "response" (or a fixed text) as a
     // success only when "success" is true, as an error otherwise.
     static QCoro::Task<bool> createVoucherSeries(QString json);

@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -163,6 +164,7 @@ inline Outcome expected(const Op& op, Answer answer) {
         case Result::flagAnswer: return {QStringLiteral("true"), {}};
         default: return {failValue, ownOnFailedAnswer};
         }
+        return {};
     case Answer::ok: return {okResultOf(op), {}};
     }
     return {};
@@ -301,7 +303,7 @@ inline void check(Fixture& fx, const Op& op, Answer answer) {
     QCOMPARE(fx.server.requests.size(), 1);
     const RecordedRequest& req = fx.server.requests.first();
     QCOMPARE(req.method, op.method);
-    QCOMPARE(QString::fromUtf8(req.rawPath), kBase + op.path);
+    QCOMPARE(QString::fromUtf8(req.rawPath), QString(kBase + op.path));
     QCOMPARE(req.rawQuery, op.query);
     if (op.upload) {
         const QList<FormPart> parts = parseMultipart(req);

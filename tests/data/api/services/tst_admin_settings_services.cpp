@@ -9,9 +9,6 @@
 #include "tests/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
-// Set when the voucher series record is in the tree.
-#define HAVE_VOUCHER_SERIES_RECORD 0
-
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -105,10 +102,8 @@ QList<Op> operations() {
          "PATCH", "settings/business-settings/update", "", kSettings, Result::model,
          FailText::onNoAnswer("Business Settings Update Failed"),
          QJsonDocument::fromJson(kSettings.toUtf8()).object()},
-#if HAVE_VOUCHER_SERIES_RECORD
         {"SettingsServices.getVoucherSeries", [] { return text(S::getVoucherSeries()); }, "GET",
          "settings/voucherSeries/get/all", "location=loc%201", "", Result::list, none, kTwo},
-#endif
         // The series tell the server's verdict: its words as a success only when it succeeded.
         Op{"SettingsServices.createVoucherSeries", [] { return text(S::createVoucherSeries(kSeries)); }, "POST",
            "settings/voucherSeries/create", "", kSeries, Result::flagSuccess, none, {}}

@@ -1,15 +1,10 @@
 // Product, category, inventory, tax and search calls against the loopback server: each
 // operation's request and, for every kind of answer, its result and the toasts in order.
-// Set when the stock voucher and ledger line records are in the tree.
-#define HAVE_STOCK_RECORDS 1
-
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/tax_services.h"
-#if HAVE_STOCK_RECORDS
 #include "app/data/api/services/search_services.h"
-#endif
 #include "tests/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
@@ -160,6 +155,9 @@ QList<Op> operations() {
         {"InventoryServices.getStockAdjustmentVouchers", [] { return text(I::getStockAdjustmentVouchers("10", "l1", "0")); },
          "GET", "inventory/physical-stock-voucher/get/all", "pageNo=0&limit=10&location=l1", "", Result::page, none,
          kPage},
+        {"InventoryServices.getStockAdjustmentVoucherById",
+         [] { return text(I::getStockAdjustmentVoucherById("sv 1")); }, "GET",
+         "inventory/physical-stock-voucher/get/sv%201", "", "", Result::model, none, kOne},
         {"InventoryServices.postStockAdjustmentVoucher", [] { return text(I::postStockAdjustmentVoucher(kVoucher)); },
          "POST", "inventory/physical-stock-voucher/create", "", kVoucher, Result::flagAnswer, none, {}},
         {"InventoryServices.patchStockAdjustmentVoucher",
@@ -172,6 +170,8 @@ QList<Op> operations() {
             .on(Answer::ok, {"true", {ok("Voucher Has Been Deleted")}}),
         {"InventoryServices.getStockJournalVouchers", [] { return text(I::getStockJournalVouchers("25", "l1", "2")); },
          "GET", "inventory/stock-journal/get/all", "pageNo=2&limit=25&location=l1", "", Result::page, none, kPage},
+        {"InventoryServices.getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("sj1")); },
+         "GET", "inventory/stock-journal/get/sj1", "", "", Result::model, none, kOne},
         {"InventoryServices.postStockJournalVoucher", [] { return text(I::postStockJournalVoucher(kVoucher)); },
          "POST", "inventory/stock-journal/create", "", kVoucher, Result::flagAnswer, none, {}},
         {"InventoryServices.patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(kVoucher, "sj1")); },
@@ -183,10 +183,8 @@ QList<Op> operations() {
 
         {"TaxServices.getTaxSchemes", [] { return text(TaxServices::getTaxSchemes()); }, "GET", "tax",
          "country=India", "", Result::list, FailText::always("Tax Schemes Fetching Failed"), kTwo},
-#if HAVE_STOCK_RECORDS
         {"SearchServices.getSearchResult", [] { return text(SearchServices::getSearchResult(kSearch)); }, "POST",
          "search", "", kSearch, Result::model, none, kOne},
-#endif
     };
 }
 
@@ -204,14 +202,10 @@ QList<EmptyIdCase> emptyIds() {
         {"getCategoryDetails", [] { return text(C::getCategoryDetails("")); }, "-"},
         {"updatePriceGroup", [] { return text(I::updatePriceGroup("", kPriceGroup)); }, "false"},
         {"deletePriceGroup", [] { return text(I::deletePriceGroup("")); }, "false"},
-#if HAVE_STOCK_RECORDS
         {"getStockAdjustmentVoucherById", [] { return text(I::getStockAdjustmentVoucherById("")); }, "-"},
-#endif
         {"patchStockAdjustmentVoucher", [] { return text(I::patchStockAdjustmentVoucher(kVoucher, "")); }, "false"},
         {"deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("")); }, "false"},
-#if HAVE_STOCK_RECORDS
         {"getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("")); }, "-"},
-#endif
         {"patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(kVoucher, "")); }, "false"},
         {"deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("")); }, "false"},
     };
@@ -302,20 +296,6 @@ private Q_SLOTS:
         QCOMPARE(parts.size(), 1);
         QCOMPARE(parts.first().name, QByteArray("data"));
     }
-
-#if HAVE_STOCK_RECORDS
-    // The record of one voucher by its id, and a caller's own "data" for the product import.
-    void byIdReadsAndImportData() {
-        Fixture fx;
-        fx.server.setFallback(test::ScriptedAnswer::json(
-            QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "sv1"}, {"voucherNo", "PS-1"}}}}));
-        QCOMPARE(describe(test::await(InventoryServices::getStockAdjustmentVoucherById("sv 1"))), QString("sv1"));
-        QCOMPARE(fx.server.requests.last().rawPath, QByteArray("/api/v1/inventory/physical-stock-voucher/get/sv%201"));
-        QCOMPARE(describe(test::await(InventoryServices::getStockJournalVoucherById("sj1"))), QString("sv1"));
-        QCOMPARE(fx.server.requests.last().rawPath, QByteArray("/api/v1/inventory/stock-journal/get/sj1"));
-        QCOMPARE(fx.server.requests.size(), 2);
-    }
-#endif
 };
 
 KEMORA_TEST_MAIN(TestProductStockServices)
