@@ -45,8 +45,12 @@ const QString kField = R"({"_id":"f1","label":"Serial","type":"text"})";
 const QString kSettings = R"({"repairModuleSettings":{"formFieldLines":{"additional":[],"general":[]}}})";
 const QString kSeries = R"({"_id":"s1","name":"Sales","prefix":"INV-"})";
 const QString kLocation = R"({"_id":"l1","name":"Main"})";
-const QString kRegister = R"({"businessData":"{\"name\":\"Acme\"}","locationData":"{\"name\":\"Main\"}",)"
-                          R"("userData":"{\"name\":\"Asha\",\"email\":\"a@b.c\",\"password\":\"pw\"}"})";
+// Three values that are JSON texts of their own, not nested objects.
+const QString kRegister = QString::fromUtf8(
+    QJsonDocument(QJsonObject{{"businessData", QStringLiteral("{\"name\":\"Acme\"}")},
+                              {"locationData", QStringLiteral("{\"name\":\"Main\"}")},
+                              {"userData", QStringLiteral("{\"name\":\"Asha\",\"password\":\"pw\"}")}})
+        .toJson(QJsonDocument::Compact));
 const QString kTemplate = R"({"_id":"t1","name":"Invoice A4","version":2,"widgetLinesV2":"[]"})";
 
 QString sample() {
