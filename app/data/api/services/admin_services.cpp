@@ -1,0 +1,50 @@
+#include "app/data/api/services/admin_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<QList<UserModel>>> AdminServices::getAllUsers() {
+    const ApiAnswer answer = co_await ApiReq::get("user");
+    co_return listFromData<UserModel>(answer);
+}
+
+QCoro::Task<bool> AdminServices::postUser(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("user", json);
+    co_return flagAnswer(answer, FailText::always("User Adding Failed"));
+}
+
+QCoro::Task<bool> AdminServices::updateUser(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("user", json);
+    co_return flagAnswer(answer, FailText::always("User Update Failed"));
+}
+
+QCoro::Task<std::optional<QList<UserRoleModel>>> AdminServices::getAllUserRoles() {
+    const ApiAnswer answer = co_await ApiReq::get("user-role/all");
+    co_return listFromData<UserRoleModel>(answer);
+}
+
+QCoro::Task<bool> AdminServices::createUserRole(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("user-role/create", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("User Role Creation Failed"));
+}
+
+QCoro::Task<bool> AdminServices::updateUserRole(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("user-role/update", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("User Role Update Failed"));
+}
+
+QCoro::Task<bool> AdminServices::deleteUserRole(QString roleId) {
+    if (roleId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("user-role/delete").segment(roleId), QString());
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<std::optional<QList<CurrencyModel>>> AdminServices::getAllCurrencies() {
+    const ApiAnswer answer = co_await ApiReq::get("currency/all");
+    co_return listFromData<CurrencyModel>(answer);
+}
+
+}  // namespace kemora

@@ -1,0 +1,25 @@
+#include "app/data/api/services/booking_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<PaginationModel>> BookingServices::getBoookings() {
+    const ApiAnswer answer = co_await ApiReq::get("booking/get/all?");
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<bool> BookingServices::createBoooking(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("booking/create", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> BookingServices::updateBoooking(QString json, QString bookingId) {
+    if (bookingId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("booking/update").segment(bookingId), json);
+    co_return flagSuccess(answer);
+}
+
+}  // namespace kemora

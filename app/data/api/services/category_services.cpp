@@ -1,0 +1,47 @@
+#include "app/data/api/services/category_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<QList<CategoryModel>>> CategoryServices::getCategory() {
+    const ApiAnswer answer = co_await ApiReq::get("category");
+    co_return listFromData<CategoryModel>(answer);
+}
+
+QCoro::Task<std::optional<CategoryModel>> CategoryServices::getCategoryDetails(QString categoryId) {
+    if (categoryId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("category").segment(categoryId));
+    co_return modelFromData<CategoryModel>(answer);
+}
+
+QCoro::Task<bool> CategoryServices::postNewCategory(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("category", json);
+    co_return flagAnswer(answer, FailText::always("Category Creating Failed"));
+}
+
+QCoro::Task<bool> CategoryServices::updateCategory(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("category", json);
+    co_return flagAnswer(answer, FailText::always("Category Update Failed"));
+}
+
+QCoro::Task<bool> CategoryServices::deleteCategory(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("category", json);
+    co_return flagAnswer(answer, FailText::always("Category Deletef Failed"));
+}
+
+QCoro::Task<std::optional<MediaModel>> CategoryServices::categoryImageUpload(QString data, QString filePath) {
+    const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
+    co_return modelFromData<MediaModel>(answer, FailText::always("Update Failed"), Condition::successTrue);
+}
+
+QCoro::Task<bool> CategoryServices::importCategory(QString filePath) {
+    const ApiAnswer answer = co_await ApiReq::postFormData("category/import", "theCsv", filePath, QString());
+    // Without an answer the REST client has spoken; only a refusal by "success" earns the text.
+    if (!answer) co_return false;
+    co_return flagNotRefused(answer, FailText::always("Category Import Failed"));
+}
+
+}  // namespace kemora

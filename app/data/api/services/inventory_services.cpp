@@ -1,0 +1,113 @@
+#include "app/data/api/services/inventory_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using namespace services;
+
+namespace {
+
+const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted");
+
+ApiPath voucherPage(const char* fixed, const QString& pageSize, const QString& locationId, const QString& pageNo) {
+    ApiPath path(fixed);
+    path.query("pageNo", pageNo).query("limit", pageSize).query("location", locationId);
+    return path;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QList<PriceGroupModel>>> InventoryServices::getAllPriceGroup() {
+    const ApiAnswer answer = co_await ApiReq::get("inventory/price-groups/get/all");
+    co_return listFromData<PriceGroupModel>(answer);
+}
+
+QCoro::Task<bool> InventoryServices::addPriceGroup(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("inventory/price-groups/create", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> InventoryServices::updatePriceGroup(QString priceGroupId, QString json) {
+    if (priceGroupId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("inventory/price-groups/update").segment(priceGroupId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> InventoryServices::deletePriceGroup(QString priceGroupId) {
+    if (priceGroupId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("inventory/price-groups/delete").segment(priceGroupId), QString());
+    co_return flagAnswer(answer, FailText::always("Price Group Delete Failed"));
+}
+
+QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockAdjustmentVouchers(QString pageSize,
+                                                                                         QString locationId,
+                                                                                         QString pageNo) {
+    const ApiAnswer answer = co_await ApiReq::get(
+        voucherPage("inventory/physical-stock-voucher/get/all", pageSize, locationId, pageNo));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdjustmentVoucherById(QString voucherId) {
+    if (voucherId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("inventory/physical-stock-voucher/get").segment(voucherId));
+    co_return modelFromData<PhysicalStockVoucher>(answer);
+}
+
+QCoro::Task<bool> InventoryServices::postStockAdjustmentVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("inventory/physical-stock-voucher/create", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> InventoryServices::patchStockAdjustmentVoucher(QString json, QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> InventoryServices::deleteStockAdjustmentVoucher(QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("inventory/physical-stock-voucher/delete").segment(voucherId), QString());
+    co_return announceSuccess(answer, kVoucherDeleted);
+}
+
+QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockJournalVouchers(QString pageSize,
+                                                                                      QString locationId,
+                                                                                      QString pageNo) {
+    const ApiAnswer answer =
+        co_await ApiReq::get(voucherPage("inventory/stock-journal/get/all", pageSize, locationId, pageNo));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(
+    QString voucherId) {
+    if (voucherId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("inventory/stock-journal/get").segment(voucherId));
+    co_return modelFromData<StockJournalVoucherModel>(answer);
+}
+
+QCoro::Task<bool> InventoryServices::postStockJournalVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("inventory/stock-journal/create", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(QString json, QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> InventoryServices::deleteStockJournalVoucher(QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("inventory/stock-journal/delete").segment(voucherId), QString());
+    co_return announceSuccess(answer, kVoucherDeleted);
+}
+
+}  // namespace kemora

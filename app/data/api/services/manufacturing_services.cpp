@@ -1,0 +1,48 @@
+#include "app/data/api/services/manufacturing_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using services::flagSuccess;
+using services::pageFromData;
+
+QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getBoms() {
+    const ApiAnswer answer = co_await ApiReq::get("manufacturing/bom/get/all?");
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<bool> ManufacturingServices::createBom(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("manufacturing/bom/create", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> ManufacturingServices::updateBom(QString json, QString billId) {
+    if (billId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getVouchers() {
+    const ApiAnswer answer = co_await ApiReq::get("manufacturing/voucher/get/all?");
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<bool> ManufacturingServices::createVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("manufacturing/voucher/create", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> ManufacturingServices::updateVoucher(QString json, QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> ManufacturingServices::deleteVoucher(QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QString());
+    co_return flagSuccess(answer);
+}
+
+}  // namespace kemora

@@ -1,0 +1,27 @@
+// Bills of materials and production vouchers. Every failure is silent here: the screens show
+// their own texts, and the REST client its own for a refused or failed request.
+#pragma once
+
+#include "app/data/models/pagination_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+class ManufacturingServices {
+public:
+    ManufacturingServices() = delete;
+
+    // Pages whose "docs" the screens read as bills of materials / production vouchers.
+    static QCoro::Task<std::optional<PaginationModel>> getBoms();
+    static QCoro::Task<bool> createBom(QString json);
+    static QCoro::Task<bool> updateBom(QString json, QString billId);
+    static QCoro::Task<std::optional<PaginationModel>> getVouchers();
+    static QCoro::Task<bool> createVoucher(QString json);
+    static QCoro::Task<bool> updateVoucher(QString json, QString voucherId);
+    static QCoro::Task<bool> deleteVoucher(QString voucherId);
+};
+
+}  // namespace kemora

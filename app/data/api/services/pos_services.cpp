@@ -1,0 +1,99 @@
+#include "app/data/api/services/pos_services.h"
+
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<SaleModel>> PosServices::postSale(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("sale", json);
+    co_return modelFromData<SaleModel>(answer);
+}
+
+QCoro::Task<std::optional<SaleModel>> PosServices::editSale(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("sale", json);
+    co_return modelFromData<SaleModel>(answer);
+}
+
+QCoro::Task<std::optional<SaleModel>> PosServices::draftSale(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("draft/sale", json);
+    co_return modelFromData<SaleModel>(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> PosServices::getSales(QString locationId, QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("sale").query(query).query("location", locationId));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> PosServices::getSalesDraft(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("draft/sale").query(query)));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<SaleModel>> PosServices::getSaleData(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("sale/detail").query(query));
+    co_return modelFromData<SaleModel>(answer);
+}
+
+QCoro::Task<bool> PosServices::deleteSale(QString json) {
+    // The server remains the authority; this only spares a request that must be refused.
+    if (!SessionAccess::permitted({QStringLiteral("Delete Sales")})) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return false;
+    }
+    const ApiAnswer answer = co_await ApiReq::del("sale", json);
+    co_return announceSuccess(answer, QString());
+}
+
+QCoro::Task<bool> PosServices::deleteSaleDraft(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("draft/sale", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> PosServices::postSaleReturn(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("sale/return", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> PosServices::editSaleReturn(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("sale/return", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> PosServices::deleteSaleReturn(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("sale/return", json);
+    if (!answer) {
+        showFailure(false, FailText::always("Failed"));
+        co_return false;
+    }
+    co_return announceSuccess(answer, QStringLiteral("Success"));
+}
+
+QCoro::Task<std::optional<DayRegisterModel>> PosServices::getDayRegister() {
+    const ApiAnswer answer = co_await ApiReq::get("dayRegister/get");
+    co_return modelFromData<DayRegisterModel>(answer, FailText::none(), Condition::dataNotNull);
+}
+
+QCoro::Task<std::optional<QList<DayRegisterModel>>> PosServices::getDayRegisters() {
+    const ApiAnswer answer = co_await ApiReq::get("dayRegister");
+    co_return listFromData<DayRegisterModel>(answer, FailText::none(), Condition::dataNotNull);
+}
+
+QCoro::Task<std::optional<DayRegisterModel>> PosServices::openDayRegister(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("dayRegister/open", json);
+    co_return modelFromData<DayRegisterModel>(answer);
+}
+
+QCoro::Task<bool> PosServices::closeDayRegister(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("dayRegister/close", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> PosServices::updateDayRegister(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("dayRegister", json);
+    co_return flagAnswer(answer);
+}
+
+}  // namespace kemora

@@ -1,0 +1,129 @@
+#include "app/data/api/services/product_services.h"
+
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(QString search, QString category,
+                                                                               QString sku) {
+    ApiPath path("product/search");
+    path.query("search", search.trimmed()).queryIfSet("sku", sku).queryIfSet("category", category);
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
+    co_return listFromData<ProductModel>(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> ProductServices::searchProductsV2(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/search/v2").query(query));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::getProducts() {
+    const ApiAnswer answer = co_await ApiReq::get("product");
+    co_return listFromData<ProductModel>(answer);
+}
+
+QCoro::Task<std::optional<ProductModel>> ProductServices::getProductData(QString productId, QueryParams query) {
+    if (productId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/info").segment(productId).query(query));
+    co_return modelFromData<ProductModel>(answer, FailText::none(), Condition::dataNotNull);
+}
+
+QCoro::Task<std::optional<QJsonValue>> ProductServices::getSku(QString locationId) {
+    if (locationId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/sku").query("id", locationId));
+    co_return rawData(answer, FailText::always("Sku Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<BrandModel>>> ProductServices::getBrands() {
+    const ApiAnswer answer = co_await ApiReq::get("brand");
+    co_return listFromData<BrandModel>(answer);
+}
+
+QCoro::Task<std::optional<BrandModel>> ProductServices::postBrand(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("brand", json);
+    co_return modelFromData<BrandModel>(answer, FailText::always("Brand Creating Failed"));
+}
+
+QCoro::Task<std::optional<BrandModel>> ProductServices::editBrand(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("brand", json);
+    co_return modelFromData<BrandModel>(answer, FailText::always("Brand Update Failed"));
+}
+
+QCoro::Task<std::optional<QList<VariationModel>>> ProductServices::getVariation() {
+    const ApiAnswer answer = co_await ApiReq::get("variation");
+    co_return listFromData<VariationModel>(answer);
+}
+
+QCoro::Task<bool> ProductServices::postVariation(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("variation", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Variation Creating Failed"));
+}
+
+QCoro::Task<bool> ProductServices::updateVariation(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("variation", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Variation Update Failed"));
+}
+
+QCoro::Task<std::optional<QList<UnitModel>>> ProductServices::getUnits(QString search) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("unit").query("search", search.trimmed()));
+    co_return listFromData<UnitModel>(answer);
+}
+
+QCoro::Task<bool> ProductServices::postNewProduct(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("product", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> ProductServices::patchProduct(QString json, QString productId) {
+    if (productId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product").segment(productId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
+    if (productId.isEmpty()) co_return false;
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{"id", productId}}).toJson(QJsonDocument::Compact));
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("product").segment(productId), body);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Product Delete Failed"));
+}
+
+QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId, QString json) {
+    if (variationId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("product/variation/update").segment(variationId), json);
+    if (!answer) co_return std::nullopt;
+    co_return true;
+}
+
+QCoro::Task<std::optional<MediaModel>> ProductServices::productImageUpload(QString data, QString filePath) {
+    const ApiAnswer answer = co_await ApiReq::postFormData("files", "theFile", filePath, data);
+    // No answer: the REST client has spoken. Only a refusal by "success" earns the own text; an
+    // answer without a stored file is a silent nothing.
+    if (!answer) co_return std::nullopt;
+    if (!flagNotRefused(answer, FailText::always("Update Failed"))) co_return std::nullopt;
+    if (!judge(answer, Condition::dataNotNull, FailText::none())) co_return std::nullopt;
+    co_return modelFromData<MediaModel>(answer);
+}
+
+QCoro::Task<bool> ProductServices::importProducts(QString filePath, QString data) {
+    if (data.isEmpty()) {
+        const QJsonObject locations{{"locations", QJsonArray{SessionAccess::currentLocationId()}}};
+        data = QString::fromUtf8(QJsonDocument(locations).toJson(QJsonDocument::Compact));
+    }
+    const ApiAnswer answer = co_await ApiReq::postFormData("product/import", "theCsv", filePath, data);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<std::optional<QList<ProductVariationModel>>> ProductServices::searchProductVariations(QString productId) {
+    if (productId.isEmpty()) co_return std::nullopt;
+    ApiPath path("product/variation/search");
+    path.query("search", QString()).query("availablity", "inStock");
+    path = withSessionLocation(path);
+    path.query("productId", productId);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return listFromData<ProductVariationModel>(answer);
+}
+
+}  // namespace kemora

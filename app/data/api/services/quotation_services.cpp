@@ -1,0 +1,32 @@
+#include "app/data/api/services/quotation_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<PaginationModel>> QuotationServices::getQuotations(QString locationId, QueryParams query) {
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("quotation/get/all").query("location", locationId).query(query));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<QuotationModel>> QuotationServices::createQuotation(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("quotation/create", json);
+    co_return modelFromData<QuotationModel>(answer);
+}
+
+QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QString quotationId, QString json) {
+    if (quotationId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), json);
+    co_return modelFromData<QuotationModel>(answer);
+}
+
+QCoro::Task<bool> QuotationServices::deleteQuotation(QString quotationId) {
+    if (quotationId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("quotation/delete").segment(quotationId), QString());
+    co_return flagAnswer(answer);
+}
+
+}  // namespace kemora

@@ -1,0 +1,25 @@
+// Customer quotations.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/models/pagination_model.h"
+#include "app/data/models/quotation_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+class QuotationServices {
+public:
+    QuotationServices() = delete;
+
+    // "location" first, then the caller's keys.
+    static QCoro::Task<std::optional<PaginationModel>> getQuotations(QString locationId, QueryParams query);
+    static QCoro::Task<std::optional<QuotationModel>> createQuotation(QString json);
+    static QCoro::Task<std::optional<QuotationModel>> updateQuotation(QString quotationId, QString json);
+    static QCoro::Task<bool> deleteQuotation(QString quotationId);
+};
+
+}  // namespace kemora

@@ -1,0 +1,12 @@
+#include "app/data/api/services/search_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+QCoro::Task<std::optional<LedgerAioItemModel>> SearchServices::getSearchResult(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("search", json);
+    co_return services::modelFromData<LedgerAioItemModel>(answer);
+}
+
+}  // namespace kemora

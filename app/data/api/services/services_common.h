@@ -1,0 +1,170 @@
+// The conventions that every services class shares: how an answer of the REST client is judged,
+// how "data" becomes records, which failure toast an operation adds, and how list queries are
+// composed. A services operation is then a few lines:
+//
+//   static QCoro::Task<std::optional<QList<RepairStatusModel>>> getStatuses() {
+//       const ApiAnswer answer = co_await ApiReq::get("repair/status/get/all");
+//       co_return services::listFromData<RepairStatusModel>(answer, FailText::always("Status fetching Failed"));
+//   }
+//
+// No exception crosses an operation: failure is told by the result and by the toasts, the
+// REST client's first, then the operation's own.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/api/base_api.h"
+#include "app/platform/toasts.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QtConcurrent/QtConcurrentRun>
+#include <optional>
+
+namespace kemora {
+
+// An operation's own failure text: none, shown on every failure, or only when no answer came.
+struct FailText {
+    QString text;
+    bool onNoAnswerOnly = false;
+
+    static FailText none() { return {}; }
+    static FailText always(const QString& text) { return {text, false}; }
+    static FailText onNoAnswer(const QString& text) { return {text, true}; }
+};
+
+namespace services {
+
+// The condition a result puts on an answer besides having come at all.
+enum class Condition {
+    answered,         // an answer came
+    successTrue,      // and its "success" is the boolean true (missing: failure)
+    successNotFalse,  // and its "success" is anything but false (missing: success)
+    dataNotNull,      // and its "data" is present and not null
+};
+
+// True when the answer came and meets `condition`. On failure shows `fail` as its rules say.
+bool judge(const ApiAnswer& answer, Condition condition, const FailText& fail);
+// Shows the operation's own text for a failure of the given kind (no answer or failed condition).
+void showFailure(bool answered, const FailText& fail);
+
+// The answer's "data" (undefined when the answer is not an object or has no "data").
+QJsonValue dataOf(const ApiAnswer& answer);
+// The answer's "success" as the server sent it; false when absent or not a boolean.
+bool answerSuccess(const ApiAnswer& answer);
+
+bool flagAnswer(const ApiAnswer& answer, const FailText& fail = {});
+bool flagSuccess(const ApiAnswer& answer, const FailText& fail = {});
+bool flagNotRefused(const ApiAnswer& answer, const FailText& fail = {});
+// The "data" value itself (null when the answer has none).
+std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail = {},
+                                  Condition condition = Condition::answered);
+
+// A list of records from a JSON array, each element read by T::fromJson, in array order.
+// An element that is not an object is skipped, as the record layer's list readers do.
+template <class T>
+QList<T> readList(const QJsonArray& array) {
+    QList<T> out;
+    out.reserve(array.size());
+    for (const QJsonValue& element : array)
+        if (element.isObject()) out.append(T::fromJson(element.toObject()));
+    return out;
+}
+
+// One record read by T::fromJson from the "data" object. "data" of another shape is a failure
+// (the operation's own text is shown as for a failed condition).
+template <class T>
+std::optional<T> modelFromData(const ApiAnswer& answer, const FailText& fail = {},
+                               Condition condition = Condition::answered) {
+    if (!judge(answer, condition, fail)) return std::nullopt;
+    const QJsonValue data = dataOf(answer);
+    if (!data.isObject()) {
+        showFailure(true, fail);
+        return std::nullopt;
+    }
+    return T::fromJson(data.toObject());
+}
+
+// A page (PaginationModel and the like) is read the same way as one record.
+template <class Page>
+std::optional<Page> pageFromData(const ApiAnswer& answer, const FailText& fail = {},
+                                 Condition condition = Condition::answered) {
+    return modelFromData<Page>(answer, fail, condition);
+}
+
+// The answer's "response" text; empty when it has none.
+QString responseText(const ApiAnswer& answer);
+
+// For operations that announce their own success: without an answer, false silently (the REST
+// client has spoken); when "success" is true, the success toast `successText` and true; any other
+// answer is a failure told by an error toast with the server's "response" ("Something is wrong"
+// when it has none), and false. A refusal is never announced as a success. An empty
+// `successText` leaves the success message to the caller.
+bool announceSuccess(const ApiAnswer& answer, const QString& successText);
+
+// The records of the "data" array, in order. An empty array is an empty list, not a failure.
+template <class T>
+std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fail = {},
+                                     Condition condition = Condition::answered) {
+    if (!judge(answer, condition, fail)) return std::nullopt;
+    const QJsonValue data = dataOf(answer);
+    if (!data.isArray()) {
+        showFailure(true, fail);
+        return std::nullopt;
+    }
+    return readList<T>(data.toArray());
+}
+
+// As listFromData, with the records built on a worker thread so that a large answer (the sales
+// report) never stalls the window. T::fromJson must touch nothing but its argument.
+template <class T>
+QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, FailText fail = {},
+                                                              Condition condition = Condition::answered) {
+    if (!judge(answer, condition, fail)) co_return std::nullopt;
+    const QJsonValue data = dataOf(answer);
+    if (!data.isArray()) {
+        showFailure(true, fail);
+        co_return std::nullopt;
+    }
+    // The worker gets the JSON text, not the JSON tree: the tree's shared parts are not safe to
+    // read from two threads, while an immutable byte array is.
+    const QByteArray text = QJsonDocument(data.toArray()).toJson(QJsonDocument::Compact);
+    // Future and closure are named: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<std::optional<QList<T>>> future = QtConcurrent::run([text]() -> std::optional<QList<T>> {
+        const QJsonDocument doc = QJsonDocument::fromJson(text);
+        if (!doc.isArray()) return std::nullopt;
+        return readList<T>(doc.array());
+    });
+    co_return co_await future;
+}
+
+// The query keys of the paged lists, in the order the server reads them: "pageNo" and "limit"
+// always; "search", "sort", "filter", "from", "to" and "location" only when set.
+struct ListQuery {
+    struct Filter {
+        QString column;  // "all" for the all-columns filter
+        QString kind;    // the grid's filter title: "Contains", "Equals", ...
+        QString value;
+    };
+    QString pageNo = QStringLiteral("1");
+    QString limit = QStringLiteral("10");
+    QString search;
+    QString sortField;  // empty: no column sorted
+    bool ascending = true;
+    QList<Filter> filters;
+    QString from;
+    QString to;
+    QStringList locations;
+
+    QueryParams toParams() const;
+};
+
+// `path` with the key "location" = the session's current location id (empty when none), after
+// the keys already on it.
+ApiPath withSessionLocation(ApiPath path);
+
+}  // namespace services
+}  // namespace kemora

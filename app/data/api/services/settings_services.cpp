@@ -1,0 +1,80 @@
+#include "app/data/api/services/settings_services.h"
+
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+
+namespace kemora {
+
+using namespace services;
+
+namespace {
+
+// The success text of a series operation: the server's own words when it sends any.
+bool announceSeries(const ApiAnswer& answer, const QString& fallback) {
+    const QString response = responseText(answer).trimmed();
+    return announceSuccess(answer, response.isEmpty() ? fallback : response);
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> SettingsServices::getAllCustomField(QString reference) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("settings/custom-field/get").query("ref", reference));
+    co_return listFromData<CustomFieldWidgetModel>(answer);
+}
+
+QCoro::Task<bool> SettingsServices::addCustomField(QString reference, QString json) {
+    if (reference.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::post(ApiPath("settings/custom-field/create").segment(reference), json);
+    co_return flagSuccess(answer, FailText::always("Custom Field Adding Failed"));
+}
+
+QCoro::Task<bool> SettingsServices::updateCustomField(QString fieldId, QString json) {
+    if (fieldId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), json);
+    co_return flagSuccess(answer, FailText::always("Custom Field Updating Failed"));
+}
+
+QCoro::Task<bool> SettingsServices::deleteCustomField(QString fieldId) {
+    if (fieldId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("settings/custom-field/delete").segment(fieldId), QStringLiteral("{}"));
+    co_return flagSuccess(answer, FailText::always("Custom Field Deleting Failed"));
+}
+
+QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSettings(QString json) {
+    // The server remains the authority; this only spares a request that must be refused.
+    if (!SessionAccess::permitted({QStringLiteral("Modify Settings")})) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return std::nullopt;
+    }
+    const ApiAnswer answer = co_await ApiReq::patch("settings/business-settings/update", json);
+    const FailText fail = FailText::onNoAnswer("Business Settings Update Failed");
+    if (!judge(answer, Condition::successNotFalse, fail)) co_return std::nullopt;
+    co_return modelFromData<BusinessSettings>(answer, FailText::none(), Condition::dataNotNull);
+}
+
+QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries() {
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("settings/voucherSeries/get/all")));
+    co_return listFromData<VoucherSeriesModel>(answer);
+}
+
+QCoro::Task<bool> SettingsServices::createVoucherSeries(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("settings/voucherSeries/create", json);
+    co_return announceSeries(answer, QStringLiteral("Voucher Series Creating Successful"));
+}
+
+QCoro::Task<bool> SettingsServices::updateVoucherSeries(QString json, QString seriesId) {
+    if (seriesId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), json);
+    co_return announceSeries(answer, QStringLiteral("Voucher Series Updating Successful"));
+}
+
+QCoro::Task<bool> SettingsServices::applyDefualtVoucherSeries(QString seriesId) {
+    if (seriesId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::post(ApiPath("settings/voucherSeries/default").segment(seriesId), QString());
+    co_return announceSeries(answer, QStringLiteral("Voucher Series Updating Successful"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,39 @@
+#include "app/data/api/services/table_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using namespace services;
+
+QCoro::Task<std::optional<QList<TableModel>>> TableServices::getTables() {
+    const ApiAnswer answer = co_await ApiReq::get("table");
+    co_return listFromData<TableModel>(answer, FailText::always("Table Get Failed"));
+}
+
+QCoro::Task<bool> TableServices::createTable(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("table", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Table Creating Failed"));
+}
+
+QCoro::Task<bool> TableServices::updateTable(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("table", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Table Update Failed"));
+}
+
+QCoro::Task<std::optional<QList<TableGroupModel>>> TableServices::getTableGroups() {
+    const ApiAnswer answer = co_await ApiReq::get("table/group");
+    co_return listFromData<TableGroupModel>(answer, FailText::always("Table Group Get Failed"));
+}
+
+QCoro::Task<bool> TableServices::createTableGroup(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("table/group", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Table Group Creating Failed"));
+}
+
+QCoro::Task<bool> TableServices::updateTableGroup(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("table/group", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Table Group Update Failed"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,14 @@
+#include "app/data/api/services/tax_services.h"
+
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+
+namespace kemora {
+
+QCoro::Task<std::optional<QList<TaxSchemeModel>>> TaxServices::getTaxSchemes() {
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("tax").query("country", SessionAccess::currentBusinessCountry()));
+    co_return services::listFromData<TaxSchemeModel>(answer, FailText::always("Tax Schemes Fetching Failed"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,163 @@
+#include "app/data/models/profit_loss_model.h"
+
+#include "app/data/models/record_fields.h"
+
+namespace kemora::profit_loss_model {
+
+namespace {
+
+// A date-time read by the usual rules and written as its local day: the day the user saw, which also
+// reads back to the same day (a UTC day would move a row near midnight by one day on each save).
+template <class T>
+Field<T> dayField(const char* key, std::optional<QDateTime> T::*member) {
+    using Codec = JsonCodec<std::optional<QDateTime>>;
+    return customField<T>(
+        key,
+        [member](T& r, const QJsonValue& v, const FieldSpec& s, const ReadContext& c) {
+            return Codec::read(v, r.*member, s, c);
+        },
+        [member](const T& r, const FieldSpec&, const WriteContext&) -> QJsonValue {
+            const QDate day = localDay(r.*member);
+            return day.isValid() ? QJsonValue(day.toString(QStringLiteral("yyyy-MM-dd")))
+                                 : QJsonValue(QJsonValue::Null);
+        },
+        [member](const T& r) { return !(r.*member); });
+}
+
+const FieldList<PaymentsDatum>& paymentsDatumFields() {
+    using M = PaymentsDatum;
+    static const FieldList<M> list{
+        field("totalPayments", &M::totalPayments),
+        field("toAccount", &M::toAccount),
+        field("toAccountName", &M::toAccountName),
+        dayField("date", &M::date),
+    };
+    return list;
+}
+
+const FieldList<IncomeDatum>& incomeDatumFields() {
+    using M = IncomeDatum;
+    static const FieldList<M> list{
+        field("toAccount", &M::toAccount),
+        field("toAccountName", &M::toAccountName),
+        field("totalReceipts", &M::totalReceipts),
+        dayField("date", &M::date),
+    };
+    return list;
+}
+
+const FieldList<ExpensePurchasesDatum>& expensePurchasesDatumFields() {
+    using M = ExpensePurchasesDatum;
+    static const FieldList<M> list{
+        field("totalPurchases", &M::totalPurchases),
+        field("totalDiscounts", &M::totalDiscounts),
+        field("totalPurchaseRoundOff", &M::totalPurchaseRoundOff),
+        field("totalFreightCharges", &M::totalFreightCharges),
+        dayField("date", &M::date),
+        field("saleType", &M::saleType),
+    };
+    return list;
+}
+
+const FieldList<Sales>& salesFields() {
+    using M = Sales;
+    static const FieldList<M> list{
+        field("totalSales", &M::totalSales),
+        field("totalSellReturn", &M::totalSellReturn),
+        field("totalDiscounts", &M::totalDiscounts),
+        field("totalSellRoundOff", &M::totalSellRoundOff),
+        field("data", &M::data),
+    };
+    return list;
+}
+
+const FieldList<Purchases>& purchasesFields() {
+    using M = Purchases;
+    static const FieldList<M> list{
+        field("totalPurchases", &M::totalPurchases),
+        field("totalPurchaseReturn", &M::totalPurchaseReturn),
+        field("totalPurchaseDiscounts", &M::totalPurchaseDiscounts),
+        field("totalPurchaseRoundOff", &M::totalPurchaseRoundOff),
+        field("totalFreightCharges", &M::totalFreightCharges),
+        field("totalPurchaseCostFromSales", &M::totalPurchaseCostFromSales),
+        field("data", &M::data),
+    };
+    return list;
+}
+
+const FieldList<Payments>& paymentsFields() {
+    using M = Payments;
+    static const FieldList<M> list{
+        field("totalPayments", &M::totalPayments),
+        field("data", &M::data),
+    };
+    return list;
+}
+
+const FieldList<ExpensePurchases>& expensePurchasesFields() {
+    using M = ExpensePurchases;
+    static const FieldList<M> list{
+        field("totalExpensePurchases", &M::totalExpensePurchases),
+        field("totalExpensePurchaseReturn", &M::totalExpensePurchaseReturn),
+        field("totalExpensePurchaseDiscounts", &M::totalExpensePurchaseDiscounts),
+        field("totalExpensePurchaseRoundOff", &M::totalExpensePurchaseRoundOff),
+        field("totalExpenseFreightCharges", &M::totalExpenseFreightCharges),
+        field("data", &M::data),
+    };
+    return list;
+}
+
+const FieldList<Expenses>& expensesFields() {
+    using M = Expenses;
+    static const FieldList<M> list{
+        field("total", &M::total),
+        field("payments", &M::payments),
+        field("expensePurchases", &M::expensePurchases),
+    };
+    return list;
+}
+
+const FieldList<Income>& incomeFields() {
+    using M = Income;
+    static const FieldList<M> list{
+        field("totalReceived", &M::totalReceived),
+        field("data", &M::data),
+    };
+    return list;
+}
+
+const FieldList<ProfitLossModel>& statementFields() {
+    using M = ProfitLossModel;
+    static const FieldList<M> list{
+        field("sales", &M::sales),
+        field("purchases", &M::purchases),
+        field("expenses", &M::expenses),
+        field("income", &M::income),
+        field("cogs", &M::cogs),
+        field("openingStockValue", &M::openingStockValue),
+        field("closingStockValue", &M::closingStockValue),
+        field("grossProfit", &M::grossProfit),
+        field("netProfit", &M::netProfit),
+    };
+    return list;
+}
+
+}  // namespace
+
+KEMORA_RECORD_IMPL(PaymentsDatum, paymentsDatumFields)
+KEMORA_RECORD_IMPL(IncomeDatum, incomeDatumFields)
+KEMORA_RECORD_IMPL(ExpensePurchasesDatum, expensePurchasesDatumFields)
+KEMORA_RECORD_IMPL(Sales, salesFields)
+KEMORA_RECORD_IMPL(Purchases, purchasesFields)
+KEMORA_RECORD_IMPL(Payments, paymentsFields)
+KEMORA_RECORD_IMPL(ExpensePurchases, expensePurchasesFields)
+KEMORA_RECORD_IMPL(Expenses, expensesFields)
+KEMORA_RECORD_IMPL(Income, incomeFields)
+KEMORA_RECORD_IMPL(ProfitLossModel, statementFields)
+
+QDate localDay(const std::optional<QDateTime>& date) {
+    if (!date || !date->isValid()) return {};
+    return date->toLocalTime().date();
+}
+
+}  // namespace kemora::profit_loss_model

@@ -1,0 +1,99 @@
+#include "app/data/models/purchase_model.h"
+
+#include "app/data/models/record_fields.h"
+
+namespace kemora::purchase_model {
+
+namespace {
+
+const FieldList<ItemLine>& lineFields() {
+    using M = ItemLine;
+    static const FieldList<M> list{
+        field("product", &M::product),
+        field("variations", &M::variations),
+        field("_id", &M::id),
+        field("qty", &M::qty),
+        field("unit_price", &M::unitPrice),
+        field("unitMrp", &M::unitMrp),
+        field("unit_price_inc_tax", &M::unitPriceIncTax),
+        field("unit_price_exc_tax", &M::unitPriceExcTax),
+        field("item_tax", &M::itemTax),
+    };
+    return list;
+}
+
+const FieldList<PurchaseModel>& purchaseFields() {
+    using M = PurchaseModel;
+    static const FieldList<M> list{
+        field("_id", &M::id),
+        field("business", &M::business),
+        field("location", &M::location),
+        field("addedBy", &M::addedBy),
+        field("purchaseReturnTotal", &M::purchaseReturnTotal),
+        field("purchaseDate", &M::purchaseDate),
+        field("refDate", &M::refDate),
+        field("financialYear", &M::financialYear),
+        field("supplier", &M::supplier),
+        field("isPurchaseReturn", &M::isPurchaseReturn).required(),
+        field("status", &M::status),
+        field("type", &M::type),
+        field("paymentStatus", &M::paymentStatus),
+        field("isPaid", &M::isPaid).required(),
+        field("voucherNo", &M::voucherNo),
+        field("refNo", &M::refNo),
+        field("taxableValue", &M::taxableValue),
+        field("freightCharges", &M::freightCharges),
+        field("taxValue", &M::taxValue),
+        field("gstType", &M::gstType),
+        field("discount", &M::discount),
+        field("subTotal", &M::subTotal),
+        field("finalTotal", &M::finalTotal),
+        field("dueAmount", &M::dueAmount),
+        field("roundOffAmount", &M::roundOffAmount),
+        field("staffNote", &M::staffNote),
+        field("itemLines", &M::itemLines),
+        field("paymentLines", &M::paymentLines),
+        field("createdAt", &M::createdAt),
+        field("updatedAt", &M::updatedAt),
+        field("returnPurchaseId", &M::returnPurchaseId),
+        field("ogPurchaseId", &M::ogPurchaseId),
+        // Read as well as written: a purchase saved again keeps the amount paid that came with it.
+        field("amoundPaid", &M::amoundPaid),
+        field("projectLines", &M::projectLines),
+        field("taxData", &M::taxData),
+        field("voucherSeries", &M::voucherSeries),
+    };
+    return list;
+}
+
+}  // namespace
+
+KEMORA_RECORD_IMPL(ItemLine, lineFields)
+KEMORA_RECORD_IMPL(PurchaseModel, purchaseFields)
+
+PurchaseModel purchaseModelFromJson(const QByteArray& text, ReadContext context) {
+    return recordFromJsonText<PurchaseModel>(text, context);
+}
+QList<PurchaseModel> purchaseModelsFromJson(const QByteArray& text, ReadContext context) {
+    return recordsFromJsonText<PurchaseModel>(text, context);
+}
+QByteArray purchaseModelToJson(const PurchaseModel& purchase) { return recordToJsonText(purchase); }
+
+void markAsPurchase(PurchaseModel& purchase) {
+    purchase.type = QStringLiteral("Purchase");
+    purchase.status = QStringLiteral("final");
+    purchase.paymentStatus = QStringLiteral("due");
+    purchase.isPaid = false;
+    purchase.isPurchaseReturn = false;
+}
+
+void markAsReturn(PurchaseModel& purchase, const QString& returnedPurchaseId) {
+    purchase.type = QStringLiteral("Return");
+    purchase.status = QStringLiteral("final");
+    purchase.paymentStatus = QStringLiteral("paid");
+    purchase.isPaid = true;
+    purchase.isPurchaseReturn = true;
+    purchase.ogPurchaseId = returnedPurchaseId;
+}
+
+}  // namespace kemora::purchase_model

@@ -1,0 +1,176 @@
+#include "app/data/theme/themedata.h"
+
+#include "app/data/constant/theme_list.h"
+#include "app/helpers/color_helper.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+namespace kemora {
+namespace {
+
+std::optional<ThemeModel>& runTheme() {
+    static std::optional<ThemeModel> theme;
+    return theme;
+}
+
+QColor fixed(quint32 argb) { return QColor::fromRgba(argb); }
+
+using Slot = ThemeColorSlot;
+using Nav = NavBarColorSlot;
+
+// The widgets' palette from the theme's colours; the page background is already in
+// t.palette's Window role.
+void fillPalette(ThemeData& t, const QColor& text, const QColor& base) {
+    QPalette p;
+    p.setColor(QPalette::Window, t.palette.color(QPalette::Window));
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::AlternateBase, t.dark ? t.appBarBackground : t.palette.color(QPalette::Window));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, t.appBarBackground);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::BrightText, t.error);
+    p.setColor(QPalette::Highlight, t.primaryColor);
+    p.setColor(QPalette::HighlightedText, t.onPrimary);
+    p.setColor(QPalette::Link, t.primaryColor);
+    p.setColor(QPalette::PlaceholderText, fixed(0xFF9E9E9E));
+    p.setColor(QPalette::ToolTipBase, t.surface);
+    p.setColor(QPalette::ToolTipText, t.dark ? t.onSurface : text);
+    p.setColor(QPalette::Mid, t.dividerColor);
+    p.setColor(QPalette::Light, t.dark ? t.appBarBackground : fixed(0xFFFFFFFF));
+    p.setColor(QPalette::Dark, t.dividerColor);
+    p.setColor(QPalette::Disabled, QPalette::Text, fixed(0xFF9E9E9E));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, fixed(0xFF9E9E9E));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, fixed(0xFF9E9E9E));
+    t.palette = p;
+}
+
+QFont themeFont(const QString& family) {
+    QFont font = QGuiApplication::font();
+    if (!family.isEmpty()) font.setFamily(family);
+    return font;
+}
+
+ThemeData buildDark(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
+    ThemeData t;
+    t.dark = true;
+    t.primaryColor = themeColor(&theme, true, Slot::primaryColor);
+    t.dividerColor = themeColor(&theme, true, Slot::borderColor);
+    t.iconColor = fixed(0xFFFFFFFF);
+    t.appBarBackground = themeColor(&theme, true, Slot::appbarBgColor);
+    t.appBarIconColor = fixed(0xFFFFFFFF);
+    t.appBarElevation = 0;
+    t.onPrimary = fixed(0xFFFFFFFF);
+    t.secondary = fixed(0xFF4CAF50);
+    t.onSecondary = fixed(0xFFFFFFFF);
+    t.error = fixed(0xFFF6761A);
+    t.onError = fixed(0xFFFFFFFF);
+    t.surface = fixed(0xFF142438);
+    t.onSurface = fixed(0xFFFFFFFF);
+    t.primaryContainer = fixed(0xFFF6761A);
+    t.surfaceTint = QColor(Qt::transparent);
+    t.background = fixed(0xFF2196F3);
+    t.onBackground = fixed(0xFFFFFFFF);
+    t.checkboxChecked = t.primaryColor;
+    t.checkboxUnchecked = themeColor(&settingsTheme, true, Slot::color4);
+    t.checkboxBorder = themeColor(&settingsTheme, true, Slot::borderColor);
+    t.radioSelected = t.primaryColor;
+    t.radioUnselected = fixed(0xFF9E9E9E);
+    t.navSelectedLabel = navBarColor(&settingsTheme, true, Nav::selectedTitleColor);
+    t.navUnselectedLabel = navBarColor(&settingsTheme, true, Nav::unSelectedTitleColor);
+    t.navSelectedIcon = fixed(0xFFFFFFFF);
+    t.navUnselectedIcon = fixed(0xFF9E9E9E);
+    t.backButtonFill = themeColor(&settingsTheme, true, Slot::color3);
+    t.backButtonBorder = themeColor(&settingsTheme, true, Slot::borderColor);
+    t.backArrowColor = t.iconColor;
+    t.bodyTextColor = fixed(0xFF071524);
+    t.fontFamily = family;
+    t.font = themeFont(family);
+    // The page background is the dark set's bgColor. Widgets draw text on it, so the palette's
+    // text is the scheme's on-surface white: #FF071524 on #FF121212 could not be read.
+    t.palette.setColor(QPalette::Window, themeColor(&theme, true, Slot::bgColor));
+    fillPalette(t, t.onSurface, t.appBarBackground);
+    return t;
+}
+
+ThemeData buildLight(const ThemeModel& theme, const ThemeModel& settingsTheme, const QString& family) {
+    ThemeData t;
+    t.dark = false;
+    t.primaryColor = themeColor(&theme, false, Slot::primaryColor);
+    t.dividerColor = themeColor(&theme, false, Slot::borderColor);
+    t.iconColor = fixed(0xFF071524);
+    t.appBarBackground = themeColor(&theme, false, Slot::appbarBgColor);
+    t.appBarIconColor = fixed(0xFF142438);
+    t.appBarElevation = 1;
+    t.onPrimary = fixed(0xFFFFFFFF);
+    t.secondary = fixed(0xFF4CAF50);
+    t.onSecondary = fixed(0xFFFFFFFF);
+    t.error = fixed(0xFFF6761A);
+    t.onError = fixed(0xFFFFFFFF);
+    t.surface = fixed(0xFFFFFFFF);
+    t.onSurface = t.primaryColor;
+    t.primaryContainer = fixed(0xFFF6761A);
+    t.surfaceTint = QColor(Qt::transparent);
+    t.background = fixed(0xFFF6761A);
+    t.onBackground = fixed(0xFFFFFFFF);
+    t.checkboxChecked = t.primaryColor;
+    t.checkboxUnchecked = fixed(0xFFF0F5FF);
+    t.checkboxBorder = themeColor(&settingsTheme, false, Slot::borderColor);
+    t.radioSelected = t.primaryColor;
+    t.radioUnselected = fixed(0xFF9E9E9E);
+    t.navSelectedLabel = navBarColor(&settingsTheme, false, Nav::selectedTitleColor);
+    t.navUnselectedLabel = navBarColor(&settingsTheme, false, Nav::unSelectedTitleColor);
+    t.navSelectedIcon = fixed(0xFFFFFFFF);
+    t.navUnselectedIcon = fixed(0xFF9E9E9E);
+    t.backButtonFill = fixed(0x33FFFFFF);
+    t.backButtonBorder = themeColor(&settingsTheme, false, Slot::borderColor);
+    t.backArrowColor = fixed(0xFF071524);
+    t.bodyTextColor = fixed(0xFF071524);
+    t.fontFamily = family;
+    t.font = themeFont(family);
+    t.palette.setColor(QPalette::Window, themeColor(&theme, false, Slot::bgColor));
+    fillPalette(t, t.bodyTextColor, t.surface);
+    return t;
+}
+
+}  // namespace
+
+const ThemeModel& ThemeConfig::themeModel(const ThemeModel* settingsTheme) {
+    auto& theme = runTheme();
+    if (!theme) theme = settingsTheme ? *settingsTheme : themeList().first();
+    return *theme;
+}
+
+void ThemeConfig::resetThemeModel() { runTheme().reset(); }
+
+ThemeConfig::ThemeConfig(const ThemeModel& theme, const ThemeModel& settingsTheme) {
+    const QString family = loadBundledFonts();
+    darkThemeData = buildDark(theme, settingsTheme, family);
+    lightThemeData = buildLight(theme, settingsTheme, family);
+}
+
+ThemeConfig::ThemeConfig() : ThemeConfig(themeModel(), themeModel()) {}
+
+QString ThemeConfig::loadBundledFonts() {
+    static const QString family = [] {
+        QString found;
+        QDirIterator it(QStringLiteral(":/fonts/rubik"), {QStringLiteral("*.woff2"), QStringLiteral("*.woff")},
+                        QDir::Files);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
+            // Each weight registers its own face; the regular one carries the plain family name.
+            const QStringList families = QFontDatabase::applicationFontFamilies(id);
+            if (families.contains(QStringLiteral("Rubik"))) found = QStringLiteral("Rubik");
+            else if (found.isEmpty() && !families.isEmpty()) found = families.first();
+        }
+        return found;
+    }();
+    return family;
+}
+
+}  // namespace kemora

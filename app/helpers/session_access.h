@@ -1,0 +1,40 @@
+// What the core layer (REST client, services, settings helper) reads of the session state.
+// The session state itself (UserstateController) is a controller of the UI layer; it installs
+// itself here when it starts, so the core never depends on the UI. Until then the defaults hold:
+// no token, test mode off, no location chosen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kemora {
+
+class SessionAccess {
+public:
+    virtual ~SessionAccess() = default;
+    virtual QString sessionToken() const = 0;       // bearer token; empty before sign-in
+    virtual bool sessionTestMode() const = 0;       // failures show the exception's own text
+    virtual QString sessionLocationId() const = 0;  // empty when no location (or one without id)
+    // The business's "country"; empty when it has none.
+    virtual QString sessionBusinessCountry() const { return {}; }
+    // The session state's permission check: an administrator, or a role holding any of `names`.
+    // Denies by default, so that a session that cannot tell never unlocks a guarded call.
+    virtual bool sessionHasPermission(const QStringList& names) const {
+        (void)names;
+        return false;
+    }
+
+    // The installed session (nullptr when none). The caller keeps ownership.
+    static const SessionAccess* current();
+    static void install(const SessionAccess* session);
+    static void uninstall(const SessionAccess* session);  // only when it is the installed one
+
+    // Shorthands with the defaults above when nothing is installed.
+    static QString currentToken();
+    static bool testMode();
+    static QString currentLocationId();
+    static QString currentBusinessCountry();
+    static bool permitted(const QStringList& names);  // false when nothing is installed
+};
+
+}  // namespace kemora

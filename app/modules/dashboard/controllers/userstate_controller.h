@@ -1,0 +1,89 @@
+// The session state of the whole run: one instance, registered for the whole run at start-up and
+// never removed. Every screen, shared function and services class reads from it the signed-in
+// user, the business and its locations, the current location and the switches. Sign-in fills it;
+// the initial services load the rest. It installs itself as the core's SessionAccess, so the REST
+// client reads the token and test mode, and the services the current location, from here.
+//
+// The dialog flows (loading dialog, passcode, window-close confirmation, dark-mode toggle) and the
+// business switch and sign-out come with the sign-in screens.
+#pragma once
+
+#include "app/data/models/business_model.h"
+#include "app/data/models/business_settings_model.h"
+#include "app/data/models/currency_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/user_model.h"
+#include "app/helpers/session_access.h"
+#include "app/platform/controller.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QStringList>
+
+namespace kemora {
+
+class SecureStore;
+
+class UserstateController : public Controller, public SessionAccess {
+    Q_OBJECT
+public:
+    explicit UserstateController(QObject* parent = nullptr);
+    ~UserstateController() override;
+
+    // -- fields, in the order of the session's data model ----------------------------------
+    Rx<QString> token;                       // bearer token; empty before sign-in
+    Rx<bool> isLoading{false};               // the loading dialog is up
+    Rx<bool> billByBillManagement{false};    // preference "billByBillManagement"
+    Rx<bool> isMrpAsMainPrice{false};        // preference "isMrpAsMainPrice"
+    Rx<bool> isPOSSalesPersonEnabled{false}; // preference "isPOSSalesPersonEnabled"
+    Rx<bool> isArabicEnabled{false};         // preference "isArabicEnabled"
+    Rx<bool> isPasscodeAuthEnabled{false};   // preference "isPasscodeAuthEnabled": the lock is on
+    Rx<bool> isDashboardLoacked{false};      // preference "isDashboardLoacked"
+    Rx<bool> isPrivateModeEnabled{false};    // preference "isPrivateModeEnabled"
+    Rx<QString> passcode;                    // from the secure store; never logged
+    Rx<QString> barcodeEecryptedCode;        // preference: letters standing for price digits
+    QString localWhatsappTemplate;           // preference "localWhatsappTemplate"
+    SecureStore* storage = nullptr;          // set by onInit
+    Rx<UserModel> user;                      // the signed-in user
+    Rx<QString> userType;                    // "kemora_user" or "kemora_hrm_user"
+    TextController passcodeController;       // input of the passcode dialog
+    Rx<int> invoiceDesign{0};                // preference "invoiceDesign"
+    // The side menu's expandable groups (open or closed).
+    Rx<bool> accountsMenuExpanded{false};
+    Rx<bool> salesMenuExpanded{false};
+    Rx<bool> purchasesMenuExpanded{false};
+    Rx<bool> inventoryMenuExpanded{false};
+    Rx<int> decimal{2};                      // decimal places of amounts; preference "decimal"
+    Rx<QString> copiedWidget;                // JSON of the template element last copied
+    Rx<BusinessSettings> businessSettings;   // the business's module settings
+    Rx<bool> isTestMode{false};              // failures show the exception's text; not stored
+    Rx<BusinessModel> business;              // the current business
+    RxList<LocationModel> allLocations;      // every location of the business
+    Rx<LocationModel> selectedLocation;      // the location the user works in
+
+    static constexpr const char* kBackOfficeUser = "kemora_user";
+    static constexpr const char* kHrmUser = "kemora_hrm_user";
+
+    // -- operations -------------------------------------------------------------------------
+    // Sets the secure store and installs the session for the core layer.
+    void onInit() override;
+    void onClose() override;
+
+    // True for an administrator; else when the role holds any of `permissions` (exact names).
+    bool handlePermissionCheck(const QStringList& permissions) const;
+    // The current location's currency, else Rupee "INR" "₹" with decimals allowed (made anew).
+    CurrencyModel currency() const;
+    // Kitchen tickets print the location's details only when the business asks for it.
+    bool showLocationDataOnInvoice() const;
+    // The first location of the business becomes the selected one (nothing when it has none).
+    void setDeafultLocation();
+
+    // SessionAccess
+    QString sessionToken() const override { return token.value(); }
+    bool sessionTestMode() const override { return isTestMode.value(); }
+    QString sessionLocationId() const override;
+    QString sessionBusinessCountry() const override { return business.value().country.value_or(QString()); }
+    bool sessionHasPermission(const QStringList& names) const override { return handlePermissionCheck(names); }
+};
+
+}  // namespace kemora

@@ -1,0 +1,76 @@
+#include "app/platform/installation_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <optional>
+
+namespace kemora::installation {
+namespace {
+
+struct State {
+    std::optional<QString> baseUrl;
+    std::optional<QString> key;
+    std::optional<QString> socket;
+    std::optional<QString> folder;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+QString fromEnvOrFile(const char* env, const QString& fileKey) {
+    const QByteArray fromEnv = qgetenv(env);
+    if (!fromEnv.isEmpty()) return QString::fromUtf8(fromEnv).trimmed();
+    const QString path = configFilePath();
+    if (!QFileInfo::exists(path)) return {};
+    QSettings file(path, QSettings::IniFormat);
+    return file.value(fileKey).toString().trimmed();
+}
+
+QString withoutTrailingSlash(QString url) {
+    while (url.endsWith(QLatin1Char('/'))) url.chop(1);
+    return url;
+}
+
+}  // namespace
+
+QString configFolder() {
+    if (state().folder) return *state().folder;
+    const QByteArray fromEnv = qgetenv("KEMORA_CONFIG_DIR");
+    if (!fromEnv.isEmpty()) return QString::fromLocal8Bit(fromEnv);
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+QString configFilePath() { return QDir(configFolder()).filePath(QStringLiteral("installation.ini")); }
+
+QString apiBaseUrl() {
+    if (!state().baseUrl) state().baseUrl = withoutTrailingSlash(fromEnvOrFile("KEMORA_API_BASE_URL", QStringLiteral("apiBaseUrl")));
+    return *state().baseUrl;
+}
+
+QString apiKey() {
+    if (!state().key) state().key = fromEnvOrFile("KEMORA_API_KEY", QStringLiteral("apiKey"));
+    return *state().key;
+}
+
+QString socketUrl() {
+    if (!state().socket) state().socket = fromEnvOrFile("KEMORA_SOCKET_URL", QStringLiteral("socketUrl"));
+    return *state().socket;
+}
+
+void setApiBaseUrl(const QString& url) { state().baseUrl = withoutTrailingSlash(url); }
+void setApiKey(const QString& key) { state().key = key; }
+void setSocketUrl(const QString& url) { state().socket = url; }
+void setConfigFolder(const QString& folder) {
+    state().folder = folder;
+    // Values read from the old folder's file no longer hold.
+    state().baseUrl.reset();
+    state().key.reset();
+    state().socket.reset();
+}
+void reset() { state() = State{}; }
+
+}  // namespace kemora::installation

@@ -1,0 +1,32 @@
+// Settings of the installation, not of the user: where the REST server and the live channel are,
+// and the API key the server issued for this program. They come from "installation.ini" in the
+// preferences folder and can be overridden by environment variables (tests, a staging server):
+//   KEMORA_API_BASE_URL  the REST base, ending in "/api/v1"
+//   KEMORA_API_KEY       the API key sent as "x-api-key"
+//   KEMORA_SOCKET_URL    the live channel's server
+//   KEMORA_CONFIG_DIR    the preferences folder itself
+// Nothing here is compiled in and nothing is logged (the API key is a secret of the installation).
+#pragma once
+
+#include <QString>
+
+namespace kemora::installation {
+
+// The folder of the preferences and of "installation.ini".
+QString configFolder();
+QString configFilePath();
+
+// The REST base without a trailing "/" (empty when not configured).
+QString apiBaseUrl();
+QString apiKey();
+QString socketUrl();
+
+// Setters for tests and tools; they win over the file and the environment until reset().
+void setApiBaseUrl(const QString& url);
+void setApiKey(const QString& key);
+void setSocketUrl(const QString& url);
+void setConfigFolder(const QString& folder);
+// Forgets the overrides and the values read, so the next call reads file and environment again.
+void reset();
+
+}  // namespace kemora::installation

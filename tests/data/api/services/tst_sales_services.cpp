@@ -1,0 +1,220 @@
+// Sale, draft, return, day register, order, kitchen ticket, table, booking, quotation and customer
+// calls against the loopback server: each operation's request and, for every kind of answer, its
+// result and the toasts in order.
+#include "app/data/api/services/booking_services.h"
+#include "app/data/api/services/customer_services.h"
+#include "app/data/api/services/order_services.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/quotation_services.h"
+#include "app/data/api/services/table_services.h"
+#include "tests/data/api/services/services_table.h"
+#include "tests/support/test_main.h"
+
+using namespace kemora;
+using namespace kemora::test::services_table;
+
+namespace {
+
+// The operations of the selling area, class by class, written from its lists.
+const QMap<QString, QStringList> kOperations{
+    {"PosServices",
+     {"PosServices.postSale", "PosServices.editSale", "PosServices.draftSale", "PosServices.getSales",
+      "PosServices.getSalesDraft", "PosServices.getSaleData", "PosServices.deleteSale", "PosServices.deleteSaleDraft",
+      "PosServices.postSaleReturn", "PosServices.editSaleReturn", "PosServices.deleteSaleReturn",
+      "PosServices.getDayRegister", "PosServices.getDayRegisters", "PosServices.openDayRegister",
+      "PosServices.closeDayRegister", "PosServices.updateDayRegister"}},
+    {"OrderServices",
+     {"OrderServices.getOrders", "OrderServices.getAllKot", "OrderServices.createOrder", "OrderServices.updateOrder",
+      "OrderServices.orderStatusUpdate", "OrderServices.kotStatusUpdate"}},
+    {"TableServices",
+     {"TableServices.getTables", "TableServices.createTable", "TableServices.updateTable",
+      "TableServices.getTableGroups", "TableServices.createTableGroup", "TableServices.updateTableGroup"}},
+    {"BookingServices",
+     {"BookingServices.getBoookings", "BookingServices.createBoooking", "BookingServices.updateBoooking"}},
+    {"QuotationServices",
+     {"QuotationServices.getQuotations", "QuotationServices.createQuotation", "QuotationServices.updateQuotation",
+      "QuotationServices.deleteQuotation"}},
+    {"CustomerServices", {"CustomerServices.patchCustomer"}},
+};
+
+const QJsonArray kTwo{QJsonObject{{"_id", "a"}, {"name", "A"}}, QJsonObject{{"_id", "b"}, {"name", "B"}}};
+const QJsonObject kOne{{"_id", "r1"}, {"name", "One"}};
+const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", kTwo}};
+
+const QString kSale = R"({"_id":"s1","invoiceNo":"INV-1","itemLines":[],"customer":null})";
+const QString kIdBody = R"({"_id":"s1"})";
+const QString kDay = R"({"_id":"d1","location":"loc 1","openingBalance":500})";
+const QString kOrder = R"({"_id":"o1","orderNo":7,"itemLines":[]})";
+const QString kOrderStatus = R"({"isCancelled":false,"isCompleted":true,"_id":"o1"})";
+const QString kKotStatus = R"({"isCancelled":false,"isCompleted":true,"kotNo":3,"_id":"o1"})";
+const QString kTable = R"({"_id":"t1","name":"T1","seats":4})";
+const QString kBooking = R"({"_id":"bk1","name":"Asha","date":"01-04-2024"})";
+const QString kQuotation = R"({"_id":"q1","quotationNo":"Q-1","itemLines":[]})";
+const QString kCustomer = R"({"_id":"c1","name":"Asha","phone":"99","gstin":null,"address":null})";
+
+QueryParams params(std::initializer_list<std::pair<const char*, const char*>> pairs) {
+    QueryParams p;
+    for (const auto& [k, v] : pairs) p.add(k, v);
+    return p;
+}
+
+QList<Op> operations() {
+    using P = PosServices;
+    using O = OrderServices;
+    using T = TableServices;
+    using B = BookingServices;
+    using Q = QuotationServices;
+    const FailText none = FailText::none();
+    const QueryParams sales = params({{"type", "Sales"}, {"pageNo", "1"}, {"limit", "10"}, {"search", "a&b"}});
+    return {
+        {"PosServices.postSale", [] { return text(P::postSale(kSale)); }, "POST", "sale", "", kSale, Result::model,
+         none, kOne},
+        {"PosServices.editSale", [] { return text(P::editSale(kSale)); }, "PATCH", "sale", "", kSale, Result::model,
+         none, kOne},
+        {"PosServices.draftSale", [] { return text(P::draftSale(kSale)); }, "POST", "draft/sale", "", kSale,
+         Result::model, none, kOne},
+        {"PosServices.getSales", [sales] { return text(P::getSales("l 2", sales)); }, "GET", "sale",
+         "type=Sales&pageNo=1&limit=10&search=a%26b&location=l%202", "", Result::page, none, kPage},
+        {"PosServices.getSalesDraft", [] { return text(P::getSalesDraft(params({{"pageNo", "1"}}))); }, "GET",
+         "draft/sale", "pageNo=1&location=loc%201", "", Result::page, none, kPage},
+        {"PosServices.getSaleData", [] { return text(P::getSaleData(params({{"id", "s1"}}))); }, "GET",
+         "sale/detail", "id=s1", "", Result::model, none, kOne},
+        // A deletion the server did not confirm is no deletion: its text is shown as an error.
+        Op{"PosServices.deleteSale", [] { return text(P::deleteSale(kIdBody)); }, "DELETE", "sale", "", kIdBody,
+           Result::flagSuccess, none, {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
+        {"PosServices.deleteSaleDraft", [] { return text(P::deleteSaleDraft(kIdBody)); }, "DELETE", "draft/sale", "",
+         kIdBody, Result::flagAnswer, none, {}},
+        {"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(kSale)); }, "POST", "sale/return", "",
+         kSale, Result::flagSuccess, none, {}},
+        {"PosServices.editSaleReturn", [] { return text(P::editSaleReturn(kSale)); }, "PATCH", "sale/return", "",
+         kSale, Result::flagSuccess, none, {}},
+        Op{"PosServices.deleteSaleReturn", [] { return text(P::deleteSaleReturn(kIdBody)); }, "DELETE",
+           "sale/return", "", kIdBody, Result::flagSuccess, FailText::onNoAnswer("Failed"), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}})
+            .on(Answer::ok, {"true", {ok("Success")}}),
+        {"PosServices.getDayRegister", [] { return text(P::getDayRegister()); }, "GET", "dayRegister/get", "", "",
+         Result::model, none, kOne},
+        {"PosServices.getDayRegisters", [] { return text(P::getDayRegisters()); }, "GET", "dayRegister", "", "",
+         Result::list, none, kTwo},
+        {"PosServices.openDayRegister", [] { return text(P::openDayRegister(kDay)); }, "POST", "dayRegister/open",
+         "", kDay, Result::model, none, kOne},
+        {"PosServices.closeDayRegister", [] { return text(P::closeDayRegister(kDay)); }, "POST", "dayRegister/close",
+         "", kDay, Result::flagAnswer, none, {}},
+        {"PosServices.updateDayRegister", [] { return text(P::updateDayRegister(kDay)); }, "PATCH", "dayRegister", "",
+         kDay, Result::flagAnswer, none, {}},
+
+        {"OrderServices.getOrders", [] { return text(O::getOrders(params({{"pageNo", "1"}, {"limit", "all"}}))); },
+         "GET", "order", "pageNo=1&limit=all", "", Result::page, FailText::always("Order Fetch Failed"), kPage},
+        {"OrderServices.getAllKot", [] { return text(O::getAllKot(params({{"status", "Pending"}}))); }, "GET",
+         "order/kot", "status=Pending", "", Result::page, FailText::always("KOT Fetch Failed"), kPage},
+        {"OrderServices.createOrder", [] { return text(O::createOrder(kOrder)); }, "POST", "order", "", kOrder,
+         Result::model, FailText::always("Order Creating Failed"), kOne},
+        {"OrderServices.updateOrder", [] { return text(O::updateOrder(kOrder)); }, "PATCH", "order", "", kOrder,
+         Result::model, FailText::always("Order Update Failed"), kOne},
+        {"OrderServices.orderStatusUpdate", [] { return text(O::orderStatusUpdate(kOrderStatus)); }, "PATCH",
+         "order/status", "", kOrderStatus, Result::flagSuccess, FailText::onNoAnswer("Order Update Failed"), {}},
+        {"OrderServices.kotStatusUpdate", [] { return text(O::kotStatusUpdate(kKotStatus)); }, "POST",
+         "order/kot/status", "", kKotStatus, Result::flagSuccess, FailText::onNoAnswer("KOT Update Failed"), {}},
+
+        {"TableServices.getTables", [] { return text(T::getTables()); }, "GET", "table", "", "", Result::list,
+         FailText::always("Table Get Failed"), kTwo},
+        {"TableServices.createTable", [] { return text(T::createTable(kTable)); }, "POST", "table", "", kTable,
+         Result::flagSuccess, FailText::onNoAnswer("Table Creating Failed"), {}},
+        {"TableServices.updateTable", [] { return text(T::updateTable(kTable)); }, "PATCH", "table", "", kTable,
+         Result::flagSuccess, FailText::onNoAnswer("Table Update Failed"), {}},
+        {"TableServices.getTableGroups", [] { return text(T::getTableGroups()); }, "GET", "table/group", "", "",
+         Result::list, FailText::always("Table Group Get Failed"), kTwo},
+        {"TableServices.createTableGroup", [] { return text(T::createTableGroup(kTable)); }, "POST", "table/group",
+         "", kTable, Result::flagSuccess, FailText::onNoAnswer("Table Group Creating Failed"), {}},
+        {"TableServices.updateTableGroup", [] { return text(T::updateTableGroup(kTable)); }, "PATCH", "table/group",
+         "", kTable, Result::flagSuccess, FailText::onNoAnswer("Table Group Update Failed"), {}},
+
+        {"BookingServices.getBoookings", [] { return text(B::getBoookings()); }, "GET", "booking/get/all", "", "",
+         Result::page, none, kPage},
+        {"BookingServices.createBoooking", [] { return text(B::createBoooking(kBooking)); }, "POST", "booking/create",
+         "", kBooking, Result::flagSuccess, none, {}},
+        {"BookingServices.updateBoooking", [] { return text(B::updateBoooking(kBooking, "bk1")); }, "PATCH",
+         "booking/update/bk1", "", kBooking, Result::flagSuccess, none, {}},
+
+        {"QuotationServices.getQuotations",
+         [] { return text(Q::getQuotations("l1", params({{"pageNo", "2"}, {"limit", "10"}}))); }, "GET",
+         "quotation/get/all", "location=l1&pageNo=2&limit=10", "", Result::page, none, kPage},
+        {"QuotationServices.createQuotation", [] { return text(Q::createQuotation(kQuotation)); }, "POST",
+         "quotation/create", "", kQuotation, Result::model, none, kOne},
+        {"QuotationServices.updateQuotation", [] { return text(Q::updateQuotation("q1", kQuotation)); }, "PATCH",
+         "quotation/update/q1", "", kQuotation, Result::model, none, kOne},
+        {"QuotationServices.deleteQuotation", [] { return text(Q::deleteQuotation("q1")); }, "DELETE",
+         "quotation/delete/q1", "", "", Result::flagAnswer, none, {}},
+
+        {"CustomerServices.patchCustomer", [] { return text(CustomerServices::patchCustomer(kCustomer)); }, "PATCH",
+         "customer", "", kCustomer, Result::model, none, kOne},
+    };
+}
+
+QList<EmptyIdCase> emptyIds() {
+    return {
+        {"updateBoooking", [] { return text(BookingServices::updateBoooking(kBooking, "")); }, "false"},
+        {"updateQuotation", [] { return text(QuotationServices::updateQuotation("", kQuotation)); }, "-"},
+        {"deleteQuotation", [] { return text(QuotationServices::deleteQuotation("")); }, "false"},
+    };
+}
+
+}  // namespace
+
+class TestSalesServices : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyOperationHasARow() { QCOMPARE(coverageGaps(kOperations, operations()), QStringList{}); }
+
+    void table_data() { addRows(operations()); }
+    void table() {
+        QFETCH(int, op);
+        QFETCH(int, answer);
+        Fixture fx;
+        check(fx, operations().at(op), Answer(answer));
+    }
+
+    void emptyIdSendsNothing_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < emptyIds().size(); ++i) QTest::addRow("%s", qPrintable(emptyIds()[i].name)) << i;
+    }
+    void emptyIdSendsNothing() {
+        QFETCH(int, row);
+        Fixture fx;
+        checkEmptyId(fx, emptyIds().at(row));
+    }
+
+    void deleteSaleNeedsThePermission() {
+        Fixture fx;
+        fx.session.grantAll = false;
+        fx.session.permissions = {"View Dashboard"};
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        QVERIFY(!test::await(PosServices::deleteSale(kIdBody)));
+        QCOMPARE(fx.server.requests.size(), 0);
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err("You Are Not Authorized For This")});
+        fx.toasts.clear();
+        fx.session.permissions << "Delete Sales";
+        QVERIFY(test::await(PosServices::deleteSale(kIdBody)));
+        QCOMPARE(fx.server.requests.size(), 1);
+        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+    }
+
+    // No open register ("data" null) is nothing, silently; a draft list without a location id
+    // sends the key with nothing after "=".
+    void dayRegisterAndDraftEdges() {
+        Fixture fx;
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonValue()}}));
+        QVERIFY(!test::await(PosServices::getDayRegister()).has_value());
+        QVERIFY(!test::await(PosServices::getDayRegisters()).has_value());
+        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+        fx.session.location.clear();
+        fx.server.requests.clear();
+        test::await(PosServices::getSalesDraft({}));
+        QCOMPARE(fx.server.requests.first().rawQuery, QByteArray("location="));
+    }
+};
+
+KEMORA_TEST_MAIN(TestSalesServices)
+#include "tst_sales_services.moc"

@@ -1,0 +1,288 @@
+// The result kinds of the services over real answers of a loopback server: value and toasts,
+// in order, for each kind and each shape of answer; list conversion off the window's thread;
+// the paged-list query keys.
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+#include "app/platform/installation_settings.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QThread>
+#include <QtTest>
+#include <atomic>
+
+using namespace kemora;
+using kemora::services::Condition;
+using kemora::test::ScriptedAnswer;
+
+namespace {
+
+std::atomic<int> g_readsOffMainThread{0};
+
+struct Item {
+    QString id;
+    static Item fromJson(const QJsonObject& o) {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++g_readsOffMainThread;
+        return Item{o.value("_id").toString()};
+    }
+};
+
+struct FakeSession : SessionAccess {
+    QString location;
+    QString sessionToken() const override { return {}; }
+    bool sessionTestMode() const override { return false; }
+    QString sessionLocationId() const override { return location; }
+};
+
+enum class Kind { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefused, answerSuccess };
+
+// The result as text, so that one table covers every kind: "-" for the failure value.
+QString runKind(Kind kind, const ApiAnswer& answer, const FailText& fail) {
+    auto show = [](const auto& opt, auto fn) { return opt ? fn(*opt) : QStringLiteral("-"); };
+    switch (kind) {
+    case Kind::model: return show(services::modelFromData<Item>(answer, fail), [](const Item& i) -> QString { return i.id; });
+    case Kind::page: return show(services::pageFromData<Item>(answer, fail), [](const Item& i) -> QString { return i.id; });
+    case Kind::list:
+        return show(services::listFromData<Item>(answer, fail), [](const QList<Item>& l) -> QString {
+            QStringList ids;
+            for (const Item& i : l) ids << i.id;
+            return QStringLiteral("[") + ids.join(',') + QStringLiteral("]");
+        });
+    case Kind::raw:
+        return show(services::rawData(answer, fail), [](const QJsonValue& v) -> QString {
+            if (v.isNull()) return QStringLiteral("null");
+            if (v.isObject()) return QStringLiteral("object");
+            if (v.isArray()) return QStringLiteral("array");
+            return v.toVariant().toString();
+        });
+    case Kind::flagAnswer: return services::flagAnswer(answer, fail) ? "true" : "false";
+    case Kind::flagSuccess: return services::flagSuccess(answer, fail) ? "true" : "false";
+    case Kind::flagNotRefused: return services::flagNotRefused(answer, fail) ? "true" : "false";
+    case Kind::answerSuccess: return services::answerSuccess(answer) ? "true" : "false";
+    }
+    return {};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestServicesCommon : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    std::unique_ptr<test::ToastRecorder> toasts;
+    FakeSession session;
+
+    // Scripts "api/v1/op" with `answer` ("none" = refused with the server's own text) and calls it.
+    ApiAnswer fetch(const QString& answer) {
+        if (answer == QLatin1String("none"))
+            server->on("api/v1/op", ScriptedAnswer::json(QJsonObject{{"response", "Server said no"}}, 400));
+        else
+            server->on("api/v1/op", ScriptedAnswer::raw(answer.toUtf8(), 200, "application/json"));
+        return test::await(ApiReq::get("op"));
+    }
+
+private Q_SLOTS:
+    void init() {
+        server = std::make_unique<test::TestServer>();
+        toasts = std::make_unique<test::ToastRecorder>();
+        installation::reset();
+        installation::setApiBaseUrl(server->baseUrl().toString() + "/api/v1");
+        installation::setApiKey("k");
+        session = FakeSession{};
+        SessionAccess::install(&session);
+    }
+    void cleanup() {
+        SessionAccess::uninstall(&session);
+        toasts.reset();
+        server.reset();
+    }
+
+    void resultKinds_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("shown");
+
+        const QString none = "none", empty = "{}", refused = R"({"success":false})", ok = R"({"success":true})",
+                      nullData = R"({"success":true,"data":null})", obj = R"({"data":{"_id":"a1"}})",
+                      arr = R"({"success":true,"data":[{"_id":"a1"},{"_id":"b2"}]})",
+                      emptyArr = R"({"data":[]})", refusedObj = R"({"success":false,"data":{"_id":"z9"}})";
+        const QStringList client{"Server said no", "Op Failed"};
+        const QStringList own{"Op Failed"};
+        const QStringList quiet;
+        struct Row { Kind kind; const char* kindName; QString answer; const char* answerName; QString value; QStringList shown; };
+        const QList<Row> rows{
+            {Kind::model, "model", none, "none", "-", client},
+            {Kind::model, "model", empty, "{}", "-", own},
+            {Kind::model, "model", refused, "success false", "-", own},
+            {Kind::model, "model", ok, "success true", "-", own},
+            {Kind::model, "model", nullData, "data null", "-", own},
+            {Kind::model, "model", obj, "data object", "a1", quiet},
+            {Kind::model, "model", refusedObj, "refused with data", "z9", quiet},
+            {Kind::model, "model", arr, "data array", "-", own},
+            {Kind::page, "page", obj, "data object", "a1", quiet},
+            {Kind::page, "page", nullData, "data null", "-", own},
+            {Kind::list, "list", none, "none", "-", client},
+            {Kind::list, "list", empty, "{}", "-", own},
+            {Kind::list, "list", ok, "success true", "-", own},
+            {Kind::list, "list", nullData, "data null", "-", own},
+            {Kind::list, "list", arr, "data array", "[a1,b2]", quiet},
+            {Kind::list, "list", emptyArr, "empty array", "[]", quiet},
+            {Kind::list, "list", R"({"data":[{"_id":"a"},7]})", "array with a number", "[a]", quiet},
+            {Kind::raw, "raw", none, "none", "-", client},
+            {Kind::raw, "raw", empty, "{}", "null", quiet},
+            {Kind::raw, "raw", refused, "success false", "null", quiet},
+            {Kind::raw, "raw", nullData, "data null", "null", quiet},
+            {Kind::raw, "raw", R"({"data":"QR-123"})", "data text", "QR-123", quiet},
+            {Kind::flagAnswer, "flag (answer)", none, "none", "false", client},
+            {Kind::flagAnswer, "flag (answer)", empty, "{}", "true", quiet},
+            {Kind::flagAnswer, "flag (answer)", refused, "success false", "true", quiet},
+            {Kind::flagAnswer, "flag (answer)", ok, "success true", "true", quiet},
+            {Kind::flagAnswer, "flag (answer)", nullData, "data null", "true", quiet},
+            {Kind::flagSuccess, "flag (success)", none, "none", "false", client},
+            {Kind::flagSuccess, "flag (success)", empty, "{}", "false", own},
+            {Kind::flagSuccess, "flag (success)", refused, "success false", "false", own},
+            {Kind::flagSuccess, "flag (success)", ok, "success true", "true", quiet},
+            {Kind::flagSuccess, "flag (success)", nullData, "data null", "true", quiet},
+            {Kind::flagSuccess, "flag (success)", R"({"success":"true"})", "success as text", "false", own},
+            {Kind::flagNotRefused, "flag (not refused)", none, "none", "false", client},
+            {Kind::flagNotRefused, "flag (not refused)", empty, "{}", "true", quiet},
+            {Kind::flagNotRefused, "flag (not refused)", refused, "success false", "false", own},
+            {Kind::flagNotRefused, "flag (not refused)", ok, "success true", "true", quiet},
+            {Kind::flagNotRefused, "flag (not refused)", nullData, "data null", "true", quiet},
+            {Kind::answerSuccess, "answer's success", none, "none", "false", {"Server said no"}},
+            {Kind::answerSuccess, "answer's success", empty, "{}", "false", quiet},
+            {Kind::answerSuccess, "answer's success", refused, "success false", "false", quiet},
+            {Kind::answerSuccess, "answer's success", ok, "success true", "true", quiet},
+            {Kind::answerSuccess, "answer's success", nullData, "data null", "true", quiet},
+        };
+        for (const Row& r : rows)
+            QTest::addRow("%s / %s", r.kindName, r.answerName) << r.kind << r.answer << r.value << r.shown;
+    }
+    void resultKinds() {
+        QFETCH(Kind, kind);
+        QFETCH(QString, answer);
+        QFETCH(QString, value);
+        QFETCH(QStringList, shown);
+        const ApiAnswer got = fetch(answer);
+        QCOMPARE(runKind(kind, got, FailText::always("Op Failed")), value);
+        QCOMPARE(toasts->messages(), shown);
+        for (const Toast& t : toasts->toasts) QCOMPARE(t.type, AlertType::error);
+    }
+
+    void failTextModes_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("always");
+        QTest::addColumn<QStringList>("onNoAnswer");
+        QTest::addColumn<QStringList>("silent");
+        QTest::newRow("no answer") << "none" << QStringList{"Server said no", "Op Failed"}
+                                   << QStringList{"Server said no", "Op Failed"} << QStringList{"Server said no"};
+        QTest::newRow("failing answer") << R"({"success":false})" << QStringList{"Op Failed"} << QStringList{}
+                                        << QStringList{};
+    }
+    void failTextModes() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, always);
+        QFETCH(QStringList, onNoAnswer);
+        QFETCH(QStringList, silent);
+        const ApiAnswer got = fetch(answer);
+        QVERIFY(!services::flagSuccess(got, FailText::always("Op Failed")));
+        QCOMPARE(toasts->messages().mid(toasts->messages().size() - always.size() + (answer == "none" ? 1 : 0)),
+                 always.mid(answer == "none" ? 1 : 0));
+        toasts->clear();
+        QVERIFY(!services::flagSuccess(got, FailText::onNoAnswer("Op Failed")));
+        QCOMPARE(toasts->messages(), onNoAnswer.mid(answer == "none" ? 1 : 0));
+        toasts->clear();
+        QVERIFY(!services::flagSuccess(got, FailText::none()));
+        QCOMPARE(toasts->messages(), silent.mid(answer == "none" ? 1 : 0));
+    }
+
+    void conditions_data() {
+        QTest::addColumn<int>("condition");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("success true, refused") << int(Condition::successTrue) << R"({"success":false,"data":{"_id":"a"}})" << false;
+        QTest::newRow("success true, missing") << int(Condition::successTrue) << R"({"data":{"_id":"a"}})" << false;
+        QTest::newRow("success true, true") << int(Condition::successTrue) << R"({"success":true,"data":{"_id":"a"}})" << true;
+        QTest::newRow("not false, missing") << int(Condition::successNotFalse) << R"({"data":{"_id":"a"}})" << true;
+        QTest::newRow("not false, false") << int(Condition::successNotFalse) << R"({"success":false,"data":{"_id":"a"}})" << false;
+        QTest::newRow("data not null, null") << int(Condition::dataNotNull) << R"({"data":null})" << false;
+        QTest::newRow("data not null, missing") << int(Condition::dataNotNull) << R"({})" << false;
+        QTest::newRow("data not null, object") << int(Condition::dataNotNull) << R"({"data":{"_id":"a"}})" << true;
+    }
+    void conditions() {
+        QFETCH(int, condition);
+        QFETCH(QString, answer);
+        QFETCH(bool, ok);
+        const auto item = services::modelFromData<Item>(fetch(answer), FailText::always("Cond Failed"),
+                                                        static_cast<Condition>(condition));
+        QCOMPARE(item.has_value(), ok);
+        QCOMPARE(toasts->messages(), ok ? QStringList{} : QStringList{"Cond Failed"});
+    }
+
+    void largeListsConvertOffTheWindowThread() {
+        QJsonArray docs;
+        for (int i = 0; i < 20000; ++i) docs.append(QJsonObject{{"_id", QString::number(i)}});
+        server->on("api/v1/op", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", docs}}));
+        const ApiAnswer answer = test::await(ApiReq::get("op"));
+        g_readsOffMainThread = 0;
+        const auto list = test::await(services::listFromDataInBackground<Item>(answer, FailText::always("Report Failed")));
+        QVERIFY(list.has_value());
+        QCOMPARE(list->size(), 20000);
+        QCOMPARE(list->first().id, QStringLiteral("0"));
+        QCOMPARE(list->last().id, QStringLiteral("19999"));
+        QCOMPARE(g_readsOffMainThread.load(), 20000);
+        QVERIFY(toasts->toasts.isEmpty());
+
+        // "data" that is no list fails, with the operation's text.
+        const ApiAnswer broken = fetch(R"({"data":{"_id":"a"}})");
+        QVERIFY(!test::await(services::listFromDataInBackground<Item>(broken, FailText::always("Report Failed"))));
+        QCOMPARE(toasts->messages(), QStringList{"Report Failed"});
+    }
+
+    void listQueryKeys_data() {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("variant");
+        QTest::newRow("bare page") << "pageNo=1&limit=10" << 0;
+        QTest::newRow("everything") << "pageNo=2&limit=all&search=ab%20c&sort=date%3Adescending"
+                                       "&filter=all%3AContains%3Ax%2Cname%3AEquals%3AA%26B&from=01-04-2024&to=31-03-2025"
+                                       "&location=l1%2Cl2"
+                                    << 1;
+    }
+    void listQueryKeys() {
+        QFETCH(QString, expected);
+        QFETCH(int, variant);
+        services::ListQuery q;
+        if (variant == 1) {
+            q.pageNo = "2";
+            q.limit = "all";
+            q.search = "ab c";
+            q.sortField = "date";
+            q.ascending = false;
+            q.filters = {{"all", "Contains", "x"}, {"name", "Equals", "A&B"}};
+            q.from = "01-04-2024";
+            q.to = "31-03-2025";
+            q.locations = {"l1", "l2"};
+        }
+        QCOMPARE(q.toParams().toEncoded(), expected);
+    }
+
+    void sessionLocationGoesLast() {
+        server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        // No location chosen: the key is sent with nothing after "=".
+        QVERIFY(test::await(ApiReq::get(services::withSessionLocation(ApiPath("landed-cost/get")))));
+        QCOMPARE(server->requests.last().rawQuery, QByteArray("location="));
+        session.location = "65f0a";
+        QueryParams params;
+        params.add("pageNo", 1).add("limit", 10);
+        QVERIFY(test::await(ApiReq::get(services::withSessionLocation(ApiPath("landed-cost/get").query(params)))));
+        QCOMPARE(server->requests.last().rawQuery, QByteArray("pageNo=1&limit=10&location=65f0a"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestServicesCommon)
+#include "tst_services_common.moc"

@@ -1,0 +1,120 @@
+// The light and dark themes built from each of the four presets, colours that fall back without
+// side effects, the theme of the run, and the bundled font.
+#include "app/data/constant/theme_list.h"
+#include "app/data/theme/themedata.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QtTest>
+
+using namespace kemora;
+
+class TestThemeData : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void presetsBuildBothThemes_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<uint>("primary");
+        QTest::addColumn<uint>("darkBorder");
+        QTest::addColumn<uint>("lightNavSelectedTitle");
+        QTest::newRow("Default Theme") << 0 << 0xFF043B87u << 0xFF313236u << 0xFFFFFFFFu;
+        QTest::newRow("Purple Theme") << 1 << 0xFF6963B5u << 0xFF575859u << 0xFF3C3333u;
+        QTest::newRow("Green Theme") << 2 << 0xFF287F71u << 0xFF313236u << 0xFFFFFFFFu;
+        QTest::newRow("Black Theme") << 3 << 0xFF000000u << 0xFF313236u << 0xFFFFFFFFu;
+    }
+    void presetsBuildBothThemes() {
+        QFETCH(int, index);
+        QFETCH(uint, primary);
+        QFETCH(uint, darkBorder);
+        QFETCH(uint, lightNavSelectedTitle);
+        test::ToastRecorder toasts;
+        const ThemeModel& preset = themeList().at(index);
+        const ThemeConfig config(preset, preset);
+        const ThemeData& light = config.lightThemeData;
+        const ThemeData& dark = config.darkThemeData;
+
+        QVERIFY(!light.dark);
+        QVERIFY(dark.dark);
+        QCOMPARE(light.palette.color(QPalette::Window).rgba(), QRgb(0xFFEBECF1));
+        QCOMPARE(dark.palette.color(QPalette::Window).rgba(), QRgb(0xFF121212));
+        QCOMPARE(light.primaryColor.rgba(), QRgb(primary));
+        QCOMPARE(dark.primaryColor.rgba(), QRgb(primary));
+        QCOMPARE(light.palette.color(QPalette::Highlight).rgba(), QRgb(primary));
+        QCOMPARE(dark.palette.color(QPalette::Highlight).rgba(), QRgb(primary));
+        QCOMPARE(dark.dividerColor.rgba(), QRgb(darkBorder));
+        QCOMPARE(light.appBarBackground.rgba(), QRgb(0xFFFFFFFF));
+        QCOMPARE(dark.appBarBackground.rgba(), QRgb(0xFF252525));
+        QCOMPARE(light.appBarElevation, 1);
+        QCOMPARE(dark.appBarElevation, 0);
+        QCOMPARE(light.toolbarHeight, 55);
+        QCOMPARE(dark.toolbarHeight, 55);
+        QCOMPARE(light.bodyTextColor.rgba(), QRgb(0xFF071524));
+        QCOMPARE(dark.bodyTextColor.rgba(), QRgb(0xFF071524));
+        QCOMPARE(light.palette.color(QPalette::Text).rgba(), QRgb(0xFF071524));
+        QCOMPARE(dark.palette.color(QPalette::Text).rgba(), QRgb(0xFFFFFFFF));
+        QCOMPARE(dark.surface.rgba(), QRgb(0xFF142438));
+        QCOMPARE(light.onSurface.rgba(), QRgb(primary));
+        QCOMPARE(light.background.rgba(), QRgb(0xFFF6761A));
+        QCOMPARE(dark.background.rgba(), QRgb(0xFF2196F3));
+        QCOMPARE(dark.checkboxUnchecked.rgba(), QRgb(0xFF393D44));
+        QCOMPARE(light.checkboxUnchecked.rgba(), QRgb(0xFFF0F5FF));
+        QCOMPARE(dark.checkboxBorder.rgba(), QRgb(darkBorder));
+        QCOMPARE(dark.backButtonFill.rgba(), QRgb(0xFF313131));
+        QCOMPARE(light.backButtonFill.rgba(), QRgb(0x33FFFFFF));
+        QCOMPARE(light.navSelectedLabel.rgba(), QRgb(lightNavSelectedTitle));
+        QCOMPARE(dark.navSelectedLabel.rgba(), QRgb(0xFFFFFFFF));
+        QCOMPARE(dark.navUnselectedLabel.rgba(), QRgb(0xFFAAABAC));
+        QCOMPARE(light.radioUnselected.rgba(), QRgb(0xFF9E9E9E));
+        QVERIFY(toasts.toasts.isEmpty());
+    }
+
+    void settingsThemeDrivesTheDrawnDetails() {
+        // The run's theme gives the palette; the theme picked since gives check boxes, labels
+        // and back buttons.
+        const ThemeConfig config(themeList().at(0), themeList().at(1));
+        QCOMPARE(config.lightThemeData.primaryColor.rgba(), QRgb(0xFF043B87));
+        QCOMPARE(config.lightThemeData.checkboxBorder.rgba(), QRgb(0x1A1F1D2C));
+        QCOMPARE(config.lightThemeData.navSelectedLabel.rgba(), QRgb(0xFF3C3333));
+        QCOMPARE(config.darkThemeData.checkboxBorder.rgba(), QRgb(0xFF575859));
+    }
+
+    void missingColoursFallBackQuietly() {
+        test::ToastRecorder toasts;
+        ThemeModel broken = themeList().at(3);
+        broken.darkTheme->primaryColor = QStringLiteral("not a colour");
+        broken.darkTheme->bgColor.reset();
+        const ThemeModel before = broken;
+        const ThemeConfig config(broken, broken);
+        // The same slot of the Purple preset.
+        QCOMPARE(config.darkThemeData.primaryColor.rgba(), QRgb(0xFF6963B5));
+        QCOMPARE(config.darkThemeData.palette.color(QPalette::Window).rgba(), QRgb(0xFF121212));
+        QCOMPARE(config.lightThemeData.primaryColor.rgba(), QRgb(0xFF000000));  // untouched set
+        QVERIFY(toasts.toasts.isEmpty());
+        QCOMPARE(broken.toJson(), before.toJson());  // nothing replaced
+    }
+
+    void runThemeIsTakenOnce() {
+        ThemeConfig::resetThemeModel();
+        QCOMPARE(ThemeConfig::themeModel(&themeList().at(3)).id, std::optional<QString>("4.0"));
+        QCOMPARE(ThemeConfig::themeModel(&themeList().at(1)).id, std::optional<QString>("4.0"));
+        ThemeConfig::resetThemeModel();
+        QCOMPARE(ThemeConfig::themeModel().id, std::optional<QString>("1.02"));
+        ThemeConfig::resetThemeModel();
+    }
+
+    void rubikWhenBundled() {
+        const QString family = ThemeConfig::loadBundledFonts();
+        if (!QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff"))
+            QSKIP("Rubik is not bundled in this build (scripts/setup installs it)");
+        QCOMPARE(family, QStringLiteral("Rubik"));
+        const ThemeConfig config(themeList().at(1), themeList().at(1));
+        QCOMPARE(config.lightThemeData.fontFamily, QStringLiteral("Rubik"));
+        QCOMPARE(QFontInfo(config.lightThemeData.font).family(), QStringLiteral("Rubik"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestThemeData)
+#include "tst_themedata.moc"

@@ -1,0 +1,74 @@
+// The preferences store over QSettings in a folder the test redirects: closed-store failures,
+// typed reads, persistence across a reopen, and a second reader of the file.
+#include "app/helpers/shared_pref.h"
+#include "app/platform/installation_settings.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+
+#include <QSettings>
+#include <QtTest>
+
+using namespace kemora;
+
+class TestSharedPref : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempEnv> env;
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<test::TempEnv>();
+        SharedPref::close();
+        installation::setConfigFolder(env->filePath("prefs"));
+    }
+    void cleanup() {
+        SharedPref::close();
+        installation::reset();
+    }
+
+    void failsBeforeInit() {
+        QVERIFY(!SharedPref::isOpen());
+        QVERIFY(!SharedPref::writeString("a", "b"));
+        QVERIFY(!SharedPref::writeBool("a", true));
+        QVERIFY(!SharedPref::readString("a").has_value());
+        QVERIFY(!SharedPref::readBool("a").has_value());
+    }
+
+    void typedReadsAndPersistence() {
+        QVERIFY(SharedPref::init());
+        QVERIFY(SharedPref::init());  // idempotent
+        QCOMPARE(SharedPref::filePath(), env->filePath("prefs") + "/preferences.ini");
+        QVERIFY(!SharedPref::readString("decimal").has_value());
+        QVERIFY(SharedPref::writeString("decimal", "3"));
+        QVERIFY(SharedPref::writeString("localWhatsappTemplate", QStringLiteral("നന്ദി ₹ $customerName\nشكرا")));
+        QVERIFY(SharedPref::writeBool("isDarkMode", true));
+        QVERIFY(SharedPref::writeBool("billByBillManagement", false));
+        QCOMPARE(SharedPref::readString("decimal"), std::optional<QString>("3"));
+        QCOMPARE(SharedPref::readBool("isDarkMode"), std::optional<bool>(true));
+        QVERIFY(!SharedPref::readBool("decimal").has_value());  // a text is not a flag
+
+        // Written to disk: a reopen and an independent reader both see the values.
+        SharedPref::close();
+        QSettings other(env->filePath("prefs") + "/preferences.ini", QSettings::IniFormat);
+        QCOMPARE(other.value("decimal").toString(), QStringLiteral("3"));
+        QVERIFY(SharedPref::init());
+        QCOMPARE(SharedPref::readString("localWhatsappTemplate"),
+                 std::optional<QString>(QStringLiteral("നന്ദി ₹ $customerName\nشكرا")));
+        QCOMPARE(SharedPref::readBool("isDarkMode"), std::optional<bool>(true));
+        QCOMPARE(SharedPref::readBool("billByBillManagement"), std::optional<bool>(false));
+        QVERIFY(SharedPref::remove("decimal"));
+        QVERIFY(!SharedPref::readString("decimal").has_value());
+    }
+
+    void unwritableFolderFailsToOpen() {
+        // A file where the folder should be.
+        QFile blocker(env->filePath("blocked"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        installation::setConfigFolder(env->filePath("blocked/prefs"));
+        QVERIFY(!SharedPref::init());
+        QVERIFY(!SharedPref::isOpen());
+    }
+};
+
+KEMORA_TEST_MAIN(TestSharedPref)
+#include "tst_shared_pref.moc"
