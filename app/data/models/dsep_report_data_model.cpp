@@ -1,0 +1,66 @@
+#include "app/data/models/dsep_report_data_model.h"
+
+#include "app/data/models/money.h"
+#include "app/data/models/record_fields.h"
+
+#include <cmath>
+
+namespace kemora::dsep_report_data_model {
+
+namespace {
+
+const FieldList<PrimaryTable>& primaryFields() {
+    using M = PrimaryTable;
+    static const FieldList<M> list{
+        field("id", &M::id).required(),
+        field("name", &M::name).required(),
+        field("totalAmount", &M::totalAmount).required().defaultAlways(0.0),
+        field("isCredit", &M::isCredit).required().defaultAlways(false),
+        field("dueAmount", &M::dueAmount).required().defaultAlways(0.0),
+        field("bankCredit", &M::bankCredit).required().defaultAlways(0.0),
+        field("bankDebit", &M::bankDebit).required().defaultAlways(0.0),
+        field("cashCredit", &M::cashCredit).required().defaultAlways(0.0),
+        field("cashDebit", &M::cashDebit).required().defaultAlways(0.0),
+        field("actualAmount", &M::actualAmount).required().defaultAlways(0.0),
+        field("adjustment", &M::adjustment).required().defaultAlways(0.0),
+        field("advanceBalance", &M::advanceBalance).required().defaultAlways(0.0),
+    };
+    return list;
+}
+
+const FieldList<PaymentAccount>& accountFields() {
+    using M = PaymentAccount;
+    static const FieldList<M> list{
+        field("id", &M::id).required(),
+        field("name", &M::name).required(),
+        field("openingBalance", &M::openingBalance).required().defaultAlways(0.0),
+        field("closingBalance", &M::closingBalance).required().defaultAlways(0.0),
+        field("totalCredit", &M::totalCredit).required().defaultAlways(0.0),
+        field("totalDebit", &M::totalDebit).required().defaultAlways(0.0),
+    };
+    return list;
+}
+
+const FieldList<DsepReportDataModel>& reportFields() {
+    using M = DsepReportDataModel;
+    static const FieldList<M> list{
+        field("primaryTable", &M::primaryTable).required(),
+        field("paymentAccounts", &M::paymentAccounts).required(),
+    };
+    return list;
+}
+
+}  // namespace
+
+KEMORA_RECORD_IMPL(PrimaryTable, primaryFields)
+KEMORA_RECORD_IMPL(PaymentAccount, accountFields)
+KEMORA_RECORD_IMPL(DsepReportDataModel, reportFields)
+
+QString dsepAmountText(const std::optional<double>& amount) {
+    // Zero is judged at the two decimals shown: 0.001 is "-", never "0.00".
+    const qint64 cents = std::llround(money::finiteOrZero(amount.value_or(0.0)) * 100.0);
+    if (cents == 0) return QStringLiteral("-");
+    return QString::number(static_cast<double>(cents) / 100.0, 'f', 2);
+}
+
+}  // namespace kemora::dsep_report_data_model

@@ -1,0 +1,137 @@
+#include "app/data/models/hrm_attendance_model.h"
+
+#include "app/data/models/money.h"
+#include "app/data/models/record_fields.h"
+
+namespace kemora::hrm_attendance_model {
+
+namespace {
+
+const FieldList<HrmAttendancePunchModel>& punchFields() {
+    using M = HrmAttendancePunchModel;
+    static const FieldList<M> list{
+        field("_id", &M::id),
+        field("business", &M::business),
+        field("mode", &M::mode),
+        field("location", &M::location),
+        field("user", &M::user),
+        field("type", &M::type),
+        field("date", &M::date).required(),
+        field("userData", &M::userData),
+        field("image", &M::image),
+    };
+    return list;
+}
+
+const FieldList<ProjectLine>& projectLineFields() {
+    using M = ProjectLine;
+    static const FieldList<M> list{
+        field("project", &M::project),
+        field("amount", &M::amount),
+        field("note", &M::note),
+    };
+    return list;
+}
+
+const FieldList<WorkForceLine>& workForceFields() {
+    using M = WorkForceLine;
+    static const FieldList<M> list{
+        field("title", &M::title),
+        field("noOfEmployees", &M::noOfEmployees),
+        field("averageSalary", &M::averageSalary),
+        field("totalAmount", &M::totalAmount),
+        field("note", &M::note),
+    };
+    return list;
+}
+
+const FieldList<HrmAttendanceModel>& attendanceFields() {
+    using M = HrmAttendanceModel;
+    static const FieldList<M> list{
+        field("_id", &M::id),
+        field("business", &M::business),
+        field("location", &M::location),
+        field("addedBy", &M::addedBy),
+        field("user", &M::user),
+        field("punchLines", &M::punchLines),
+        field("projectLines", &M::projectLines),
+        field("workForceLines", &M::workForceLines),
+        field("date", &M::date),
+        field("isCompleted", &M::isCompleted),
+        field("totalSalary", &M::totalSalary),
+        field("baseSalary", &M::baseSalary),
+        field("lateMinutes", &M::lateMinutes),
+        field("overTimeMinutes", &M::overTimeMinutes),
+        field("noOfShifts", &M::noOfShifts),
+        field("shift", &M::shift),
+        field("deductionAmount", &M::deductionAmount),
+        field("bonusAmount", &M::bonusAmount),
+        field("isAbsent", &M::isAbsent).defaultOnRead(false),
+        field("totalWorkMinutes", &M::totalWorkMinutes),
+        field("punchInTime", &M::punchInTime),
+        field("punchOutTime", &M::punchOutTime),
+        field("salaryType", &M::salaryType),
+        field("breakMinutesAllowed", &M::breakMinutesAllowed),
+        field("breakMinutesTaken", &M::breakMinutesTaken),
+        field("earlyOutMinutes", &M::earlyOutMinutes),
+        field("salaryXvalue", &M::salaryXvalue),
+        field("salaryPerMinute", &M::salaryPerMinute),
+    };
+    return list;
+}
+
+const FieldList<MyPortalDashboardDataModel>& dashboardFields() {
+    using M = MyPortalDashboardDataModel;
+    static const FieldList<M> list{
+        field("totalPresentDays", &M::totalPresentDays),
+        field("totalAbsentDays", &M::totalAbsentDays),
+        field("isPunchInDisabled", &M::isPunchInDisabled),
+        field("isPunchOutDisabled", &M::isPunchOutDisabled),
+        field("isBreakDisabled", &M::isBreakDisabled),
+        field("punchInTime", &M::punchInTime),
+        field("punchOutTime", &M::punchOutTime),
+        field("date", &M::date),
+        field("totalSalary", &M::totalSalary),
+        field("baseSalary", &M::baseSalary),
+        field("bonusAmount", &M::bonusAmount),
+        field("deductionAmount", &M::deductionAmount),
+        field("lateMinutes", &M::lateMinutes),
+        field("overTimeMinutes", &M::overTimeMinutes),
+        field("totalWorkingHours", &M::totalWorkingHours),
+        field("targetWorkingHours", &M::targetWorkingHours),
+    };
+    return list;
+}
+
+}  // namespace
+
+KEMORA_RECORD_IMPL(HrmAttendancePunchModel, punchFields)
+KEMORA_RECORD_IMPL(ProjectLine, projectLineFields)
+KEMORA_RECORD_IMPL(WorkForceLine, workForceFields)
+KEMORA_RECORD_IMPL(HrmAttendanceModel, attendanceFields)
+KEMORA_RECORD_IMPL(MyPortalDashboardDataModel, dashboardFields)
+
+QList<HrmAttendanceModel> hrmAttendanceModelFromJson(const QByteArray& text, ReadContext context) {
+    return recordsFromJsonText<HrmAttendanceModel>(text, context);
+}
+QList<HrmAttendancePunchModel> hrmAttendancePunchModelFromJson(const QByteArray& text, ReadContext context) {
+    return recordsFromJsonText<HrmAttendancePunchModel>(text, context);
+}
+
+HrmAttendanceModel newAttendance() {
+    HrmAttendanceModel day;
+    day.noOfShifts = 1.0;
+    day.isAbsent = false;
+    return day;
+}
+
+double attendanceTotalPay(double daySalary, double bonus, double deduction, double noOfShifts) {
+    return money::round4(money::finiteOrZero((daySalary + bonus - deduction) * noOfShifts));
+}
+
+bool projectShareAllowed(double amount, const HrmAttendanceModel& day) {
+    const qint64 share = money::toUnits4(amount);
+    return share != 0 && share <= money::toUnits4(day.totalSalary.value_or(0.0));
+}
+
+}  // namespace kemora::hrm_attendance_model
