@@ -1,0 +1,42 @@
+#include "app/data/api/services/cost_centre_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using services::flagSuccess;
+using services::pageFromData;
+using services::withSessionLocation;
+
+QCoro::Task<std::optional<PaginationModel>> CostCentreServices::getCostCategories(QueryParams query) {
+    const ApiAnswer answer =
+        co_await ApiReq::get(withSessionLocation(ApiPath("cost-centre/category/get/all").query(query)));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> CostCentreServices::getCostCenters(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("cost-centre/get/all").query(query)));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<bool> CostCentreServices::createCostCategory(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("cost-centre/category/create", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> CostCentreServices::updateCostCategory(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/category/update", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> CostCentreServices::createCostCentre(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("cost-centre/create", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> CostCentreServices::updateCostCentre(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("cost-centre/update", json);
+    co_return flagSuccess(answer);
+}
+
+}  // namespace kemora

@@ -1,0 +1,163 @@
+#include "app/data/api/services/crm_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using services::answerSuccess;
+using services::Condition;
+using services::flagAnswer;
+using services::flagNotRefused;
+using services::flagSuccess;
+using services::listFromData;
+using services::modelFromData;
+using services::pageFromData;
+
+QCoro::Task<std::optional<QList<PipeLineModel>>> CrmServices::getAllPipelines(bool activeOnly) {
+    ApiPath path("crm/pipeline/get");
+    if (activeOnly) path.query("isActive", "true");
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return listFromData<PipeLineModel>(answer, FailText::always("PipeLine Fetching Failed"),
+                                          Condition::successNotFalse);
+}
+
+QCoro::Task<bool> CrmServices::addPipeLine(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/create", json);
+    co_return flagNotRefused(answer, FailText::always("PipeLine Adding Failed"));
+}
+
+QCoro::Task<bool> CrmServices::updatePipeLine(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/update", json);
+    co_return flagNotRefused(answer, FailText::always("PipeLine Update Failed"));
+}
+
+QCoro::Task<std::optional<QList<crm_pipeline_model::StageModel>>> CrmServices::getStages(QString pipelineId) {
+    if (pipelineId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/pipeline/stages/get").query("parent", pipelineId));
+    co_return listFromData<crm_pipeline_model::StageModel>(answer, FailText::always("Stages Fetching Failed"),
+                                                           Condition::successNotFalse);
+}
+
+QCoro::Task<bool> CrmServices::addStages(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/stages/create", json);
+    co_return flagSuccess(answer, FailText::always("STAGES Adding Failed"));
+}
+
+QCoro::Task<bool> CrmServices::updateFormField(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/pipeline/field/update", json);
+    co_return flagNotRefused(answer, FailText::always("PipeLine Field Update Failed"));
+}
+
+QCoro::Task<bool> CrmServices::addLEAD(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/lead/create", json);
+    co_return flagNotRefused(answer, FailText::always("Lead Adding Failed"));
+}
+
+QCoro::Task<bool> CrmServices::updateLEAD(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", json);
+    co_return flagNotRefused(answer, FailText::always("Lead Update Failed"));
+}
+
+QCoro::Task<std::optional<StageItemModel>> CrmServices::getStageItemData(QString leadId) {
+    if (leadId.isEmpty()) co_return std::nullopt;
+    // The lead's data is a customer's: it is read, never written to a log.
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/lead/details").segment(leadId));
+    co_return modelFromData<StageItemModel>(answer);
+}
+
+QCoro::Task<bool> CrmServices::createCrmLeadNote(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/lead/notes/create", json);
+    co_return answerSuccess(answer);
+}
+
+QCoro::Task<bool> CrmServices::upateCrmLeadNote(QString json, QString noteId) {
+    if (noteId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), json);
+    co_return answerSuccess(answer);
+}
+
+QCoro::Task<bool> CrmServices::createFollowUpLog(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/followups/logs/create", json);
+    co_return answerSuccess(answer);
+}
+
+QCoro::Task<bool> CrmServices::updateFollowUpLog(QString json, QString logId) {
+    if (logId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), json);
+    co_return answerSuccess(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> CrmServices::getCrmContacts(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/contact/get").query(query));
+    co_return pageFromData<PaginationModel>(answer, FailText::always("Contacts Fetching Failed"));
+}
+
+QCoro::Task<bool> CrmServices::createContact(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json);
+    co_return flagNotRefused(answer, FailText::always("Contact Create Failed"));
+}
+
+QCoro::Task<bool> CrmServices::updateContact(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/contact/update", json);
+    co_return flagNotRefused(answer, FailText::always("Contact Update Failed"));
+}
+
+QCoro::Task<bool> CrmServices::addMeeting(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/meeting/create", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> CrmServices::updateMeeting(QString meetingId, QString json) {
+    if (meetingId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> CrmServices::getAllReminders() {
+    const ApiAnswer answer = co_await ApiReq::get("crm/reminder/get/all");
+    co_return pageFromData<PaginationModel>(answer, FailText::always("Reminders Fetching Failed"));
+}
+
+QCoro::Task<bool> CrmServices::addReminder(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/reminder/create", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, QString json) {
+    if (reminderId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> CrmServices::deleteReminder(QString reminderId) {
+    if (reminderId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("crm/reminder/delete").segment(reminderId), QString());
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<std::optional<CrmSettingsModel>> CrmServices::getCrmSettingsData() {
+    const ApiAnswer answer = co_await ApiReq::get("crm/settings/get");
+    co_return modelFromData<CrmSettingsModel>(answer, FailText::none(), Condition::dataNotNull);
+}
+
+QCoro::Task<bool> CrmServices::updateSettingsFormField(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", json);
+    co_return flagNotRefused(answer, FailText::always("Settings Field Update Failed"));
+}
+
+QCoro::Task<std::optional<QList<LeadSourceModel>>> CrmServices::getAllCrmLeadSources() {
+    const ApiAnswer answer = co_await ApiReq::get("crm/settings/lead-sources");
+    co_return listFromData<LeadSourceModel>(answer);
+}
+
+QCoro::Task<std::optional<CrmDashboardModel>> CrmServices::getCrmDashboardData() {
+    const ApiAnswer answer = co_await ApiReq::get("crm/dashboard/get");
+    co_return modelFromData<CrmDashboardModel>(answer);
+}
+
+QCoro::Task<std::optional<QList<UserRoleModel>>> CrmServices::getAllUserRoles() {
+    const ApiAnswer answer = co_await ApiReq::get("user-role/all");
+    co_return listFromData<UserRoleModel>(answer, FailText::always("User Role Get Failed"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,62 @@
+#include "app/data/api/services/expense_purchase_services.h"
+
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+
+namespace kemora {
+
+using services::Condition;
+using services::flagAnswer;
+using services::modelFromData;
+using services::pageFromData;
+using services::withSessionLocation;
+
+QCoro::Task<std::optional<PaginationModel>> ExpensePurchaseServices::getPurchasesV2(QueryParams query) {
+    const ApiAnswer answer =
+        co_await ApiReq::get(withSessionLocation(ApiPath("expense-purchase/search").query(query)));
+    co_return pageFromData<PaginationModel>(answer, FailText::none(), Condition::dataNotNull);
+}
+
+QCoro::Task<std::optional<PurchaseModel>> ExpensePurchaseServices::getPurchaseData(QueryParams query) {
+    if (query.value("id").isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("expense-purchase/single").query(query));
+    co_return modelFromData<PurchaseModel>(answer);
+}
+
+QCoro::Task<bool> ExpensePurchaseServices::postPurchase(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("expense-purchase", json);
+    co_return flagAnswer(answer, FailText::always("New Purchase Failed"));
+}
+
+QCoro::Task<bool> ExpensePurchaseServices::editPurchase(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId) {
+    if (purchaseId.isEmpty()) co_return false;
+    // The same guard as the stock purchase's delete; the server stays the authority.
+    if (!SessionAccess::permitted({QStringLiteral("Delete Expense Purchase")})) {
+        snackbarV2(AlertType::error, QStringLiteral("Access Denied"));
+        co_return false;
+    }
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("expense-purchase").segment(purchaseId), QString());
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> ExpensePurchaseServices::postPurchaseReturn(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("expense-purchase/return", json);
+    co_return flagAnswer(answer, FailText::always("New Purchase Return Failed"));
+}
+
+QCoro::Task<bool> ExpensePurchaseServices::editPurchaseReturn(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("expense-purchase/return", json);
+    co_return flagAnswer(answer, FailText::always("Purchase Return Update Failed"));
+}
+
+QCoro::Task<bool> ExpensePurchaseServices::deletePurchaseReturn(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", json);
+    co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,43 @@
+// The HRM back office: staff, departments, shifts, attendance entries, punch logs and the QR
+// code that staff scan to punch.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/models/hrm_user_model.h"
+#include "app/data/models/pagination_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+class HrmServices {
+public:
+    HrmServices() = delete;
+
+    // Pages whose "docs" are staff members / attendance entries / punches.
+    static QCoro::Task<std::optional<PaginationModel>> getStaffs(QueryParams query);
+    static QCoro::Task<std::optional<HrmUserModel>> getStaffData(QString staffId);
+    // The writes give the answer's "success" (false when absent); only no answer shows their text.
+    static QCoro::Task<bool> createUser(QString json);
+    static QCoro::Task<bool> updateUser(QString json, QString staffId);
+    static QCoro::Task<std::optional<QList<HrmDepartmentModel>>> getDepartrments();
+    static QCoro::Task<bool> createDepartrment(QString json);
+    static QCoro::Task<bool> updateDepartrment(QString json, QString departmentId);
+    static QCoro::Task<std::optional<QList<HrmShiftModel>>> getShifts();
+    static QCoro::Task<bool> createShift(QString json);
+    static QCoro::Task<bool> upateShift(QString json, QString shiftId);
+    static QCoro::Task<std::optional<PaginationModel>> getAllAttendance(QueryParams query);
+    static QCoro::Task<bool> addMannualAttendence(QString json);
+    static QCoro::Task<bool> updateAttendence(QString json, QString attendanceId);
+    // Tells "User Attendance Deleted Successfully" only when "success" is true.
+    static QCoro::Task<bool> deleteAttendence(QString attendanceId);
+    // The QR code text of the location; nothing unless "success" is true.
+    static QCoro::Task<std::optional<QJsonValue>> getAttendanceQr(QString locationId);
+    static QCoro::Task<std::optional<PaginationModel>> getAllPunchings(QueryParams query);
+};
+
+}  // namespace kemora

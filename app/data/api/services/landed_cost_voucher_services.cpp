@@ -1,0 +1,40 @@
+#include "app/data/api/services/landed_cost_voucher_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using services::flagAnswer;
+using services::modelFromData;
+using services::pageFromData;
+using services::withSessionLocation;
+
+QCoro::Task<std::optional<PaginationModel>> LandedCostVoucherServices::getVouchers(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("landed-cost/get").query(query)));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<LandedCostVoucherModel>> LandedCostVoucherServices::getVoucherData(QString voucherId) {
+    if (voucherId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("landed-cost/get/detail").segment(voucherId));
+    co_return modelFromData<LandedCostVoucherModel>(answer);
+}
+
+QCoro::Task<bool> LandedCostVoucherServices::postVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("landed-cost/create", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> LandedCostVoucherServices::patchtVoucher(QString json, QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> LandedCostVoucherServices::deleteVoucher(QString voucherId) {
+    if (voucherId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("landed-cost/delete").segment(voucherId), QString());
+    co_return flagAnswer(answer, FailText::always("Voucher Delete Failed"));
+}
+
+}  // namespace kemora

@@ -1,0 +1,26 @@
+// Landed cost vouchers; the list is of the session's current location.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/pagination_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+class LandedCostVoucherServices {
+public:
+    LandedCostVoucherServices() = delete;
+
+    // A page whose "docs" are landed cost vouchers.
+    static QCoro::Task<std::optional<PaginationModel>> getVouchers(QueryParams query);
+    static QCoro::Task<std::optional<LandedCostVoucherModel>> getVoucherData(QString voucherId);
+    static QCoro::Task<bool> postVoucher(QString json);
+    static QCoro::Task<bool> patchtVoucher(QString json, QString voucherId);
+    static QCoro::Task<bool> deleteVoucher(QString voucherId);
+};
+
+}  // namespace kemora

@@ -1,0 +1,183 @@
+#include "app/data/api/services/master_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using services::announceSuccess;
+using services::flagAnswer;
+using services::flagSuccess;
+using services::listFromData;
+using services::modelFromData;
+using services::pageFromData;
+using services::rawData;
+using services::withSessionLocation;
+
+namespace {
+const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted");
+}
+
+QCoro::Task<std::optional<PaginationModel>> MasterServices::searchAccounts(QString locationIds, QueryParams query) {
+    ApiPath path("accounts/search/v2");
+    path.query("location", locationIds).query(query);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<QList<AccountModel>>> MasterServices::getAccounts(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts").query(query));
+    co_return listFromData<AccountModel>(answer);
+}
+
+QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QString accountId) {
+    if (accountId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts/detail").query("id", accountId));
+    co_return modelFromData<AccountModel>(answer);
+}
+
+QCoro::Task<std::optional<AccountModel>> MasterServices::createAccount(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts", json);
+    co_return modelFromData<AccountModel>(answer);
+}
+
+QCoro::Task<std::optional<AccountModel>> MasterServices::updateAccount(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("accounts", json);
+    co_return modelFromData<AccountModel>(answer);
+}
+
+QCoro::Task<bool> MasterServices::deleteAccount(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("accounts", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> MasterServices::favouriteAccount(QString accountId) {
+    if (accountId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts/favourite").segment(accountId));
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> MasterServices::accountBatchUpdate(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("accounts/batch/update", json);
+    co_return flagAnswer(answer, FailText::always("Accounts Batch Update Failed"));
+}
+
+QCoro::Task<bool> MasterServices::importAccounts(QString filePath) {
+    const ApiAnswer answer = co_await ApiReq::postFormData("accounts/csv", "theCsv", filePath, QString());
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<std::optional<QList<AccountGroupModel>>> MasterServices::getAccountGroup() {
+    const ApiAnswer answer = co_await ApiReq::get("accounts/group");
+    co_return listFromData<AccountGroupModel>(answer);
+}
+
+QCoro::Task<std::optional<bool>> MasterServices::createAccountGroup(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts/group", json);
+    if (!answer) co_return std::nullopt;
+    co_return true;
+}
+
+QCoro::Task<std::optional<bool>> MasterServices::updateAccountGroup(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("accounts/group", json);
+    if (!answer) co_return std::nullopt;
+    co_return true;
+}
+
+QCoro::Task<std::optional<QJsonValue>> MasterServices::getLedgerData(QString accountId, QueryParams query) {
+    if (accountId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("ledger").segment(accountId).query(query));
+    co_return rawData(answer);
+}
+
+QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString accountId,
+                                                                                    QueryParams query) {
+    if (accountId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("ledger/aio").segment(accountId).query(query));
+    co_return listFromData<LedgerAioItemModel>(answer);
+}
+
+QCoro::Task<std::optional<PaginationModel>> MasterServices::getPaymentVouchersV2(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("payment/search").query(query)));
+    co_return pageFromData<PaginationModel>(answer);
+}
+
+QCoro::Task<std::optional<VoucherModel>> MasterServices::getVoucherDetails(QString voucherId) {
+    if (voucherId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("payment/detail").segment(voucherId)));
+    co_return modelFromData<VoucherModel>(answer);
+}
+
+QCoro::Task<bool> MasterServices::postPaymentVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("payment", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> MasterServices::patchPaymentVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("payment", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> MasterServices::postReceiptVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("receipt", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> MasterServices::patchReceiptVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("receipt", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> MasterServices::postJournalVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("journal", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> MasterServices::updateJournalVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("journal", json);
+    co_return flagAnswer(answer);
+}
+
+QCoro::Task<bool> MasterServices::deleteJournalVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("journal", json);
+    co_return announceSuccess(answer, kVoucherDeleted);
+}
+
+QCoro::Task<bool> MasterServices::deleteReceiptVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("receipt", json);
+    co_return announceSuccess(answer, kVoucherDeleted);
+}
+
+QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getVouchersForBbmSettlement(QString accountId,
+                                                                                                  QString kind) {
+    if (accountId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("accounts/bbm/get-vouchers").segment(accountId).query("type", kind));
+    co_return listFromData<LedgerAioItemModel>(answer);
+}
+
+QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("accounts/bbm/create-voucher", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<std::optional<QList<StockTransferModel>>> MasterServices::getStockTransfer() {
+    const ApiAnswer answer = co_await ApiReq::get("stockTransfer?");
+    co_return listFromData<StockTransferModel>(answer);
+}
+
+QCoro::Task<bool> MasterServices::newStockTransfer(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("stockTransfer", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> MasterServices::updateStockTransfer(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("stockTransfer", json);
+    co_return flagSuccess(answer);
+}
+
+QCoro::Task<bool> MasterServices::deleteStockTransfer(QString json) {
+    const ApiAnswer answer = co_await ApiReq::del("stockTransfer", json);
+    co_return announceSuccess(answer, kVoucherDeleted);
+}
+
+}  // namespace kemora

@@ -1,0 +1,94 @@
+#include "app/data/api/services/project_services.h"
+
+#include "app/data/api/services/services_common.h"
+
+namespace kemora {
+
+using services::flagSuccess;
+using services::listFromData;
+using services::modelFromData;
+using services::pageFromData;
+using services::rawData;
+
+QCoro::Task<std::optional<PaginationModel>> ProjectServices::getAllProjects(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("project").query(query));
+    co_return pageFromData<PaginationModel>(answer, FailText::always("Projects Fetching Failed"));
+}
+
+QCoro::Task<std::optional<ProjectModel>> ProjectServices::getProjectDetails(QString projectId) {
+    if (projectId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("project/detail").segment(projectId));
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Data Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QJsonValue>> ProjectServices::getProjectReport(QString projectId) {
+    if (projectId.isEmpty()) co_return std::nullopt;
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("project/report").segment(projectId));
+    co_return rawData(answer, FailText::always("Project Report Fetching Failed"));
+}
+
+QCoro::Task<std::optional<ProjectModel>> ProjectServices::createProject(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("project", json);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"));
+}
+
+QCoro::Task<std::optional<ProjectModel>> ProjectServices::updateProjects(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("project", json);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"));
+}
+
+QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
+    if (projectId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("project/delete").segment(projectId), QString());
+    co_return flagSuccess(answer, FailText::onNoAnswer("Project Delete Failed"));
+}
+
+QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProjectGroups() {
+    const ApiAnswer answer = co_await ApiReq::get("project/group");
+    co_return listFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Fetching Failed"));
+}
+
+QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("project/group", json);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"));
+}
+
+QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups(QString json) {
+    const ApiAnswer answer = co_await ApiReq::patch("project/group", json);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"));
+}
+
+QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {
+    const ApiAnswer answer = co_await ApiReq::get("project/stage/get/all?");
+    co_return listFromData<ProjectStageModel>(answer, FailText::always("Project Stage Fetching Failed"));
+}
+
+QCoro::Task<bool> ProjectServices::createStage(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("project/stage/create", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Create Project Stage Failed"));
+}
+
+QCoro::Task<bool> ProjectServices::updateStage(QString stageId, QString json) {
+    if (stageId.isEmpty()) co_return false;
+    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("project/stage/update").segment(stageId), json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Update Project Stage Failed"));
+}
+
+QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> ProjectServices::getStageGroups() {
+    const ApiAnswer answer = co_await ApiReq::get("project/stage-group/get/all?");
+    co_return listFromData<ProjectStageGroupModel>(answer, FailText::always("Project Stage Group Fetching Failed"));
+}
+
+QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("project/stage-group/create", json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Create Project Stage Group Failed"));
+}
+
+QCoro::Task<bool> ProjectServices::updateStageGroup(QString stageGroupId, QString json) {
+    if (stageGroupId.isEmpty()) co_return false;
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
+    co_return flagSuccess(answer, FailText::onNoAnswer("Update Project Stage Group Failed"));
+}
+
+}  // namespace kemora

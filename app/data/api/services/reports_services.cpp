@@ -1,0 +1,130 @@
+#include "app/data/api/services/reports_services.h"
+
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/session_access.h"
+
+namespace kemora {
+
+using services::Condition;
+using services::listFromData;
+using services::listFromDataInBackground;
+using services::modelFromData;
+using services::rawData;
+using services::withSessionLocation;
+
+namespace {
+const QString kReportsFailed = QStringLiteral("Reports Fetching Failed");
+}
+
+QCoro::Task<std::optional<QJsonValue>> ReportsServices::getDashboardSummary(QString from, QString locationId,
+                                                                            QString to) {
+    ApiPath path("app/dashboard/report");
+    path.query("from", from).query("to", to).query("location", locationId);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return rawData(answer, FailText::always("Dashboard Reports Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QString from, QString to,
+                                                                             QString productId, QString customerId,
+                                                                             QString staffId, QString type,
+                                                                             SalesReportOptions options) {
+    ApiPath path("reports/sales");
+    path.query("from", from).query("to", to).query("customer", customerId).query("type", type);
+    path.queryIfSet("item", productId).queryIfSet("staff", staffId);
+    path.query("categories", options.categories);
+    path.query("location",
+               options.locationIds.isEmpty() ? SessionAccess::currentLocationId() : options.locationIds);
+    path.query("paymentAccounts", options.paymentAccounts);
+    path.queryIfSet("addedBy", options.addedBy);
+    path.query(options.query);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    // Named: GCC 12 destroys temporaries of a co_await expression twice.
+    QCoro::Task<std::optional<QList<SaleModel>>> build = listFromDataInBackground<SaleModel>(answer);
+    co_return co_await std::move(build);
+}
+
+QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(QString from, QString to,
+                                                                              QString productId) {
+    ApiPath path("reports/purchase");
+    path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return listFromData<PurchaseModel>(answer, FailText::always("Payments Reports Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchaseReports(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/purchase").query(query));
+    co_return listFromData<PurchaseModel>(answer);
+}
+
+QCoro::Task<std::optional<QList<VoucherModel>>> ReportsServices::getExpenses(QString from, QString to) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/expenses").query("from", from).query("to", to));
+    co_return listFromData<VoucherModel>(answer, FailText::always("Expenses Reports Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getBalanceSheet(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/balance-sheet").query(query));
+    co_return listFromData<TrialBalanceModel>(answer, FailText::always("Balance Sheet Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getTrialBalance() {
+    const ApiAnswer answer = co_await ApiReq::get("reports/v2/trial-balance?");
+    co_return listFromData<TrialBalanceModel>(answer, FailText::always("Trail Balance Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<LedgerAioItemModel>>> ReportsServices::getDayBook(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/day-book").query(query));
+    co_return listFromData<LedgerAioItemModel>(answer, FailText::always("Day Book Fetching Failed"));
+}
+
+QCoro::Task<std::optional<DsepReportDataModel>> ReportsServices::getDSEPReport(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/dsep").query(query));
+    co_return modelFromData<DsepReportDataModel>(answer, FailText::none(), Condition::successTrue);
+}
+
+QCoro::Task<std::optional<ProfitLossModel>> ReportsServices::getProfiitAndLoss(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/pl").query(query));
+    co_return modelFromData<ProfitLossModel>(answer, FailText::always("P and L Reports Fetching Failed"));
+}
+
+QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getPayable() {
+    const ApiAnswer answer = co_await ApiReq::get("reports/payable?");
+    co_return listFromData<BillListReportModel>(answer, FailText::always(kReportsFailed));
+}
+
+QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getReceivable(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/receivable").query(query));
+    co_return listFromData<BillListReportModel>(answer, FailText::always(kReportsFailed));
+}
+
+QCoro::Task<std::optional<QList<LedgerAioItemModel>>> ReportsServices::getProductReport(QueryParams query) {
+    ApiPath path = withSessionLocation("reports/product");
+    path.query(query);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return listFromData<LedgerAioItemModel>(answer);
+}
+
+QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> ReportsServices::getProductStockMovementReport(
+    QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/product/stock-movement").query(query));
+    co_return listFromData<StockMovementLedgerItemModel>(answer);
+}
+
+QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndLoss(QString from, QString to,
+                                                                                   QString customerId,
+                                                                                   QString staffId, QString addedBy,
+                                                                                   QString categoryIds) {
+    ApiPath path("reports/v2/sales-profit-loss");
+    path.query("from", from).query("to", to).query("customer", customerId).query("type", "Sales");
+    path.queryIfSet("staff", staffId).query("categories", categoryIds);
+    path.query("location", SessionAccess::currentLocationId()).query("paymentAccounts", QString());
+    path.queryIfSet("addedBy", addedBy);
+    const ApiAnswer answer = co_await ApiReq::get(path);
+    co_return modelFromData<SalesProfitModel>(answer);
+}
+
+QCoro::Task<std::optional<QList<StockSummaryModel>>> ReportsServices::getStockSummaryReports(QueryParams query) {
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/stock-summary").query(query));
+    co_return listFromData<StockSummaryModel>(answer, FailText::always("Stock Summary Reports Fetching Failed"));
+}
+
+}  // namespace kemora

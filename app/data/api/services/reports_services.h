@@ -1,0 +1,69 @@
+// The read-only report calls: the home dashboard's summary, the sales document list that many
+// reports compute from, purchase and expense lists, the accounting statements and the product
+// and stock reports.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/models/bill_list_report_model.h"
+#include "app/data/models/dsep_report_data_model.h"
+#include "app/data/models/ledger_aio_item_model.h"
+#include "app/data/models/profit_loss_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/sales_profit_model.h"
+#include "app/data/models/stock_movement_ledger_item_model.h"
+#include "app/data/models/stock_summary_model.h"
+#include "app/data/models/trial_balance_model.h"
+#include "app/data/models/voucher_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+// The optional keys of the sales list.
+struct SalesReportOptions {
+    QString addedBy;          // a user id; left out when empty
+    QString categories;       // category ids joined by ","; always sent
+    QString locationIds;      // ids joined by ","; empty: the session's current location
+    QString paymentAccounts;  // account ids joined by ","; always sent
+    QueryParams query;        // the report's own keys, after all others
+};
+
+class ReportsServices {
+public:
+    ReportsServices() = delete;
+
+    // The dashboard map; dates as "dd-MM-yyyy".
+    static QCoro::Task<std::optional<QJsonValue>> getDashboardSummary(QString from, QString locationId, QString to);
+    // The sale documents of a date range; `type` is "Sales" or "All". The records are built on a
+    // worker thread so that a long range never stalls the window.
+    static QCoro::Task<std::optional<QList<SaleModel>>> getSalesReports(QString from, QString to, QString productId,
+                                                                       QString customerId, QString staffId,
+                                                                       QString type, SalesReportOptions options = {});
+    static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchases(QString from, QString to, QString productId);
+    static QCoro::Task<std::optional<QList<PurchaseModel>>> getPurchaseReports(QueryParams query);
+    static QCoro::Task<std::optional<QList<VoucherModel>>> getExpenses(QString from, QString to);
+    // `query` holds "location" (the selected locations).
+    static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getBalanceSheet(QueryParams query);
+    static QCoro::Task<std::optional<QList<TrialBalanceModel>>> getTrialBalance();
+    static QCoro::Task<std::optional<QList<LedgerAioItemModel>>> getDayBook(QueryParams query);
+    // Nothing unless "success" is true.
+    static QCoro::Task<std::optional<DsepReportDataModel>> getDSEPReport(QueryParams query);
+    static QCoro::Task<std::optional<ProfitLossModel>> getProfiitAndLoss(QueryParams query);
+    static QCoro::Task<std::optional<QList<BillListReportModel>>> getPayable();
+    static QCoro::Task<std::optional<QList<BillListReportModel>>> getReceivable(QueryParams query);
+    // At the session's current location, then the caller's keys.
+    static QCoro::Task<std::optional<QList<LedgerAioItemModel>>> getProductReport(QueryParams query);
+    static QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> getProductStockMovementReport(
+        QueryParams query);
+    static QCoro::Task<std::optional<SalesProfitModel>> getSalesProfitAndLoss(QString from, QString to,
+                                                                              QString customerId, QString staffId,
+                                                                              QString addedBy, QString categoryIds);
+    static QCoro::Task<std::optional<QList<StockSummaryModel>>> getStockSummaryReports(QueryParams query);
+};
+
+}  // namespace kemora

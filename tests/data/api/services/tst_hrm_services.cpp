@@ -1,0 +1,197 @@
+// HRM and staff portal calls against the loopback server: each operation's request and, for
+// every kind of answer, its result and the toasts in order; the punch's result dialogs.
+#include "app/data/api/services/hrm_services.h"
+#include "app/data/api/services/my_portal_services.h"
+#include "tests/data/api/services/services_table.h"
+#include "tests/support/test_main.h"
+
+using namespace kemora;
+using namespace kemora::test::services_table;
+
+namespace {
+
+// The operations of the HRM area, class by class, written from its tables.
+const QMap<QString, QStringList> kOperations{
+    {"HrmServices",
+     {"HrmServices.getStaffs", "HrmServices.getStaffData", "HrmServices.createUser", "HrmServices.updateUser",
+      "HrmServices.getDepartrments", "HrmServices.createDepartrment", "HrmServices.updateDepartrment",
+      "HrmServices.getShifts", "HrmServices.createShift", "HrmServices.upateShift", "HrmServices.getAllAttendance",
+      "HrmServices.addMannualAttendence", "HrmServices.updateAttendence", "HrmServices.deleteAttendence",
+      "HrmServices.getAttendanceQr", "HrmServices.getAllPunchings"}},
+    {"MyPortalServices",
+     {"MyPortalServices.getDashboardData", "MyPortalServices.getAllAttendance",
+      "MyPortalServices.postPunchTransaction"}},
+};
+
+const QJsonArray kTwo{QJsonObject{{"_id", "a"}, {"name", "A"}}, QJsonObject{{"_id", "b"}, {"name", "B"}}};
+const QJsonObject kOne{{"_id", "r1"}, {"name", "One"}};
+const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", kTwo}};
+const QJsonObject kPortal{{"presentDays", 20}, {"absentDays", 2}};
+
+const QString kUser = R"({"_id":"u1","name":"Meera","department":"d1","shift":"s1"})";
+const QString kDepartment = R"({"name":"Service","description":"","icon":"wrench"})";
+const QString kShift = R"({"_id":"s1","name":"Day","startTime":"09:00","endTime":"18:00"})";
+const QString kAttendance = R"({"_id":"at1","user":"u1","date":"2024-05-01","punches":[]})";
+const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
+
+QList<Op> operations() {
+    using H = HrmServices;
+    using P = MyPortalServices;
+    const FailText none = FailText::none();
+    auto always = [](const char* t) { return FailText::always(t); };
+    auto onNoAnswer = [](const char* t) { return FailText::onNoAnswer(t); };
+    return {
+        {"HrmServices.getStaffs",
+         [] { return text(H::getStaffs(QueryParams().add("limit", "10").add("pageNo", "1").add("search", "").add("department", "").add("shift", "s1"))); },
+         "GET", "hrm/user/get/all", "limit=10&pageNo=1&search=&department=&shift=s1", "", Result::page,
+         always("HRM Users Fetching Failed"), kPage},
+        {"HrmServices.getStaffData", [] { return text(H::getStaffData("u1")); }, "GET", "hrm/user/get/single/u1", "",
+         "", Result::model, always("HRM User Data Fetch Failed"), kOne},
+        {"HrmServices.createUser", [] { return text(H::createUser(kUser)); }, "POST", "hrm/user/create", "", kUser,
+         Result::flagSuccess, onNoAnswer("HRM User Create Failed"), {}},
+        {"HrmServices.updateUser", [] { return text(H::updateUser(kUser, "u1")); }, "PATCH", "hrm/user/update/u1", "",
+         kUser, Result::flagSuccess, onNoAnswer("HRM User Update Failed"), {}},
+        {"HrmServices.getDepartrments", [] { return text(H::getDepartrments()); }, "GET", "hrm/department/get/all", "",
+         "", Result::list, always("HRM Department Fetching Failed"), kTwo},
+        {"HrmServices.createDepartrment", [] { return text(H::createDepartrment(kDepartment)); }, "POST",
+         "hrm/department/create", "", kDepartment, Result::flagSuccess, onNoAnswer("HRM Department Creating Failed"),
+         {}},
+        {"HrmServices.updateDepartrment", [] { return text(H::updateDepartrment(kDepartment, "d1")); }, "PATCH",
+         "hrm/department/update/d1", "", kDepartment, Result::flagSuccess, onNoAnswer("HRM Department Update Failed"),
+         {}},
+        {"HrmServices.getShifts", [] { return text(H::getShifts()); }, "GET", "hrm/shift/get/all", "", "",
+         Result::list, always("HRM Shift Fetching Failed"), kTwo},
+        {"HrmServices.createShift", [] { return text(H::createShift(kShift)); }, "POST", "hrm/shift/create", "",
+         kShift, Result::flagSuccess, onNoAnswer("HRM Shift Creating Failed"), {}},
+        {"HrmServices.upateShift", [] { return text(H::upateShift(kShift, "s1")); }, "PATCH", "hrm/shift/update/s1",
+         "", kShift, Result::flagSuccess, onNoAnswer("HRM Shift Update Failed"), {}},
+        {"HrmServices.getAllAttendance",
+         [] { return text(H::getAllAttendance(QueryParams().add("pageNo", "0").add("limit", "all").add("useCurrentData", "1"))); },
+         "GET", "hrm/attendance/get/all", "pageNo=0&limit=all&useCurrentData=1", "", Result::page,
+         always("User Attendance Fetching Failed"), kPage},
+        {"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(kAttendance)); }, "POST",
+         "hrm/attendance/create/mannual", "", kAttendance, Result::flagSuccess,
+         onNoAnswer("User Attendance Adding Failed"), {}},
+        {"HrmServices.updateAttendence", [] { return text(H::updateAttendence(kAttendance, "at1")); }, "PATCH",
+         "hrm/attendance/update/at1", "", kAttendance, Result::flagSuccess,
+         onNoAnswer("User Attendance Update Failed"), {}},
+        // Its success text only when "success" is true; a refusal is told by the server's text.
+        Op{"HrmServices.deleteAttendence", [] { return text(H::deleteAttendence("at1")); }, "DELETE",
+           "hrm/attendance/delete/at1", "", "", Result::flagSuccess, none, {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}})
+            .on(Answer::ok, {"true", {ok("User Attendance Deleted Successfully")}}),
+        Op{"HrmServices.getAttendanceQr", [] { return text(H::getAttendanceQr("loc 1")); }, "GET",
+           "hrm/attendance/create/qrcode", "location=loc%201", "", Result::raw, onNoAnswer("QR Fetching Failed"),
+           QJsonValue("KEM-QR-123")}
+            .on(Answer::failed, {"-", {}}),
+        {"HrmServices.getAllPunchings",
+         [] { return text(H::getAllPunchings(QueryParams().add("location", "l1,l2").add("pageNo", "1").add("limit", "10"))); },
+         "GET", "hrm/punchings/get/all", "location=l1%2Cl2&pageNo=1&limit=10", "", Result::page, none, kPage},
+
+        {"MyPortalServices.getDashboardData", [] { return text(P::getDashboardData()); }, "GET",
+         "hrm/app/dashboard/report", "", "", Result::model, always("Portal Dashboard Fetching Failed"), kPortal},
+        {"MyPortalServices.getAllAttendance",
+         [] { return text(P::getAllAttendance(QueryParams().add("pageNo", "1").add("limit", "31"))); }, "GET",
+         "hrm/app/attendance/get/all", "pageNo=1&limit=31", "", Result::page, none, kPage},
+        // The dialogs are checked below; no toast of its own.
+        {"MyPortalServices.postPunchTransaction", [] { return text(P::postPunchTransaction(kPunch)); }, "POST",
+         "hrm/attendance/verify/qrcode", "", kPunch, Result::flagSuccess, none, {}},
+    };
+}
+
+QList<EmptyIdCase> emptyIds() {
+    using H = HrmServices;
+    return {
+        {"getStaffData", [] { return text(H::getStaffData("")); }, "-"},
+        {"updateUser", [] { return text(H::updateUser(kUser, "")); }, "false"},
+        {"updateDepartrment", [] { return text(H::updateDepartrment(kDepartment, "")); }, "false"},
+        {"upateShift", [] { return text(H::upateShift(kShift, "")); }, "false"},
+        {"updateAttendence", [] { return text(H::updateAttendence(kAttendance, "")); }, "false"},
+        {"deleteAttendence", [] { return text(H::deleteAttendence("")); }, "false"},
+    };
+}
+
+// Records the punch dialogs while installed.
+struct DialogLog {
+    QStringList shown;
+    DialogLog() {
+        MyPortalServices::setPunchDialogs({[this](const QString& m) { shown << "error dialog: " + m; },
+                                           [this](const QString& r) { shown << "success dialog: " + r; }});
+    }
+    ~DialogLog() { MyPortalServices::setPunchDialogs({}); }
+};
+
+}  // namespace
+
+class TestHrmServices : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyOperationHasARow() { QCOMPARE(coverageGaps(kOperations, operations()), QStringList{}); }
+
+    void table_data() { addRows(operations()); }
+    void table() {
+        QFETCH(int, op);
+        QFETCH(int, answer);
+        Fixture fx;
+        check(fx, operations().at(op), Answer(answer));
+    }
+
+    void emptyIdSendsNothing_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < emptyIds().size(); ++i) QTest::addRow("%s", qPrintable(emptyIds()[i].name)) << i;
+    }
+    void emptyIdSendsNothing() {
+        QFETCH(int, row);
+        Fixture fx;
+        checkEmptyId(fx, emptyIds().at(row));
+    }
+
+    // The punch's dialogs for each answer: the success dialog only for "success" true.
+    void punchDialogs_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::newRow("no answer") << 502 << QByteArray("Bad gateway") << false << QStringList{"error dialog: "};
+        QTest::newRow("punched") << 200 << QByteArray(R"({"success":true,"response":"Punched In at 09:02"})") << true
+                                 << QStringList{"success dialog: Punched In at 09:02"};
+        QTest::newRow("refused by success")
+            << 200 << QByteArray(R"({"success":false,"response":"Invalid QR Code"})") << false
+            << QStringList{"error dialog: Invalid QR Code"};
+        QTest::newRow("no success flag") << 200 << QByteArray(R"({"data":{}})") << false
+                                         << QStringList{"error dialog: Something is wrong"};
+        QTest::newRow("success without text") << 200 << QByteArray(R"({"success":true})") << true
+                                              << QStringList{"success dialog: "};
+    }
+    void punchDialogs() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(bool, result);
+        QFETCH(QStringList, dialogs);
+        Fixture fx;
+        DialogLog log;
+        fx.server.setFallback(
+            test::ScriptedAnswer::raw(body, status, status == 200 ? "application/json" : "text/plain"));
+        QCOMPARE(test::await(MyPortalServices::postPunchTransaction(kPunch)), result);
+        QCOMPARE(log.shown, dialogs);
+    }
+
+    // Without installed dialogs the punch still completes.
+    void punchWithoutDialogs() {
+        Fixture fx;
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        QVERIFY(test::await(MyPortalServices::postPunchTransaction(kPunch)));
+    }
+
+    // HRM writes on an answer without "success": false, nothing of their own.
+    void writeWithoutSuccessFlag() {
+        Fixture fx;
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
+        QVERIFY(!test::await(HrmServices::createShift(kShift)));
+        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+    }
+};
+
+KEMORA_TEST_MAIN(TestHrmServices)
+#include "tst_hrm_services.moc"

@@ -1,0 +1,168 @@
+// Purchase, expense purchase and expense category calls against the loopback server: each
+// operation's request and, for every kind of answer, its result and the toasts in order.
+#include "app/data/api/services/expense_purchase_services.h"
+#include "app/data/api/services/expense_services.h"
+#include "app/data/api/services/purchase_services.h"
+#include "tests/data/api/services/services_table.h"
+#include "tests/support/test_main.h"
+
+using namespace kemora;
+using namespace kemora::test::services_table;
+
+namespace {
+
+// The operations of the buying area, class by class, written from its tables.
+const QMap<QString, QStringList> kOperations{
+    {"PurchaseServices",
+     {"PurchaseServices.getPurchases", "PurchaseServices.getPurchasesV2", "PurchaseServices.getPurchaseData",
+      "PurchaseServices.postPurchase", "PurchaseServices.editPurchase", "PurchaseServices.deletePurchase",
+      "PurchaseServices.postPurchaseReturn", "PurchaseServices.editPurchaseReturn",
+      "PurchaseServices.deletePurchaseReturn"}},
+    {"ExpensePurchaseServices",
+     {"ExpensePurchaseServices.getPurchasesV2", "ExpensePurchaseServices.getPurchaseData",
+      "ExpensePurchaseServices.postPurchase", "ExpensePurchaseServices.editPurchase",
+      "ExpensePurchaseServices.deletePurchase", "ExpensePurchaseServices.postPurchaseReturn",
+      "ExpensePurchaseServices.editPurchaseReturn", "ExpensePurchaseServices.deletePurchaseReturn"}},
+    {"ExpenseService", {"ExpenseService.createExpenseCategory"}},
+};
+
+const QJsonArray kTwo{QJsonObject{{"_id", "a"}, {"name", "A"}}, QJsonObject{{"_id", "b"}, {"name", "B"}}};
+const QJsonObject kOne{{"_id", "pu1"}, {"billNo", "B-1"}};
+const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", kTwo}};
+
+const QString kPurchase = R"({"_id":"pu1","billNo":"B-1","supplier":"s1","itemLines":[]})";
+const QString kReturnDelete = R"({"_id":"pr1"})";
+const QString kCategory =
+    R"({"title":"Fuel","description":"","isChild":true,"parentAccount":"a1","parentCategory":null})";
+
+QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "B&1"); }
+QueryParams byId() { return QueryParams().add("id", "pu1"); }
+
+QList<Op> operations() {
+    using P = PurchaseServices;
+    using E = ExpensePurchaseServices;
+    const FailText none = FailText::none();
+    auto always = [](const char* t) { return FailText::always(t); };
+    return {
+        {"PurchaseServices.getPurchases", [] { return text(P::getPurchases("s 1")); }, "GET", "purchase",
+         "from=&to=&type=Purchase&supplier=s%201&due=1&location=loc%201", "", Result::page, none, kPage},
+        {"PurchaseServices.getPurchasesV2", [] { return text(P::getPurchasesV2(listQuery())); }, "GET",
+         "purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
+        {"PurchaseServices.getPurchaseData", [] { return text(P::getPurchaseData(byId())); }, "GET",
+         "purchase/single", "id=pu1", "", Result::model, none, kOne},
+        {"PurchaseServices.postPurchase", [] { return text(P::postPurchase(kPurchase)); }, "POST", "purchase", "",
+         kPurchase, Result::flagAnswer, always("New Purchase Failed"), {}},
+        {"PurchaseServices.editPurchase", [] { return text(P::editPurchase(kPurchase)); }, "PATCH", "purchase", "",
+         kPurchase, Result::flagAnswer, none, {}},
+        {"PurchaseServices.deletePurchase", [] { return text(P::deletePurchase("pu/1")); }, "DELETE",
+         "purchase/pu%2F1", "", R"({"id":"pu/1"})", Result::flagSuccess,
+         FailText::onNoAnswer("Purchase Delete Failed"), {}},
+        {"PurchaseServices.postPurchaseReturn", [] { return text(P::postPurchaseReturn(kPurchase)); }, "POST",
+         "purchase/return", "", kPurchase, Result::flagAnswer, always("New Purchase Return Failed"), {}},
+        {"PurchaseServices.editPurchaseReturn", [] { return text(P::editPurchaseReturn(kPurchase)); }, "PATCH",
+         "purchase/return", "", kPurchase, Result::flagAnswer, always("Purchase Return Update Failed"), {}},
+        {"PurchaseServices.deletePurchaseReturn", [] { return text(P::deletePurchaseReturn(kReturnDelete)); },
+         "DELETE", "purchase/return", "", kReturnDelete, Result::flagAnswer, always("Purchase Return Delete Failed"),
+         {}},
+
+        {"ExpensePurchaseServices.getPurchasesV2", [] { return text(E::getPurchasesV2(listQuery())); }, "GET",
+         "expense-purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
+        {"ExpensePurchaseServices.getPurchaseData", [] { return text(E::getPurchaseData(byId())); }, "GET",
+         "expense-purchase/single", "id=pu1", "", Result::model, none, kOne},
+        {"ExpensePurchaseServices.postPurchase", [] { return text(E::postPurchase(kPurchase)); }, "POST",
+         "expense-purchase", "", kPurchase, Result::flagAnswer, always("New Purchase Failed"), {}},
+        {"ExpensePurchaseServices.editPurchase", [] { return text(E::editPurchase(kPurchase)); }, "PATCH",
+         "expense-purchase", "", kPurchase, Result::flagAnswer, none, {}},
+        {"ExpensePurchaseServices.deletePurchase", [] { return text(E::deletePurchase("pu1")); }, "DELETE",
+         "expense-purchase/pu1", "", "", Result::flagAnswer, none, {}},
+        {"ExpensePurchaseServices.postPurchaseReturn", [] { return text(E::postPurchaseReturn(kPurchase)); }, "POST",
+         "expense-purchase/return", "", kPurchase, Result::flagAnswer, always("New Purchase Return Failed"), {}},
+        {"ExpensePurchaseServices.editPurchaseReturn", [] { return text(E::editPurchaseReturn(kPurchase)); },
+         "PATCH", "expense-purchase/return", "", kPurchase, Result::flagAnswer,
+         always("Purchase Return Update Failed"), {}},
+        {"ExpensePurchaseServices.deletePurchaseReturn", [] { return text(E::deletePurchaseReturn(kReturnDelete)); },
+         "DELETE", "expense-purchase/return", "", kReturnDelete, Result::flagAnswer,
+         always("Purchase Return Delete Failed"), {}},
+
+        {"ExpenseService.createExpenseCategory", [] { return text(ExpenseService::createExpenseCategory(kCategory)); },
+         "POST", "expenseCategory", "", kCategory, Result::flagAnswer, none, {}},
+    };
+}
+
+QList<EmptyIdCase> emptyIds() {
+    using P = PurchaseServices;
+    using E = ExpensePurchaseServices;
+    return {
+        {"getPurchases", [] { return text(P::getPurchases("")); }, "-"},
+        {"getPurchaseData", [] { return text(P::getPurchaseData(QueryParams().add("id", ""))); }, "-"},
+        {"deletePurchase", [] { return text(P::deletePurchase("")); }, "false"},
+        {"expense getPurchaseData", [] { return text(E::getPurchaseData(QueryParams())); }, "-"},
+        {"expense deletePurchase", [] { return text(E::deletePurchase("")); }, "false"},
+    };
+}
+
+}  // namespace
+
+class TestPurchaseServices : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyOperationHasARow() { QCOMPARE(coverageGaps(kOperations, operations()), QStringList{}); }
+
+    void table_data() { addRows(operations()); }
+    void table() {
+        QFETCH(int, op);
+        QFETCH(int, answer);
+        Fixture fx;
+        check(fx, operations().at(op), Answer(answer));
+    }
+
+    void emptyIdSendsNothing_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < emptyIds().size(); ++i) QTest::addRow("%s", qPrintable(emptyIds()[i].name)) << i;
+    }
+    void emptyIdSendsNothing() {
+        QFETCH(int, row);
+        Fixture fx;
+        checkEmptyId(fx, emptyIds().at(row));
+    }
+
+    // Either delete without its permission: nothing sent, "Access Denied", false; holding the
+    // other class's permission does not unlock it.
+    void deleteWithoutPermission_data() {
+        QTest::addColumn<bool>("expense");
+        QTest::addColumn<QString>("held");
+        QTest::newRow("purchase") << false << "Delete Expense Purchase";
+        QTest::newRow("expense purchase") << true << "Delete Purchase";
+    }
+    void deleteWithoutPermission() {
+        QFETCH(bool, expense);
+        QFETCH(QString, held);
+        Fixture fx;
+        fx.session.grantAll = false;
+        fx.session.permissions = {held};
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        const bool done = expense ? test::await(ExpensePurchaseServices::deletePurchase("pu1"))
+                                  : test::await(PurchaseServices::deletePurchase("pu1"));
+        QVERIFY(!done);
+        QCOMPARE(fx.server.requests.size(), 0);
+        QCOMPARE(toastTexts(fx.toasts), QStringList{err("Access Denied")});
+    }
+
+    // "data" null is a failure of both lists, silently; a location without id leaves "location=" empty.
+    void listsWithNullDataAndNoLocation() {
+        Fixture fx;
+        fx.session.location.clear();
+        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonValue()}}));
+        QVERIFY(!test::await(PurchaseServices::getPurchasesV2({})).has_value());
+        QVERIFY(!test::await(ExpensePurchaseServices::getPurchasesV2({})).has_value());
+        (void)test::await(PurchaseServices::getPurchases("s1"));
+        QCOMPARE(fx.server.requests.size(), 3);
+        QCOMPARE(fx.server.requests[0].rawQuery, QByteArray("location="));
+        QCOMPARE(fx.server.requests[2].rawQuery, QByteArray("from=&to=&type=Purchase&supplier=s1&due=1&location="));
+        QCOMPARE(toastTexts(fx.toasts), QStringList{});
+    }
+};
+
+KEMORA_TEST_MAIN(TestPurchaseServices)
+#include "tst_purchase_services.moc"
