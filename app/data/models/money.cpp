@@ -55,6 +55,8 @@ double rounded(double value, int places) {
     return static_cast<double>(toUnits(value, places)) / static_cast<double>(kPowers[places]);
 }
 
-bool equal(double a, double b, int places) { return toUnits(a, places) == toUnits(b, places); }
+bool equal(double a, double b, int places) {
+    return toUnits(a, places) == toUnits(b, places);
+}
 
 }  // namespace kemora::money
