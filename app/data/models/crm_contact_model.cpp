@@ -61,10 +61,8 @@ const FieldList<CrmFollowUpLogModel>& followUpFields() {
 const FieldList<Participants>& participantFields() {
     using M = Participants;
     static const FieldList<M> list{
-        field("type", &M::type),
-        field("status", &M::status),
-        field("user", &M::user),
-        field("crmContact", &M::crmContact),
+        field("type", &M::type),         field("status", &M::status),
+        field("user", &M::user),         field("crmContact", &M::crmContact),
         field("customer", &M::customer),
     };
     return list;

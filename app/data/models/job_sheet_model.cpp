@@ -29,14 +29,10 @@ const FieldList<CheckList>& checkListFields() {
 const FieldList<RepairLogModel>& logFields() {
     using M = RepairLogModel;
     static const FieldList<M> list{
-        field("date", &M::date),
-        field("user", &M::user),
-        field("title", &M::title),
-        field("description", &M::description),
-        field("status", &M::status),
-        field("type", &M::type),
-        field("subTitle", &M::subTitle),
-        field("_id", &M::id).readOnly(),
+        field("date", &M::date),         field("user", &M::user),
+        field("title", &M::title),       field("description", &M::description),
+        field("status", &M::status),     field("type", &M::type),
+        field("subTitle", &M::subTitle), field("_id", &M::id).readOnly(),
     };
     return list;
 }
@@ -115,9 +111,13 @@ JobSheetModel jobSheetModelFromJson(const QByteArray& text, ReadContext context)
 QList<JobSheetModel> jobSheetModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<JobSheetModel>(text, context);
 }
-QByteArray jobSheetModelToJson(const JobSheetModel& jobSheet) { return recordToJsonText(jobSheet); }
+QByteArray jobSheetModelToJson(const JobSheetModel& jobSheet) {
+    return recordToJsonText(jobSheet);
+}
 
-JobSheetModel privateCopy(const JobSheetModel& jobSheet) { return JobSheetModel::fromJson(jobSheet.toJson()); }
+JobSheetModel privateCopy(const JobSheetModel& jobSheet) {
+    return JobSheetModel::fromJson(jobSheet.toJson());
+}
 
 bool isServicer(const JobSheetModel& jobSheet, const QString& userId) {
     return !userId.isEmpty() && jobSheet.servicer && jobSheet.servicer->id == userId;

@@ -93,7 +93,7 @@ struct JobSheetModel {
     std::optional<QString> remarks;
     std::optional<bool> isInvoicable;
     std::optional<QList<DataLine>> dataLines;
-    std::optional<QString> quotation;  // the estimate's id
+    std::optional<QString> quotation;   // the estimate's id
     QList<CheckList> qualityCheckList;  // read only: saved by its own request
 
     KEMORA_RECORD(JobSheetModel);

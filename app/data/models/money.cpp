@@ -55,7 +55,9 @@ double rounded(double value, int places) {
     return static_cast<double>(toUnits(value, places)) / static_cast<double>(kPowers[places]);
 }
 
-bool equal(double a, double b, int places) { return toUnits(a, places) == toUnits(b, places); }
+bool equal(double a, double b, int places) {
+    return toUnits(a, places) == toUnits(b, places);
+}
 
 qint64 toUnits4(double value) { return toUnits(value, kVoucherPlaces); }
 

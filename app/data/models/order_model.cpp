@@ -112,7 +112,9 @@ KEMORA_RECORD_IMPL(KotModel, kotFields)
 QList<OrderModel> orderModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<OrderModel>(text, context);
 }
-QByteArray orderModelToJson(const OrderModel& order) { return recordToJsonText(order); }
+QByteArray orderModelToJson(const OrderModel& order) {
+    return recordToJsonText(order);
+}
 QList<KotModel> kotModelFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<KotModel>(text, context);
 }

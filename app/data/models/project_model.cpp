@@ -67,14 +67,9 @@ const FieldList<ProjectStageGroupModel>& stageGroupFields() {
 const FieldList<ProjectGroupModel>& groupFields() {
     using M = ProjectGroupModel;
     static const FieldList<M> list{
-        field("business", &M::business),
-        field("name", &M::name),
-        field("description", &M::description),
-        field("isChild", &M::isChild),
-        field("parant", &M::parant),
-        field("_id", &M::id),
-        field("createdAt", &M::createdAt),
-        field("updatedAt", &M::updatedAt),
+        field("business", &M::business),   field("name", &M::name),           field("description", &M::description),
+        field("isChild", &M::isChild),     field("parant", &M::parant),       field("_id", &M::id),
+        field("createdAt", &M::createdAt), field("updatedAt", &M::updatedAt),
     };
     return list;
 }
@@ -144,7 +139,9 @@ QList<ProjectStageModel> projectStageModelFromJson(const QByteArray& text, ReadC
 QList<ProjectStageGroupModel> projectStageGroupModelFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<ProjectStageGroupModel>(text, context);
 }
-QByteArray projectModelToJson(const ProjectModel& project) { return recordToJsonText(project); }
+QByteArray projectModelToJson(const ProjectModel& project) {
+    return recordToJsonText(project);
+}
 
 int appendStagesFromGroup(ProjectModel& project, const ProjectStageGroupModel& group) {
     int added = 0;

@@ -77,7 +77,9 @@ PurchaseModel purchaseModelFromJson(const QByteArray& text, ReadContext context)
 QList<PurchaseModel> purchaseModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<PurchaseModel>(text, context);
 }
-QByteArray purchaseModelToJson(const PurchaseModel& purchase) { return recordToJsonText(purchase); }
+QByteArray purchaseModelToJson(const PurchaseModel& purchase) {
+    return recordToJsonText(purchase);
+}
 
 void markAsPurchase(PurchaseModel& purchase) {
     purchase.type = QStringLiteral("Purchase");

@@ -112,14 +112,18 @@ KEMORA_RECORD_IMPL(QuotationModel, quotationFields)
 QList<QuotationModel> quotationModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<QuotationModel>(text, context);
 }
-QByteArray quotationModelToJson(const QuotationModel& quotation) { return recordToJsonText(quotation); }
+QByteArray quotationModelToJson(const QuotationModel& quotation) {
+    return recordToJsonText(quotation);
+}
 
 QString printedLineName(const ItemLine& line) {
     const QString name = line.productName.value_or(QString());
     return name.isEmpty() ? QStringLiteral("Item") : name;
 }
 
-bool isOutsideCatalogue(const ItemLine& line) { return !line.product || !line.product->id; }
+bool isOutsideCatalogue(const ItemLine& line) {
+    return !line.product || !line.product->id;
+}
 
 sale_model::SaleModel saleForPrinting(const QuotationModel& q) {
     sale_model::SaleModel sale;

@@ -122,26 +122,26 @@ QList<RepairSuggestionModel> repairSuggestionModelsFromJson(const QByteArray& te
 
 const QStringList& deviceTypeList() {
     static const QStringList list{
-        QStringLiteral("Mobile"), QStringLiteral("Tablet"), QStringLiteral("Laptop"), QStringLiteral("Desktop"),
-        QStringLiteral("Printer"), QStringLiteral("Car"), QStringLiteral("Bike"), QStringLiteral("Bus"),
-        QStringLiteral("Truck"), QStringLiteral("Other"),
+        QStringLiteral("Mobile"),  QStringLiteral("Tablet"), QStringLiteral("Laptop"), QStringLiteral("Desktop"),
+        QStringLiteral("Printer"), QStringLiteral("Car"),    QStringLiteral("Bike"),   QStringLiteral("Bus"),
+        QStringLiteral("Truck"),   QStringLiteral("Other"),
     };
     return list;
 }
 
 const QStringList& repairStatusTypes() {
     static const QStringList list{
-        QStringLiteral("New Requests"), QStringLiteral("Diagnosis"),      QStringLiteral("Quotation"),
+        QStringLiteral("New Requests"), QStringLiteral("Diagnosis"),       QStringLiteral("Quotation"),
         QStringLiteral("In Progress"),  QStringLiteral("Quality Control"), QStringLiteral("On Hold"),
-        QStringLiteral("Completed"),    QStringLiteral("Cancelled"),      QStringLiteral("Closed"),
+        QStringLiteral("Completed"),    QStringLiteral("Cancelled"),       QStringLiteral("Closed"),
     };
     return list;
 }
 
 const QList<StatusColour>& colorList() {
     static const QList<StatusColour> list{
-        {QStringLiteral("Red"), QStringLiteral("ff6464")},   {QStringLiteral("Orange"), QStringLiteral("f5ab2b")},
-        {QStringLiteral("Green"), QStringLiteral("08d966")}, {QStringLiteral("Blue"), QStringLiteral("0975c1")},
+        {QStringLiteral("Red"), QStringLiteral("ff6464")},    {QStringLiteral("Orange"), QStringLiteral("f5ab2b")},
+        {QStringLiteral("Green"), QStringLiteral("08d966")},  {QStringLiteral("Blue"), QStringLiteral("0975c1")},
         {QStringLiteral("Yellow"), QStringLiteral("ffea00")}, {QStringLiteral("Pink"), QStringLiteral("f01cff")},
     };
     return list;

@@ -69,12 +69,8 @@ const FieldList<TaxData>& taxDataFields() {
 const FieldList<ShippingAddress>& shippingFields() {
     using M = ShippingAddress;
     static const FieldList<M> list{
-        field("address1", &M::address1),
-        field("address2", &M::address2),
-        field("city", &M::city),
-        field("state", &M::state),
-        field("country", &M::country),
-        field("pincode", &M::pincode),
+        field("address1", &M::address1),   field("address2", &M::address2), field("city", &M::city),
+        field("state", &M::state),         field("country", &M::country),   field("pincode", &M::pincode),
         field("stateCode", &M::stateCode),
     };
     return list;
@@ -93,10 +89,8 @@ const FieldList<PurchaseOrder>& purchaseOrderFields() {
 const FieldList<ProfitData>& profitFields() {
     using M = ProfitData;
     static const FieldList<M> list{
-        field("totalTaxInput", &M::totalTaxInput),
-        field("totalPurchaseCostInc", &M::totalPurchaseCostInc),
-        field("totalGrossProfit", &M::totalGrossProfit),
-        field("taxPayable", &M::taxPayable),
+        field("totalTaxInput", &M::totalTaxInput),       field("totalPurchaseCostInc", &M::totalPurchaseCostInc),
+        field("totalGrossProfit", &M::totalGrossProfit), field("taxPayable", &M::taxPayable),
         field("totalNetProfit", &M::totalNetProfit),
     };
     return list;
@@ -105,11 +99,8 @@ const FieldList<ProfitData>& profitFields() {
 const FieldList<SaleReturnLines>& returnLineFields() {
     using M = SaleReturnLines;
     static const FieldList<M> list{
-        field("id", &M::id),
-        field("amount", &M::amount),
-        field("voucherNo", &M::voucherNo),
-        field("date", &M::date),
-        field("addedBy", &M::addedBy),
+        field("id", &M::id),     field("amount", &M::amount),   field("voucherNo", &M::voucherNo),
+        field("date", &M::date), field("addedBy", &M::addedBy),
     };
     return list;
 }
@@ -192,8 +183,12 @@ QList<SaleModel> saleModelsFromJson(const QByteArray& text, ReadContext context)
 SaleModel saleModelFromJson(const QByteArray& text, ReadContext context) {
     return recordFromJsonText<SaleModel>(text, context);
 }
-QByteArray saleModelToJson(const SaleModel& sale) { return recordToJsonText(sale); }
+QByteArray saleModelToJson(const SaleModel& sale) {
+    return recordToJsonText(sale);
+}
 
-TaxData taxDataOrEmpty(const SaleModel& sale) { return sale.taxData ? *sale.taxData : TaxData(); }
+TaxData taxDataOrEmpty(const SaleModel& sale) {
+    return sale.taxData ? *sale.taxData : TaxData();
+}
 
 }  // namespace kemora::sale_model

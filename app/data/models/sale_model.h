@@ -39,7 +39,7 @@ struct ItemLine {
     std::optional<double> unitPrice;                // after the discount, tax included
     std::optional<double> unitPurchasePrice;
     std::optional<double> unitMrp;
-    std::optional<QString> lineDiscountType;  // "fixed"
+    std::optional<QString> lineDiscountType;   // "fixed"
     std::optional<double> lineDiscountAmount;  // per unit
     std::optional<double> unitPriceIncTax;
     std::optional<double> unitPriceExcTax;

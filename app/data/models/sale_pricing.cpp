@@ -11,7 +11,9 @@ struct SummaryKey {
     qint64 rate = 0;  // in units of 1/10,000 percent: rates are compared as whole numbers
 };
 
-qint64 rateUnits(double rate) { return money::toUnits(rate, money::kVoucherPlaces); }
+qint64 rateUnits(double rate) {
+    return money::toUnits(rate, money::kVoucherPlaces);
+}
 
 }  // namespace
 
@@ -68,8 +70,8 @@ void applyPrice(sale_model::ItemLine& line, double enteredPrice, double discount
 void applyPrice(quotation_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,
                 PriceMode mode, const QString& treatment) {
     const double rate = line.taxScheme ? line.taxScheme->value.value_or(0.0) : 0.0;
-    fill(line, priceLine(enteredPrice, discountPerUnit, rate, mode, treatment, quantity), enteredPrice,
-         discountPerUnit, quantity);
+    fill(line, priceLine(enteredPrice, discountPerUnit, rate, mode, treatment, quantity), enteredPrice, discountPerUnit,
+         quantity);
 }
 
 template <class Line>
@@ -107,7 +109,7 @@ sale_model::TaxData buildTaxData(const QList<TaxInputLine>& lines, const QString
     TaxData block;
     const bool isGst = treatment == QLatin1StringView("LGST") || treatment == QLatin1StringView("IGST");
     block.customerTreatment = fields.previous && fields.previous->customerTreatment ? fields.previous->customerTreatment
-                                                                                  : QStringLiteral("B2C");
+                                                                                    : QStringLiteral("B2C");
     block.placeOfSupply = fields.placeOfSupply;
     block.stateCode = fields.stateCode;
     block.eWayBillNo = fields.eWayBillNo;

@@ -23,7 +23,7 @@ bool isTaxedTreatment(const QString& treatment);
 
 // The prices of one line. Per unit unless named otherwise.
 struct LinePrice {
-    double netPrice = 0.0;      // entered price less the discount
+    double netPrice = 0.0;  // entered price less the discount
     double taxPerUnit = 0.0;
     double unitPriceIncTax = 0.0;
     double unitPriceExcTax = 0.0;
@@ -65,7 +65,7 @@ QList<TaxInputLine> taxInputs(const QList<quotation_model::ItemLine>& lines);
 // What the form knows beside the lines.
 struct TaxBlockFields {
     const sale_model::TaxData* previous = nullptr;  // the block of the document being edited
-    double documentTotal = 0.0;                      // the total of an untaxed document
+    double documentTotal = 0.0;                     // the total of an untaxed document
     std::optional<QString> placeOfSupply;
     std::optional<QString> stateCode;
     std::optional<QString> eWayBillNo;

@@ -25,10 +25,8 @@ const FieldList<OriginalSpareModel>& originalFields() {
 const FieldList<SpareLogModel>& logFields() {
     using M = SpareLogModel;
     static const FieldList<M> list{
-        field("action", &M::action),
-        field("performedBy", &M::performedBy).dropIdText(),
-        field("quantity", &M::quantity),
-        field("timestamp", &M::timestamp),
+        field("action", &M::action),     field("performedBy", &M::performedBy).dropIdText(),
+        field("quantity", &M::quantity), field("timestamp", &M::timestamp),
         field("comments", &M::comments),
     };
     return list;
@@ -98,7 +96,9 @@ const FieldList<SpareRequestModel>& requestFields() {
     return list;
 }
 
-QString s(const char* text) { return QString::fromLatin1(text); }
+QString s(const char* text) {
+    return QString::fromLatin1(text);
+}
 
 }  // namespace
 
@@ -127,12 +127,16 @@ QString initialSpareStatus(const business_settings_model::SpareParts* settings) 
 QStringList allowedSpareMoves(const QString& current, const SpareActor& actor) {
     QStringList moves;
     if (actor.canApprove) {
-        if (current == QLatin1StringView(status::kRequested)) moves << s(status::kApproved) << s(status::kRejected);
-        else if (current == QLatin1StringView(status::kApproved)) moves << s(status::kAllotted) << s(status::kRejected);
-        else if (current == QLatin1StringView(status::kReturnedByTechnician)) moves << s(status::kReturnReceived);
+        if (current == QLatin1StringView(status::kRequested))
+            moves << s(status::kApproved) << s(status::kRejected);
+        else if (current == QLatin1StringView(status::kApproved))
+            moves << s(status::kAllotted) << s(status::kRejected);
+        else if (current == QLatin1StringView(status::kReturnedByTechnician))
+            moves << s(status::kReturnReceived);
     }
     if (actor.isServicer) {
-        if (current == QLatin1StringView(status::kAllotted)) moves << s(status::kReceivedByTechnician);
+        if (current == QLatin1StringView(status::kAllotted))
+            moves << s(status::kReceivedByTechnician);
         else if (current == QLatin1StringView(status::kReceivedByTechnician))
             moves << s(status::kUsed) << s(status::kReturnedByTechnician);
     }
@@ -144,7 +148,8 @@ bool canMoveSpare(const QString& from, const QString& to, const SpareActor& acto
 }
 
 bool isBillableSpare(const SparesUsedModel& line) {
-    return !line.currentStatus || line.currentStatus->isEmpty() || *line.currentStatus == QLatin1StringView(status::kUsed);
+    return !line.currentStatus || line.currentStatus->isEmpty() ||
+           *line.currentStatus == QLatin1StringView(status::kUsed);
 }
 
 QList<SparesUsedModel> billableSpares(const QList<SparesUsedModel>& lines) {

@@ -46,7 +46,7 @@ struct SparesUsedModel {
     std::optional<QString> id;
     Box<ProductModel> item;
     Box<ProductVariationModel> variation;
-    std::optional<double> qty;  // fractional quantities are allowed (metres of cable, litres)
+    std::optional<double> qty;        // fractional quantities are allowed (metres of cable, litres)
     std::optional<double> cost;       // purchase cost of one unit
     std::optional<double> salePrice;  // sale price of one unit, tax included
     std::optional<bool> isHidden;

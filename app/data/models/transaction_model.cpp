@@ -34,10 +34,8 @@ const FieldList<ProjectLine>& projectLineFields() {
 const FieldList<CostCategoryModel>& categoryFields() {
     using M = CostCategoryModel;
     static const FieldList<M> list{
-        field("business", &M::business),
-        field("_id", &M::id),
-        field("name", &M::name),
-        field("description", &M::description),
+        field("business", &M::business), field("_id", &M::id),
+        field("name", &M::name),         field("description", &M::description),
         field("isActive", &M::isActive),
     };
     return list;
@@ -119,7 +117,8 @@ bool isOneOf(const QString& type, std::initializer_list<const char*> names) {
 qint64 allocatedUnits(const TransactionModel& line) {
     qint64 total = 0;
     if (line.bbbmLines) {
-        for (const BbbmLine& bill : *line.bbbmLines) total += money::toUnits(bill.amountPaid.value_or(0.0), money::kVoucherPlaces);
+        for (const BbbmLine& bill : *line.bbbmLines)
+            total += money::toUnits(bill.amountPaid.value_or(0.0), money::kVoucherPlaces);
     }
     return total;
 }
@@ -146,12 +145,16 @@ QList<CostCategoryModel> costCategoryModelFromJson(const QByteArray& text, ReadC
 QList<DayRegisterModel> dayRegisterModelsFromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<DayRegisterModel>(text, context);
 }
-QByteArray dayRegisterModelToJson(const DayRegisterModel& day) { return recordToJsonText(day); }
+QByteArray dayRegisterModelToJson(const DayRegisterModel& day) {
+    return recordToJsonText(day);
+}
 
 EntrySide entrySide(const TransactionModel& transaction, const QString& accountId) {
     const QString type = transaction.type.value_or(QString());
-    if (isOneOf(type, {"debit", "sale", "purchaseReturn", "expensePurchaseReturn", "journalDebit"})) return EntrySide::Debit;
-    if (isOneOf(type, {"credit", "purchase", "saleReturn", "expensePurchase", "journalCredit"})) return EntrySide::Credit;
+    if (isOneOf(type, {"debit", "sale", "purchaseReturn", "expensePurchaseReturn", "journalDebit"}))
+        return EntrySide::Debit;
+    if (isOneOf(type, {"credit", "purchase", "saleReturn", "expensePurchase", "journalCredit"}))
+        return EntrySide::Credit;
     if (isOneOf(type, {"payment", "receipt"}) && !accountId.isEmpty()) {
         if (transaction.to && transaction.to->id == accountId) return EntrySide::Debit;
         if (transaction.from && transaction.from->id == accountId) return EntrySide::Credit;
@@ -162,12 +165,12 @@ EntrySide entrySide(const TransactionModel& transaction, const QString& accountI
 double signedAmount(const TransactionModel& transaction, const QString& accountId) {
     const double amount = transaction.amount.value_or(0.0);
     switch (entrySide(transaction, accountId)) {
-    case EntrySide::Debit:
-        return amount;
-    case EntrySide::Credit:
-        return -amount;
-    case EntrySide::None:
-        break;
+        case EntrySide::Debit:
+            return amount;
+        case EntrySide::Credit:
+            return -amount;
+        case EntrySide::None:
+            break;
     }
     return 0.0;
 }
@@ -184,6 +187,8 @@ double unallocatedAmount(const TransactionModel& line) {
     return static_cast<double>(rest) / 10000.0;
 }
 
-QString allocationMessage() { return QStringLiteral("Amount paying is not fully used / Over used"); }
+QString allocationMessage() {
+    return QStringLiteral("Amount paying is not fully used / Over used");
+}
 
 }  // namespace kemora::transaction_model

@@ -141,10 +141,10 @@ QString allocationMessage();
 }  // namespace kemora::transaction_model
 
 namespace kemora {
-using transaction_model::costCategoryModelFromJson;
 using transaction_model::CostCategoryModel;
-using transaction_model::costCentreModelFromJson;
+using transaction_model::costCategoryModelFromJson;
 using transaction_model::CostCentreModel;
+using transaction_model::costCentreModelFromJson;
 using transaction_model::DayRegisterModel;
 using transaction_model::dayRegisterModelsFromJson;
 using transaction_model::dayRegisterModelToJson;

@@ -25,8 +25,12 @@ using namespace kemora::sale_pricing;
 namespace {
 
 // An amount as text after rounding to 4 places, so that table cells compare as whole units.
-QString units4(double value) { return QString::number(money::toUnits(value, 4)); }
-QString amount4(const QString& text) { return units4(text.toDouble()); }
+QString units4(double value) {
+    return QString::number(money::toUnits(value, 4));
+}
+QString amount4(const QString& text) {
+    return units4(text.toDouble());
+}
 
 ProductModel productWith(const char* id, const char* taxId, std::optional<double> rate) {
     ProductModel p;
@@ -63,7 +67,8 @@ QString summariesText(const sale_model::TaxData& block) {
     for (const auto& s : block.taxIdSummary) {
         out << QStringLiteral("%1@%2:%3/%4")
                    .arg(s.taxId.value_or(QStringLiteral("-")), QString::number(*s.taxPercentage),
-                        QString::number(money::rounded(*s.taxableAmount, 4)), QString::number(money::rounded(*s.taxAmount, 4)));
+                        QString::number(money::rounded(*s.taxableAmount, 4)),
+                        QString::number(money::rounded(*s.taxAmount, 4)));
     }
     return out.join(QLatin1Char('|'));
 }
@@ -71,8 +76,8 @@ QString summariesText(const sale_model::TaxData& block) {
 QString taxLinesText(const sale_model::TaxData& block) {
     QStringList out;
     for (const auto& l : block.taxLines) {
-        out << QStringLiteral("%1 %2 %3").arg(*l.title, QString::number(*l.percentage),
-                                              QString::number(money::rounded(*l.amount, 4)));
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(*l.title, QString::number(*l.percentage), QString::number(money::rounded(*l.amount, 4)));
     }
     return out.join(QLatin1Char('|'));
 }
@@ -96,6 +101,8 @@ private Q_SLOTS:
     void moneyUnits();
     void linePricing_data();
     void linePricing();
+    void linePricingMatrix_data();
+    void linePricingMatrix();
     void taxBlock_data();
     void taxBlock();
     void taxBlockFields();
@@ -161,29 +168,121 @@ void TestDocumentRules::linePricing_data() {
     QTest::addColumn<QString>("itemTax");
 
     // mode, treatment, rate, price, discount, qty -> tax per unit, price with tax, without tax, line's tax
-    QTest::newRow("exc LGST 18") << "Exclusive" << "LGST" << 18.0 << 100.0 << 0.0 << 2.0 << "18" << "118" << "100" << "36";
-    QTest::newRow("exc LGST 18 disc") << "Exclusive" << "LGST" << 18.0 << 100.0 << 10.0 << 3.0 << "16.2" << "106.2" << "90" << "48.6";
-    QTest::newRow("exc LGST 0") << "Exclusive" << "LGST" << 0.0 << 50.0 << 0.0 << 1.0 << "0" << "50" << "50" << "0";
-    QTest::newRow("exc IGST 5") << "Exclusive" << "IGST" << 5.0 << 200.0 << 0.0 << 1.0 << "10" << "210" << "200" << "10";
-    QTest::newRow("exc IGST 5 disc") << "Exclusive" << "IGST" << 5.0 << 200.0 << 20.0 << 2.0 << "9" << "189" << "180" << "18";
-    QTest::newRow("exc IGST 0 disc") << "Exclusive" << "IGST" << 0.0 << 200.0 << 20.0 << 2.0 << "0" << "180" << "180" << "0";
-    QTest::newRow("exc Domestic 5") << "Exclusive" << "Domestic" << 5.0 << 40.0 << 0.0 << 1.5 << "2" << "42" << "40" << "3";
-    QTest::newRow("exc Domestic 18 disc") << "Exclusive" << "Domestic" << 18.0 << 40.0 << 4.0 << 1.0 << "6.48" << "42.48" << "36" << "6.48";
-    QTest::newRow("exc none 18 disc") << "Exclusive" << "" << 18.0 << 100.0 << 5.0 << 2.0 << "0" << "95" << "95" << "0";
-    QTest::newRow("exc none 5") << "Exclusive" << "" << 5.0 << 100.0 << 0.0 << 1.0 << "0" << "100" << "100" << "0";
-    QTest::newRow("exc Intra GCC 5") << "Exclusive" << "Intra GCC" << 5.0 << 100.0 << 0.0 << 1.0 << "0" << "100" << "100" << "0";
-    QTest::newRow("inc LGST 18") << "Inclusive" << "LGST" << 18.0 << 118.0 << 0.0 << 2.0 << "18" << "118" << "100" << "36";
-    QTest::newRow("inc LGST 18 disc") << "Inclusive" << "LGST" << 18.0 << 118.0 << 11.8 << 1.0 << "16.2" << "106.2" << "90" << "16.2";
-    QTest::newRow("inc LGST 5") << "Inclusive" << "LGST" << 5.0 << 100.0 << 0.0 << 1.0 << "4.7619" << "100" << "95.2381" << "4.7619";
-    QTest::newRow("inc LGST 0 disc") << "Inclusive" << "LGST" << 0.0 << 80.0 << 8.0 << 1.0 << "0" << "72" << "72" << "0";
-    QTest::newRow("inc IGST 5") << "Inclusive" << "IGST" << 5.0 << 210.0 << 0.0 << 3.0 << "10" << "210" << "200" << "30";
-    QTest::newRow("inc IGST 5 disc") << "Inclusive" << "IGST" << 5.0 << 210.0 << 21.0 << 1.0 << "9" << "189" << "180" << "9";
-    QTest::newRow("inc IGST 18 fraction qty") << "Inclusive" << "IGST" << 18.0 << 59.0 << 0.0 << 0.5 << "9" << "59" << "50" << "4.5";
-    QTest::newRow("inc Domestic 18") << "Inclusive" << "Domestic" << 18.0 << 59.0 << 0.0 << 1.0 << "9" << "59" << "50" << "9";
-    QTest::newRow("inc Domestic 0") << "Inclusive" << "Domestic" << 0.0 << 59.0 << 0.0 << 1.0 << "0" << "59" << "59" << "0";
-    QTest::newRow("inc Domestic 5 disc") << "Inclusive" << "Domestic" << 5.0 << 115.5 << 10.5 << 2.0 << "5" << "105" << "100" << "10";
-    QTest::newRow("inc none 18 disc") << "Inclusive" << "" << 18.0 << 59.0 << 9.0 << 1.0 << "0" << "50" << "50" << "0";
-    QTest::newRow("inc Outside GCC 5") << "Inclusive" << "Outside GCC" << 5.0 << 105.0 << 0.0 << 1.0 << "0" << "105" << "105" << "0";
+    QTest::newRow("exc LGST 18") << "Exclusive"
+                                 << "LGST" << 18.0 << 100.0 << 0.0 << 2.0 << "18"
+                                 << "118"
+                                 << "100"
+                                 << "36";
+    QTest::newRow("exc LGST 18 disc") << "Exclusive"
+                                      << "LGST" << 18.0 << 100.0 << 10.0 << 3.0 << "16.2"
+                                      << "106.2"
+                                      << "90"
+                                      << "48.6";
+    QTest::newRow("exc LGST 0") << "Exclusive"
+                                << "LGST" << 0.0 << 50.0 << 0.0 << 1.0 << "0"
+                                << "50"
+                                << "50"
+                                << "0";
+    QTest::newRow("exc IGST 5") << "Exclusive"
+                                << "IGST" << 5.0 << 200.0 << 0.0 << 1.0 << "10"
+                                << "210"
+                                << "200"
+                                << "10";
+    QTest::newRow("exc IGST 5 disc") << "Exclusive"
+                                     << "IGST" << 5.0 << 200.0 << 20.0 << 2.0 << "9"
+                                     << "189"
+                                     << "180"
+                                     << "18";
+    QTest::newRow("exc IGST 0 disc") << "Exclusive"
+                                     << "IGST" << 0.0 << 200.0 << 20.0 << 2.0 << "0"
+                                     << "180"
+                                     << "180"
+                                     << "0";
+    QTest::newRow("exc Domestic 5") << "Exclusive"
+                                    << "Domestic" << 5.0 << 40.0 << 0.0 << 1.5 << "2"
+                                    << "42"
+                                    << "40"
+                                    << "3";
+    QTest::newRow("exc Domestic 18 disc") << "Exclusive"
+                                          << "Domestic" << 18.0 << 40.0 << 4.0 << 1.0 << "6.48"
+                                          << "42.48"
+                                          << "36"
+                                          << "6.48";
+    QTest::newRow("exc none 18 disc") << "Exclusive"
+                                      << "" << 18.0 << 100.0 << 5.0 << 2.0 << "0"
+                                      << "95"
+                                      << "95"
+                                      << "0";
+    QTest::newRow("exc none 5") << "Exclusive"
+                                << "" << 5.0 << 100.0 << 0.0 << 1.0 << "0"
+                                << "100"
+                                << "100"
+                                << "0";
+    QTest::newRow("exc Intra GCC 5") << "Exclusive"
+                                     << "Intra GCC" << 5.0 << 100.0 << 0.0 << 1.0 << "0"
+                                     << "100"
+                                     << "100"
+                                     << "0";
+    QTest::newRow("inc LGST 18") << "Inclusive"
+                                 << "LGST" << 18.0 << 118.0 << 0.0 << 2.0 << "18"
+                                 << "118"
+                                 << "100"
+                                 << "36";
+    QTest::newRow("inc LGST 18 disc") << "Inclusive"
+                                      << "LGST" << 18.0 << 118.0 << 11.8 << 1.0 << "16.2"
+                                      << "106.2"
+                                      << "90"
+                                      << "16.2";
+    QTest::newRow("inc LGST 5") << "Inclusive"
+                                << "LGST" << 5.0 << 100.0 << 0.0 << 1.0 << "4.7619"
+                                << "100"
+                                << "95.2381"
+                                << "4.7619";
+    QTest::newRow("inc LGST 0 disc") << "Inclusive"
+                                     << "LGST" << 0.0 << 80.0 << 8.0 << 1.0 << "0"
+                                     << "72"
+                                     << "72"
+                                     << "0";
+    QTest::newRow("inc IGST 5") << "Inclusive"
+                                << "IGST" << 5.0 << 210.0 << 0.0 << 3.0 << "10"
+                                << "210"
+                                << "200"
+                                << "30";
+    QTest::newRow("inc IGST 5 disc") << "Inclusive"
+                                     << "IGST" << 5.0 << 210.0 << 21.0 << 1.0 << "9"
+                                     << "189"
+                                     << "180"
+                                     << "9";
+    QTest::newRow("inc IGST 18 fraction qty") << "Inclusive"
+                                              << "IGST" << 18.0 << 59.0 << 0.0 << 0.5 << "9"
+                                              << "59"
+                                              << "50"
+                                              << "4.5";
+    QTest::newRow("inc Domestic 18") << "Inclusive"
+                                     << "Domestic" << 18.0 << 59.0 << 0.0 << 1.0 << "9"
+                                     << "59"
+                                     << "50"
+                                     << "9";
+    QTest::newRow("inc Domestic 0") << "Inclusive"
+                                    << "Domestic" << 0.0 << 59.0 << 0.0 << 1.0 << "0"
+                                    << "59"
+                                    << "59"
+                                    << "0";
+    QTest::newRow("inc Domestic 5 disc") << "Inclusive"
+                                         << "Domestic" << 5.0 << 115.5 << 10.5 << 2.0 << "5"
+                                         << "105"
+                                         << "100"
+                                         << "10";
+    QTest::newRow("inc none 18 disc") << "Inclusive"
+                                      << "" << 18.0 << 59.0 << 9.0 << 1.0 << "0"
+                                      << "50"
+                                      << "50"
+                                      << "0";
+    QTest::newRow("inc Outside GCC 5") << "Inclusive"
+                                       << "Outside GCC" << 5.0 << 105.0 << 0.0 << 1.0 << "0"
+                                       << "105"
+                                       << "105"
+                                       << "0";
 }
 
 void TestDocumentRules::linePricing() {
@@ -217,6 +316,49 @@ void TestDocumentRules::linePricing() {
     QCOMPARE(units4(*line.itemTax), amount4(itemTax));
 }
 
+void TestDocumentRules::linePricingMatrix_data() {
+    // Every mode x treatment x rate x discount, checked against what the prices must satisfy.
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("treatment");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("discount");
+    for (const char* mode : {"Inclusive", "Exclusive"}) {
+        for (const char* treatment : {"LGST", "IGST", "Domestic", ""}) {
+            for (double rate : {0.0, 5.0, 18.0}) {
+                for (double discount : {0.0, 12.5}) {
+                    QTest::addRow("%s %s %g%% disc %g", mode, *treatment ? treatment : "none", rate, discount)
+                        << mode << treatment << rate << discount;
+                }
+            }
+        }
+    }
+}
+
+void TestDocumentRules::linePricingMatrix() {
+    QFETCH(QString, mode);
+    QFETCH(QString, treatment);
+    QFETCH(double, rate);
+    QFETCH(double, discount);
+    const double price = 236.0;
+    const double qty = 3.0;
+    const LinePrice p = priceLine(price, discount, rate, priceModeFromText(mode), treatment, qty);
+    const bool taxed = treatment == QLatin1StringView("LGST") || treatment == QLatin1StringView("IGST") ||
+                       treatment == QLatin1StringView("Domestic");
+    const double applied = taxed ? rate : 0.0;
+    QCOMPARE(units4(p.netPrice), units4(price - discount));
+    // The entered price is the price with tax (Inclusive) or without it (Exclusive).
+    QCOMPARE(units4(mode == QLatin1StringView("Inclusive") ? p.unitPriceIncTax : p.unitPriceExcTax),
+             units4(price - discount));
+    // With and without tax differ by the tax, which is the rate of the price without tax.
+    QCOMPARE(units4(p.unitPriceIncTax - p.unitPriceExcTax), units4(p.taxPerUnit));
+    QCOMPARE(units4(p.unitPriceExcTax * applied / 100.0), units4(p.taxPerUnit));
+    QCOMPARE(units4(p.itemTax), units4(p.taxPerUnit * qty));
+    if (!taxed || rate == 0.0)
+        QCOMPARE(units4(p.itemTax), QStringLiteral("0"));
+    else
+        QVERIFY(p.itemTax > 0.0);
+}
+
 void TestDocumentRules::taxBlock_data() {
     QTest::addColumn<QString>("treatment");
     QTest::addColumn<QString>("mode");
@@ -228,24 +370,68 @@ void TestDocumentRules::taxBlock_data() {
     QTest::addColumn<QString>("taxLines");
 
     const QString several = QStringLiteral("8517@18:2*100 8471@5:1*200 8517@18:1*50 8517@5:1*20 9983@18:1*10");
-    QTest::newRow("LGST several codes")
-        << "LGST" << "Exclusive" << several << "57.8" << "480" << "GST"
-        << "8517@18:250/45|8471@5:200/10|8517@5:20/1|9983@18:10/1.8"
-        << "SGST 9 23.4|CGST 9 23.4|SGST 2.5 5.5|CGST 2.5 5.5";
-    QTest::newRow("IGST several codes")
-        << "IGST" << "Exclusive" << several << "57.8" << "480" << "GST"
-        << "8517@18:250/45|8471@5:200/10|8517@5:20/1|9983@18:10/1.8" << "IGST 18 46.8|IGST 5 11";
-    QTest::newRow("Domestic totals only") << "Domestic" << "Exclusive" << several << "57.8" << "480" << "VAT" << "" << "";
-    QTest::newRow("no treatment") << "" << "Exclusive" << several << "0" << "480" << "-" << "" << "";
-    QTest::newRow("Outside GCC") << "Outside GCC" << "Exclusive" << several << "0" << "480" << "-" << "" << "";
-    QTest::newRow("LGST inclusive")
-        << "LGST" << "Inclusive" << "8517@18:2*118 3926@5:2*105" << "46" << "400" << "GST"
-        << "8517@18:200/36|3926@5:200/10" << "SGST 9 18|CGST 9 18|SGST 2.5 5|CGST 2.5 5";
-    QTest::newRow("rate 0 line") << "IGST" << "Exclusive" << "0401@0:3*40 8517@18:1*100" << "18" << "220" << "GST"
-                                 << "0401@0:120/0|8517@18:100/18" << "IGST 0 0|IGST 18 18";
-    QTest::newRow("no code") << "LGST" << "Exclusive" << "@5:1*100 @5:1*100" << "10" << "200" << "GST"
-                             << "-@5:200/10" << "SGST 2.5 5|CGST 2.5 5";
-    QTest::newRow("no lines") << "LGST" << "Exclusive" << "" << "0" << "0" << "GST" << "" << "";
+    QTest::newRow("LGST several codes") << "LGST"
+                                        << "Exclusive" << several << "57.8"
+                                        << "480"
+                                        << "GST"
+                                        << "8517@18:250/45|8471@5:200/10|8517@5:20/1|9983@18:10/1.8"
+                                        << "SGST 9 23.4|CGST 9 23.4|SGST 2.5 5.5|CGST 2.5 5.5";
+    QTest::newRow("IGST several codes") << "IGST"
+                                        << "Exclusive" << several << "57.8"
+                                        << "480"
+                                        << "GST"
+                                        << "8517@18:250/45|8471@5:200/10|8517@5:20/1|9983@18:10/1.8"
+                                        << "IGST 18 46.8|IGST 5 11";
+    QTest::newRow("Domestic totals only") << "Domestic"
+                                          << "Exclusive" << several << "57.8"
+                                          << "480"
+                                          << "VAT"
+                                          << ""
+                                          << "";
+    QTest::newRow("no treatment") << ""
+                                  << "Exclusive" << several << "0"
+                                  << "480"
+                                  << "-"
+                                  << ""
+                                  << "";
+    QTest::newRow("Outside GCC") << "Outside GCC"
+                                 << "Exclusive" << several << "0"
+                                 << "480"
+                                 << "-"
+                                 << ""
+                                 << "";
+    QTest::newRow("LGST inclusive") << "LGST"
+                                    << "Inclusive"
+                                    << "8517@18:2*118 3926@5:2*105"
+                                    << "46"
+                                    << "400"
+                                    << "GST"
+                                    << "8517@18:200/36|3926@5:200/10"
+                                    << "SGST 9 18|CGST 9 18|SGST 2.5 5|CGST 2.5 5";
+    QTest::newRow("rate 0 line") << "IGST"
+                                 << "Exclusive"
+                                 << "0401@0:3*40 8517@18:1*100"
+                                 << "18"
+                                 << "220"
+                                 << "GST"
+                                 << "0401@0:120/0|8517@18:100/18"
+                                 << "IGST 0 0|IGST 18 18";
+    QTest::newRow("no code") << "LGST"
+                             << "Exclusive"
+                             << "@5:1*100 @5:1*100"
+                             << "10"
+                             << "200"
+                             << "GST"
+                             << "-@5:200/10"
+                             << "SGST 2.5 5|CGST 2.5 5";
+    QTest::newRow("no lines") << "LGST"
+                              << "Exclusive"
+                              << ""
+                              << "0"
+                              << "0"
+                              << "GST"
+                              << ""
+                              << "";
 }
 
 void TestDocumentRules::taxBlock() {
@@ -268,7 +454,8 @@ void TestDocumentRules::taxBlock() {
     QCOMPARE(units4(*block.totalTaxAmount), amount4(totalTax));
     QCOMPARE(units4(*block.totalTaxableAmount), amount4(totalTaxable));
     QCOMPARE(block.taxMode.value_or(QStringLiteral("-")), taxMode);
-    QCOMPARE(block.taxTreatment.value_or(QStringLiteral("-")), taxMode == QLatin1StringView("-") ? QStringLiteral("-") : treatment);
+    QCOMPARE(block.taxTreatment.value_or(QStringLiteral("-")),
+             taxMode == QLatin1StringView("-") ? QStringLiteral("-") : treatment);
     QCOMPARE(summariesText(block), summaries);
     QCOMPARE(taxLinesText(block), taxLines);
     QCOMPARE(*block.customerTreatment, QStringLiteral("B2C"));
@@ -286,9 +473,9 @@ void TestDocumentRules::taxBlockFields() {
     fields.placeOfSupply = QStringLiteral("Kerala");
     fields.stateCode = QStringLiteral("32");
     fields.eWayBillNo = QStringLiteral("EWB-1");
-    const auto block = buildTaxData(taxInputs(saleLines(QStringLiteral("8517@18:1*100"), QStringLiteral("LGST"),
-                                                        PriceMode::Exclusive)),
-                                    QStringLiteral("LGST"), fields);
+    const auto block = buildTaxData(
+        taxInputs(saleLines(QStringLiteral("8517@18:1*100"), QStringLiteral("LGST"), PriceMode::Exclusive)),
+        QStringLiteral("LGST"), fields);
     QCOMPARE(*block.customerTreatment, QStringLiteral("B2B"));
     QCOMPARE(*block.placeOfSupply, QStringLiteral("Kerala"));
     QCOMPARE(*block.stateCode, QStringLiteral("32"));
@@ -304,11 +491,26 @@ void TestDocumentRules::quotationLines_data() {
     QTest::addColumn<QString>("excTax");
     QTest::addColumn<QString>("itemTax");
     QTest::addColumn<QString>("taxLines");
-    QTest::newRow("own 5 over product 18") << "IGST" << "Exclusive" << 5.0 << 18.0 << "100" << "10" << "IGST 5 10";
-    QTest::newRow("own 18 over product 5") << "LGST" << "Inclusive" << 18.0 << 5.0 << "100" << "36" << "SGST 9 18|CGST 9 18";
-    QTest::newRow("own 0 over product 18") << "IGST" << "Exclusive" << 0.0 << 18.0 << "100" << "0" << "IGST 0 0";
-    QTest::newRow("no own scheme") << "IGST" << "Exclusive" << -1.0 << 18.0 << "100" << "0" << "IGST 0 0";
-    QTest::newRow("own 18 untaxed") << "" << "Exclusive" << 18.0 << 18.0 << "100" << "0" << "";
+    QTest::newRow("own 5 over product 18") << "IGST"
+                                           << "Exclusive" << 5.0 << 18.0 << "100"
+                                           << "10"
+                                           << "IGST 5 10";
+    QTest::newRow("own 18 over product 5") << "LGST"
+                                           << "Inclusive" << 18.0 << 5.0 << "100"
+                                           << "36"
+                                           << "SGST 9 18|CGST 9 18";
+    QTest::newRow("own 0 over product 18") << "IGST"
+                                           << "Exclusive" << 0.0 << 18.0 << "100"
+                                           << "0"
+                                           << "IGST 0 0";
+    QTest::newRow("no own scheme") << "IGST"
+                                   << "Exclusive" << -1.0 << 18.0 << "100"
+                                   << "0"
+                                   << "IGST 0 0";
+    QTest::newRow("own 18 untaxed") << ""
+                                    << "Exclusive" << 18.0 << 18.0 << "100"
+                                    << "0"
+                                    << "";
 }
 
 void TestDocumentRules::quotationLines() {
@@ -344,18 +546,49 @@ void TestDocumentRules::entrySides_data() {
     QTest::addColumn<QString>("account");
     QTest::addColumn<int>("side");  // 1 debit, -1 credit, 0 none
     for (const char* t : {"debit", "sale", "purchaseReturn", "expensePurchaseReturn", "journalDebit"})
-        QTest::addRow("%s", t) << t << "a" << "b" << "x" << 1;
+        QTest::addRow("%s", t) << t << "a"
+                               << "b"
+                               << "x" << 1;
     for (const char* t : {"credit", "purchase", "saleReturn", "expensePurchase", "journalCredit"})
-        QTest::addRow("%s", t) << t << "a" << "b" << "x" << -1;
-    QTest::newRow("payment to") << "payment" << "cash" << "sup" << "sup" << 1;
-    QTest::newRow("payment from") << "payment" << "cash" << "sup" << "cash" << -1;
-    QTest::newRow("receipt to") << "receipt" << "cust" << "bank" << "bank" << 1;
-    QTest::newRow("receipt from") << "receipt" << "cust" << "bank" << "cust" << -1;
-    QTest::newRow("receipt elsewhere") << "receipt" << "cust" << "bank" << "other" << 0;
-    QTest::newRow("advance both sides") << "receipt" << "cust" << "cust" << "cust" << 1;
-    QTest::newRow("payment no accounts") << "payment" << "" << "" << "x" << 0;
-    QTest::newRow("unknown type") << "transfer" << "a" << "b" << "a" << 0;
-    QTest::newRow("no type") << "" << "a" << "b" << "a" << 0;
+        QTest::addRow("%s", t) << t << "a"
+                               << "b"
+                               << "x" << -1;
+    QTest::newRow("payment to") << "payment"
+                                << "cash"
+                                << "sup"
+                                << "sup" << 1;
+    QTest::newRow("payment from") << "payment"
+                                  << "cash"
+                                  << "sup"
+                                  << "cash" << -1;
+    QTest::newRow("receipt to") << "receipt"
+                                << "cust"
+                                << "bank"
+                                << "bank" << 1;
+    QTest::newRow("receipt from") << "receipt"
+                                  << "cust"
+                                  << "bank"
+                                  << "cust" << -1;
+    QTest::newRow("receipt elsewhere") << "receipt"
+                                       << "cust"
+                                       << "bank"
+                                       << "other" << 0;
+    QTest::newRow("advance both sides") << "receipt"
+                                        << "cust"
+                                        << "cust"
+                                        << "cust" << 1;
+    QTest::newRow("payment no accounts") << "payment"
+                                         << ""
+                                         << ""
+                                         << "x" << 0;
+    QTest::newRow("unknown type") << "transfer"
+                                  << "a"
+                                  << "b"
+                                  << "a" << 0;
+    QTest::newRow("no type") << ""
+                             << "a"
+                             << "b"
+                             << "a" << 0;
 }
 
 void TestDocumentRules::entrySides() {
@@ -370,7 +603,9 @@ void TestDocumentRules::entrySides() {
     if (!to.isEmpty()) t.to.emplace().id = to;
     t.amount = 250.0;
     const auto got = transaction_model::entrySide(t, account);
-    const int gotSide = got == transaction_model::EntrySide::Debit ? 1 : got == transaction_model::EntrySide::Credit ? -1 : 0;
+    const int gotSide = got == transaction_model::EntrySide::Debit    ? 1
+                        : got == transaction_model::EntrySide::Credit ? -1
+                                                                      : 0;
     QCOMPARE(gotSide, side);
     QCOMPARE(transaction_model::signedAmount(t, account), 250.0 * side);
 }
@@ -416,7 +651,8 @@ void TestDocumentRules::spareStart_data() {
     QTest::newRow("no settings") << false << QVariant() << QVariant() << "Requested";
     QTest::newRow("no word on approval") << true << QVariant() << QVariant(QStringLiteral("Allotted")) << "Requested";
     QTest::newRow("approval required") << true << QVariant(true) << QVariant(QStringLiteral("Used")) << "Requested";
-    QTest::newRow("not required, default") << true << QVariant(false) << QVariant(QStringLiteral("Allotted")) << "Allotted";
+    QTest::newRow("not required, default")
+        << true << QVariant(false) << QVariant(QStringLiteral("Allotted")) << "Allotted";
     QTest::newRow("not required, no default") << true << QVariant(false) << QVariant() << "Used";
     QTest::newRow("not required, empty default") << true << QVariant(false) << QVariant(QString()) << "Used";
 }
@@ -510,13 +746,15 @@ void TestDocumentRules::spareBilling() {
     // The line is a complete sale line: it reads back without a missing required key.
     QList<RecordIssue> issues;
     sale_model::ItemLine::fromJson(line.toJson(), &issues);
-    for (const RecordIssue& i : issues) QVERIFY2(i.path.startsWith(QLatin1StringView("$.product.")), qPrintable(i.path));
+    for (const RecordIssue& i : issues)
+        QVERIFY2(i.path.startsWith(QLatin1StringView("$.product.")), qPrintable(i.path));
     // Untaxed, the whole price is the price without tax.
     QCOMPARE(units4(*saleLinesFromSpares(spares, QString()).at(0).unitPriceExcTax), amount4("2950"));
 }
 
 void TestDocumentRules::spareFromRequest() {
-    SpareRequestModel request = SpareRequestModel::fromJson(fixtureObject(QStringLiteral("documents.json"), QStringLiteral("spareRequest")));
+    SpareRequestModel request =
+        SpareRequestModel::fromJson(fixtureObject(QStringLiteral("documents.json"), QStringLiteral("spareRequest")));
     const SparesUsedModel line = spare_part_model::spareLineFromRequest(request);
     QCOMPARE(*line.id, QStringLiteral("sp1"));
     QCOMPARE(*line.currentStatus, QStringLiteral("Requested"));
@@ -541,8 +779,10 @@ void TestDocumentRules::projectStages() {
     QVERIFY(project.stages.at(1).tasks.has_value());
     QCOMPARE(project_model::appendStagesFromGroup(project, group), 0);
 
-    QCOMPARE(project_model::addStage(project, nullptr, 10.0, std::nullopt), QStringLiteral("Please Select Stage First"));
-    QCOMPARE(project_model::addStage(project, &existing, std::nullopt, std::nullopt), QStringLiteral("Please enter percentage"));
+    QCOMPARE(project_model::addStage(project, nullptr, 10.0, std::nullopt),
+             QStringLiteral("Please Select Stage First"));
+    QCOMPARE(project_model::addStage(project, &existing, std::nullopt, std::nullopt),
+             QStringLiteral("Please enter percentage"));
     QCOMPARE(project_model::addStage(project, &existing, 10.0, std::nullopt),
              QStringLiteral("Stage Already Exist,Please Remove Existing One Before"));
     QCOMPARE(project.stages.size(), 2);
@@ -592,7 +832,8 @@ void TestDocumentRules::tablesAndOrders() {
 }
 
 void TestDocumentRules::quotationPrinted() {
-    const QuotationModel q = QuotationModel::fromJson(fixtureObject(QStringLiteral("documents.json"), QStringLiteral("quotation")));
+    const QuotationModel q =
+        QuotationModel::fromJson(fixtureObject(QStringLiteral("documents.json"), QStringLiteral("quotation")));
     const SaleModel sale = quotation_model::saleForPrinting(q);
     QCOMPARE(*sale.saleType, QStringLiteral("Quotation"));
     QCOMPARE(*sale.status, QStringLiteral("final"));

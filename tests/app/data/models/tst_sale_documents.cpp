@@ -26,7 +26,9 @@ namespace {
 
 const QString kDocs = QStringLiteral("documents.json");
 
-QJsonObject doc(const char* name) { return fixtureObject(kDocs, QString::fromLatin1(name)); }
+QJsonObject doc(const char* name) {
+    return fixtureObject(kDocs, QString::fromLatin1(name));
+}
 
 struct TypeChecks {
     std::function<void()> empty;
@@ -73,7 +75,9 @@ const QHash<QString, TypeChecks>& types() {
     return map;
 }
 
-QJsonObject parse(const char* text) { return QJsonDocument::fromJson(QByteArray(text)).object(); }
+QJsonObject parse(const char* text) {
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
 
 bool hasIssue(const QList<RecordIssue>& issues, const QString& path, const char* problemPart) {
     for (const RecordIssue& i : issues) {
@@ -102,8 +106,10 @@ SaleModel saleChain(int levels) {
 QJsonObject rawSaleChain(int levels) {
     QJsonObject sale{{QStringLiteral("_id"), QStringLiteral("s%1").arg(levels)}};
     for (int i = levels - 1; i >= 0; --i) {
-        const QJsonObject jobSheet{{QStringLiteral("_id"), QStringLiteral("js%1").arg(i)}, {QStringLiteral("invoice"), sale}};
-        sale = QJsonObject{{QStringLiteral("_id"), QStringLiteral("s%1").arg(i)}, {QStringLiteral("jobSheetData"), jobSheet}};
+        const QJsonObject jobSheet{{QStringLiteral("_id"), QStringLiteral("js%1").arg(i)},
+                                   {QStringLiteral("invoice"), sale}};
+        sale = QJsonObject{{QStringLiteral("_id"), QStringLiteral("s%1").arg(i)},
+                           {QStringLiteral("jobSheetData"), jobSheet}};
     }
     return sale;
 }
@@ -147,10 +153,12 @@ void TestSaleDocuments::generic_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("readOnly");
     const QStringList none;
-    for (const char* name : {"purchase", "order", "booking", "table", "jobSheet", "spareLine", "spareRequest",
-                             "transaction", "dayRegister", "costCentre", "repairDevice", "repairDeviceModel",
-                             "repairCheckList", "repairStatus", "repairAccessory", "repairSuggestion", "crmContact",
-                             "crmNote", "crmFollowUp", "meeting", "reminder", "project", "projectGroup", "projectStage",
+    for (const char* name : {"purchase",        "order",        "booking",         "table",
+                             "jobSheet",        "spareLine",    "spareRequest",    "transaction",
+                             "dayRegister",     "costCentre",   "repairDevice",    "repairDeviceModel",
+                             "repairCheckList", "repairStatus", "repairAccessory", "repairSuggestion",
+                             "crmContact",      "crmNote",      "crmFollowUp",     "meeting",
+                             "reminder",        "project",      "projectGroup",    "projectStage",
                              "stageGroup"}) {
         QTest::newRow(name) << QString::fromLatin1(name) << none;
     }
@@ -233,7 +241,8 @@ void TestSaleDocuments::requiredKeys() {
 
     // A quotation holding only its two required keys reads with everything else empty.
     issues.clear();
-    const QuotationModel q = QuotationModel::fromJson(parse(R"({"dueAmount": 0, "date": "2024-05-01T00:00:00Z"})"), &issues);
+    const QuotationModel q =
+        QuotationModel::fromJson(parse(R"({"dueAmount": 0, "date": "2024-05-01T00:00:00Z"})"), &issues);
     QVERIFY(issues.isEmpty());
     QCOMPARE(*q.dueAmount, 0.0);
     QCOMPARE(q.toJson().size(), 36);
@@ -276,7 +285,8 @@ void TestSaleDocuments::idsInPlaceOfRecords() {
     QCOMPARE(order.toJson().value(QLatin1StringView("invoiceId")), QJsonValue(QStringLiteral("sale7")));
 
     issues.clear();
-    const auto log = spare_part_model::SpareLogModel::fromJson(parse(R"({"performedBy": "u2", "quantity": 1})"), &issues);
+    const auto log =
+        spare_part_model::SpareLogModel::fromJson(parse(R"({"performedBy": "u2", "quantity": 1})"), &issues);
     QVERIFY(issues.isEmpty());
     QVERIFY(!log.performedBy);
     QCOMPARE(*log.quantity, 1.0);
@@ -296,36 +306,73 @@ void TestSaleDocuments::listRules_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");  // the written keys that matter, as a JSON object
 
-    QTest::newRow("sale lists absent") << "sale" << "{}"
+    QTest::newRow("sale lists absent") << "sale"
+                                       << "{}"
                                        << R"({"itemLines": null, "paymentLines": null, "saleReturnLines": null})";
-    QTest::newRow("sale lists empty") << "sale" << R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})"
+    QTest::newRow("sale lists empty") << "sale"
+                                      << R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})"
                                       << R"({"itemLines": [], "paymentLines": [], "saleReturnLines": []})";
-    QTest::newRow("tax block lists absent") << "taxData" << "{}" << R"({"taxIdSummary": [], "taxLines": []})";
-    QTest::newRow("quotation lines absent") << "quotation" << "{}" << R"({"itemLines": null})";
-    QTest::newRow("order lists absent") << "order" << "{}" << R"({"kotNos": [], "itemLines": [], "table": null})";
-    QTest::newRow("order tables empty") << "order" << R"({"table": []})" << R"({"table": []})";
-    QTest::newRow("kot lists absent") << "kot" << "{}" << R"({"notes": [], "orderItems": []})";
-    QTest::newRow("booking lines absent") << "booking" << "{}" << R"({"itemLines": []})";
-    QTest::newRow("purchase lists absent") << "purchase" << "{}"
+    QTest::newRow("tax block lists absent") << "taxData"
+                                            << "{}"
+                                            << R"({"taxIdSummary": [], "taxLines": []})";
+    QTest::newRow("quotation lines absent") << "quotation"
+                                            << "{}"
+                                            << R"({"itemLines": null})";
+    QTest::newRow("order lists absent") << "order"
+                                        << "{}"
+                                        << R"({"kotNos": [], "itemLines": [], "table": null})";
+    QTest::newRow("order tables empty") << "order"
+                                        << R"({"table": []})"
+                                        << R"({"table": []})";
+    QTest::newRow("kot lists absent") << "kot"
+                                      << "{}"
+                                      << R"({"notes": [], "orderItems": []})";
+    QTest::newRow("booking lines absent") << "booking"
+                                          << "{}"
+                                          << R"({"itemLines": []})";
+    QTest::newRow("purchase lists absent") << "purchase"
+                                           << "{}"
                                            << R"({"projectLines": [], "itemLines": null, "paymentLines": null})";
-    QTest::newRow("transaction lists absent")
-        << "transaction" << "{}" << R"({"projectLines": [], "costCentreLines": [], "bbbmLines": null})";
+    QTest::newRow("transaction lists absent") << "transaction"
+                                              << "{}"
+                                              << R"({"projectLines": [], "costCentreLines": [], "bbbmLines": null})";
     QTest::newRow("job sheet lists absent")
-        << "jobSheet" << "{}"
+        << "jobSheet"
+        << "{}"
         << R"({"notes": [], "checkList": [], "attachments": [], "followUpLogs": [], "logs": [], "accessories": [],
                "dataLines": [], "sparesUsed": null})";
-    QTest::newRow("spare line logs absent") << "spareLine" << "{}" << R"({"logs": []})";
-    QTest::newRow("check list lines absent") << "repairCheckList" << "{}"
+    QTest::newRow("spare line logs absent") << "spareLine"
+                                            << "{}"
+                                            << R"({"logs": []})";
+    QTest::newRow("check list lines absent") << "repairCheckList"
+                                             << "{}"
                                              << R"({"checkLines": [], "qualityCheckLines": []})";
-    QTest::newRow("accessory devices absent") << "repairAccessory" << "{}" << R"({"devices": []})";
-    QTest::newRow("status template absent") << "repairStatus" << "{}" << R"({"whatsappTemplateApi": null})";
-    QTest::newRow("project absent") << "project" << "{}" << R"({"isActive": false, "agreedFee": null, "stages": []})";
-    QTest::newRow("project stage tasks absent") << "stage" << "{}" << R"({"tasks": null})";
-    QTest::newRow("task lists absent") << "task" << "{}" << R"({"checkLists": [], "childTasks": []})";
-    QTest::newRow("stage group lines absent") << "stageGroup" << "{}" << R"({"stageLines": []})";
-    QTest::newRow("note attachments absent") << "crmNote" << "{}" << R"({"attachments": []})";
-    QTest::newRow("reminder absent") << "reminder" << "{}" << R"({"toUsers": [], "recurrence": null})";
-    QTest::newRow("participant") << "participant" << R"({"type": "user", "user": {"_id": "u1"}})"
+    QTest::newRow("accessory devices absent") << "repairAccessory"
+                                              << "{}"
+                                              << R"({"devices": []})";
+    QTest::newRow("status template absent") << "repairStatus"
+                                            << "{}"
+                                            << R"({"whatsappTemplateApi": null})";
+    QTest::newRow("project absent") << "project"
+                                    << "{}"
+                                    << R"({"isActive": false, "agreedFee": null, "stages": []})";
+    QTest::newRow("project stage tasks absent") << "stage"
+                                                << "{}"
+                                                << R"({"tasks": null})";
+    QTest::newRow("task lists absent") << "task"
+                                       << "{}"
+                                       << R"({"checkLists": [], "childTasks": []})";
+    QTest::newRow("stage group lines absent") << "stageGroup"
+                                              << "{}"
+                                              << R"({"stageLines": []})";
+    QTest::newRow("note attachments absent") << "crmNote"
+                                             << "{}"
+                                             << R"({"attachments": []})";
+    QTest::newRow("reminder absent") << "reminder"
+                                     << "{}"
+                                     << R"({"toUsers": [], "recurrence": null})";
+    QTest::newRow("participant") << "participant"
+                                 << R"({"type": "user", "user": {"_id": "u1"}})"
                                  << R"({"status": null, "crmContact": null, "customer": null})";
 }
 
@@ -345,16 +392,21 @@ void TestSaleDocuments::listRules() {
         {QStringLiteral("transaction"), [](const QJsonObject& o) { return TransactionModel::fromJson(o).toJson(); }},
         {QStringLiteral("jobSheet"), [](const QJsonObject& o) { return JobSheetModel::fromJson(o).toJson(); }},
         {QStringLiteral("spareLine"), [](const QJsonObject& o) { return SparesUsedModel::fromJson(o).toJson(); }},
-        {QStringLiteral("repairCheckList"), [](const QJsonObject& o) { return RepairCheckListModel::fromJson(o).toJson(); }},
-        {QStringLiteral("repairAccessory"), [](const QJsonObject& o) { return RepairAccessoriesModel::fromJson(o).toJson(); }},
+        {QStringLiteral("repairCheckList"),
+         [](const QJsonObject& o) { return RepairCheckListModel::fromJson(o).toJson(); }},
+        {QStringLiteral("repairAccessory"),
+         [](const QJsonObject& o) { return RepairAccessoriesModel::fromJson(o).toJson(); }},
         {QStringLiteral("repairStatus"), [](const QJsonObject& o) { return RepairStatusModel::fromJson(o).toJson(); }},
         {QStringLiteral("project"), [](const QJsonObject& o) { return ProjectModel::fromJson(o).toJson(); }},
         {QStringLiteral("stage"), [](const QJsonObject& o) { return project_model::Stage::fromJson(o).toJson(); }},
-        {QStringLiteral("task"), [](const QJsonObject& o) { return project_model::StageGroupTask::fromJson(o).toJson(); }},
-        {QStringLiteral("stageGroup"), [](const QJsonObject& o) { return ProjectStageGroupModel::fromJson(o).toJson(); }},
+        {QStringLiteral("task"),
+         [](const QJsonObject& o) { return project_model::StageGroupTask::fromJson(o).toJson(); }},
+        {QStringLiteral("stageGroup"),
+         [](const QJsonObject& o) { return ProjectStageGroupModel::fromJson(o).toJson(); }},
         {QStringLiteral("crmNote"), [](const QJsonObject& o) { return CrmNoteModel::fromJson(o).toJson(); }},
         {QStringLiteral("reminder"), [](const QJsonObject& o) { return ReminderModel::fromJson(o).toJson(); }},
-        {QStringLiteral("participant"), [](const QJsonObject& o) { return crm_contact_model::Participants::fromJson(o).toJson(); }},
+        {QStringLiteral("participant"),
+         [](const QJsonObject& o) { return crm_contact_model::Participants::fromJson(o).toJson(); }},
         {QStringLiteral("meeting"), [](const QJsonObject& o) { return MeetingModel::fromJson(o).toJson(); }},
     };
     QVERIFY(trips.contains(type));
@@ -434,26 +486,32 @@ void TestSaleDocuments::datePolicy_data() {
     const struct {
         const char* type;
         const char* key;
-    } dated[] = {{"sale", "saleDate"}, {"quotation", "date"}, {"purchase", "purchaseDate"},
+    } dated[] = {{"sale", "saleDate"},
+                 {"quotation", "date"},
+                 {"purchase", "purchaseDate"},
                  {"jobSheet", "expectedDeliveryDate"}};
     for (const auto& d : dated) {
         const QString type = QString::fromLatin1(d.type);
         const QString key = QString::fromLatin1(d.key);
-        QTest::addRow("%s Z Kolkata", d.type) << QByteArray("Asia/Kolkata") << type << key
-                                              << "2024-05-01T10:00:00.000Z" << "2024-05-01T10:00:00.000Z"
+        QTest::addRow("%s Z Kolkata", d.type) << QByteArray("Asia/Kolkata") << type << key << "2024-05-01T10:00:00.000Z"
+                                              << "2024-05-01T10:00:00.000Z"
                                               << "01-05-2024 15:30";
-        QTest::addRow("%s Z New York", d.type) << QByteArray("America/New_York") << type << key
-                                               << "2024-05-01T10:00:00.000Z" << "2024-05-01T10:00:00.000Z"
-                                               << "01-05-2024 06:00";
-        QTest::addRow("%s offset New York", d.type) << QByteArray("America/New_York") << type << key
-                                                    << "2024-05-01T15:30:00+05:30" << "2024-05-01T10:00:00.000Z"
-                                                    << "01-05-2024 06:00";
-        QTest::addRow("%s no zone Kolkata", d.type) << QByteArray("Asia/Kolkata") << type << key
-                                                    << "2024-05-01T15:30:00" << "2024-05-01T10:00:00.000Z"
-                                                    << "01-05-2024 15:30";
-        QTest::addRow("%s no zone New York", d.type) << QByteArray("America/New_York") << type << key
-                                                     << "2024-01-15T09:00:00" << "2024-01-15T14:00:00.000Z"
-                                                     << "15-01-2024 09:00";
+        QTest::addRow("%s Z New York", d.type)
+            << QByteArray("America/New_York") << type << key << "2024-05-01T10:00:00.000Z"
+            << "2024-05-01T10:00:00.000Z"
+            << "01-05-2024 06:00";
+        QTest::addRow("%s offset New York", d.type)
+            << QByteArray("America/New_York") << type << key << "2024-05-01T15:30:00+05:30"
+            << "2024-05-01T10:00:00.000Z"
+            << "01-05-2024 06:00";
+        QTest::addRow("%s no zone Kolkata", d.type)
+            << QByteArray("Asia/Kolkata") << type << key << "2024-05-01T15:30:00"
+            << "2024-05-01T10:00:00.000Z"
+            << "01-05-2024 15:30";
+        QTest::addRow("%s no zone New York", d.type)
+            << QByteArray("America/New_York") << type << key << "2024-01-15T09:00:00"
+            << "2024-01-15T14:00:00.000Z"
+            << "15-01-2024 09:00";
     }
 }
 
@@ -500,9 +558,12 @@ void TestSaleDocuments::localEntry_data() {
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<QString>("entered");  // "dd-MM-yyyy HH:mm" as the entry screens take it
     QTest::addColumn<QString>("written");
-    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "01-05-2024 15:30" << "2024-05-01T10:00:00.000Z";
-    QTest::newRow("New York summer") << QByteArray("America/New_York") << "01-05-2024 06:00" << "2024-05-01T10:00:00.000Z";
-    QTest::newRow("New York winter") << QByteArray("America/New_York") << "15-01-2024 09:00" << "2024-01-15T14:00:00.000Z";
+    QTest::newRow("Kolkata") << QByteArray("Asia/Kolkata") << "01-05-2024 15:30"
+                             << "2024-05-01T10:00:00.000Z";
+    QTest::newRow("New York summer") << QByteArray("America/New_York") << "01-05-2024 06:00"
+                                     << "2024-05-01T10:00:00.000Z";
+    QTest::newRow("New York winter") << QByteArray("America/New_York") << "15-01-2024 09:00"
+                                     << "2024-01-15T14:00:00.000Z";
 }
 
 void TestSaleDocuments::localEntry() {
@@ -552,38 +613,48 @@ void TestSaleDocuments::wrongKinds() {
     QFETCH(QString, type);
     std::function<QJsonValue(const QJsonValue&, int)> spoil = [&spoil](const QJsonValue& v, int depth) -> QJsonValue {
         switch (v.type()) {
-        case QJsonValue::String:
-            return 42;
-        case QJsonValue::Double:
-            return QStringLiteral("x");
-        case QJsonValue::Bool:
-            return QStringLiteral("yes");
-        case QJsonValue::Array:
-            return depth % 2 ? QJsonValue(QJsonArray{QStringLiteral("id"), 7}) : QJsonValue(QJsonObject());
-        case QJsonValue::Object: {
-            if (depth % 3 == 2) return QStringLiteral("an-id");
-            QJsonObject o = v.toObject();
-            for (auto it = o.begin(); it != o.end(); ++it) it.value() = spoil(it.value(), depth + 1);
-            return o;
-        }
-        default:
-            return QJsonArray{1};
+            case QJsonValue::String:
+                return 42;
+            case QJsonValue::Double:
+                return QStringLiteral("x");
+            case QJsonValue::Bool:
+                return QStringLiteral("yes");
+            case QJsonValue::Array:
+                return depth % 2 ? QJsonValue(QJsonArray{QStringLiteral("id"), 7}) : QJsonValue(QJsonObject());
+            case QJsonValue::Object: {
+                if (depth % 3 == 2) return QStringLiteral("an-id");
+                QJsonObject o = v.toObject();
+                for (auto it = o.begin(); it != o.end(); ++it) it.value() = spoil(it.value(), depth + 1);
+                return o;
+            }
+            default:
+                return QJsonArray{1};
         }
     };
     const QJsonObject bad = spoil(fixtureObject(kDocs, type), 0).toObject();
     QVERIFY(!bad.isEmpty());
     using Trip = std::function<QJsonObject(const QJsonObject&, QList<RecordIssue>*)>;
     static const QHash<QString, Trip> trips{
-        {QStringLiteral("sale"), [](const QJsonObject& o, QList<RecordIssue>* i) { return SaleModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("quotation"), [](const QJsonObject& o, QList<RecordIssue>* i) { return QuotationModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("purchase"), [](const QJsonObject& o, QList<RecordIssue>* i) { return PurchaseModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("order"), [](const QJsonObject& o, QList<RecordIssue>* i) { return OrderModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("kot"), [](const QJsonObject& o, QList<RecordIssue>* i) { return KotModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("jobSheet"), [](const QJsonObject& o, QList<RecordIssue>* i) { return JobSheetModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("spareLine"), [](const QJsonObject& o, QList<RecordIssue>* i) { return SparesUsedModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("transaction"), [](const QJsonObject& o, QList<RecordIssue>* i) { return TransactionModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("meeting"), [](const QJsonObject& o, QList<RecordIssue>* i) { return MeetingModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("project"), [](const QJsonObject& o, QList<RecordIssue>* i) { return ProjectModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("sale"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return SaleModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("quotation"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return QuotationModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("purchase"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return PurchaseModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("order"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return OrderModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("kot"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return KotModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("jobSheet"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return JobSheetModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("spareLine"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return SparesUsedModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("transaction"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return TransactionModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("meeting"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return MeetingModel::fromJson(o, i).toJson(); }},
+        {QStringLiteral("project"),
+         [](const QJsonObject& o, QList<RecordIssue>* i) { return ProjectModel::fromJson(o, i).toJson(); }},
     };
     if (!trips.contains(type)) QSKIP("covered by the types above");
     QList<RecordIssue> issues;
