@@ -4,9 +4,16 @@
 // no token, test mode off, no location chosen.
 #pragma once
 
+#include "app/platform/rx.h"
+
 #include <QString>
 
 namespace kemora {
+
+namespace settings_model {
+struct SettingsModel;
+}
+using settings_model::SettingsModel;
 
 class SessionAccess {
 public:
@@ -14,6 +21,12 @@ public:
     virtual QString sessionToken() const = 0;       // bearer token; empty before sign-in
     virtual bool sessionTestMode() const = 0;       // failures show the exception's own text
     virtual QString sessionLocationId() const = 0;  // empty when no location (or one without id)
+    // The local settings document of the session (nullptr when the session keeps none).
+    virtual Rx<SettingsModel>* sessionSettings() const { return nullptr; }
+    // The business's "logo" URL; empty when unset.
+    virtual QString sessionBusinessLogo() const { return {}; }
+    // The preference "isArabicEnabled" as the session holds it.
+    virtual bool sessionArabicEnabled() const { return false; }
 
     // The installed session (nullptr when none). The caller keeps ownership.
     static const SessionAccess* current();
