@@ -14,9 +14,12 @@ std::optional<quint32> readHex(QStringView digits) {
     for (QChar ch : digits) {
         const char16_t u = ch.unicode();
         int d = -1;
-        if (u >= u'0' && u <= u'9') d = u - u'0';
-        else if (u >= u'a' && u <= u'f') d = u - u'a' + 10;
-        else if (u >= u'A' && u <= u'F') d = u - u'A' + 10;
+        if (u >= u'0' && u <= u'9')
+            d = u - u'0';
+        else if (u >= u'a' && u <= u'f')
+            d = u - u'a' + 10;
+        else if (u >= u'A' && u <= u'F')
+            d = u - u'A' + 10;
         if (d < 0) return std::nullopt;
         value = (value << 4) | static_cast<quint64>(d);
     }
@@ -55,7 +58,9 @@ QColor getStringToColor(QStringView text, const QColor& fallback) {
 }
 
 QColor themeColor(const ThemeModel* theme, bool dark, ThemeColorSlot slot) {
-    auto setOf = [dark](const ThemeModel* t) { return t ? (dark ? t->darkTheme.get() : t->lightTheme.get()) : nullptr; };
+    auto setOf = [dark](const ThemeModel* t) {
+        return t ? (dark ? t->darkTheme.get() : t->lightTheme.get()) : nullptr;
+    };
     if (auto c = fromText(theme_model::colorText(setOf(theme), slot))) return *c;
     if (auto c = fromText(theme_model::colorText(setOf(&purplePresetTheme()), slot))) return *c;
     return fixedFallbackColor();

@@ -11,9 +11,13 @@
 namespace kemora {
 
 // What a colour that reads nowhere becomes: fully transparent, as an unset colour always was.
-inline QColor fixedFallbackColor() { return QColor::fromRgba(0x00000000u); }
+inline QColor fixedFallbackColor() {
+    return QColor::fromRgba(0x00000000u);
+}
 // The colour of a repair status that has none.
-inline QColor statusFallbackColor() { return QColor::fromRgba(0xFF043B87u); }
+inline QColor statusFallbackColor() {
+    return QColor::fromRgba(0xFF043B87u);
+}
 
 // A theme or template colour: an optional leading "0x", then hexadecimal digits whose low 32 bits
 // are AARRGGBB ("0xFF043B87", "ffffffff"). Six digits therefore give alpha 0, as they always did for

@@ -14,6 +14,7 @@
 #include "app/data/models/session_model.h"
 #include "app/data/models/user_model.h"
 
+#include <QJsonDocument>
 #include <cstdio>
 #include <cstdlib>
 

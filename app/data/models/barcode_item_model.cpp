@@ -9,7 +9,9 @@ namespace {
 
 using product_variation_model::Variation;
 
-QString textOrEmpty(const std::optional<QString>& text) { return text.value_or(QString()); }
+QString textOrEmpty(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
 
 // The type name and the value of one variation of a line; both null when there is none.
 void takeVariation(const Box<Variation>& variation, std::optional<QString>& key, std::optional<QString>& value) {
@@ -33,7 +35,9 @@ BarcodeItemModel fromLine(const ProductModel* product, const ProductVariationMod
     return item;
 }
 
-qint64 clampCount(qint64 n) { return std::clamp<qint64>(n, 0, kMaxLabelCount); }
+qint64 clampCount(qint64 n) {
+    return std::clamp<qint64>(n, 0, kMaxLabelCount);
+}
 
 QString money(const std::optional<double>& value) {
     return value ? QString::number(*value, 'f', 2) : QString();
@@ -56,8 +60,8 @@ BarcodeItemModel barcodeItemFromPurchaseLine(const ProductModel* product, const 
     const double qty = line.purchaseQty.value_or(0.0);
     // Cut toward zero; the range check comes first so that the conversion is defined.
     item.labelCount = qty >= static_cast<double>(kMaxLabelCount) ? kMaxLabelCount
-                      : qty <= 0.0                                ? 0
-                                                                  : static_cast<qint64>(std::trunc(qty));
+                      : qty <= 0.0                               ? 0
+                                                                 : static_cast<qint64>(std::trunc(qty));
     return item;
 }
 

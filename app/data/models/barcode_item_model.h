@@ -16,8 +16,8 @@ struct BarcodeItemModel {
     std::optional<QString> itemName;
     std::optional<QString> itemSecondName;
     std::optional<double> purchasePrice;
-    std::optional<double> salePrice;  // editable on the label screens
-    std::optional<double> mrp;        // editable
+    std::optional<double> salePrice;   // editable on the label screens
+    std::optional<double> mrp;         // editable
     std::optional<qint64> labelCount;  // editable
     std::optional<QString> sku;
     std::optional<QString> subSku;

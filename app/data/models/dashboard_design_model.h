@@ -15,8 +15,8 @@ inline constexpr char kPanelType[] = "childWidget";
 struct DashboardWidgetModel {
     // A row: its layout, "1" to "8". A panel: its number in the panel library, "1" or "2".
     std::optional<QString> id;
-    std::optional<QString> type;  // kRowType, kCellType or kPanelType
-    qint64 flex = 1;              // a cell's share of the row's width
+    std::optional<QString> type;           // kRowType, kCellType or kPanelType
+    qint64 flex = 1;                       // a cell's share of the row's width
     QList<DashboardWidgetModel> children;  // a row's cells, or the panel in a cell
 };
 

@@ -15,7 +15,7 @@ namespace kemora::pluto_export_template_model {
 inline constexpr char kPlutoTemplateDataKey[] = "plutoTemplateData";
 
 struct PlutoExportTemplateModel {
-    std::optional<QString> id;         // the moment it was saved, "yyyy-MM-dd HH:mm:ss.zzzzzz" local time
+    std::optional<QString> id;  // the moment it was saved, "yyyy-MM-dd HH:mm:ss.zzzzzz" local time
     std::optional<QString> name;
     std::optional<QString> tableType;  // the title of the export it belongs to
     QStringList selectedHeaders;
@@ -35,8 +35,7 @@ QByteArray plutoExportTemplateModelToJson(const QList<PlutoExportTemplateModel>&
 
 // Writes the whole list with one overwriting write under "plutoTemplateData" (no delete first: a
 // failed write keeps the stored list) and gives its success.
-bool savePlutoExportTemplates(const printer_model::TextWriter& write,
-                              const QList<PlutoExportTemplateModel>& templates);
+bool savePlutoExportTemplates(const printer_model::TextWriter& write, const QList<PlutoExportTemplateModel>& templates);
 
 // The id of a template saved at `when` (local time, six digits of fraction).
 QString plutoExportTemplateId(const QDateTime& when);

@@ -34,7 +34,9 @@ QList<PrinterModel> printerModelsFromJson(const QByteArray& text, ReadContext co
     return recordsFromJsonText<PrinterModel>(text, context);
 }
 
-QByteArray printerModelsToJson(const QList<PrinterModel>& printers) { return recordsToJsonText(printers); }
+QByteArray printerModelsToJson(const QList<PrinterModel>& printers) {
+    return recordsToJsonText(printers);
+}
 
 bool savePrinterModels(const TextWriter& write, const QList<PrinterModel>& printers) {
     return write(QString::fromLatin1(kPrintersKey), printerModelsToJson(printers));

@@ -27,7 +27,9 @@ QString JsonPathStep::toString() const {
     return out;
 }
 
-QString RecordContext::pathText() const { return m_path ? m_path->toString() : QStringLiteral("$"); }
+QString RecordContext::pathText() const {
+    return m_path ? m_path->toString() : QStringLiteral("$");
+}
 
 void RecordContext::issue(const QString& problem) const {
     if (m_issues) {
@@ -41,13 +43,20 @@ namespace records {
 
 QString kindName(const QJsonValue& value) {
     switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("a flag");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("text");
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a flag");
+        case QJsonValue::Double:
+            return QStringLiteral("a number");
+        case QJsonValue::String:
+            return QStringLiteral("text");
+        case QJsonValue::Array:
+            return QStringLiteral("a list");
+        case QJsonValue::Object:
+            return QStringLiteral("an object");
+        case QJsonValue::Undefined:
+            break;
     }
     return QStringLiteral("nothing");
 }
@@ -158,7 +167,10 @@ QDateTime parseIsoDateTime(QStringView text) {
         return {};
     }
     if (!c.atEnd()) return {};
-    return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+    // An offset can carry a six-digit year past what the writer can give back.
+    if (utc.date().year() > 999999 || utc.date().year() < -999999) return {};
+    return utc;
 }
 
 QDate parseIsoDate(QStringView text) {
@@ -262,12 +274,14 @@ QJsonValue writePhone(const QString& value) {
     // Digits without a leading zero go as the number the server keeps; anything else ("0987…",
     // "+91 …") goes as the text it came as, so nothing is lost.
     const qsizetype n = value.size();
-    if (n == 0 || n > 18) return value;
+    if (n == 0 || n > 19) return value;
     if (value.at(0) == QLatin1Char('0') && n > 1) return value;
     for (QChar ch : value) {
         if (ch.unicode() < u'0' || ch.unicode() > u'9') return value;
     }
-    return QJsonValue(value.toLongLong());
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok ? QJsonValue(number) : QJsonValue(value);
 }
 
 namespace {
@@ -302,6 +316,13 @@ QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx) {
         return {};
     }
     return doc.array();
+}
+
+QByteArray toText(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+QByteArray toText(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx) {

@@ -222,7 +222,9 @@ SettingsModel settingsModelFromJson(const QByteArray& text, ReadContext context)
                                              context);
 }
 
-QByteArray settingsModelToJson(const SettingsModel& settings) { return recordToJsonText(settings); }
+QByteArray settingsModelToJson(const SettingsModel& settings) {
+    return recordToJsonText(settings);
+}
 
 StoredSettings readStoredSettings(const QByteArray& stored) {
     StoredSettings out;

@@ -124,7 +124,7 @@ struct FormLabels {
 struct Repair {
     Box<RepairNotification> repairNotification;
     Box<RepairFormSettings> repairFormSettings;
-    Box<FormLabels> formLabels;                                 // carried only
+    Box<FormLabels> formLabels;                                   // carried only
     Box<custom_field_widget_model::FormLines> jobSheetFormLines;  // carried only
 
     KEMORA_RECORD(Repair);
@@ -144,17 +144,17 @@ struct SettingsModel {
     std::optional<bool> showProductImage;   // false when missing, and written false when empty
     std::optional<QString> logoPath;
     Box<PosSettings> posSettings;
-    std::optional<bool> isPrivateModeEnabled;             // carried only
-    std::optional<bool> passCodeHash;                     // a flag, as stored; carried only
-    std::optional<QString> barcodeLabelEncriptionKey;     // key spelt so; carried only
-    std::optional<QString> defaultPosPrinterDesign;       // carried only
-    std::optional<QString> defaultDecimals;               // carried only
+    std::optional<bool> isPrivateModeEnabled;          // carried only
+    std::optional<bool> passCodeHash;                  // a flag, as stored; carried only
+    std::optional<QString> barcodeLabelEncriptionKey;  // key spelt so; carried only
+    std::optional<QString> defaultPosPrinterDesign;    // carried only
+    std::optional<QString> defaultDecimals;            // carried only
     std::optional<QString> upiId;
     std::optional<QString> defaultCountryCode;
     Box<Repair> repair;
     Box<ThemeModel> theme;
-    Box<Tax> tax;                    // missing: both switches false, "isTaxFirst" empty
-    Box<Production> production;      // missing: "isNegativeStock" false
+    Box<Tax> tax;                // missing: both switches false, "isTaxFirst" empty
+    Box<Production> production;  // missing: "isNegativeStock" false
     Box<Printer> printer;
     Box<Notification> notification;  // missing: a WhatsApp section with its switches false, no SMS
     std::optional<bool> isPriceGroupActive;

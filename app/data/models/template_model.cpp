@@ -70,11 +70,17 @@ QList<TemplateModel> templateModelsFromJson(const QByteArray& text, ReadContext 
                                               context);
 }
 
-QByteArray templateModelsToJson(const QList<TemplateModel>& templates) { return recordsToJsonText(templates); }
+QByteArray templateModelsToJson(const QList<TemplateModel>& templates) {
+    return recordsToJsonText(templates);
+}
 
-qint64 templateVersion(const TemplateModel& t) { return t.version.value_or(1); }
+qint64 templateVersion(const TemplateModel& t) {
+    return t.version.value_or(1);
+}
 
-bool isSecondGeneration(const TemplateModel& t) { return templateVersion(t) >= 2; }
+bool isSecondGeneration(const TemplateModel& t) {
+    return templateVersion(t) >= 2;
+}
 
 TemplateModel templateModelFromServerJson(const QJsonObject& element, ReadContext context) {
     QJsonObject object = element;
@@ -92,8 +98,7 @@ TemplateModel templateModelFromServerJson(const QJsonObject& element, ReadContex
     if (selected.isString()) {
         JsonPathStep step{context.path(), second ? "widgetLinesV2" : "widgetLines", nullptr, -1};
         const ReadContext here = context.at(&step);
-        const QByteArray text =
-            records::capJsonNesting(selected.toString().toUtf8(), records::kMaxJsonTextDepth, here);
+        const QByteArray text = records::capJsonNesting(selected.toString().toUtf8(), records::kMaxJsonTextDepth, here);
         const QJsonArray nodes = records::arrayFromText(text, here);
         // The nodes sit one record level below the template.
         if (second) {
@@ -135,8 +140,8 @@ QJsonObject templateSaveBody(const TemplateModel& t, DesignerGeneration generati
     copy("location");
     copy("type");
     body.insert(QStringLiteral("isDefault"), t.isDefault.value_or(false));
-    for (const char* key : {"margin", "itemLinePerPage", "isHsnSummary", "noOfItemPerPage", "noOfItemPerRow",
-                            "height", "width", "verticalPadding", "horizontalPadding", "hsnLinePerPage"}) {
+    for (const char* key : {"margin", "itemLinePerPage", "isHsnSummary", "noOfItemPerPage", "noOfItemPerRow", "height",
+                            "width", "verticalPadding", "horizontalPadding", "hsnLinePerPage"}) {
         copy(key);
     }
     body.insert(QStringLiteral("isPrivate"), t.isPrivate.value_or(false));

@@ -63,11 +63,13 @@ TemplateWidgetModel templateWidgetModelFromJson(const QByteArray& text, ReadCont
                                                    context);
 }
 
-QByteArray templateWidgetModelToJson(const TemplateWidgetModel& node) { return recordToJsonText(node); }
+QByteArray templateWidgetModelToJson(const TemplateWidgetModel& node) {
+    return recordToJsonText(node);
+}
 
 QList<TemplateWidgetModel> templateWidgetModelsFromJson(const QByteArray& text, ReadContext context) {
-    return recordsFromJsonText<TemplateWidgetModel>(
-        records::capJsonNesting(text, records::kMaxJsonTextDepth, context), context);
+    return recordsFromJsonText<TemplateWidgetModel>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
+                                                    context);
 }
 
 }  // namespace kemora::template_widget_model

@@ -17,7 +17,7 @@ struct TemplateWidgetModel {
     std::optional<QString> title;
     std::optional<QString> title2;  // Arabic label; on a receipt "rowV2" the separator of its values
     std::optional<QString> type;
-    std::optional<double> size;  // "Size"
+    std::optional<double> size;              // "Size"
     QList<TemplateWidgetModel> children;     // for a table, its columns
     QList<TemplateWidgetModel> tableFooter;  // a table's footer cells
     QList<TemplateWidgetModel> tableStyles;  // style nodes, told apart by "type"

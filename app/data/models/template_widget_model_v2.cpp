@@ -109,11 +109,13 @@ const FieldList<TemplateWidgetModelV2>& nodeFields() {
 KEMORA_RECORD_IMPL(TemplateWidgetModelV2, nodeFields)
 
 TemplateWidgetModelV2 templateWidgetModelV2FromJson(const QByteArray& text, ReadContext context) {
-    return recordFromJsonText<TemplateWidgetModelV2>(
-        records::capJsonNesting(text, records::kMaxJsonTextDepth, context), context);
+    return recordFromJsonText<TemplateWidgetModelV2>(records::capJsonNesting(text, records::kMaxJsonTextDepth, context),
+                                                     context);
 }
 
-QByteArray templateWidgetModelV2ToJson(const TemplateWidgetModelV2& node) { return recordToJsonText(node); }
+QByteArray templateWidgetModelV2ToJson(const TemplateWidgetModelV2& node) {
+    return recordToJsonText(node);
+}
 
 QList<TemplateWidgetModelV2> templateWidgetModelsV2FromJson(const QByteArray& text, ReadContext context) {
     return recordsFromJsonText<TemplateWidgetModelV2>(

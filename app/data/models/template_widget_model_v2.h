@@ -23,7 +23,7 @@ struct TemplateWidgetModelV2 {
     std::optional<bool> fixed;
     std::optional<QString> textColor;
     std::optional<QString> value;
-    std::optional<QString> valueType;  // "General" when missing
+    std::optional<QString> valueType;            // "General" when missing
     std::optional<QString> customFieldValueRef;  // "jobSheet": the job sheet linked to the printed document
     std::optional<QString> customFieldTitle;
     std::optional<qint64> flex;
@@ -85,7 +85,7 @@ struct TemplateWidgetModelV2 {
     std::optional<bool> showTableFooter;
     std::optional<bool> showTax;
     std::optional<QString> stackAlignment;
-    std::optional<QString> alignment;  // inside a stack; "Custom" uses stackX/YAlignment
+    std::optional<QString> alignment;       // inside a stack; "Custom" uses stackX/YAlignment
     std::optional<double> stackXAlignment;  // 0.0 when missing
     std::optional<double> stackYAlignment;  // 0.0 when missing
     std::optional<double> positionedLeft;
@@ -94,8 +94,8 @@ struct TemplateWidgetModelV2 {
     std::optional<double> positionedBottom;
     std::optional<bool> posTextReverse;
     std::optional<bool> posTextTurn90;
-    std::optional<bool> posTextUnderLine;  // false when missing
-    std::optional<QList<TemplateWidgetModelV2>> children;  // read: absent or null gives []; written null when null
+    std::optional<bool> posTextUnderLine;                     // false when missing
+    std::optional<QList<TemplateWidgetModelV2>> children;     // read: absent or null gives []; written null when null
     std::optional<QList<TemplateWidgetModelV2>> tableFooter;  // read: absent or null gives []; written null when null
     std::optional<QList<TemplateWidgetModelV2>> tableStyles;  // read: absent or null gives []; written null when null
     std::optional<QString> posTextHeight;
@@ -115,8 +115,8 @@ QList<TemplateWidgetModelV2> templateWidgetModelsV2FromJson(const QByteArray& te
 }  // namespace kemora::template_widget_model_v2
 
 namespace kemora {
-using template_widget_model_v2::TemplateWidgetModelV2;
 using template_widget_model_v2::templateWidgetModelsV2FromJson;
+using template_widget_model_v2::TemplateWidgetModelV2;
 using template_widget_model_v2::templateWidgetModelV2FromJson;
 using template_widget_model_v2::templateWidgetModelV2ToJson;
 }  // namespace kemora

@@ -80,20 +80,28 @@ KEMORA_RECORD_IMPL(ThemeModel, themeFields)
 const std::optional<QString>* colorText(const ThemeColorModel* set, ThemeColorSlot slot) {
     if (!set) return nullptr;
     switch (slot) {
-    case ThemeColorSlot::primaryColor: return &set->primaryColor;
-    case ThemeColorSlot::appbarBgColor: return &set->appbarBgColor;
-    case ThemeColorSlot::bgColor: return &set->bgColor;
-    case ThemeColorSlot::borderColor: return &set->borderColor;
-    case ThemeColorSlot::color1: return &set->color1;
-    case ThemeColorSlot::color2: return &set->color2;
-    case ThemeColorSlot::color3: return &set->color3;
-    case ThemeColorSlot::color4: return &set->color4;
-    case ThemeColorSlot::gradient1Color1:
-    case ThemeColorSlot::gradient1Color2: {
-        if (!set->gradients || !set->gradients->gradient1) return nullptr;
-        const GradientThemeModel& g = *set->gradients->gradient1;
-        return slot == ThemeColorSlot::gradient1Color1 ? &g.color1 : &g.color2;
-    }
+        case ThemeColorSlot::primaryColor:
+            return &set->primaryColor;
+        case ThemeColorSlot::appbarBgColor:
+            return &set->appbarBgColor;
+        case ThemeColorSlot::bgColor:
+            return &set->bgColor;
+        case ThemeColorSlot::borderColor:
+            return &set->borderColor;
+        case ThemeColorSlot::color1:
+            return &set->color1;
+        case ThemeColorSlot::color2:
+            return &set->color2;
+        case ThemeColorSlot::color3:
+            return &set->color3;
+        case ThemeColorSlot::color4:
+            return &set->color4;
+        case ThemeColorSlot::gradient1Color1:
+        case ThemeColorSlot::gradient1Color2: {
+            if (!set->gradients || !set->gradients->gradient1) return nullptr;
+            const GradientThemeModel& g = *set->gradients->gradient1;
+            return slot == ThemeColorSlot::gradient1Color1 ? &g.color1 : &g.color2;
+        }
     }
     return nullptr;
 }
@@ -101,18 +109,30 @@ const std::optional<QString>* colorText(const ThemeColorModel* set, ThemeColorSl
 const std::optional<QString>* colorText(const NavBarTheme* set, NavBarColorSlot slot) {
     if (!set) return nullptr;
     switch (slot) {
-    case NavBarColorSlot::bgColor: return &set->bgColor;
-    case NavBarColorSlot::selectedIconColor: return &set->selectedIconColor;
-    case NavBarColorSlot::unSelectedIconColor: return &set->unSelectedIconColor;
-    case NavBarColorSlot::selectedTitleColor: return &set->selectedTitleColor;
-    case NavBarColorSlot::unSelectedTitleColor: return &set->unSelectedTitleColor;
-    case NavBarColorSlot::hoverColor: return &set->hoverColor;
-    case NavBarColorSlot::selectedIconBgColor: return &set->selectedIconBgColor;
-    case NavBarColorSlot::unselectedIconBgColor: return &set->unselectedIconBgColor;
-    case NavBarColorSlot::selectedTitleBgColor: return &set->selectedTitleBgColor;
-    case NavBarColorSlot::unselectedTitleBgColor: return &set->unselectedTitleBgColor;
-    case NavBarColorSlot::otherWidgetBgColor: return &set->otherWidgetBgColor;
-    case NavBarColorSlot::subTitleColor: return &set->subTitleColor;
+        case NavBarColorSlot::bgColor:
+            return &set->bgColor;
+        case NavBarColorSlot::selectedIconColor:
+            return &set->selectedIconColor;
+        case NavBarColorSlot::unSelectedIconColor:
+            return &set->unSelectedIconColor;
+        case NavBarColorSlot::selectedTitleColor:
+            return &set->selectedTitleColor;
+        case NavBarColorSlot::unSelectedTitleColor:
+            return &set->unSelectedTitleColor;
+        case NavBarColorSlot::hoverColor:
+            return &set->hoverColor;
+        case NavBarColorSlot::selectedIconBgColor:
+            return &set->selectedIconBgColor;
+        case NavBarColorSlot::unselectedIconBgColor:
+            return &set->unselectedIconBgColor;
+        case NavBarColorSlot::selectedTitleBgColor:
+            return &set->selectedTitleBgColor;
+        case NavBarColorSlot::unselectedTitleBgColor:
+            return &set->unselectedTitleBgColor;
+        case NavBarColorSlot::otherWidgetBgColor:
+            return &set->otherWidgetBgColor;
+        case NavBarColorSlot::subTitleColor:
+            return &set->subTitleColor;
     }
     return nullptr;
 }

@@ -17,7 +17,9 @@ ProductVariationModel lineFrom(const QByteArray& json) {
     return ProductVariationModel::fromJson(QJsonDocument::fromJson(json).object());
 }
 
-ProductModel product(const QByteArray& json) { return ProductModel::fromJson(QJsonDocument::fromJson(json).object()); }
+ProductModel product(const QByteArray& json) {
+    return ProductModel::fromJson(QJsonDocument::fromJson(json).object());
+}
 
 const QByteArray kProduct = R"({"_id":"p1","name":"Cotton Shirt","name2":"قميص","sku":"SH-01","isVariable":true})";
 const QByteArray kLine = R"({"_id":"v1","subSku":"SH-01-M-BL","purchasePriceExc":250.5,"salePriceInc":499,
@@ -47,18 +49,19 @@ void TestLabelLines::fromProductOrPurchase_data() {
     QTest::addColumn<QString>("subSku");
     QTest::addColumn<double>("mrp");
     QTest::addColumn<bool>("isVariable");
-    QTest::newRow("product, quantity 3") << false << kLine << qint64(3) << qint64(3) << "SH-01-M-BL" << 599.999 << false;
-    QTest::newRow("product, quantity 0 gives 1") << false << kLine << qint64(0) << qint64(1) << "SH-01-M-BL" << 599.999
-                                                 << false;
+    QTest::newRow("product, quantity 3") << false << kLine << qint64(3) << qint64(3) << "SH-01-M-BL" << 599.999
+                                         << false;
+    QTest::newRow("product, quantity 0 gives 1")
+        << false << kLine << qint64(0) << qint64(1) << "SH-01-M-BL" << 599.999 << false;
     QTest::newRow("product line without sub-SKU takes the SKU")
         << false << QByteArray(R"({"salePriceInc":10})") << qint64(2) << qint64(2) << "SH-01" << 0.0 << false;
     QTest::newRow("empty sub-SKU counts as none")
         << false << QByteArray(R"({"subSku":""})") << qint64(1) << qint64(1) << "SH-01" << 0.0 << false;
     QTest::newRow("purchase 2.7 gives 2") << true << kLine << qint64(0) << qint64(2) << "SH-01-M-BL" << 599.999 << true;
-    QTest::newRow("purchase without quantity gives 0") << true << QByteArray("{}") << qint64(0) << qint64(0) << ""
-                                                       << 0.0 << true;
-    QTest::newRow("purchase return quantity gives 0") << true << QByteArray(R"({"purchaseQty":-4})") << qint64(0)
-                                                      << qint64(0) << "" << 0.0 << true;
+    QTest::newRow("purchase without quantity gives 0")
+        << true << QByteArray("{}") << qint64(0) << qint64(0) << "" << 0.0 << true;
+    QTest::newRow("purchase return quantity gives 0")
+        << true << QByteArray(R"({"purchaseQty":-4})") << qint64(0) << qint64(0) << "" << 0.0 << true;
     QTest::newRow("purchase of a huge quantity is capped")
         << true << QByteArray(R"({"purchaseQty":1e30})") << qint64(0) << kMaxLabelCount << "" << 0.0 << true;
 }
@@ -92,11 +95,14 @@ void TestLabelLines::placeholders_data() {
                                               << "MRP 600.00 Rs 499.00 (250.50)";
     QTest::newRow("variations") << kLine << "$variation1Key:$variation1Value $variation2Key:$variation2Value"
                                 << "Size:M Colour:Blue";
-    QTest::newRow("a missing third variation is empty") << kLine << "<$variation3Key$variation3Value>" << "<>";
-    QTest::newRow("no MRP reads 0.00") << QByteArray("{}") << "$mrpPrice" << "0.00";
+    QTest::newRow("a missing third variation is empty") << kLine << "<$variation3Key$variation3Value>"
+                                                        << "<>";
+    QTest::newRow("no MRP reads 0.00") << QByteArray("{}") << "$mrpPrice"
+                                       << "0.00";
     QTest::newRow("no variations at all") << QByteArray("{}") << "$variation1Key-$variation2Value-$variation3Key"
                                           << "--";
-    QTest::newRow("other placeholders are left") << kLine << "$businessName $pinCode" << "$businessName $pinCode";
+    QTest::newRow("other placeholders are left") << kLine << "$businessName $pinCode"
+                                                 << "$businessName $pinCode";
 }
 
 void TestLabelLines::placeholders() {

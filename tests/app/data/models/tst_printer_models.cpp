@@ -12,7 +12,9 @@ using namespace kemora;
 
 namespace {
 
-QJsonArray parseArray(const QByteArray& text) { return QJsonDocument::fromJson(text).array(); }
+QJsonArray parseArray(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).array();
+}
 
 // A text store that keeps the old value when a write fails, and records every call.
 struct FakeStore {
@@ -63,7 +65,8 @@ void TestPrinterModels::storedPrintersRoundTrip() {
 
 void TestPrinterModels::olderPrinterDefaults() {
     // The second fixture printer was saved without "isForKot" and "billType".
-    const QList<PrinterModel> printers = printerModelsFromJson(test::recordFixtureBytes(QStringLiteral("printers.json")));
+    const QList<PrinterModel> printers =
+        printerModelsFromJson(test::recordFixtureBytes(QStringLiteral("printers.json")));
     QCOMPARE(printers.at(1).isForKot, std::optional<bool>(false));
     QCOMPARE(printers.at(1).billType, std::optional<qint64>(0));
     const QJsonObject out = printers.at(1).toJson();
@@ -88,7 +91,8 @@ void TestPrinterModels::badElements_data() {
         "isForInvoice":true,"isForBarcode":true,"isForReports":true}])")
                                           << QStringList{"A", "C"} << QStringList{"$[1].method"};
     QTest::newRow("fractional method") << QByteArray(R"([{"name":"D","type":"PrinterType.usb","isForInvoice":true,
-        "isForBarcode":false,"isForReports":false,"method":1.5},)" + good + "]")
+        "isForBarcode":false,"isForReports":false,"method":1.5},)" +
+                                                     good + "]")
                                        << QStringList{"D", "A"} << QStringList{"$[0].method"};
     QTest::newRow("wrong-kind flag") << QByteArray("[" + good + R"(,{"name":"E","type":"PrinterType.usb",
         "isForInvoice":"yes","isForBarcode":false,"isForReports":false,"method":0,"isForKot":1}])")
@@ -112,7 +116,8 @@ void TestPrinterModels::badElements() {
 
 void TestPrinterModels::savingOverwritesOnce() {
     FakeStore store;
-    const QList<PrinterModel> printers = printerModelsFromJson(test::recordFixtureBytes(QStringLiteral("printers.json")));
+    const QList<PrinterModel> printers =
+        printerModelsFromJson(test::recordFixtureBytes(QStringLiteral("printers.json")));
     QVERIFY(printer_model::savePrinterModels(store.writer(), printers));
     QCOMPARE(store.calls, QStringList{"write printers"});
     const QByteArray saved = store.values.value(QStringLiteral("printers"));
@@ -157,8 +162,7 @@ void TestPrinterModels::exportTemplateLists_data() {
     QTest::newRow("whole numbers") << QByteArray(R"([{"additionalColumns":["a","b"],"additionalColumnsWidth":[1,2]}])")
                                    << "[1,2]" << 0;
     QTest::newRow("a null width keeps its column's place")
-        << QByteArray(R"([{"additionalColumns":["a","b","c"],"additionalColumnsWidth":[2,null,3]}])") << "[2,1,3]"
-        << 1;
+        << QByteArray(R"([{"additionalColumns":["a","b","c"],"additionalColumnsWidth":[2,null,3]}])") << "[2,1,3]" << 1;
     QTest::newRow("a text width") << QByteArray(R"([{"additionalColumnsWidth":["wide",4]}])") << "[1,4]" << 1;
     QTest::newRow("empty list text") << QByteArray("[]") << "" << 0;
 }

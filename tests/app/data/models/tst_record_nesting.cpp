@@ -85,13 +85,12 @@ void TestRecordNesting::capJsonNesting_data() {
     QTest::newRow("within") << QByteArray(R"({"a":[1,{"b":2}]})") << 3 << QByteArray(R"({"a":[1,{"b":2}]})") << false;
     QTest::newRow("object cut") << QByteArray(R"({"a":[1,{"b":{"c":[]}}],"d":4})") << 3
                                 << QByteArray(R"({"a":[1,{"b":null}],"d":4})") << true;
-    QTest::newRow("brackets inside strings") << QByteArray(R"({"a":"[{\"}","b":[["x]"]]})") << 2
-                                             << QByteArray(R"({"a":"[{\"}","b":[null]})") << true;
-    QTest::newRow("escaped backslash before quote") << QByteArray(R"({"a":"\\","b":[[1]]})") << 2
-                                                    << QByteArray(R"({"a":"\\","b":[null]})") << true;
+    QTest::newRow("brackets inside strings")
+        << QByteArray(R"({"a":"[{\"}","b":[["x]"]]})") << 2 << QByteArray(R"({"a":"[{\"}","b":[null]})") << true;
+    QTest::newRow("escaped backslash before quote")
+        << QByteArray(R"({"a":"\\","b":[[1]]})") << 2 << QByteArray(R"({"a":"\\","b":[null]})") << true;
     QTest::newRow("not JSON stays as it came") << QByteArray("{{") << 5 << QByteArray("{{") << false;
-    QTest::newRow("unterminated deep value") << QByteArray(R"({"a":[[[)") << 2 << QByteArray(R"({"a":[null)")
-                                             << true;
+    QTest::newRow("unterminated deep value") << QByteArray(R"({"a":[[[)") << 2 << QByteArray(R"({"a":[null)") << true;
 }
 
 void TestRecordNesting::capJsonNesting() {

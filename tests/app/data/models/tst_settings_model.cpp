@@ -14,7 +14,9 @@ using namespace kemora::settings_model;
 
 namespace {
 
-QJsonObject parse(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject parse(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 
 QJsonValue at(const QJsonObject& object, const QString& path) {
     QJsonValue v = object;
@@ -49,22 +51,38 @@ private Q_SLOTS:
 void TestSettingsModel::emptyDocumentDefaults_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("written");
-    QTest::newRow("tax gst") << "tax.isGstEnable" << "false";
-    QTest::newRow("tax vat") << "tax.isVatEnable" << "false";
-    QTest::newRow("tax first stays empty") << "tax.isTaxFirst" << "null";
-    QTest::newRow("production") << "production.isNegativeStock" << "false";
-    QTest::newRow("whatsapp local") << "notification.whatsApp.isLocalActive" << "false";
-    QTest::newRow("whatsapp api") << "notification.whatsApp.isApiActive" << "false";
-    QTest::newRow("whatsapp bot") << "notification.whatsApp.isBotActive" << "false";
-    QTest::newRow("whatsapp template") << "notification.whatsApp.localTemplate" << "null";
-    QTest::newRow("sms") << "notification.sms" << "null";
-    QTest::newRow("product images") << "showProductImage" << "false";
-    QTest::newRow("theme") << "theme" << "null";
-    QTest::newRow("pos settings") << "posSettings" << "null";
-    QTest::newRow("repair") << "repair" << "null";
-    QTest::newRow("printer") << "printer" << "null";
-    QTest::newRow("a plain flag") << "isPriceGroupActive" << "null";
-    QTest::newRow("a text") << "upiId" << "null";
+    QTest::newRow("tax gst") << "tax.isGstEnable"
+                             << "false";
+    QTest::newRow("tax vat") << "tax.isVatEnable"
+                             << "false";
+    QTest::newRow("tax first stays empty") << "tax.isTaxFirst"
+                                           << "null";
+    QTest::newRow("production") << "production.isNegativeStock"
+                                << "false";
+    QTest::newRow("whatsapp local") << "notification.whatsApp.isLocalActive"
+                                    << "false";
+    QTest::newRow("whatsapp api") << "notification.whatsApp.isApiActive"
+                                  << "false";
+    QTest::newRow("whatsapp bot") << "notification.whatsApp.isBotActive"
+                                  << "false";
+    QTest::newRow("whatsapp template") << "notification.whatsApp.localTemplate"
+                                       << "null";
+    QTest::newRow("sms") << "notification.sms"
+                         << "null";
+    QTest::newRow("product images") << "showProductImage"
+                                    << "false";
+    QTest::newRow("theme") << "theme"
+                           << "null";
+    QTest::newRow("pos settings") << "posSettings"
+                                  << "null";
+    QTest::newRow("repair") << "repair"
+                            << "null";
+    QTest::newRow("printer") << "printer"
+                             << "null";
+    QTest::newRow("a plain flag") << "isPriceGroupActive"
+                                  << "null";
+    QTest::newRow("a text") << "upiId"
+                            << "null";
 }
 
 void TestSettingsModel::emptyDocumentDefaults() {
@@ -78,12 +96,31 @@ void TestSettingsModel::emptyDocumentDefaults() {
 
 void TestSettingsModel::emptyDocumentWritesEveryKey() {
     const QJsonObject out = parse(settingsModelToJson(settingsModelFromJson("{}")));
-    const QStringList keys{"isBillByBillManagementActive", "MrpAsMainPrice", "isMrpDisabled",
-                           "isStrictBatchWiseInventoryEnabled", "isArabicEnabled", "showPosImage", "isPassCodeActive",
-                           "isDashboardLocked", "showProductImage", "logoPath", "posSettings", "isPrivateModeEnabled",
-                           "passCodeHash", "barcodeLabelEncriptionKey", "defaultPosPrinterDesign", "defaultDecimals",
-                           "upiId", "defaultCountryCode", "repair", "theme", "tax", "production", "printer",
-                           "notification", "isPriceGroupActive"};
+    const QStringList keys{"isBillByBillManagementActive",
+                           "MrpAsMainPrice",
+                           "isMrpDisabled",
+                           "isStrictBatchWiseInventoryEnabled",
+                           "isArabicEnabled",
+                           "showPosImage",
+                           "isPassCodeActive",
+                           "isDashboardLocked",
+                           "showProductImage",
+                           "logoPath",
+                           "posSettings",
+                           "isPrivateModeEnabled",
+                           "passCodeHash",
+                           "barcodeLabelEncriptionKey",
+                           "defaultPosPrinterDesign",
+                           "defaultDecimals",
+                           "upiId",
+                           "defaultCountryCode",
+                           "repair",
+                           "theme",
+                           "tax",
+                           "production",
+                           "printer",
+                           "notification",
+                           "isPriceGroupActive"};
     QStringList written = out.keys();
     QStringList expected = keys;
     written.sort();
@@ -98,28 +135,36 @@ void TestSettingsModel::sectionsPresentOrMissing_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("written");
-    QTest::newRow("tax {} gives isTaxFirst false") << QByteArray(R"({"tax":{}})") << "tax.isTaxFirst" << "false";
-    QTest::newRow("tax missing leaves isTaxFirst empty") << QByteArray("{}") << "tax.isTaxFirst" << "null";
-    QTest::newRow("tax null as missing") << QByteArray(R"({"tax":null})") << "tax.isTaxFirst" << "null";
-    QTest::newRow("notification {} has no WhatsApp") << QByteArray(R"({"notification":{}})")
-                                                     << "notification.whatsApp" << "null";
+    QTest::newRow("tax {} gives isTaxFirst false") << QByteArray(R"({"tax":{}})") << "tax.isTaxFirst"
+                                                   << "false";
+    QTest::newRow("tax missing leaves isTaxFirst empty") << QByteArray("{}") << "tax.isTaxFirst"
+                                                         << "null";
+    QTest::newRow("tax null as missing") << QByteArray(R"({"tax":null})") << "tax.isTaxFirst"
+                                         << "null";
+    QTest::newRow("notification {} has no WhatsApp") << QByteArray(R"({"notification":{}})") << "notification.whatsApp"
+                                                     << "null";
     QTest::newRow("notification missing has WhatsApp") << QByteArray("{}") << "notification.whatsApp.isBotActive"
                                                        << "false";
-    QTest::newRow("whatsApp {} defaults") << QByteArray(R"({"notification":{"whatsApp":{}}})")
-                                          << "notification.whatsApp.isApiActive" << "false";
+    QTest::newRow("whatsApp {} defaults")
+        << QByteArray(R"({"notification":{"whatsApp":{}}})") << "notification.whatsApp.isApiActive"
+        << "false";
     QTest::newRow("empty caption written null")
         << QByteArray(R"({"repair":{"formLabels":{"remarks":"","advisor":"Advisor"}}})") << "repair.formLabels.remarks"
         << "null";
     QTest::newRow("caption kept") << QByteArray(R"({"repair":{"formLabels":{"remarks":"","advisor":"Advisor"}}})")
-                                  << "repair.formLabels.advisor" << "\"Advisor\"";
+                                  << "repair.formLabels.advisor"
+                                  << "\"Advisor\"";
     QTest::newRow("pos layout integer") << QByteArray(R"({"posSettings":{"posLayout":2}})") << "posSettings.posLayout"
                                         << "2";
-    QTest::newRow("customer dialogue default") << QByteArray(R"({"posSettings":{}})")
-                                               << "posSettings.isCustomerDataDialogueActive" << "false";
-    QTest::newRow("repair notification defaults") << QByteArray(R"({"repair":{"repairNotification":{}}})")
-                                                  << "repair.repairNotification.isAddJobSheetApi" << "false";
-    QTest::newRow("form show switch stays empty") << QByteArray(R"({"repair":{"repairFormSettings":{}}})")
-                                                  << "repair.repairFormSettings.showRemarks" << "null";
+    QTest::newRow("customer dialogue default")
+        << QByteArray(R"({"posSettings":{}})") << "posSettings.isCustomerDataDialogueActive"
+        << "false";
+    QTest::newRow("repair notification defaults")
+        << QByteArray(R"({"repair":{"repairNotification":{}}})") << "repair.repairNotification.isAddJobSheetApi"
+        << "false";
+    QTest::newRow("form show switch stays empty")
+        << QByteArray(R"({"repair":{"repairFormSettings":{}}})") << "repair.repairFormSettings.showRemarks"
+        << "null";
 }
 
 void TestSettingsModel::sectionsPresentOrMissing() {
@@ -162,25 +207,42 @@ void TestSettingsModel::storedText_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("written");
     const QByteArray fixture = test::recordFixtureBytes(QStringLiteral("settings_document.json"));
-    QTest::newRow("clean document keeps its theme") << fixture << false << "3.0" << "upiId" << "\"asha@okbank\"";
-    QTest::newRow("not JSON") << QByteArray("{\"upiId\": \"a@b\", ") << true << "2.0" << "tax.isGstEnable" << "false";
-    QTest::newRow("a list, not an object") << QByteArray("[1,2]") << true << "2.0" << "showProductImage" << "false";
-    QTest::newRow("a bare text") << QByteArray("\"settings\"") << true << "2.0" << "upiId" << "null";
+    QTest::newRow("clean document keeps its theme") << fixture << false << "3.0"
+                                                    << "upiId"
+                                                    << "\"asha@okbank\"";
+    QTest::newRow("not JSON") << QByteArray("{\"upiId\": \"a@b\", ") << true << "2.0"
+                              << "tax.isGstEnable"
+                              << "false";
+    QTest::newRow("a list, not an object") << QByteArray("[1,2]") << true << "2.0"
+                                           << "showProductImage"
+                                           << "false";
+    QTest::newRow("a bare text") << QByteArray("\"settings\"") << true << "2.0"
+                                 << "upiId"
+                                 << "null";
     QTest::newRow("wrong kind keeps the rest")
         << QByteArray(R"({"upiId":"a@b","posSettings":{"posLayout":"2x"},"passCodeHash":"secret"})") << true << "2.0"
-        << "upiId" << "\"a@b\"";
-    QTest::newRow("wrong-kind flag takes its default")
-        << QByteArray(R"({"showProductImage":"yes"})") << true << "2.0" << "showProductImage" << "false";
+        << "upiId"
+        << "\"a@b\"";
+    QTest::newRow("wrong-kind flag takes its default") << QByteArray(R"({"showProductImage":"yes"})") << true << "2.0"
+                                                       << "showProductImage"
+                                                       << "false";
     QTest::newRow("wrong-kind section takes the missing-section default")
-        << QByteArray(R"({"tax":"GST"})") << true << "2.0" << "tax.isTaxFirst" << "null";
+        << QByteArray(R"({"tax":"GST"})") << true << "2.0"
+        << "tax.isTaxFirst"
+        << "null";
     QTest::newRow("theme colour of the wrong kind gives the preset")
         << QByteArray(R"({"theme":{"id":"3.0","name":"Green Theme","lightTheme":{"primaryColor":4278190080}}})") << true
-        << "2.0" << "theme.name" << "\"Purple Theme\"";
-    QTest::newRow("theme of the wrong kind") << QByteArray(R"({"theme":[]})") << true << "2.0" << "theme.id"
+        << "2.0"
+        << "theme.name"
+        << "\"Purple Theme\"";
+    QTest::newRow("theme of the wrong kind") << QByteArray(R"({"theme":[]})") << true << "2.0"
+                                             << "theme.id"
                                              << "\"2.0\"";
     QTest::newRow("unknown theme id") << QByteArray(R"({"theme":{"id":"9.9","name":"Mine"}})") << false << "2.0"
-                                      << "theme.name" << "\"Purple Theme\"";
-    QTest::newRow("theme without content") << QByteArray(R"({"theme":{}})") << false << "2.0" << "theme.id"
+                                      << "theme.name"
+                                      << "\"Purple Theme\"";
+    QTest::newRow("theme without content") << QByteArray(R"({"theme":{}})") << false << "2.0"
+                                           << "theme.id"
                                            << "\"2.0\"";
 }
 

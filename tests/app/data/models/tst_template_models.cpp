@@ -15,15 +15,21 @@ using namespace kemora::template_model;
 
 namespace {
 
-QJsonObject parse(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
-QJsonArray parseArray(const QByteArray& text) { return QJsonDocument::fromJson(text).array(); }
+QJsonObject parse(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
+QJsonArray parseArray(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).array();
+}
 
 QString show(const QJsonValue& v) {
     if (v.isUndefined()) return QStringLiteral("<absent>");
     return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-QJsonArray serverDesigns() { return test::fixtureValue(QStringLiteral("template_designs.json"), "data").toArray(); }
+QJsonArray serverDesigns() {
+    return test::fixtureValue(QStringLiteral("template_designs.json"), "data").toArray();
+}
 
 // `depth` nested first-generation nodes as JSON text, each the only child of the one above.
 QByteArray deepV1Text(int depth) {
@@ -84,19 +90,32 @@ void TestTemplateModels::templateDefaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("written");
     const QByteArray onlyId = R"({"_id":"t"})";
-    QTest::newRow("locations") << onlyId << "locations" << "[]";
-    QTest::newRow("first-generation nodes") << onlyId << "widgetLines" << "[]";
-    QTest::newRow("second-generation nodes") << onlyId << "widgetLinesV2" << "[]";
-    QTest::newRow("images") << onlyId << "externalImages" << "[]";
-    QTest::newRow("hsn lines per page") << onlyId << "hsnLinePerPage" << "0";
-    QTest::newRow("hsn summary") << onlyId << "isHsnSummary" << "false";
-    QTest::newRow("height infinity") << onlyId << "isHeightInfinity" << "false";
-    QTest::newRow("version") << onlyId << "version" << "null";
-    QTest::newRow("margin") << onlyId << "margin" << "null";
-    QTest::newRow("default flag") << onlyId << "isDefault" << "null";
-    QTest::newRow("hsn summary as text") << QByteArray(R"({"isHsnSummary":"true"})") << "isHsnSummary" << "false";
-    QTest::newRow("hsn summary true") << QByteArray(R"({"isHsnSummary":true})") << "isHsnSummary" << "true";
-    QTest::newRow("margin whole number") << QByteArray(R"({"margin":15})") << "margin" << "15";
+    QTest::newRow("locations") << onlyId << "locations"
+                               << "[]";
+    QTest::newRow("first-generation nodes") << onlyId << "widgetLines"
+                                            << "[]";
+    QTest::newRow("second-generation nodes") << onlyId << "widgetLinesV2"
+                                             << "[]";
+    QTest::newRow("images") << onlyId << "externalImages"
+                            << "[]";
+    QTest::newRow("hsn lines per page") << onlyId << "hsnLinePerPage"
+                                        << "0";
+    QTest::newRow("hsn summary") << onlyId << "isHsnSummary"
+                                 << "false";
+    QTest::newRow("height infinity") << onlyId << "isHeightInfinity"
+                                     << "false";
+    QTest::newRow("version") << onlyId << "version"
+                             << "null";
+    QTest::newRow("margin") << onlyId << "margin"
+                            << "null";
+    QTest::newRow("default flag") << onlyId << "isDefault"
+                                  << "null";
+    QTest::newRow("hsn summary as text") << QByteArray(R"({"isHsnSummary":"true"})") << "isHsnSummary"
+                                         << "false";
+    QTest::newRow("hsn summary true") << QByteArray(R"({"isHsnSummary":true})") << "isHsnSummary"
+                                      << "true";
+    QTest::newRow("margin whole number") << QByteArray(R"({"margin":15})") << "margin"
+                                         << "15";
 }
 
 void TestTemplateModels::templateDefaults() {
@@ -148,7 +167,8 @@ void TestTemplateModels::serverFormByVersion() {
     QVERIFY(!expectedNodes.isEmpty());
     const QJsonObject out = t.toJson();
     QCOMPARE(out.value(selectedKey).toArray(), expectedNodes);
-    QCOMPARE(out.value(second ? QStringLiteral("widgetLines") : QStringLiteral("widgetLinesV2")), QJsonValue(QJsonArray()));
+    QCOMPARE(out.value(second ? QStringLiteral("widgetLines") : QStringLiteral("widgetLinesV2")),
+             QJsonValue(QJsonArray()));
     // A path to a file on the server's side is not kept.
     for (const ExternalImage& image : t.externalImages) QVERIFY(!image.devicePath);
     // The list form reads the same elements.
@@ -165,8 +185,8 @@ void TestTemplateModels::serverFormBadNodeText_data() {
     QTest::newRow("node list a number") << QByteArray(R"({"_id":"x","widgetLines":5})") << "$.widgetLines";
     QTest::newRow("node without id") << QByteArray(R"({"_id":"x","widgetLines":"[{\"type\":\"text\"}]"})")
                                      << "$.widgetLines[0].id";
-    QTest::newRow("version as a fraction") << QByteArray(R"({"_id":"x","version":2.5,"widgetLines":"[]"})")
-                                           << "$.version";
+    QTest::newRow("version as a fraction")
+        << QByteArray(R"({"_id":"x","version":2.5,"widgetLines":"[]"})") << "$.version";
 }
 
 void TestTemplateModels::serverFormBadNodeText() {
@@ -187,21 +207,27 @@ void TestTemplateModels::v1NodeDefaults_data() {
     for (const char* key : {"children", "tableFooter", "tableStyles", "valuesList"}) {
         QTest::addRow("%s empty", key) << onlyId << key << "[]";
     }
-    QTest::newRow("borderRadius") << onlyId << "borderRadius" << "0";
+    QTest::newRow("borderRadius") << onlyId << "borderRadius"
+                                  << "0";
     for (const char* key : {"fullWidth", "fullHeight", "fixed", "isTaxPage", "isLastPage", "isArabic"}) {
         QTest::addRow("%s false", key) << onlyId << key << "false";
     }
-    QTest::newRow("flex") << onlyId << "flex" << "1";
+    QTest::newRow("flex") << onlyId << "flex"
+                          << "1";
     for (const char* key : {"leftBorder", "rightBorder", "topBorder", "bottomBorder"}) {
         QTest::addRow("%s true", key) << onlyId << key << "true";
     }
     for (const char* key : {"title", "type", "Size", "color", "value", "style", "textHeight", "xAlignment"}) {
         QTest::addRow("%s null", key) << onlyId << key << "null";
     }
-    QTest::newRow("Size whole number") << QByteArray(R"({"id":"n","Size":12})") << "Size" << "12";
-    QTest::newRow("lower-case size is not the size") << QByteArray(R"({"id":"n","size":12})") << "Size" << "null";
-    QTest::newRow("fixed as text") << QByteArray(R"({"id":"n","fixed":"true"})") << "fixed" << "false";
-    QTest::newRow("border given false") << QByteArray(R"({"id":"n","topBorder":false})") << "topBorder" << "false";
+    QTest::newRow("Size whole number") << QByteArray(R"({"id":"n","Size":12})") << "Size"
+                                       << "12";
+    QTest::newRow("lower-case size is not the size") << QByteArray(R"({"id":"n","size":12})") << "Size"
+                                                     << "null";
+    QTest::newRow("fixed as text") << QByteArray(R"({"id":"n","fixed":"true"})") << "fixed"
+                                   << "false";
+    QTest::newRow("border given false") << QByteArray(R"({"id":"n","topBorder":false})") << "topBorder"
+                                        << "false";
 }
 
 void TestTemplateModels::v1NodeDefaults() {
@@ -217,7 +243,8 @@ void TestTemplateModels::v2NodeDefaults_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("written");
     const QByteArray onlyId = R"({"id":"n"})";
-    QTest::newRow("valueType") << onlyId << "valueType" << "\"General\"";
+    QTest::newRow("valueType") << onlyId << "valueType"
+                               << "\"General\"";
     for (const char* key : {"children", "tableFooter", "tableStyles", "valuesList"}) {
         QTest::addRow("%s empty", key) << onlyId << key << "[]";
     }
@@ -227,18 +254,22 @@ void TestTemplateModels::v2NodeDefaults_data() {
     for (const char* key : {"leftBorder", "rightBorder", "topBorder", "bottomBorder"}) {
         QTest::addRow("%s true", key) << onlyId << key << "true";
     }
-    QTest::newRow("posTextUnderLine") << onlyId << "posTextUnderLine" << "false";
+    QTest::newRow("posTextUnderLine") << onlyId << "posTextUnderLine"
+                                      << "false";
     for (const char* key : {"fixed", "isArabic", "flex", "fontSize", "angle", "tableItemColorMode", "alignment"}) {
         QTest::addRow("%s null", key) << onlyId << key << "null";
     }
-    QTest::newRow("valueType null") << QByteArray(R"({"id":"n","valueType":null})") << "valueType" << "\"General\"";
+    QTest::newRow("valueType null") << QByteArray(R"({"id":"n","valueType":null})") << "valueType"
+                                    << "\"General\"";
     QTest::newRow("valueType custom") << QByteArray(R"({"id":"n","valueType":"Custom Field"})") << "valueType"
                                       << "\"Custom Field\"";
     for (const char* key : {"tableHeaderPadding", "tableItemPadding", "tableFooterPadding"}) {
         QTest::addRow("%s whole number", key) << QByteArray(R"({"id":"n","tableHeaderPadding":4,
-            "tableItemPadding":4,"tableFooterPadding":4})") << key << "4";
+            "tableItemPadding":4,"tableFooterPadding":4})")
+                                              << key << "4";
     }
-    QTest::newRow("leftBorder false") << QByteArray(R"({"id":"n","leftBorder":false})") << "leftBorder" << "false";
+    QTest::newRow("leftBorder false") << QByteArray(R"({"id":"n","leftBorder":false})") << "leftBorder"
+                                      << "false";
     QTest::newRow("negative stack x") << QByteArray(R"({"id":"n","stackXAlignment":-0.75})") << "stackXAlignment"
                                       << "-0.75";
 }
@@ -329,6 +360,19 @@ void TestTemplateModels::deepNodeTextIsCut() {
     QCOMPARE(*pasted.id, QStringLiteral("n0"));
     // What was kept writes and reads back the same.
     QCOMPARE(TemplateModel::fromJson(t.toJson()).toJson(), t.toJson());
+
+    // A second-generation tree, as tables nest it: in the style nodes.
+    QByteArray v2;
+    for (int i = 0; i < levels; ++i) v2 += R"({"id":"s)" + QByteArray::number(i) + R"(","tableStyles":[)";
+    for (int i = 0; i < levels; ++i) v2 += "]}";
+    QJsonObject element2{{"_id", "deep2"}, {"version", 2}, {"widgetLinesV2", QString::fromUtf8("[" + v2 + "]")}};
+    const TemplateModel t2 = templateModelFromServerJson(element2, &more);
+    int depth2 = 0;
+    for (const TemplateWidgetModelV2* n = &t2.widgetLinesV2.at(0); n->tableStyles && !n->tableStyles->isEmpty();
+         n = &n->tableStyles->at(0)) {
+        ++depth2;
+    }
+    QCOMPARE(depth2, kMaxRecordDepth - 1);
 }
 
 void TestTemplateModels::saveBody_data() {
@@ -339,18 +383,38 @@ void TestTemplateModels::saveBody_data() {
 
 void TestTemplateModels::saveBody() {
     QFETCH(bool, second);
-    const QList<TemplateModel> gallery = templateModelsFromJson(test::recordFixtureBytes(QStringLiteral("templates.json")));
+    const QList<TemplateModel> gallery =
+        templateModelsFromJson(test::recordFixtureBytes(QStringLiteral("templates.json")));
     TemplateModel t = gallery.at(second ? 1 : 0);
     t.isDefault.reset();
     t.isPrivate.reset();
     if (second) t.locations.reset();
-    const QJsonObject body =
-        templateSaveBody(t, second ? DesignerGeneration::Second : DesignerGeneration::First);
-    const QStringList expectedKeys{"id", "title", "locations", "pageFormat", "business", "location", "type", "isDefault",
-                                   "margin", "itemLinePerPage", "isHsnSummary", "noOfItemPerPage", "noOfItemPerRow",
-                                   "height", "width", "verticalPadding", "horizontalPadding", "hsnLinePerPage",
-                                   "isPrivate", "pageHeight", "pageWidth", "aspectRatio", "isHeightInfinity",
-                                   "thumbnail", "subType"};
+    const QJsonObject body = templateSaveBody(t, second ? DesignerGeneration::Second : DesignerGeneration::First);
+    const QStringList expectedKeys{"id",
+                                   "title",
+                                   "locations",
+                                   "pageFormat",
+                                   "business",
+                                   "location",
+                                   "type",
+                                   "isDefault",
+                                   "margin",
+                                   "itemLinePerPage",
+                                   "isHsnSummary",
+                                   "noOfItemPerPage",
+                                   "noOfItemPerRow",
+                                   "height",
+                                   "width",
+                                   "verticalPadding",
+                                   "horizontalPadding",
+                                   "hsnLinePerPage",
+                                   "isPrivate",
+                                   "pageHeight",
+                                   "pageWidth",
+                                   "aspectRatio",
+                                   "isHeightInfinity",
+                                   "thumbnail",
+                                   "subType"};
     QStringList keys = body.keys();
     QStringList expected = expectedKeys;
     expected << (second ? QStringLiteral("widgetLinesV2") : QStringLiteral("widgetLines"));
@@ -377,12 +441,18 @@ void TestTemplateModels::saveBody() {
 void TestTemplateModels::imageCachePath_data() {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("png") << "https://cdn.example.com/i/logo.PNG" << ".png";
-    QTest::newRow("query after the name") << "https://cdn.example.com/i/a.jpeg?v=3" << ".jpeg";
-    QTest::newRow("no extension") << "https://cdn.example.com/i/logo" << "";
-    QTest::newRow("a path in the name") << "https://cdn.example.com/i/..%2F..%2Fetc%2Fpasswd" << "";
-    QTest::newRow("odd extension dropped") << "https://cdn.example.com/i/a.p/ng" << "";
-    QTest::newRow("long extension dropped") << "https://cdn.example.com/i/a.verylongext" << "";
+    QTest::newRow("png") << "https://cdn.example.com/i/logo.PNG"
+                         << ".png";
+    QTest::newRow("query after the name") << "https://cdn.example.com/i/a.jpeg?v=3"
+                                          << ".jpeg";
+    QTest::newRow("no extension") << "https://cdn.example.com/i/logo"
+                                  << "";
+    QTest::newRow("a path in the name") << "https://cdn.example.com/i/..%2F..%2Fetc%2Fpasswd"
+                                        << "";
+    QTest::newRow("odd extension dropped") << "https://cdn.example.com/i/a.p/ng"
+                                           << "";
+    QTest::newRow("long extension dropped") << "https://cdn.example.com/i/a.verylongext"
+                                            << "";
 }
 
 void TestTemplateModels::imageCachePath() {

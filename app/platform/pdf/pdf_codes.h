@@ -1,0 +1,45 @@
+// Barcodes and 2-D codes drawn as vectors (zint), stretched to their box.
+#pragma once
+
+#include "app/platform/pdf/pdf_layout.h"
+
+namespace kemora::pdf {
+
+class Text;
+
+enum class Symbology { Code128, Code39, Gs1_128, DataMatrix, QrCode };
+
+class Barcode final : public Element {
+public:
+    struct Result {
+        std::unique_ptr<Barcode> element;
+        QString error;  // empty when encoded
+    };
+    // Encodes `data`; input the symbology cannot carry (Code 39 in lower case, GS1-128 without
+    // "[AI]" brackets, …) comes back as an error, never as a broken symbol. GS1-128 data is written
+    // with its application identifiers in square brackets: "[01]09501101530003".
+    static Result create(Symbology symbology, const QString& data, double width, double height,
+                         bool showText = false, QColor color = Qt::black);
+    ~Barcode() override;
+
+protected:
+    QSizeF doLayout(const Constraints& c) override;
+    void doPaint(PaintContext& ctx, QPointF at) const override;
+
+private:
+    Barcode() = default;
+    struct Caption {
+        QPointF anchor;  // symbol units: x of the centre (or start / end), y of the baseline
+        double size = 0;
+        int halign = 0;  // 0 centre, 1 start, 2 end
+        QString text;
+    };
+    double m_w = 0, m_h = 0;
+    QSizeF m_symbol;              // the symbol's own size in its units
+    std::vector<QRectF> m_bars;   // in symbol units
+    std::vector<Caption> m_captions;
+    std::vector<std::pair<std::unique_ptr<Text>, QPointF>> m_texts;  // laid-out captions
+    QColor m_color;
+};
+
+}  // namespace kemora::pdf

@@ -1,0 +1,110 @@
+#include "app/platform/pdf/pdf_table.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <numeric>
+
+namespace kemora::pdf {
+
+int Table::columnCount() const {
+    if (!columnWeights.empty()) return int(columnWeights.size());
+    size_t n = 0;
+    for (auto& r : rows) n = std::max(n, r.cells.size());
+    return int(n);
+}
+
+QSizeF Table::doLayout(const Constraints& c) {
+    const int cols = columnCount();
+    std::vector<double> weights = columnWeights;
+    weights.resize(cols, 1.0);
+    for (double& w : weights) w = std::max(0.0, w);
+    m_columnWidths.assign(cols, 0);
+
+    double width = 0;
+    if (c.hasBoundedWidth()) {
+        width = c.maxWidth;
+        const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+        for (int k = 0; k < cols; ++k) m_columnWidths[k] = total > 0 ? width * weights[k] / total : 0;
+    } else {
+        // Nothing to share: each column is as wide as its widest cell.
+        for (auto& r : rows)
+            for (int k = 0; k < cols && k < int(r.cells.size()); ++k)
+                m_columnWidths[k] = std::max(m_columnWidths[k], r.cells[k]->layout({}).width());
+        width = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);
+    }
+
+    m_rowHeights.assign(rows.size(), 0);
+    double height = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        TableRow& r = rows[i];
+        double tallest = 0;
+        for (int k = 0; k < cols && k < int(r.cells.size()); ++k) {
+            const double w = m_columnWidths[k];
+            tallest = std::max(tallest, r.cells[k]->layout({w, w, 0, kUnbounded}).height());
+        }
+        m_rowHeights[i] = r.height ? *r.height : tallest;
+        height += m_rowHeights[i];
+    }
+    return c.constrain({width, height});
+}
+
+void Table::doPaint(PaintContext& ctx, QPointF at) const { paintRows(ctx, at, 0, int(rows.size())); }
+
+void Table::paintRows(PaintContext& ctx, QPointF at, int first, int last) const {
+    QPainter& p = *ctx.painter;
+    const int cols = int(m_columnWidths.size());
+    const double width = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);
+    first = std::clamp(first, 0, int(rows.size()));
+    last = std::clamp(last, first, int(rows.size()));
+
+    double y = at.y();
+    for (int i = first; i < last; ++i) {
+        const TableRow& r = rows[i];
+        const double h = m_rowHeights[i];
+        const QRectF rowRect(at.x(), y, width, h);
+        if (r.decoration.fill && r.decoration.fill->alpha() > 0) {
+            p.save();
+            p.setPen(Qt::NoPen);
+            p.setBrush(*r.decoration.fill);
+            p.drawRect(rowRect);
+            p.restore();
+        }
+        double x = at.x();
+        for (int k = 0; k < cols; ++k) {
+            const double w = m_columnWidths[k];
+            if (k < int(r.cells.size())) {
+                const Element& cell = *r.cells[k];
+                cell.paint(ctx, QPointF(x, y + (h - cell.size().height()) / 2));
+            }
+            if (r.decoration.aroundEachCell) paintBorders(p, QRectF(x, y, w, h), r.decoration.sides);
+            x += w;
+        }
+        if (!r.decoration.aroundEachCell) paintBorders(p, rowRect, r.decoration.sides);
+        y += h;
+    }
+
+    // The table's lines go over everything else, inner lines centred on the cell boundaries.
+    const QRectF box(at.x(), at.y(), width, y - at.y());
+    auto line = [&](const BorderSide& s, QPointF a, QPointF b) {
+        if (!s.visible) return;
+        p.save();
+        QPen pen(s.color, s.width);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        p.drawLine(a, b);
+        p.restore();
+    };
+    double ly = at.y();
+    for (int i = first; i + 1 < last; ++i) {
+        ly += m_rowHeights[i];
+        line(border.horizontalInside, {box.left(), ly}, {box.right(), ly});
+    }
+    double lx = at.x();
+    for (int k = 0; k + 1 < cols; ++k) {
+        lx += m_columnWidths[k];
+        line(border.verticalInside, {lx, box.top()}, {lx, box.bottom()});
+    }
+    paintBorders(p, box, Borders{border.left, border.top, border.right, border.bottom});
+}
+
+}  // namespace kemora::pdf

@@ -1,0 +1,203 @@
+#include "app/platform/pdf/pdf_text.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <QRawFont>
+#include <QReadWriteLock>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+Q_GUI_EXPORT int qt_defaultDpiY();  // Qt's own default font resolution
+
+namespace kemora::pdf {
+
+namespace {
+
+struct Face {
+    QString family;
+    QString styleName;
+};
+
+// Text is laid out in pixels of the default device with the font's pixel size equal to its size in
+// points, so that one layout unit is one point on every machine and every output (the PDF writer
+// paints at 72 dpi). A 72-dpi paint device would do the same but drops letter spacing (Qt 6.4).
+double pointScale() {
+    static const double scale = 72.0 / std::max(1, qt_defaultDpiY());
+    return scale;
+}
+
+}  // namespace
+
+struct FontRegistry::Impl {
+    mutable QReadWriteLock lock;
+    QHash<QString, Face> faces;
+    std::optional<Face> defaultFace;
+    QHash<QByteArray, Face> byDigest;  // the same bytes registered again (next login) reuse their face
+
+    std::optional<Face> add(const QByteArray& bytes) {
+        if (bytes.isEmpty()) return std::nullopt;
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+        {
+            QReadLocker locker(&lock);
+            const auto it = byDigest.constFind(digest);
+            if (it != byDigest.constEnd()) return *it;
+        }
+        const int id = QFontDatabase::addApplicationFontFromData(bytes);
+        if (id < 0) return std::nullopt;
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (families.isEmpty()) return std::nullopt;
+        // The style name pins the exact face we were given, so that bold and italic are synthesized
+        // from it rather than taken from another installed face of the same family.
+        const QRawFont raw(bytes, 10);
+        const Face face{families.first(), raw.isValid() ? raw.styleName() : QString()};
+        QWriteLocker locker(&lock);
+        byDigest.insert(digest, face);
+        return face;
+    }
+};
+
+FontRegistry& FontRegistry::instance() {
+    static FontRegistry registry;
+    pointScale();  // read the screen's resolution once, on the first (user-interface) thread
+    return registry;
+}
+
+FontRegistry::Impl& FontRegistry::impl() const {
+    static Impl i;
+    return i;
+}
+
+bool FontRegistry::registerFont(const QString& name, const QByteArray& bytes) {
+    auto face = impl().add(bytes);
+    if (!face) return false;
+    QWriteLocker locker(&impl().lock);
+    impl().faces.insert(name, *face);
+    return true;
+}
+
+bool FontRegistry::contains(const QString& name) const {
+    QReadLocker locker(&impl().lock);
+    return impl().faces.contains(name);
+}
+
+bool FontRegistry::setDefaultFont(const QByteArray& bytes) {
+    auto face = impl().add(bytes);
+    if (!face) return false;
+    QWriteLocker locker(&impl().lock);
+    impl().defaultFace = face;
+    return true;
+}
+
+bool FontRegistry::ensureDefaultFont() {
+    {
+        QReadLocker locker(&impl().lock);
+        if (impl().defaultFace) return true;
+    }
+    for (const char* path : {":/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+        QFile f(QString::fromLatin1(path));
+        if (f.open(QIODevice::ReadOnly) && setDefaultFont(f.readAll())) return true;
+    }
+    return false;
+}
+
+QFont FontRegistry::font(const TextStyle& style) const {
+    std::optional<Face> face;
+    {
+        QReadLocker locker(&impl().lock);
+        auto it = impl().faces.constFind(style.font);
+        if (it != impl().faces.constEnd())
+            face = *it;
+        else
+            face = impl().defaultFace;
+    }
+    QFont f;
+    if (face) {
+        f.setFamily(face->family);
+        if (!face->styleName.isEmpty()) f.setStyleName(face->styleName);
+    } else {
+        f.setFamily(QStringLiteral("DejaVu Sans"));
+    }
+    f.setPointSizeF(std::max(0.1, style.size) * pointScale());
+    f.setBold(style.bold);
+    f.setItalic(style.italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(true);
+    if (style.letterSpacing != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
+    return f;
+}
+
+// ---- paragraph ----
+
+Text::Text(QString text, TextStyle style, TextAlign align, bool rightToLeft)
+    : m_text(std::move(text)), m_style(std::move(style)), m_align(align), m_rtl(rightToLeft) {
+    m_text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+Text::~Text() = default;
+
+double Text::layoutLines(double width) {
+    m_layout->beginLayout();
+    double y = 0, natural = 0;
+    for (;;) {
+        QTextLine line = m_layout->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        natural = std::max(natural, line.naturalTextWidth());
+    }
+    m_layout->endLayout();
+    return natural;
+}
+
+QSizeF Text::doLayout(const Constraints& c) {
+    FontRegistry::instance().ensureDefaultFont();
+    m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
+    QTextOption opt;
+    opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    opt.setTextDirection(m_rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    opt.setUseDesignMetrics(true);
+    switch (m_align) {
+    case TextAlign::Unset:  // the start of the line: right for right-to-left text
+        opt.setAlignment((m_rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+        break;
+    case TextAlign::Left: opt.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); break;
+    case TextAlign::Center: opt.setAlignment(Qt::AlignHCenter); break;
+    case TextAlign::Right: opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); break;
+    case TextAlign::Justify: opt.setAlignment(Qt::AlignJustify); break;
+    }
+    m_layout->setTextOption(opt);
+
+    // Lines are first broken at the width offered; the paragraph then takes its longest line (or the
+    // whole width when its alignment needs it) and the lines are set again at that width.
+    const double offered = c.hasBoundedWidth() ? c.maxWidth : 1e7;
+    const double natural = std::ceil(layoutLines(offered) * 1000) / 1000;
+    const bool atStart = m_align == TextAlign::Unset || (m_align == TextAlign::Left && !m_rtl) ||
+                         (m_align == TextAlign::Right && m_rtl);
+    double w = (!atStart && c.hasBoundedWidth()) ? c.maxWidth : natural;
+    w = c.constrainWidth(w);
+    if (w != offered) layoutLines(w);
+    const QRectF bounds = m_layout->boundingRect();
+    return c.constrain({w, bounds.height()});
+}
+
+double Text::firstBaseline() const {
+    if (!m_layout || m_layout->lineCount() == 0) return 0;
+    const QTextLine line = m_layout->lineAt(0);
+    return line.y() + line.ascent();
+}
+
+void Text::doPaint(PaintContext& ctx, QPointF at) const {
+    if (!m_layout) return;
+    QPainter& p = *ctx.painter;
+    p.save();
+    p.setPen(m_style.color);
+    m_layout->draw(&p, at);
+    p.restore();
+}
+
+}  // namespace kemora::pdf

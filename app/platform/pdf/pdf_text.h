@@ -1,0 +1,76 @@
+// Text of the layout layer: fonts registered from TrueType bytes, text styles and paragraphs.
+#pragma once
+
+#include "app/platform/pdf/pdf_layout.h"
+
+#include <QFont>
+
+class QByteArray;
+class QTextLayout;
+
+namespace kemora::pdf {
+
+struct TextStyle {
+    QString font;  // a registered font name; empty (or unknown) = the document's default font
+    double size = 10;
+    bool bold = false;    // synthesized from the one registered face
+    bool italic = false;  // likewise
+    QColor color = Qt::black;
+    double letterSpacing = 0;  // points added after every character
+};
+
+enum class TextAlign { Unset, Left, Center, Right, Justify };
+
+// Fonts known to documents, by name. Registration happens on the user-interface thread (after login,
+// or before a document is built); lookups are safe from any thread.
+class FontRegistry {
+public:
+    static FontRegistry& instance();
+
+    // Registers the TrueType bytes under `name`; false when they are not a readable font.
+    bool registerFont(const QString& name, const QByteArray& bytes);
+    bool contains(const QString& name) const;
+    // The face for a style: the registered face of `style.font` (the default one when it is unknown),
+    // at the style's size, with bold and italic synthesized from that face, hinting off.
+    QFont font(const TextStyle& style) const;
+    // Makes sure the default document font (DejaVu Sans, which covers "₹") is loaded; returns false
+    // when no copy of it can be found.
+    bool ensureDefaultFont();
+    // Replaces the default document font.
+    bool setDefaultFont(const QByteArray& bytes);
+
+private:
+    FontRegistry() = default;
+    struct Impl;
+    Impl& impl() const;
+};
+
+// A paragraph: wraps at word boundaries (or anywhere when a word is too long) within the width it is
+// given, breaks lines at "\n", aligns and shapes right-to-left text. Its width is its longest line,
+// or the whole width offered when it is justified or aligned other than at the start.
+class Text final : public Element {
+public:
+    Text(QString text, TextStyle style = {}, TextAlign align = TextAlign::Unset, bool rightToLeft = false);
+    ~Text() override;
+
+    const QString& text() const { return m_text; }
+    const TextStyle& style() const { return m_style; }
+    // Distance from the top of the paragraph to the first baseline, after layout.
+    double firstBaseline() const;
+    bool wrap = true;
+
+protected:
+    QSizeF doLayout(const Constraints& c) override;
+    void doPaint(PaintContext& ctx, QPointF at) const override;
+
+private:
+    double layoutLines(double width);
+
+    QString m_text;
+    TextStyle m_style;
+    TextAlign m_align;
+    bool m_rtl;
+    std::unique_ptr<QTextLayout> m_layout;
+};
+
+}  // namespace kemora::pdf

@@ -1,0 +1,128 @@
+// Reading our PDFs back with independent tools (poppler's command-line programs), for the layout tests.
+#pragma once
+
+#include "app/platform/pdf/pdf_document.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace kemora::test::pdfprobe {
+
+struct Word {
+    int page = 0;  // from 1
+    QString text;
+    QRectF box;  // points, top-left origin
+};
+
+class Probe {
+public:
+    Probe() { QVERIFY2(m_dir.isValid(), "temporary folder"); }
+
+    // Writes the bytes to a file of the probe's folder and returns its path.
+    QString write(const QByteArray& bytes, const QString& name = QStringLiteral("doc.pdf")) {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        f.close();
+        // KEMORA_KEEP_PDF=<folder> keeps a copy of every written document for a look by hand.
+        if (const QString keep = qEnvironmentVariable("KEMORA_KEEP_PDF"); !keep.isEmpty())
+            QFile::copy(path, keep + QStringLiteral("/%1-%2").arg(QTest::currentTestFunction()).arg(name));
+        return path;
+    }
+
+    static QByteArray run(const QString& program, const QStringList& args, int* exitCode = nullptr) {
+        QProcess p;
+        p.start(program, args);
+        p.waitForFinished(60000);
+        if (exitCode) *exitCode = p.exitCode();
+        return p.readAllStandardOutput();
+    }
+
+    // Page sizes in points as pdfinfo reports them.
+    static QList<QSizeF> pageSizes(const QString& path) {
+        const QString info = QString::fromUtf8(run("pdfinfo", {"-f", "1", "-l", "100000", path}));
+        static const QRegularExpression re(QStringLiteral("Page\\s+\\d+\\s+size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        QList<QSizeF> sizes;
+        for (auto it = re.globalMatch(info); it.hasNext();) {
+            const auto m = it.next();
+            sizes.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+        }
+        return sizes;
+    }
+
+    static QString text(const QString& path, const QStringList& extra = {}) {
+        return QString::fromUtf8(run("pdftotext", extra + QStringList{path, "-"}));
+    }
+
+    // Every word with its box, from pdftotext -bbox.
+    static QList<Word> words(const QString& path) {
+        const QString html = QString::fromUtf8(run("pdftotext", {"-bbox", path, "-"}));
+        static const QRegularExpression re(
+            QStringLiteral("<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\" "
+                           "xMax=\"(-?[0-9.]+)\" yMax=\"(-?[0-9.]+)\">([^<]*)</word>"));
+        QList<Word> out;
+        int page = 0;
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            if (m.captured(0).startsWith(QLatin1String("<page"))) {
+                ++page;
+                continue;
+            }
+            const double x0 = m.captured(1).toDouble(), y0 = m.captured(2).toDouble();
+            // NFKC folds the ligatures ("ﬁ") and presentation forms that extraction can return.
+            out.append({page, m.captured(5).normalized(QString::NormalizationForm_KC),
+                        QRectF(QPointF(x0, y0), QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+        return out;
+    }
+
+    static std::optional<Word> find(const QList<Word>& words, const QString& text, int page = 0) {
+        for (const Word& w : words)
+            if (w.text == text && (page == 0 || w.page == page)) return w;
+        return std::nullopt;
+    }
+
+    // Page `page` (from 1) rasterised by pdftoppm; at 72 dpi one pixel is one point.
+    QImage render(const QString& path, int page = 1, int dpi = 72, bool antialias = false) {
+        const QString prefix = m_dir.filePath(QStringLiteral("page%1").arg(m_renders++));
+        QStringList args{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
+                         "-png", "-singlefile"};
+        if (!antialias) args << "-aa" << "no" << "-aaVector" << "no";
+        run("pdftoppm", args << path << prefix);
+        return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Mean darkness (0 white … 1 black) of a rectangle of the image.
+    static double ink(const QImage& img, const QRect& r) {
+        double sum = 0;
+        int n = 0;
+        const QRect area = r.intersected(img.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x, ++n) sum += 1.0 - qGray(img.pixel(x, y)) / 255.0;
+        return n ? sum / n : 0;
+    }
+    static bool dark(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 128; }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    int m_renders = 0;
+};
+
+// One page of the given size (points) holding `root` at its top-left, no margins.
+inline QByteArray singlePage(pdf::ElementPtr root, QSizeF size = {300, 300}, bool compressed = true) {
+    pdf::Document doc;
+    doc.setCompressed(compressed);
+    auto shared = std::make_shared<pdf::ElementPtr>(std::move(root));
+    doc.addPage({size.width(), size.height()}, {}, [shared](const pdf::PageContext&) { return std::move(*shared); });
+    const pdf::PdfResult r = doc.save();
+    if (!r.ok()) qWarning("document failed: %s", qPrintable(r.message));
+    return r.bytes;
+}
+
+}  // namespace kemora::test::pdfprobe

@@ -1,0 +1,203 @@
+// Speed of the layout layer against raw QPainter calls on QPdfWriter, and linearity of long page flows,
+// in CPU time of the writing thread.
+// Exact figures go to docs/pdf_layout.md; the bounds asserted here are loose so that a busy or
+// sanitized build does not fail on timing.
+#include "app/platform/pdf/pdf_document.h"
+#include "app/platform/pdf/pdf_elements.h"
+#include "app/platform/pdf/pdf_table.h"
+#include "app/platform/pdf/pdf_text.h"
+#include "tests/support/test_main.h"
+
+#include <QBuffer>
+#include <ctime>
+#include <QPainter>
+#include <QPdfWriter>
+
+using namespace kemora::pdf;
+
+namespace {
+constexpr int kRows = 30, kCols = 6;
+
+// CPU time of this thread: the documents are written on it, and other processes' load does not count.
+class CpuTimer {
+public:
+    void start() { m_start = now(); }
+    qint64 nsecsElapsed() const { return now() - m_start; }
+
+private:
+    static qint64 now() {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
+
+QString cellText(int r, int c) { return QStringLiteral("Cell %1.%2").arg(r + 1).arg(c + 1); }
+
+ElementPtr text(const QString& s, double size = 9, bool bold = false, TextAlign a = TextAlign::Left) {
+    TextStyle st;
+    st.size = size;
+    st.bold = bold;
+    return make<Text>(s, st, a);
+}
+
+std::unique_ptr<Table> invoiceTable(int rows) {
+    auto t = make<Table>();
+    t->columnWeights = {3, 1, 1, 1, 1, 1};
+    t->border = TableBorder::all(Qt::black, 0.5);
+    auto& head = t->addRow();
+    head.decoration.fill = QColor(232, 245, 233);
+    for (int c = 0; c < kCols; ++c) head.add(text(QStringLiteral("Head %1").arg(c + 1), 9, true, TextAlign::Center));
+    for (int r = 0; r < rows; ++r) {
+        auto& row = t->addRow();
+        for (int c = 0; c < kCols; ++c) {
+            auto cell = make<Box>(text(cellText(r, c)));
+            cell->padding = EdgeInsets::all(2);
+            row.add(std::move(cell));
+        }
+    }
+    return t;
+}
+
+ElementPtr headerBlock() {
+    auto col = make<Column>();
+    col->crossAxis = CrossAxisAlignment::Start;
+    col->mainAxisMax = false;
+    auto top = make<Row>();
+    top->mainAxis = MainAxisAlignment::SpaceBetween;
+    top->add(text("Kemora Traders", 16, true)).add(text("TAX INVOICE", 14, true));
+    col->add(std::move(top));
+    for (const char* line : {"12 Market Road, Kochi 682001", "GSTIN 32ABCDE1234F1Z5", "Phone 0484 1234567"})
+        col->add(text(QString::fromLatin1(line)));
+    col->add(make<Spacer>(0, 10));
+    return col;
+}
+
+qint64 layerPage() {
+    CpuTimer t;
+    t.start();
+    Document doc;
+    doc.addPage(PageFormat::a4(), EdgeInsets::all(20), [](const PageContext&) {
+        auto col = make<Column>();
+        col->mainAxisMax = false;
+        col->crossAxis = CrossAxisAlignment::Stretch;
+        col->add(headerBlock()).add(invoiceTable(kRows));
+        return col;
+    });
+    const PdfResult r = doc.save();
+    const qint64 ns = t.nsecsElapsed();
+    if (!r.ok() || r.bytes.isEmpty()) qFatal("layer page failed");
+    return ns;
+}
+
+// The same strings and lines drawn straight onto the writer, positions computed by hand.
+qint64 rawPage() {
+    CpuTimer t;
+    t.start();
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&buf);
+        w.setResolution(72);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&w);
+        TextStyle st;
+        st.size = 9;
+        QFont regular = FontRegistry::instance().font(st);
+        st.bold = true;
+        QFont bold = FontRegistry::instance().font(st);
+        st.size = 16;
+        QFont big = FontRegistry::instance().font(st);
+        p.setFont(big);
+        p.drawText(QPointF(20, 36), "Kemora Traders");
+        p.drawText(QPointF(460, 36), "TAX INVOICE");
+        p.setFont(regular);
+        double y = 52;
+        for (const char* line : {"12 Market Road, Kochi 682001", "GSTIN 32ABCDE1234F1Z5", "Phone 0484 1234567"}) {
+            p.drawText(QPointF(20, y), QString::fromLatin1(line));
+            y += 11;
+        }
+        y += 10;
+        const double width = 555.276, unit = width / 8, rowH = 15.5;
+        const double colX[] = {20, 20 + 3 * unit, 20 + 4 * unit, 20 + 5 * unit, 20 + 6 * unit, 20 + 7 * unit};
+        p.fillRect(QRectF(20, y, width, rowH), QColor(232, 245, 233));
+        p.setFont(bold);
+        for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + 11), QStringLiteral("Head %1").arg(c + 1));
+        p.setFont(regular);
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(r, c));
+        p.setPen(QPen(Qt::black, 0.5));
+        for (int r = 0; r <= kRows + 1; ++r) p.drawLine(QPointF(20, y + r * rowH), QPointF(20 + width, y + r * rowH));
+        for (double x : colX) p.drawLine(QPointF(x, y), QPointF(x, y + (kRows + 1) * rowH));
+        p.drawLine(QPointF(20 + width, y), QPointF(20 + width, y + (kRows + 1) * rowH));
+    }
+    return t.nsecsElapsed();
+}
+
+// A flow whose table fills `pages` A4 pages.
+qint64 flow(int pages, int* pageCount) {
+    CpuTimer t;
+    t.start();
+    Document doc;
+    std::vector<ElementPtr> content;
+    content.push_back(invoiceTable(pages * 51 - 1));  // about 51 rows of 15.6 points fit a page
+    doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content),
+                [](const PageContext& pc) {
+                    return text(QStringLiteral("Page No: %1 of %2").arg(pc.index + 1).arg(pc.count), 8);
+                },
+                pages + 10);
+    const PdfResult r = doc.save();
+    const qint64 ns = t.nsecsElapsed();
+    if (!r.ok()) qFatal("flow failed: %s", qPrintable(r.message));
+    *pageCount = r.pageCount;
+    return ns;
+}
+
+template <class F>
+qint64 best(int runs, F f) {
+    qint64 m = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < runs; ++i) m = std::min(m, f());
+    return m;
+}
+}  // namespace
+
+class TestPdfBenchmark : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(FontRegistry::instance().ensureDefaultFont()); }
+
+    void a4PageAgainstRawPainter() {
+        layerPage();
+        rawPage();  // warm caches (fonts, glyphs)
+        const qint64 layer = best(7, layerPage);
+        const qint64 raw = best(7, rawPage);
+        const double ratio = double(layer) / double(raw);
+        qInfo("A4 page, 30 x 6 table: layer %.2f ms, raw QPainter %.2f ms, ratio %.2f", layer / 1e6, raw / 1e6,
+              ratio);
+        QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
+    }
+
+    void longFlowsAreLinear() {
+        int one = 0, hundred = 0, twoHundred = 0;
+        flow(1, &one);
+        const qint64 t1 = best(5, [&] { return flow(1, &one); });
+        const qint64 t100 = best(3, [&] { return flow(100, &hundred); });
+        const qint64 t200 = best(3, [&] { return flow(200, &twoHundred); });
+        QCOMPARE(one, 1);
+        QVERIFY2(hundred >= 95 && hundred <= 105, qPrintable(QString::number(hundred)));
+        QVERIFY2(twoHundred >= 190 && twoHundred <= 210, qPrintable(QString::number(twoHundred)));
+        // per-page costs, so that a page more or less does not skew the comparison
+        const double p1 = double(t1), p100 = double(t100) / hundred, p200 = double(t200) / twoHundred;
+        qInfo("flow: 1 page %.2f ms; %d pages %.1f ms (%.2f ms a page); %d pages %.1f ms (%.2f ms a page); "
+              "200-page flow / (200 x 1 page) = %.2f; per page 200 vs 100 = %.2f",
+              t1 / 1e6, hundred, t100 / 1e6, p100 / 1e6, twoHundred, t200 / 1e6, p200 / 1e6, p200 / p1, p200 / p100);
+        // Loose on purpose (CI runs tests side by side): quadratic re-layout would double the per-page cost.
+        QVERIFY2(p200 / p100 < 1.9, qPrintable(QString::number(p200 / p100)));
+        QVERIFY2(p200 / p1 < 4, "a page costs far more in a long flow than alone");
+    }
+};
+
+KEMORA_TEST_MAIN(TestPdfBenchmark)
+#include "tst_pdf_benchmark.moc"

@@ -1,0 +1,111 @@
+// Codes drawn into boxes, rasterised by poppler and decoded by zxing-cpp.
+#define ZX_USE_UTF8 1
+#include "app/platform/pdf/pdf_codes.h"
+#include "app/platform/pdf/pdf_document.h"
+#include "tests/support/test_main.h"
+#include "pdf_probe.h"
+
+#include <ZXing/ReadBarcode.h>
+
+using namespace kemora::pdf;
+using kemora::test::pdfprobe::Probe;
+
+Q_DECLARE_METATYPE(kemora::pdf::Symbology)
+
+namespace {
+ZXing::BarcodeFormat formatOf(Symbology s) {
+    switch (s) {
+    case Symbology::Code128:
+    case Symbology::Gs1_128: return ZXing::BarcodeFormat::Code128;
+    case Symbology::Code39: return ZXing::BarcodeFormat::Code39;
+    case Symbology::DataMatrix: return ZXing::BarcodeFormat::DataMatrix;
+    case Symbology::QrCode: return ZXing::BarcodeFormat::QRCode;
+    }
+    return ZXing::BarcodeFormat::None;
+}
+}  // namespace
+
+class TestPdfCodes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void decodesBack_data() {
+        QTest::addColumn<Symbology>("symbology");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QSizeF>("box");
+        QTest::addColumn<QString>("expected");  // digits/characters the decoder must return
+        QTest::newRow("Code 128") << Symbology::Code128 << "KEM-12345" << QSizeF(200, 60) << "KEM-12345";
+        QTest::newRow("Code 39") << Symbology::Code39 << "ABC-123" << QSizeF(220, 60) << "ABC-123";
+        QTest::newRow("GS1-128") << Symbology::Gs1_128 << "[01]09501101530003" << QSizeF(240, 60)
+                                 << "0109501101530003";
+        QTest::newRow("Data Matrix") << Symbology::DataMatrix << "Kemora DM 42" << QSizeF(80, 80) << "Kemora DM 42";
+        QTest::newRow("QR") << Symbology::QrCode << QString::fromUtf8("upi://pay?pa=shop@bank&am=10&tn=₹")
+                            << QSizeF(120, 120) << QString::fromUtf8("upi://pay?pa=shop@bank&am=10&tn=₹");
+        QTest::newRow("QR stretched") << Symbology::QrCode << "WIDE" << QSizeF(160, 100) << "WIDE";
+    }
+    void decodesBack() {
+        QFETCH(Symbology, symbology);
+        QFETCH(QString, data);
+        QFETCH(QSizeF, box);
+        QFETCH(QString, expected);
+        auto code = Barcode::create(symbology, data, box.width(), box.height());
+        QVERIFY2(code.element, qPrintable(code.error));
+        Document doc;
+        auto shared = std::make_shared<ElementPtr>(std::move(code.element));
+        doc.addPage({box.width() + 40, box.height() + 40}, EdgeInsets::all(20),
+                    [shared](const PageContext&) { return std::move(*shared); });
+        Probe probe;
+        const QString path = probe.write(doc.save().bytes);
+        const QImage img = probe.render(path, 1, 200, true).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY(!img.isNull());
+        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum,
+                              int(img.bytesPerLine()));
+        ZXing::DecodeHints hints;
+        hints.setFormats(formatOf(symbology));
+        hints.setTryHarder(true);
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        QVERIFY2(result.isValid(), qPrintable(QStringLiteral("not decoded: %1").arg(data)));
+        QString text = QString::fromStdString(result.text());
+        if (symbology == Symbology::Gs1_128) {
+            QCOMPARE(QString::fromStdString(result.symbologyIdentifier()), QStringLiteral("]C1"));
+            text.remove(QRegularExpression("[()\\x1d]"));
+        }
+        QCOMPARE(text, expected);
+    }
+
+    void humanReadableTextIsDrawn() {
+        for (bool show : {true, false}) {
+            auto code = Barcode::create(Symbology::Code128, "SHOW123", 200, 60, show);
+            QVERIFY(code.element);
+            Document doc;
+            auto shared = std::make_shared<ElementPtr>(std::move(code.element));
+            doc.addPage({240, 100}, EdgeInsets::all(20), [shared](const PageContext&) { return std::move(*shared); });
+            Probe probe;
+            const QString path = probe.write(doc.save().bytes);
+            QCOMPARE(Probe::text(path).contains("SHOW123"), show);
+            if (show) {
+                const auto word = Probe::find(Probe::words(path), "SHOW123");
+                QVERIFY(word && word->box.bottom() <= 80.5 && word->box.top() > 50);
+            }
+        }
+    }
+
+    void unencodableInputIsAnError_data() {
+        QTest::addColumn<Symbology>("symbology");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("Code 39 lower case") << Symbology::Code39 << "abc123";
+        QTest::newRow("GS1 without identifiers") << Symbology::Gs1_128 << "0109501101530003";
+        QTest::newRow("GS1 bad check digit") << Symbology::Gs1_128 << "[01]09501101530004";
+        QTest::newRow("QR too long") << Symbology::QrCode << QString(8000, QLatin1Char('x'));
+        QTest::newRow("empty") << Symbology::Code128 << "";
+    }
+    void unencodableInputIsAnError() {
+        QFETCH(Symbology, symbology);
+        QFETCH(QString, data);
+        const auto code = Barcode::create(symbology, data, 100, 40);
+        QVERIFY(!code.element);
+        QVERIFY(!code.error.isEmpty());
+    }
+};
+
+KEMORA_TEST_MAIN(TestPdfCodes)
+#include "tst_pdf_codes.moc"

@@ -1,0 +1,208 @@
+// Text of the layout layer read back with poppler: fonts from bytes, embedding, "₹", Arabic,
+// synthesized bold, line breaks, wrapping, alignment and letter spacing.
+#include "app/platform/pdf/pdf_elements.h"
+#include "app/platform/pdf/pdf_text.h"
+#include "tests/support/test_main.h"
+#include "pdf_probe.h"
+
+using namespace kemora::pdf;
+using kemora::test::pdfprobe::Probe;
+using kemora::test::pdfprobe::singlePage;
+
+namespace {
+QByteArray fontBytes(const char* path) {
+    QFile f(QString::fromLatin1(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+TextStyle style(double size, const QString& font = {}, bool bold = false) {
+    TextStyle s;
+    s.size = size;
+    s.font = font;
+    s.bold = bold;
+    return s;
+}
+// A fixed-width box holding one paragraph, at the page's top-left.
+ElementPtr inBox(ElementPtr child, double width) {
+    auto box = make<Box>(std::move(child));
+    box->width = Dimension::fixed(width);
+    return box;
+}
+}  // namespace
+
+class TestPdfText : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(FontRegistry::instance().registerFont(
+            "MonoFromBytes", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
+        QVERIFY(FontRegistry::instance().registerFont(
+            "Arabic Iran Sans Web", fontBytes("/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf")));
+        QVERIFY(FontRegistry::instance().registerFont(
+            "Single", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(!FontRegistry::instance().registerFont("Broken", QByteArray("not a font")));
+        QVERIFY(!FontRegistry::instance().contains("Broken"));
+    }
+
+    // The registered face is embedded and its text reads back, "₹" included; an unknown name and the
+    // empty name both give the default document font.
+    void registeredFontIsEmbedded() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        col->add(make<Text>(QString::fromUtf8("Total ₹ 1,250.00"), style(12, "MonoFromBytes")));
+        col->add(make<Text>(QString::fromUtf8("Default ₹ 99"), style(12)));
+        col->add(make<Text>(QStringLiteral("Unknown name"), style(12, "NoSuchFont")));
+        Probe probe;
+        const QString path = probe.write(singlePage(std::move(col)));
+        const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {path}));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSansMono\\s+CID TrueType\\s+Identity-H\\s+yes")),
+                 qPrintable(fonts));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans\\s+CID TrueType\\s+Identity-H\\s+yes")),
+                 qPrintable(fonts));
+        QCOMPARE(fonts.count("\n") - 2, 2);  // exactly the two faces
+        const QString text = Probe::text(path);
+        QVERIFY2(text.contains(QString::fromUtf8("Total ₹ 1,250.00")), qPrintable(text));
+        QVERIFY(text.contains(QString::fromUtf8("Default ₹ 99")));
+        QVERIFY(text.contains("Unknown name"));
+    }
+
+    void arabicReadsBackInLogicalOrder() {
+        const QString arabic = QString::fromUtf8("مرحبا بالعالم");
+        Probe probe;
+        auto paragraph = make<Text>(arabic, style(14, "Arabic Iran Sans Web"), TextAlign::Unset, true);
+        const QString path = probe.write(singlePage(inBox(std::move(paragraph), 250)));
+        QString text = Probe::text(path).normalized(QString::NormalizationForm_KC);
+        text.remove(QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\s]")));
+        QString expected = arabic;
+        expected.remove(' ');
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        // right-to-left without an alignment starts at the right edge of its box
+        const auto words = Probe::words(path);
+        QVERIFY(!words.isEmpty());
+        double right = 0;
+        for (const auto& w : words) right = std::max(right, w.box.right());
+        QVERIFY2(right > 240 && right <= 251, qPrintable(QString::number(right)));
+    }
+
+    // Bold from the one registered face: more ink, and no separate bold face in the file.
+    void synthesizedBoldIsBolder() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        col->mainAxisMax = false;
+        col->add(make<Text>("HHHHH", style(30, "Single", false)));
+        col->add(make<Text>("HHHHH", style(30, "Single", true)));
+        Probe probe;
+        const QString path = probe.write(singlePage(std::move(col)));
+        const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {path}));
+        QVERIFY2(!fonts.contains("Bold"), qPrintable(fonts));
+        const QImage img = probe.render(path);
+        const auto words = Probe::words(path);
+        QCOMPARE(words.size(), 2);
+        const double regular = Probe::ink(img, words[0].box.toRect());
+        const double bold = Probe::ink(img, words[1].box.toRect());
+        QVERIFY2(regular > 0.05 && bold > regular * 1.15, qPrintable(QStringLiteral("%1 %2").arg(regular).arg(bold)));
+    }
+
+    // Italic is slanted from the same face: no oblique face in the file, and the text still reads back.
+    void synthesizedItalicUsesTheSameFace() {
+        TextStyle italic = style(20, "Single");
+        italic.italic = true;
+        Probe probe;
+        const QString path = probe.write(singlePage(make<Text>("Slanted", italic)));
+        const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {path}));
+        QVERIFY2(!fonts.contains("Oblique") && fonts.contains("DejaVuSans "), qPrintable(fonts));
+        QVERIFY(Probe::text(path).contains("Slanted"));
+    }
+
+    // The colour's alpha reaches the page: transparent text leaves no ink but stays in the text layer.
+    void textColourKeepsItsAlpha() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        col->mainAxisMax = false;
+        TextStyle clear = style(30), half = style(30), solid = style(30);
+        clear.color = QColor(0, 0, 0, 0);
+        half.color = QColor(0, 0, 0, 128);
+        col->add(make<Text>("HHHHH", solid)).add(make<Text>("HHHHH", half)).add(make<Text>("HHHHH", clear));
+        Probe probe;
+        const QString path = probe.write(singlePage(std::move(col)));
+        const auto words = Probe::words(path);
+        QCOMPARE(words.size(), 3);
+        const QImage img = probe.render(path, 1, 72, true);
+        const double full = Probe::ink(img, words[0].box.toRect());
+        const double mid = Probe::ink(img, words[1].box.toRect());
+        const double none = Probe::ink(img, words[2].box.toRect());
+        QVERIFY2(full > 0.1 && qAbs(mid - full / 2) < full * 0.15 && none < 0.005,
+                 qPrintable(QStringLiteral("%1 %2 %3").arg(full).arg(mid).arg(none)));
+    }
+
+    // "\n" breaks the line; a long text wraps inside its width.
+    void breaksAndWraps() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        col->add(make<Text>("first\nsecond", style(10)));
+        col->add(inBox(make<Text>("alpha beta gamma delta epsilon zeta eta theta iota kappa", style(10)), 100));
+        Probe probe;
+        const auto words = Probe::words(probe.write(singlePage(std::move(col))));
+        const auto first = Probe::find(words, "first"), second = Probe::find(words, "second");
+        QVERIFY(first && second);
+        QVERIFY(second->box.top() > first->box.bottom() - 1);
+        QCOMPARE(second->box.left(), first->box.left());
+        QSet<int> lines;
+        for (const auto& w : words) {
+            if (w.text == "first" || w.text == "second") continue;
+            QVERIFY2(w.box.right() <= 100.5, qPrintable(w.text));
+            lines.insert(int(w.box.top()));
+        }
+        QVERIFY(lines.size() >= 3);
+    }
+
+    void alignsInsideItsWidth_data() {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<double>("left");   // expected left of the first word, or -1
+        QTest::addColumn<double>("right");  // expected right of the last word of line 1, or -1
+        QTest::newRow("left") << int(TextAlign::Left) << 0.0 << -1.0;
+        QTest::newRow("right") << int(TextAlign::Right) << -1.0 << 200.0;
+        QTest::newRow("justify") << int(TextAlign::Justify) << 0.0 << 200.0;
+    }
+    void alignsInsideItsWidth() {
+        QFETCH(int, align);
+        QFETCH(double, left);
+        QFETCH(double, right);
+        const QString text = "one two three four five six seven eight nine ten eleven twelve";
+        Probe probe;
+        const auto words =
+            Probe::words(probe.write(singlePage(inBox(make<Text>(text, style(10), TextAlign(align)), 200))));
+        QVERIFY(words.size() > 4);
+        const double top = words[0].box.top();
+        double lineRight = 0;
+        for (const auto& w : words)
+            if (qAbs(w.box.top() - top) < 1) lineRight = std::max(lineRight, w.box.right());
+        if (left >= 0) QVERIFY2(qAbs(words[0].box.left() - left) < 1, qPrintable(QString::number(words[0].box.left())));
+        if (right >= 0) QVERIFY2(qAbs(lineRight - right) < 1.5, qPrintable(QString::number(lineRight)));
+        if (TextAlign(align) == TextAlign::Left) QVERIFY(lineRight < 197);
+    }
+
+    void centredTextSitsInTheMiddle() {
+        Probe probe;
+        const auto words =
+            Probe::words(probe.write(singlePage(inBox(make<Text>("Middle", style(10), TextAlign::Center), 200))));
+        QCOMPARE(words.size(), 1);
+        QVERIFY2(qAbs(words[0].box.center().x() - 100) < 1.5, qPrintable(QString::number(words[0].box.center().x())));
+    }
+
+    void letterSpacingWidensText() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        TextStyle spaced = style(10);
+        spaced.letterSpacing = 3;
+        col->add(make<Text>("ABCDEFGH", style(10)));
+        col->add(make<Text>("ABCDEFGH", spaced));
+        Probe probe;
+        const auto words = Probe::words(probe.write(singlePage(std::move(col))));
+        QCOMPARE(words.size(), 2);
+        const double extra = words[1].box.width() - words[0].box.width();
+        QVERIFY2(extra > 7 * 3 - 1 && extra < 8 * 3 + 1, qPrintable(QString::number(extra)));
+    }
+};
+
+KEMORA_TEST_MAIN(TestPdfText)
+#include "tst_pdf_text.moc"

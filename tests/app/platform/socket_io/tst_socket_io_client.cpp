@@ -1,0 +1,551 @@
+// The live-channel client against the real socket.io server (tests/peers/socketio_server.js, run
+// with node on loopback): both transports and the upgrade, events and acknowledgements both ways,
+// the server's disconnect, a refused connect, the reconnection back-off, close(), ping time-outs,
+// hostile packets, and that the token never reaches a log line or an error text.
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/timing.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QElapsedTimer>
+#include <csignal>
+#include <memory>
+#include <numeric>
+
+using namespace kemora::socketio;
+using kemora::test::waitUntil;
+
+namespace {
+
+// A token with every character that a careless query encoding would break.
+const QString kSecret = QStringLiteral("s3cr3t+/=&?é x");
+const QString kToken = QStringLiteral("Bearer ") + kSecret;
+
+// Everything the program logs while the tests run, to prove the token never appears in it.
+QStringList g_logLines;
+QtMessageHandler g_previousHandler = nullptr;
+QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
+// The test environment silences debug output; the client's own category is turned back on here.
+void enableClientLog(QLoggingCategory* category) {
+    if (g_previousFilter) g_previousFilter(category);
+    if (qstrcmp(category->categoryName(), "kemora.socketio") == 0) category->setEnabled(QtDebugMsg, true);
+}
+void captureLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    g_logLines.append(message);
+    static const bool verbose = qEnvironmentVariableIsSet("KEMORA_TEST_VERBOSE");
+    if ((verbose || type != QtDebugMsg) && g_previousHandler) g_previousHandler(type, context, message);
+}
+
+// The node process running the real socket.io server.
+class PeerServer {
+public:
+    explicit PeerServer(QStringList args) : m_args(std::move(args)) {}
+    ~PeerServer() { stop(); }
+
+    // Starts it (on `port`, 0 for any) and waits for its "PORT" line; false with `error` set otherwise.
+    bool start(quint16 port = 0) {
+        const QString peers = qEnvironmentVariable("KEMORA_PEERS_DIR");
+        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+        if (node.isEmpty()) return fail(QStringLiteral("node is not installed: run scripts/setup"));
+        if (peers.isEmpty() || !QFileInfo::exists(peers + QStringLiteral("/node_modules/socket.io/package.json")))
+            return fail(QStringLiteral("the socket.io server package is missing in '%1': run scripts/setup "
+                                       "(npm install in tests/peers)").arg(peers));
+        m_process = std::make_unique<QProcess>();
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, [this] {
+            while (m_process->canReadLine()) {
+                const QString line = QString::fromUtf8(m_process->readLine()).trimmed();
+                if (line.startsWith(QLatin1String("PORT "))) m_port = quint16(line.mid(5).toUInt());
+                lines.append(line);
+            }
+        });
+        QStringList args{peers + QStringLiteral("/socketio_server.js"), QStringLiteral("--port=%1").arg(port)};
+        m_process->start(node, args + m_args);
+        m_port = 0;
+        lines.clear();
+        if (!m_process->waitForStarted(5000)) return fail(QStringLiteral("node did not start"));
+        if (!waitUntil([this] { return m_port != 0; }, 10000)) return fail(QStringLiteral("the server printed no port"));
+        return true;
+    }
+    void stop() {
+        if (!m_process) return;
+        m_process->kill();
+        m_process->waitForFinished(5000);
+        m_process.reset();
+    }
+    // SIGSTOP / SIGCONT: a server that hangs with its sockets still open.
+    void freeze(bool frozen) { ::kill(pid_t(m_process->processId()), frozen ? SIGSTOP : SIGCONT); }
+    quint16 port() const { return m_port; }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+    QString error() const { return m_error; }
+    int count(const QString& prefix) const {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); }));
+    }
+    bool waitFor(const QString& prefix, int times = 1, int ms = 10000) const {
+        if (waitUntil([&] { return count(prefix) >= times; }, ms)) return true;
+        qWarning().noquote() << "server said:\n" << lines.join(u'\n');  // for the failure report
+        return false;
+    }
+
+    QStringList lines;
+
+private:
+    bool fail(const QString& why) {
+        m_error = why;
+        return false;
+    }
+    QStringList m_args;
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+// Records everything a client signals.
+struct Recorder {
+    struct Event {
+        QString name;
+        QJsonArray args;
+        qint64 ackId;
+    };
+    explicit Recorder(SocketIoClient* c) {
+        QObject::connect(c, &SocketIoClient::connected, c, [this] { ++connects; });
+        QObject::connect(c, &SocketIoClient::disconnected, c, [this](DisconnectReason r) { disconnects.append(r); });
+        QObject::connect(c, &SocketIoClient::eventReceived, c,
+                         [this](const QString& n, const QJsonArray& a, qint64 id) { events.append({n, a, id}); });
+        QObject::connect(c, &SocketIoClient::errorOccurred, c, [this](SocketIoError e, const QString& m) {
+            errors.append(e);
+            errorTexts.append(m);
+        });
+        QObject::connect(c, &SocketIoClient::reconnectScheduled, c,
+                         [this](int attempt, int delay) { scheduled.append({attempt, delay}); });
+        QObject::connect(c, &SocketIoClient::reconnected, c, [this](int n) { reconnects.append(n); });
+        QObject::connect(c, &SocketIoClient::reconnectFailed, c, [this] { ++gaveUp; });
+        QObject::connect(c, &SocketIoClient::transportChanged, c, [this](const QString& t) { transports.append(t); });
+    }
+    std::optional<Event> event(const QString& name) const {
+        for (const Event& e : events)
+            if (e.name == name) return e;
+        return std::nullopt;
+    }
+    bool waitEvent(const QString& name, int ms = 10000) const {
+        return waitUntil([&] { return event(name).has_value(); }, ms);
+    }
+    QJsonArray lastArgs() const { return events.isEmpty() ? QJsonArray() : events.last().args; }
+    int countErrors(SocketIoError e) const { return int(errors.count(e)); }
+
+    int connects = 0;
+    int gaveUp = 0;
+    QList<DisconnectReason> disconnects;
+    QList<Event> events;
+    QList<SocketIoError> errors;
+    QStringList errorTexts;
+    QList<QPair<int, int>> scheduled;
+    QList<int> reconnects;
+    QStringList transports;
+};
+
+SocketIoOptions optionsFor(const PeerServer& server, QList<Transport> transports = {Transport::WebSocket, Transport::Polling}) {
+    SocketIoOptions o;
+    o.url = server.url();
+    o.query = {{QStringLiteral("token"), kToken}};
+    o.transports = std::move(transports);
+    return o;
+}
+
+QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Transport>)
+
+#define START(server)                                           \
+    do {                                                        \
+        if (!(server).start()) QFAIL(qPrintable((server).error())); \
+    } while (false)
+
+class TestSocketIoClient : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        g_previousFilter = QLoggingCategory::installFilter(enableClientLog);
+        g_previousHandler = qInstallMessageHandler(captureLog);
+    }
+
+    void cleanupTestCase() {
+        qInstallMessageHandler(g_previousHandler);
+        QLoggingCategory::installFilter(g_previousFilter);
+        QVERIFY2(!g_logLines.isEmpty(), "the client logged nothing: the secrecy check would prove nothing");
+        for (const QString& line : std::as_const(g_logLines)) {
+            QVERIFY2(!line.contains(kSecret) && !line.contains(QStringLiteral("s3cr3t")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("token=")), qPrintable(line));
+        }
+    }
+
+    void cleanup() { kemora::timing::setScale(1.0); }
+
+    void conversation_data() {
+        QTest::addColumn<QString>("serverTransports");
+        QTest::addColumn<QList<Transport>>("clientTransports");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("websocket") << QStringLiteral("websocket,polling")
+                                   << QList<Transport>{Transport::WebSocket, Transport::Polling} << QStringLiteral("websocket");
+        QTest::newRow("websocket refused, falls back to polling")
+            << QStringLiteral("polling") << QList<Transport>{Transport::WebSocket, Transport::Polling} << QStringLiteral("polling");
+        QTest::newRow("polling only") << QStringLiteral("polling") << QList<Transport>{Transport::Polling}
+                                      << QStringLiteral("polling");
+    }
+    void conversation() {
+        QFETCH(QString, serverTransports);
+        QFETCH(QList<Transport>, clientTransports);
+        QFETCH(QString, expected);
+        PeerServer server({QStringLiteral("--transports=") + serverTransports});
+        START(server);
+        SocketIoClient client(optionsFor(server, clientTransports));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        QCOMPARE(client.transportName(), expected);
+        QVERIFY(!client.sessionId().isEmpty());
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT ") + expected));
+
+        // The server read the query, '+', '&', '=', spaces and non-ASCII included, and sent events with an
+        // object, an array, a string and several arguments.
+        QVERIFY(rec.waitEvent(QStringLiteral("several")));
+        QCOMPARE(rec.event(QStringLiteral("welcome"))->args,
+                 (QJsonArray{QJsonObject{{QStringLiteral("token"), kToken}, {QStringLiteral("n"), 1},
+                                         {QStringLiteral("nested"), parse("{\"list\":[1,2]}")}}}));
+        QCOMPARE(rec.event(QStringLiteral("list"))->args, QJsonArray{parse("[1,\"two\",{\"three\":3}]")});
+        QCOMPARE(rec.event(QStringLiteral("text"))->args, QJsonArray{QStringLiteral("plain text ✓")});
+        QCOMPARE(rec.event(QStringLiteral("several"))->args, parse("[\"a\",2,null,true]").toArray());
+        QCOMPARE(rec.event(QStringLiteral("welcome"))->ackId, -1);
+
+        // Emit without acknowledgement: the server gets the arguments and no ack callback.
+        const QJsonArray payload{QJsonObject{{QStringLiteral("id"), QStringLiteral("L1")}, {QStringLiteral("oldIndex"), 0},
+                                             {QStringLiteral("newIndex"), 3}},
+                                 QJsonArray{1, 2}, QStringLiteral("s")};
+        client.emitEvent(QStringLiteral("echo"), payload);
+        QVERIFY(rec.waitEvent(QStringLiteral("echoed")));
+        QCOMPARE(rec.event(QStringLiteral("echoed"))->args, payload);
+        QVERIFY(server.waitFor(QStringLiteral("EVENT echo noack")));
+
+        // With acknowledgement and a handler: the answer arrives.
+        std::optional<QJsonArray> answer;
+        client.emitWithAck(QStringLiteral("ackMe"), {1, QStringLiteral("x")}, [&](const QJsonArray& a) { answer = a; });
+        QVERIFY(waitUntil([&] { return answer.has_value(); }));
+        QCOMPARE(*answer, (QJsonArray{QStringLiteral("ok"), 1, QStringLiteral("x")}));
+        // With an acknowledgement request and no handler, as the boards send: the server sees the request.
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {payload.first()});
+        QVERIFY(server.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated ack [{\"id\":\"L1\",\"newIndex\":3,\"oldIndex\":0}]")));
+
+        // The server asks the client with an acknowledgement, and gets the answer.
+        client.emitEvent(QStringLiteral("askClient"), {QStringLiteral("ready?")});
+        QVERIFY(rec.waitEvent(QStringLiteral("question")));
+        const auto question = *rec.event(QStringLiteral("question"));
+        QCOMPARE(question.args, QJsonArray{QStringLiteral("ready?")});
+        QVERIFY(question.ackId >= 0);
+        client.sendAck(question.ackId, {QStringLiteral("yes")});
+        QVERIFY(rec.waitEvent(QStringLiteral("answer")));
+        QCOMPARE(rec.event(QStringLiteral("answer"))->args, QJsonArray{QStringLiteral("yes")});
+
+        // The server's disconnect is seen and not reconnected.
+        client.emitEvent(QStringLiteral("disconnectMe"));
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
+        QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ServerDisconnect});
+        QTest::qWait(300);
+        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+        QVERIFY(rec.scheduled.isEmpty());
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
+        QCOMPARE(rec.connects, 1);
+        QVERIFY(rec.errors.isEmpty());
+    }
+
+    void upgradeFromPolling() {
+        PeerServer server({QStringLiteral("--transports=polling,websocket")});
+        START(server);
+        SocketIoClient client(optionsFor(server, {Transport::Polling, Transport::WebSocket}));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        // Emits made while the upgrade is under way are neither lost nor reordered.
+        for (int i = 0; i < 20; ++i) client.emitEvent(QStringLiteral("echo"), {i});
+        QVERIFY(server.waitFor(QStringLiteral("UPGRADE websocket")));
+        QVERIFY(waitUntil([&] { return client.transportName() == QLatin1String("websocket"); }));
+        QCOMPARE(rec.transports, (QStringList{QStringLiteral("polling"), QStringLiteral("websocket")}));
+        QVERIFY(waitUntil([&] { return rec.events.count() >= 4 + 20; }));
+        QList<int> echoed;
+        for (const auto& e : rec.events)
+            if (e.name == QLatin1String("echoed")) echoed.append(e.args.at(0).toInt());
+        QList<int> expected(20);
+        std::iota(expected.begin(), expected.end(), 0);
+        QCOMPARE(echoed, expected);
+        // The session goes on over the websocket.
+        client.emitEvent(QStringLiteral("echo"), {QStringLiteral("after upgrade")});
+        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("after upgrade")}; }));
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
+        QVERIFY(rec.disconnects.isEmpty());
+    }
+
+    void burstOverPolling() {
+        // 3 MB of events queued at once: long-polling cuts them into bodies under the server's 1 MB limit.
+        PeerServer server({QStringLiteral("--transports=polling")});
+        START(server);
+        SocketIoClient client(optionsFor(server, {Transport::Polling}));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        const QString filler(10000, u'x');
+        for (int i = 0; i < 300; ++i) client.emitEvent(QStringLiteral("echo"), {i, filler});
+        QVERIFY(waitUntil([&] { return rec.events.count() >= 4 + 300; }, 20000));
+        QCOMPARE(rec.lastArgs(), QJsonArray({299, filler}));
+        QVERIFY(rec.disconnects.isEmpty());
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
+    }
+
+    void refusedConnect() {
+        PeerServer server({});
+        START(server);
+        SocketIoOptions options = optionsFor(server);
+        options.query = {{QStringLiteral("token"), QStringLiteral("Bearer reject")}};
+        SocketIoClient client(options);
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return !rec.errors.isEmpty(); }));
+        QCOMPARE(rec.errors, QList<SocketIoError>{SocketIoError::ConnectRefused});
+        QCOMPARE(rec.errorTexts, QStringList{QStringLiteral("unauthorized")});
+        QTest::qWait(300);
+        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+        QVERIFY(rec.scheduled.isEmpty());
+        QCOMPARE(rec.connects, 0);
+    }
+
+    void reconnectBackoff() {
+        PeerServer server({});
+        START(server);
+        SocketIoClient client(optionsFor(server));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        // The nominal 1, 2, 4, … 60 s shortened a hundredfold through the timing knob (once connected, so
+        // that a slow first answer of a fresh server cannot hit the shortened connect time-out).
+        kemora::timing::setScale(0.01);
+
+        // Server killed: reconnection on the back-off; server back on the same port: reconnected.
+        server.stop();
+        QVERIFY(waitUntil([&] { return rec.scheduled.size() >= 3; }));
+        QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::TransportClose});
+        QVERIFY(server.start(server.port()));
+        QVERIFY(waitUntil([&] { return rec.connects == 2; }));
+        QCOMPARE(rec.reconnects.size(), 1);
+        QVERIFY(rec.reconnects.first() >= 3);
+        QCOMPARE(client.reconnectAttempt(), 0);
+
+        // Killed for good: ten attempts on 2^n capped at 60 (scaled), then it gives up and stays down.
+        rec.scheduled.clear();
+        server.stop();
+        QVERIFY(waitUntil([&] { return rec.gaveUp == 1; }, 15000));
+        const QList<QPair<int, int>> expected = {{1, 10},  {2, 20},  {3, 40},  {4, 80},  {5, 160},
+                                                 {6, 320}, {7, 600}, {8, 600}, {9, 600}, {10, 600}};
+        QCOMPARE(rec.scheduled, expected);
+        QCOMPARE(rec.countErrors(SocketIoError::ConnectFailed) >= 10, true);
+        QTest::qWait(1000);
+        QCOMPARE(rec.scheduled.size(), 10);
+        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+    }
+
+    void closeStopsReconnection() {
+        PeerServer server({});
+        START(server);
+        SocketIoClient client(optionsFor(server));
+        Recorder rec(&client);
+
+        // connectToServer() on an open client closes the old session first.
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        client.connectToServer();
+        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
+        QVERIFY(waitUntil([&] { return rec.connects == 2; }));
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT "), 2));
+        QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ClientClose});
+        kemora::timing::setScale(0.01);
+
+        // close() on a live session says goodbye, and no reconnection follows.
+        client.close();
+        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
+        QCOMPARE(rec.disconnects, QList<DisconnectReason>(2, DisconnectReason::ClientClose));
+        QTest::qWait(500);
+        QCOMPARE(rec.connects, 2);
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 2);
+        QVERIFY(rec.scheduled.isEmpty());
+        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+    }
+
+    void closeFromHandler_data() {
+        QTest::addColumn<int>("when");
+        QTest::addColumn<int>("plans");  // reconnections scheduled before the close
+        QTest::newRow("on disconnected") << 0 << 0;
+        QTest::newRow("on reconnection scheduled") << 1 << 1;
+        QTest::newRow("on failed attempt") << 2 << 1;
+    }
+    void closeFromHandler() {
+        // close() from any of the client's own signals ends reconnection, even when the server comes back.
+        QFETCH(int, when);
+        PeerServer server({});
+        START(server);
+        SocketIoClient client(optionsFor(server));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        kemora::timing::setScale(0.01);
+        auto closeIt = [&] { client.close(); };
+        if (when == 0) QObject::connect(&client, &SocketIoClient::disconnected, &client, closeIt);
+        if (when == 1) QObject::connect(&client, &SocketIoClient::reconnectScheduled, &client, closeIt);
+        if (when == 2) QObject::connect(&client, &SocketIoClient::errorOccurred, &client, closeIt);
+        server.stop();
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
+        QVERIFY(waitUntil([&] { return when != 2 || !rec.errors.isEmpty(); }));
+        QVERIFY(server.start(server.port()));
+        QTest::qWait(1500);
+        QTEST(int(rec.scheduled.size()), "plans");
+        QCOMPARE(rec.connects, 1);
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 0);
+        QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
+    }
+
+    void pingTimeout_data() {
+        QTest::addColumn<QList<Transport>>("transports");
+        QTest::newRow("websocket") << QList<Transport>{Transport::WebSocket};
+        QTest::newRow("polling") << QList<Transport>{Transport::Polling};
+    }
+    void pingTimeout() {
+        QFETCH(QList<Transport>, transports);
+        // The first connection is never pinged again; the client notices within interval + timeout.
+        PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200"),
+                           QStringLiteral("--silent-first=1"), QStringLiteral("--transports=websocket,polling")});
+        START(server);
+        SocketIoOptions options = optionsFor(server, transports);
+        options.upgrade = false;
+        SocketIoClient client(options);
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        kemora::timing::setScale(0.01);  // the back-off; the ping figures are the server's
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 5000));
+        QCOMPARE(rec.disconnects.first(), DisconnectReason::PingTimeout);
+        QVERIFY2(clock.elapsed() >= 400, QByteArray::number(clock.elapsed()).constData());
+        // It reconnects, and the second session, pinged as usual, lives on: pongs reach the server.
+        QVERIFY(waitUntil([&] { return rec.connects == 2; }));
+        QTest::qWait(1500);
+        QCOMPARE(rec.disconnects.size(), 1);
+        QVERIFY(client.isConnected());
+        client.emitEvent(QStringLiteral("echo"), {QStringLiteral("alive")});
+        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("alive")}; }));
+    }
+
+    void frozenServer() {
+        // The whole server hangs: pings stop, and new attempts find a port that accepts but never answers.
+        // The ping time-out notices, each attempt ends on the connect time-out, and once the server
+        // thaws the client is back.
+        PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200")});
+        START(server);
+        SocketIoClient client(optionsFor(server));
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        kemora::timing::setScale(0.01);  // from now on: connect time-out 200 ms, back-off from 10 ms
+        server.freeze(true);
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 5000));
+        QCOMPARE(rec.disconnects.first(), DisconnectReason::PingTimeout);
+        QVERIFY(waitUntil([&] { return rec.errorTexts.count(QStringLiteral("connection timed out")) >= 2; }, 5000));
+        QCOMPARE(rec.connects, 1);
+        server.freeze(false);
+        QVERIFY(waitUntil([&] { return rec.connects == 2; }, 10000));
+        QCOMPARE(rec.reconnects.size(), 1);
+        QVERIFY(rec.reconnects.first() >= 2);
+        QCOMPARE(rec.gaveUp, 0);
+        client.emitEvent(QStringLiteral("echo"), {QStringLiteral("thawed")});
+        QVERIFY(waitUntil([&] { return rec.lastArgs() == QJsonArray{QStringLiteral("thawed")}; }));
+    }
+
+    void hostilePackets_data() {
+        QTest::addColumn<QList<Transport>>("transports");
+        QTest::newRow("websocket") << QList<Transport>{Transport::WebSocket};
+        QTest::newRow("polling") << QList<Transport>{Transport::Polling};
+    }
+    void hostilePackets() {
+        QFETCH(QList<Transport>, transports);
+        const QString corpus = qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/engine_io");
+        PeerServer server({QStringLiteral("--garbage-dir=") + corpus});
+        START(server);
+        SocketIoOptions options = optionsFor(server, transports);
+        options.upgrade = false;
+        SocketIoClient client(options);
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(server.waitFor(QStringLiteral("GARBAGE")));
+        // The good packet after the garbage is handled, the session stays, and the next exchange works.
+        QVERIFY(rec.waitEvent(QStringLiteral("after")));
+        QCOMPARE(rec.event(QStringLiteral("after"))->args, QJsonArray({QJsonObject{{QStringLiteral("ok"), true}}}));
+        QVERIFY(rec.countErrors(SocketIoError::MalformedPacket) >= 20);
+        QVERIFY(rec.disconnects.isEmpty());
+        QVERIFY(client.isConnected());
+        // Packets in a namespace the client did not join, and acks nobody waits for, were ignored.
+        QVERIFY(!rec.event(QStringLiteral("a")));
+        client.emitWithAck(QStringLiteral("ackMe"), {QStringLiteral("still here")}, [&](const QJsonArray& a) {
+            rec.events.append({QStringLiteral("ack"), a, -1});
+        });
+        QVERIFY(rec.waitEvent(QStringLiteral("ack")));
+        QCOMPARE(rec.event(QStringLiteral("ack"))->args, (QJsonArray{QStringLiteral("ok"), QStringLiteral("still here")}));
+        QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
+    }
+
+    void unreachableServerAndSecrecy() {
+        // Nothing listens: the errors say what failed, never where (the URL holds the token).
+        kemora::timing::setScale(0.01);
+        PeerServer server({});
+        START(server);
+        const QUrl url = server.url();
+        server.stop();
+        SocketIoOptions options;
+        options.url = url;
+        options.query = {{QStringLiteral("token"), kToken}};
+        options.reconnectAttempts = 2;
+        SocketIoClient client(options);
+        Recorder rec(&client);
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return rec.gaveUp == 1; }));
+        QCOMPARE(rec.scheduled.size(), 2);
+        QCOMPARE(rec.countErrors(SocketIoError::ConnectFailed), 3);
+        for (const QString& text : std::as_const(rec.errorTexts)) {
+            QVERIFY2(!text.contains(QStringLiteral("s3cr3t")) && !text.contains(QStringLiteral("127.0.0.1")),
+                     qPrintable(text));
+        }
+        // Emits made while down wait for a connection; close() drops them.
+        client.emitEvent(QStringLiteral("echo"), {1});
+        client.close();
+        kemora::timing::setScale(1.0);
+        QVERIFY(server.start(url.port()));
+        client.connectToServer();
+        QVERIFY(waitUntil([&] { return client.isConnected(); }));
+        QTest::qWait(300);
+        QCOMPARE(server.count(QStringLiteral("EVENT echo")), 0);
+        // …while an emit made before the connection completes is delivered once it does.
+        client.close();
+        client.connectToServer();
+        client.emitEvent(QStringLiteral("echo"), {2});
+        QVERIFY(server.waitFor(QStringLiteral("EVENT echo noack [2]")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestSocketIoClient)
+#include "tst_socket_io_client.moc"

@@ -1,0 +1,119 @@
+// The real socket.io server for the live-channel tests, on loopback.
+//
+//   node socketio_server.js [--port=0] [--transports=websocket,polling] [--ping-interval=ms]
+//        [--ping-timeout=ms] [--silent-first=N] [--garbage-dir=DIR]
+//
+// Prints "PORT <n>" once listening, then one line per happening: CONNECT, UPGRADE, EVENT, DISCONNECT.
+// --silent-first=N   the first N connections are never pinged again (a server that went quiet).
+// --garbage-dir=DIR  after connecting, the client is sent every file "bad_*" and "odd_*" of DIR as a raw packet,
+//                    then hostile large ones, then the event "after" {ok: true}.
+// Events understood: "echo" (sent back as "echoed"), "ackMe" (acknowledged with "ok" and the
+// arguments), "whoami" (acknowledged with the handshake query), "askClient" (the server asks the
+// client with an ack and reports the answer as "answer"), "disconnectMe" (the server disconnects).
+// A handshake whose token is "Bearer reject" is refused with "unauthorized".
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const http = require("http");
+const { Server } = require("socket.io");
+
+const args = Object.fromEntries(
+  process.argv.slice(2).map((a) => {
+    const m = /^--([^=]+)=?(.*)$/.exec(a);
+    return m ? [m[1], m[2]] : [a, ""];
+  })
+);
+const transports = (args["transports"] || "websocket,polling").split(",").filter(Boolean);
+const httpServer = http.createServer();
+const io = new Server(httpServer, {
+  transports,
+  pingInterval: Number(args["ping-interval"] || 25000),
+  pingTimeout: Number(args["ping-timeout"] || 20000),
+});
+let silentLeft = Number(args["silent-first"] || 0);
+let connections = 0;
+const say = (line) => process.stdout.write(line + "\n");
+
+io.use((socket, next) => {
+  if (socket.handshake.query.token === "Bearer reject") return next(new Error("unauthorized"));
+  next();
+});
+
+function garbageList(dir) {
+  const files = fs.readdirSync(dir).filter((f) => f.startsWith("bad_") || f.startsWith("odd_")).sort();
+  const list = files.map((f) => fs.readFileSync(path.join(dir, f), "utf8"));
+  // Hostile sizes that are not worth a file: a 2 MB unterminated string and very deep nesting.
+  list.push('42["big","' + "x".repeat(2 * 1024 * 1024));
+  list.push('42["deep",' + "[".repeat(100000) + "]".repeat(100000) + "]");
+  list.push("451-[\"bin\",{\"_placeholder\":true,\"num\":0}]"); // waits for an attachment that never comes
+  return list;
+}
+
+function sendGarbage(socket) {
+  const list = garbageList(args["garbage-dir"]);
+  const good = '42["after",{"ok":true}]';
+  const t = socket.conn.transport;
+  if (t.name === "websocket") {
+    for (const raw of list) t.socket.send(raw);
+    t.socket.send(Buffer.from([0xde, 0xad])); // a binary frame that belongs to no packet
+    t.socket.send(good);
+    say("GARBAGE websocket " + list.length);
+  } else {
+    // Long-polling: the raw items go in front of the next payload the server writes.
+    const parser = t.parser;
+    t.parser = Object.assign({}, parser, {
+      encodePayload(packets, cb) {
+        t.parser = parser;
+        parser.encodePayload(packets, (data) => cb(list.join("\x1e") + "\x1e" + good + "\x1e" + data));
+      },
+    });
+    socket.emit("ping-through"); // makes the server write a payload
+    say("GARBAGE polling " + list.length);
+  }
+}
+
+io.on("connection", (socket) => {
+  connections += 1;
+  const conn = socket.conn;
+  say(`CONNECT ${conn.transport.name} ${connections}`);
+  conn.on("upgrade", (t) => say(`UPGRADE ${t.name}`));
+  socket.on("disconnect", (reason) => say(`DISCONNECT ${reason}`));
+  socket.onAny((event, ...rest) => {
+    const printable = rest.filter((a) => typeof a !== "function");
+    say(`EVENT ${event} ${printable.length < rest.length ? "ack" : "noack"} ${JSON.stringify(printable)}`);
+  });
+
+  if (silentLeft > 0) {
+    silentLeft -= 1;
+    clearTimeout(conn.pingIntervalTimer);
+    clearTimeout(conn.pingTimeoutTimer);
+    conn.pingIntervalTimer = null;
+    conn.pingTimeoutTimer = null;
+    conn.schedulePing = () => {};
+    conn.resetPingTimeout = () => {};
+    say("SILENT");
+  }
+
+  socket.emit("welcome", { token: socket.handshake.query.token, n: connections, nested: { list: [1, 2] } });
+  socket.emit("list", [1, "two", { three: 3 }]);
+  socket.emit("text", "plain text ✓");
+  socket.emit("several", "a", 2, null, true);
+
+  socket.on("echo", (...a) => socket.emit("echoed", ...a));
+  socket.on("ackMe", (...a) => {
+    const ack = a.pop();
+    if (typeof ack === "function") ack("ok", ...a);
+  });
+  socket.on("whoami", (ack) => typeof ack === "function" && ack(socket.handshake.query));
+  socket.on("askClient", (question) => {
+    socket.emit("question", question, (answer) => socket.emit("answer", answer));
+  });
+  socket.on("disconnectMe", () => socket.disconnect(true));
+  if (args["garbage-dir"]) setTimeout(() => sendGarbage(socket), 50);
+});
+
+httpServer.listen(Number(args["port"] || 0), "127.0.0.1", () => say(`PORT ${httpServer.address().port}`));
+process.on("SIGTERM", () => process.exit(0));
+// Gone with the test that started it, even when that test crashed: its end of stdin closes.
+process.stdin.on("end", () => process.exit(0));
+process.stdin.resume();
