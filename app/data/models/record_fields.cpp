@@ -318,12 +318,6 @@ QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx) {
     return doc.array();
 }
 
-QByteArray toText(const QJsonObject& object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-QByteArray toText(const QJsonArray& array) {
-    return QJsonDocument(array).toJson(QJsonDocument::Compact);
-}
 
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx) {
     // One pass to find whether anything is too deep; the common case copies nothing.
