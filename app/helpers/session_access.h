@@ -4,10 +4,17 @@
 // no token, test mode off, no location chosen.
 #pragma once
 
+#include "app/platform/rx.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kemora {
+
+namespace settings_model {
+struct SettingsModel;
+}
+using settings_model::SettingsModel;
 
 class SessionAccess {
 public:
@@ -23,6 +30,12 @@ public:
         (void)names;
         return false;
     }
+    // The local settings document of the session (nullptr when the session keeps none).
+    virtual Rx<SettingsModel>* sessionSettings() const { return nullptr; }
+    // The business's "logo" URL; empty when unset.
+    virtual QString sessionBusinessLogo() const { return {}; }
+    // The preference "isArabicEnabled" as the session holds it.
+    virtual bool sessionArabicEnabled() const { return false; }
 
     // The installed session (nullptr when none). The caller keeps ownership.
     static const SessionAccess* current();

@@ -52,6 +52,12 @@ bool UserstateController::showLocationDataOnInvoice() const {
     return business.value().showLocationDataOnInvoice.value_or(false);
 }
 
+int UserstateController::getPosLayout() const {
+    const auto& pos = settingsModel.value().posSettings;
+    if (!pos || !pos->posLayout) return 1;
+    return static_cast<int>(*pos->posLayout);
+}
+
 void UserstateController::setDeafultLocation() {
     const auto& locations = business.value().locations;
     if (!locations || locations->isEmpty()) return;

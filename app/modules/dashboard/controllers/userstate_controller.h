@@ -12,6 +12,7 @@
 #include "app/data/models/business_settings_model.h"
 #include "app/data/models/currency_model.h"
 #include "app/data/models/location_model.h"
+#include "app/data/models/settings_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/controller.h"
@@ -55,6 +56,7 @@ public:
     Rx<bool> inventoryMenuExpanded{false};
     Rx<int> decimal{2};                      // decimal places of amounts; preference "decimal"
     Rx<QString> copiedWidget;                // JSON of the template element last copied
+    mutable Rx<SettingsModel> settingsModel; // the local settings document (SettingsHelper)
     Rx<BusinessSettings> businessSettings;   // the business's module settings
     Rx<bool> isTestMode{false};              // failures show the exception's text; not stored
     Rx<BusinessModel> business;              // the current business
@@ -75,6 +77,8 @@ public:
     CurrencyModel currency() const;
     // Kitchen tickets print the location's details only when the business asks for it.
     bool showLocationDataOnInvoice() const;
+    // The point of sale's layout from the local settings; 1 when not set.
+    int getPosLayout() const;
     // The first location of the business becomes the selected one (nothing when it has none).
     void setDeafultLocation();
 
@@ -84,6 +88,9 @@ public:
     QString sessionLocationId() const override;
     QString sessionBusinessCountry() const override { return business.value().country.value_or(QString()); }
     bool sessionHasPermission(const QStringList& names) const override { return handlePermissionCheck(names); }
+    Rx<SettingsModel>* sessionSettings() const override { return &settingsModel; }
+    QString sessionBusinessLogo() const override { return business.value().logo.value_or(QString()); }
+    bool sessionArabicEnabled() const override { return isArabicEnabled.value(); }
 };
 
 }  // namespace kemora

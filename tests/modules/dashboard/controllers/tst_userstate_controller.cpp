@@ -117,6 +117,15 @@ private Q_SLOTS:
         QCOMPARE(session.showLocationDataOnInvoice(), expected);
     }
 
+    void posLayout() {
+        UserstateController session;
+        QCOMPARE(session.getPosLayout(), 1);  // no POS settings
+        session.settingsModel.set(settingsModelFromJson(R"({"posSettings":{}})"));
+        QCOMPARE(session.getPosLayout(), 1);  // no layout in them
+        session.settingsModel.set(settingsModelFromJson(R"({"posSettings":{"posLayout":3}})"));
+        QCOMPARE(session.getPosLayout(), 3);
+    }
+
     void defaultLocation() {
         UserstateController session;
         session.selectedLocation.set(location("keep", "Kept"));
