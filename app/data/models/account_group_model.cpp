@@ -7,6 +7,7 @@ namespace kemora::account_group_model {
 namespace {
 const FieldList<AccountGroupModel>& groupFields() {
     using M = AccountGroupModel;
+    // clang-format off
     static const FieldList<M> list{
         field("business", &M::business),
         field("name", &M::name),
@@ -17,6 +18,7 @@ const FieldList<AccountGroupModel>& groupFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<Address>& addressFields() {
     using M = Address;
+    // clang-format off
     static const FieldList<M> list{
         field("address", &M::address),
         field("address2", &M::address2),
@@ -16,11 +17,13 @@ const FieldList<Address>& addressFields() {
         field("stateCode", &M::stateCode),
         field("pinCode", &M::pinCode),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<AccountModel>& accountFields() {
     using M = AccountModel;
+    // clang-format off
     static const FieldList<M> list{
         field("locations", &M::locations),
         field("balance", &M::balance),
@@ -56,6 +59,7 @@ const FieldList<AccountModel>& accountFields() {
         field("sortIndex", &M::sortIndex),
         field("isCostCentreEnabled", &M::isCostCentreEnabled).defaultOnRead(false),
     };
+    // clang-format on
     return list;
 }
 
@@ -68,7 +72,9 @@ QList<AccountModel> accountModelsFromJson(const QByteArray& text, ReadContext co
     return recordsFromJsonText<AccountModel>(text, context);
 }
 
-QByteArray accountModelToJson(const AccountModel& account) { return recordToJsonText(account); }
+QByteArray accountModelToJson(const AccountModel& account) {
+    return recordToJsonText(account);
+}
 
 const QStringList& accountTypes() {
     static const QStringList types{
@@ -99,8 +105,12 @@ QString accountTypeCaption(const QString& type) {
     return type;
 }
 
-bool isCustomerAccount(const AccountModel& account) { return account.type == QStringLiteral("sundry-debtors"); }
-bool isSupplierAccount(const AccountModel& account) { return account.type == QStringLiteral("sundry-creditors"); }
+bool isCustomerAccount(const AccountModel& account) {
+    return account.type == QStringLiteral("sundry-debtors");
+}
+bool isSupplierAccount(const AccountModel& account) {
+    return account.type == QStringLiteral("sundry-creditors");
+}
 bool isPaymentAccount(const AccountModel& account) {
     return account.type == QStringLiteral("Cash-in-hand") || account.type == QStringLiteral("Bank Accounts");
 }

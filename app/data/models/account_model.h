@@ -25,8 +25,8 @@ struct Address {
 };
 
 struct AccountModel {
-    QStringList locations;  // ids of the locations where the account is available
-    std::optional<double> balance;         // signed: positive is a debit balance
+    QStringList locations;          // ids of the locations where the account is available
+    std::optional<double> balance;  // signed: positive is a debit balance
     std::optional<QString> uId;
     std::optional<double> openingBalance;  // signed: positive is a debit balance
     std::optional<QString> id;
@@ -50,7 +50,7 @@ struct AccountModel {
     std::optional<QString> business;
     std::optional<QString> gstin;
     std::optional<QString> type;  // one of accountTypes()
-    QJsonValue image;  // kept as it came and written back
+    QJsonValue image;             // kept as it came and written back
     Box<Address> address;
     Box<AccountGroupModel> group;
     Box<PriceGroupModel> inventoryPriceGroup;  // an id text is kept raw and written back

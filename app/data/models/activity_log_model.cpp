@@ -7,6 +7,7 @@ namespace kemora::activity_log_model {
 namespace {
 const FieldList<ActivityLogModel>& activityFields() {
     using M = ActivityLogModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -20,6 +21,7 @@ const FieldList<ActivityLogModel>& activityFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

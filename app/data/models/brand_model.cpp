@@ -7,6 +7,7 @@ namespace kemora::brand_model {
 namespace {
 const FieldList<BrandModel>& brandFields() {
     using M = BrandModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -15,6 +16,7 @@ const FieldList<BrandModel>& brandFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

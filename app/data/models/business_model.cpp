@@ -7,6 +7,7 @@ namespace kemora::business_model {
 namespace {
 const FieldList<BusinessModel>& businessFields() {
     using M = BusinessModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("logo", &M::logo),
@@ -27,6 +28,7 @@ const FieldList<BusinessModel>& businessFields() {
         field("parentResellerPartner", &M::parentResellerPartner),
         field("isActive", &M::isActive).defaultOnRead(false).readOnly(),
     };
+    // clang-format on
     return list;
 }
 }  // namespace
@@ -37,6 +39,8 @@ QList<BusinessModel> businessModelsFromJson(const QByteArray& text, ReadContext 
     return recordsFromJsonText<BusinessModel>(text, context);
 }
 
-QByteArray businessModelToJson(const BusinessModel& business) { return recordToJsonText(business); }
+QByteArray businessModelToJson(const BusinessModel& business) {
+    return recordToJsonText(business);
+}
 
 }  // namespace kemora::business_model

@@ -7,23 +7,28 @@ namespace kemora::business_settings_model {
 namespace {
 
 const FieldList<Feature>& featureFields() {
+    // clang-format off
     static const FieldList<Feature> list{
         field("isEnabled", &Feature::isEnabled),
         field("isRequired", &Feature::isRequired),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<SpareParts>& sparePartsFields() {
+    // clang-format off
     static const FieldList<SpareParts> list{
         field("isApprovalRequired", &SpareParts::isApprovalRequired),
         field("defaultStatus", &SpareParts::defaultStatus),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<RepairLabels>& labelsFields() {
     using M = RepairLabels;
+    // clang-format off
     static const FieldList<M> list{
         field("repair", &M::repair).required(),
         field("jobSheet", &M::jobSheet).required(),
@@ -45,20 +50,24 @@ const FieldList<RepairLabels>& labelsFields() {
         field("technician", &M::technician).required(),
         field("attachments", &M::attachments).required(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<FormFieldLines>& formFieldLinesFields() {
     using M = FormFieldLines;
+    // clang-format off
     static const FieldList<M> list{
         field("additional", &M::additional).required(),
         field("general", &M::general).required(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<RepairModuleSettings>& repairFields() {
     using M = RepairModuleSettings;
+    // clang-format off
     static const FieldList<M> list{
         field("defaultStatus", &M::defaultStatus),
         field("labels", &M::labels),
@@ -66,25 +75,30 @@ const FieldList<RepairModuleSettings>& repairFields() {
         field("spareParts", &M::spareParts),
         field("features", &M::features).required(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<CRMModuleSettings>& crmFields() {
     using M = CRMModuleSettings;
+    // clang-format off
     static const FieldList<M> list{
         field("contactFormLines", &M::contactFormLines).required(),
         field("companyFormLines", &M::companyFormLines).required(),
         field("leadSources", &M::leadSources).required(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<BusinessSettings>& settingsFields() {
     using M = BusinessSettings;
+    // clang-format off
     static const FieldList<M> list{
         field("repairModuleSettings", &M::repairModuleSettings).required(),
         field("crmModuleSettings", &M::crmModuleSettings).required(),
     };
+    // clang-format on
     return list;
 }
 

@@ -7,6 +7,7 @@ namespace kemora::category_model {
 namespace {
 const FieldList<CategoryModel>& categoryFields() {
     using M = CategoryModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("uId", &M::uId),
@@ -20,6 +21,7 @@ const FieldList<CategoryModel>& categoryFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace
@@ -30,7 +32,9 @@ QList<CategoryModel> categoryModelsFromJson(const QByteArray& text, ReadContext 
     return recordsFromJsonText<CategoryModel>(text, context);
 }
 
-QByteArray categoryModelToJson(const CategoryModel& category) { return recordToJsonText(category); }
+QByteArray categoryModelToJson(const CategoryModel& category) {
+    return recordToJsonText(category);
+}
 
 QString categorySaveError(const CategoryModel& category) {
     if (category.isChild.value_or(false)) {

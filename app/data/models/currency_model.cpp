@@ -7,6 +7,7 @@ namespace kemora::currency_model {
 namespace {
 const FieldList<CurrencyModel>& currencyFields() {
     using M = CurrencyModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("smallestUnitName", &M::smallestUnitName),
@@ -15,6 +16,7 @@ const FieldList<CurrencyModel>& currencyFields() {
         field("symbol", &M::symbol),
         field("isDecimalsAllowed", &M::isDecimalsAllowed),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -8,15 +8,18 @@ namespace {
 
 const FieldList<OptionModel>& optionFields() {
     using M = OptionModel;
+    // clang-format off
     static const FieldList<M> list{
         field("label", &M::label),
         field("value", &M::value),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<CustomFieldWidgetModel>& definitionFields() {
     using M = CustomFieldWidgetModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("title", &M::title),
@@ -32,20 +35,24 @@ const FieldList<CustomFieldWidgetModel>& definitionFields() {
         field("fixedLength", &M::fixedLength),
         field("options", &M::options),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<FormLines>& formLinesFields() {
     using M = FormLines;
+    // clang-format off
     static const FieldList<M> list{
         field("additional", &M::additional),
         field("general", &M::general),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<DataLine>& dataLineFields() {
     using M = DataLine;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("customFieldId", &M::customFieldId),
@@ -57,6 +64,7 @@ const FieldList<DataLine>& dataLineFields() {
         field("leadSource", &M::leadSource),
         field("template", &M::template_),
     };
+    // clang-format on
     return list;
 }
 

@@ -22,8 +22,8 @@ struct CustomFieldWidgetModel {
     std::optional<QString> id;
     std::optional<QString> title;
     std::optional<qint64> sortIndex;
-    std::optional<QString> type;      // "text", "textarea", "number" or "select"
-    std::optional<QString> ref;       // "crmPipeline", "crmContact" or "jobSheet"
+    std::optional<QString> type;       // "text", "textarea", "number" or "select"
+    std::optional<QString> ref;        // "crmPipeline", "crmContact" or "jobSheet"
     std::optional<QString> template_;  // "template": "Custom" or "Lead Sources"
     std::optional<QString> subType;
     std::optional<bool> isRequired;

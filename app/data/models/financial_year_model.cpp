@@ -7,6 +7,7 @@ namespace kemora::financial_year_model {
 namespace {
 const FieldList<FinancialYearModel>& financialYearFields() {
     using M = FinancialYearModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -14,6 +15,7 @@ const FieldList<FinancialYearModel>& financialYearFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<Address>& addressFields() {
     using M = Address;
+    // clang-format off
     static const FieldList<M> list{
         field("address1", &M::address1),
         field("address2", &M::address2),
@@ -17,11 +18,13 @@ const FieldList<Address>& addressFields() {
         field("stateCode", &M::stateCode),
         field("pinCode", &M::pinCode),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<KemoraPartnerModel>& partnerFields() {
     using M = KemoraPartnerModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -36,6 +39,7 @@ const FieldList<KemoraPartnerModel>& partnerFields() {
         field("logoLight", &M::logoLight),
         field("logoDark", &M::logoDark),
     };
+    // clang-format on
     return list;
 }
 

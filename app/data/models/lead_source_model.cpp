@@ -7,12 +7,14 @@ namespace kemora::lead_source_model {
 namespace {
 const FieldList<LeadSourceModel>& leadSourceFields() {
     using M = LeadSourceModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("title", &M::title),
         field("description", &M::description),
         field("logo", &M::logo),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<Address>& addressFields() {
     using M = Address;
+    // clang-format off
     static const FieldList<M> list{
         field("buildingNo", &M::buildingNo),
         field("address1", &M::address1),
@@ -18,20 +19,24 @@ const FieldList<Address>& addressFields() {
         field("pincode", &M::pincode),
         field("stateCode", &M::stateCode),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<FinancialYear>& financialYearFields() {
     using M = FinancialYear;
+    // clang-format off
     static const FieldList<M> list{
         field("endDate", &M::endDate).required(),
         field("startDate", &M::startDate).required(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<LocationModel>& locationFields() {
     using M = LocationModel;
+    // clang-format off
     static const FieldList<M> list{
         field("address", &M::address),
         field("invoiceNoSeq", &M::invoiceNoSeq),
@@ -60,6 +65,7 @@ const FieldList<LocationModel>& locationFields() {
         // sign-in goes on.
         field("financialYear", &M::financialYear).required(),
     };
+    // clang-format on
     return list;
 }
 
@@ -73,6 +79,8 @@ QList<LocationModel> locationModelsFromJson(const QByteArray& text, ReadContext 
     return recordsFromJsonText<LocationModel>(text, context);
 }
 
-QByteArray locationModelToJson(const LocationModel& location) { return recordToJsonText(location); }
+QByteArray locationModelToJson(const LocationModel& location) {
+    return recordToJsonText(location);
+}
 
 }  // namespace kemora::location_model

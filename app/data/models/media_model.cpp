@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<MediaModel>& mediaFields() {
     using M = MediaModel;
+    // clang-format off
     static const FieldList<M> list{
         field("name", &M::name),
         field("path", &M::path),
@@ -21,11 +22,13 @@ const FieldList<MediaModel>& mediaFields() {
         field("updatedAt", &M::updatedAt),
         field("__v", &M::v),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<MediaFileModel>& mediaFileFields() {
     using M = MediaFileModel;
+    // clang-format off
     static const FieldList<M> list{
         field("name", &M::name),
         field("path", &M::path),
@@ -34,15 +37,18 @@ const FieldList<MediaFileModel>& mediaFileFields() {
         field("_id", &M::id),
         field("createdAt", &M::createdAt),  // kept as the server's text, not parsed
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<MultiSelectItem>& multiSelectFields() {
     using M = MultiSelectItem;
+    // clang-format off
     static const FieldList<M> list{
         field("key", &M::key).writeOnly(),
         field("value", &M::value).writeOnly(),
     };
+    // clang-format on
     return list;
 }
 

@@ -7,6 +7,7 @@ namespace kemora {
 namespace {
 const FieldList<PaginationModel>& paginationFields() {
     using M = PaginationModel;
+    // clang-format off
     static const FieldList<M> list{
         field("totalPages", &M::totalPages),
         field("totalDocs", &M::totalDocs),
@@ -17,6 +18,7 @@ const FieldList<PaginationModel>& paginationFields() {
         field("to", &M::to),
         field("limit", &M::perPage).readOnly(),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

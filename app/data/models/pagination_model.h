@@ -13,9 +13,9 @@ namespace kemora {
 struct PaginationModel {
     std::optional<qint64> totalPages;
     std::optional<qint64> totalDocs;
-    QJsonArray docs;                 // the documents of this page, not yet records
-    std::optional<qint64> perPage;   // page size: read from "limit", written as "perPage"
-    std::optional<qint64> pageNo;    // zero-based; screens show it plus one
+    QJsonArray docs;                // the documents of this page, not yet records
+    std::optional<qint64> perPage;  // page size: read from "limit", written as "perPage"
+    std::optional<qint64> pageNo;   // zero-based; screens show it plus one
     std::optional<qint64> from;
     std::optional<qint64> to;
 

@@ -7,12 +7,14 @@ namespace kemora::price_group_model {
 namespace {
 const FieldList<PriceGroupModel>& priceGroupFields() {
     using M = PriceGroupModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("title", &M::title),
         field("description", &M::description),
         field("isActive", &M::isActive),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -8,11 +8,13 @@ namespace {
 
 const FieldList<Location>& locationFields() {
     using M = Location;
+    // clang-format off
     static const FieldList<M> list{
         field("location", &M::location),
         field("inStock", &M::inStock),
         field("_id", &M::id),
     };
+    // clang-format on
     return list;
 }
 
@@ -36,7 +38,8 @@ Field<ProductModel> variationLinesField() {
                 }
                 JsonPathStep step{ctx.path(), nullptr, nullptr, i};
                 ProductVariationModel line;
-                if (ElementCodec<ProductVariationModel>::read(element, line, ctx.at(&step))) lines.append(std::move(line));
+                if (ElementCodec<ProductVariationModel>::read(element, line, ctx.at(&step)))
+                    lines.append(std::move(line));
             }
             p.variationLines = std::move(lines);
             return true;
@@ -52,6 +55,7 @@ Field<ProductModel> variationLinesField() {
 
 const FieldList<ProductModel>& productFields() {
     using M = ProductModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -92,11 +96,13 @@ const FieldList<ProductModel>& productFields() {
         field("stockManagementMethod", &M::stockManagementMethod).defaultOnRead(QStringLiteral("Normal")),
         field("salePriceTaxType", &M::salePriceTaxType).defaultAlways(QStringLiteral("Inclusive")),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ComboLine>& comboLineFields() {
     using M = ComboLine;
+    // clang-format off
     static const FieldList<M> list{
         field("product", &M::product),
         field("variation_id", &M::variationId),
@@ -107,10 +113,13 @@ const FieldList<ComboLine>& comboLineFields() {
         field("purchasePriceExc", &M::purchasePriceExc),
         field("productName", &M::productName),
     };
+    // clang-format on
     return list;
 }
 
-bool filled(const std::optional<QString>& text) { return text && !text->trimmed().isEmpty(); }
+bool filled(const std::optional<QString>& text) {
+    return text && !text->trimmed().isEmpty();
+}
 
 }  // namespace
 
@@ -126,7 +135,9 @@ ProductModel productModelFromJson(const QByteArray& text, ReadContext context) {
     return recordFromJsonText<ProductModel>(text, context);
 }
 
-QByteArray productModelToJson(const ProductModel& product) { return recordToJsonText(product); }
+QByteArray productModelToJson(const ProductModel& product) {
+    return recordToJsonText(product);
+}
 
 ProductModel newProductModel(const QString& businessId, const QString& currentLocationId,
                              const QStringList& businessLocationIds) {
@@ -169,7 +180,8 @@ QString productSaveError(const ProductModel& product, const QString& businessCou
         const bool hasCode = filled(product.taxId);
         const bool hasScheme = product.taxScheme && filled(product.taxScheme->id);
         if (hasCode != hasScheme) {
-            return QStringLiteral("Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both Empty To Disable Tax");
+            return QStringLiteral(
+                "Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both Empty To Disable Tax");
         }
     }
     if (!product.unit || !filled(product.unit->id)) return QStringLiteral("Please fill in all the required fields");
@@ -179,8 +191,10 @@ QString productSaveError(const ProductModel& product, const QString& businessCou
 
 QString purchaseRefusal(const ProductModel& product) {
     if (product.isCombo.value_or(false)) return QStringLiteral("Combo products are not available for purchase");
-    if (!product.isStockManaged.value_or(false)) return QStringLiteral("Stock managed products are only available for purchase");
-    if (product.isForExpenseOnly.value_or(false)) return QStringLiteral("Expense products are not available for purchase");
+    if (!product.isStockManaged.value_or(false))
+        return QStringLiteral("Stock managed products are only available for purchase");
+    if (product.isForExpenseOnly.value_or(false))
+        return QStringLiteral("Expense products are not available for purchase");
     return {};
 }
 

@@ -8,24 +8,29 @@ namespace {
 
 const FieldList<Variation>& variationFields() {
     using M = Variation;
+    // clang-format off
     static const FieldList<M> list{
         field("id", &M::id),
         field("value", &M::value),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<PriceGroupLines>& priceGroupLineFields() {
     using M = PriceGroupLines;
+    // clang-format off
     static const FieldList<M> list{
         field("group", &M::group),
         field("price", &M::price),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ProductVariationModel>& lineFields() {
     using M = ProductVariationModel;
+    // clang-format off
     static const FieldList<M> list{
         field("variation1", &M::variation1),
         field("location", &M::location),
@@ -50,6 +55,7 @@ const FieldList<ProductVariationModel>& lineFields() {
         field("landedCost", &M::landedCost),
         field("addCharges", &M::addCharges),
     };
+    // clang-format on
     return list;
 }
 

@@ -26,7 +26,7 @@ struct RecordIssue {
 // issue is recorded, so a clean read costs nothing for paths.
 struct JsonPathStep {
     const JsonPathStep* parent = nullptr;
-    const char* key = nullptr;  // a latin-1 key, or null for an index
+    const char* key = nullptr;         // a latin-1 key, or null for an index
     const QString* keyText = nullptr;  // a key that is not a literal (an extra key, a map key)
     qsizetype index = -1;
 
@@ -80,8 +80,8 @@ template <class T>
 class Box {
 public:
     Box() = default;
-    Box(std::nullopt_t) {}  // NOLINT(google-explicit-constructor)
-    Box(const T& value) : m_ptr(std::make_unique<T>(value)) {}  // NOLINT(google-explicit-constructor)
+    Box(std::nullopt_t) {}                                            // NOLINT(google-explicit-constructor)
+    Box(const T& value) : m_ptr(std::make_unique<T>(value)) {}        // NOLINT(google-explicit-constructor)
     Box(T&& value) : m_ptr(std::make_unique<T>(std::move(value))) {}  // NOLINT(google-explicit-constructor)
     Box(const Box& other) : m_ptr(other.m_ptr ? std::make_unique<T>(*other.m_ptr) : nullptr) {}
     Box(Box&&) noexcept = default;
@@ -143,7 +143,7 @@ struct RecordExtras {
 }  // namespace kemora
 
 // Declares the two functions of a record and its extras; put it at the end of the struct.
-#define KEMORA_RECORD(Type)                                                                   \
-    ::kemora::RecordExtras extras;                                                           \
-    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {});        \
+#define KEMORA_RECORD(Type)                                                            \
+    ::kemora::RecordExtras extras;                                                     \
+    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {}); \
     QJsonObject toJson(::kemora::WriteContext context = {}) const

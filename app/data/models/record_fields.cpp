@@ -27,7 +27,9 @@ QString JsonPathStep::toString() const {
     return out;
 }
 
-QString RecordContext::pathText() const { return m_path ? m_path->toString() : QStringLiteral("$"); }
+QString RecordContext::pathText() const {
+    return m_path ? m_path->toString() : QStringLiteral("$");
+}
 
 void RecordContext::issue(const QString& problem) const {
     if (m_issues) {
@@ -41,13 +43,20 @@ namespace records {
 
 QString kindName(const QJsonValue& value) {
     switch (value.type()) {
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Bool: return QStringLiteral("a flag");
-    case QJsonValue::Double: return QStringLiteral("a number");
-    case QJsonValue::String: return QStringLiteral("text");
-    case QJsonValue::Array: return QStringLiteral("a list");
-    case QJsonValue::Object: return QStringLiteral("an object");
-    case QJsonValue::Undefined: break;
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a flag");
+        case QJsonValue::Double:
+            return QStringLiteral("a number");
+        case QJsonValue::String:
+            return QStringLiteral("text");
+        case QJsonValue::Array:
+            return QStringLiteral("a list");
+        case QJsonValue::Object:
+            return QStringLiteral("an object");
+        case QJsonValue::Undefined:
+            break;
     }
     return QStringLiteral("nothing");
 }
@@ -309,8 +318,12 @@ QJsonArray arrayFromText(const QByteArray& text, const RecordContext& ctx) {
     return doc.array();
 }
 
-QByteArray toText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
-QByteArray toText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
+QByteArray toText(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+QByteArray toText(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
 
 }  // namespace records
 }  // namespace kemora

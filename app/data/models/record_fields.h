@@ -611,7 +611,9 @@ Field<T> field(const char* key, M T::*member) {
         [member](T& r, const QJsonValue& v, const FieldSpec& s, const ReadContext& c) {
             return JsonCodec<M>::read(v, r.*member, s, c);
         },
-        [member](const T& r, const FieldSpec& s, const WriteContext& c) { return JsonCodec<M>::write(r.*member, s, c); },
+        [member](const T& r, const FieldSpec& s, const WriteContext& c) {
+            return JsonCodec<M>::write(r.*member, s, c);
+        },
         [member](const T& r) { return JsonCodec<M>::isEmpty(r.*member); });
 }
 
@@ -711,10 +713,10 @@ QByteArray recordsToJsonText(const QList<T>& list, WriteContext ctx = {}) {
 }  // namespace kemora
 
 // Defines `fromJson` and `toJson` of `Type` from its field list function.
-#define KEMORA_RECORD_IMPL(Type, fieldsFunction)                                                       \
-    Type Type::fromJson(const QJsonObject& json, ::kemora::ReadContext context) {                      \
-        return fieldsFunction().read(json, context);                                                   \
-    }                                                                                                  \
-    QJsonObject Type::toJson(::kemora::WriteContext context) const {                                   \
-        return fieldsFunction().write(*this, context);                                                 \
+#define KEMORA_RECORD_IMPL(Type, fieldsFunction)                                  \
+    Type Type::fromJson(const QJsonObject& json, ::kemora::ReadContext context) { \
+        return fieldsFunction().read(json, context);                              \
+    }                                                                             \
+    QJsonObject Type::toJson(::kemora::WriteContext context) const {              \
+        return fieldsFunction().write(*this, context);                            \
     }

@@ -7,6 +7,7 @@ namespace kemora::session_model {
 namespace {
 const FieldList<SessionModel>& sessionFields() {
     using M = SessionModel;
+    // clang-format off
     static const FieldList<M> list{
         field("userId", &M::userId).required(),
         field("userType", &M::userType),
@@ -18,6 +19,7 @@ const FieldList<SessionModel>& sessionFields() {
         field("isDefault", &M::isDefault).required(),
         field("businessId", &M::businessId),
     };
+    // clang-format on
     return list;
 }
 }  // namespace
@@ -28,6 +30,8 @@ QList<SessionModel> sessionModelsFromJson(const QByteArray& text, ReadContext co
     return recordsFromJsonText<SessionModel>(text, context);
 }
 
-QByteArray sessionModelsToJson(const QList<SessionModel>& sessions) { return recordsToJsonText(sessions); }
+QByteArray sessionModelsToJson(const QList<SessionModel>& sessions) {
+    return recordsToJsonText(sessions);
+}
 
 }  // namespace kemora::session_model

@@ -7,6 +7,7 @@ namespace kemora::tax_scheme_model {
 namespace {
 const FieldList<TaxSchemeModel>& taxSchemeFields() {
     using M = TaxSchemeModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -17,6 +18,7 @@ const FieldList<TaxSchemeModel>& taxSchemeFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -7,6 +7,7 @@ namespace kemora::unit_model {
 namespace {
 const FieldList<UnitModel>& unitFields() {
     using M = UnitModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -15,6 +16,7 @@ const FieldList<UnitModel>& unitFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -7,6 +7,7 @@ namespace kemora::user_model {
 namespace {
 const FieldList<UserModel>& userFields() {
     using M = UserModel;
+    // clang-format off
     static const FieldList<M> list{
         field("balance", &M::balance),
         field("password", &M::password).writeOnly(),
@@ -33,6 +34,7 @@ const FieldList<UserModel>& userFields() {
         field("dpImage", &M::dpImage).dropIdText(),
         field("permissions", &M::permissions),
     };
+    // clang-format on
     return list;
 }
 }  // namespace
@@ -43,7 +45,9 @@ QList<UserModel> userModelsFromJson(const QByteArray& text, ReadContext context)
     return recordsFromJsonText<UserModel>(text, context);
 }
 
-QByteArray userModelToJson(const UserModel& user) { return recordToJsonText(user); }
+QByteArray userModelToJson(const UserModel& user) {
+    return recordToJsonText(user);
+}
 
 bool isGranted(const UserModel& user, const QStringList& anyOf) {
     if (user.admin.value_or(false)) return true;

@@ -7,6 +7,7 @@ namespace kemora::user_role_model {
 namespace {
 const FieldList<UserRoleModel>& roleFields() {
     using M = UserRoleModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("description", &M::description),
@@ -15,6 +16,7 @@ const FieldList<UserRoleModel>& roleFields() {
         field("inventoryAccessLocations", &M::inventoryAccessLocations),
         field("voucherSeries", &M::voucherSeries),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<VariationModel>& variationFields() {
     using M = VariationModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("uId", &M::uId),
@@ -18,15 +19,18 @@ const FieldList<VariationModel>& variationFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<VariationDatum>& datumFields() {
     using M = VariationDatum;
+    // clang-format off
     static const FieldList<M> list{
         field("name", &M::name),
         field("value", &M::value),
     };
+    // clang-format on
     return list;
 }
 

@@ -15,7 +15,7 @@ struct VariationModel {
     std::optional<QString> uId;
     std::optional<QString> business;
     std::optional<QString> name;
-    QStringList itemLines;  // the type's values, in order
+    QStringList itemLines;        // the type's values, in order
     std::optional<bool> isFixed;  // true: a value must be one of itemLines
     std::optional<QDateTime> createdAt;
     std::optional<QDateTime> updatedAt;

@@ -7,6 +7,7 @@ namespace kemora::warranty_model {
 namespace {
 const FieldList<WarrantyModel>& warrantyFields() {
     using M = WarrantyModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -16,6 +17,7 @@ const FieldList<WarrantyModel>& warrantyFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 }  // namespace

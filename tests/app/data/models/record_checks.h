@@ -41,7 +41,8 @@ inline QByteArray recordFixtureBytes(const QString& name) {
 inline QJsonValue fixtureValue(const QString& name, const QString& path = {}) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(recordFixtureBytes(name), &error);
-    if (error.error != QJsonParseError::NoError) qFatal("bad fixture %s: %s", qPrintable(name), qPrintable(error.errorString()));
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad fixture %s: %s", qPrintable(name), qPrintable(error.errorString()));
     QJsonValue v = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
     if (path.isEmpty()) return v;
     for (const QString& step : path.split(QLatin1Char('.'))) {
@@ -94,8 +95,10 @@ void checkStable(const QJsonObject& json, const QStringList& readOnly = {}, cons
         if (readOnly.contains(key)) continue;
         QVERIFY2(out1.contains(key), qPrintable(QStringLiteral("key dropped on write: ") + key));
     }
-    for (const QString& key : readOnly) QVERIFY2(!out1.contains(key), qPrintable(QStringLiteral("read-only key written: ") + key));
-    for (const QString& key : writeOnly) QVERIFY2(out1.contains(key), qPrintable(QStringLiteral("write-only key missing: ") + key));
+    for (const QString& key : readOnly)
+        QVERIFY2(!out1.contains(key), qPrintable(QStringLiteral("read-only key written: ") + key));
+    for (const QString& key : writeOnly)
+        QVERIFY2(out1.contains(key), qPrintable(QStringLiteral("write-only key missing: ") + key));
 }
 
 }  // namespace kemora::test

@@ -96,6 +96,8 @@ private Q_SLOTS:
     void moneyUnits();
     void linePricing_data();
     void linePricing();
+    void linePricingMatrix_data();
+    void linePricingMatrix();
     void taxBlock_data();
     void taxBlock();
     void taxBlockFields();
@@ -215,6 +217,46 @@ void TestDocumentRules::linePricing() {
     QCOMPARE(units4(*line.unitPriceIncTax), amount4(incTax));
     QCOMPARE(units4(*line.unitPriceExcTax), amount4(excTax));
     QCOMPARE(units4(*line.itemTax), amount4(itemTax));
+}
+
+void TestDocumentRules::linePricingMatrix_data() {
+    // Every mode x treatment x rate x discount, checked against what the prices must satisfy.
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("treatment");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("discount");
+    for (const char* mode : {"Inclusive", "Exclusive"}) {
+        for (const char* treatment : {"LGST", "IGST", "Domestic", ""}) {
+            for (double rate : {0.0, 5.0, 18.0}) {
+                for (double discount : {0.0, 12.5}) {
+                    QTest::addRow("%s %s %g%% disc %g", mode, *treatment ? treatment : "none", rate, discount)
+                        << mode << treatment << rate << discount;
+                }
+            }
+        }
+    }
+}
+
+void TestDocumentRules::linePricingMatrix() {
+    QFETCH(QString, mode);
+    QFETCH(QString, treatment);
+    QFETCH(double, rate);
+    QFETCH(double, discount);
+    const double price = 236.0;
+    const double qty = 3.0;
+    const LinePrice p = priceLine(price, discount, rate, priceModeFromText(mode), treatment, qty);
+    const bool taxed = treatment == QLatin1StringView("LGST") || treatment == QLatin1StringView("IGST") ||
+                       treatment == QLatin1StringView("Domestic");
+    const double applied = taxed ? rate : 0.0;
+    QCOMPARE(units4(p.netPrice), units4(price - discount));
+    // The entered price is the price with tax (Inclusive) or without it (Exclusive).
+    QCOMPARE(units4(mode == QLatin1StringView("Inclusive") ? p.unitPriceIncTax : p.unitPriceExcTax), units4(price - discount));
+    // With and without tax differ by the tax, which is the rate of the price without tax.
+    QCOMPARE(units4(p.unitPriceIncTax - p.unitPriceExcTax), units4(p.taxPerUnit));
+    QCOMPARE(units4(p.unitPriceExcTax * applied / 100.0), units4(p.taxPerUnit));
+    QCOMPARE(units4(p.itemTax), units4(p.taxPerUnit * qty));
+    if (!taxed || rate == 0.0) QCOMPARE(units4(p.itemTax), QStringLiteral("0"));
+    else QVERIFY(p.itemTax > 0.0);
 }
 
 void TestDocumentRules::taxBlock_data() {

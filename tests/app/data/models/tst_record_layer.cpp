@@ -39,9 +39,9 @@ struct Sample {
     QJsonValue refAny;
     IdOr<Child> refKept;
     // the four list null rules
-    QList<Child> listEmpty;                 // absent → []; written []
-    QList<Child> listEmptyAsNull;           // absent → []; written null when empty
-    std::optional<QList<Child>> listNull;   // absent → null; written null
+    QList<Child> listEmpty;                       // absent → []; written []
+    QList<Child> listEmptyAsNull;                 // absent → []; written null when empty
+    std::optional<QList<Child>> listNull;         // absent → null; written null
     std::optional<QList<Child>> listNullAsEmpty;  // absent → null; written []
     QStringList texts;
     QJsonArray anyList;
@@ -55,16 +55,19 @@ struct Sample {
 };
 
 const FieldList<Child>& childFields() {
+    // clang-format off
     static const FieldList<Child> list{
         field("_id", &Child::id),
         field("name", &Child::name),
         field("parent", &Child::parent),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Sample>& sampleFields() {
     using M = Sample;
+    // clang-format off
     static const FieldList<M> list{
         field("text", &M::text),
         field("integer", &M::integer),
@@ -95,6 +98,7 @@ const FieldList<Sample>& sampleFields() {
         field("limit", &M::pageSize).readOnly(),
         field("perPage", &M::pageSize).writeOnly(),
     };
+    // clang-format on
     return list;
 }
 
@@ -222,7 +226,8 @@ void TestRecordLayer::kinds_data() {
     row("1 text: object", R"({"refText":{"_id":"u1"}})", "refText", "null", "$.refText");
     row("2 nested: object", R"({"refNested":{"_id":"c1"}})", "refNested", R"({"_id":"c1","name":null,"parent":null})");
     row("2 nested: id", R"({"refNested":"c1"})", "refNested", "null", "$.refNested");
-    row("3 dropped: object", R"({"refDropped":{"_id":"c1"}})", "refDropped", R"({"_id":"c1","name":null,"parent":null})");
+    row("3 dropped: object", R"({"refDropped":{"_id":"c1"}})", "refDropped",
+        R"({"_id":"c1","name":null,"parent":null})");
     row("3 dropped: id kept raw", R"({"refDropped":"c1"})", "refDropped", "\"c1\"");
     row("3 dropped: number", R"({"refDropped":5})", "refDropped", "null", "$.refDropped");
     row("4 any: id", R"({"refAny":"s1"})", "refAny", "\"s1\"");
@@ -263,8 +268,7 @@ void TestRecordLayer::kinds() {
     QList<RecordIssue> issues;
     const Sample record = Sample::fromJson(withRequired(parseObject(input)), &issues);
     const QJsonObject out = record.toJson();
-    const QJsonValue expected =
-        written == "<absent>" ? QJsonValue(QJsonValue::Undefined) : parseValue(written);
+    const QJsonValue expected = written == "<absent>" ? QJsonValue(QJsonValue::Undefined) : parseValue(written);
     QCOMPARE(show(out.value(key)), show(expected));
     if (issuePath.isEmpty()) {
         QVERIFY2(issues.isEmpty(), qPrintable(showIssues(issues)));
@@ -290,8 +294,8 @@ void TestRecordLayer::dates_data() {
     struct Zone {
         const char* name;
         const char* tz;
-        const char* midnight;   // 2024-05-01 local midnight, in UTC
-        const char* localTime;  // 2024-05-01 10:20:30 local, in UTC
+        const char* midnight;    // 2024-05-01 local midnight, in UTC
+        const char* localTime;   // 2024-05-01 10:20:30 local, in UTC
         const char* localShort;  // 2024-05-01 10:20 local, in UTC
     };
     const Zone zones[] = {
@@ -306,7 +310,8 @@ void TestRecordLayer::dates_data() {
         const QString utc = QStringLiteral("2024-05-01T10:20:30.000Z");
         row("Z with ms", QStringLiteral("2024-05-01T10:20:30.000Z"), utc);
         row("Z no fraction", QStringLiteral("2024-05-01T10:20:30Z"), utc);
-        row("Z microseconds", QStringLiteral("2024-05-01T10:20:30.123456Z"), QStringLiteral("2024-05-01T10:20:30.123Z"));
+        row("Z microseconds", QStringLiteral("2024-05-01T10:20:30.123456Z"),
+            QStringLiteral("2024-05-01T10:20:30.123Z"));
         row("offset +05:30", QStringLiteral("2024-05-01T15:50:30+05:30"), utc);
         row("offset +0530", QStringLiteral("2024-05-01T15:50:30.000+0530"), utc);
         row("offset -02", QStringLiteral("2024-05-01T08:20:30-02"), utc);

@@ -48,14 +48,17 @@ const QHash<QString, RoundTrip>& recordTypes() {
     return types;
 }
 
-QJsonObject parse(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject parse(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 
 QString show(const QJsonValue& v) {
     if (v.isUndefined()) return QStringLiteral("<absent>");
     return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-CustomFieldWidgetModel definition(const char* id, const char* title, qint64 sortIndex, const char* defaultValue = nullptr) {
+CustomFieldWidgetModel definition(const char* id, const char* title, qint64 sortIndex,
+                                  const char* defaultValue = nullptr) {
     CustomFieldWidgetModel d;
     d.id = QString::fromLatin1(id);
     d.title = QString::fromLatin1(title);
@@ -115,7 +118,8 @@ void TestRecordRules::defaults_data() {
     row("user: no locations writes null", "user", "{}", "locations", "null");
     row("user: password never read", "user", R"({"password":"secret"})", "password", "null");
     row("user: dpImage object", "user", R"({"dpImage":{"_id":"m1"}})", "dpImage",
-        R"({"_id":"m1","business":null,"createdAt":null,"extension":null,"fileSize":null,"memeType":null,"name":null,"originalName":null,"path":null,"updatedAt":null,"__v":null})");
+        R"({"_id":"m1","business":null,"createdAt":null,"extension":null,"fileSize":null,"memeType":null,)"
+        R"("name":null,"originalName":null,"path":null,"updatedAt":null,"__v":null})");
     row("user: shift object back as it came", "user", R"({"shift":{"_id":"s1","from":"09:00"}})", "shift",
         R"({"_id":"s1","from":"09:00"})");
     row("user: role given an id", "user", R"({"role":"r1"})", "role", "null", 1);
@@ -143,8 +147,8 @@ void TestRecordRules::defaults_data() {
         "labels", "null");
     row("repair: no spare parts writes null", "repair",
         R"({"formFieldLines":{"general":[],"additional":[]},"features":{}})", "spareParts", "null");
-    row("repair: empty features writes {}", "repair", R"({"formFieldLines":{"general":[],"additional":[]},"features":{}})",
-        "features", "{}");
+    row("repair: empty features writes {}", "repair",
+        R"({"formFieldLines":{"general":[],"additional":[]},"features":{}})", "features", "{}");
     row("repair: a feature that is not an object is skipped", "repair",
         R"({"formFieldLines":{"general":[],"additional":[]},"features":{"advisor":true,"remarks":{"isEnabled":true}}})",
         "features", R"({"remarks":{"isEnabled":true,"isRequired":null}})", 1);
@@ -169,8 +173,8 @@ void TestRecordRules::defaults_data() {
         R"({"isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":true,"category":"c1"})",
         "category", "null", 1);
     row("product: bad image element skipped", "product",
-        R"({"isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":true,"images":["a",3]})",
-        "images", R"(["a"])", 1);
+        R"({"isStockManaged":true,"isEnabled":true,"isVariable":false,"isPriceFixed":true,"images":["a",3]})", "images",
+        R"(["a"])", 1);
     row("product location: inStock 7.5 held", "productLocation", R"({"inStock":7.5})", "inStock", "7.5");
     row("line: no priceGroupLines writes []", "line", "{}", "priceGroupLines", "[]");
     row("line: sale price as text", "line", R"({"salePriceInc":"125.50"})", "salePriceInc", "125.5");
@@ -213,8 +217,8 @@ void TestRecordRules::defaults() {
     QFETCH(int, issues);
     QList<RecordIssue> found;
     const QJsonObject out = recordTypes().value(record)(parse(input), &found);
-    const QJsonValue expected =
-        written == "<absent>" ? QJsonValue(QJsonValue::Undefined) : parse("{\"v\":" + written + "}").value(QLatin1String("v"));
+    const QJsonValue expected = written == "<absent>" ? QJsonValue(QJsonValue::Undefined)
+                                                      : parse("{\"v\":" + written + "}").value(QLatin1String("v"));
     QCOMPARE(show(out.value(key)), show(expected));
     QVERIFY2(found.size() == issues, qPrintable(issuesText(found)));
 }
@@ -226,9 +230,12 @@ void TestRecordRules::permission_data() {
     const QStringList sale{QStringLiteral("Create Sale")};
     const QStringList either{QStringLiteral("Edit Sale"), QStringLiteral("Create Sale")};
     QTest::newRow("admin, no role") << QByteArray(R"({"admin":true})") << sale << true;
-    QTest::newRow("admin, role without it") << QByteArray(R"({"admin":true,"role":{"permissions":[]}})") << sale << true;
-    QTest::newRow("role holds it") << QByteArray(R"({"admin":false,"role":{"permissions":["Create Sale"]}})") << sale << true;
-    QTest::newRow("role holds one of two") << QByteArray(R"({"role":{"permissions":["Create Sale"]}})") << either << true;
+    QTest::newRow("admin, role without it")
+        << QByteArray(R"({"admin":true,"role":{"permissions":[]}})") << sale << true;
+    QTest::newRow("role holds it") << QByteArray(R"({"admin":false,"role":{"permissions":["Create Sale"]}})") << sale
+                                   << true;
+    QTest::newRow("role holds one of two")
+        << QByteArray(R"({"role":{"permissions":["Create Sale"]}})") << either << true;
     QTest::newRow("role lacks it") << QByteArray(R"({"role":{"permissions":["View Reports"]}})") << sale << false;
     QTest::newRow("role without list") << QByteArray(R"({"role":{"name":"Clerk"}})") << sale << false;
     QTest::newRow("no role") << QByteArray(R"({"permissions":["Create Sale"]})") << sale << false;
@@ -308,13 +315,16 @@ void TestRecordRules::productSave_data() {
     QTest::newRow("complete, no tax") << QByteArray("{" + ok + "}") << QStringLiteral("India") << QString();
     QTest::newRow("code and scheme") << QByteArray(R"({"taxId":"8517","taxScheme":{"_id":"t1"},)" + ok + "}")
                                      << QStringLiteral("India") << QString();
-    QTest::newRow("code without scheme") << QByteArray(R"({"taxId":"8517",)" + ok + "}") << QStringLiteral("India") << tax;
+    QTest::newRow("code without scheme") << QByteArray(R"({"taxId":"8517",)" + ok + "}") << QStringLiteral("India")
+                                         << tax;
     QTest::newRow("scheme without code") << QByteArray(R"({"taxScheme":{"_id":"t1"},)" + ok + "}") << QString() << tax;
-    QTest::newRow("code without scheme abroad") << QByteArray(R"({"taxId":"8517",)" + ok + "}")
-                                                << QStringLiteral("UAE") << QString();
+    QTest::newRow("code without scheme abroad")
+        << QByteArray(R"({"taxId":"8517",)" + ok + "}") << QStringLiteral("UAE") << QString();
     QTest::newRow("no unit") << QByteArray(R"({"category":{"_id":"c1"}})") << QStringLiteral("India") << required;
-    QTest::newRow("empty unit") << QByteArray(R"({"unit":{},"category":{"_id":"c1"}})") << QStringLiteral("India") << required;
-    QTest::newRow("no category") << QByteArray(R"({"unit":{"_id":"u1"},"category":{}})") << QStringLiteral("India") << category;
+    QTest::newRow("empty unit") << QByteArray(R"({"unit":{},"category":{"_id":"c1"}})") << QStringLiteral("India")
+                                << required;
+    QTest::newRow("no category") << QByteArray(R"({"unit":{"_id":"u1"},"category":{}})") << QStringLiteral("India")
+                                 << category;
 }
 
 void TestRecordRules::productSave() {
@@ -375,8 +385,9 @@ void TestRecordRules::salePriceForGroup_data() {
 void TestRecordRules::salePriceForGroup() {
     QFETCH(QString, group);
     QFETCH(double, price);
-    const ProductVariationModel line = ProductVariationModel::fromJson(parse(
-        R"({"salePriceInc":"100","priceGroupLines":[{"group":"g1","price":90},{"group":"g2","price":80},{"group":"g1","price":70},{"group":"g3"}]})"));
+    const ProductVariationModel line = ProductVariationModel::fromJson(
+        parse(R"({"salePriceInc":"100","priceGroupLines":[{"group":"g1","price":90},{"group":"g2","price":80},)"
+              R"({"group":"g1","price":70},{"group":"g3"}]})"));
     QCOMPARE(*product_variation_model::salePriceForGroup(line, group), price);
 }
 
@@ -394,7 +405,8 @@ void TestRecordRules::categorySave_data() {
     QTest::newRow("top level") << QByteArray(R"({"name":"Phones","isChild":false})") << false;
     QTest::newRow("child with parent") << QByteArray(R"({"isChild":true,"parentCategory":{"_id":"c0"}})") << false;
     QTest::newRow("child without parent") << QByteArray(R"({"isChild":true})") << true;
-    QTest::newRow("child, parent without id") << QByteArray(R"({"isChild":true,"parentCategory":{"name":"x"}})") << true;
+    QTest::newRow("child, parent without id")
+        << QByteArray(R"({"isChild":true,"parentCategory":{"name":"x"}})") << true;
 }
 
 void TestRecordRules::categorySave() {
@@ -411,8 +423,10 @@ void TestRecordRules::accountTypes() {
     QCOMPARE(types.first(), QStringLiteral("Bank Accounts"));
     QCOMPARE(types.at(6), QStringLiteral("sundry-debtors"));
     QCOMPARE(types.last(), QStringLiteral("Duties & Taxes"));
-    QCOMPARE(account_model::accountTypeCaption(QStringLiteral("sundry-debtors")), QStringLiteral("sundry-debtors (Customer)"));
-    QCOMPARE(account_model::accountTypeCaption(QStringLiteral("sundry-creditors")), QStringLiteral("sundry-creditors (Supplier)"));
+    QCOMPARE(account_model::accountTypeCaption(QStringLiteral("sundry-debtors")),
+             QStringLiteral("sundry-debtors (Customer)"));
+    QCOMPARE(account_model::accountTypeCaption(QStringLiteral("sundry-creditors")),
+             QStringLiteral("sundry-creditors (Supplier)"));
     QCOMPARE(account_model::accountTypeCaption(QStringLiteral("Loans")), QStringLiteral("Loans"));
     AccountModel a;
     a.type = QStringLiteral("Cash-in-hand");
@@ -436,8 +450,9 @@ void TestRecordRules::features_data() {
 void TestRecordRules::features() {
     QFETCH(QString, name);
     QFETCH(bool, enabled);
-    const auto settings = business_settings_model::RepairModuleSettings::fromJson(parse(
-        R"({"features":{"technician":{"isEnabled":true},"advisor":{"isEnabled":false},"remarks":{"isRequired":true}}})"));
+    const auto settings = business_settings_model::RepairModuleSettings::fromJson(
+        parse(R"({"features":{"technician":{"isEnabled":true},"advisor":{"isEnabled":false},)"
+              R"("remarks":{"isRequired":true}}})"));
     QCOMPARE(business_settings_model::isFeatureEnabled(settings, name), enabled);
 }
 
@@ -530,7 +545,7 @@ void TestRecordRules::leadDefaults() {
         return l;
     };
     QList<DataLine> lines{
-        line("g1", "general", QString()),              // empty text → default
+        line("g1", "general", QString()),               // empty text → default
         line("g1", "general", QStringLiteral("Blue")),  // a value stays
         line("g2", "general", std::nullopt),            // no default → empty member
         line("a1", "additional", std::nullopt),         // default from the additional list

@@ -115,7 +115,8 @@ void TestRecordsGeneric::verifyLogin() {
     QCOMPARE(business.toJson().value(QLatin1String("plan")).toObject().value(QLatin1String("name")).toString(),
              QStringLiteral("Gold"));
 
-    const BusinessSettings settings = BusinessSettings::fromJson(fixtureObject(kLogin, QStringLiteral("businessSettings")));
+    const BusinessSettings settings =
+        BusinessSettings::fromJson(fixtureObject(kLogin, QStringLiteral("businessSettings")));
     QCOMPARE(*settings.repairModuleSettings->labels->serialNumber, QStringLiteral("IMEI / Serial"));
     QCOMPARE(settings.repairModuleSettings->formFieldLines->general.first().options.size(), 2);
     QCOMPARE(*settings.crmModuleSettings->leadSources, (QStringList{QStringLiteral("ls1"), QStringLiteral("ls2")}));
@@ -166,8 +167,14 @@ void TestRecordsGeneric::account() {
     QCOMPARE(out.value(QLatin1String("image")), json.value(QLatin1String("image")));
     QCOMPARE(out.value(QLatin1String("inventoryPriceGroup")).toString(), QStringLiteral("pg1"));
     QCOMPARE(out.value(QLatin1String("phone")).toString(), QStringLiteral("09847011111"));
-    QCOMPARE(out.value(QLatin1String("group")).toObject().value(QLatin1String("parant")).toObject()
-                 .value(QLatin1String("parant")).toObject().value(QLatin1String("_id")).toString(),
+    QCOMPARE(out.value(QLatin1String("group"))
+                 .toObject()
+                 .value(QLatin1String("parant"))
+                 .toObject()
+                 .value(QLatin1String("parant"))
+                 .toObject()
+                 .value(QLatin1String("_id"))
+                 .toString(),
              QStringLiteral("g0"));
 }
 
@@ -204,7 +211,8 @@ void TestRecordsGeneric::fileLevelFunctions() {
     const QList<SessionModel> sessions = sessionModelsFromJson(sessionsText, &issues);
     QVERIFY2(issues.isEmpty(), qPrintable(issuesText(issues)));
     QCOMPARE(sessions.size(), 2);
-    QCOMPARE(QJsonDocument::fromJson(sessionModelsToJson(sessions)).array(), fixtureValue(kMisc, QStringLiteral("sessions")).toArray());
+    QCOMPARE(QJsonDocument::fromJson(sessionModelsToJson(sessions)).array(),
+             fixtureValue(kMisc, QStringLiteral("sessions")).toArray());
     QCOMPARE(sessionModelsFromJson("[]").size(), 0);
     QCOMPARE(sessionModelsToJson({}), QByteArray("[]"));
 
@@ -219,14 +227,20 @@ void TestRecordsGeneric::fileLevelFunctions() {
     QCOMPARE(brandModelsFromJson("[]").size(), 0);
     QCOMPARE(accountGroupModelFromJson("[]").size(), 0);
     QCOMPARE(accountModelsFromJson("[" + compact(fixtureValue(kAccount, QStringLiteral("data"))) + "]").size(), 1);
-    QCOMPARE(variationModelFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.variations.0"))) + "]").size(), 1);
-    QCOMPARE(categoryModelsFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.category"))) + "]").size(), 1);
-    QCOMPARE(taxSchemeModelsFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.taxScheme"))) + "]").size(), 1);
+    QCOMPARE(
+        variationModelFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.variations.0"))) + "]").size(),
+        1);
+    QCOMPARE(
+        categoryModelsFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.category"))) + "]").size(), 1);
+    QCOMPARE(
+        taxSchemeModelsFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.taxScheme"))) + "]").size(),
+        1);
     QCOMPARE(unitModelsFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data.unit"))) + "]").size(), 1);
     QCOMPARE(productModelsFromJson("[" + compact(fixtureValue(kProduct, QStringLiteral("data"))) + "]").size(), 1);
     QCOMPARE(userRoleModelFromJson("[" + compact(fixtureValue(kLogin, QStringLiteral("user.role"))) + "]").size(), 1);
     QCOMPARE(customFieldWidgetModelsFromJson(
-                 compact(fixtureValue(kLogin, QStringLiteral("businessSettings.repairModuleSettings.formFieldLines.general"))))
+                 compact(fixtureValue(kLogin,
+                                      QStringLiteral("businessSettings.repairModuleSettings.formFieldLines.general"))))
                  .size(),
              1);
 

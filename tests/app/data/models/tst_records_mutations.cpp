@@ -91,7 +91,9 @@ QJsonValue deepValue(const QString& key, int levels) {
     return v;
 }
 
-QJsonValue::Type kindOf(const QJsonValue& v) { return v.type(); }
+QJsonValue::Type kindOf(const QJsonValue& v) {
+    return v.type();
+}
 
 struct Mutation {
     const char* name;
@@ -142,7 +144,9 @@ Reader readerFor(const QString& name) {
 }
 }  // namespace
 
-void TestRecordsMutations::mutations_data() { addFixtureRows(); }
+void TestRecordsMutations::mutations_data() {
+    addFixtureRows();
+}
 
 void TestRecordsMutations::mutations() {
     QFETCH(QString, record);
@@ -186,13 +190,15 @@ void TestRecordsMutations::mutations() {
             // Every other key is written as before.
             for (auto it = baseOut.begin(); it != baseOut.end(); ++it) {
                 if (it.key() == topKey) continue;
-                QVERIFY2(out.value(it.key()) == it.value(), QByteArray(context + " changed " + it.key().toUtf8()).constData());
+                QVERIFY2(out.value(it.key()) == it.value(),
+                         QByteArray(context + " changed " + it.key().toUtf8()).constData());
             }
             // Issues, if any, are at or below the changed value.
             for (const RecordIssue& i : issues) {
                 QVERIFY2(i.path == where || i.path.startsWith(where + QLatin1Char('.')) ||
                              i.path.startsWith(where + QLatin1Char('[')),
-                         QByteArray(context + " issue elsewhere: " + i.path.toUtf8() + " " + i.problem.toUtf8()).constData());
+                         QByteArray(context + " issue elsewhere: " + i.path.toUtf8() + " " + i.problem.toUtf8())
+                             .constData());
             }
             // A value that is not taken as the kind it came is reported at its own path.
             if (m.value.isNull() || m.value.isUndefined()) continue;
@@ -206,7 +212,8 @@ void TestRecordsMutations::mutations() {
             if (!reported && !neverWritten) {
                 QVERIFY2(kindOf(written) == kindOf(m.value),
                          QByteArray(context + " silently became " +
-                                    QJsonDocument(QJsonArray{written}).toJson(QJsonDocument::Compact)).constData());
+                                    QJsonDocument(QJsonArray{written}).toJson(QJsonDocument::Compact))
+                             .constData());
             }
             // What is written reads back to itself.
             QCOMPARE(read(out, nullptr), out);
@@ -215,7 +222,9 @@ void TestRecordsMutations::mutations() {
     qInfo("%s: %d mutated reads", qPrintable(record), checked);
 }
 
-void TestRecordsMutations::badListElement_data() { addFixtureRows(); }
+void TestRecordsMutations::badListElement_data() {
+    addFixtureRows();
+}
 
 // Each list of records or texts gets a number in front: the number is skipped with an issue at its
 // index and every element that came is kept (a list of any keeps the number too, silently).

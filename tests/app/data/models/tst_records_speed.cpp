@@ -13,7 +13,8 @@ using namespace kemora;
 namespace {
 
 QByteArray pageOfProducts(int count) {
-    QJsonObject product = test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data.comboLines.0.product"));
+    QJsonObject product =
+        test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data.comboLines.0.product"));
     product.remove(QStringLiteral("variations"));
     QJsonArray docs;
     for (int i = 0; i < count; ++i) {
@@ -23,8 +24,8 @@ QByteArray pageOfProducts(int count) {
         docs.append(product);
     }
     const QJsonObject page{{QStringLiteral("totalPages"), 1}, {QStringLiteral("totalDocs"), count},
-                           {QStringLiteral("docs"), docs},   {QStringLiteral("pageNo"), 0},
-                           {QStringLiteral("from"), 1},      {QStringLiteral("to"), count},
+                           {QStringLiteral("docs"), docs},    {QStringLiteral("pageNo"), 0},
+                           {QStringLiteral("from"), 1},       {QStringLiteral("to"), count},
                            {QStringLiteral("limit"), count}};
     return QJsonDocument(page).toJson(QJsonDocument::Compact);
 }
