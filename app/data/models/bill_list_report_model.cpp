@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<BillListReportModel>& billFields() {
     using M = BillListReportModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("billNo", &M::billNo),
@@ -20,6 +21,7 @@ const FieldList<BillListReportModel>& billFields() {
         field("finalTotal", &M::finalTotal),
         field("type", &M::type),
     };
+    // clang-format on
     return list;
 }
 

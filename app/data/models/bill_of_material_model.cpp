@@ -8,16 +8,19 @@ namespace {
 
 const FieldList<BomProductLine>& lineFields() {
     using M = BomProductLine;
+    // clang-format off
     static const FieldList<M> list{
         field("item", &M::item),
         field("quantity", &M::quantity),
         field("rate", &M::rate),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<BillOfMaterialModel>& bomFields() {
     using M = BillOfMaterialModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -32,6 +35,7 @@ const FieldList<BillOfMaterialModel>& bomFields() {
         field("rawMaterials", &M::rawMaterials),
         field("byproducts", &M::byproducts),
     };
+    // clang-format on
     return list;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<StageItemModel>& leadFields() {
     using M = StageItemModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -26,11 +27,13 @@ const FieldList<StageItemModel>& leadFields() {
         field("meetings", &M::meetings),
         field("parentStage", &M::parentStage).readOnly(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<StageModel>& stageFields() {
     using M = StageModel;
+    // clang-format off
     static const FieldList<M> list{
         field("parent", &M::parent),
         field("name", &M::name),
@@ -40,11 +43,13 @@ const FieldList<StageModel>& stageFields() {
         field("_id", &M::id),
         field("stageItemLines", &M::stageItemLines),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<PipeLineModel>& pipelineFields() {
     using M = PipeLineModel;
+    // clang-format off
     static const FieldList<M> list{
         field("business", &M::business),
         field("location", &M::location),
@@ -64,6 +69,7 @@ const FieldList<PipeLineModel>& pipelineFields() {
         field("updatedAt", &M::updatedAt),
         field("__v", &M::v),
     };
+    // clang-format on
     return list;
 }
 

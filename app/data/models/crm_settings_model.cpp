@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<CrmSettingsModel>& settingsFields() {
     using M = CrmSettingsModel;
+    // clang-format off
     static const FieldList<M> list{
         field("contactFormLines", &M::contactFormLines),
         field("companyFormLines", &M::companyFormLines),
@@ -18,11 +19,13 @@ const FieldList<CrmSettingsModel>& settingsFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<CrmDashboardModel>& dashboardFields() {
     using M = CrmDashboardModel;
+    // clang-format off
     static const FieldList<M> list{
         field("totalContacts", &M::totalContacts),
         field("totalPipeLines", &M::totalPipeLines),
@@ -33,6 +36,7 @@ const FieldList<CrmDashboardModel>& dashboardFields() {
         field("totalClosedLostLeads", &M::totalClosedLostLeads),
         field("totalOpenLeads", &M::totalOpenLeads),
     };
+    // clang-format on
     return list;
 }
 

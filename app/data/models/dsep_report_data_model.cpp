@@ -11,6 +11,7 @@ namespace {
 
 const FieldList<PrimaryTable>& primaryFields() {
     using M = PrimaryTable;
+    // clang-format off
     static const FieldList<M> list{
         field("id", &M::id).required(),
         field("name", &M::name).required(),
@@ -25,11 +26,13 @@ const FieldList<PrimaryTable>& primaryFields() {
         field("adjustment", &M::adjustment).required().defaultAlways(0.0),
         field("advanceBalance", &M::advanceBalance).required().defaultAlways(0.0),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<PaymentAccount>& accountFields() {
     using M = PaymentAccount;
+    // clang-format off
     static const FieldList<M> list{
         field("id", &M::id).required(),
         field("name", &M::name).required(),
@@ -38,15 +41,18 @@ const FieldList<PaymentAccount>& accountFields() {
         field("totalCredit", &M::totalCredit).required().defaultAlways(0.0),
         field("totalDebit", &M::totalDebit).required().defaultAlways(0.0),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<DsepReportDataModel>& reportFields() {
     using M = DsepReportDataModel;
+    // clang-format off
     static const FieldList<M> list{
         field("primaryTable", &M::primaryTable).required(),
         field("paymentAccounts", &M::paymentAccounts).required(),
     };
+    // clang-format on
     return list;
 }
 

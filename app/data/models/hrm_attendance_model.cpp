@@ -9,6 +9,7 @@ namespace {
 
 const FieldList<HrmAttendancePunchModel>& punchFields() {
     using M = HrmAttendancePunchModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -20,21 +21,25 @@ const FieldList<HrmAttendancePunchModel>& punchFields() {
         field("userData", &M::userData),
         field("image", &M::image),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ProjectLine>& projectLineFields() {
     using M = ProjectLine;
+    // clang-format off
     static const FieldList<M> list{
         field("project", &M::project),
         field("amount", &M::amount),
         field("note", &M::note),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<WorkForceLine>& workForceFields() {
     using M = WorkForceLine;
+    // clang-format off
     static const FieldList<M> list{
         field("title", &M::title),
         field("noOfEmployees", &M::noOfEmployees),
@@ -42,11 +47,13 @@ const FieldList<WorkForceLine>& workForceFields() {
         field("totalAmount", &M::totalAmount),
         field("note", &M::note),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<HrmAttendanceModel>& attendanceFields() {
     using M = HrmAttendanceModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -77,11 +84,13 @@ const FieldList<HrmAttendanceModel>& attendanceFields() {
         field("salaryXvalue", &M::salaryXvalue),
         field("salaryPerMinute", &M::salaryPerMinute),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<MyPortalDashboardDataModel>& dashboardFields() {
     using M = MyPortalDashboardDataModel;
+    // clang-format off
     static const FieldList<M> list{
         field("totalPresentDays", &M::totalPresentDays),
         field("totalAbsentDays", &M::totalAbsentDays),
@@ -100,6 +109,7 @@ const FieldList<MyPortalDashboardDataModel>& dashboardFields() {
         field("totalWorkingHours", &M::totalWorkingHours),
         field("targetWorkingHours", &M::targetWorkingHours),
     };
+    // clang-format on
     return list;
 }
 

@@ -10,17 +10,20 @@ namespace {
 
 const FieldList<OverTimeTariff>& tariffFields() {
     using M = OverTimeTariff;
+    // clang-format off
     static const FieldList<M> list{
         field("cycle", &M::cycle),
         field("ignoreBeforeIn", &M::ignoreBeforeIn),
         field("ignoreAfterOut", &M::ignoreAfterOut),
         field("rates", &M::rates),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<HrmShiftModel>& shiftFields() {
     using M = HrmShiftModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("locations", &M::locations),
@@ -36,41 +39,56 @@ const FieldList<HrmShiftModel>& shiftFields() {
         field("isDeductLateFee", &M::isDeductLateFee),
         field("overTimeTariff", &M::overTimeTariff),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<HrmDepartmentModel>& departmentFields() {
     using M = HrmDepartmentModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
         field("description", &M::description),
         field("icon", &M::icon),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<EntAddress>& addressFields() {
     using M = EntAddress;
+    // clang-format off
     static const FieldList<M> list{
-        field("address1", &M::address1), field("address2", &M::address2),   field("country", &M::country),
-        field("state", &M::state),       field("stateCode", &M::stateCode), field("pinCode", &M::pinCode),
+        field("address1", &M::address1),
+        field("address2", &M::address2),
+        field("country", &M::country),
+        field("state", &M::state),
+        field("stateCode", &M::stateCode),
+        field("pinCode", &M::pinCode),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Attachment>& attachmentFields() {
     using M = Attachment;
+    // clang-format off
     static const FieldList<M> list{
-        field("file", &M::file),     field("isVerified", &M::isVerified),
-        field("status", &M::status), field("privateNote", &M::privateNote),
-        field("type", &M::type),     field("publicNote", &M::publicNote),
+        field("file", &M::file),
+        field("isVerified", &M::isVerified),
+        field("status", &M::status),
+        field("privateNote", &M::privateNote),
+        field("type", &M::type),
+        field("publicNote", &M::publicNote),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<HrmUserModel>& userFields() {
     using M = HrmUserModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -100,6 +118,7 @@ const FieldList<HrmUserModel>& userFields() {
         field("salary", &M::salary),
         field("salaryType", &M::salaryType),
     };
+    // clang-format on
     return list;
 }
 

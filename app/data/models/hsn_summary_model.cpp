@@ -19,6 +19,7 @@ Field<T> plainNumber(const char* key, double T::*member) {
 
 const FieldList<HsnSummaryModel>& rowFields() {
     using M = HsnSummaryModel;
+    // clang-format off
     static const FieldList<M> list{
         field("hsn", &M::hsn).writeOnly(),
         field("type", &M::type).writeOnly(),
@@ -30,6 +31,7 @@ const FieldList<HsnSummaryModel>& rowFields() {
         plainNumber("totalTaxAmount", &M::totalTaxAmount).writeOnly(),
         plainNumber("finalAmount", &M::finalAmount).writeOnly(),
     };
+    // clang-format on
     return list;
 }
 

@@ -9,27 +9,38 @@ namespace {
 
 const FieldList<VoucherLine>& voucherLineFields() {
     using M = VoucherLine;
+    // clang-format off
     static const FieldList<M> list{
-        field("voucherId", &M::voucherId),     field("voucherNo", &M::voucherNo),
-        field("voucherType", &M::voucherType), field("purchaseVoucherId", &M::purchaseVoucherId),
-        field("accountId", &M::accountId),     field("amount", &M::amount),
+        field("voucherId", &M::voucherId),
+        field("voucherNo", &M::voucherNo),
+        field("voucherType", &M::voucherType),
+        field("purchaseVoucherId", &M::purchaseVoucherId),
+        field("accountId", &M::accountId),
+        field("amount", &M::amount),
         field("narration", &M::narration),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ItemLine>& itemLineFields() {
     using M = ItemLine;
+    // clang-format off
     static const FieldList<M> list{
-        field("product", &M::product),       field("variations", &M::variations),
-        field("quantity", &M::quantity),     field("purchasePriceExc", &M::purchasePriceExc),
-        field("addCharges", &M::addCharges), field("landedCost", &M::landedCost),
+        field("product", &M::product),
+        field("variations", &M::variations),
+        field("quantity", &M::quantity),
+        field("purchasePriceExc", &M::purchasePriceExc),
+        field("addCharges", &M::addCharges),
+        field("landedCost", &M::landedCost),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<LandedCostVoucherModel>& voucherFields() {
     using M = LandedCostVoucherModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("location", &M::location),
@@ -46,11 +57,13 @@ const FieldList<LandedCostVoucherModel>& voucherFields() {
         field("totalItems", &M::totalItems),
         field("totalQty", &M::totalQty),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ExpenseCategoryModel>& categoryFields() {
     using M = ExpenseCategoryModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id).writeOnly(),
         field("title", &M::title).writeOnly(),
@@ -59,6 +72,7 @@ const FieldList<ExpenseCategoryModel>& categoryFields() {
         field("parentAccount", &M::parentAccount).writeOnly(),
         field("parentCategory", &M::parentCategory).writeOnly(),
     };
+    // clang-format on
     return list;
 }
 

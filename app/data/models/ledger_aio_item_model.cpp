@@ -8,15 +8,18 @@ namespace kemora::ledger_aio_item_model {
 namespace {
 
 const FieldList<From>& fromFields() {
+    // clang-format off
     static const FieldList<From> list{
         field("name", &From::name),
         field("_id", &From::id),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ItemLine>& itemLineFields() {
     using M = ItemLine;
+    // clang-format off
     static const FieldList<M> list{
         field("sku", &M::sku),
         field("subSku", &M::subSku),
@@ -30,22 +33,26 @@ const FieldList<ItemLine>& itemLineFields() {
         field("type", &M::type),
         field("variationData", &M::variationData),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ProjectLine>& projectLineFields() {
     using M = ProjectLine;
+    // clang-format off
     static const FieldList<M> list{
         field("projectId", &M::projectId),
         field("name", &M::name),
         field("amount", &M::amount),
         field("narration", &M::narration),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<LedgerAioItemModel>& rowFields() {
     using M = LedgerAioItemModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("type", &M::type),
@@ -72,6 +79,7 @@ const FieldList<LedgerAioItemModel>& rowFields() {
         field("amount", &M::amount),
         field("projectLines", &M::projectLines),
     };
+    // clang-format on
     return list;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 const FieldList<AdjustmentLine>& lineFields() {
     using M = AdjustmentLine;
+    // clang-format off
     static const FieldList<M> list{
         field("product", &M::product),
         field("variation", &M::variation),
@@ -17,11 +18,13 @@ const FieldList<AdjustmentLine>& lineFields() {
         field("diffQuantity", &M::diffQuantity),
         field("unitPurchaseCostExc", &M::unitPurchaseCostExc),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<PhysicalStockVoucher>& voucherFields() {
     using M = PhysicalStockVoucher;
+    // clang-format off
     static const FieldList<M> list{
         field("business", &M::business),
         field("voucherNo", &M::voucherNo),
@@ -34,6 +37,7 @@ const FieldList<PhysicalStockVoucher>& voucherFields() {
         field("_id", &M::id),
         field("voucherSeries", &M::voucherSeries),
     };
+    // clang-format on
     return list;
 }
 

@@ -9,25 +9,33 @@ namespace {
 
 const FieldList<Variation>& variationFields() {
     using M = Variation;
+    // clang-format off
     static const FieldList<M> list{
         field("variation", &M::variation),
         field("quantity", &M::quantity),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<EdLine>& lineFields() {
     using M = EdLine;
+    // clang-format off
     static const FieldList<M> list{
-        field("item", &M::item),         field("variations", &M::variations),
-        field("quantity", &M::quantity), field("wastage", &M::wastage),
-        field("rate", &M::rate),         field("variation", &M::variation),
+        field("item", &M::item),
+        field("variations", &M::variations),
+        field("quantity", &M::quantity),
+        field("wastage", &M::wastage),
+        field("rate", &M::rate),
+        field("variation", &M::variation),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ProductionVoucherModel>& voucherFields() {
     using M = ProductionVoucherModel;
+    // clang-format off
     static const FieldList<M> list{
         field("business", &M::business),
         field("_id", &M::id),
@@ -52,6 +60,7 @@ const FieldList<ProductionVoucherModel>& voucherFields() {
         field("generatedLines", &M::generatedLines),
         field("addedBy", &M::addedBy),
     };
+    // clang-format on
     return list;
 }
 

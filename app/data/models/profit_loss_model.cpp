@@ -26,28 +26,33 @@ Field<T> dayField(const char* key, std::optional<QDateTime> T::*member) {
 
 const FieldList<PaymentsDatum>& paymentsDatumFields() {
     using M = PaymentsDatum;
+    // clang-format off
     static const FieldList<M> list{
         field("totalPayments", &M::totalPayments),
         field("toAccount", &M::toAccount),
         field("toAccountName", &M::toAccountName),
         dayField("date", &M::date),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<IncomeDatum>& incomeDatumFields() {
     using M = IncomeDatum;
+    // clang-format off
     static const FieldList<M> list{
         field("toAccount", &M::toAccount),
         field("toAccountName", &M::toAccountName),
         field("totalReceipts", &M::totalReceipts),
         dayField("date", &M::date),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ExpensePurchasesDatum>& expensePurchasesDatumFields() {
     using M = ExpensePurchasesDatum;
+    // clang-format off
     static const FieldList<M> list{
         field("totalPurchases", &M::totalPurchases),
         field("totalDiscounts", &M::totalDiscounts),
@@ -56,11 +61,13 @@ const FieldList<ExpensePurchasesDatum>& expensePurchasesDatumFields() {
         dayField("date", &M::date),
         field("saleType", &M::saleType),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Sales>& salesFields() {
     using M = Sales;
+    // clang-format off
     static const FieldList<M> list{
         field("totalSales", &M::totalSales),
         field("totalSellReturn", &M::totalSellReturn),
@@ -68,11 +75,13 @@ const FieldList<Sales>& salesFields() {
         field("totalSellRoundOff", &M::totalSellRoundOff),
         field("data", &M::data),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Purchases>& purchasesFields() {
     using M = Purchases;
+    // clang-format off
     static const FieldList<M> list{
         field("totalPurchases", &M::totalPurchases),
         field("totalPurchaseReturn", &M::totalPurchaseReturn),
@@ -82,20 +91,24 @@ const FieldList<Purchases>& purchasesFields() {
         field("totalPurchaseCostFromSales", &M::totalPurchaseCostFromSales),
         field("data", &M::data),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Payments>& paymentsFields() {
     using M = Payments;
+    // clang-format off
     static const FieldList<M> list{
         field("totalPayments", &M::totalPayments),
         field("data", &M::data),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ExpensePurchases>& expensePurchasesFields() {
     using M = ExpensePurchases;
+    // clang-format off
     static const FieldList<M> list{
         field("totalExpensePurchases", &M::totalExpensePurchases),
         field("totalExpensePurchaseReturn", &M::totalExpensePurchaseReturn),
@@ -104,30 +117,36 @@ const FieldList<ExpensePurchases>& expensePurchasesFields() {
         field("totalExpenseFreightCharges", &M::totalExpenseFreightCharges),
         field("data", &M::data),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Expenses>& expensesFields() {
     using M = Expenses;
+    // clang-format off
     static const FieldList<M> list{
         field("total", &M::total),
         field("payments", &M::payments),
         field("expensePurchases", &M::expensePurchases),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<Income>& incomeFields() {
     using M = Income;
+    // clang-format off
     static const FieldList<M> list{
         field("totalReceived", &M::totalReceived),
         field("data", &M::data),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<ProfitLossModel>& statementFields() {
     using M = ProfitLossModel;
+    // clang-format off
     static const FieldList<M> list{
         field("sales", &M::sales),
         field("purchases", &M::purchases),
@@ -139,6 +158,7 @@ const FieldList<ProfitLossModel>& statementFields() {
         field("grossProfit", &M::grossProfit),
         field("netProfit", &M::netProfit),
     };
+    // clang-format on
     return list;
 }
 

@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<ItemWise>& itemFields() {
     using M = ItemWise;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("taxId", &M::taxId),
@@ -29,11 +30,13 @@ const FieldList<ItemWise>& itemFields() {
         field("netProfit", &M::netProfit),
         field("netProfitInPercentage", &M::netProfitInPercentage),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<BillWise>& billFields() {
     using M = BillWise;
+    // clang-format off
     static const FieldList<M> list{
         field("voucherNo", &M::voucherNo),
         field("_id", &M::id),
@@ -53,11 +56,13 @@ const FieldList<BillWise>& billFields() {
         field("taxPayable", &M::taxPayable),
         field("itemWise", &M::itemWise),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<SalesProfitModel>& reportFields() {
     using M = SalesProfitModel;
+    // clang-format off
     static const FieldList<M> list{
         field("totalSales", &M::totalSales),
         field("totalDiscounts", &M::totalDiscounts),
@@ -72,6 +77,7 @@ const FieldList<SalesProfitModel>& reportFields() {
         field("totalTaxPayable", &M::totalTaxPayable),
         field("billWise", &M::billWise),
     };
+    // clang-format on
     return list;
 }
 

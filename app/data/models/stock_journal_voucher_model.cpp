@@ -9,17 +9,23 @@ namespace {
 
 const FieldList<ItemLine>& lineFields() {
     using M = ItemLine;
+    // clang-format off
     static const FieldList<M> list{
-        field("actionType", &M::actionType), field("product", &M::product),
-        field("variation", &M::variation),   field("quantity", &M::quantity),
-        field("unitPrice", &M::unitPrice),   field("unitPurchaseCostExc", &M::unitPurchaseCostExc),
+        field("actionType", &M::actionType),
+        field("product", &M::product),
+        field("variation", &M::variation),
+        field("quantity", &M::quantity),
+        field("unitPrice", &M::unitPrice),
+        field("unitPurchaseCostExc", &M::unitPurchaseCostExc),
         field("subTotal", &M::subTotal),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<StockJournalVoucherModel>& voucherFields() {
     using M = StockJournalVoucherModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -36,6 +42,7 @@ const FieldList<StockJournalVoucherModel>& voucherFields() {
         field("itemLines", &M::itemLines),
         field("addedBy", &M::addedBy),
     };
+    // clang-format on
     return list;
 }
 

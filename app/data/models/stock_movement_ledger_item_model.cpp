@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<StockMovementLedgerItemVariation>& variationFields() {
     using M = StockMovementLedgerItemVariation;
+    // clang-format off
     static const FieldList<M> list{
         field("subSku", &M::subSku),
         field("variationId", &M::variationId),
@@ -23,11 +24,13 @@ const FieldList<StockMovementLedgerItemVariation>& variationFields() {
         field("variation3Key", &M::variation3Key),
         field("variation3Value", &M::variation3Value),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<StockMovementLedgerItemModel>& rowFields() {
     using M = StockMovementLedgerItemModel;
+    // clang-format off
     static const FieldList<M> list{
         field("date", &M::date),
         field("product", &M::product),
@@ -45,6 +48,7 @@ const FieldList<StockMovementLedgerItemModel>& rowFields() {
         field("unitTax", &M::unitTax),
         field("totalAmount", &M::totalAmount),
     };
+    // clang-format on
     return list;
 }
 

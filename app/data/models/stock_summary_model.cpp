@@ -8,6 +8,7 @@ namespace {
 
 const FieldList<StockSummaryModel>& rowFields() {
     using M = StockSummaryModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("name", &M::name),
@@ -25,6 +26,7 @@ const FieldList<StockSummaryModel>& rowFields() {
         field("saleOut", &M::saleOut),
         field("errors", &M::errors),
     };
+    // clang-format on
     return list;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 const FieldList<ItemLine>& lineFields() {
     using M = ItemLine;
+    // clang-format off
     static const FieldList<M> list{
         field("product", &M::product),
         field("toVariation_id", &M::toVariationId),
@@ -20,22 +21,26 @@ const FieldList<ItemLine>& lineFields() {
         field("unit_price_exc_tax", &M::unitPriceExcTax),
         field("item_tax", &M::itemTax),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<SundryLine>& sundryFields() {
     using M = SundryLine;
+    // clang-format off
     static const FieldList<M> list{
         field("account", &M::account),
         field("value", &M::value),
         field("type", &M::type),
         field("amount", &M::amount),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<StockTransferModel>& transferFields() {
     using M = StockTransferModel;
+    // clang-format off
     static const FieldList<M> list{
         field("business", &M::business),
         field("location", &M::location),
@@ -53,6 +58,7 @@ const FieldList<StockTransferModel>& transferFields() {
         field("sundryLines", &M::sundryLines),
         field("_id", &M::id),
     };
+    // clang-format on
     return list;
 }
 

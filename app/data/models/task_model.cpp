@@ -8,25 +8,33 @@ namespace {
 
 const FieldList<TaskGroupModel>& groupFields() {
     using M = TaskGroupModel;
+    // clang-format off
     static const FieldList<M> list{
-        field("business", &M::business),     field("name", &M::name),
-        field("percentage", &M::percentage), field("_id", &M::id),
-        field("createdAt", &M::createdAt),   field("updatedAt", &M::updatedAt),
+        field("business", &M::business),
+        field("name", &M::name),
+        field("percentage", &M::percentage),
+        field("_id", &M::id),
+        field("createdAt", &M::createdAt),
+        field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<CheckList>& checkListFields() {
     using M = CheckList;
+    // clang-format off
     static const FieldList<M> list{
         field("title", &M::title),
         field("isCompleted", &M::isCompleted),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<TaskModel>& taskFields() {
     using M = TaskModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -53,15 +61,22 @@ const FieldList<TaskModel>& taskFields() {
         field("createdAt", &M::createdAt),
         field("updatedAt", &M::updatedAt),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<TaskStageModel>& stageFields() {
     using M = TaskStageModel;
+    // clang-format off
     static const FieldList<M> list{
-        field("_id", &M::id),      field("name", &M::name),           field("type", &M::type),
-        field("color", &M::color), field("sortIndex", &M::sortIndex), field("taskLines", &M::taskLines),
+        field("_id", &M::id),
+        field("name", &M::name),
+        field("type", &M::type),
+        field("color", &M::color),
+        field("sortIndex", &M::sortIndex),
+        field("taskLines", &M::taskLines),
     };
+    // clang-format on
     return list;
 }
 

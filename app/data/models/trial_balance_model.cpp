@@ -9,22 +9,26 @@ namespace {
 
 const FieldList<SubItem>& subItemFields() {
     using M = SubItem;
+    // clang-format off
     static const FieldList<M> list{
         field("name", &M::name),
         field("creditBalance", &M::creditBalance).required().defaultAlways(0.0),
         field("debitBalance", &M::debitBalance).required().defaultAlways(0.0),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<TrialBalanceModel>& groupFields() {
     using M = TrialBalanceModel;
+    // clang-format off
     static const FieldList<M> list{
         field("groupName", &M::groupName),
         field("creditBalance", &M::creditBalance).required().defaultAlways(0.0),
         field("debitBalance", &M::debitBalance).required().defaultAlways(0.0),
         field("subItems", &M::subItems),
     };
+    // clang-format on
     return list;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 const FieldList<VoucherModel>& voucherFields() {
     using M = VoucherModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -25,33 +26,42 @@ const FieldList<VoucherModel>& voucherFields() {
         field("updatedAt", &M::updatedAt),
         field("voucherSeries", &M::voucherSeries),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<VoucherLine>& lineFields() {
     using M = VoucherLine;
+    // clang-format off
     static const FieldList<M> list{
         field("voucherType", &M::voucherType).writeOnly(),
         field("voucherId", &M::voucherId).writeOnly(),
         field("voucherNo", &M::voucherNo).writeOnly(),
         field("amount", &M::amount).writeOnly(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<BbmSettlementModel>& settlementFields() {
     using M = BbmSettlementModel;
+    // clang-format off
     static const FieldList<M> list{
-        field("business", &M::business).writeOnly(),         field("location", &M::location).writeOnly(),
-        field("addedBy", &M::addedBy).writeOnly(),           field("narration", &M::narration).writeOnly(),
-        field("account", &M::account).writeOnly(),           field("voucherNo", &M::voucherNo).writeOnly(),
+        field("business", &M::business).writeOnly(),
+        field("location", &M::location).writeOnly(),
+        field("addedBy", &M::addedBy).writeOnly(),
+        field("narration", &M::narration).writeOnly(),
+        field("account", &M::account).writeOnly(),
+        field("voucherNo", &M::voucherNo).writeOnly(),
         field("voucherLines", &M::voucherLines).writeOnly(),
     };
+    // clang-format on
     return list;
 }
 
 const FieldList<VoucherSeriesModel>& seriesFields() {
     using M = VoucherSeriesModel;
+    // clang-format off
     static const FieldList<M> list{
         field("_id", &M::id),
         field("business", &M::business),
@@ -70,6 +80,7 @@ const FieldList<VoucherSeriesModel>& seriesFields() {
         field("separator", &M::separator),
         field("isDefault", &M::isDefault),
     };
+    // clang-format on
     return list;
 }
 
