@@ -9,6 +9,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -86,16 +87,26 @@ private Q_SLOTS:
     }
 
     void closesByItselfAfterDuration() {
-        timing::setScale(0.01);  // 3 s → 30 ms, 30 s → 300 ms
+        timing::setScale(0.02);  // 3 s → 60 ms, 30 s → 600 ms
         QMainWindow window;
         window.resize(1200, 700);
         window.show();
         ToastOverlay overlay(&window);
+        QElapsedTimer clock;
+        clock.start();
         snackbarV2(AlertType::success, QStringLiteral("short"));
         snackbarV2(AlertType::loading, QStringLiteral("long"), {.duration = 1});
-        QVERIFY(test::waitUntil([&] { return overlay.openCards().size() == 1; }, 2000));
-        QCOMPARE(overlay.openCards().first()->property("toastMessage").toString(), QStringLiteral("long"));
-        QVERIFY(test::waitUntil([&] { return overlay.openCards().isEmpty(); }, 3000));
+        // When each card goes is measured, not polled, so a busy machine cannot hide the order.
+        QHash<QString, qint64> closedAt;
+        for (QWidget* card : overlay.openCards()) {
+            const QString name = card->property("toastMessage").toString();
+            connect(card, &QObject::destroyed, this, [&closedAt, &clock, name] { closedAt.insert(name, clock.elapsed()); });
+        }
+        QVERIFY(test::waitUntil([&] { return closedAt.size() == 2; }, 5000));
+        QVERIFY(closedAt.value(QStringLiteral("short")) < closedAt.value(QStringLiteral("long")));
+        QVERIFY(closedAt.value(QStringLiteral("short")) >= 60);
+        // The loading toast ignores the asked duration (1 s → 20 ms) and lives 30 s (600 ms).
+        QVERIFY(closedAt.value(QStringLiteral("long")) >= 590);
     }
 
     void longMessageIsCutAfterThreeLines() {

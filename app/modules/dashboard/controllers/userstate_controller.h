@@ -11,8 +11,12 @@
 #include "app/data/models/business_model.h"
 #include "app/data/models/business_settings_model.h"
 #include "app/data/models/currency_model.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/data/models/location_model.h"
+#include "app/data/models/printer_model.h"
 #include "app/data/models/settings_model.h"
+#include "app/data/models/template_model.h"
+#include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/controller.h"
@@ -46,6 +50,7 @@ public:
     QString localWhatsappTemplate;           // preference "localWhatsappTemplate"
     SecureStore* storage = nullptr;          // set by onInit
     Rx<UserModel> user;                      // the signed-in user
+    Rx<HrmUserModel> hrmUser;                // the staff record of an HRM portal sign-in
     Rx<QString> userType;                    // "kemora_user" or "kemora_hrm_user"
     TextController passcodeController;       // input of the passcode dialog
     Rx<int> invoiceDesign{0};                // preference "invoiceDesign"
@@ -58,10 +63,31 @@ public:
     Rx<QString> copiedWidget;                // JSON of the template element last copied
     mutable Rx<SettingsModel> settingsModel; // the local settings document (SettingsHelper)
     Rx<BusinessSettings> businessSettings;   // the business's module settings
+    // The saved templates of each document kind, and the defaults (loaded after sign-in).
+    RxList<TemplateModel> invoiceTemplateList;
+    RxList<TemplateModel> invoicePOSTemplateList;
+    RxList<TemplateModel> kotPOSTemplateList;
+    RxList<TemplateModel> kotTemplateList;
+    RxList<TemplateModel> jobsheetTemplateList;
+    RxList<TemplateModel> jobsheetLabelTemplateList;
+    RxList<TemplateModel> barcodeTemplateList;
+    RxList<TemplateModel> purchaseTemplateList;
+    RxList<TemplateModel> paymentVoucherTemplateList;
+    Rx<QString> defaultKotPOSTemplateId;
+    Rx<QString> defaultKotTemplateId;
+    Rx<QString> defaultPaymentVoucherTemplateId;
+    Rx<QString> defaultInvoiceTemplateId;
+    Rx<QString> defaultInvoicePOSTemplateId;
+    Rx<QString> defaultJobsheetTemplateId;
+    Rx<QString> defaultPurchaseTemplateId;
+    Rx<TemplateModel> defaultBarcodeTemplate;
     Rx<bool> isTestMode{false};              // failures show the exception's text; not stored
     Rx<BusinessModel> business;              // the current business
     RxList<LocationModel> allLocations;      // every location of the business
+    Rx<TemplateModel> editingTemplate;       // the template open in a template designer
+    RxList<PrinterModel> printers;           // the configured printers; preference "printers"
     Rx<LocationModel> selectedLocation;      // the location the user works in
+    Rx<DayRegisterModel> dayRegister;        // the open cash-register day
 
     static constexpr const char* kBackOfficeUser = "kemora_user";
     static constexpr const char* kHrmUser = "kemora_hrm_user";
