@@ -237,8 +237,8 @@ private Q_SLOTS:
               syncMs, totalMs, ticks, longest);
         QVERIFY(ticks > 1);
         // Built on the window's thread, one slice would hold the answer's decoding and the whole
-        // build; the longest pause must stay below that.
-        QVERIFY2(longest < syncMs + parseMs / 2, qPrintable(QString::number(longest)));
+        // build; the longest pause must stay below that (the decoding itself still runs there).
+        QVERIFY2(longest < syncMs + parseMs, qPrintable(QString::number(longest)));
     }
 
     // Answers whose "data" is no list of sales, and a DSEP answer without "success": nothing,
