@@ -81,15 +81,14 @@ void ToastOverlay::showToast(const Toast& toast) {
 
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 10, 6, 10);
-    auto* badge = new QLabel(card);
-    badge->setFixedSize(35, 35);
     if (toast.type == AlertType::loading) {
         auto* spinner = new QProgressBar(card);  // an indeterminate bar spins in every style
         spinner->setRange(0, 0);
         spinner->setFixedSize(35, 8);
         row->addWidget(spinner, 0, Qt::AlignVCenter);
-        delete badge;
     } else {
+        auto* badge = new QLabel(card);
+        badge->setFixedSize(35, 35);
         badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;")
                                  .arg(badgeColor(toast.type, m_window->palette()).name()));
         row->addWidget(badge, 0, Qt::AlignVCenter);
