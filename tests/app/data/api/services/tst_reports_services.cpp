@@ -2,7 +2,7 @@
 // answer, its result and the toasts in order; the sales list's key order and its records built
 // off the window's thread.
 #include "app/data/api/services/reports_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // every kind of answer, its result and the toasts in order; the punch's result dialogs.
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/my_portal_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

@@ -3,7 +3,7 @@
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/expense_services.h"
 #include "app/data/api/services/purchase_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

@@ -6,7 +6,7 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/media_file_services.h"
 #include "app/data/api/services/settings_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

@@ -5,7 +5,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/data/api/services/search_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

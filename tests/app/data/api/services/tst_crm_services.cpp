@@ -1,7 +1,7 @@
 // CRM calls against the loopback server: each operation's request and, for every kind of answer,
 // its result and the toasts in order.
 #include "app/data/api/services/crm_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

@@ -2,7 +2,7 @@
 // kind of answer, its result and the toasts in order.
 #include "app/data/api/services/project_services.h"
 #include "app/data/api/services/task_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

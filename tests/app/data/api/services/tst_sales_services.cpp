@@ -7,7 +7,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/quotation_services.h"
 #include "app/data/api/services/table_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;

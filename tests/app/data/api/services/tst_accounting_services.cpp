@@ -4,7 +4,7 @@
 #include "app/data/api/services/cost_centre_services.h"
 #include "app/data/api/services/landed_cost_voucher_services.h"
 #include "app/data/api/services/master_services.h"
-#include "tests/data/api/services/services_table.h"
+#include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
 using namespace kemora;
