@@ -1,7 +1,11 @@
-# ccache keeps rebuilds and CI runs fast; precompiled headers need the sloppiness below to be cached.
+# ccache keeps rebuilds and CI runs fast, and must hit across clones of the same commit (CI builds a
+# fresh clone in another folder): paths under the source folder are hashed relative to it, the
+# working folder is not hashed, and -ffile-prefix-map keeps absolute paths out of the objects
+# (__FILE__ and debug info name files relative to the source folder).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(_launcher "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};${CCACHE_PROGRAM}")
+  set(_launcher "${CMAKE_COMMAND};-E;env;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
   set(CMAKE_CXX_COMPILER_LAUNCHER "${_launcher}")
   set(CMAKE_C_COMPILER_LAUNCHER "${_launcher}")
 endif()
+add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")

@@ -1,12 +1,30 @@
 #include "tests/support/test_main.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace kemora::test {
+
+namespace {
+std::map<std::string, TestClassRunner>& testClasses() {
+    static std::map<std::string, TestClassRunner> classes;
+    return classes;
+}
+}  // namespace
+
+bool registerTestClass(const char* name, TestClassRunner run) {
+    testClasses().emplace(name, run);
+    return true;
+}
 
 void setTimeZone(const char* tz) {
     qputenv("TZ", tz);
@@ -18,6 +36,9 @@ void prepareEnvironment() {
     qputenv("QT_HASH_SEED", "0");
     qputenv("LC_ALL", "C.UTF-8");
     qputenv("QT_LOGGING_RULES", "kemora.*.debug=false");
+    // A run by hand from the build folder finds what CTest would point it at.
+    if (qEnvironmentVariableIsEmpty("KEMORA_SOURCE_DIR")) qputenv("KEMORA_SOURCE_DIR", KEMORA_DEFAULT_SOURCE_DIR);
+    if (qEnvironmentVariableIsEmpty("KEMORA_PEERS_DIR")) qputenv("KEMORA_PEERS_DIR", KEMORA_DEFAULT_PEERS_DIR);
     setTimeZone("Asia/Kolkata");
     // Preferences, caches and documents go to throw-away test locations, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
@@ -31,3 +52,53 @@ void prepareApplication(QApplication& app) {
 }
 
 }  // namespace kemora::test
+
+namespace {
+
+// Every class in a process of its own, as CTest runs them: classes share singletons (registry,
+// preferences, time zone) that one class may leave changed.
+int runEachClass(int argc, char** argv) {
+    int failed = 0;
+    for (const auto& [name, run] : kemora::test::testClasses()) {
+        QStringList args{QStringLiteral("-class"), QString::fromStdString(name)};
+        for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QString::fromLocal8Bit(argv[0]), args);
+        child.waitForFinished(-1);
+        const bool ok = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+        if (!ok) ++failed;
+        std::printf("%s: %s\n", name.c_str(), ok ? "passed" : "FAILED");
+    }
+    std::printf("%d classes, %d failed\n", int(kemora::test::testClasses().size()), failed);
+    return failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* only = nullptr;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-class") == 0 && i + 1 < argc) {
+            only = argv[++i];
+            continue;
+        }
+        rest.push_back(argv[i]);
+    }
+    if (!only) {
+        // The parent only starts children; it needs no application object.
+        return runEachClass(argc, argv);
+    }
+    const auto found = kemora::test::testClasses().find(only);
+    if (found == kemora::test::testClasses().end()) {
+        std::fprintf(stderr, "no test class %s in this executable\n", only);
+        return 2;
+    }
+    kemora::test::prepareEnvironment();
+    int restCount = int(rest.size());
+    rest.push_back(nullptr);
+    QApplication app(restCount, rest.data());
+    kemora::test::prepareApplication(app);
+    return found->second(restCount, rest.data());
+}

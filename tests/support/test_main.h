@@ -1,9 +1,13 @@
-// The one `main` of every test executable: a fixed locale, time zone, hash seed and style, and the
-// offscreen platform, so that dates, amounts and grabbed screens compare the same on every machine.
+// Every test class registers itself with the one runner `main` of its folder's executable: a fixed
+// locale, time zone, hash seed and style, and the offscreen platform, so that dates, amounts and
+// grabbed screens compare the same on every machine.
 //
 //   class TestFoo : public QObject { Q_OBJECT ... };
 //   KEMORA_TEST_MAIN(TestFoo)
 //   #include "tst_foo.moc"
+//
+// `tst_<folder> -class TestFoo [QtTest arguments]` runs one class (CTest runs each so); with no
+// -class the runner runs every class of the executable, each in a process of its own.
 #pragma once
 
 #include <QApplication>
@@ -16,14 +20,17 @@ void prepareEnvironment();
 void prepareApplication(QApplication& app);
 // Switches the process time zone (TZ) for tests that must run under two zones.
 void setTimeZone(const char* tz);
+
+using TestClassRunner = int (*)(int argc, char** argv);
+bool registerTestClass(const char* name, TestClassRunner run);
 }  // namespace kemora::test
 
-#define KEMORA_TEST_MAIN(TestObject)                        \
-    int main(int argc, char** argv) {                       \
-        kemora::test::prepareEnvironment();                 \
-        QApplication app(argc, argv);                       \
-        kemora::test::prepareApplication(app);              \
-        TestObject tc;                                      \
-        QTEST_SET_MAIN_SOURCE_PATH                          \
-        return QTest::qExec(&tc, argc, argv);               \
+// The class name must be unique across all tests: CTest names each entry after it.
+#define KEMORA_TEST_MAIN(TestObject)                                                        \
+    namespace {                                                                             \
+    const bool kemoraRegistered##TestObject = ::kemora::test::registerTestClass(            \
+        #TestObject, [](int argc, char** argv) {                                            \
+            TestObject tc;                                                                  \
+            return QTest::qExec(&tc, argc, argv);                                           \
+        });                                                                                 \
     }

@@ -1,5 +1,8 @@
 #include "app/platform/escpos/escpos_encoding.h"
 
+#include <QList>
+#include <QString>
+
 namespace kemora::escpos {
 
 namespace {

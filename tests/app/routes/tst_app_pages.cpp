@@ -6,6 +6,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
 
