@@ -22,14 +22,6 @@ QColor lightOr(QRgb light, const QColor& dark) { return getThemeStatus() ? QColo
 QColor surface3() { return lightOr(0xFFFFFFFF, ThemeHelper::getDarkThemeColor(3)); }
 QColor defaultBorder() { return getBorderColor(getThemeStatus(), true); }
 
-void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& border, double width) {
-    QPainterPath path;
-    const double inset = width / 2.0;
-    path.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
-    p.fillPath(path, fill);
-    if (width > 0 && border.alpha() > 0) p.strokePath(path, QPen(border, width));
-}
-
 QMenu* themedMenu(QWidget* parent, const QStringList& labels, const QList<Action>& actions) {
     auto* menu = new QMenu(parent);
     menu->setStyleSheet(QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 6px; padding: 4px; }"

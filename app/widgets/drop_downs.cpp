@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace kemora {
 
@@ -42,14 +41,6 @@ private:
     QColor m_color;
     int m_iconSize;
 };
-
-void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& border, double width) {
-    QPainterPath path;
-    const double inset = width / 2.0;
-    path.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
-    p.fillPath(path, fill);
-    if (width > 0 && border.alpha() > 0) p.strokePath(path, QPen(border, width));
-}
 
 }  // namespace
 

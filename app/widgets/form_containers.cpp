@@ -17,14 +17,6 @@ namespace {
 
 QColor surface2() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
 
-void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& border, double width) {
-    QPainterPath path;
-    const double inset = width / 2.0;
-    path.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
-    p.fillPath(path, fill);
-    if (width > 0 && border.alpha() > 0) p.strokePath(path, QPen(border, width));
-}
-
 // A text on its own colour at 10 %: the badges of cards and tiles.
 QLabel* badge(const QString& text, const QColor& color, int hPad, int vPad, QWidget* parent) {
     auto* l = new QLabel(text, parent);

@@ -173,35 +173,18 @@ void DecoratedBox::setLoading(bool loading) {
 
 bool DecoratedBox::isLoading() const { return m_decoration.options.isLoading; }
 
-QColor DecoratedBox::currentOutline() const {
+DecoratedBox::Stroke DecoratedBox::currentStroke() const {
     const OutlineSet& o = m_decoration.outlines;
     const bool focused = m_focusTarget && m_focusTarget->hasFocus();
-    if (!isEnabled()) return o.disabled;
-    if (focused && !m_error) return o.focused;
-    if (m_error && !focused && o.error) return *o.error;
-    if (m_error) return o.general;
-    return o.enabled;
+    if (!isEnabled()) return {o.disabled, o.disabledWidth, o.disabledRadius};
+    if (focused && !m_error) return {o.focused, o.focusedWidth, o.focusedRadius};
+    if (m_error && !focused && o.error) return {*o.error, o.errorWidth, o.errorRadius};
+    if (m_error) return {o.general, o.generalWidth, o.generalRadius};
+    return {o.enabled, o.enabledWidth, o.enabledRadius};
 }
 
-double DecoratedBox::currentOutlineWidth() const {
-    const OutlineSet& o = m_decoration.outlines;
-    const bool focused = m_focusTarget && m_focusTarget->hasFocus();
-    if (!isEnabled()) return o.disabledWidth;
-    if (focused && !m_error) return o.focusedWidth;
-    if (m_error && !focused && o.error) return o.errorWidth;
-    if (m_error) return o.generalWidth;
-    return o.enabledWidth;
-}
-
-double DecoratedBox::currentRadius() const {
-    const OutlineSet& o = m_decoration.outlines;
-    const bool focused = m_focusTarget && m_focusTarget->hasFocus();
-    if (!isEnabled()) return o.disabledRadius;
-    if (focused && !m_error) return o.focusedRadius;
-    if (m_error && !focused && o.error) return o.errorRadius;
-    if (m_error) return o.generalRadius;
-    return o.enabledRadius;
-}
+QColor DecoratedBox::currentOutline() const { return currentStroke().color; }
+double DecoratedBox::currentOutlineWidth() const { return currentStroke().width; }
 
 QColor DecoratedBox::currentFill() const {
     return (m_hover && isEnabled()) ? m_decoration.outlines.hoverFill : m_decoration.outlines.fill;
@@ -210,12 +193,8 @@ QColor DecoratedBox::currentFill() const {
 void DecoratedBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double w = currentOutlineWidth();
-    const double inset = qMax(w, 1.0) / 2.0;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), currentRadius(), currentRadius());
-    p.fillPath(path, currentFill());
-    if (w > 0 && currentOutline().alpha() > 0) p.strokePath(path, QPen(currentOutline(), w));
+    const Stroke s = currentStroke();
+    paintRounded(p, rect(), s.radius, currentFill(), s.color, s.width);
 }
 
 bool DecoratedBox::eventFilter(QObject* watched, QEvent* event) {

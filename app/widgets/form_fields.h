@@ -142,7 +142,12 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    double currentRadius() const;
+    struct Stroke {
+        QColor color;
+        double width;
+        double radius;
+    };
+    Stroke currentStroke() const;
     QHBoxLayout* m_row;
     QLabel* m_prefix;
     QWidget* m_focusTarget = nullptr;

@@ -140,6 +140,14 @@ void Spinner::paintEvent(QPaintEvent*) {
 void Spinner::showEvent(QShowEvent*) { m_timer->start(); }
 void Spinner::hideEvent(QHideEvent*) { m_timer->stop(); }
 
+void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& border, double width) {
+    QPainterPath path;
+    const double inset = width / 2.0;
+    path.addRoundedRect(r.adjusted(inset, inset, -inset, -inset), radius, radius);
+    p.fillPath(path, fill);
+    if (width > 0 && border.alpha() > 0) p.strokePath(path, QPen(border, width));
+}
+
 void navigatorBack() {
     if (Navigator* nav = Navigator::instance()) nav->back();
 }

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QWidget>
 
+class QPainter;
 class QTimer;
 
 namespace kemora {
@@ -65,6 +66,9 @@ private:
     QColor m_color;
     QTimer* m_timer;
 };
+
+// Fills a rounded rectangle and strokes its outline inside it (no outline when `width` is 0).
+void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& border, double width);
 
 // Closes the current dialog or page: the top entry of the program's navigator.
 void navigatorBack();
