@@ -64,6 +64,13 @@ using TemplateDocument =
                  const voucher_model::VoucherModel*, const order_model::KotModel*,
                  const job_sheet_model::BarcodeJobSheetModel*>;
 
+// The document held, when it is a `Record`; nullptr otherwise.
+template <class Record>
+const Record* documentAs(const TemplateDocument& document) {
+    const Record* const* held = std::get_if<const Record*>(&document);
+    return held ? *held : nullptr;
+}
+
 // ---- number forms -------------------------------------------------------------------------------------
 // Two decimals, "," between groups of three, "." as the point, rounded to the nearest on the exact value
 // (an exact half away from zero), "-" before a negative amount: 1234.5 gives "1,234.50".

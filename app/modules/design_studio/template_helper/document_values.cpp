@@ -18,12 +18,6 @@ using namespace template_values;
 
 namespace {
 
-template <class Record>
-const Record* documentOf(const TemplateDocument& document) {
-    const Record* const* held = std::get_if<const Record*>(&document);
-    return held ? *held : nullptr;
-}
-
 QString jobSheetField(const job_sheet_model::JobSheetModel* jobSheet, const QString& fieldId) {
     if (!jobSheet || !jobSheet->dataLines) return {};
     for (const job_sheet_model::DataLine& line : *jobSheet->dataLines) {
@@ -39,24 +33,24 @@ QString getValue(const QString& text, const QString& type, const TemplateDocumen
     if (options.valueType == QLatin1String("Custom Field"))
         return getCustomFieldValue(text, type, options.customFieldValueRef, document);
     if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) {
-        if (const auto* sale = documentOf<sale_model::SaleModel>(document))
+        if (const auto* sale = documentAs<sale_model::SaleModel>(document))
             return getInvoiceValue(text, *sale, session, options.printType);
     } else if (type == QLatin1String("JobSheet")) {
-        if (const auto* js = documentOf<job_sheet_model::JobSheetModel>(document))
+        if (const auto* js = documentAs<job_sheet_model::JobSheetModel>(document))
             return getJobSheetValue(text, *js, session);
     } else if (type == QLatin1String("Barcode")) {
-        if (const auto* item = documentOf<barcode_item_model::BarcodeItemModel>(document))
+        if (const auto* item = documentAs<barcode_item_model::BarcodeItemModel>(document))
             return TemplateHelper::getBarcodeValue(text, *item, session);
     } else if (type == QLatin1String("PurchaseVoucher")) {
-        if (const auto* purchase = documentOf<purchase_model::PurchaseModel>(document))
+        if (const auto* purchase = documentAs<purchase_model::PurchaseModel>(document))
             return getPurchaseValue(text, *purchase, session);
     } else if (type == QLatin1String("Voucher")) {
-        if (const auto* voucher = documentOf<voucher_model::VoucherModel>(document))
+        if (const auto* voucher = documentAs<voucher_model::VoucherModel>(document))
             return getVoucherValue(text, *voucher, session);
     } else if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) {
-        if (const auto* kot = documentOf<order_model::KotModel>(document)) return getKOTValue(text, *kot, session);
+        if (const auto* kot = documentAs<order_model::KotModel>(document)) return getKOTValue(text, *kot, session);
     } else if (type == QLatin1String("JobSheetLabel")) {
-        if (const auto* label = documentOf<job_sheet_model::BarcodeJobSheetModel>(document))
+        if (const auto* label = documentAs<job_sheet_model::BarcodeJobSheetModel>(document))
             return getJobSheetValue(text, label->jobSheet, session);
     }
     return {};
@@ -89,13 +83,13 @@ QString getPurchaseValue(const QString& text, const purchase_model::PurchaseMode
 QString getCustomFieldValue(const QString& fieldId, const QString& type, const QString& ref,
                             const TemplateDocument& document) {
     const bool linked = ref == QLatin1String("jobSheet");
-    if (type == QLatin1String("JobSheet")) return jobSheetField(documentOf<job_sheet_model::JobSheetModel>(document), fieldId);
+    if (type == QLatin1String("JobSheet")) return jobSheetField(documentAs<job_sheet_model::JobSheetModel>(document), fieldId);
     if (type == QLatin1String("Invoice") && linked) {
-        const auto* sale = documentOf<sale_model::SaleModel>(document);
+        const auto* sale = documentAs<sale_model::SaleModel>(document);
         return jobSheetField(sale ? sale->jobSheetData.get() : nullptr, fieldId);
     }
     if (type == QLatin1String("JobSheetLabel") && linked) {
-        const auto* label = documentOf<job_sheet_model::BarcodeJobSheetModel>(document);
+        const auto* label = documentAs<job_sheet_model::BarcodeJobSheetModel>(document);
         return jobSheetField(label ? &label->jobSheet : nullptr, fieldId);
     }
     return {};
