@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -86,9 +87,17 @@ private:
     std::vector<HitRecord> m_records;
 };
 
+// The area painted on one page, in page coordinates: what lies past the page's edges is reported.
+struct PaintExtent {
+    QTransform deviceToPage;  // the inverse of the painter's transform at the page's origin
+    QRectF rect;              // union of every painted element's box
+    void add(const QPainter& painter, const QRectF& r);
+};
+
 struct PaintContext {
     QPainter* painter = nullptr;
-    HitMap* hits = nullptr;  // records every painted element when set
+    HitMap* hits = nullptr;         // records every painted element when set
+    PaintExtent* extent = nullptr;  // collects the painted area when set
 };
 
 class Element {
