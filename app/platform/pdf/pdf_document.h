@@ -13,9 +13,6 @@
 
 namespace kemora::pdf {
 
-// The longest page side PDF viewers accept (200 inches).
-inline constexpr double kMaxPageSide = 14400;
-
 // A page size in points; a roll has an unbounded height (its page is as tall as its content plus its
 // margins, at most kMaxPageSide). The formats carry no margins of their own.
 struct PageFormat {

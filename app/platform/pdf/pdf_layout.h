@@ -22,6 +22,8 @@ namespace kemora::pdf {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
+// The longest page side PDF viewers accept (200 inches).
+inline constexpr double kMaxPageSide = 14400;
 
 struct EdgeInsets {
     double left = 0, top = 0, right = 0, bottom = 0;
