@@ -4,7 +4,7 @@
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
 
-#include <QBuffer>
+#include <QIODevice>
 #include <QStringList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -32,6 +32,37 @@ struct FlowRequest {
     std::vector<ElementPtr> content;
     PageBuilder footer;
     int maxPages = 1000;
+};
+
+// Collects the writer's output in chunks: a long document's bytes are not copied again and again as
+// one growing array would be (time and peak memory that would grow with the length).
+class ChunkSink final : public QIODevice {
+public:
+    ChunkSink() { open(QIODevice::WriteOnly); }
+    QByteArray take() {
+        QByteArray all;
+        all.reserve(m_size);
+        for (const QByteArray& c : m_chunks) all.append(c);
+        m_chunks.clear();
+        return all;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (m_chunks.empty() || m_chunks.back().size() + len > kChunk) {
+            m_chunks.emplace_back();
+            m_chunks.back().reserve(std::max<qint64>(kChunk, len));
+        }
+        m_chunks.back().append(data, len);
+        m_size += len;
+        return len;
+    }
+
+private:
+    static constexpr qint64 kChunk = 1 << 20;
+    std::vector<QByteArray> m_chunks;
+    qint64 m_size = 0;
 };
 
 PdfResult failure(PdfError e, QString message) {
@@ -307,11 +338,10 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
     if (!r.ok()) return r;
     d->spent = releaseAsPainted;
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    ChunkSink sink;
     std::vector<QSizeF> sizes;
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&sink);
         writer.setResolution(72);  // one painter unit = one point
         QPainter painter;
         for (int i = 0; i < pageCount(); ++i) {
@@ -344,12 +374,13 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
         }
         painter.end();
     }
-    QByteArray bytes = detail::rewritePdf(buffer.data(), sizes, !d->compress);
+    const QByteArray written = sink.take();
+    QByteArray bytes = detail::rewritePdf(written, sizes, !d->compress);
     if (bytes.isEmpty()) {
         // Should the writer's layout ever change, print with its own (whole-point) page boxes rather
         // than not at all.
         qWarning("pdf: page boxes left as written");
-        bytes = buffer.data();
+        bytes = written;
     }
     r.bytes = std::move(bytes);
     return r;
