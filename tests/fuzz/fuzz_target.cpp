@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <cstdio>
 
+// The record writers allocate thousands of times a run. With ASan's default 256 MB quarantine every
+// allocation lands on fresh memory (page faults, shadow poisoning): a small quarantine more than
+// doubles the runs a second and still catches a use after free within a run.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:malloc_context_size=8"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Warnings about rejected input would flood the output at thousands of runs a second and cost
     // more than the reading itself; fatal messages still show.
