@@ -36,7 +36,8 @@ inline void ensurePdfApplication() {
     static char name[] = "fuzz_pdf";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
+    // Never destroyed: a static one would be torn down after Qt's thread storage, at exit.
+    new QGuiApplication(argc, argv);
     if (!pdf::FontRegistry::instance().ensureDefaultFont()) pdfFail("no default font");
 }
 
