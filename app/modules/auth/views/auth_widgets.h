@@ -4,6 +4,7 @@
 
 #include "app/platform/rx.h"
 
+#include <QFrame>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -58,6 +59,19 @@ private:
     bool m_busy = false;
     int m_phase = 0;
     QTimer* m_ticker;
+};
+
+// A frame that reacts to a tap anywhere on it (session rows, business rows, platform tiles).
+class TapFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit TapFrame(std::function<void()> onTap, QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_onTap;
 };
 
 // The left half of the large sign-in pages: heading, line and illustration on the primary colour.
