@@ -40,11 +40,14 @@ AuthController::~AuthController() = default;
 void AuthController::onReady() { start(); }
 
 QCoro::Task<> AuthController::start() {
+    if (m_started) co_return;
+    m_started = true;
     storage = &SecureStore::instance();
     QPointer<AuthController> self(this);
     co_await sessionInit();
     if (!self) co_return;
     co_await checkLoginV2();
+    if (self) m_startDone = true;
 }
 
 QCoro::Task<> AuthController::sessionInit() {

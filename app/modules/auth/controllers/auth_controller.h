@@ -40,8 +40,9 @@ public:
     UserstateController* userstateController = nullptr;
 
     void onReady() override;
-    // Runs the start of sign-in to its end (tests await it; onReady starts it).
+    // The start of sign-in (once): the saved sessions, then the start-up check.
     QCoro::Task<> start();
+    bool isStartDone() const { return m_startDone; }
 
     QCoro::Task<> sessionInit();
     QCoro::Task<> checkLoginV2();
@@ -80,6 +81,8 @@ private:
     QCoro::Task<> runCheck();
 
     QTimer* m_ticker;
+    bool m_started = false;
+    bool m_startDone = false;
     QJsonArray m_unreadable;   // stored entries that could not be read, kept as they were
     bool m_listReadOk = false; // the stored list was read; a failed read is never written over
 };
