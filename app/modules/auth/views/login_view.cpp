@@ -28,10 +28,12 @@ AuthController* ensureAuthController() {
 QWidget* createLoginView() { return new LoginView; }
 
 QWidget* backButton() {
-    auto* back = new IconButtonV2({.onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft, .iconsize = 18,
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); },
+                                   .icon = IconKind::chevronLeft, .iconsize = 18,
                                    .horizontalPadding = 6, .verticalPadding = 6, .showBorder = true});
     back->setObjectName(QStringLiteral("backButton"));
     back->setAccessibleName(QStringLiteral("Back"));
+    back->resize(back->sizeHint());
     return back;
 }
 

@@ -86,7 +86,7 @@ QWidget* sessionRow(AuthController* c, int index, bool small) {
     auto* arrow = new QLabel;
     arrow->setPixmap(iconPixmap(IconKind::arrowRight, inkColor(), 16));
     layout->addWidget(arrow);
-    auto* more = new IconButtonV2({.onTap = [c, index, small] { openRenameDialog(c, index, small); },
+    auto* more = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c, index, small] { openRenameDialog(c, index, small); },
                                    .title = QStringLiteral("⋮"), .size = 16, .titleWeight = 700});
     more->setObjectName(QStringLiteral("sessionMenu"));
     more->setAccessibleName(QStringLiteral("More"));
@@ -119,6 +119,7 @@ QWidget* sessionCard(AuthController* c, bool small) {
     scroll->setObjectName(QStringLiteral("sessionList"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea,QScrollArea>QWidget>QWidget{background:transparent;}"));
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);

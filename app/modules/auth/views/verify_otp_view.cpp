@@ -42,11 +42,11 @@ void OtpBoxes::paintEvent(QPaintEvent*) {
         const bool focused = i == current;
         const int grow = (filled || focused) ? 6 : 0;
         QRectF box(4 + i * (m_box + 8) + (6 - grow) / 2.0, (12 - grow) / 2.0, m_box + grow - 6, m_box + grow - 6);
-        QColor fill = getThemeStatus() ? QColor(0xF1, 0xF0, 0xF5) : QColor(0x2A, 0x2A, 0x33);
-        QColor border = Qt::transparent;
+        QColor fill = getThemeStatus() ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x2A, 0x2A, 0x33);
+        QColor border = QColor(0xC9, 0xC6, 0xD3);
         if (filled) fill = withOpacity(primary, 0.5);
         if (focused) border = QColor::fromRgba(palette::kSuccess);
-        paintRounded(p, box, 8, fill, border, focused ? 2 : 0);
+        paintRounded(p, box, 8, fill, border, focused ? 2 : 1);
         if (filled) {
             p.setPen(palette().color(QPalette::WindowText));
             p.setFont(appFont(18, 600));
@@ -90,7 +90,7 @@ QWidget* countdownRow(AuthController* c) {
     auto* count = new QLabel;
     count->setObjectName(QStringLiteral("countdownText"));
     count->setFont(appFont(13, 500));
-    auto* resend = new IconButtonV2({.onTap = [c] { c->resendOtp(); }, .title = QStringLiteral("Resend OTP"),
+    auto* resend = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { c->resendOtp(); }, .title = QStringLiteral("Resend OTP"),
                                      .icon = IconKind::refresh, .gap = 6, .showBorder = true});
     resend->setObjectName(QStringLiteral("resendButton"));
     layout->addWidget(count);
@@ -113,7 +113,7 @@ QWidget* numberLine(AuthController* c) {
     auto* number = new QLabel(c->countryCodeController.text.value() + QLatin1Char(' ') + c->phoneController.text.value());
     number->setObjectName(QStringLiteral("enteredNumber"));
     number->setFont(appFont(15, 500));
-    auto* pencil = new IconButtonV2({.onTap = [] { navigatorBack(); }, .icon = IconKind::edit, .iconsize = 16});
+    auto* pencil = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::edit, .iconsize = 16});
     pencil->setObjectName(QStringLiteral("editNumber"));
     layout->addWidget(number);
     layout->addWidget(pencil);
