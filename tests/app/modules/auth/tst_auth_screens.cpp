@@ -14,7 +14,7 @@ using namespace kemora::test;
 
 namespace {
 QString shotPath(const QString& name) {
-    const QString dir = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).absoluteFilePath(QStringLiteral("../screenshots"));
+    const QString dir = kemora::test::screenshotDir();
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name + QStringLiteral(".png");
 }
