@@ -1,9 +1,11 @@
 #include "app/modules/auth/views/auth_widgets.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -157,6 +159,30 @@ QWidget* welcomePanel() {
     layout->addWidget(new SvgPicture(QStringLiteral("assets/svg/welcome.svg"), {360, 240}), 0, Qt::AlignHCenter);
     layout->addStretch(3);
     return panel;
+}
+
+void showBySize(QWidget* page, std::function<QWidget*()> large, std::function<QWidget*()> small) {
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ResponsiveWidget(large, large, std::move(small)));
+}
+
+QVBoxLayout* welcomeSplit(QWidget* page, QList<QWidget*>* spacers) {
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(welcomePanel(), 1);
+    auto* right = new QWidget;
+    auto* rightLayout = new QHBoxLayout(right);
+    auto* form = new QWidget;
+    *spacers = {new QWidget, new QWidget};
+    rightLayout->addWidget(spacers->at(0), 1);
+    rightLayout->addWidget(form, 2);
+    rightLayout->addWidget(spacers->at(1), 1);
+    layout->addWidget(right, 1);
+    auto* column = new QVBoxLayout(form);
+    column->setSpacing(14);
+    return column;
 }
 
 QWidget* dialogCard(int width, QVBoxLayout** layout) {

@@ -77,6 +77,13 @@ private:
 // The left half of the large sign-in pages: heading, line and illustration on the primary colour.
 QWidget* welcomePanel();
 
+// Fills `page` with a width switch: `large` from 768 wide (the medium range too), `small` below.
+void showBySize(QWidget* page, std::function<QWidget*()> large, std::function<QWidget*()> small);
+
+// The large sign-in layout on `page`: the welcome panel in the left half, and in the right half a
+// form column between two spacers (returned through `spacers`); the column's layout is returned.
+QVBoxLayout* welcomeSplit(QWidget* page, QList<QWidget*>* spacers);
+
 // A rounded card for dialogs, `width` wide (0: as wide as its content), with a vertical layout.
 QWidget* dialogCard(int width, QVBoxLayout** layout);
 

@@ -90,25 +90,12 @@ QWidget* termsLine() {
 LoginView::LoginView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LoginView"));
     AuthController* c = ensureAuthController();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto large = [c] { return new LoginLargeScreen(c); };
-    layout->addWidget(new ResponsiveWidget(large, large, [c] { return new LoginMobileView(c); }));
+    showBySize(this, [c] { return new LoginLargeScreen(c); }, [c] { return new LoginMobileView(c); });
 }
 
 LoginLargeScreen::LoginLargeScreen(AuthController* c, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LoginLargeScreen"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(welcomePanel(), 1);
-
-    auto* right = new QWidget;
-    auto* rightLayout = new QHBoxLayout(right);
-    auto* form = new QWidget;
-    form->setObjectName(QStringLiteral("loginForm"));
-    auto* column = new QVBoxLayout(form);
-    column->setSpacing(14);
+    QVBoxLayout* column = welcomeSplit(this, &m_spacers);
     column->addStretch();
     column->addWidget(authText(QStringLiteral("Get Started Now"), 26, 700));
     column->addWidget(authText(QStringLiteral("Enter Your Mobile Number"), 14, 500));
@@ -117,11 +104,6 @@ LoginLargeScreen::LoginLargeScreen(AuthController* c, QWidget* parent) : QWidget
     column->addSpacing(6);
     column->addWidget(new ContinueButton(c->isLoading, [c] { c->getOtp(); }));
     column->addStretch();
-    m_spacers = {new QWidget, new QWidget};
-    rightLayout->addWidget(m_spacers[0], 1);
-    rightLayout->addWidget(form, 2);
-    rightLayout->addWidget(m_spacers[1], 1);
-    layout->addWidget(right, 1);
 
     QWidget* back = backButton();
     back->setParent(this);

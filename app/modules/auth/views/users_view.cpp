@@ -159,10 +159,8 @@ void tint(QWidget* page) {
 UsersSessionView::UsersSessionView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UsersSessionView"));
     AuthController* c = ensureAuthController();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto large = [c] { return new UsersSessionLargeScreenView(c); };
-    layout->addWidget(new ResponsiveWidget(large, large, [c] { return new UsersSessionSmallScreenView(c); }));
+    showBySize(this, [c] { return new UsersSessionLargeScreenView(c); },
+               [c] { return new UsersSessionSmallScreenView(c); });
     new LoadingOverlay(c->isLoading, this);
 }
 

@@ -138,30 +138,16 @@ VerifyOtpView::VerifyOtpView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VerifyOtpView"));
     AuthController* c = ensureAuthController();
     c->startCountdown();
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const auto large = [c] { return new VerifyOtpLargeView(c); };
-    layout->addWidget(new ResponsiveWidget(large, large, [c] { return new VerifyOtpSmallScreenView(c); }));
+    showBySize(this, [c] { return new VerifyOtpLargeView(c); }, [c] { return new VerifyOtpSmallScreenView(c); });
 }
 
 VerifyOtpLargeView::VerifyOtpLargeView(AuthController* c, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VerifyOtpLargeView"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(welcomePanel(), 1);
-    auto* right = new QWidget;
-    auto* rightLayout = new QHBoxLayout(right);
-    auto* form = new QWidget;
-    auto* column = new QVBoxLayout(form);
-    column->setSpacing(16);
+    QList<QWidget*> spacers;
+    QVBoxLayout* column = welcomeSplit(this, &spacers);
     column->addStretch();
     fillCodeColumn(column, c, 48, false);
     column->addStretch();
-    rightLayout->addStretch(1);
-    rightLayout->addWidget(form, 2);
-    rightLayout->addStretch(1);
-    layout->addWidget(right, 1);
     QWidget* back = backButton();
     back->setParent(this);
     back->move(16, 16);
