@@ -75,8 +75,9 @@ DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* 
             }
             viewChanged(true);
         });
-        connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
-            if (m_applying) return;
+        connect(header, &QHeaderView::sectionResized, this, [this, p](int logical, int, int size) {
+            // Hiding a section reports a width of 0, and each column has one pane of its own.
+            if (m_applying || size <= 0 || paneOf(logical) != p) return;
             m_userWidth.insert(m_columns[logical].key, size);
             fitPanes();
             Q_EMIT stateChanged();
@@ -151,8 +152,10 @@ DataGrid::Pane DataGrid::paneOf(int column) const {
 }
 
 void DataGrid::placeColumns() {
+    m_applying = true;
     for (int p = 0; p < 3; ++p)
         for (int c = 0; c < m_columns.size(); ++c) m_views[p]->setColumnHidden(c, m_hidden[c] || paneOf(c) != p);
+    m_applying = false;
     for (int p = 0; p < 3; ++p) header(Pane(p))->updateEditors();
     applyWidths();
 }
