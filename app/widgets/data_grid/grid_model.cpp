@@ -26,6 +26,12 @@ void GridModel::setView(QList<GridFilter> filters, std::optional<GridSort> sort)
     endResetModel();
 }
 
+void GridModel::resetView() {
+    beginResetModel();
+    rebuildView();
+    endResetModel();
+}
+
 void GridModel::rebuildView() {
     invalidateIds();
     const bool sorted = m_sort && m_sort->direction != SortDirection::none;
@@ -90,9 +96,7 @@ void GridModel::insertRowsAt(int first, QList<GridRow> rows) {
     if (rows.isEmpty()) return;
     if (m_viewActive) {
         for (qsizetype i = 0; i < rows.size(); ++i) m_rows.insert(first + i, rows[i]);
-        beginResetModel();
-        rebuildView();
-        endResetModel();
+        resetView();
         return;
     }
     beginInsertRows({}, first, first + int(rows.size()) - 1);
@@ -105,9 +109,7 @@ void GridModel::removeRowsAt(int first, int count) {
     if (count <= 0) return;
     if (m_viewActive) {
         m_rows.remove(first, count);
-        beginResetModel();
-        rebuildView();
-        endResetModel();
+        resetView();
         return;
     }
     beginRemoveRows({}, first, first + count - 1);
@@ -120,9 +122,7 @@ void GridModel::moveRowTo(int from, int to) {
     if (from == to) return;
     if (m_viewActive) {
         m_rows.move(from, to);
-        beginResetModel();
-        rebuildView();
-        endResetModel();
+        resetView();
         return;
     }
     // Qt names the row before which the moved row lands, counted before the move.
@@ -135,9 +135,7 @@ void GridModel::moveRowTo(int from, int to) {
 void GridModel::replaceRow(int row, GridRow value) {
     if (m_viewActive) {
         m_rows[row] = std::move(value);
-        beginResetModel();
-        rebuildView();
-        endResetModel();
+        resetView();
         return;
     }
     const bool sameId = m_rows[row].id == value.id;

@@ -67,6 +67,7 @@ Q_SIGNALS:
 private:
     int sourceRow(int shown) const { return m_viewActive ? m_order[size_t(shown)] : shown; }
     void rebuildView();
+    void resetView();  // the edited rows through the view again, in one reset
     void invalidateIds() { m_idsValid = false; }
 
     QList<GridColumn> m_columns;
