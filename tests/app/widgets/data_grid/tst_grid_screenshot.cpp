@@ -46,9 +46,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
 
         const QImage shot = window.grab().toImage();
-        const QString dir = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).absoluteFilePath(QStringLiteral("../screenshots"));
-        QDir().mkpath(dir);
-        QVERIFY(shot.save(QDir(dir).filePath(file)));
+        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
 
         auto rectOf = [&window](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
         QVERIFY(window.rect().contains(rectOf(grid)));
