@@ -64,6 +64,8 @@ public:
 
 private:
     static void handle(QtMsgType, const QMessageLogContext& context, const QString& message) {
+        // The loopback server is the test's peer, not the program: its own request log is not ours.
+        if (context.category && qstrncmp(context.category, "qt.httpserver", 13) == 0) return;
         QMutexLocker lock(&s_mutex);
         s_lines << QString::fromLatin1(context.category ? context.category : "") + QLatin1Char(' ') + message;
     }
@@ -89,7 +91,7 @@ QJsonValue everyLeaf(const QJsonValue& value, const QJsonValue& leaf) {
 
 using Reader = std::function<void(const QJsonObject&)>;
 template <class T>
-Reader reader() {
+Reader readerOf() {
     return [](const QJsonObject& o) { (void)T::fromJson(o); };  // no collector: issues are logged
 }
 
@@ -132,9 +134,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, reader);
         QFETCH(QJsonValue, leaf);
-        static const QList<Reader> readers{reader<AccountModel>(), reader<UserModel>(),  reader<BusinessModel>(),
-                                           reader<LocationModel>(), reader<ProductModel>(), reader<SaleModel>(),
-                                           reader<HrmUserModel>()};
+        static const QList<Reader> readers{readerOf<AccountModel>(), readerOf<UserModel>(),  readerOf<BusinessModel>(),
+                                           readerOf<LocationModel>(), readerOf<ProductModel>(), readerOf<SaleModel>(),
+                                           readerOf<HrmUserModel>()};
         const QJsonObject real = fixtureObject(fixture, path);
         QVERIFY(!real.isEmpty());
         const QJsonObject hostile = everyLeaf(real, leaf).toObject();
