@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -32,7 +33,10 @@ QWidget* faceWidget(const Face& face) {
     layout->setSpacing(12);
 
     auto* picture = new QLabel;
-    picture->setPixmap(QApplication::style()->standardIcon(face.picture).pixmap(96, 96));
+    // The style may hold only a small face of its icon: drawn at one size for both dialogs.
+    const QPixmap pixmap = QApplication::style()->standardIcon(face.picture).pixmap(96, 96);
+    picture->setPixmap(pixmap.width() < 96 ? pixmap.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                           : pixmap);
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
 

@@ -642,8 +642,9 @@ void TestSaleDocuments::wrongKinds() {
     const QJsonObject out = trip(bad, &issues);
     QVERIFY2(issues.size() >= bad.size() / 2, qPrintable(QStringLiteral("%1 issues for %2 keys").arg(issues.size()).arg(bad.size())));
     QVERIFY(!out.isEmpty());
-    const QJsonObject again = trip(out, nullptr);
-    QCOMPARE(trip(again, nullptr), again);
+    QList<RecordIssue> rereadIssues;  // collected, not logged: only the round trip counts here
+    const QJsonObject again = trip(out, &rereadIssues);
+    QCOMPARE(trip(again, &rereadIssues), again);
 }
 
 KEMORA_TEST_MAIN(TestSaleDocuments)
