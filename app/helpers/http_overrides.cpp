@@ -15,8 +15,9 @@ QNetworkAccessManager* MyHttpOverrides::client() {
     if (!g_client) {
         // Parented to the application so it goes away with it; never closed before.
         g_client = new QNetworkAccessManager(QCoreApplication::instance());
-        // Follow redirects only when they do not downgrade from https to http.
-        g_client->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        // Qt follows no redirect by itself: it would copy our headers (token, API key) and a body
+        // to whatever address the server names. The REST client decides what it follows.
+        g_client->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }
     return g_client;
 }
