@@ -75,7 +75,11 @@ public:
         connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
             if (sent > 0) progressed();
         });
-        connect(reply, &QNetworkReply::downloadProgress, this, &ReplyClock::progressed);
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            m_received = received;
+            m_total = total;
+            progressed();
+        });
         connect(reply, &QNetworkReply::finished, this, [this] {
             m_idle.stop();
             m_deadline.stop();
@@ -83,6 +87,12 @@ public:
     }
 
     Expired expired() const { return m_expired; }
+    // Qt ends an answer at a closed connection as if it were whole even when fewer bytes came
+    // than its Content-Length announced; the count tells.
+    bool cutShort() const { return m_total > 0 && m_received < m_total; }
+    QString cutText() const {
+        return QStringLiteral("HttpException: the answer was cut short (%1 of %2 bytes)").arg(m_received).arg(m_total);
+    }
     QString text() const {
         if (m_expired == Expired::deadline)
             return QStringLiteral("TimeoutException: the request did not complete within %1 ms").arg(m_limits.deadlineMs);
@@ -106,6 +116,8 @@ private:
     QTimer m_idle;
     QTimer m_deadline;
     Expired m_expired = Expired::no;
+    qint64 m_received = 0;
+    qint64 m_total = -1;
 };
 
 // Errors that say the transfer itself broke (connection, TLS, time-out, a body cut short), as
@@ -157,6 +169,10 @@ QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limi
         }
         if (isTransportError(raw->error())) {
             ex.failure = raw->errorString();
+            co_return ex;
+        }
+        if (clock->cutShort()) {
+            ex.failure = clock->cutText();
             co_return ex;
         }
         const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -285,6 +301,12 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
         if (!value) co_return failWith(decoded.error, mayShowException);
+        // Qt ends a chunked answer at a closed connection as if its last chunk had come. A cut
+        // object, array, text or word no longer parses, but a cut number does ("125" of
+        // "1250.5"): a bare number is trusted only with a Content-Length.
+        if (value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+            co_return failWith(QStringLiteral("FormatException: a bare number sent in chunks may be cut short"),
+                               mayShowException);
         if (objectOnly && !value->isObject() && !value->isNull())
             co_return failWith(QStringLiteral("TypeError: the answer is not a JSON object"), mayShowException);
         co_return value;
