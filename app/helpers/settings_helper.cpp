@@ -132,7 +132,7 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     const bool stale = SharedPref::readString(kLogoUrlKey).value_or(QString()) != url;
     // A copy that no longer reads as a picture (cut short by an older version) is fetched again.
     const bool needed = logoPath.isEmpty() || forced || stale || !QFileInfo::exists(logoPath) ||
-                        !QImageReader(logoPath).canRead();
+                        QImage(logoPath).isNull();
     if (!needed) co_return true;
 
     auto download = ApiReq::getLogoBytes(url);  // named: see the note on co_await temporaries
