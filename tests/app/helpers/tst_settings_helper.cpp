@@ -16,8 +16,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 using namespace kemora;
 using kemora::test::ScriptedAnswer;

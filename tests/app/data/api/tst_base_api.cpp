@@ -18,7 +18,8 @@
 #include <QTcpSocket>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
