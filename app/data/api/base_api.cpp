@@ -377,7 +377,9 @@ bool isAscii(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
-    return parseJson(decodeBody(contentType, body), error);
+    Decoded decoded = decodeAnswer(body, contentType);
+    if (error) *error = decoded.error;
+    return decoded.value;
 }
 
 QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
