@@ -15,7 +15,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QScopedPointer>
+#include <QTimer>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -28,6 +30,27 @@ int g_transferTimeoutMs = kDefaultTransferTimeoutMs;
 int g_uploadTimeoutMs = kDefaultUploadTimeoutMs;
 
 using ReplyPtr = QScopedPointer<QNetworkReply, QScopedPointerDeleteLater>;
+
+QObject* g_requestOwner = nullptr;  // the owner of the requests started now (ApiRequestScope)
+bool g_answerAbandoned = false;
+constexpr const char* kAbandoned = "kemoraAbandoned";
+
+// Ties a reply to the current scope's owner: the owner's end aborts it.
+void tieToOwner(QNetworkReply* reply) {
+    if (!g_requestOwner) return;
+    QObject::connect(g_requestOwner, &QObject::destroyed, reply, [reply] {
+        reply->setProperty(kAbandoned, true);
+        reply->abort();
+    });
+}
+
+// An abandoned reply completes with nothing and silences the toasts of whoever judges it now.
+bool abandoned(QNetworkReply* reply) {
+    if (!reply->property(kAbandoned).toBool()) return false;
+    g_answerAbandoned = true;
+    QTimer::singleShot(0, [] { g_answerAbandoned = false; });
+    return true;
+}
 
 enum class Verb { get, post, patch, del };
 
@@ -162,7 +185,9 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     case Verb::patch: reply.reset(client->sendCustomRequest(request, "PATCH", bytes)); break;
     case Verb::del: reply.reset(client->sendCustomRequest(request, "DELETE", bytes)); break;
     }
+    tieToOwner(reply.get());
     co_await reply.get();
+    if (abandoned(reply.get())) co_return std::nullopt;
     co_return judge(reply.get(), verb != Verb::get, mayShowException, timeoutMs, false);
 }
 
@@ -184,6 +209,10 @@ bool isAscii(const QByteArray& bytes) {
 std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
     return parseJson(decodeBody(contentType, body), error);
 }
+
+ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) { g_requestOwner = owner; }
+ApiRequestScope::~ApiRequestScope() { g_requestOwner = m_previous; }
+bool ApiReq::answerAbandoned() { return g_answerAbandoned; }
 
 QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
 QString ApiReq::somethingWrongText() { return QStringLiteral("Something is wrong"); }

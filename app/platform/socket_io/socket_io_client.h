@@ -16,6 +16,8 @@
 // The URL and query (which hold the token) are never logged nor put into error messages.
 #pragma once
 
+#include "app/platform/socket_io/engine_io_packet.h"
+
 #include <QJsonArray>
 #include <QObject>
 #include <QPointer>
