@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
@@ -94,7 +95,7 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     // choice) never does.
     connect(m_edit, &QLineEdit::textEdited, this, &PickerCore::userEdited);
     m_controller->text.subscribe(this, [this] {
-        if (m_edit->hasFocus() && !isServer()) refreshPopup();
+        if (m_edit->hasFocus() && !isServer() && !m_choosing) refreshPopup();
     });
 
     m_debounce = new QTimer(this);
@@ -205,9 +206,14 @@ void PickerCore::choose(int index) {
     const QString display = displayAt(index);
     // The display text first, as the screen expects it when its callback runs; set by program, so
     // no search starts.
-    m_controller->setText(display);
     m_debounce->stop();
-    const bool keepsChoosing = deliver(index);
+    bool keepsChoosing = false;
+    {
+        // The options must stay as they are until the record is handed on.
+        QScopedValueRollback<bool> choosing(m_choosing, true);
+        m_controller->setText(display);
+        keepsChoosing = deliver(index);
+    }
     if (keepsChoosing) {
         m_controller->clear();
         if (isServer()) {

@@ -141,6 +141,7 @@ private:
     ErasedFetch m_fetch;
     bool m_hideWhileLoading = true;
     bool m_loading = false;
+    bool m_choosing = false;
     QString m_typed;             // the text of the pending search
     quint64 m_generation = 0;    // the number of the latest request
     int m_highlight = -1;
