@@ -87,6 +87,7 @@ private Q_SLOTS:
         server.reset();
         installation::reset();
         timing::setScale(1.0);
+        ApiReq::resetTimeouts();
     }
 
     void debounceSendsOneEncodedRequest() {
@@ -173,10 +174,9 @@ private Q_SLOTS:
     }
 
     void destroyedWhileRequestIsOut() {
-        // A refusal that arrives after the field is gone would toast twice if it were still read.
-        ScriptedAnswer late = ScriptedAnswer::json(QJsonObject{{"response", "refused"}}, 500);
-        late.delayMs = 250;
-        server->on(QStringLiteral("/repair/device/search"), late);
+        // A request left running would time out after the field is gone and toast twice.
+        ApiReq::setTransferTimeoutMs(200);
+        server->on(QStringLiteral("/repair/device/search"), ScriptedAnswer::silence());
         auto form = std::make_unique<Form>();
         auto* picker = DeviceDropDownSearch(form->binding(), [](const RepairDeviceModel&) { QFAIL("no choice"); });
         form->place(picker);
