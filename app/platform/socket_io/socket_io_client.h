@@ -33,7 +33,6 @@ namespace kemora::socketio {
 class EngineTransport;
 class PollingTransport;
 class SocketPacketAssembler;
-struct EnginePacket;
 struct SocketPacket;
 
 enum class Transport { WebSocket, Polling };
