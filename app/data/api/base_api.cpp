@@ -17,12 +17,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-<<<<<<< HEAD
 #include <QPointer>
 #include <QScopedPointer>
-#include <QTimer>
-=======
->>>>>>> main
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -57,9 +53,9 @@ bool g_answerAbandoned = false;
 constexpr const char* kAbandoned = "kemoraAbandoned";
 
 // Ties a reply to the current scope's owner: the owner's end aborts it.
-void tieToOwner(QNetworkReply* reply) {
-    if (!g_requestOwner) return;
-    QObject::connect(g_requestOwner, &QObject::destroyed, reply, [reply] {
+void tieToOwner(QNetworkReply* reply, const QPointer<QObject>& owner) {
+    if (!owner) return;
+    QObject::connect(owner.data(), &QObject::destroyed, reply, [reply] {
         reply->setProperty(kAbandoned, true);
         reply->abort();
     });
@@ -180,16 +176,23 @@ struct Exchange {
     ReplyPtr reply;   // the last reply, finished
     QString failure;  // the transfer broke (or could not start): the exception's text
     bool moved = false;  // ended on a redirect that is not followed
+    bool abandoned = false;  // its owner went away (ApiRequestScope): nothing is told
 };
 
 QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limits) {
+    const QPointer<QObject> owner(g_requestOwner);  // read before the first suspension
     for (int hop = 0;; ++hop) {
         Exchange ex;
         QNetworkReply* raw = send(url, &ex.failure);
         if (!raw) co_return ex;
         ex.reply.reset(raw);
+        tieToOwner(raw, owner);
         const ReplyClock* clock = new ReplyClock(raw, limits);
         co_await raw;
+        if (abandoned(raw)) {
+            ex.abandoned = true;
+            co_return ex;
+        }
         if (clock->expired() != ReplyClock::Expired::no) {
             ex.failure = clock->text();
             co_return ex;
@@ -371,19 +374,6 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     const std::optional<QUrl> url = addressOrFail(path, mayShowException);
     if (!url) co_return std::nullopt;
     const QByteArray bytes = body.toUtf8();
-<<<<<<< HEAD
-    ReplyPtr reply;
-    switch (verb) {
-    case Verb::get: reply.reset(client->get(request)); break;
-    case Verb::post: reply.reset(client->post(request, bytes)); break;
-    case Verb::patch: reply.reset(client->sendCustomRequest(request, "PATCH", bytes)); break;
-    case Verb::del: reply.reset(client->sendCustomRequest(request, "DELETE", bytes)); break;
-    }
-    tieToOwner(reply.get());
-    co_await reply.get();
-    if (abandoned(reply.get())) co_return std::nullopt;
-    co_return judge(reply.get(), verb != Verb::get, mayShowException, timeoutMs, false);
-=======
     Sender send = [verb, bytes](const QUrl& to, QString*) -> QNetworkReply* {
         const QNetworkRequest request = jsonRequest(to, verb != Verb::get);
         QNetworkAccessManager* client = MyHttpOverrides::client();
@@ -397,9 +387,9 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     };
     auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, jsonLimits());
     Exchange ex = co_await std::move(exchanging);
+    if (ex.abandoned) co_return std::nullopt;
     auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false);
     co_return co_await std::move(judging);
->>>>>>> main
 }
 
 // A header-safe quoted value of a multipart header (file names come from the user's disk).
@@ -418,7 +408,9 @@ bool isAscii(const QByteArray& bytes) {
 }  // namespace
 
 std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
-    return parseJson(decodeBody(contentType, body), error);
+    Decoded decoded = decodeAnswer(body, contentType);
+    if (error) *error = decoded.error;
+    return decoded.value;
 }
 
 ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) { g_requestOwner = owner; }
