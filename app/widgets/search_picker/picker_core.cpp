@@ -143,13 +143,18 @@ void PickerCore::userEdited(const QString& text) {
     refreshPopup();
 }
 
+// Empties the options; an answer still on its way is no longer wanted.
+void PickerCore::dropOptions() {
+    ++m_generation;
+    takeAnswer(nullptr);
+    m_loading = false;
+    m_box->setLoading(false);
+}
+
 void PickerCore::searchNow() {
     if (m_typed.isEmpty()) {
-        // An empty text asks nothing; an answer still on its way is no longer wanted.
-        ++m_generation;
-        takeAnswer(nullptr);
-        m_loading = false;
-        m_box->setLoading(false);
+        // An empty text asks nothing.
+        dropOptions();
         refreshPopup();
         return;
     }
@@ -217,10 +222,7 @@ void PickerCore::choose(int index) {
     if (keepsChoosing) {
         m_controller->clear();
         if (isServer()) {
-            ++m_generation;
-            takeAnswer(nullptr);
-            m_loading = false;
-            m_box->setLoading(false);
+            dropOptions();
         }
         refreshPopup();
         return;
@@ -232,10 +234,7 @@ void PickerCore::choose(int index) {
         m_next->requestFocus();
     }
     if (isServer()) {
-        ++m_generation;
-        takeAnswer(nullptr);
-        m_loading = false;
-        m_box->setLoading(false);
+        dropOptions();
     }
 }
 

@@ -122,6 +122,7 @@ protected:
 private:
     void userEdited(const QString& text);
     void searchNow();
+    void dropOptions();
     QCoro::Task<> runSearch(QString text, quint64 number);
     void refreshPopup();
     void closePopup();
