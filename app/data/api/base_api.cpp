@@ -17,6 +17,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
+#include <QScopedPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrl>
@@ -45,6 +47,27 @@ struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+QObject* g_requestOwner = nullptr;  // the owner of the requests started now (ApiRequestScope)
+bool g_answerAbandoned = false;
+constexpr const char* kAbandoned = "kemoraAbandoned";
+
+// Ties a reply to the current scope's owner: the owner's end aborts it.
+void tieToOwner(QNetworkReply* reply, const QPointer<QObject>& owner) {
+    if (!owner) return;
+    QObject::connect(owner.data(), &QObject::destroyed, reply, [reply] {
+        reply->setProperty(kAbandoned, true);
+        reply->abort();
+    });
+}
+
+// An abandoned reply completes with nothing and silences the toasts of whoever judges it now.
+bool abandoned(QNetworkReply* reply) {
+    if (!reply->property(kAbandoned).toBool()) return false;
+    g_answerAbandoned = true;
+    QTimer::singleShot(0, [] { g_answerAbandoned = false; });
+    return true;
+}
 
 enum class Verb { get, post, patch, del };
 
@@ -153,16 +176,23 @@ struct Exchange {
     ReplyPtr reply;   // the last reply, finished
     QString failure;  // the transfer broke (or could not start): the exception's text
     bool moved = false;  // ended on a redirect that is not followed
+    bool abandoned = false;  // its owner went away (ApiRequestScope): nothing is told
 };
 
 QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limits) {
+    const QPointer<QObject> owner(g_requestOwner);  // read before the first suspension
     for (int hop = 0;; ++hop) {
         Exchange ex;
         QNetworkReply* raw = send(url, &ex.failure);
         if (!raw) co_return ex;
         ex.reply.reset(raw);
+        tieToOwner(raw, owner);
         const ReplyClock* clock = new ReplyClock(raw, limits);
         co_await raw;
+        if (abandoned(raw)) {
+            ex.abandoned = true;
+            co_return ex;
+        }
         if (clock->expired() != ReplyClock::Expired::no) {
             ex.failure = clock->text();
             co_return ex;
@@ -357,6 +387,7 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     };
     auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, jsonLimits());
     Exchange ex = co_await std::move(exchanging);
+    if (ex.abandoned) co_return std::nullopt;
     auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false);
     co_return co_await std::move(judging);
 }
@@ -381,6 +412,10 @@ std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const Q
     if (error) *error = decoded.error;
     return decoded.value;
 }
+
+ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) { g_requestOwner = owner; }
+ApiRequestScope::~ApiRequestScope() { g_requestOwner = m_previous; }
+bool ApiReq::answerAbandoned() { return g_answerAbandoned; }
 
 QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
 QString ApiReq::somethingWrongText() { return QStringLiteral("Something is wrong"); }

@@ -12,6 +12,7 @@
 #include <QString>
 #include <optional>
 
+class QObject;
 class QUrl;
 
 namespace kemora {
@@ -23,8 +24,26 @@ using ApiAnswer = std::optional<QJsonValue>;
 // JSON value, or nothing with `error` set. No network and no toasts, so it can be fuzzed on its own.
 std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error);
 
+// Requests started while a scope is open belong to `owner`: when the owner is destroyed before the
+// answer comes, the request is aborted and completes with nothing, without any toast. A search field
+// opens one around each search so that a closed form leaves no request behind.
+class ApiRequestScope {
+public:
+    explicit ApiRequestScope(QObject* owner);
+    ~ApiRequestScope();
+    ApiRequestScope(const ApiRequestScope&) = delete;
+    ApiRequestScope& operator=(const ApiRequestScope&) = delete;
+
+private:
+    QObject* m_previous;
+};
+
 class ApiReq {
 public:
+    // True while the answer being judged is that of a request whose owner went away: the services
+    // layer then shows no failure toast either.
+    static bool answerAbandoned();
+
     // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).
     static QCoro::Task<ApiAnswer> get(ApiPath path);
     static QCoro::Task<ApiAnswer> post(ApiPath path, QString body);
