@@ -236,8 +236,8 @@ void TestPosReceipt::kitchenTicketLayouts_data() {
                              << QStringList{"0:Dosa|535:2.0", "B 0:Ghee", "B 0:crispy", "0:Tea|535:1.0"};
     // An empty variation still prints its (empty) line in this layout.
     QTest::newRow("name on its own line") << true
-                                          << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "0:2.0", "0:Tea", "",
-                                                         "0:1.0"};
+                                          << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "535:2.0", "0:Tea", "",
+                                                         "535:1.0"};
 }
 
 void TestPosReceipt::kitchenTicketLayouts() {
