@@ -14,7 +14,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the reports area, written from its table.
+// Every operation of the reports area, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"ReportsServices",
      {"ReportsServices.getDashboardSummary", "ReportsServices.getSalesReports", "ReportsServices.getPurchases",
