@@ -2,6 +2,7 @@
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/template_values.h"
 #include "app/platform/escpos/escpos_raster.h"
 
 #include <QImage>
@@ -177,6 +178,32 @@ EscPosResult kotTable(EscPosGenerator& g, const PosTable& table, const order_mod
         if (!out.add(g.row(itemRow(table, i, cellValue, true)))) return out.result();
     }
     return out.result();
+}
+
+EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document,
+                       const QString& type, const SaleCell& saleCell) {
+    if (type == kInvoicePos) {
+        const auto* sale = template_values::documentAs<sale_model::SaleModel>(document);
+        if (!sale) return EscPosResult::failure(documentMismatchMessage());
+        const QList<sale_model::ItemLine> lines = sale->itemLines.value_or(QList<sale_model::ItemLine>());
+        return saleTable(g, table, *sale,
+                         [&](const QString& key, qsizetype i) { return saleCell(key, *sale, i, lines); });
+    }
+    if (type == kKotPos) {
+        const auto* kot = template_values::documentAs<order_model::KotModel>(document);
+        if (!kot) return EscPosResult::failure(documentMismatchMessage());
+        return kotTable(g, table, *kot, [&](const QString& key, qsizetype i) {
+            return TemplateHelper::getKotTableValue(key, i, kot->orderItems);
+        });
+    }
+    return {};
+}
+
+EscPosResult gstLines(EscPosGenerator& g, const QString& kind, const TemplateDocument& document,
+                      const QString& otherStateTitle) {
+    const auto* sale = template_values::documentAs<sale_model::SaleModel>(document);
+    if (!sale) return EscPosResult::failure(kotWithoutGstMessage());
+    return kind == QLatin1String("taxTable") ? taxTable(g, *sale) : taxSummary(g, *sale, otherStateTitle);
 }
 
 QList<TaxSummaryLine> getTaxData(const sale_model::TaxData& taxData, bool isLocal, const QString& otherStateTitle) {

@@ -87,6 +87,16 @@ EscPosResult saleTable(EscPosGenerator& g, const PosTable& table, const sale_mod
 EscPosResult kotTable(EscPosGenerator& g, const PosTable& table, const order_model::KotModel& kot,
                       const CellValue& cellValue);
 
+// The item table of the template's type: a sale's lines ("InvoicePos", cells from `saleCell`) or a
+// ticket's items ("KotPos"); nothing for another type, a failure for a document of the other kind.
+using SaleCell = std::function<QString(const QString& key, const sale_model::SaleModel& sale, qsizetype index,
+                                       const QList<sale_model::ItemLine>& lines)>;
+EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document,
+                       const QString& type, const SaleCell& saleCell);
+// A "taxTable" or "taxSummary" node; a kitchen ticket has none and fails.
+EscPosResult gstLines(EscPosGenerator& g, const QString& kind, const TemplateDocument& document,
+                      const QString& otherStateTitle);
+
 // The GST lines of a sale receipt. `otherStateTitle` names the tax of a sale across states in the
 // summary ("CGST" in the first generation, "IGST" in the second).
 EscPosResult taxTable(EscPosGenerator& g, const sale_model::SaleModel& sale);

@@ -11,8 +11,6 @@ using escpos::EscPosGenerator;
 using escpos::EscPosResult;
 using escpos::PosColumn;
 using escpos::PosStyles;
-using pos_receipt::kInvoicePos;
-using pos_receipt::kKotPos;
 using template_values::documentAs;
 
 namespace {
@@ -51,22 +49,11 @@ EscPosResult tableNode(const TemplateWidgetModelV2& node, const TemplateDocument
     table.headerStyle = getPosStyles(*header, *header);
     table.itemStyle = getPosStyles(*item, *item);
     table.nameOnOwnLine = item->tableItemNameIsSeparate.value_or(false);
-    if (type == kInvoicePos) {
-        const auto* sale = documentAs<sale_model::SaleModel>(document);
-        if (!sale) return EscPosResult::failure(pos_receipt::documentMismatchMessage());
-        const QList<sale_model::ItemLine> lines = sale->itemLines.value_or(QList<sale_model::ItemLine>());
-        return pos_receipt::saleTable(g, table, *sale, [&](const QString& key, qsizetype i) {
-            return TableValueHelper::getTableValue(key, *sale, i, lines);
-        });
-    }
-    if (type == kKotPos) {
-        const auto* kot = documentAs<order_model::KotModel>(document);
-        if (!kot) return EscPosResult::failure(pos_receipt::documentMismatchMessage());
-        return pos_receipt::kotTable(g, table, *kot, [&](const QString& key, qsizetype i) {
-            return TemplateHelper::getKotTableValue(key, i, kot->orderItems);
-        });
-    }
-    return {};
+    return pos_receipt::itemTable(g, table, document, type,
+                                  [](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
+                                     const QList<sale_model::ItemLine>& lines) {
+                                      return TableValueHelper::getTableValue(key, sale, i, lines);
+                                  });
 }
 
 QString textContent(const TemplateWidgetModelV2& node, const QString& type, const TemplateDocument& document,
@@ -182,12 +169,8 @@ EscPosResult generatePosTemplateData(const TemplateWidgetModelV2& node, const Te
     if (kind == QLatin1String("image"))
         return {pos_receipt::logoImage(g, context.logoPath, escpos::getPosAlign(textOf(node.textAlign))), {}};
     if (kind == QLatin1String("table")) return tableNode(node, document, type, g);
-    if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary")) {
-        const auto* sale = documentAs<sale_model::SaleModel>(document);
-        if (!sale) return EscPosResult::failure(pos_receipt::kotWithoutGstMessage());
-        return kind == QLatin1String("taxTable") ? pos_receipt::taxTable(g, *sale)
-                                                 : pos_receipt::taxSummary(g, *sale, QStringLiteral("IGST"));
-    }
+    if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
+        return pos_receipt::gstLines(g, kind, document, QStringLiteral("IGST"));
     return {g.feed(0), {}};
 }
 
