@@ -105,7 +105,7 @@ void openPlatformChooser(AuthController* controller) {
                  QStringLiteral("kemora_hrm_user")},
             };
             for (const auto& [title, subtitle, type] : tiles) {
-                auto* tile = new TapFrame([c, type] {
+                auto* tile = new TapFrame([c, type = type] {
                     if (c) c->chooseUserType(type);
                 });
                 tile->setObjectName(QStringLiteral("platformTile"));
