@@ -1,0 +1,315 @@
+#include "app/helpers/template_helper/pos_receipt_common.h"
+
+#include "app/data/models/order_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/template_values.h"
+#include "app/platform/escpos/escpos_raster.h"
+
+#include <QImage>
+#include <QImageReader>
+
+namespace kemora::pos_receipt {
+
+using escpos::PaperSize;
+using escpos::PosFontType;
+using template_values::fixed2;
+using template_values::shortestNumber;
+
+namespace {
+
+// Pieces are appended until the first failure, which ends the node.
+class NodeBytes {
+public:
+    void add(const QByteArray& bytes) { m_bytes += bytes; }
+    bool add(const EscPosResult& piece) {
+        if (!piece.ok()) {
+            m_error = piece.error;
+            return false;
+        }
+        m_bytes += piece.bytes;
+        return true;
+    }
+    EscPosResult result() const { return m_error.isEmpty() ? EscPosResult{m_bytes, {}} : EscPosResult::failure(m_error); }
+
+private:
+    QByteArray m_bytes;
+    QString m_error;
+};
+
+PosStyles withAlign(PosStyles styles, PosAlign align) {
+    styles.align = align;
+    return styles;
+}
+
+PosStyles fontB(PosStyles styles) {
+    styles.fontType = PosFontType::fontB;
+    return styles;
+}
+
+PosStyles fontBAligned(PosAlign align) {
+    PosStyles s;
+    s.align = align;
+    s.fontType = PosFontType::fontB;
+    return s;
+}
+
+QList<PosColumn> headerRow(const PosTable& table) {
+    QList<PosColumn> row;
+    for (const PosTableColumn& c : table.columns) row << headerColumn(c, table.headerStyle);
+    return row;
+}
+
+// One row of all columns; the "$itemName" cells stay blank when `nameOnly` is set, since the name
+// already stands on its own line above.
+QList<PosColumn> itemRow(const PosTable& table, qsizetype index, const CellValue& cellValue, bool nameOnly) {
+    QList<PosColumn> row;
+    for (const PosTableColumn& c : table.columns) {
+        const bool blank = nameOnly && c.key == kItemNameKey;
+        row << itemColumn(c, table.itemStyle, blank ? QString() : cellValue(c.key, index));
+    }
+    return row;
+}
+
+PosColumn fullWidth(const QString& text, const PosStyles& styles) {
+    return PosColumn{12, text, styles};
+}
+
+bool addHeader(NodeBytes& out, EscPosGenerator& g, const PosTable& table) {
+    if (!out.add(g.row(headerRow(table)))) return false;
+    out.add(g.hr(QLatin1Char('-')));
+    return true;
+}
+
+}  // namespace
+
+PaperSize receiptPaper(const std::optional<QString>& pageFormat) {
+    return pageFormat == QStringLiteral("Roll58") ? PaperSize::mm58 : PaperSize::mm80;
+}
+
+std::optional<EscPosGenerator> receiptGenerator(const std::optional<QString>& pageFormat,
+                                                escpos::EscPosDialect dialect) {
+    const std::optional<escpos::CapabilityProfile> profile = escpos::CapabilityProfile::load(QStringLiteral("default"));
+    if (!profile) return std::nullopt;
+    return EscPosGenerator(receiptPaper(pageFormat), *profile, dialect);
+}
+
+QString profileMissingMessage() {
+    return QStringLiteral("The printer profile \"default\" is missing");
+}
+
+int columnWidth(const std::optional<qint64>& flex) {
+    // Pinned to a small range so that a huge number still reaches the row's width check as too wide.
+    return int(qBound(qint64(-1), flex.value_or(qint64(1)), qint64(13)));
+}
+
+PosColumn headerColumn(const PosTableColumn& column, const PosStyles& headerStyle) {
+    return PosColumn{column.width, column.title, withAlign(headerStyle, column.align)};
+}
+
+PosColumn itemColumn(const PosTableColumn& column, const PosStyles& itemStyle, const QString& text) {
+    return PosColumn{column.width, text, withAlign(itemStyle, column.align)};
+}
+
+EscPosResult saleTable(EscPosGenerator& g, const PosTable& table, const sale_model::SaleModel& sale,
+                       const CellValue& cellValue) {
+    if (!sale.itemLines) return EscPosResult::failure(saleWithoutLinesMessage());
+    NodeBytes out;
+    if (!addHeader(out, g, table)) return out.result();
+    const QList<sale_model::ItemLine>& lines = *sale.itemLines;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!table.nameOnOwnLine) {
+            if (!out.add(g.row(itemRow(table, i, cellValue, false)))) return out.result();
+            continue;
+        }
+        const sale_model::ItemLine& line = lines.at(i);
+        const bool variable = line.product && line.product->isVariable.value_or(false);
+        for (const PosTableColumn& c : table.columns) {
+            if (c.key != kItemNameKey) continue;
+            const PosStyles styles = withAlign(table.itemStyle, c.align);
+            if (!out.add(g.row({fullWidth(cellValue(kItemNameKey, i), styles)}))) return out.result();
+            if (!variable) continue;
+            if (line.variationId) {
+                for (const auto* v : {&line.variationId->variation1, &line.variationId->variation2,
+                                      &line.variationId->variation3}) {
+                    if (!*v || !(*v)->id) continue;
+                    const QString text = (*v)->id->name.value_or(QString()) + QStringLiteral(": ") +
+                                         (*v)->value.value_or(QString());
+                    if (!out.add(g.row({fullWidth(text, styles)}))) return out.result();
+                }
+            }
+            const QString note = line.sellLineNote.value_or(QString());
+            if (!note.isEmpty() && !out.add(g.row({fullWidth(note, styles)}))) return out.result();
+        }
+        if (!out.add(g.row(itemRow(table, i, cellValue, true)))) return out.result();
+    }
+    return out.result();
+}
+
+EscPosResult kotTable(EscPosGenerator& g, const PosTable& table, const order_model::KotModel& kot,
+                      const CellValue& cellValue) {
+    NodeBytes out;
+    if (!addHeader(out, g, table)) return out.result();
+    // A variation or note row of the column layout: the text under the item name, font B.
+    const auto underName = [&](const QString& text) {
+        QList<PosColumn> row;
+        for (const PosTableColumn& c : table.columns)
+            row << itemColumn(c, fontB(table.itemStyle), c.key == kItemNameKey ? text : QString());
+        return row;
+    };
+    for (qsizetype i = 0; i < kot.orderItems.size(); ++i) {
+        const order_model::OrderItem& item = kot.orderItems.at(i);
+        const QString note = item.itemNote.value_or(QString());
+        if (!table.nameOnOwnLine) {
+            if (!out.add(g.row(itemRow(table, i, cellValue, false)))) return out.result();
+            const QString variation = item.variationName.value_or(QString());
+            if (!variation.isEmpty() && !out.add(g.row(underName(variation)))) return out.result();
+            if (!note.isEmpty() && !out.add(g.row(underName(note)))) return out.result();
+            continue;
+        }
+        for (const PosTableColumn& c : table.columns) {
+            if (c.key != kItemNameKey) continue;
+            const PosStyles styles = withAlign(table.itemStyle, c.align);
+            if (!out.add(g.row({fullWidth(cellValue(kItemNameKey, i), styles)}))) return out.result();
+            // A variation given as an empty text still prints its (empty) line.
+            if (item.variationName && !out.add(g.row({fullWidth(*item.variationName, fontB(styles))})))
+                return out.result();
+            if (!note.isEmpty() && !out.add(g.row({fullWidth(note, fontB(styles))}))) return out.result();
+        }
+        if (!out.add(g.row(itemRow(table, i, cellValue, true)))) return out.result();
+    }
+    return out.result();
+}
+
+EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document,
+                       const QString& type, const SaleCell& saleCell) {
+    if (type == kInvoicePos) {
+        const auto* sale = template_values::documentAs<sale_model::SaleModel>(document);
+        if (!sale) return EscPosResult::failure(documentMismatchMessage());
+        const QList<sale_model::ItemLine> lines = sale->itemLines.value_or(QList<sale_model::ItemLine>());
+        return saleTable(g, table, *sale,
+                         [&](const QString& key, qsizetype i) { return saleCell(key, *sale, i, lines); });
+    }
+    if (type == kKotPos) {
+        const auto* kot = template_values::documentAs<order_model::KotModel>(document);
+        if (!kot) return EscPosResult::failure(documentMismatchMessage());
+        return kotTable(g, table, *kot, [&](const QString& key, qsizetype i) {
+            return TemplateHelper::getKotTableValue(key, i, kot->orderItems);
+        });
+    }
+    return {};
+}
+
+EscPosResult gstLines(EscPosGenerator& g, const QString& kind, const TemplateDocument& document,
+                      const QString& otherStateTitle) {
+    const auto* sale = template_values::documentAs<sale_model::SaleModel>(document);
+    if (!sale) return EscPosResult::failure(kotWithoutGstMessage());
+    return kind == QLatin1String("taxTable") ? taxTable(g, *sale) : taxSummary(g, *sale, otherStateTitle);
+}
+
+QList<TaxSummaryLine> getTaxData(const sale_model::TaxData& taxData, bool isLocal, const QString& otherStateTitle) {
+    QList<TaxSummaryLine> out;
+    for (const sale_model::TaxIdSummary& entry : taxData.taxIdSummary) {
+        const double percentage = entry.taxPercentage.value_or(0);
+        const double amount = entry.taxAmount.value_or(0);
+        if (isLocal) {
+            const QString half = shortestNumber(percentage / 2) + QLatin1Char('%');
+            out << TaxSummaryLine{QStringLiteral("CGST ") + half, amount / 2}
+                << TaxSummaryLine{QStringLiteral("SGST ") + half, amount / 2};
+        } else {
+            out << TaxSummaryLine{otherStateTitle + QLatin1Char(' ') + shortestNumber(percentage) + QLatin1Char('%'),
+                                  amount};
+        }
+    }
+    return out;
+}
+
+EscPosResult taxTable(EscPosGenerator& g, const sale_model::SaleModel& sale) {
+    if (sale.gstType.value_or(QString()).isEmpty()) return {g.feed(0), {}};
+    const bool local = sale.gstType == QStringLiteral("LGST");
+    const PosStyles left = fontBAligned(PosAlign::left);
+    const PosStyles right = fontBAligned(PosAlign::right);
+    NodeBytes out;
+    out.add(g.hr(QLatin1Char('-')));
+    if (!out.add(g.row({{4, QStringLiteral("HSN/SAC"), left},
+                        {2, QStringLiteral("Taxable"), left},
+                        {2, QStringLiteral("CGST"), left},
+                        {2, QStringLiteral("SGST"), left},
+                        {2, QStringLiteral("Tax"), right}})))
+        return out.result();
+    out.add(g.hr(QLatin1Char('-')));
+    for (const sale_model::TaxIdSummary& entry : sale_model::taxDataOrEmpty(sale).taxIdSummary) {
+        const double tax = entry.taxAmount.value_or(0);
+        const QString percentage = entry.taxPercentage ? shortestNumber(*entry.taxPercentage) : QString();
+        if (!out.add(g.row({{4, entry.taxId.value_or(QString()) + QLatin1Char('(') + percentage + QStringLiteral("%)"), left},
+                            {2, fixed2(entry.taxableAmount.value_or(0)), left},
+                            {2, fixed2(local ? tax / 2 : tax), left},
+                            {2, local ? fixed2(tax / 2) : QString(), left},
+                            {2, fixed2(tax), right}})))
+            return out.result();
+    }
+    out.add(g.hr(QLatin1Char('-')));
+    return out.result();
+}
+
+EscPosResult taxSummary(EscPosGenerator& g, const sale_model::SaleModel& sale, const QString& otherStateTitle) {
+    if (sale.gstType.value_or(QString()).isEmpty()) return {g.feed(0), {}};
+    const bool local = sale.gstType == QStringLiteral("LGST");
+    NodeBytes out;
+    for (const TaxSummaryLine& line : getTaxData(sale_model::taxDataOrEmpty(sale), local, otherStateTitle)) {
+        // Amounts are money: two decimals, as everywhere else on the receipt.
+        if (!out.add(g.row({{3, QString(), g.startingStyles()},
+                            {4, line.title, fontBAligned(PosAlign::left)},
+                            {5, fixed2(line.taxAmount), fontBAligned(PosAlign::right)}})))
+            return out.result();
+    }
+    return out.result();
+}
+
+QByteArray logoImage(EscPosGenerator& g, const QString& logoPath, PosAlign align) {
+    if (logoPath.isEmpty()) return g.feed(0);
+    QImageReader reader(logoPath);
+    reader.setAutoTransform(true);
+    const QImage logo = reader.read();
+    if (logo.isNull()) return g.feed(0);
+    const QImage band = escpos::makeLogoBand(logo);
+    if (band.isNull()) return g.feed(0);
+    const EscPosResult image = g.image(band, align);
+    return image.ok() ? image.bytes : g.feed(0);
+}
+
+QByteArray barcodeOrFeed(EscPosGenerator& g, const QString& data, const escpos::BarcodeOptions& options) {
+    const EscPosResult barcode = g.barcode(data, options);
+    return barcode.ok() ? barcode.bytes : g.feed(0);
+}
+
+EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocument& document,
+                    ReceiptContext& context, const SaleValue& saleValue) {
+    if (node.value == QLatin1String(template_values::kPaymentLinkKey))
+        context.upiNotice.paymentLinkMissing(node.value, context.session);
+    QString content = node.title;
+    if (!node.value.isEmpty()) {
+        const auto* sale = template_values::documentAs<sale_model::SaleModel>(document);
+        if (!sale) return EscPosResult::failure(kotQrValueMessage());
+        content = saleValue(node.value, *sale);
+    }
+    return g.qrcode(content, node.align, escpos::getQrType(node.levelWord), escpos::getQrSize(node.sizeWord));
+}
+
+QString tableStylesMissingMessage() {
+    return QStringLiteral("The receipt table has no header or item style");
+}
+QString saleWithoutLinesMessage() {
+    return QStringLiteral("The sale has no item lines to print");
+}
+QString kotWithoutGstMessage() {
+    return QStringLiteral("A kitchen ticket has no GST lines to print");
+}
+QString kotQrValueMessage() {
+    return QStringLiteral("A kitchen ticket QR code can only hold its fixed text");
+}
+
+QString documentMismatchMessage() {
+    return QStringLiteral("The document does not match the receipt template");
+}
+
+}  // namespace kemora::pos_receipt

@@ -1,0 +1,190 @@
+#include "app/helpers/template_helper/pos_template_helper.h"
+
+#include "app/data/models/order_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/template_values.h"
+
+namespace kemora::InvoicePosHelper {
+
+using escpos::EscPosGenerator;
+using escpos::EscPosResult;
+using escpos::PosColumn;
+using escpos::PosStyles;
+using template_values::documentAs;
+using template_values::TemplateSession;
+
+namespace {
+
+QString textOf(const std::optional<QString>& text) {
+    return text.value_or(QString());
+}
+
+pos_receipt::PosTableColumn tableColumn(const TemplateWidgetModel& child) {
+    return {pos_receipt::columnWidth(child.flex), textOf(child.value), textOf(child.title),
+            escpos::getPosAlign(textOf(child.color))};
+}
+
+const TemplateWidgetModel* styleNode(const TemplateWidgetModel& table, const char* type) {
+    for (const TemplateWidgetModel& s : table.tableStyles)
+        if (s.type == QLatin1String(type)) return &s;
+    return nullptr;
+}
+
+EscPosResult tableNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
+                       EscPosGenerator& g) {
+    const TemplateWidgetModel* header = styleNode(node, "headerStyle");
+    const TemplateWidgetModel* item = styleNode(node, "itemStyle");
+    if (!header || !item) return EscPosResult::failure(pos_receipt::tableStylesMissingMessage());
+    pos_receipt::PosTable table;
+    for (const TemplateWidgetModel& child : node.children) table.columns << tableColumn(child);
+    table.headerStyle = getPosStyles(*header, *header);
+    table.itemStyle = getPosStyles(*item, *item);
+    table.nameOnOwnLine = item->topBorder.value_or(false);
+    return pos_receipt::itemTable(g, table, document, type,
+                                  [](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
+                                     const QList<sale_model::ItemLine>& lines) {
+                                      return TemplateHelper::getTableValue(key, sale, i, lines);
+                                  });
+}
+
+EscPosResult textNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
+                      EscPosGenerator& g, const TemplateSession& session) {
+    QString content;
+    if (textOf(node.value).isEmpty()) {
+        if (!node.title) return EscPosResult::failure(textWithoutContentMessage());
+        content = *node.title;
+    } else {
+        content = TemplateHelper::getValue(*node.value, type, document, session) + textOf(node.title);
+    }
+    return {g.text(content, getPosStyles(node, node)), {}};
+}
+
+EscPosResult ruleNode(const TemplateWidgetModel& node, EscPosGenerator& g) {
+    QChar ch = QLatin1Char('-');
+    if (node.title) {
+        if (node.title->isEmpty()) return EscPosResult::failure(ruleWithoutCharacterMessage());
+        ch = node.title->at(0);
+    }
+    std::optional<int> length;
+    if (node.height) length = escpos::roundNodeNumber(*node.height);
+    return {g.hr(ch, length, node.width ? escpos::roundNodeNumber(*node.width) : 0), {}};
+}
+
+QByteArray barcodeNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
+                       EscPosGenerator& g, const TemplateSession& session) {
+    QString content;
+    if (textOf(node.value).isEmpty())
+        content = node.title.value_or(QStringLiteral("no data"));
+    else
+        content = TemplateHelper::getValue(*node.value, type, document, session);
+    // One word in "color" gives both the text font and the alignment.
+    escpos::BarcodeOptions options;
+    options.align = escpos::getPosAlign(textOf(node.color));
+    options.textFont = escpos::getPosBarcodeFont(textOf(node.color));
+    options.textPosition = escpos::getPosBarcodeTextPos(textOf(node.fillColor));
+    options.height = node.height ? escpos::roundNodeNumber(*node.height) : 20;
+    options.width = node.width ? escpos::roundNodeNumber(*node.width) : 50;
+    return pos_receipt::barcodeOrFeed(g, content, options);
+}
+
+}  // namespace
+
+PosStyles getPosStyles(const TemplateWidgetModel& styleNode, const TemplateWidgetModel& alignNode) {
+    PosStyles s;
+    s.bold = styleNode.fullWidth.value_or(false);
+    s.reverse = styleNode.leftBorder.value_or(false);
+    s.underline = styleNode.bottomBorder.value_or(false);
+    s.turn90 = styleNode.rightBorder.value_or(false);
+    s.align = escpos::getPosAlign(textOf(alignNode.color));
+    s.height = escpos::getPosTextSize(textOf(styleNode.textHeight));
+    s.width = escpos::getPosTextSize(textOf(styleNode.textWidth));
+    s.fontType = escpos::getPosFontType(textOf(styleNode.yAlignment));
+    return s;
+}
+
+PosColumn getPosColumnData(const TemplateWidgetModel& child, const QString& type, const TemplateDocument& document,
+                           const TemplateSession& session) {
+    // A column with a value and no caption prints the value.
+    const QString value = textOf(child.value).isEmpty()
+                              ? QString()
+                              : TemplateHelper::getValue(*child.value, type, document, session);
+    return PosColumn{pos_receipt::columnWidth(child.flex), value + textOf(child.title), getPosStyles(child, child)};
+}
+
+PosColumn getTableHeaderData(const TemplateWidgetModel& child, const TemplateWidgetModel& headerStyle) {
+    return pos_receipt::headerColumn(tableColumn(child), getPosStyles(headerStyle, headerStyle));
+}
+
+PosColumn getTableProductData(const TemplateWidgetModel& child, const sale_model::SaleModel& sale, qsizetype index,
+                              const TemplateWidgetModel& itemStyle, bool isProductNameOnly) {
+    const QString text =
+        isProductNameOnly ? QString()
+                          : TemplateHelper::getTableValue(textOf(child.value), sale, index,
+                                                          sale.itemLines.value_or(QList<sale_model::ItemLine>()));
+    return pos_receipt::itemColumn(tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
+}
+
+PosColumn getTableKotItemData(const TemplateWidgetModel& child, const order_model::KotModel& ticket, qsizetype index,
+                              const TemplateWidgetModel& itemStyle, bool isProductNameOnly) {
+    const QString text =
+        isProductNameOnly ? QString() : TemplateHelper::getKotTableValue(textOf(child.value), index, ticket.orderItems);
+    return pos_receipt::itemColumn(tableColumn(child), getPosStyles(itemStyle, itemStyle), text);
+}
+
+QString getRowV2Values(const TemplateWidgetModel& node, const QString& type, const TemplateDocument& document,
+                       const TemplateSession& session) {
+    QStringList values;
+    // Each entry is filled on its own, so a placeholder can never span two entries.
+    for (const QString& entry : node.valuesList) values << TemplateHelper::getValue(entry, type, document, session);
+    return values.join(textOf(node.title2));
+}
+
+EscPosResult generatePosTemplateData(const TemplateWidgetModel& node, const TemplateDocument& document,
+                                     const QString& type, EscPosGenerator& g, ReceiptContext& context) {
+    const QString kind = textOf(node.type);
+    if (kind == QLatin1String("text")) return textNode(node, document, type, g, context.session);
+    if (kind == QLatin1String("rowV2"))
+        return {g.text(getRowV2Values(node, type, document, context.session), getPosStyles(node, node)), {}};
+    if (kind == QLatin1String("verticalSpace"))
+        return {g.feed(node.height ? escpos::roundNodeNumber(*node.height) : 0), {}};
+    if (kind == QLatin1String("horizontalLine")) return ruleNode(node, g);
+    if (kind == QLatin1String("row")) {
+        QList<PosColumn> columns;
+        for (const TemplateWidgetModel& child : node.children)
+            columns << getPosColumnData(child, type, document, context.session);
+        return g.row(columns);
+    }
+    if (kind == QLatin1String("barcode")) return {barcodeNode(node, document, type, g, context.session), {}};
+    if (kind == QLatin1String("qrcode")) {
+        const pos_receipt::QrNode qr{textOf(node.value), textOf(node.title), textOf(node.textHeight),
+                                     textOf(node.textWidth), escpos::getPosAlign(textOf(node.color))};
+        return pos_receipt::qrCode(g, qr, document, context, [&](const QString& text, const sale_model::SaleModel& sale) {
+            return TemplateHelper::getInvoiceValue(text, sale, context.session);
+        });
+    }
+    if (kind == QLatin1String("image"))
+        return {pos_receipt::logoImage(g, context.logoPath, escpos::getPosAlign(textOf(node.color))), {}};
+    if (kind == QLatin1String("table")) return tableNode(node, document, type, g);
+    if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
+        return pos_receipt::gstLines(g, kind, document, QStringLiteral("CGST"));
+    return {g.feed(0), {}};
+}
+
+EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
+                               ReceiptContext& context) {
+    const QString type = textOf(receiptTemplate.type);
+    return pos_receipt::buildJob(receiptTemplate.widgetLines, receiptTemplate.pageFormat,
+                                 escpos::EscPosDialect::firstGeneration,
+                                 [&](const TemplateWidgetModel& node, EscPosGenerator& g) {
+                                     return generatePosTemplateData(node, document, type, g, context);
+                                 });
+}
+
+QString textWithoutContentMessage() {
+    return QStringLiteral("A receipt text has neither a value nor a title");
+}
+QString ruleWithoutCharacterMessage() {
+    return QStringLiteral("A receipt line has no character to draw");
+}
+
+}  // namespace kemora::InvoicePosHelper

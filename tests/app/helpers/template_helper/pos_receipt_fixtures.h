@@ -1,0 +1,54 @@
+// A small sale and kitchen ticket for the receipt tests, and a reader of decoded lines that shows
+// where each piece of text landed ("x:text", font B marked "B").
+#pragma once
+
+#include "app/data/models/order_model.h"
+#include "app/data/models/sale_model.h"
+#include "tests/app/helpers/template_helper/template_fixtures.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
+
+namespace kemora::test {
+
+// One variable item with a note; an intra-state (LGST) sale of 18 % on 200.00.
+inline SaleModel receiptSale(const char* gstType = "LGST") {
+    SaleModel sale = fromJsonText<SaleModel>(R"({
+      "_id":"s42","invoiceNo":"INV-42","location":"loc1","gstType":"LGST",
+      "customer":{"_id":"c9","name":"അനു"},
+      "itemLines":[{"product":{"name":"Tea","isVariable":true,"taxScheme":{"value":18}},
+                    "variation_id":{"variation1":{"id":{"name":"Size"},"value":"Large"}},
+                    "quantity":2,"unit_price":100,"unit_price_inc_tax":100,"unit_price_exc_tax":84.75,
+                    "item_tax":36,"sell_line_note":"less sugar"}],
+      "taxData":{"taxIdSummary":[{"taxId":"0902","taxPercentage":18,"taxableAmount":200,"taxAmount":36}]}
+    })");
+    sale.gstType = QString::fromUtf8(gstType);
+    return sale;
+}
+
+// Two items: one with a variation and a note, one whose variation is an empty text.
+inline order_model::KotModel receiptKot() {
+    return fromJsonText<order_model::KotModel>(R"({
+      "_id":"k1","kotNo":"7","orderItems":[
+        {"name":"Dosa","quantity":2,"variationName":"Ghee","itemNote":"crispy"},
+        {"name":"Tea","quantity":1,"variationName":""}]
+    })");
+}
+
+// "x:text" for every segment with text, joined by "|"; a line whose segments are all font B starts "B ".
+inline QString placed(const escpos_test::PrintedLine& line) {
+    QStringList parts;
+    bool allB = true;
+    for (const escpos_test::Segment& s : line.segments) {
+        if (s.text.isEmpty()) continue;
+        parts << QStringLiteral("%1:%2").arg(s.x).arg(s.text);
+        allB = allB && s.style.fontB;
+    }
+    return (allB && !parts.isEmpty() ? QStringLiteral("B ") : QString()) + parts.join(u'|');
+}
+
+inline QStringList placedLines(const escpos_test::Printout& p) {
+    QStringList out;
+    for (const escpos_test::PrintedLine& l : p.lines) out << placed(l);
+    return out;
+}
+
+}  // namespace kemora::test

@@ -1,0 +1,424 @@
+// Thermal receipts of first-generation templates, read back by the ESC/POS test decoder, and the
+// dispatch of receipt templates by version.
+#include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
+#include "app/helpers/template_helper/pos_template_helper.h"
+#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+using namespace kemora;
+
+Q_DECLARE_METATYPE(kemora::TemplateWidgetModel)
+using escpos::EscPosGenerator;
+using escpos::EscPosResult;
+using escpos::PaperSize;
+
+namespace {
+
+QByteArray hx(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
+
+TemplateWidgetModel node(const char* type) {
+    TemplateWidgetModel n(QStringLiteral("n"));
+    n.type = QString::fromUtf8(type);
+    return n;
+}
+
+TemplateWidgetModel column(qint64 flex, const char* value, const char* title = nullptr, const char* align = nullptr) {
+    TemplateWidgetModel c = node("column");
+    c.flex = flex;
+    if (value) c.value = QString::fromUtf8(value);
+    if (title) c.title = QString::fromUtf8(title);
+    if (align) c.color = QString::fromUtf8(align);
+    return c;
+}
+
+TemplateWidgetModel text(const char* title, const char* value = nullptr) {
+    TemplateWidgetModel n = node("text");
+    if (title) n.title = QString::fromUtf8(title);
+    if (value) n.value = QString::fromUtf8(value);
+    return n;
+}
+
+TemplateWidgetModel table(QList<TemplateWidgetModel> children, bool nameOnOwnLine = false) {
+    TemplateWidgetModel t = node("table");
+    t.children = std::move(children);
+    TemplateWidgetModel header = node("headerStyle");
+    header.fullWidth = true;
+    TemplateWidgetModel item = node("itemStyle");
+    item.topBorder = nameOnOwnLine;
+    t.tableStyles = {header, item};
+    return t;
+}
+
+TemplateModel receiptTemplate(const char* type, QList<TemplateWidgetModel> nodes, const char* pageFormat = nullptr) {
+    TemplateModel t;
+    t.type = QString::fromUtf8(type);
+    if (pageFormat) t.pageFormat = QString::fromUtf8(pageFormat);
+    t.widgetLines = std::move(nodes);
+    return t;
+}
+
+pos_receipt::ReceiptContext context() {
+    pos_receipt::ReceiptContext c;
+    c.session = test::fixtureSession();  // "₹" as the currency symbol
+    return c;
+}
+
+EscPosResult print(const TemplateModel& t, const template_values::TemplateDocument& document) {
+    pos_receipt::ReceiptContext c = context();
+    return InvoicePosHelper::getInvoicePosTemplate(t, document, c);
+}
+
+escpos_test::Printout decoded(const EscPosResult& r) {
+    const escpos_test::Printout p = escpos_test::decode(r.bytes);
+    if (!p.errors.isEmpty()) qWarning() << p.errors;
+    return p;
+}
+
+QString dashes(int n, bool fontB = false) {
+    return (fontB ? QStringLiteral("B 0:") : QStringLiteral("0:")) + QString(n, QLatin1Char('-'));
+}
+
+}  // namespace
+
+class TestPosReceipt : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saleReceiptReadsBack();
+    void nodeBytes_data();
+    void nodeBytes();
+    void paperByFormat_data();
+    void paperByFormat();
+    void kitchenTicketLayouts_data();
+    void kitchenTicketLayouts();
+    void saleItemOnOwnLine();
+    void failuresEndTheJob_data();
+    void failuresEndTheJob();
+    void drawingFailuresFeedAndGoOn();
+    void paymentLinkWithoutUpiWarnsAndPrints();
+    void dispatchByVersion_data();
+    void dispatchByVersion();
+    void refusedTemplates_data();
+    void refusedTemplates();
+    void defaultTemplate();
+};
+
+// text, row, rule, table, taxTable, taxSummary, qrcode and the cut, on "Roll57" (80 mm).
+void TestPosReceipt::saleReceiptReadsBack() {
+    TemplateWidgetModel title = text("KEMORA");
+    title.fullWidth = true;
+    title.color = QStringLiteral("Center");
+    TemplateWidgetModel row = node("row");
+    row.children = {column(6, "$invoiceNumber"), column(6, "$currencySymbol", "400.00", "Right")};
+    TemplateWidgetModel qr = node("qrcode");
+    qr.value = QStringLiteral("$invoiceNumber");
+    qr.textHeight = QStringLiteral("Size4");
+    qr.textWidth = QStringLiteral("QRCorrection M");
+    qr.color = QStringLiteral("Center");
+    const TemplateModel t = receiptTemplate(
+        "InvoicePos",
+        {title, text(nullptr, "$customerName"), row, node("horizontalLine"),
+         table({column(1, "$sNo", "#"), column(7, "$itemName", "Item"), column(2, "$quantity", "Qty", "Right"),
+                column(2, "$totalAmount", "Amt", "Right")}),
+         node("taxTable"), node("taxSummary"), qr},
+        "Roll57");
+    const SaleModel sale = test::receiptSale();
+    const EscPosResult r = print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY(p.errors.isEmpty());
+    QVERIFY(p.startsWithInit);
+    // Hand-worked on 576 dots: right text ends at the column end less 5 dots; font B is 9 dots a
+    // character, font A 12; "₹" prints "Rs.", the Malayalam name one "?" a character.
+    const QStringList expected = {
+        QStringLiteral("0:KEMORA"),
+        QStringLiteral("0:???"),
+        QStringLiteral("0:INV-42|463:Rs.400.00"),
+        dashes(48),
+        QStringLiteral("0:#|47:Item|439:Qty|535:Amt"),
+        dashes(48),
+        QStringLiteral("0:1|47:Tea|427:2.00|499:200.00"),
+        dashes(48),
+        QStringLiteral("B 0:HSN/SAC|191:Taxable|287:CGST|383:SGST|544:Tax"),
+        dashes(64, true),
+        QStringLiteral("B 0:0902(18.0%)|191:200.00|287:18.00|383:18.00|526:36.00"),
+        dashes(64, true),
+        QStringLiteral("B 143:CGST 9.0%|526:18.00"),
+        QStringLiteral("B 143:SGST 9.0%|526:18.00"),
+    };
+    const QStringList lines = test::placedLines(p);
+    QCOMPARE(lines.mid(0, expected.size()), expected);
+    QCOMPARE(p.lines.at(0).justification, 1);
+    QVERIFY(p.lines.at(0).segments.at(0).style.bold);
+    QVERIFY(p.lines.at(4).segments.at(0).style.bold);   // header style
+    QVERIFY(!p.lines.at(6).segments.at(0).style.bold);  // item style
+    QCOMPARE(p.qrs.size(), 1);
+    QCOMPARE(p.qrs.at(0).data, QByteArray("INV-42"));
+    QCOMPARE(p.qrs.at(0).moduleSize, 4);
+    QCOMPARE(p.qrs.at(0).errorLevel, 49);
+    QCOMPARE(p.qrs.at(0).justification, 1);
+    QCOMPARE(p.cuts, 1);
+    QCOMPARE(p.order.last(), escpos_test::Item::cut);
+    QVERIFY(r.bytes.endsWith(hx("0A 0A 0A 0A 0A 1D 56 30")));
+}
+
+// Small nodes on a fresh 80 mm generator, bytes worked by hand.
+void TestPosReceipt::nodeBytes_data() {
+    QTest::addColumn<QList<TemplateWidgetModel>>("nodes");
+    QTest::addColumn<QByteArray>("bytes");
+    TemplateWidgetModel space = node("verticalSpace");
+    space.height = 2.5;
+    TemplateWidgetModel tall = node("verticalSpace");
+    tall.height = 300;
+    TemplateWidgetModel emptyValue = text("Thank you", "");
+    TemplateWidgetModel filled = text(".", "$invoiceNumber");
+    TemplateWidgetModel rule = node("horizontalLine");
+    rule.title = QStringLiteral("=*");
+    rule.height = 3;
+    rule.width = 2;
+    QTest::newRow("feed rounds half away") << QList{space} << hx("1B 64 03");
+    QTest::newRow("feed beyond 255 sends nothing") << QList{tall} << QByteArray();
+    QTest::newRow("feed without height") << QList{node("verticalSpace")} << hx("1B 64 00");
+    QTest::newRow("unknown node") << QList{node("icon")} << hx("1B 64 00");
+    QTest::newRow("first text names font A, the next only FS .")
+        << QList{text("Hi"), text("Hi")} << hx("1B 24 00 00 1B 4D 00 1C 2E 48 69 0A 1B 24 00 00 1C 2E 48 69 0A");
+    QTest::newRow("title when the value is empty")
+        << QList{emptyValue} << hx("1B 24 00 00 1B 4D 00 1C 2E") + QByteArray("Thank you\n");
+    QTest::newRow("value then title") << QList{filled} << hx("1B 24 00 00 1B 4D 00 1C 2E") + QByteArray("INV-42.\n");
+    QTest::newRow("rule of the first character, lines after")
+        << QList{rule} << hx("1B 24 00 00 1C 2E") + QByteArray("===\n\n\n");
+}
+
+void TestPosReceipt::nodeBytes() {
+    QFETCH(QList<TemplateWidgetModel>, nodes);
+    QFETCH(QByteArray, bytes);
+    const SaleModel sale = test::receiptSale();
+    EscPosGenerator g(PaperSize::mm80, *escpos::CapabilityProfile::load(QStringLiteral("default")));
+    pos_receipt::ReceiptContext c = context();
+    QByteArray out;
+    for (const TemplateWidgetModel& n : nodes) {
+        const EscPosResult r = InvoicePosHelper::generatePosTemplateData(n, &sale, QStringLiteral("InvoicePos"), g, c);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        out += r.bytes;
+    }
+    QCOMPARE(out.toHex(' '), bytes.toHex(' '));
+}
+
+void TestPosReceipt::paperByFormat_data() {
+    QTest::addColumn<QString>("pageFormat");
+    QTest::addColumn<int>("rightX");
+    // "b" right-aligned in units 6..12: 576 - 5 - 12 on 80 mm, 384 - 5 - 12 on 58 mm.
+    QTest::newRow("Roll57") << QStringLiteral("Roll57") << 559;
+    QTest::newRow("Roll58") << QStringLiteral("Roll58") << 367;
+    QTest::newRow("Roll80") << QStringLiteral("Roll80") << 559;
+    QTest::newRow("A4") << QStringLiteral("A4") << 559;
+    QTest::newRow("absent") << QString() << 559;
+}
+
+void TestPosReceipt::paperByFormat() {
+    QFETCH(QString, pageFormat);
+    QFETCH(int, rightX);
+    TemplateWidgetModel row = node("row");
+    row.children = {column(6, nullptr, "a"), column(6, nullptr, "b", "Right")};
+    TemplateModel t = receiptTemplate("InvoicePos", {row});
+    if (!pageFormat.isEmpty()) t.pageFormat = pageFormat;
+    const SaleModel sale = test::receiptSale();
+    const escpos_test::Printout p = decoded(print(t, &sale));
+    QCOMPARE(test::placed(p.lines.at(0)), QStringLiteral("0:a|%1:b").arg(rightX));
+}
+
+void TestPosReceipt::kitchenTicketLayouts_data() {
+    QTest::addColumn<bool>("nameOnOwnLine");
+    QTest::addColumn<QStringList>("items");
+    // "Qty" ends 5 dots before 576: "2.0" at 571 - 36.
+    QTest::newRow("columns") << false
+                             << QStringList{"0:Dosa|535:2.0", "B 0:Ghee", "B 0:crispy", "0:Tea|535:1.0"};
+    // An empty variation still prints its (empty) line in this layout.
+    QTest::newRow("name on its own line") << true
+                                          << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "535:2.0", "0:Tea", "",
+                                                         "535:1.0"};
+}
+
+void TestPosReceipt::kitchenTicketLayouts() {
+    QFETCH(bool, nameOnOwnLine);
+    QFETCH(QStringList, items);
+    const TemplateModel t = receiptTemplate(
+        "KotPos", {table({column(9, "$itemName", "Item"), column(3, "$qty", "Qty", "Right")}, nameOnOwnLine)});
+    const order_model::KotModel kot = test::receiptKot();
+    const EscPosResult r = print(t, &kot);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY(p.errors.isEmpty());
+    QStringList lines = test::placedLines(p);
+    QCOMPARE(lines.takeFirst(), QStringLiteral("0:Item|535:Qty"));
+    QCOMPARE(lines.takeFirst(), dashes(48));
+    QCOMPARE(lines.mid(0, items.size()), items);
+    // Then only the cut's five line feeds.
+    QCOMPARE(lines.mid(items.size()), QStringList(5, QString()));
+}
+
+// A variable product's variations and note print between its name line and its column row.
+void TestPosReceipt::saleItemOnOwnLine() {
+    const TemplateModel t = receiptTemplate(
+        "InvoicePos", {table({column(8, "$itemName", "Item"), column(4, "$totalAmount", "Amt", "Right")}, true)});
+    SaleModel sale = test::receiptSale();
+    const QStringList variable = test::placedLines(decoded(print(t, &sale))).mid(2, 4);
+    QCOMPARE(variable, (QStringList{"0:Tea", "0:Size: Large", "0:less sugar", "499:200.00"}));
+    (*sale.itemLines)[0].product->isVariable = false;
+    const QStringList plain = test::placedLines(decoded(print(t, &sale))).mid(2, 2);
+    QCOMPARE(plain, (QStringList{"0:Tea", "499:200.00"}));
+}
+
+void TestPosReceipt::failuresEndTheJob_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<TemplateWidgetModel>("bad");
+    QTest::addColumn<QString>("message");
+    TemplateWidgetModel eleven = node("row");
+    eleven.children = {column(6, nullptr, "a"), column(5, nullptr, "b")};
+    TemplateWidgetModel wide = node("row");
+    wide.children = {column(13, nullptr, "a")};
+    TemplateWidgetModel noStyles = table({column(12, "$itemName", "Item")});
+    noStyles.tableStyles.clear();
+    TemplateWidgetModel noItemStyle = table({column(12, "$itemName", "Item")});
+    noItemStyle.tableStyles.removeLast();
+    TemplateWidgetModel emptyRule = node("horizontalLine");
+    emptyRule.title = QString();
+    TemplateWidgetModel kotQr = node("qrcode");
+    kotQr.value = QStringLiteral("$kotNumber");
+    const QString sum = QStringLiteral("Total columns width must be equal to 12");
+    QTest::newRow("text without value and title") << "InvoicePos" << text(nullptr)
+                                                  << InvoicePosHelper::textWithoutContentMessage();
+    QTest::newRow("row of 11") << "InvoicePos" << eleven << sum;
+    QTest::newRow("column of 13") << "InvoicePos" << wide << QStringLiteral("Column width must be between 1..12");
+    QTest::newRow("row without children") << "InvoicePos" << node("row") << sum;
+    QTest::newRow("table without children") << "InvoicePos" << table({}) << sum;
+    QTest::newRow("table without styles") << "InvoicePos" << noStyles << pos_receipt::tableStylesMissingMessage();
+    QTest::newRow("table without item style") << "KotPos" << noItemStyle << pos_receipt::tableStylesMissingMessage();
+    QTest::newRow("rule without character") << "InvoicePos" << emptyRule
+                                            << InvoicePosHelper::ruleWithoutCharacterMessage();
+    QTest::newRow("GST lines on a ticket") << "KotPos" << node("taxSummary") << pos_receipt::kotWithoutGstMessage();
+    QTest::newRow("QR value on a ticket") << "KotPos" << kotQr << pos_receipt::kotQrValueMessage();
+}
+
+void TestPosReceipt::failuresEndTheJob() {
+    QFETCH(QString, type);
+    QFETCH(TemplateWidgetModel, bad);
+    QFETCH(QString, message);
+    const TemplateModel t = receiptTemplate(type.toUtf8().constData(), {text("before"), bad, text("after")});
+    const SaleModel sale = test::receiptSale();
+    const order_model::KotModel kot = test::receiptKot();
+    const EscPosResult r = type == QLatin1String("KotPos") ? print(t, &kot) : print(t, &sale);
+    QCOMPARE(r.error, message);
+    QVERIFY(r.bytes.isEmpty());
+}
+
+// A barcode the generator refuses, or a logo that cannot be read, feeds 0 lines and the job goes on.
+void TestPosReceipt::drawingFailuresFeedAndGoOn() {
+    TemplateWidgetModel barcode = node("barcode");
+    barcode.value = QStringLiteral("$customerName");  // not printable ASCII
+    TemplateWidgetModel logo = node("image");
+    const SaleModel sale = test::receiptSale();
+    EscPosGenerator g(PaperSize::mm80, *escpos::CapabilityProfile::load(QStringLiteral("default")));
+    pos_receipt::ReceiptContext c = context();
+    c.logoPath = QStringLiteral("/nonexistent/logo.png");
+    for (const TemplateWidgetModel& n : {barcode, logo}) {
+        const EscPosResult r = InvoicePosHelper::generatePosTemplateData(n, &sale, QStringLiteral("InvoicePos"), g, c);
+        QVERIFY(r.ok());
+        QCOMPARE(r.bytes.toHex(' '), hx("1B 64 00").toHex(' '));
+    }
+    const escpos_test::Printout p =
+        decoded(print(receiptTemplate("InvoicePos", {barcode, logo, text("after")}), &sale));
+    QCOMPARE(test::placedLines(p).value(0), QStringLiteral("0:after"));
+    QVERIFY(p.barcodes.isEmpty() && p.rasters.isEmpty());
+}
+
+void TestPosReceipt::paymentLinkWithoutUpiWarnsAndPrints() {
+    TemplateWidgetModel qr = node("qrcode");
+    qr.value = QStringLiteral("$paymentLink");
+    qr.title = QStringLiteral("unused");
+    const SaleModel sale = test::receiptSale();
+    pos_receipt::ReceiptContext c = context();
+    c.session.upiId.reset();
+    test::ToastRecorder toasts;
+    const EscPosResult r =
+        InvoicePosHelper::getInvoicePosTemplate(receiptTemplate("InvoicePos", {qr, qr}), &sale, c);
+    QVERIFY(r.ok());
+    QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please add upi id in settings")});
+    QCOMPARE(decoded(r).qrs.size(), 2);
+}
+
+void TestPosReceipt::dispatchByVersion_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<qint64>("version");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("receipt, no version") << "InvoicePos" << qint64(0) << "0:first";
+    QTest::newRow("receipt, version 1") << "InvoicePos" << qint64(1) << "0:first";
+    QTest::newRow("receipt, version 2") << "InvoicePos" << qint64(2) << "0:second";
+    QTest::newRow("ticket, version 1") << "KotPos" << qint64(1) << "0:first";
+    QTest::newRow("ticket, version 2") << "KotPos" << qint64(2) << "0:second";
+}
+
+void TestPosReceipt::dispatchByVersion() {
+    QFETCH(QString, type);
+    QFETCH(qint64, version);
+    QFETCH(QString, printed);
+    TemplateModel t = receiptTemplate(type.toUtf8().constData(), {text("first")});
+    if (version) t.version = version;
+    TemplateWidgetModelV2 second(QStringLiteral("v2"));
+    second.type = QStringLiteral("text");
+    second.title = QStringLiteral("second");
+    t.widgetLinesV2 = {second};
+    const SaleModel sale = test::receiptSale();
+    const order_model::KotModel kot = test::receiptKot();
+    const EscPosResult r = type == QLatin1String("KotPos") ? print(t, &kot) : print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(test::placedLines(decoded(r)).value(0), printed);
+}
+
+void TestPosReceipt::refusedTemplates_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("givenSale");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("invoice template") << "Invoice" << true << InvoicePosHelper::notReceiptTemplateMessage();
+    QTest::newRow("no type") << "" << true << InvoicePosHelper::notReceiptTemplateMessage();
+    QTest::newRow("ticket template, sale") << "KotPos" << true << pos_receipt::documentMismatchMessage();
+    QTest::newRow("receipt template, ticket") << "InvoicePos" << false << pos_receipt::documentMismatchMessage();
+}
+
+void TestPosReceipt::refusedTemplates() {
+    QFETCH(QString, type);
+    QFETCH(bool, givenSale);
+    QFETCH(QString, message);
+    TemplateModel t = receiptTemplate("", {text("x")});
+    t.type = type.isEmpty() ? std::optional<QString>() : std::optional<QString>(type);
+    const SaleModel sale = test::receiptSale();
+    const order_model::KotModel kot = test::receiptKot();
+    const EscPosResult r = givenSale ? print(t, &sale) : print(t, &kot);
+    QVERIFY(!r.ok());
+    QCOMPARE(r.error, message);
+    QVERIFY(r.bytes.isEmpty());
+}
+
+// The default receipt template of a kind: none gives a message; a version-2 one prints its nodes.
+void TestPosReceipt::defaultTemplate() {
+    const SaleModel sale = test::receiptSale();
+    pos_receipt::ReceiptContext c = context();
+    const EscPosResult none =
+        InvoicePosHelper::getDefaultPosTemplateBytes(nullptr, QStringLiteral("KotPos"), &sale, c);
+    QCOMPARE(none.error, InvoicePosHelper::noDefaultTemplateMessage(QStringLiteral("KotPos")));
+    QVERIFY(none.bytes.isEmpty());
+
+    TemplateModel v2 = receiptTemplate("InvoicePos", {});
+    v2.version = 2;
+    TemplateWidgetModelV2 thanks(QStringLiteral("t"));
+    thanks.type = QStringLiteral("text");
+    thanks.title = QStringLiteral("Thank you");
+    v2.widgetLinesV2 = {thanks};
+    const EscPosResult r = InvoicePosHelper::getDefaultPosTemplateBytes(&v2, QStringLiteral("InvoicePos"), &sale, c);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QCOMPARE(test::placedLines(decoded(r)).value(0), QStringLiteral("0:Thank you"));
+}
+
+KEMORA_TEST_MAIN(TestPosReceipt)
+#include "tst_pos_receipt.moc"

@@ -1,0 +1,276 @@
+// Thermal receipts of second-generation templates, read back by the ESC/POS test decoder.
+#include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
+#include "app/modules/design_studio/template_helper/pos_template_helper_v2.h"
+#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
+#include "tests/support/test_main.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+using namespace kemora;
+using escpos::EscPosGenerator;
+using escpos::EscPosResult;
+using escpos::PaperSize;
+
+Q_DECLARE_METATYPE(kemora::TemplateWidgetModelV2)
+
+namespace {
+
+TemplateWidgetModelV2 node(const char* type) {
+    TemplateWidgetModelV2 n(QStringLiteral("n"));
+    n.type = QString::fromUtf8(type);
+    return n;
+}
+
+TemplateWidgetModelV2 column(qint64 flex, const char* value, const char* title, const char* align = nullptr) {
+    TemplateWidgetModelV2 c = node("tbHead");
+    c.flex = flex;
+    if (value) c.value = QString::fromUtf8(value);
+    if (title) c.title = QString::fromUtf8(title);
+    if (align) c.textAlign = QString::fromUtf8(align);
+    return c;
+}
+
+TemplateWidgetModelV2 text(const char* title, const char* value = nullptr, bool suffix = false) {
+    TemplateWidgetModelV2 n = node("text");
+    if (title) n.title = QString::fromUtf8(title);
+    if (value) n.value = QString::fromUtf8(value);
+    n.isTextSuffix = suffix;
+    return n;
+}
+
+TemplateWidgetModelV2 table(QList<TemplateWidgetModelV2> columns, bool nameOnOwnLine = false) {
+    TemplateWidgetModelV2 t = node("table");
+    t.children = std::move(columns);
+    TemplateWidgetModelV2 header = node("headerStyle");
+    header.isBold = true;
+    TemplateWidgetModelV2 item = node("itemStyle");
+    item.tableItemNameIsSeparate = nameOnOwnLine;
+    t.tableStyles = QList{header, item};
+    return t;
+}
+
+TemplateModel receiptTemplate(const char* type, QList<TemplateWidgetModelV2> nodes) {
+    TemplateModel t;
+    t.type = QString::fromUtf8(type);
+    t.version = 2;
+    t.widgetLinesV2 = std::move(nodes);
+    return t;
+}
+
+EscPosResult print(const TemplateModel& t, const template_values::TemplateDocument& document,
+                   const QString& logoPath = {}) {
+    pos_receipt::ReceiptContext c;
+    c.session = test::fixtureSession();
+    c.logoPath = logoPath;
+    return InvoicePosHelper::getInvoicePosTemplate(t, document, c);
+}
+
+escpos_test::Printout decoded(const EscPosResult& r) {
+    const escpos_test::Printout p = escpos_test::decode(r.bytes);
+    if (!p.errors.isEmpty()) qWarning() << p.errors;
+    return p;
+}
+
+QString dashes(int n, bool fontB = false) {
+    return (fontB ? QStringLiteral("B 0:") : QStringLiteral("0:")) + QString(n, QLatin1Char('-'));
+}
+
+bool dot(const escpos_test::Raster& r, int row, int x) {
+    return quint8(r.bits.at(row * r.widthBytes + x / 8)) & (0x80 >> (x % 8));
+}
+
+}  // namespace
+
+class TestPosReceiptV2 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saleReceiptReadsBack();
+    void kitchenTicketLayouts_data();
+    void kitchenTicketLayouts();
+    void logoCentredOnBand();
+    void barcodeOptions();
+    void emptyNodeListIsResetFeedsAndCut_data();
+    void emptyNodeListIsResetFeedsAndCut();
+    void failures_data();
+    void failures();
+    void drawingFailuresFeedAndGoOn();
+};
+
+// Caption forms, " | " rows, the item table and the GST lines of a sale across states.
+void TestPosReceiptV2::saleReceiptReadsBack() {
+    TemplateWidgetModelV2 joined = node("rowV2");
+    joined.valuesList = {QStringLiteral("$invoiceNumber"), QStringLiteral("$currencySymbol")};
+    joined.titleArabic = QStringLiteral(" | ");
+    TemplateWidgetModelV2 row = node("row");
+    TemplateWidgetModelV2 valueOnly = column(12, "$customerName", nullptr, "Right");
+    valueOnly.type = QStringLiteral("posColumn");
+    row.children = QList{valueOnly};
+    const TemplateModel t = receiptTemplate(
+        "InvoicePos",
+        {text("Bill No", "$invoiceNumber"), text("(copy)", "$invoiceNumber", true), text(nullptr, "$invoiceNumber"),
+         joined, row,
+         table({column(8, "$itemName", "Item"), column(2, "$quantity", "Qty", "Right"),
+                column(2, "$totalAmount", "Amt", "Right")}),
+         node("taxTable"), node("taxSummary")});
+    const SaleModel sale = test::receiptSale("IGST");
+    const EscPosResult r = print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY(p.errors.isEmpty());
+    const QStringList expected = {
+        QStringLiteral("0:Bill No INV-42"),
+        QStringLiteral("0:INV-42 (copy)"),
+        QStringLiteral("0:INV-42"),
+        QStringLiteral("0:INV-42 | Rs."),
+        QStringLiteral("0:???"),  // a value without a caption prints; the name is Malayalam
+        QStringLiteral("0:Item|439:Qty|535:Amt"),
+        dashes(48),
+        QStringLiteral("0:Tea|439:2.0|499:200.00"),
+        dashes(48),
+        QStringLiteral("B 0:HSN/SAC|191:Taxable|287:CGST|383:SGST|544:Tax"),
+        dashes(64, true),
+        QStringLiteral("B 0:0902(18.0%)|191:200.00|287:36.00|526:36.00"),
+        dashes(64, true),
+        QStringLiteral("B 143:IGST 18.0%|526:36.00"),
+    };
+    QCOMPARE(test::placedLines(p).mid(0, expected.size()), expected);
+    QCOMPARE(p.lines.at(4).justification, 2);  // a 12-unit column is aligned by ESC a
+    QVERIFY(p.lines.at(5).segments.at(0).style.bold);
+    QVERIFY(!p.lines.at(7).segments.at(0).style.bold);
+    QCOMPARE(p.cuts, 1);
+}
+
+void TestPosReceiptV2::kitchenTicketLayouts_data() {
+    QTest::addColumn<bool>("nameOnOwnLine");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("columns") << false
+                             << QStringList{"0:Dosa|535:2.0", "B 0:Ghee", "B 0:crispy", "0:Tea|535:1.0"};
+    QTest::newRow("name on its own line") << true
+                                          << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "535:2.0", "0:Tea", "",
+                                                         "535:1.0"};
+}
+
+void TestPosReceiptV2::kitchenTicketLayouts() {
+    QFETCH(bool, nameOnOwnLine);
+    QFETCH(QStringList, items);
+    const TemplateModel t = receiptTemplate(
+        "KotPos", {table({column(9, "$itemName", "Item"), column(3, "$qty", "Qty", "Right")}, nameOnOwnLine)});
+    const order_model::KotModel kot = test::receiptKot();
+    const EscPosResult r = print(t, &kot);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    QStringList lines = test::placedLines(decoded(r));
+    QCOMPARE(lines.mid(0, 2), (QStringList{"0:Item|535:Qty", dashes(48)}));
+    QCOMPARE(lines.mid(2, items.size()), items);
+}
+
+// A 100 x 50 logo is scaled to 260 x 130 and centred on the 380-dot band: dots 60..319 print.
+void TestPosReceiptV2::logoCentredOnBand() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage logo(100, 50, QImage::Format_RGB32);
+    logo.fill(Qt::black);
+    const QString path = dir.filePath(QStringLiteral("logo.png"));
+    QVERIFY(logo.save(path));
+    TemplateWidgetModelV2 image = node("image");
+    image.textAlign = QStringLiteral("Center");
+    const SaleModel sale = test::receiptSale();
+    const escpos_test::Printout p = decoded(print(receiptTemplate("InvoicePos", {image}), &sale, path));
+    QCOMPARE(p.rasters.size(), 1);
+    const escpos_test::Raster& r = p.rasters.at(0);
+    QCOMPARE(r.widthBytes, 48);
+    QCOMPARE(r.height, 130);
+    QCOMPARE(r.justification, 1);
+    for (int row : {0, 65, 129}) {
+        QVERIFY(!dot(r, row, 58));
+        QVERIFY(dot(r, row, 61));
+        QVERIFY(dot(r, row, 318));
+        QVERIFY(!dot(r, row, 321));
+    }
+}
+
+void TestPosReceiptV2::barcodeOptions() {
+    TemplateWidgetModelV2 barcode = node("barcode");
+    barcode.value = QStringLiteral("$invoiceNumber");
+    barcode.textFont = QStringLiteral("FontB");
+    barcode.fillColor = QStringLiteral("Above");
+    barcode.textAlign = QStringLiteral("Center");
+    const SaleModel sale = test::receiptSale();
+    const escpos_test::Printout p = decoded(print(receiptTemplate("InvoicePos", {barcode}), &sale));
+    QCOMPARE(p.barcodes.size(), 1);
+    const escpos_test::BarcodeSymbol& b = p.barcodes.at(0);
+    QVERIFY(b.data.endsWith("INV-42"));
+    QCOMPARE(b.hriFont, 1);
+    QCOMPARE(b.hriPosition, 1);
+    QCOMPARE(b.height, 20);
+    QCOMPARE(b.justification, 1);
+}
+
+void TestPosReceiptV2::emptyNodeListIsResetFeedsAndCut_data() {
+    QTest::addColumn<qint64>("version");
+    QTest::newRow("first generation") << qint64(1);
+    QTest::newRow("second generation") << qint64(2);
+}
+
+void TestPosReceiptV2::emptyNodeListIsResetFeedsAndCut() {
+    QFETCH(qint64, version);
+    TemplateModel t = receiptTemplate("InvoicePos", {});
+    t.version = version;
+    const SaleModel sale = test::receiptSale();
+    const EscPosResult r = print(t, &sale);
+    QVERIFY(r.ok());
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY(p.errors.isEmpty());
+    QVERIFY(p.startsWithInit);
+    QCOMPARE(p.initialisations, 1);
+    QCOMPARE(test::placedLines(p), QStringList(5, QString()));
+    QCOMPARE(p.cuts, 1);
+    QCOMPARE(p.order.size(), 6);
+}
+
+void TestPosReceiptV2::failures_data() {
+    QTest::addColumn<TemplateWidgetModelV2>("bad");
+    QTest::addColumn<QString>("message");
+    TemplateWidgetModelV2 noStyles = table({column(12, "$itemName", "Item")});
+    noStyles.tableStyles.reset();
+    TemplateWidgetModelV2 eleven = table({column(6, "$itemName", "Item"), column(5, "$quantity", "Qty")});
+    TemplateWidgetModelV2 wide = node("row");
+    wide.children = QList{column(13, nullptr, "a")};
+    QTest::newRow("table without styles") << noStyles << pos_receipt::tableStylesMissingMessage();
+    QTest::newRow("table of 11") << eleven << QStringLiteral("Total columns width must be equal to 12");
+    QTest::newRow("column of 13") << wide << QStringLiteral("Column width must be between 1..12");
+    QTest::newRow("row without children") << node("row") << QStringLiteral("Total columns width must be equal to 12");
+}
+
+void TestPosReceiptV2::failures() {
+    QFETCH(TemplateWidgetModelV2, bad);
+    QFETCH(QString, message);
+    const SaleModel sale = test::receiptSale();
+    const EscPosResult r = print(receiptTemplate("InvoicePos", {text("before"), bad, text("after")}), &sale);
+    QCOMPARE(r.error, message);
+    QVERIFY(r.bytes.isEmpty());
+}
+
+void TestPosReceiptV2::drawingFailuresFeedAndGoOn() {
+    TemplateWidgetModelV2 barcode = node("barcode");
+    barcode.title = QStringLiteral("ബി");  // not printable ASCII
+    const TemplateWidgetModelV2 logo = node("image");
+    const SaleModel sale = test::receiptSale();
+    EscPosGenerator g(PaperSize::mm80, *escpos::CapabilityProfile::load(QStringLiteral("default")),
+                      escpos::EscPosDialect::secondGeneration);
+    pos_receipt::ReceiptContext c;
+    c.logoPath = QStringLiteral("/nonexistent/logo.png");
+    for (const TemplateWidgetModelV2& n : {barcode, logo}) {
+        const EscPosResult r =
+            design_studio::InvoicePosHelper::generatePosTemplateData(n, &sale, QStringLiteral("InvoicePos"), g, c);
+        QVERIFY(r.ok());
+        QCOMPARE(r.bytes.toHex(' '), QByteArray("1b 64 00"));
+    }
+    const escpos_test::Printout p =
+        decoded(print(receiptTemplate("InvoicePos", {barcode, logo, text("after")}), &sale));
+    QCOMPARE(test::placedLines(p).value(0), QStringLiteral("0:after"));
+}
+
+KEMORA_TEST_MAIN(TestPosReceiptV2)
+#include "tst_pos_receipt_v2.moc"
