@@ -155,13 +155,18 @@ inline Printout decode(const QByteArray& data) {
         line.segments << s;
     };
     const auto onOff = [](int n) { return n == 1 || n == 49 || n == 2 || n == 50; };
+    QStringDecoder decoder;
+    int decoderTable = -1;
     const auto decodeByte = [&](int b) -> QString {
-        const char* name = p.codeTable == 0 ? "IBM437" : p.codeTable == 16 ? "windows-1252" : nullptr;
-        if (!name) {
-            p.errors << QStringLiteral("no reader for code table %1").arg(p.codeTable);
-            return QStringLiteral("?");
+        if (decoderTable != p.codeTable) {
+            const char* name = p.codeTable == 0 ? "IBM437" : p.codeTable == 16 ? "windows-1252" : nullptr;
+            if (!name) {
+                p.errors << QStringLiteral("no reader for code table %1").arg(p.codeTable);
+                return QStringLiteral("?");
+            }
+            decoder = QStringDecoder(name);
+            decoderTable = p.codeTable;
         }
-        QStringDecoder decoder(name);
         return decoder(QByteArray(1, char(b)));
     };
 
