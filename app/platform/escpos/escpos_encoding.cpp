@@ -16,7 +16,9 @@ constexpr char16_t kCp1252High[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // C0, DEL and C1.
-bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+bool isControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
 
 // The byte of one code point in the encoding, or -1 when it has none.
 int byteOf(char32_t cp, TextEncoding encoding) {
@@ -87,8 +89,8 @@ QString escapeControls(const QString& text) {
     out.reserve(text.size());
     for (QChar ch : text) {
         if (isControl(ch.unicode()))
-            out += QLatin1String("\\x") +
-                   QString::number(ch.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            out +=
+                QLatin1String("\\x") + QString::number(ch.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
         else
             out += ch;
     }

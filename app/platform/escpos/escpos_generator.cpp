@@ -33,12 +33,11 @@ constexpr int kQrByteCapacity[4][40] = {
     {17,   32,   53,   78,   106,  134,  154,  192,  230,  271,  321,  367,  425,  458,
      520,  586,  644,  718,  792,  858,  929,  1003, 1091, 1171, 1273, 1367, 1465, 1528,
      1628, 1732, 1840, 1952, 2068, 2188, 2303, 2431, 2563, 2699, 2809, 2953},
-    {14,   26,   42,   62,   84,   106,  122,  152,  180,  213,  251,  287,  331,  362,
-     412,  450,  504,  560,  624,  666,  711,  779,  857,  911,  997,  1059, 1125, 1190,
-     1264, 1370, 1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331},
-    {11,  20,  32,  46,  60,  74,  86,  108, 130, 151, 177, 203,  241,  258,  292,  322,  364,  394,  442,  482,
+    {14,  26,  42,  62,  84,  106,  122,  152,  180,  213,  251,  287,  331,  362,  412,  450,  504,  560,  624,  666,
+     711, 779, 857, 911, 997, 1059, 1125, 1190, 1264, 1370, 1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331},
+    {11,  20,  32,  46,  60,  74,  86,  108, 130, 151, 177,  203,  241,  258,  292,  322,  364,  394,  442,  482,
      509, 565, 611, 661, 715, 751, 805, 868, 908, 982, 1030, 1112, 1168, 1228, 1283, 1351, 1423, 1499, 1579, 1663},
-    {7,   14,  24,  34,  44,  58,  64,  84,  98,  119, 137, 155, 177, 194, 220, 250, 280, 310, 338, 382,
+    {7,   14,  24,  34,  44,  58,  64,  84,  98,  119, 137, 155, 177, 194, 220, 250,  280,  310,  338,  382,
      403, 439, 461, 511, 535, 593, 625, 658, 698, 742, 790, 842, 898, 958, 983, 1051, 1093, 1139, 1219, 1273}};
 // The store command (GS ( k fn 80) takes 1..7089 data bytes.
 constexpr qsizetype kQrMaxStore = 7089;
@@ -63,14 +62,19 @@ PosStyles plainStyles(PosAlign align) {
 
 QByteArray position(int dots) { return bytes({ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF}); }
 
-QString levelName(int level) { return QString(QLatin1Char("LMQH"[level])); }
+QString levelName(int level) {
+    return QString(QLatin1Char("LMQH"[level]));
+}
 
 }  // namespace
 
-EscPosGenerator::EscPosGenerator(PaperSize paper, CapabilityProfile profile, EscPosDialect dialect,
-                                 int columnSpacing)
-    : m_paper(paper), m_profile(std::move(profile)), m_dialect(dialect), m_columnSpacing(columnSpacing),
-      m_encoding(jobEncoding()), m_current(startingStyles()) {}
+EscPosGenerator::EscPosGenerator(PaperSize paper, CapabilityProfile profile, EscPosDialect dialect, int columnSpacing)
+    : m_paper(paper),
+      m_profile(std::move(profile)),
+      m_dialect(dialect),
+      m_columnSpacing(columnSpacing),
+      m_encoding(jobEncoding()),
+      m_current(startingStyles()) {}
 
 TextEncoding EscPosGenerator::jobEncoding() const {
     return m_profile.codePages.contains(kJobCodeTable) ? TextEncoding::cp1252 : TextEncoding::ascii;
@@ -275,9 +279,10 @@ EscPosResult EscPosGenerator::qrcode(const QString& text, PosAlign align, int er
     const QByteArray data = encodeQrContent(text);
     if (data.isEmpty()) return EscPosResult::failure(QStringLiteral("QR code content is empty"));
     if (data.size() > kQrMaxStore)
-        return EscPosResult::failure(QStringLiteral("QR code content is too long: %1 bytes, the printer stores at most %2")
-                                         .arg(data.size())
-                                         .arg(kQrMaxStore));
+        return EscPosResult::failure(
+            QStringLiteral("QR code content is too long: %1 bytes, the printer stores at most %2")
+                .arg(data.size())
+                .arg(kQrMaxStore));
     const int level = std::clamp(errorLevel, 48, 51) - 48;
     const int* capacity = kQrByteCapacity[level];
     const int* version = std::lower_bound(capacity, capacity + 40, int(data.size()));
@@ -293,7 +298,9 @@ EscPosResult EscPosGenerator::qrcode(const QString& text, PosAlign align, int er
     const int moduleSize = std::min(std::clamp(size, 1, 16), dots / modules);
     if (moduleSize < 1)
         return EscPosResult::failure(
-            QStringLiteral("QR code is too wide for the paper: %1 modules, the paper has %2 dots").arg(modules).arg(dots));
+            QStringLiteral("QR code is too wide for the paper: %1 modules, the paper has %2 dots")
+                .arg(modules)
+                .arg(dots));
     const qsizetype storeLength = data.size() + 3;
 
     QByteArray out = setStyles(plainStyles(align));

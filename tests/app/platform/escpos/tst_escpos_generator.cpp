@@ -484,7 +484,10 @@ void TestEscposGenerator::barcodeRefusals_data() {
     QTest::newRow("empty") << QString() << "Barcode data is empty";
     QTest::newRow("accented") << QStringLiteral("Caf\u00E9") << "Code 128 cannot encode \"Caf\u00E9\"";
     // Control characters are shown escaped, never sent along in the message.
-    QTest::newRow("control") << QStringLiteral("a\tb\x1B" "p") << "Code 128 cannot encode \"a\\x09b\\x1Bp\"";
+    QTest::newRow("control") << QStringLiteral(
+                                    "a\tb\x1B"
+                                    "p")
+                             << "Code 128 cannot encode \"a\\x09b\\x1Bp\"";
     QTest::newRow("too long") << QString(254, QLatin1Char('7')) << "Barcode data is too long";
     QTest::newRow("braces make it too long") << QString(127, QLatin1Char('{')) << "Barcode data is too long";
     QTest::newRow("253 characters, 5,636 dots") << QString(253, QLatin1Char('7'))
@@ -673,8 +676,8 @@ void TestEscposGenerator::textEncoding_data() {
     QTest::newRow("replacements") << QStringLiteral("It\u2019s \u00B4x\u00B4 \u00BBy \u2022 z")
                                   << lat("It's 'x' \"y . z");
     QTest::newRow("latin-1 kept") << QStringLiteral("Caf\u00E9 \u00A3") << hx("43 61 66 E9 20 A3");
-    QTest::newRow("Windows-1252 beyond latin-1") << QStringLiteral("\u20AC5 \u2026 \u201Cq\u201D")
-                                                 << hx("80 35 20 85 20 93 71 94");
+    QTest::newRow("Windows-1252 beyond latin-1")
+        << QStringLiteral("\u20AC5 \u2026 \u201Cq\u201D") << hx("80 35 20 85 20 93 71 94");
     QTest::newRow("pound, degree") << QStringLiteral("\u00A3 4\u00B0") << hx("A3 20 34 B0");
     QTest::newRow("not in the table") << QStringLiteral("\u0398\u0100") << lat("??");
     QTest::newRow("C1 controls are controls") << QStringLiteral("a\u0085b\u0090") << lat("a b ");

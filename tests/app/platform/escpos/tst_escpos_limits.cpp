@@ -11,8 +11,12 @@ using namespace kemora::escpos;
 
 namespace {
 
-QByteArray hx(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
-QByteArray at(int dots) { return hx("1B 24") + QByteArray(1, char(dots & 0xFF)) + QByteArray(1, char(dots >> 8)); }
+QByteArray hx(const char* hex) {
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+QByteArray at(int dots) {
+    return hx("1B 24") + QByteArray(1, char(dots & 0xFF)) + QByteArray(1, char(dots >> 8));
+}
 
 EscPosGenerator gen(PaperSize paper = PaperSize::mm80, const QString& profile = QStringLiteral("default")) {
     return EscPosGenerator(paper, *CapabilityProfile::load(profile));
@@ -51,9 +55,8 @@ QStringList realTimeSequences(const QByteArray& bytes) {
     return found;
 }
 
-#define COMPARE_BYTES(actual, expected)                          \
-    QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), \
-             QString::fromLatin1(QByteArray(expected).toHex(' ')))
+#define COMPARE_BYTES(actual, expected) \
+    QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), QString::fromLatin1(QByteArray(expected).toHex(' ')))
 
 }  // namespace
 
@@ -91,8 +94,7 @@ void TestEscposLimits::barcodeFitsThePaper_data() {
     const QString invoice = QStringLiteral("INV-2024-000123");  // 200 modules
     QTest::newRow("15 chars, 58 mm, 2: 400 dots") << invoice << PaperSize::mm58 << 2 << 0 << QByteArray();
     QTest::newRow("15 chars, 80 mm, 2") << invoice << PaperSize::mm80 << 2 << 2 << QByteArray("{BINV-2024-000123");
-    QTest::newRow("15 chars, 80 mm, 6 -> 2") << invoice << PaperSize::mm80 << 6 << 2
-                                             << QByteArray("{BINV-2024-000123");
+    QTest::newRow("15 chars, 80 mm, 6 -> 2") << invoice << PaperSize::mm80 << 6 << 2 << QByteArray("{BINV-2024-000123");
     // 90 modules: 540 dots at 6.
     QTest::newRow("5 chars, 80 mm, 6") << "A0042" << PaperSize::mm80 << 6 << 6 << QByteArray("{BA0042");
     QTest::newRow("5 chars, 58 mm, 6 -> 4") << "A0042" << PaperSize::mm58 << 6 << 4 << QByteArray("{BA0042");
@@ -104,13 +106,13 @@ void TestEscposLimits::barcodeFitsThePaper_data() {
     QTest::newRow("1 char, 58 mm, 50 -> 6") << "7" << PaperSize::mm58 << 50 << 6 << QByteArray("{B7");
     QTest::newRow("1 char, 80 mm, 1 -> 2") << "7" << PaperSize::mm80 << 1 << 2 << QByteArray("{B7");
     // 189 modules: 378 dots at 2, 567 at 3.
-    QTest::newRow("14 chars, 58 mm, 6 -> 2") << "INV-2024-00012" << PaperSize::mm58 << 6 << 2
-                                             << QByteArray("{BINV-2024-00012");
-    QTest::newRow("14 chars, 80 mm, 6 -> 3") << "INV-2024-00012" << PaperSize::mm80 << 6 << 3
-                                             << QByteArray("{BINV-2024-00012");
+    QTest::newRow("14 chars, 58 mm, 6 -> 2")
+        << "INV-2024-00012" << PaperSize::mm58 << 6 << 2 << QByteArray("{BINV-2024-00012");
+    QTest::newRow("14 chars, 80 mm, 6 -> 3")
+        << "INV-2024-00012" << PaperSize::mm80 << 6 << 3 << QByteArray("{BINV-2024-00012");
     // 288 modules fill 80 mm exactly at 2; 299 do not.
-    QTest::newRow("23 chars, 80 mm, exactly") << QString(23, QLatin1Char('9')) << PaperSize::mm80 << 4 << 2
-                                              << (QByteArray("{B") + QByteArray(23, '9'));
+    QTest::newRow("23 chars, 80 mm, exactly")
+        << QString(23, QLatin1Char('9')) << PaperSize::mm80 << 4 << 2 << (QByteArray("{B") + QByteArray(23, '9'));
     QTest::newRow("24 chars, 80 mm") << QString(24, QLatin1Char('9')) << PaperSize::mm80 << 2 << 0 << QByteArray();
     // A brace is one character on the symbol though it is sent twice: 68 modules.
     QTest::newRow("brace, 58 mm, 6 -> 5") << "a{b" << PaperSize::mm58 << 6 << 5 << QByteArray("{Ba{{b");
@@ -131,10 +133,11 @@ void TestEscposLimits::barcodeFitsThePaper() {
     const EscPosResult result = g.barcode(data, options);
     if (sent == 0) {
         const int modules = 35 + 11 * int(data.size());
-        QCOMPARE(result.error, QStringLiteral("Barcode is too wide for the paper: %1 modules need %2 dots, the paper has %3")
-                                   .arg(modules)
-                                   .arg(2 * modules)
-                                   .arg(paperDots(paper)));
+        QCOMPARE(result.error,
+                 QStringLiteral("Barcode is too wide for the paper: %1 modules need %2 dots, the paper has %3")
+                     .arg(modules)
+                     .arg(2 * modules)
+                     .arg(paperDots(paper)));
         QVERIFY(result.bytes.isEmpty());
         QCOMPARE(g.currentStyles(), g.startingStyles());  // nothing sent, nothing changed
         return;
@@ -220,8 +223,16 @@ void TestEscposLimits::qrContentLosesControlCharacters_data() {
     // A payment text carrying the drawer-kick real-time command DLE DC4 1 0 5.
     QTest::newRow("drawer kick") << QStringLiteral("pn=Shop\x10\x14\x01") + QChar(0) + QStringLiteral("\x05&am=5")
                                  << QByteArray("pn=Shop&am=5");
-    QTest::newRow("status requests") << QStringLiteral("a\x10\x04\x01" "b\x10\x05\x02" "c") << QByteArray("abc");
-    QTest::newRow("escape, DEL, C1") << QStringLiteral("a\x1B" "p0\x7F" "b\u0085\u009F") << QByteArray("ap0b");
+    QTest::newRow("status requests") << QStringLiteral(
+                                            "a\x10\x04\x01"
+                                            "b\x10\x05\x02"
+                                            "c")
+                                     << QByteArray("abc");
+    QTest::newRow("escape, DEL, C1") << QStringLiteral(
+                                            "a\x1B"
+                                            "p0\x7F"
+                                            "b\u0085\u009F")
+                                     << QByteArray("ap0b");
     // Line breaks and tabs are text (a contact card needs them) and no printer command.
     QTest::newRow("lines and tabs stay") << QStringLiteral("BEGIN:VCARD\r\nN:A\tB\nEND:VCARD")
                                          << QByteArray("BEGIN:VCARD\r\nN:A\tB\nEND:VCARD");
@@ -254,18 +265,21 @@ void TestEscposLimits::noRealTimeCommandsInAJob() {
 
     // A logo whose dots, row after row, spell the drawer kick (10 14 01 00 05), DLE EOT and DLE
     // ENQ, one of them across the end of a row.
-    const QByteArray logoBits = hx("10 14 01 00 05"
-                                   "00 10 04 01 10"
-                                   "05 02 10 10 14"
-                                   "FF 10 FF 10 00");
-    const QByteArray printedBits = hx("00 14 01 00 05"
-                                      "00 00 04 01 00"
-                                      "05 02 10 00 14"
-                                      "FF 10 FF 10 00");
+    const QByteArray logoBits =
+        hx("10 14 01 00 05"
+           "00 10 04 01 10"
+           "05 02 10 10 14"
+           "FF 10 FF 10 00");
+    const QByteArray printedBits =
+        hx("00 14 01 00 05"
+           "00 00 04 01 00"
+           "05 02 10 00 14"
+           "FF 10 FF 10 00");
     const QImage logo = pictureOf(logoBits, 5);
     QCOMPARE(rasterBits(logo), logoBits);  // the fixture holds the sequences
 
-    const QString hostile = QStringLiteral("Tea \x10\x14\x01") + QChar(0) + QStringLiteral("\x05 \x10\x04\x01 \x10\x05\x02");
+    const QString hostile =
+        QStringLiteral("Tea \x10\x14\x01") + QChar(0) + QStringLiteral("\x05 \x10\x04\x01 \x10\x05\x02");
     EscPosGenerator g = gen(PaperSize::mm58, profile);
     EscPosJob job(g);
     job.append(g.image(logo, PosAlign::center));
@@ -277,7 +291,8 @@ void TestEscposLimits::noRealTimeCommandsInAJob() {
     job.append(g.hr(QChar(0x10), 5));
     QVERIFY(job.append(g.row({{6, hostile, {}}, {6, QStringLiteral("\x10\x14"), aligned(PosAlign::right)}})));
     QVERIFY(job.append(g.qrcode(QStringLiteral("upi://pay?pa=shop@upi&pn=A\x10\x14\x01") + QChar(0) +
-                                    QStringLiteral("\x05" "B&am=5"),
+                                    QStringLiteral("\x05"
+                                                   "B&am=5"),
                                 PosAlign::center, 51, 16)));
     BarcodeOptions barcode;
     barcode.height = 16;
@@ -338,17 +353,14 @@ void TestEscposLimits::justificationBeforePosition_data() {
         << "text" << PosAlign::center << "row" << PosAlign::right << (hx("1B 61 30") + sixSix) << 0;
     QTest::newRow("right first column after a left text")
         << "text" << PosAlign::left << "row" << PosAlign::right << sixSix << 0;
-    QTest::newRow("full row right after a left text")
-        << "text" << PosAlign::left << "full row" << PosAlign::right << (hx("1B 61 32") + at(0) + hx("1C 2E") + "r\n")
-        << 2;
+    QTest::newRow("full row right after a left text") << "text" << PosAlign::left << "full row" << PosAlign::right
+                                                      << (hx("1B 61 32") + at(0) + hx("1C 2E") + "r\n") << 2;
     QTest::newRow("full row centred after a centred text")
         << "text" << PosAlign::center << "full row" << PosAlign::center << (at(0) + hx("1C 2E") + "r\n") << 1;
     QTest::newRow("right text after a centred QR code")
-        << "qr" << PosAlign::center << "text" << PosAlign::right << (hx("1B 61 32") + at(0) + hx("1C 2E") + "r\n")
-        << 2;
-    QTest::newRow("rule after a centred text")
-        << "text" << PosAlign::center << "rule" << PosAlign::left << (hx("1B 61 30") + at(0) + hx("1C 2E") + "---\n")
-        << 0;
+        << "qr" << PosAlign::center << "text" << PosAlign::right << (hx("1B 61 32") + at(0) + hx("1C 2E") + "r\n") << 2;
+    QTest::newRow("rule after a centred text") << "text" << PosAlign::center << "rule" << PosAlign::left
+                                               << (hx("1B 61 30") + at(0) + hx("1C 2E") + "---\n") << 0;
 }
 
 void TestEscposLimits::justificationBeforePosition() {
@@ -361,7 +373,8 @@ void TestEscposLimits::justificationBeforePosition() {
 
     EscPosGenerator g = gen();
     EscPosJob job(g);
-    job.append(before == u"qr" ? g.qrcode(QStringLiteral("q"), beforeAlign) : EscPosResult{g.text(QStringLiteral("T"), aligned(beforeAlign)), {}});
+    job.append(before == u"qr" ? g.qrcode(QStringLiteral("q"), beforeAlign)
+                               : EscPosResult{g.text(QStringLiteral("T"), aligned(beforeAlign)), {}});
     EscPosResult next;
     if (piece == u"row")
         next = g.row({{6, QStringLiteral("r"), aligned(align)}, {6, QStringLiteral("x"), {}}});
