@@ -65,8 +65,7 @@ QNetworkRequest jsonRequest(const QUrl& url, bool withBody) {
 
 // The charset named in the answer's Content-Type, UTF-8 (the JSON default) when none is named
 // or the name is unknown.
-QString decodeBody(const QNetworkReply* reply, const QByteArray& body) {
-    const QByteArray type = reply->rawHeader("Content-Type");
+QString decodeBody(const QByteArray& type, const QByteArray& body) {
     QByteArray charset;
     for (QByteArray param : type.split(';')) {
         param = param.trimmed();
@@ -120,9 +119,8 @@ ApiAnswer judge(QNetworkReply* reply, bool accept201, bool mayShowException, int
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttr.isValid()) return failWith(transportError(reply, timeoutMs), mayShowException);
     const int status = statusAttr.toInt();
-    const QString text = decodeBody(reply, reply->readAll());
     QString error;
-    const std::optional<QJsonValue> value = parseJson(text, &error);
+    const std::optional<QJsonValue> value = decodeApiAnswer(reply->rawHeader("Content-Type"), reply->readAll(), &error);
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
         if (!value) return failWith(error, mayShowException);
@@ -182,6 +180,10 @@ bool isAscii(const QByteArray& bytes) {
 }
 
 }  // namespace
+
+std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
+    return parseJson(decodeBody(contentType, body), error);
+}
 
 QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
 QString ApiReq::somethingWrongText() { return QStringLiteral("Something is wrong"); }

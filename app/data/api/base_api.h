@@ -19,6 +19,10 @@ namespace kemora {
 // A decoded JSON answer; nothing when the request failed or the answer was refused.
 using ApiAnswer = std::optional<QJsonValue>;
 
+// An answer's body as JSON, decoded with the charset its Content-Type names (UTF-8 by default): any
+// JSON value, or nothing with `error` set. No network and no toasts, so it can be fuzzed on its own.
+std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error);
+
 class ApiReq {
 public:
     // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).

@@ -26,6 +26,14 @@ bool isTaxedTreatment(const QString& treatment) {
            treatment == QLatin1StringView("Domestic");
 }
 
+bool splitsTaxInHalves(const QString& treatment) {
+    return treatment == QLatin1StringView("LGST");
+}
+
+bool isIntegratedTax(const QString& treatment) {
+    return treatment == QLatin1StringView("IGST");
+}
+
 LinePrice priceLine(double enteredPrice, double discountPerUnit, double ratePercent, PriceMode mode,
                     const QString& treatment, double quantity) {
     LinePrice p;
@@ -107,7 +115,7 @@ sale_model::TaxData buildTaxData(const QList<TaxInputLine>& lines, const QString
     using sale_model::TaxLine;
 
     TaxData block;
-    const bool isGst = treatment == QLatin1StringView("LGST") || treatment == QLatin1StringView("IGST");
+    const bool isGst = splitsTaxInHalves(treatment) || isIntegratedTax(treatment);
     block.customerTreatment = fields.previous && fields.previous->customerTreatment ? fields.previous->customerTreatment
                                                                                     : QStringLiteral("B2C");
     block.placeOfSupply = fields.placeOfSupply;
@@ -173,7 +181,7 @@ sale_model::TaxData buildTaxData(const QList<TaxInputLine>& lines, const QString
         }
     }
     for (qsizetype i = 0; i < rates.size(); ++i) {
-        if (treatment == QLatin1StringView("LGST")) {
+        if (splitsTaxInHalves(treatment)) {
             for (const char* title : {"SGST", "CGST"}) {
                 TaxLine line;
                 line.title = QString::fromLatin1(title);

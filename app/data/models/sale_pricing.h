@@ -20,6 +20,10 @@ PriceMode priceModeFromText(const QString& text);
 
 // Only "LGST", "IGST" and "Domestic" put tax on the lines.
 bool isTaxedTreatment(const QString& treatment);
+// Only the local kind, "LGST", splits a line's GST into equal SGST and CGST halves; "IGST" keeps it
+// whole as one integrated tax. Tax blocks, printed cells, totals and tax tables all follow this.
+bool splitsTaxInHalves(const QString& treatment);
+bool isIntegratedTax(const QString& treatment);
 
 // The prices of one line. Per unit unless named otherwise.
 struct LinePrice {

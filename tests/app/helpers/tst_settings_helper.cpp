@@ -15,7 +15,8 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace kemora;
 using kemora::test::ScriptedAnswer;

@@ -6,7 +6,8 @@
 #include "tests/support/test_main.h"
 
 #include <QSettings>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace kemora;
 

@@ -8,7 +8,8 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QDirIterator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace kemora;
 using Status = SecureStore::Status;

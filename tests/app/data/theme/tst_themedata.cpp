@@ -7,7 +7,8 @@
 
 #include <QFile>
 #include <QFontInfo>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace kemora;
 

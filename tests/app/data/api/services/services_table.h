@@ -30,7 +30,8 @@
 #include <QMap>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <functional>
 #include <optional>
 

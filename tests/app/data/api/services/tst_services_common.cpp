@@ -10,7 +10,8 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QThread>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <atomic>
 
 using namespace kemora;

@@ -11,7 +11,8 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace kemora;
 using kemora::test::ScriptedAnswer;

@@ -1,0 +1,29 @@
+// Number and input helpers used by every form: short number texts and numbers read from fields.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+class TextController;
+
+// A short text for `value`: a whole number without a point ("12", "0" for -0.0); otherwise the
+// shortest text that reads back as `value` when it has at most `decimals` digits after the point;
+// otherwise exactly `decimals` digits, rounded once, half away from zero, on that shortest text
+// (so 7.256 → "7.26", and 7.5 with 0 decimals → "8"). Not-a-number and infinities give "NaN",
+// "Infinity" and "-Infinity".
+QString cleanDoubleValueDecimals(int decimals, double value);
+
+namespace NumberFormatting {
+inline QString cleanDoubleDecimalsToString(double value, int decimals = 2) {
+    return cleanDoubleValueDecimals(decimals, value);
+}
+}  // namespace NumberFormatting
+
+// The trimmed text as a decimal number; 0 when it is empty or not a number.
+double getDoubleFromInputController(const TextController& controller);
+// The trimmed text as a whole number; nothing when it is empty or not a whole number.
+std::optional<qint64> getIntFromInputController(const TextController& controller);
+
+}  // namespace kemora

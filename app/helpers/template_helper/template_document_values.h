@@ -1,0 +1,41 @@
+// The placeholder tables of every document kind, for both template engines. The two generations share
+// most keys; where their vocabularies differ (number forms, dates, extra keys) the generation says which.
+// Each table is handed to `substitute` (template_values_core.h); the engines' getters are thin wrappers.
+#pragma once
+
+#include "app/helpers/template_helper/template_values_core.h"
+
+namespace kemora::template_values {
+
+enum class Generation { First, Second };
+
+// Invoices and POS receipts. `printType` is the copy label of the print request ("Duplicate").
+ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSession& session, const QString& printType,
+                         Generation generation);
+ValueTable purchaseValues(const purchase_model::PurchaseModel& purchase, const TemplateSession& session,
+                          Generation generation);
+ValueTable voucherValues(const voucher_model::VoucherModel& voucher, const TemplateSession& session,
+                         Generation generation);
+// Kitchen tickets read the same in both generations.
+ValueTable kotValues(const order_model::KotModel& kot, const TemplateSession& session);
+ValueTable jobSheetValues(const job_sheet_model::JobSheetModel& jobSheet, const TemplateSession& session,
+                          Generation generation);
+// Barcode labels read the same in both generations.
+ValueTable barcodeValues(const barcode_item_model::BarcodeItemModel& item, const TemplateSession& session);
+
+// The cells of one invoice item line. `serial` is the row's number ("$sNo"); `secondName` puts the product's
+// second name under "$itemName" (first generation only).
+ValueTable saleCellValues(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
+                          Generation generation, bool secondName = false);
+// The footer cells of the invoice item table: the grand totals on the last page, else the totals of the
+// page's own lines. Every amount column totals what its cells show; the discount adds the bill discount
+// on the last page. `taxSummary` puts the final total under "$totalAmount_exc".
+ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, qint64 pageNo, qint64 perPage,
+                           bool taxSummary, Generation generation);
+
+// The amount the customer saved: the line discounts (per unit × quantity) plus the bill discount, never below 0.
+double savedAmount(const sale_model::SaleModel& sale);
+// The line discounts (per unit × quantity) plus the bill discount, as it stands.
+double totalDiscount(const sale_model::SaleModel& sale);
+
+}  // namespace kemora::template_values

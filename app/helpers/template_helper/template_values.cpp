@@ -1,0 +1,127 @@
+#include "app/helpers/template_helper/template_values.h"
+
+#include "app/data/models/barcode_item_model.h"
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/transaction_model.h"
+#include "app/data/models/voucher_model.h"
+#include "app/helpers/template_helper/template_document_values.h"
+
+namespace kemora::TemplateHelper {
+
+using namespace template_values;
+
+QString getValue(const QString& text, const QString& type, const TemplateDocument& document,
+                 const TemplateSession& session, const QString& printType) {
+    if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) {
+        if (const auto* sale = documentAs<sale_model::SaleModel>(document))
+            return getInvoiceValue(text, *sale, session, printType);
+    } else if (type == QLatin1String("JobSheet")) {
+        if (const auto* js = documentAs<job_sheet_model::JobSheetModel>(document))
+            return getJobSheetValue(text, *js, session);
+    } else if (type == QLatin1String("Barcode")) {
+        if (const auto* item = documentAs<barcode_item_model::BarcodeItemModel>(document))
+            return getBarcodeValue(text, *item, session);
+    } else if (type == QLatin1String("PurchaseVoucher")) {
+        if (const auto* purchase = documentAs<purchase_model::PurchaseModel>(document))
+            return getPurchaseValue(text, *purchase, session);
+    } else if (type == QLatin1String("Voucher")) {
+        if (const auto* voucher = documentAs<voucher_model::VoucherModel>(document))
+            return getVoucherValue(text, *voucher, session);
+    } else if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) {
+        if (const auto* kot = documentAs<order_model::KotModel>(document)) return getKOTValue(text, *kot, session);
+    }
+    return {};
+}
+
+QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,
+                        const QString& printType) {
+    return substitute(text, invoiceValues(sale, session, printType, Generation::First));
+}
+
+QString getPurchaseValue(const QString& text, const purchase_model::PurchaseModel& purchase,
+                         const TemplateSession& session) {
+    return substitute(text, purchaseValues(purchase, session, Generation::First));
+}
+
+QString getVoucherValue(const QString& text, const voucher_model::VoucherModel& voucher,
+                        const TemplateSession& session) {
+    return substitute(text, voucherValues(voucher, session, Generation::First));
+}
+
+QString getKOTValue(const QString& text, const order_model::KotModel& kot, const TemplateSession& session) {
+    return substitute(text, kotValues(kot, session));
+}
+
+QString getJobSheetValue(const QString& text, const job_sheet_model::JobSheetModel& jobSheet,
+                         const TemplateSession& session) {
+    return substitute(text, jobSheetValues(jobSheet, session, Generation::First));
+}
+
+QString getBarcodeValue(const QString& text, const barcode_item_model::BarcodeItemModel& item,
+                        const TemplateSession& session) {
+    return substitute(text, barcodeValues(item, session));
+}
+
+QString getInvoiceTitle(bool isSaleReturn, const sale_model::TaxData* taxData) {
+    sale_model::SaleModel sale;
+    sale.isSaleReturn = isSaleReturn;
+    if (taxData) sale.taxData = *taxData;
+    return invoiceValues(sale, {}, {}, Generation::First).value(QStringLiteral("$invoiceTitle"));
+}
+
+double getTotalSavedValueForInvoice(const sale_model::SaleModel& sale) {
+    return savedAmount(sale);
+}
+
+QString getTableValue(const QString& text, const sale_model::SaleModel& sale, qsizetype rowIndex,
+                      const QList<sale_model::ItemLine>& lines, qint64 pageNo, qint64 perPageCount,
+                      bool isArabicValue) {
+    if (rowIndex < 0 || rowIndex >= lines.size()) return {};
+    return substitute(text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
+                                           Generation::First, isArabicValue));
+}
+
+QString getKotTableValue(const QString& text, qsizetype rowIndex, const QList<order_model::OrderItem>& items) {
+    if (rowIndex < 0 || rowIndex >= items.size()) return {};
+    const order_model::OrderItem& item = items.at(rowIndex);
+    return substitute(text, {
+                                {QStringLiteral("$sNo"), QString::number(rowIndex + 1)},
+                                {QStringLiteral("$itemName"), textOf(item.name)},
+                                {QStringLiteral("$qty"), item.quantity ? shortestNumber(*item.quantity) : QString()},
+                            });
+}
+
+QString getTotalValue(const QString& text, const sale_model::SaleModel& sale, bool isLastPage, qint64 pageNo,
+                      qint64 perPage, bool taxSummary) {
+    return substitute(text, saleTotalValues(sale, isLastPage, pageNo, perPage, taxSummary, Generation::First));
+}
+
+QString getVoucherTableValue(const QString& text, const voucher_model::VoucherModel& voucher, qsizetype rowIndex,
+                             const QList<transaction_model::TransactionModel>& lines, bool isJournal) {
+    if (isJournal) {
+        if (rowIndex < 0 || rowIndex >= lines.size()) return {};
+        return substitute(text, voucherLineValues(voucher, lines.at(rowIndex), rowIndex + 1));
+    }
+    // The closing row: the whole voucher paid out of (or into) cash or the bank.
+    const QString total = voucher.finalTotal ? fixed2(*voucher.finalTotal) : QString();
+    return substitute(text, {
+                                {QStringLiteral("$sNo"), QStringLiteral("1")},
+                                {QStringLiteral("$payee"), payeeAccount(voucher)},
+                                {QStringLiteral("$debitAmount"), isVoucherType(voucher.type, "receipt") ? total : QString()},
+                                {QStringLiteral("$creditAmount"), isVoucherType(voucher.type, "payment") ? total : QString()},
+                                {QStringLiteral("$narration"), lines.isEmpty() ? QString() : textOf(lines.first().narration)},
+                            });
+}
+
+bool isTypeDebit(const transaction_model::TransactionModel& line, const QString& voucherType) {
+    return voucherLineSide(line, voucherType) == false;
+}
+
+bool isTypeCredit(const transaction_model::TransactionModel& line, const QString& voucherType) {
+    return voucherLineSide(line, voucherType) == true;
+}
+
+}  // namespace kemora::TemplateHelper

@@ -1,0 +1,17 @@
+#include "app/helpers/template_helper/ui/template_session.h"
+
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+
+namespace kemora {
+
+template_values::TemplateSession templateSessionOf(const UserstateController& state) {
+    template_values::TemplateSession session;
+    session.business = state.business.value();
+    session.location = state.selectedLocation.value();
+    session.currency = state.currency();
+    session.upiId = state.settingsModel.value().upiId;
+    session.priceCode = state.barcodeEecryptedCode.value();
+    return session;
+}
+
+}  // namespace kemora

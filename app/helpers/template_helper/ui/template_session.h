@@ -1,0 +1,12 @@
+// The session values a printed document reads, taken from the session state once per document.
+#pragma once
+
+#include "app/helpers/template_helper/template_values_core.h"
+
+namespace kemora {
+
+class UserstateController;
+
+template_values::TemplateSession templateSessionOf(const UserstateController& state);
+
+}  // namespace kemora

@@ -1,0 +1,98 @@
+#include "app/widgets/placeholders.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/widget_style.h"
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace kemora {
+
+Skelton::Skelton(int height, int width, double radius, QWidget* parent)
+    : QWidget(parent), m_radius(radius), m_animation(new QVariantAnimation(this)) {
+    if (height >= 0) setFixedHeight(height);
+    else setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    if (width >= 0) setFixedWidth(width);
+    else setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setDuration(1500);
+    m_animation->setLoopCount(-1);
+    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_sweep = v.toDouble();
+        update();
+    });
+    m_animation->start();
+}
+
+void Skelton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+    p.fillPath(shape, withOpacity(QColor::fromRgba(0xFF111111), 0.15));
+    // The highlight band travels across the box and a little beyond both edges.
+    const double bandW = qMax(40.0, width() * 0.4);
+    const double x = -bandW + m_sweep * (width() + bandW);
+    QLinearGradient band(x, 0, x + bandW, 0);
+    band.setColorAt(0, QColor(200, 200, 200, 0));
+    band.setColorAt(0.5, QColor(200, 200, 200, 110));
+    band.setColorAt(1, QColor(200, 200, 200, 0));
+    p.fillPath(shape, band);
+}
+
+CustomLoading::CustomLoading(QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(30, 30, 30, 30);
+    column->setSpacing(20);
+    auto* spinner = new Spinner(40, 5, this);
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    auto* text = new CustomText(QStringLiteral("Please wait"), {.weight = 600, .align = Qt::AlignCenter}, this);
+    text->setObjectName(QStringLiteral("loadingText"));
+    column->addWidget(text, 0, Qt::AlignHCenter);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+}
+
+void CustomLoading::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(rect()), 10, 10);
+    p.fillPath(card, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3));
+}
+
+EmptyDataWidget::EmptyDataWidget(const QString& svgAssetPath, QWidget* parent) : QWidget(parent), m_path(svgAssetPath) {}
+
+QSize EmptyDataWidget::sizeHint() const { return {260, 260}; }
+
+void EmptyDataWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int d = qMin(width(), height());
+    const QRectF backdrop((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+    const QColor tint = withOpacity(ThemeHelper::primaryColor(), 0.1);
+    QSvgRenderer backdropSvg(QStringLiteral(":/assets/svg/circle_subtract.svg"));
+    if (backdropSvg.isValid()) {
+        backdropSvg.render(&p, backdrop);
+    } else {
+        // The backdrop drawn by hand: a ring with a softer disc inside.
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawEllipse(backdrop);
+        p.drawEllipse(backdrop.adjusted(d * 0.12, d * 0.12, -d * 0.12, -d * 0.12));
+    }
+    QSvgRenderer picture(m_path.startsWith(QLatin1Char(':')) ? m_path : QStringLiteral(":/") + m_path);
+    if (picture.isValid()) {
+        const QSizeF s = QSizeF(picture.defaultSize()).scaled(QSizeF(d * 0.5, d * 0.5), Qt::KeepAspectRatio);
+        picture.render(&p, QRectF(backdrop.center().x() - s.width() / 2, backdrop.center().y() - s.height() / 2 + 30,
+                                  s.width(), s.height()));
+    }
+}
+
+}  // namespace kemora

@@ -1,0 +1,76 @@
+// What the shared widgets draw with: the outline icon set, a spinner, focus-node binding for any
+// widget, and the small colour and font helpers every control repeats.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+
+class QPainter;
+class QTimer;
+
+namespace kemora {
+
+class FocusNode;
+
+enum class IconKind {
+    none,
+    filter,
+    clear,
+    refresh,
+    add,
+    chevronDown,
+    chevronLeft,
+    close,
+    bank,
+    cash,
+    check,
+    edit,
+    remove,
+    search,
+    excel,
+    pdf,
+    arrowRight,
+    settings,
+};
+
+// An outline icon of `kind` in `color`, `size` logical pixels square.
+QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio = 1.0);
+QIcon makeIcon(IconKind kind, const QColor& color, int size);
+
+// The program font ("Rubik" when bundled) at `size` points and CSS-like `weight` (100..900).
+QFont appFont(double size, int weight = 400);
+
+// Keeps `widget`'s keyboard focus and `node` in step: focus requests move the focus to the widget,
+// focus changes are reported to the node. A rebuilt view takes the focus back when it had it.
+void bindFocus(QWidget* widget, FocusNode* node);
+
+// A circular progress indicator: an arc that turns while the widget is shown.
+class Spinner : public QWidget {
+    Q_OBJECT
+public:
+    Spinner(int diameter, double strokeWidth, QWidget* parent = nullptr);
+    void setColor(const QColor& color);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    int m_diameter;
+    double m_stroke;
+    int m_angle = 0;
+    QColor m_color;
+    QTimer* m_timer;
+};
+
+// Fills a rounded rectangle and strokes its outline inside it (no outline when `width` is 0).
+void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fill, const QColor& border, double width);
+
+// Closes the current dialog or page: the top entry of the program's navigator.
+void navigatorBack();
+
+}  // namespace kemora

@@ -1,0 +1,197 @@
+// A small entry form built from the shared widgets, grabbed offscreen at the large and the small
+// size: every field is inside the window and no two overlap. The PNGs are kept under
+// build/<preset>/screenshots/ for a look.
+#include "app/platform/text_controller.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace kemora;
+
+namespace {
+
+struct CustomerForm {
+    TextController name, phone, city, notes;
+    FocusNode nameFocus, phoneFocus, cityFocus;
+    QString mode = QStringLiteral("Cash");
+    bool active = true;
+    QString kind = QStringLiteral("Product");
+};
+
+// Marks a widget as one of the form's items whose geometry the test checks.
+template <class W>
+W* item(W* w, const char* name) {
+    w->setObjectName(QLatin1String(name));
+    w->setProperty("formItem", true);
+    return w;
+}
+
+QWidget* largeForm(CustomerForm* f) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(15, 15, 15, 15);
+    auto* grid = new QWidget;
+    auto* g = new QGridLayout(grid);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setHorizontalSpacing(20);
+    g->setVerticalSpacing(12);
+    g->addWidget(item(new FormChildWithTitle(QStringLiteral("Name"),
+                                             new CustomInputFormField({.controller = &f->name, .hintText = QStringLiteral("Customer name"),
+                                                                       .focusNode = &f->nameFocus, .nextfocusNode = &f->phoneFocus}),
+                                             {.isRequired = true}),
+                      "name"),
+                 0, 0);
+    g->addWidget(item(new FormChildWithTitle(QStringLiteral("Phone"),
+                                             new CustomInputFormField({.controller = &f->phone, .hintText = QStringLiteral("Phone"),
+                                                                       .focusNode = &f->phoneFocus, .nextfocusNode = &f->cityFocus,
+                                                                       .keyboardType = InputKind::phone})),
+                      "phone"),
+                 0, 1);
+    g->addWidget(item(new FormChildWithTitle(QStringLiteral("Payment Mode"),
+                                             new CustomDropDownList(QStringLiteral("Select"),
+                                                                    dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("UPI")}),
+                                                                    [](const QString&, FocusNode*) {},
+                                                                    {.initialvalue = f->mode, .isRequired = true}),
+                                             {.isRequired = true}),
+                      "mode"),
+                 1, 0);
+    g->addWidget(item(new FormChildWithTitle(QStringLiteral("City"),
+                                             new CustomInputFormField({.controller = &f->city, .hintText = QStringLiteral("City"),
+                                                                       .focusNode = &f->cityFocus, .required = false})),
+                      "city"),
+                 1, 1);
+    g->addWidget(item(new FormChildWithTitle(QStringLiteral("Type"),
+                                             new CustomToggleButtons({QStringLiteral("Product"), QStringLiteral("Service")}, f->kind,
+                                                                     [](const QString&) {}, 260)),
+                      "kind"),
+                 2, 0);
+    g->addWidget(item(new CustomToggleButtonV2(f->active, [](bool) {}, {.label = QStringLiteral("Active")}), "active"), 2, 1);
+    column->addWidget(item(new ContainerWrapper(grid, {.title = QStringLiteral("Customer Details"),
+                                                       .subtitle = QStringLiteral("Please fill in the information below, Required *"),
+                                                       .innerBorder = true}),
+                           "card"));
+    auto* bar = new QWidget;
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(item(new RefreshButton([] {}, true), "refresh"));
+    row->addWidget(item(new ExcelButton([] {}, QStringLiteral("Export")), "excel"));
+    row->addWidget(item(new PdfButton([] {}), "pdf"));
+    row->addWidget(item(new FilterButton([] {}), "filter"));
+    row->addWidget(item(new ResetButton([] {}), "reset"));
+    row->addStretch(1);
+    row->addWidget(item(new CancelButton([] {}), "cancel"));
+    row->addWidget(item(new SaveButton(QStringLiteral("Save"), [] {}), "save"));
+    column->addWidget(bar);
+    column->addWidget(item(new CustomLoading, "loading"), 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return page;
+}
+
+QWidget* smallForm(CustomerForm* f) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(12);
+    auto* fields = new QWidget;
+    auto* fl = new QVBoxLayout(fields);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->setSpacing(12);
+    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->name, .hintText = QStringLiteral("Customer name"),
+                                                       .focusNode = &f->nameFocus, .labelText = QStringLiteral("Name")}),
+                       "name"));
+    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->phone, .focusNode = &f->phoneFocus,
+                                                       .keyboardType = InputKind::phone, .labelText = QStringLiteral("Phone")}),
+                       "phone"));
+    fl->addWidget(item(new CustomDropDownListMobile(QStringLiteral("Select"),
+                                                    dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("UPI")}),
+                                                    [](const QString&, FocusNode*) {},
+                                                    {.initialvalue = f->mode, .labelText = QStringLiteral("Payment Mode")}),
+                       "mode"));
+    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->city, .focusNode = &f->cityFocus, .required = false,
+                                                       .labelText = QStringLiteral("City")}),
+                       "city"));
+    fl->addWidget(item(new CustomToggleButtons({QStringLiteral("Product"), QStringLiteral("Service")}, f->kind,
+                                               [](const QString&) {}, 300),
+                       "kind"));
+    fl->addWidget(item(new CustomCheckboxMobile(QStringLiteral("Active"), f->active, [](bool) {}), "active"));
+    column->addWidget(item(new ContainerWrapper(fields, {.title = QStringLiteral("Customer Details"), .titleInside = true}, page),
+                           "card"));
+    column->addStretch(1);
+    column->addWidget(item(new ActionButtonsSmallScreen([] {}), "actions"));
+    return page;
+}
+
+}  // namespace
+
+class TestWidgetScreenshot : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void formFitsTheWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<ScreenClass>("layout");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("1366x768") << QSize(1366, 768) << ScreenClass::large << "widgets_form_1366x768.png";
+        QTest::newRow("600x900") << QSize(600, 900) << ScreenClass::small << "widgets_form_600x900.png";
+    }
+    void formFitsTheWindow() {
+        QFETCH(QSize, size);
+        QFETCH(ScreenClass, layout);
+        QFETCH(QString, file);
+        CustomerForm form;
+        form.name.setText(QStringLiteral("Ravi Kumar"));
+        form.phone.setText(QStringLiteral("+91 98470 12345"));
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* l = new QVBoxLayout(&window);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* sw = new ResponsiveWidget([&form] { return largeForm(&form); }, nullptr, [&form] { return smallForm(&form); });
+        l->addWidget(sw);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(sw->shownLayout(), layout);
+        QCoreApplication::processEvents();
+
+        const QImage shot = window.grab().toImage();
+        QCOMPARE(shot.size() / shot.devicePixelRatio(), size);
+        QVERIFY(shot.save(QDir(kemora::test::screenshotDir()).filePath(file)));
+
+        QList<QWidget*> items;
+        for (QWidget* w : window.findChildren<QWidget*>())
+            if (w->property("formItem").toBool() && w->isVisible()) items << w;
+        QVERIFY2(items.size() >= 7, qPrintable(QString::number(items.size())));
+        const QRect inside = window.rect();
+        auto rectOf = [&window](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        for (QWidget* w : items) {
+            const QRect r = rectOf(w);
+            QVERIFY2(inside.contains(r), qPrintable(w->objectName() + QStringLiteral(" leaves the window")));
+            QVERIFY2(r.width() >= w->minimumSizeHint().width() || w->minimumSizeHint().width() <= 0,
+                     qPrintable(w->objectName() + QStringLiteral(" is squeezed")));
+            QVERIFY2(r.height() > 0 && r.width() > 0, qPrintable(w->objectName()));
+        }
+        for (int i = 0; i < items.size(); ++i) {
+            for (int j = i + 1; j < items.size(); ++j) {
+                if (items[i]->isAncestorOf(items[j]) || items[j]->isAncestorOf(items[i])) continue;
+                QVERIFY2(!rectOf(items[i]).intersects(rectOf(items[j])),
+                         qPrintable(items[i]->objectName() + QStringLiteral(" overlaps ") + items[j]->objectName()));
+            }
+        }
+        // The typed text is shown in the fields of either layout.
+        const auto* name = window.findChild<CustomInputFormField*>();
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("Ravi Kumar"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestWidgetScreenshot)
+#include "tst_widget_screenshot.moc"
