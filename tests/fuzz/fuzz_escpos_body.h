@@ -61,7 +61,7 @@ inline void feedEscPos(const QByteArray& data) {
         columns.append({colon < 0 ? 0 : cell.left(colon).toInt(), cell.mid(colon + 1), styles});
     }
 
-    for (const TextEncoding encoding : {TextEncoding::latin1, TextEncoding::cp1252}) {
+    for (const TextEncoding encoding : {TextEncoding::ascii, TextEncoding::cp1252}) {
         for (const bool keepLineFeeds : {false, true}) {
             for (const char c : encodePrintedText(part(0), encoding, keepLineFeeds)) {
                 if (quint8(c) < 0x20 && !(keepLineFeeds && c == '\n'))

@@ -1,5 +1,7 @@
 #include "app/platform/escpos/escpos_encoding.h"
 
+#include <QByteArray>
+#include <QChar>
 #include <QList>
 #include <QString>
 
@@ -13,10 +15,16 @@ constexpr char16_t kCp1252High[32] = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+// C0, DEL and C1.
+bool isControl(char32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
+
 // The byte of one code point in the encoding, or -1 when it has none.
 int byteOf(char32_t cp, TextEncoding encoding) {
-    if (encoding == TextEncoding::latin1) return cp <= 0xFF ? int(cp) : -1;
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return int(cp);
+    if (cp < 0x80) return int(cp);
+    if (encoding == TextEncoding::ascii) return -1;
+    if (cp >= 0xA0 && cp <= 0xFF) return int(cp);
     for (int i = 0; i < 32; ++i)
         if (kCp1252High[i] != 0 && kCp1252High[i] == cp) return 0x80 + i;
     return -1;
@@ -27,7 +35,8 @@ int byteOf(char32_t cp, TextEncoding encoding) {
 QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool keepLineFeeds) {
     QByteArray out;
     out.reserve(text.size());
-    for (char32_t cp : text.toUcs4()) {
+    const QList<uint> codePoints = text.toUcs4();
+    for (char32_t cp : codePoints) {
         switch (cp) {
             case U'\u2019':  // ’
             case U'\u00B4':  // ´
@@ -46,7 +55,7 @@ QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool ke
             out.append('\n');
             continue;
         }
-        if (cp < 0x20 || cp == 0x7F) {
+        if (isControl(cp)) {
             out.append(' ');
             continue;
         }
@@ -63,9 +72,29 @@ QByteArray encodePrintedText(const QString& text, TextEncoding encoding, bool ke
 }
 
 QByteArray encodeQrContent(const QString& text) {
-    for (QChar ch : text)
-        if (ch.unicode() > 0xFF) return text.toUtf8();
-    return text.toLatin1();
+    QString kept;
+    kept.reserve(text.size());
+    bool latin1 = true;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (isControl(u) && u != u'\t' && u != u'\n' && u != u'\r') continue;
+        if (u > 0xFF) latin1 = false;
+        kept.append(ch);
+    }
+    return latin1 ? kept.toLatin1() : kept.toUtf8();
+}
+
+QString escapeControls(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (QChar ch : text) {
+        if (isControl(ch.unicode()))
+            out +=
+                QLatin1String("\\x") + QString::number(ch.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
 }
 
 }  // namespace kemora::escpos

@@ -18,6 +18,34 @@ constexpr char LF = 0x0A;
 // Repeats asked for from template numbers (rule length, blank lines) stay on paper-sized scales.
 constexpr int kMaxRepeat = 1000;
 
+// The code table every job selects, and its name in the capability profiles.
+const QString kJobCodeTable = QStringLiteral("WPC1252");
+
+// Code 128: start, check and stop symbols take 11 + 11 + 13 modules, every data character 11.
+constexpr int kCode128FixedModules = 35;
+constexpr int kCode128CharModules = 11;
+constexpr int kMinModuleWidth = 2;
+constexpr int kMaxModuleWidth = 6;
+
+// Byte-mode capacity of QR versions 1..40 at levels L, M, Q, H (what the printer's store command
+// can turn into a symbol of that version).
+constexpr int kQrByteCapacity[4][40] = {
+    {17,   32,   53,   78,   106,  134,  154,  192,  230,  271,  321,  367,  425,  458,
+     520,  586,  644,  718,  792,  858,  929,  1003, 1091, 1171, 1273, 1367, 1465, 1528,
+     1628, 1732, 1840, 1952, 2068, 2188, 2303, 2431, 2563, 2699, 2809, 2953},
+    {14,  26,  42,  62,  84,  106,  122,  152,  180,  213,  251,  287,  331,  362,  412,  450,  504,  560,  624,  666,
+     711, 779, 857, 911, 997, 1059, 1125, 1190, 1264, 1370, 1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331},
+    {11,  20,  32,  46,  60,  74,  86,  108, 130, 151, 177,  203,  241,  258,  292,  322,  364,  394,  442,  482,
+     509, 565, 611, 661, 715, 751, 805, 868, 908, 982, 1030, 1112, 1168, 1228, 1283, 1351, 1423, 1499, 1579, 1663},
+    {7,   14,  24,  34,  44,  58,  64,  84,  98,  119, 137, 155, 177, 194, 220, 250,  280,  310,  338,  382,
+     403, 439, 461, 511, 535, 593, 625, 658, 698, 742, 790, 842, 898, 958, 983, 1051, 1093, 1139, 1219, 1273}};
+// The store command (GS ( k fn 80) takes 1..7089 data bytes.
+constexpr qsizetype kQrMaxStore = 7089;
+
+// GS v 0 carries at most this many rows a command: the height bytes then never read as the start
+// of a real-time command (10 04, 10 05, 10 14 would need 1,040 rows or more).
+constexpr int kRasterBandRows = 1024;
+
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray out;
     out.reserve(int(values.size()));
@@ -34,12 +62,23 @@ PosStyles plainStyles(PosAlign align) {
 
 QByteArray position(int dots) { return bytes({ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF}); }
 
+QString levelName(int level) {
+    return QString(QLatin1Char("LMQH"[level]));
+}
+
 }  // namespace
 
-EscPosGenerator::EscPosGenerator(PaperSize paper, CapabilityProfile profile, EscPosDialect dialect,
-                                 int columnSpacing)
-    : m_paper(paper), m_profile(std::move(profile)), m_dialect(dialect), m_columnSpacing(columnSpacing),
+EscPosGenerator::EscPosGenerator(PaperSize paper, CapabilityProfile profile, EscPosDialect dialect, int columnSpacing)
+    : m_paper(paper),
+      m_profile(std::move(profile)),
+      m_dialect(dialect),
+      m_columnSpacing(columnSpacing),
+      m_encoding(jobEncoding()),
       m_current(startingStyles()) {}
+
+TextEncoding EscPosGenerator::jobEncoding() const {
+    return m_profile.codePages.contains(kJobCodeTable) ? TextEncoding::cp1252 : TextEncoding::ascii;
+}
 
 PosStyles EscPosGenerator::startingStyles() const {
     PosStyles styles;
@@ -63,8 +102,26 @@ QByteArray EscPosGenerator::encode(const QString& text, bool keepLineFeeds) cons
 
 QByteArray EscPosGenerator::reset() {
     m_current = startingStyles();
-    m_encoding = TextEncoding::latin1;  // ESC @ also brings back the printer's own code table
-    return bytes({ESC, '@'});
+    m_encoding = jobEncoding();
+    QByteArray out = bytes({ESC, '@'});
+    // ESC @ brings back the printer's own code table (usually PC437, where "é" prints as "Θ").
+    const auto table = m_profile.codePages.constFind(kJobCodeTable);
+    if (table != m_profile.codePages.cend()) out += bytes({ESC, 't', *table});
+    // Real-time commands off (DLE DC4 fn 1, the drawer pulse, and fn 2, power off): ESC @ turns
+    // them back on.
+    if (m_profile.realTimeDisable) out += bytes({GS, '(', 'D', 5, 0, 20, 1, 0, 2, 0});
+    return out;
+}
+
+QByteArray EscPosGenerator::beginLine(int dots, PosAlign align) {
+    // ESC a counts only at the start of a line: it goes out before the line's first ESC $.
+    QByteArray out;
+    if (align != m_current.align) {
+        out += bytes({ESC, 'a', alignByte(align)});
+        m_current.align = align;
+    }
+    out += position(dots);
+    return out;
 }
 
 QByteArray EscPosGenerator::setStyles(const PosStyles& wanted) {
@@ -91,7 +148,7 @@ QByteArray EscPosGenerator::setStyles(const PosStyles& wanted) {
 }
 
 QByteArray EscPosGenerator::text(const QString& text, const PosStyles& styles, int linesAfter) {
-    QByteArray out = position(0);
+    QByteArray out = beginLine(0, styles.align);
     out += setStyles(styles);
     out += encode(text, true);
     out.append(LF);
@@ -111,7 +168,7 @@ QByteArray EscPosGenerator::hr(QChar ch, std::optional<int> length, int linesAft
     const QByteArray encoded = encode(QString(ch), false);
     const char fill = encoded.size() == 1 ? encoded.at(0) : '?';
 
-    QByteArray out = position(0);
+    QByteArray out = beginLine(0, PosAlign::left);
     out += setStyles(PosStyles{});  // plain; the font stays as it is
     out += QByteArray(count, fill);
     out.append(LF);
@@ -139,6 +196,9 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
     for (const PosColumn& column : columns) pending.append(encode(column.text, false));
 
     const int dots = paperDots(m_paper);
+    // A lone 12-unit column is aligned by ESC a; narrow columns by their position, on a line
+    // justified left, since ESC a would shift every column of the line.
+    const PosAlign lineAlign = columns.size() == 1 ? columns.first().styles.align : PosAlign::left;
     QByteArray out;
     bool firstLine = true;
     const auto textLeft = [&pending] {
@@ -164,16 +224,15 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
             PosStyles styles = column.styles;
             int at = span.start;
             if (column.width != 12) {
-                // The position does the column's alignment; ESC a would justify the whole line.
                 const double textDots = double(piece.size()) * dots * multiplier / cpl;
                 if (!piece.isEmpty() && styles.align == PosAlign::right)
                     at = int(std::round(span.end + 1 - textDots));
                 else if (!piece.isEmpty() && styles.align == PosAlign::center)
                     at = int(std::round(span.start + (spanDots - textDots) / 2.0));
                 at = std::max(at, 0);
-                styles.align = PosAlign::left;
             }
-            out += position(at);
+            styles.align = lineAlign;
+            out += i == 0 ? beginLine(at, lineAlign) : position(at);
             out += setStyles(styles);
             out += piece;
             unit += column.width;
@@ -189,16 +248,27 @@ EscPosResult EscPosGenerator::barcode(const QString& data, const BarcodeOptions&
     for (QChar ch : data) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u > 0x7E)
-            return EscPosResult::failure(QStringLiteral("Code 128 cannot encode \"%1\"").arg(data));
+            return EscPosResult::failure(QStringLiteral("Code 128 cannot encode \"%1\"").arg(escapeControls(data)));
         if (u == '{') payload.append('{');  // a literal brace is doubled; a single one selects a code set
         payload.append(char(u));
     }
     if (payload.size() > 255) return EscPosResult::failure(QStringLiteral("Barcode data is too long"));
 
+    // The widest module width, up to the one asked for, at which the whole symbol fits the paper.
+    const int modules = kCode128FixedModules + kCode128CharModules * int(data.size());
+    const int dots = paperDots(m_paper);
+    const int width = std::min(std::clamp(options.width, kMinModuleWidth, kMaxModuleWidth), dots / modules);
+    if (width < kMinModuleWidth)
+        return EscPosResult::failure(
+            QStringLiteral("Barcode is too wide for the paper: %1 modules need %2 dots, the paper has %3")
+                .arg(modules)
+                .arg(modules * kMinModuleWidth)
+                .arg(dots));
+
     QByteArray out = setStyles(plainStyles(options.align));
     out += bytes({GS, 'H', std::clamp(options.textPosition, 0, 255)});
     out += bytes({GS, 'f', std::clamp(options.textFont, 0, 255)});
-    out += bytes({GS, 'w', std::clamp(options.width, 2, 6)});
+    out += bytes({GS, 'w', width});
     if (options.height >= 1 && options.height <= 255) out += bytes({GS, 'h', options.height});
     out += bytes({GS, 'k', 73, int(payload.size())});
     out += payload;
@@ -207,12 +277,35 @@ EscPosResult EscPosGenerator::barcode(const QString& data, const BarcodeOptions&
 
 EscPosResult EscPosGenerator::qrcode(const QString& text, PosAlign align, int errorLevel, int size) {
     const QByteArray data = encodeQrContent(text);
+    if (data.isEmpty()) return EscPosResult::failure(QStringLiteral("QR code content is empty"));
+    if (data.size() > kQrMaxStore)
+        return EscPosResult::failure(
+            QStringLiteral("QR code content is too long: %1 bytes, the printer stores at most %2")
+                .arg(data.size())
+                .arg(kQrMaxStore));
+    const int level = std::clamp(errorLevel, 48, 51) - 48;
+    const int* capacity = kQrByteCapacity[level];
+    const int* version = std::lower_bound(capacity, capacity + 40, int(data.size()));
+    if (version == capacity + 40)
+        return EscPosResult::failure(
+            QStringLiteral("QR code content is too long for error correction %1: %2 bytes, at most %3")
+                .arg(levelName(level))
+                .arg(data.size())
+                .arg(capacity[39]));
+    // The largest module size, up to the one asked for, at which the symbol fits the paper.
+    const int modules = 17 + 4 * int(version - capacity + 1);
+    const int dots = paperDots(m_paper);
+    const int moduleSize = std::min(std::clamp(size, 1, 16), dots / modules);
+    if (moduleSize < 1)
+        return EscPosResult::failure(
+            QStringLiteral("QR code is too wide for the paper: %1 modules, the paper has %2 dots")
+                .arg(modules)
+                .arg(dots));
     const qsizetype storeLength = data.size() + 3;
-    if (storeLength > 0xFFFF) return EscPosResult::failure(QStringLiteral("QR code content is too long"));
 
     QByteArray out = setStyles(plainStyles(align));
-    out += bytes({GS, '(', 'k', 3, 0, 49, 67, std::clamp(size, 1, 16)});
-    out += bytes({GS, '(', 'k', 3, 0, 49, 69, std::clamp(errorLevel, 48, 51)});
+    out += bytes({GS, '(', 'k', 3, 0, 49, 67, moduleSize});
+    out += bytes({GS, '(', 'k', 3, 0, 49, 69, 48 + level});
     out += bytes({GS, '(', 'k', int(storeLength & 0xFF), int(storeLength >> 8), 49, 80, 48});
     out += data;
     out += bytes({GS, '(', 'k', 3, 0, 49, 81, 48});
@@ -221,24 +314,33 @@ EscPosResult EscPosGenerator::qrcode(const QString& text, PosAlign align, int er
 
 EscPosResult EscPosGenerator::image(const QImage& picture, PosAlign align) {
     if (picture.isNull()) return EscPosResult::failure(QStringLiteral("Image is empty"));
+    const int dots = paperDots(m_paper);
+    if (picture.width() > dots)
+        return EscPosResult::failure(
+            QStringLiteral("Image is wider than the paper: %1 dots, the paper has %2").arg(picture.width()).arg(dots));
     const int rowBytes = (picture.width() + 7) / 8;
     const int height = picture.height();
-    if (rowBytes > 0xFFFF || height > 0xFFFF) return EscPosResult::failure(QStringLiteral("Image is too large"));
-    const QByteArray bits = rasterBits(picture);
+    QByteArray bits = rasterBits(picture);
     if (bits.size() != qsizetype(rowBytes) * height)
         return EscPosResult::failure(QStringLiteral("Image could not be converted"));
+    breakRealTimeSequences(bits);
 
     QByteArray out = setStyles(plainStyles(align));
-    out += bytes({GS, 'v', '0', 0, rowBytes & 0xFF, rowBytes >> 8, height & 0xFF, height >> 8});
-    out += bits;
+    for (int top = 0; top < height; top += kRasterBandRows) {
+        const int rows = std::min(kRasterBandRows, height - top);
+        out += bytes({GS, 'v', '0', 0, rowBytes & 0xFF, rowBytes >> 8, rows & 0xFF, rows >> 8});
+        out += bits.mid(qsizetype(top) * rowBytes, qsizetype(rows) * rowBytes);
+    }
     return {out, {}};
 }
 
 EscPosResult EscPosGenerator::setGlobalCodeTable(const QString& codePage) {
-    const auto found = m_profile.codePages.constFind(codePage);
-    if (found == m_profile.codePages.cend() || codePage != QLatin1String("CP1252"))
-        return EscPosResult::failure(
-            QStringLiteral("Code table %1 is not available in profile %2").arg(codePage, m_profile.name));
+    // Windows-1252 is the one table we encode text for; "CP1252" is its everyday name.
+    const bool windows1252 = codePage == kJobCodeTable || codePage == QLatin1String("CP1252");
+    const auto found = m_profile.codePages.constFind(kJobCodeTable);
+    if (!windows1252 || found == m_profile.codePages.cend())
+        return EscPosResult::failure(QStringLiteral("Code table %1 is not available in profile %2")
+                                         .arg(escapeControls(codePage), escapeControls(m_profile.name)));
     m_encoding = TextEncoding::cp1252;
     return {bytes({ESC, 't', *found}), {}};
 }

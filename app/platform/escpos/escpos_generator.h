@@ -33,7 +33,8 @@ struct BarcodeOptions {
     int textFont = 0;      // GS f value (getPosBarcodeFont)
     int height = 20;       // dots; sent only when 1..255
     int textPosition = 2;  // GS H value (getPosBarcodeTextPos)
-    int width = 2;         // module width; clamped to 2..6, the range printers accept
+    int width = 2;         // module width; clamped to 2..6, the range printers accept, and
+                           // narrowed until the symbol fits the paper
 };
 
 class EscPosGenerator {
@@ -53,8 +54,10 @@ public:
     // The style a job starts in: all off, left, 1 x 1, no font chosen (first generation) or font A.
     PosStyles startingStyles() const;
 
-    // ESC @: the printer back to its power-on state, and our idea of its style with it. Every job
-    // starts with it, so a style left on by an earlier job cannot leak into this one.
+    // ESC @: the printer back to its power-on state, and our idea of its style with it; then the
+    // code table text is encoded for (ESC t, WPC1252) and, where the profile says the printer
+    // takes it, real-time commands off (GS ( D). Every job starts with it, so a style left on by
+    // an earlier job cannot leak into this one.
     QByteArray reset();
 
     // The commands for the attributes of `styles` that differ from the current style, then FS .
@@ -74,16 +77,21 @@ public:
     // goes on in the same column on the following line(s).
     EscPosResult row(const QList<PosColumn>& columns);
 
-    // Code 128, code set B. Characters outside printable ASCII cannot be encoded and fail.
+    // Code 128, code set B. Characters outside printable ASCII cannot be encoded and fail; so does
+    // a code wider than the paper even at module width 2.
     EscPosResult barcode(const QString& data, const BarcodeOptions& options = {});
 
-    // QR code: module size (1..16 dots), error-correction byte 48..51 (getQrType).
+    // QR code: module size (1..16 dots, lowered until the symbol fits the paper), error-correction
+    // byte 48..51 (getQrType). Empty content, content over what the store command takes or over
+    // the capacity of the level fail. Control characters of the content are left out.
     EscPosResult qrcode(const QString& text, PosAlign align = PosAlign::left, int errorLevel = 51, int size = 1);
 
-    // GS v 0 raster of the image (grey below 128 prints).
+    // GS v 0 raster of the image (grey below 128 prints), in bands of at most 1,024 rows. Fails
+    // for an image wider than the paper.
     EscPosResult image(const QImage& image, PosAlign align = PosAlign::left);
 
-    // ESC t with the profile's number for the code page; later text is encoded with it.
+    // ESC t with the profile's number for Windows-1252 ("WPC1252" or "CP1252"); other tables are
+    // refused, since text is encoded for that one only.
     EscPosResult setGlobalCodeTable(const QString& codePage);
 
     // Five LF, then GS V 48 (full cut).
@@ -102,13 +110,16 @@ public:
 
 private:
     int alignByte(PosAlign align) const;
+    TextEncoding jobEncoding() const;
+    // ESC a when the line's justification changes, then ESC $ to `dots`.
+    QByteArray beginLine(int dots, PosAlign align);
     QByteArray encode(const QString& text, bool keepLineFeeds) const;
 
     PaperSize m_paper;
     CapabilityProfile m_profile;
     EscPosDialect m_dialect;
     int m_columnSpacing;
-    TextEncoding m_encoding = TextEncoding::latin1;
+    TextEncoding m_encoding;
     PosStyles m_current;
 };
 

@@ -47,4 +47,12 @@ QByteArray rasterBits(const QImage& image) {
     return out;
 }
 
+void breakRealTimeSequences(QByteArray& bits) {
+    for (qsizetype i = 0; i + 1 < bits.size(); ++i) {
+        if (bits.at(i) != 0x10) continue;
+        const char next = bits.at(i + 1);
+        if (next == 0x04 || next == 0x05 || next == 0x14) bits[i] = 0;
+    }
+}
+
 }  // namespace kemora::escpos

@@ -21,4 +21,9 @@ QImage makeLogoBand(const QImage& logo);
 // over a white ground, is below 128.
 QByteArray rasterBits(const QImage& image);
 
+// Printers act on DLE EOT, DLE ENQ and DLE DC4 (10 04, 10 05, 10 14) wherever they occur, even in
+// picture data: a row holding 10 14 01 00 05 would open the cash drawer. Every 0x10 byte followed
+// by 04, 05 or 14 loses its one dark dot (becomes 00), which breaks the sequence and makes no new one.
+void breakRealTimeSequences(QByteArray& bits);
+
 }  // namespace kemora::escpos

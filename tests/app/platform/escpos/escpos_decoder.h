@@ -2,11 +2,14 @@
 // the generator: it plays a byte stream the way a printer would and keeps what lands on paper
 // (lines of text with their positions and styles, QR codes, barcodes, pictures, cuts).
 // Any byte it does not understand is recorded as an error, so a malformed command cannot hide.
+// Text bytes are read through the code table in force (ESC t), by the system's own converters:
+// table 0 (the power-on table) as PC437, table 16 as Windows-1252.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace escpos_test {
@@ -101,6 +104,8 @@ struct Printout {
     int initialisations = 0;
     bool startsWithInit = false;
     int codeTable = 0;
+    // DLE DC4 functions switched off by GS ( D (1 the drawer pulse, 2 power off) since the last ESC @.
+    QList<int> realTimeOff;
     QStringList errors;
 
     // The printed lines' grids, blank lines included.
@@ -118,6 +123,8 @@ inline Printout decode(const QByteArray& data) {
     int x = 0;
     PrintedLine line;
     bool lineHasContent = false;
+    // ESC $ or text since the last line feed: the printer no longer takes ESC a for this line.
+    bool linePositioned = false;
     // Human-readable barcode and QR settings persist until changed.
     int hriPos = 0, hriFont = 0, moduleWidth = 3, barHeight = 162;
     int qrSize = 3, qrLevel = 48;
@@ -138,6 +145,7 @@ inline Printout decode(const QByteArray& data) {
         p.order << Item::line;
         line = PrintedLine();
         lineHasContent = false;
+        linePositioned = false;
         x = 0;
     };
     const auto startSegment = [&]() {
@@ -147,6 +155,20 @@ inline Printout decode(const QByteArray& data) {
         line.segments << s;
     };
     const auto onOff = [](int n) { return n == 1 || n == 49 || n == 2 || n == 50; };
+    QStringDecoder decoder;
+    int decoderTable = -1;
+    const auto decodeByte = [&](int b) -> QString {
+        if (decoderTable != p.codeTable) {
+            const char* name = p.codeTable == 0 ? "IBM437" : p.codeTable == 16 ? "windows-1252" : nullptr;
+            if (!name) {
+                p.errors << QStringLiteral("no reader for code table %1").arg(p.codeTable);
+                return QStringLiteral("?");
+            }
+            decoder = QStringDecoder(name);
+            decoderTable = p.codeTable;
+        }
+        return decoder(QByteArray(1, char(b)));
+    };
 
     qsizetype i = 0;
     while (i < data.size()) {
@@ -164,8 +186,10 @@ inline Printout decode(const QByteArray& data) {
                 style = PrintStyle();
                 justification = 0;
                 p.codeTable = 0;
+                p.realTimeOff.clear();
                 i += 2;
             } else if (c == 'a' && need(i, 3)) {
+                if (linePositioned) p.errors << QStringLiteral("ESC a in the middle of a line at %1").arg(i);
                 const int n = u(i + 2);
                 justification = n >= 48 ? n - 48 : n;
                 i += 3;
@@ -183,6 +207,7 @@ inline Printout decode(const QByteArray& data) {
                 style.fontB = n == 1 || n == 49;
                 i += 3;
             } else if (c == '$' && need(i, 4)) {
+                linePositioned = true;
                 x = u(i + 2) + 256 * u(i + 3);
                 i += 4;
             } else if (c == 'd' && need(i, 3)) {
@@ -263,6 +288,21 @@ inline Printout decode(const QByteArray& data) {
                     p.errors << QStringLiteral("unknown GS ( k function %1/%2").arg(cn).arg(fn);
                 }
                 i += 5 + length;
+            } else if (c == '(' && u(i + 2) == 'D' && need(i, 5)) {
+                const int length = u(i + 3) + 256 * u(i + 4);
+                if (!need(i + 5, length)) break;
+                if (length < 3 || length % 2 == 0 || u(i + 5) != 20) {
+                    p.errors << QStringLiteral("malformed GS ( D at %1").arg(i);
+                } else {
+                    for (int k = 1; k + 1 < length; k += 2) {
+                        const int a = u(i + 5 + k), b = u(i + 6 + k);
+                        if ((a != 1 && a != 2) || (b != 0 && b != 1 && b != 48 && b != 49))
+                            p.errors << QStringLiteral("bad GS ( D pair %1/%2").arg(a).arg(b);
+                        else if (b == 0 || b == 48)
+                            p.realTimeOff << a;
+                    }
+                }
+                i += 5 + length;
             } else if (c == 'v' && u(i + 2) == '0' && need(i, 8)) {
                 const int xb = u(i + 4) + 256 * u(i + 5);
                 const int h = u(i + 6) + 256 * u(i + 7);
@@ -288,9 +328,10 @@ inline Printout decode(const QByteArray& data) {
                 line.segments.last().x + line.segments.last().text.size() * charDots() != x ||
                 line.segments.last().style.widthMul != style.widthMul)
                 startSegment();
-            line.segments.last().text += QChar(char16_t(b));  // Latin-1
+            line.segments.last().text += decodeByte(b);
             x += charDots();
             lineHasContent = true;
+            linePositioned = true;
             ++i;
         }
     }

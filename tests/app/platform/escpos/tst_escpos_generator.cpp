@@ -85,7 +85,9 @@ private Q_SLOTS:
     void textEncoding_data();
     void textEncoding();
     void arabicNamePrintsAndJobCompletes();
+    void codeTableSelection_data();
     void codeTableSelection();
+    void codeTableReadsBack();
     void profiles();
 };
 
@@ -112,7 +114,7 @@ void TestEscposGenerator::firstAndRepeatedText() {
 void TestEscposGenerator::styleCommands_data() {
     QTest::addColumn<EscPosDialect>("dialect");
     QTest::addColumn<PosStyles>("styles");
-    QTest::addColumn<QByteArray>("commands");  // between ESC $ 0 0 and the text
+    QTest::addColumn<QByteArray>("commands");  // the style commands; ESC a goes before ESC $ 0 0
 
     PosStyles centredBold = style(PosAlign::center);
     centredBold.bold = true;
@@ -150,7 +152,10 @@ void TestEscposGenerator::styleCommands() {
     QFETCH(PosStyles, styles);
     QFETCH(QByteArray, commands);
     EscPosGenerator g = gen(PaperSize::mm80, dialect);
-    COMPARE_BYTES(g.text(QStringLiteral("A"), styles), hx("1B 24 00 00") + commands + lat("A\n"));
+    // ESC a counts only at the start of a line, so it leads; the other commands follow ESC $ in order.
+    const qsizetype justify = commands.startsWith(hx("1B 61")) ? 3 : 0;
+    COMPARE_BYTES(g.text(QStringLiteral("A"), styles),
+                  commands.left(justify) + hx("1B 24 00 00") + commands.mid(justify) + lat("A\n"));
 }
 
 void TestEscposGenerator::onlyDifferencesAreSent() {
@@ -188,13 +193,15 @@ void TestEscposGenerator::jobStartsWithReset() {
     job.append(g.text(QStringLiteral("Hi"), style(PosAlign::left, PosFontType::fontA)));
     const EscPosResult result = job.finish();
     QVERIFY(result.ok());
-    // ESC @ first; our style state went back to the start with it, so no ESC E 0 is needed and the
-    // first text names its font again.
-    COMPARE_BYTES(result.bytes, hx("1B 40 1B 24 00 00 1B 4D 00 1C 2E 48 69 0A 0A 0A 0A 0A 0A 1D 56 30"));
+    // ESC @ first, then Windows-1252 (ESC t 16) and the drawer pulse and power-off real-time
+    // commands off (GS ( D); our style state went back to the start with ESC @, so no ESC E 0 is
+    // needed and the first text names its font again.
+    const QByteArray start = hx("1B 40 1B 74 10 1D 28 44 05 00 14 01 00 02 00");
+    COMPARE_BYTES(result.bytes, start + hx("1B 24 00 00 1B 4D 00 1C 2E 48 69 0A 0A 0A 0A 0A 0A 1D 56 30"));
 
     EscPosGenerator empty = gen();
     EscPosJob emptyJob(empty);
-    COMPARE_BYTES(emptyJob.finish().bytes, hx("1B 40 0A 0A 0A 0A 0A 1D 56 30"));
+    COMPARE_BYTES(emptyJob.finish().bytes, start + hx("0A 0A 0A 0A 0A 1D 56 30"));
 }
 
 void TestEscposGenerator::failedJobHandsBackOnlyTheError() {
@@ -251,7 +258,7 @@ void TestEscposGenerator::rule() {
     g.text(QStringLiteral("T"), bold);
     // Plain style: left and bold off; 48 characters (80 mm, font A); two further LF.
     COMPARE_BYTES(g.hr(QLatin1Char('='), std::nullopt, 2),
-                  hx("1B 24 00 00 1B 61 30 1B 45 00 1C 2E") + QByteArray(48, '=') + lat("\n\n\n"));
+                  hx("1B 61 30 1B 24 00 00 1B 45 00 1C 2E") + QByteArray(48, '=') + lat("\n\n\n"));
     COMPARE_BYTES(g.hr(QLatin1Char('*'), 5), hx("1B 24 00 00 1C 2E") + lat("*****\n"));
     // A character the printer lacks rules with "?" (one byte a character, never "Rs.").
     COMPARE_BYTES(g.hr(QChar(0x20B9), 3), hx("1B 24 00 00 1C 2E") + lat("???\n"));
@@ -395,11 +402,12 @@ void TestEscposGenerator::rowCapacity() {
 void TestEscposGenerator::fullWidthColumnAlignsByEscA() {
     EscPosGenerator g = gen(PaperSize::mm58);
     EscPosResult result = g.row({{12, QStringLiteral("ab"), style(PosAlign::right)}});
-    COMPARE_BYTES(result.bytes, hx("1B 24 00 00 1B 61 32 1C 2E 61 62 0A"));
-    // A following narrow column sets the justification back to left and places itself.
+    COMPARE_BYTES(result.bytes, hx("1B 61 32 1B 24 00 00 1C 2E 61 62 0A"));
+    // A following narrow column sets the justification back to left, before the line's first
+    // ESC $, and places itself.
     result = g.row({{6, QStringLiteral("l"), style()}, {6, QStringLiteral("r"), style(PosAlign::right)}});
     // 58 mm 6/6: second span 191..378, right: 379 - 12 = 367.
-    COMPARE_BYTES(result.bytes, at(0) + hx("1B 61 30 1C 2E") + lat("l") + at(367) + hx("1C 2E") + lat("r\n"));
+    COMPARE_BYTES(result.bytes, hx("1B 61 30") + at(0) + hx("1C 2E") + lat("l") + at(367) + hx("1C 2E") + lat("r\n"));
 }
 
 void TestEscposGenerator::rowErrors_data() {
@@ -472,24 +480,31 @@ void TestEscposGenerator::barcodeModuleWidthClamped() {
 
 void TestEscposGenerator::barcodeRefusals_data() {
     QTest::addColumn<QString>("data");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("accented") << QStringLiteral("Caf\u00E9");
-    QTest::newRow("control") << QStringLiteral("a\tb");
-    QTest::newRow("too long") << QString(254, QLatin1Char('7'));
-    QTest::newRow("braces make it too long") << QString(127, QLatin1Char('{'));
+    QTest::addColumn<QString>("error");
+    QTest::newRow("empty") << QString() << "Barcode data is empty";
+    QTest::newRow("accented") << QStringLiteral("Caf\u00E9") << "Code 128 cannot encode \"Caf\u00E9\"";
+    // Control characters are shown escaped, never sent along in the message.
+    QTest::newRow("control") << QStringLiteral(
+                                    "a\tb\x1B"
+                                    "p")
+                             << "Code 128 cannot encode \"a\\x09b\\x1Bp\"";
+    QTest::newRow("too long") << QString(254, QLatin1Char('7')) << "Barcode data is too long";
+    QTest::newRow("braces make it too long") << QString(127, QLatin1Char('{')) << "Barcode data is too long";
+    QTest::newRow("253 characters, 5,636 dots") << QString(253, QLatin1Char('7'))
+                                                << "Barcode is too wide for the paper: 2818 modules need 5636 dots, "
+                                                   "the paper has 576";
 }
 
 void TestEscposGenerator::barcodeRefusals() {
     QFETCH(QString, data);
+    QFETCH(QString, error);
     EscPosGenerator g = gen();
     BarcodeOptions options;
     options.align = PosAlign::right;
     const EscPosResult result = g.barcode(data, options);
-    QVERIFY(!result.ok());
+    QCOMPARE(result.error, error);
     QVERIFY(result.bytes.isEmpty());
     QCOMPARE(g.currentStyles().align, PosAlign::left);
-    // 253 characters is the most that fits with "{B".
-    QVERIFY(g.barcode(QString(253, QLatin1Char('7'))).ok());
 }
 
 void TestEscposGenerator::qrStore_data() {
@@ -661,7 +676,11 @@ void TestEscposGenerator::textEncoding_data() {
     QTest::newRow("replacements") << QStringLiteral("It\u2019s \u00B4x\u00B4 \u00BBy \u2022 z")
                                   << lat("It's 'x' \"y . z");
     QTest::newRow("latin-1 kept") << QStringLiteral("Caf\u00E9 \u00A3") << hx("43 61 66 E9 20 A3");
-    QTest::newRow("euro is not latin-1") << QStringLiteral("\u20AC5") << lat("?5");
+    QTest::newRow("Windows-1252 beyond latin-1")
+        << QStringLiteral("\u20AC5 \u2026 \u201Cq\u201D") << hx("80 35 20 85 20 93 71 94");
+    QTest::newRow("pound, degree") << QStringLiteral("\u00A3 4\u00B0") << hx("A3 20 34 B0");
+    QTest::newRow("not in the table") << QStringLiteral("\u0398\u0100") << lat("??");
+    QTest::newRow("C1 controls are controls") << QStringLiteral("a\u0085b\u0090") << lat("a b ");
     QTest::newRow("emoji is one character") << QStringLiteral("a\U0001F600b") << lat("a?b");
     QTest::newRow("printer commands cannot ride in text") << QStringLiteral("a\x1B" "p0b\x1D" "V") << lat("a p0b V");
 }
@@ -687,18 +706,61 @@ void TestEscposGenerator::arabicNamePrintsAndJobCompletes() {
     QCOMPARE(out.cuts, 1);
 }
 
+void TestEscposGenerator::codeTableSelection_data() {
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QByteArray>("start");    // what a job starts with
+    QTest::addColumn<QByteArray>("printed");  // "Café £ 5°€"
+    const QByteArray windows1252 = hx("43 61 66 E9 20 A3 20 35 B0 80");
+    QTest::newRow("default") << "default" << hx("1B 40 1B 74 10 1D 28 44 05 00 14 01 00 02 00") << windows1252;
+    QTest::newRow("XP-N160I") << "XP-N160I" << hx("1B 40 1B 74 10") << windows1252;
+    // A printer with no number for Windows-1252 keeps its own table: only ASCII is certain there.
+    QTest::newRow("no such table") << "" << hx("1B 40") << lat("Caf? ? 5??");
+}
+
 void TestEscposGenerator::codeTableSelection() {
-    EscPosGenerator g(PaperSize::mm80, *CapabilityProfile::load(QStringLiteral("XP-N160I")));
-    COMPARE_BYTES(g.text(QStringLiteral("\u20AC")), hx("1B 24 00 00 1C 2E 3F 0A"));
+    QFETCH(QString, profile);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, printed);
+    const CapabilityProfile capabilities =
+        profile.isEmpty() ? CapabilityProfile{QStringLiteral("plain"), {}, false} : *CapabilityProfile::load(profile);
+    EscPosGenerator g(PaperSize::mm80, capabilities);
+    EscPosJob job(g);
+    job.append(g.text(QStringLiteral("Caf\u00E9 \u00A3 5\u00B0\u20AC")));
+    const EscPosResult result = job.finish();
+    QVERIFY(result.ok());
+    COMPARE_BYTES(result.bytes, start + hx("1B 24 00 00 1C 2E") + printed + hx("0A 0A 0A 0A 0A 0A 1D 56 30"));
+
+    // The printer test ticket selects the table by name; other tables are refused, with the name
+    // shown safely.
     const EscPosResult select = g.setGlobalCodeTable(QStringLiteral("CP1252"));
-    QVERIFY(select.ok());
+    if (profile.isEmpty()) {
+        QCOMPARE(select.error, QStringLiteral("Code table CP1252 is not available in profile plain"));
+        return;
+    }
     COMPARE_BYTES(select.bytes, hx("1B 74 10"));
-    COMPARE_BYTES(g.text(QStringLiteral("\u20AC \u201Cq\u201D \u00E9")),
-                  hx("1B 24 00 00 1C 2E 80 20 93 71 94 20 E9 0A"));
-    QVERIFY(!g.setGlobalCodeTable(QStringLiteral("CP866")).ok());
-    // ESC @ brings the printer's own table back, and Latin-1 with it.
-    g.reset();
-    COMPARE_BYTES(g.text(QStringLiteral("\u20AC")), hx("1B 24 00 00 1C 2E 3F 0A"));
+    COMPARE_BYTES(g.setGlobalCodeTable(QStringLiteral("WPC1252")).bytes, hx("1B 74 10"));
+    QCOMPARE(g.setGlobalCodeTable(QStringLiteral("CP866\x10\x14")).error,
+             QStringLiteral("Code table CP866\\x10\\x14 is not available in profile ") + profile);
+}
+
+void TestEscposGenerator::codeTableReadsBack() {
+    // An independent reader (the system's code page converters) prints the job as the printer
+    // would: with the table selected after ESC @, "Café", "£" and "°" come out as written.
+    EscPosGenerator g(PaperSize::mm58, *CapabilityProfile::load(QStringLiteral("default")));
+    EscPosJob job(g);
+    job.append(g.text(QStringLiteral("Caf\u00E9 Latte \u00A33.50 98\u00B0C")));
+    job.append(g.hr(QChar(0x00B7), 3));  // middle dot rule
+    const EscPosResult result = job.finish();
+    QVERIFY(result.ok());
+    const escpos_test::Printout out = escpos_test::decode(result.bytes);
+    QVERIFY2(out.errors.isEmpty(), qPrintable(out.errors.join(u'\n')));
+    QCOMPARE(out.codeTable, 16);
+    QCOMPARE(out.lines[0].text(), QStringLiteral("Caf\u00E9 Latte \u00A33.50 98\u00B0C"));
+    QCOMPARE(out.lines[1].text(), QStringLiteral("\u00B7\u00B7\u00B7"));
+
+    // The reader is not fooled either: the same bytes without ESC t print as the issue saw them.
+    const escpos_test::Printout bare = escpos_test::decode(hx("1B 40") + QByteArray("Caf\xE9 \xA3 \xB0\n"));
+    QCOMPARE(bare.lines[0].text(), QStringLiteral("Caf\u0398 \u00FA \u2591"));
 }
 
 void TestEscposGenerator::profiles() {

@@ -146,6 +146,10 @@ void TestEscposReceipt::decoderFlagsUnknownCommands() {
     QVERIFY(!escpos_test::decode(hx("1D 28 6B 10 00 31 50 30 41")).errors.isEmpty());  // truncated store
     QVERIFY(!escpos_test::decode(QByteArray("no line feed")).errors.isEmpty());
     QVERIFY(!escpos_test::decode(hx("07")).errors.isEmpty());
+    // ESC a after the line has a position: a printer that honours it only at a line's start ignores it.
+    QVERIFY(!escpos_test::decode(hx("1B 24 00 00 1B 61 31 41 0A")).errors.isEmpty());
+    QVERIFY(escpos_test::decode(hx("1B 61 31 1B 24 00 00 41 0A")).errors.isEmpty());
+    QVERIFY(!escpos_test::decode(hx("1D 28 44 05 00 14 01 00 03 00")).errors.isEmpty());  // no function 3
 }
 
 void TestEscposReceipt::saleReceiptReadsBack_data() {
