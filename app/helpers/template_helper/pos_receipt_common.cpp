@@ -292,6 +292,9 @@ EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocume
         if (!sale) return EscPosResult::failure(kotQrValueMessage());
         content = saleValue(node.value, *sale);
     }
+    // Nothing to encode (a payment link without a UPI id): a printer stores no empty code, so the
+    // node is skipped with a feed, as an undrawable barcode is.
+    if (content.isEmpty()) return {g.feed(0), {}};
     return g.qrcode(content, node.align, escpos::getQrType(node.levelWord), escpos::getQrSize(node.sizeWord));
 }
 

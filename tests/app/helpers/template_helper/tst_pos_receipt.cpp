@@ -345,7 +345,8 @@ void TestPosReceipt::paymentLinkWithoutUpiWarnsAndPrints() {
         InvoicePosHelper::getInvoicePosTemplate(receiptTemplate("InvoicePos", {qr, qr}), &sale, c);
     QVERIFY(r.ok());
     QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please add upi id in settings")});
-    QCOMPARE(decoded(r).qrs.size(), 2);
+    // No link, so no code: both nodes are skipped and the job still prints.
+    QCOMPARE(decoded(r).qrs.size(), 0);
 }
 
 void TestPosReceipt::dispatchByVersion_data() {
