@@ -1,5 +1,6 @@
 #include "tests/support/test_main.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
@@ -24,6 +25,12 @@ std::map<std::string, TestClassRunner>& testClasses() {
 bool registerTestClass(const char* name, TestClassRunner run) {
     testClasses().emplace(name, run);
     return true;
+}
+
+QString screenshotDir() {
+    const QString dir = QStringLiteral(KEMORA_DEFAULT_BUILD_DIR "/screenshots");
+    QDir().mkpath(dir);
+    return dir;
 }
 
 void setTimeZone(const char* tz) {

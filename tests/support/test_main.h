@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
 #include <QTest>
 
 namespace kemora::test {
@@ -20,6 +21,9 @@ void prepareEnvironment();
 void prepareApplication(QApplication& app);
 // Switches the process time zone (TZ) for tests that must run under two zones.
 void setTimeZone(const char* tz);
+
+// Where tests save the screens they grab for a person to look at: `<build folder>/screenshots`.
+QString screenshotDir();
 
 using TestClassRunner = int (*)(int argc, char** argv);
 bool registerTestClass(const char* name, TestClassRunner run);

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <zint.h>
 
 namespace kemora::pdf {
@@ -28,6 +29,12 @@ int zintSymbology(Symbology s) {
     return BARCODE_CODE128;
 }
 
+// zint's messages start with "Error 261: " or "Warning 261: "; the number means nothing to a user.
+QString encoderMessage(const char* errtxt) {
+    static const QRegularExpression prefix(QStringLiteral("^(Error|Warning) \\d+: "));
+    return QString::fromLatin1(errtxt).remove(prefix);
+}
+
 struct SymbolDeleter {
     void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
 };
@@ -39,6 +46,10 @@ Barcode::~Barcode() = default;
 Barcode::Result Barcode::create(Symbology symbology, const QString& data, double width, double height,
                                 bool showText, QColor color) {
     if (data.isEmpty()) return {nullptr, QStringLiteral("Nothing to encode")};
+    // NaN fails both comparisons; a box larger than any page is no use either.
+    auto usable = [](double v) { return v > 0 && v <= kMaxPageSide; };
+    if (!usable(width) || !usable(height))
+        return {nullptr, QStringLiteral("A code needs a width and a height above 0 points and at most %1").arg(kMaxPageSide)};
     // zint would quietly upper-case Code 39 input; a label must print what it was given or fail.
     if (symbology == Symbology::Code39 && !isCode39Text(data))
         return {nullptr, QStringLiteral("Code 39 cannot encode \"%1\"").arg(data)};
@@ -53,9 +64,9 @@ Barcode::Result Barcode::create(Symbology symbology, const QString& data, double
     const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                                    int(utf8.size()));
     // A non-compliant symbol (a GS1 check digit that does not add up, …) would scan as wrong data.
-    if (rc >= ZINT_ERROR || rc == ZINT_WARN_NONCOMPLIANT) return {nullptr, QString::fromLatin1(sym->errtxt)};
+    if (rc >= ZINT_ERROR || rc == ZINT_WARN_NONCOMPLIANT) return {nullptr, encoderMessage(sym->errtxt)};
     if (ZBarcode_Buffer_Vector(sym.get(), 0) >= ZINT_ERROR || !sym->vector)
-        return {nullptr, QString::fromLatin1(sym->errtxt)};
+        return {nullptr, encoderMessage(sym->errtxt)};
 
     std::unique_ptr<Barcode> b(new Barcode);
     b->m_w = width;

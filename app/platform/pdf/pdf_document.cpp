@@ -4,17 +4,21 @@
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
 
-#include <QBuffer>
+#include <QIODevice>
+#include <QStringList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 
 namespace kemora::pdf {
 
 namespace {
 constexpr double kEpsilon = 1e-6;
+// Content closer than this to a page edge is not reported (rounding of borders and glyph boxes).
+constexpr double kOverflowTolerance = 0.01;
 
 struct PageRequest {
     PageFormat format;
@@ -30,6 +34,37 @@ struct FlowRequest {
     int maxPages = 1000;
 };
 
+// Collects the writer's output in chunks: a long document's bytes are not copied again and again as
+// one growing array would be (time and peak memory that would grow with the length).
+class ChunkSink final : public QIODevice {
+public:
+    ChunkSink() { open(QIODevice::WriteOnly); }
+    QByteArray take() {
+        QByteArray all;
+        all.reserve(m_size);
+        for (const QByteArray& c : m_chunks) all.append(c);
+        m_chunks.clear();
+        return all;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (m_chunks.empty() || m_chunks.back().size() + len > kChunk) {
+            m_chunks.emplace_back();
+            m_chunks.back().reserve(std::max<qint64>(kChunk, len));
+        }
+        m_chunks.back().append(data, len);
+        m_size += len;
+        return len;
+    }
+
+private:
+    static constexpr qint64 kChunk = 1 << 20;
+    std::vector<QByteArray> m_chunks;
+    qint64 m_size = 0;
+};
+
 PdfResult failure(PdfError e, QString message) {
     PdfResult r;
     r.error = e;
@@ -40,6 +75,46 @@ PdfResult failure(PdfError e, QString message) {
 
 // ---- tree ----
 
+namespace {
+bool usableMargins(const EdgeInsets& m) {
+    return std::isfinite(m.left) && std::isfinite(m.top) && std::isfinite(m.right) && std::isfinite(m.bottom);
+}
+
+// A page the writer and the viewers can carry: positive, bounded sides of at most kMaxPageSide (a
+// roll's height is resolved later) and margins that leave room.
+bool usablePage(const PageFormat& f, const EdgeInsets& m) {
+    if (!(f.width > 0 && f.width <= kMaxPageSide) || !usableMargins(m) || m.horizontal() > f.width) return false;
+    if (f.isRoll()) return true;
+    return f.height > 0 && f.height <= kMaxPageSide && m.vertical() <= f.height;
+}
+
+PdfResult unusablePage() { return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size")); }
+
+// A roll's resolved length must make a page too.
+PdfResult checkRollLength(double height) {
+    if (std::isfinite(height) && height <= kMaxPageSide) return {};
+    return failure(PdfError::InvalidPage,
+                   std::isfinite(height)
+                       ? QStringLiteral("The roll would be %1 points long; a page can be at most %2")
+                             .arg(height, 0, 'f', 0)
+                             .arg(kMaxPageSide, 0, 'f', 0)
+                       : QStringLiteral("A page has no usable size"));
+}
+}  // namespace
+
+QString PdfResult::overflowMessage() const {
+    QStringList lines;
+    for (const PageOverflow& o : overflows) {
+        QStringList sides;
+        const std::pair<double, const char*> edges[] = {
+            {o.top, "top"}, {o.right, "right"}, {o.bottom, "bottom"}, {o.left, "left"}};
+        for (const auto& [by, edge] : edges)
+            if (by > 0) sides << QStringLiteral("%1 pt past the %2 edge").arg(by, 0, 'f', 1).arg(QLatin1String(edge));
+        lines << QStringLiteral("Page %1: %2").arg(o.page + 1).arg(sides.join(QStringLiteral(", ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 struct DocumentTree::Impl {
     struct Page {
         PageFormat format;
@@ -48,8 +123,11 @@ struct DocumentTree::Impl {
     };
     std::vector<Page> pages;
     std::optional<FlowRequest> flow;
-    std::vector<ElementPtr> footers;
+    std::vector<ElementPtr> footers;      // one per page of a flow (null where the builder gave none)
+    std::vector<int> contentLastPage;     // a flow element's last page: it is released after that one
     bool compress = true;
+    std::optional<PdfResult> refused;     // a tree that must not be laid out (a document built twice)
+    bool spent = false;                   // written: its elements are gone
 
     bool laidOut = false;
     PdfResult layoutResult;
@@ -57,6 +135,11 @@ struct DocumentTree::Impl {
 
     PdfResult layoutPages();
     PdfResult layoutFlow();
+    // Splits the measured flow content into pages, with `reserved(i)` points kept for page i's footer.
+    PdfResult paginate(const std::function<double(int)>& reserved, double contentH, std::vector<LaidOutPage>& out,
+                       double& endY);
+    void paint(QPainter& painter, int index, HitMap* hits, PaintExtent* extent) const;
+    void release(int index);
 };
 
 DocumentTree::DocumentTree() : d(std::make_unique<Impl>()) {}
@@ -64,17 +147,16 @@ DocumentTree::~DocumentTree() = default;
 
 PdfResult DocumentTree::Impl::layoutPages() {
     for (Page& p : pages) {
+        if (!usablePage(p.format, p.margins)) return unusablePage();
         const double contentW = p.format.width - p.margins.horizontal();
-        if (!(p.format.width > 0) || contentW < 0 || (!p.format.isRoll() && !(p.format.height > 0)))
-            return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size"));
         LaidOutPage out;
         out.margins = p.margins;
-        QSizeF content;
         if (p.format.isRoll()) {
-            content = p.root ? p.root->layout({0, contentW, 0, kUnbounded}) : QSizeF();
+            const QSizeF content = p.root ? p.root->layout({0, contentW, 0, kUnbounded}) : QSizeF();
             out.size = QSizeF(p.format.width, content.height() + p.margins.vertical());
+            if (PdfResult r = checkRollLength(out.size.height()); !r.ok()) return r;
         } else {
-            const double contentH = std::max(0.0, p.format.height - p.margins.vertical());
+            const double contentH = p.format.height - p.margins.vertical();
             if (p.root) p.root->layout({0, contentW, 0, contentH});
             out.size = QSizeF(p.format.width, p.format.height);
         }
@@ -84,45 +166,35 @@ PdfResult DocumentTree::Impl::layoutPages() {
     return {};
 }
 
-PdfResult DocumentTree::Impl::layoutFlow() {
+PdfResult DocumentTree::Impl::paginate(const std::function<double(int)>& reserved, double contentH,
+                                       std::vector<LaidOutPage>& out, double& endY) {
     FlowRequest& f = *flow;
-    if (f.content.empty()) return {};  // no page: nothing to print
-    const double contentW = f.format.width - f.margins.horizontal();
-    if (!(f.format.width > 0) || contentW < 0)
-        return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size"));
     const bool roll = f.format.isRoll();
-    const double contentH = roll ? kUnbounded : std::max(0.0, f.format.height - f.margins.vertical());
-    const Constraints across{0, contentW, 0, kUnbounded};
-
-    double footerH = 0;
-    if (f.footer) {
-        if (auto probe = f.footer({0, 1})) footerH = probe->layout(across).height();
-    }
-    const double avail = contentH - footerH;
-    const int limit = std::max(1, f.maxPages);
-
-    std::vector<LaidOutPage> out(1);
+    out.assign(1, {});
+    contentLastPage.assign(f.content.size(), 0);
     double y = 0;
+    auto avail = [&] { return contentH - reserved(int(out.size()) - 1); };
     auto newPage = [&]() -> bool {
-        if (int(out.size()) >= limit) return false;
+        if (int(out.size()) >= f.maxPages) return false;
         out.emplace_back();
         y = 0;
         return true;
     };
-    const PdfResult tooMany =
-        failure(PdfError::PageLimitExceeded, QStringLiteral("The document needs more than %1 pages").arg(limit));
+    const PdfResult tooMany = failure(PdfError::PageLimitExceeded,
+                                      QStringLiteral("The document needs more than %1 pages").arg(f.maxPages));
 
-    for (ElementPtr& e : f.content) {
-        const QSizeF s = e->layout(across);
-        auto* table = dynamic_cast<Table*>(e.get());
-        if (table && !roll && y + s.height() > avail + kEpsilon) {
+    for (size_t index = 0; index < f.content.size(); ++index) {
+        Element* e = f.content[index].get();
+        const QSizeF s = e->size();
+        auto* table = dynamic_cast<Table*>(e);
+        if (table && !roll && y + s.height() > avail() + kEpsilon) {
             const auto& heights = table->rowHeights();
             int i = 0;
             const int n = int(heights.size());
             while (i < n) {
                 double h = 0;
                 int j = i;
-                while (j < n && y + h + heights[j] <= avail + kEpsilon) h += heights[j++];
+                while (j < n && y + h + heights[j] <= avail() + kEpsilon) h += heights[j++];
                 if (j == i) {
                     if (y > 0) {
                         if (!newPage()) return tooMany;
@@ -130,29 +202,82 @@ PdfResult DocumentTree::Impl::layoutFlow() {
                     }
                     h = heights[j++];  // a row taller than a page goes alone, overflowing it
                 }
-                out.back().pieces.push_back({e.get(), QPointF(f.margins.left, f.margins.top + y), i, j});
+                out.back().pieces.push_back({e, QPointF(f.margins.left, f.margins.top + y), i, j});
                 y += h;
                 i = j;
                 if (i < n && !newPage()) return tooMany;
             }
+        } else {
+            if (!roll && y > 0 && y + s.height() > avail() + kEpsilon && !newPage()) return tooMany;
+            out.back().pieces.push_back({e, QPointF(f.margins.left, f.margins.top + y)});
+            y += s.height();
+        }
+        contentLastPage[index] = int(out.size()) - 1;
+    }
+    endY = y;
+    return {};
+}
+
+PdfResult DocumentTree::Impl::layoutFlow() {
+    FlowRequest& f = *flow;
+    if (f.maxPages <= 0)
+        return failure(PdfError::InvalidPageLimit, QStringLiteral("A page flow needs a limit of at least one page"));
+    if (f.content.empty()) return {};  // no page: nothing to print
+    if (!usablePage(f.format, f.margins)) return unusablePage();
+    const bool roll = f.format.isRoll();
+    const double contentW = f.format.width - f.margins.horizontal();
+    const double contentH = roll ? kUnbounded : f.format.height - f.margins.vertical();
+    const Constraints across{0, contentW, 0, kUnbounded};
+    for (ElementPtr& e : f.content) e->layout(across);  // once: only the page breaks depend on the footers
+
+    // Each page keeps the room its own footer needs. The footers depend on the page count, known only
+    // once the content is split, so the split is made again while a footer outgrows its room; rooms only
+    // grow, so this settles (and after a few rounds every page keeps the tallest footer's room).
+    auto footerHeight = [&](int index, int count) {
+        ElementPtr footer = f.footer ? f.footer({index, count}) : nullptr;
+        return footer ? footer->layout(across).height() : 0.0;
+    };
+    std::vector<double> room;
+    double roomElsewhere = roll ? 0 : footerHeight(0, 1);
+    constexpr int kRounds = 6;
+    std::vector<LaidOutPage> out;
+    double endY = 0;
+    for (int round = 0;; ++round) {
+        auto reserved = [&](int i) { return i < int(room.size()) ? room[i] : roomElsewhere; };
+        if (PdfResult r = paginate(reserved, contentH, out, endY); !r.ok()) return r;
+        const int count = int(out.size());
+        footers.clear();
+        footers.resize(count);
+        bool fits = true;
+        std::vector<double> heights(count, 0);
+        for (int i = 0; i < count && f.footer; ++i) {
+            footers[i] = f.footer({i, count});
+            heights[i] = footers[i] ? footers[i]->layout(across).height() : 0;
+            fits = fits && heights[i] <= reserved(i) + kEpsilon;
+        }
+        if (fits || roll || round == kRounds) break;
+        const double tallest = *std::max_element(heights.begin(), heights.end());
+        if (round + 1 == kRounds) {  // the last split: every page keeps the tallest footer's room
+            room.clear();
+            roomElsewhere = std::max(roomElsewhere, tallest);
             continue;
         }
-        if (!roll && y > 0 && y + s.height() > avail + kEpsilon && !newPage()) return tooMany;
-        out.back().pieces.push_back({e.get(), QPointF(f.margins.left, f.margins.top + y)});
-        y += s.height();
+        room.resize(count, roomElsewhere);
+        for (int i = 0; i < count; ++i) room[i] = std::max(room[i], heights[i]);
+        roomElsewhere = std::max(roomElsewhere, tallest);
     }
 
     const int count = int(out.size());
     for (int i = 0; i < count; ++i) {
         LaidOutPage& page = out[i];
         page.margins = f.margins;
-        page.size = QSizeF(f.format.width, roll ? y + footerH + f.margins.vertical() : f.format.height);
-        if (!f.footer) continue;
-        ElementPtr footer = f.footer({i, count});
-        if (!footer) continue;
-        const double h = footer->layout(across).height();
-        page.pieces.push_back({footer.get(), QPointF(f.margins.left, page.size.height() - f.margins.bottom - h)});
-        footers.push_back(std::move(footer));
+        const double footerH = footers[i] ? footers[i]->size().height() : 0;
+        page.size = QSizeF(f.format.width, roll ? endY + footerH + f.margins.vertical() : f.format.height);
+        if (roll)
+            if (PdfResult r = checkRollLength(page.size.height()); !r.ok()) return r;
+        if (footers[i])
+            page.pieces.push_back(
+                {footers[i].get(), QPointF(f.margins.left, page.size.height() - f.margins.bottom - footerH)});
     }
     result = std::move(out);
     return {};
@@ -163,7 +288,7 @@ PdfResult DocumentTree::layout() {
     d->laidOut = true;
     d->result.clear();
     d->footers.clear();
-    PdfResult r = d->flow ? d->layoutFlow() : d->layoutPages();
+    PdfResult r = d->refused ? *d->refused : d->flow ? d->layoutFlow() : d->layoutPages();
     if (r.ok() && d->result.empty()) r = failure(PdfError::NothingToPrint, QStringLiteral("Nothing to print"));
     if (!r.ok()) d->result.clear();
     r.pageCount = int(d->result.size());
@@ -175,9 +300,9 @@ int DocumentTree::pageCount() const { return int(d->result.size()); }
 
 const LaidOutPage& DocumentTree::page(int index) const { return d->result.at(index); }
 
-void DocumentTree::paintPage(QPainter& painter, int index, HitMap* hits) const {
-    const LaidOutPage& page = d->result.at(index);
-    PaintContext ctx{&painter, hits};
+void DocumentTree::Impl::paint(QPainter& painter, int index, HitMap* hits, PaintExtent* extent) const {
+    const LaidOutPage& page = result.at(index);
+    PaintContext ctx{&painter, hits, extent};
     for (const auto& piece : page.pieces) {
         if (piece.firstRow >= 0)
             static_cast<const Table*>(piece.element)->paintRows(ctx, piece.at, piece.firstRow, piece.lastRow);
@@ -186,15 +311,37 @@ void DocumentTree::paintPage(QPainter& painter, int index, HitMap* hits) const {
     }
 }
 
-PdfResult DocumentTree::writePdf() {
+void DocumentTree::paintPage(QPainter& painter, int index, HitMap* hits) const {
+    d->paint(painter, index, hits, nullptr);
+}
+
+// Frees what page `index` painted and nothing later needs: memory stays flat however long the document.
+void DocumentTree::Impl::release(int index) {
+    LaidOutPage& page = result[index];
+    for (const auto& piece : page.pieces)
+        if (piece.firstRow >= 0)
+            const_cast<Table*>(static_cast<const Table*>(piece.element))->releaseRows(piece.firstRow, piece.lastRow);
+    page.pieces.clear();
+    if (flow) {
+        for (size_t i = 0; i < contentLastPage.size(); ++i)
+            if (contentLastPage[i] == index) flow->content[i].reset();
+        if (index < int(footers.size())) footers[index].reset();
+    } else if (index < int(pages.size())) {
+        pages[index].root.reset();
+    }
+}
+
+PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
+    if (d->spent)
+        return failure(PdfError::AlreadyBuilt, QStringLiteral("The document has already been written"));
     PdfResult r = layout();
     if (!r.ok()) return r;
+    d->spent = releaseAsPainted;
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    ChunkSink sink;
     std::vector<QSizeF> sizes;
     {
-        QPdfWriter writer(&buffer);
+        QPdfWriter writer(&sink);
         writer.setResolution(72);  // one painter unit = one point
         QPainter painter;
         for (int i = 0; i < pageCount(); ++i) {
@@ -216,16 +363,24 @@ PdfResult DocumentTree::writePdf() {
             painter.resetTransform();
             painter.translate(0, roundedHeight - size.height());
             painter.setRenderHint(QPainter::Antialiasing);
-            paintPage(painter, i);
+            PaintExtent extent{painter.transform().inverted(), {}};
+            d->paint(painter, i, nullptr, &extent);
+            if (releaseAsPainted) d->release(i);
+            const QRectF& e = extent.rect;
+            const PageOverflow o{i, std::max(0.0, -e.left()), std::max(0.0, -e.top()),
+                                 std::max(0.0, e.right() - size.width()), std::max(0.0, e.bottom() - size.height())};
+            if (!e.isNull() && std::max({o.left, o.top, o.right, o.bottom}) > kOverflowTolerance)
+                r.overflows.push_back(o);
         }
         painter.end();
     }
-    QByteArray bytes = detail::rewritePdf(buffer.data(), sizes, !d->compress);
+    const QByteArray written = sink.take();
+    QByteArray bytes = detail::rewritePdf(written, sizes, !d->compress);
     if (bytes.isEmpty()) {
         // Should the writer's layout ever change, print with its own (whole-point) page boxes rather
         // than not at all.
         qWarning("pdf: page boxes left as written");
-        bytes = buffer.data();
+        bytes = written;
     }
     r.bytes = std::move(bytes);
     return r;
@@ -237,6 +392,7 @@ struct Document::Impl {
     std::vector<PageRequest> pages;
     std::optional<FlowRequest> flow;
     bool compress = true;
+    bool built = false;
 };
 
 Document::Document() : d(std::make_unique<Impl>()) {}
@@ -262,6 +418,12 @@ std::shared_ptr<DocumentTree> Document::build() {
     FontRegistry::instance().ensureDefaultFont();
     std::shared_ptr<DocumentTree> tree(new DocumentTree);
     tree->d->compress = d->compress;
+    if (d->built) {
+        // Its content went to the first tree; an empty second one would read as "Nothing to print".
+        tree->d->refused = failure(PdfError::AlreadyBuilt, QStringLiteral("The document has already been built"));
+        return tree;
+    }
+    d->built = true;
     if (d->flow) {
         tree->d->flow = std::move(d->flow);
         d->flow.reset();
@@ -277,6 +439,6 @@ std::shared_ptr<DocumentTree> Document::build() {
     return tree;
 }
 
-PdfResult Document::save() { return build()->writePdf(); }
+PdfResult Document::save() { return build()->writePdf(true); }
 
 }  // namespace kemora::pdf

@@ -8,12 +8,13 @@
 #include "app/platform/pdf/pdf_layout.h"
 
 #include <QByteArray>
+#include <cmath>
 #include <functional>
 
 namespace kemora::pdf {
 
 // A page size in points; a roll has an unbounded height (its page is as tall as its content plus its
-// margins). The formats carry no margins of their own.
+// margins, at most kMaxPageSide). The formats carry no margins of their own.
 struct PageFormat {
     double width = 0;
     double height = 0;
@@ -27,7 +28,7 @@ struct PageFormat {
     static PageFormat millimetres(double w, double h) {
         return {w * kPointsPerMm, h < kUnbounded ? h * kPointsPerMm : kUnbounded};
     }
-    bool isRoll() const { return !(height < kUnbounded); }
+    bool isRoll() const { return std::isinf(height) && height > 0; }
     PageFormat landscape() const { return isRoll() ? *this : PageFormat{height, width}; }
 };
 
@@ -42,8 +43,16 @@ enum class PdfError {
     None,
     NothingToPrint,     // the document has no page
     PageLimitExceeded,  // a page flow needs more pages than its limit
-    InvalidPage,        // a page without a usable size
+    InvalidPage,        // a page without a usable size (or a roll longer than a page can be)
+    InvalidPageLimit,   // a page flow limited to less than one page
+    AlreadyBuilt,       // the document (or its tree) was already built or written once
     WriteFailed,
+};
+
+// Content painted past a page's edges (it is printed, not clipped): how far past each edge, in points.
+struct PageOverflow {
+    int page = 0;  // from 0
+    double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 struct PdfResult {
@@ -51,7 +60,11 @@ struct PdfResult {
     PdfError error = PdfError::None;
     QString message;
     int pageCount = 0;
+    // Pages whose content runs past their edges; the document is still written.
+    std::vector<PageOverflow> overflows;
     bool ok() const { return error == PdfError::None; }
+    // One line per overflowing page ("Page 4: 40.0 pt past the bottom edge"); empty when none.
+    QString overflowMessage() const;
 };
 
 // A laid-out page, ready to paint onto a PDF writer or a widget.
@@ -80,8 +93,9 @@ public:
     int pageCount() const;
 
     // Page flow: the content continues on new pages of the format; tables split between rows; the
-    // footer is built for every page (it may run on a worker thread, so it must own its data); more
-    // than `maxPages` pages fail the document. A flow replaces any explicit pages.
+    // footer is built for every page (it may run on a worker thread, so it must own its data) and each
+    // page keeps room for its own footer; more than `maxPages` pages fail the document, and a limit
+    // below one page is refused. A flow replaces any explicit pages.
     void setFlow(const PageFormat& format, const EdgeInsets& margins, std::vector<ElementPtr> content,
                  PageBuilder footer = {}, int maxPages = 1000);
 
@@ -90,7 +104,8 @@ public:
     bool compressed() const;
 
     // Runs the page builders now, on this thread, and hands over the element trees; the tree owns
-    // everything it paints, so it may be laid out and written on another thread.
+    // everything it paints, so it may be laid out and written on another thread. A document is built
+    // once: building it again gives a tree that fails with AlreadyBuilt.
     std::shared_ptr<DocumentTree> build();
     // build() + write, here.
     PdfResult save();
@@ -103,14 +118,17 @@ private:
 class DocumentTree {
 public:
     ~DocumentTree();
-    // Measures every page (once); a flow over its limit, or no page at all, is an error.
+    // Measures every page (once); a flow over its limit, a page without a usable size, or no page at
+    // all, is an error.
     PdfResult layout();
     int pageCount() const;
     const LaidOutPage& page(int index) const;
     // Paints page `index` with its top-left corner at the painter's origin, one unit per point.
     void paintPage(QPainter& painter, int index, HitMap* hits = nullptr) const;
-    // Lays out (if needed) and writes the PDF bytes.
-    PdfResult writePdf();
+    // Lays out (if needed) and writes the PDF bytes, page by page. With `releaseAsPainted` each page's
+    // elements are freed once painted, so that memory stays flat with length; the tree is spent then (it
+    // paints nothing and cannot be written again). Document::save() and saveAsync() release.
+    PdfResult writePdf(bool releaseAsPainted = false);
 
 private:
     friend class Document;

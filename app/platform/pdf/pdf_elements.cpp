@@ -44,8 +44,14 @@ QSizeF Element::layout(const Constraints& c) {
     return m_size;
 }
 
+void PaintExtent::add(const QPainter& painter, const QRectF& r) {
+    if (r.isEmpty()) return;
+    rect |= (painter.transform() * deviceToPage).mapRect(r);
+}
+
 void Element::paint(PaintContext& ctx, QPointF at) const {
     if (ctx.hits) ctx.hits->add(this, ctx.painter->transform().mapRect(QRectF(at, m_size)));
+    if (ctx.extent) ctx.extent->add(*ctx.painter, QRectF(at, m_size));
     doPaint(ctx, at);
 }
 

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ namespace kemora::pdf {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
+// The longest page side PDF viewers accept (200 inches).
+inline constexpr double kMaxPageSide = 14400;
 
 struct EdgeInsets {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -86,9 +89,17 @@ private:
     std::vector<HitRecord> m_records;
 };
 
+// The area painted on one page, in page coordinates: what lies past the page's edges is reported.
+struct PaintExtent {
+    QTransform deviceToPage;  // the inverse of the painter's transform at the page's origin
+    QRectF rect;              // union of every painted element's box
+    void add(const QPainter& painter, const QRectF& r);
+};
+
 struct PaintContext {
     QPainter* painter = nullptr;
-    HitMap* hits = nullptr;  // records every painted element when set
+    HitMap* hits = nullptr;         // records every painted element when set
+    PaintExtent* extent = nullptr;  // collects the painted area when set
 };
 
 class Element {

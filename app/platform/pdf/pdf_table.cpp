@@ -6,11 +6,36 @@
 
 namespace kemora::pdf {
 
+void Table::setRowSource(int count, std::function<TableRow(int)> build) {
+    m_sourceCount = build ? std::max(0, count) : 0;
+    m_source = std::move(build);
+}
+
+int Table::rowCount() const { return int(rows.size()) + m_sourceCount; }
+
+const TableRow& Table::rowAt(int i, TableRow& scratch) const {
+    if (i < int(rows.size())) return rows[i];
+    scratch = m_source(i - int(rows.size()));
+    return scratch;
+}
+
 int Table::columnCount() const {
     if (!columnWeights.empty()) return int(columnWeights.size());
     size_t n = 0;
-    for (auto& r : rows) n = std::max(n, r.cells.size());
+    TableRow scratch;
+    for (int i = 0; i < rowCount(); ++i) n = std::max(n, rowAt(i, scratch).cells.size());
     return int(n);
+}
+
+void Table::layoutCells(const TableRow& r) const {
+    for (size_t k = 0; k < m_columnWidths.size() && k < r.cells.size(); ++k) {
+        const double w = m_columnWidths[k];
+        r.cells[k]->layout({w, w, 0, kUnbounded});
+    }
+}
+
+void Table::releaseRows(int first, int last) {
+    for (int i = std::max(0, first); i < last && i < int(rows.size()); ++i) rows[i].cells.clear();
 }
 
 QSizeF Table::doLayout(const Constraints& c) {
@@ -27,16 +52,20 @@ QSizeF Table::doLayout(const Constraints& c) {
         for (int k = 0; k < cols; ++k) m_columnWidths[k] = total > 0 ? width * weights[k] / total : 0;
     } else {
         // Nothing to share: each column is as wide as its widest cell.
-        for (auto& r : rows)
+        TableRow scratch;
+        for (int i = 0; i < rowCount(); ++i) {
+            const TableRow& r = rowAt(i, scratch);
             for (int k = 0; k < cols && k < int(r.cells.size()); ++k)
                 m_columnWidths[k] = std::max(m_columnWidths[k], r.cells[k]->layout({}).width());
+        }
         width = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);
     }
 
-    m_rowHeights.assign(rows.size(), 0);
+    m_rowHeights.assign(rowCount(), 0);
     double height = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        TableRow& r = rows[i];
+    TableRow scratch;
+    for (int i = 0; i < rowCount(); ++i) {
+        const TableRow& r = rowAt(i, scratch);
         double tallest = 0;
         for (int k = 0; k < cols && k < int(r.cells.size()); ++k) {
             const double w = m_columnWidths[k];
@@ -48,18 +77,22 @@ QSizeF Table::doLayout(const Constraints& c) {
     return c.constrain({width, height});
 }
 
-void Table::doPaint(PaintContext& ctx, QPointF at) const { paintRows(ctx, at, 0, int(rows.size())); }
+void Table::doPaint(PaintContext& ctx, QPointF at) const { paintRows(ctx, at, 0, rowCount()); }
 
 void Table::paintRows(PaintContext& ctx, QPointF at, int first, int last) const {
     QPainter& p = *ctx.painter;
     const int cols = int(m_columnWidths.size());
     const double width = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);
-    first = std::clamp(first, 0, int(rows.size()));
-    last = std::clamp(last, first, int(rows.size()));
+    first = std::clamp(first, 0, rowCount());
+    last = std::clamp(last, first, rowCount());
+    if (ctx.extent) ctx.extent->add(p, QRectF(at, QSizeF(width, std::accumulate(m_rowHeights.begin() + first,
+                                                                               m_rowHeights.begin() + last, 0.0))));
 
     double y = at.y();
+    TableRow scratch;
     for (int i = first; i < last; ++i) {
-        const TableRow& r = rows[i];
+        const TableRow& r = rowAt(i, scratch);
+        if (&r == &scratch) layoutCells(r);  // a row from the source: measured before, built anew
         const double h = m_rowHeights[i];
         const QRectF rowRect(at.x(), y, width, h);
         if (r.decoration.fill && r.decoration.fill->alpha() > 0) {

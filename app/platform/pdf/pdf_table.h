@@ -3,6 +3,8 @@
 
 #include "app/platform/pdf/pdf_elements.h"
 
+#include <functional>
+
 namespace kemora::pdf {
 
 // A row's own decoration: a background and side lines, drawn around the whole row or around each of
@@ -43,19 +45,32 @@ public:
     TableBorder border;
 
     TableRow& addRow() { return rows.emplace_back(); }
+    // Rows built on demand, after `rows`: row `index` (from 0) is built when the table is measured and
+    // again when it is painted, then dropped, so that a long report does not hold all its rows at once.
+    // The builder may run on a worker thread: it must own its data.
+    void setRowSource(int count, std::function<TableRow(int index)> build);
+    int rowCount() const;
     int columnCount() const;
     const std::vector<double>& columnWidths() const { return m_columnWidths; }
     const std::vector<double>& rowHeights() const { return m_rowHeights; }
 
     // Paints rows [first, last) with row `first` at `at`; the page flow uses it to split a table.
     void paintRows(PaintContext& ctx, QPointF at, int first, int last) const;
+    // Drops the cells of rows [first, last) once they are printed for good (a document being written).
+    void releaseRows(int first, int last);
 
 protected:
     QSizeF doLayout(const Constraints& c) override;
     void doPaint(PaintContext& ctx, QPointF at) const override;
 
 private:
+    // Row `i` of the whole table: a stored row, or one built from the source into `scratch`.
+    const TableRow& rowAt(int i, TableRow& scratch) const;
+    void layoutCells(const TableRow& r) const;
+
     std::vector<double> m_columnWidths, m_rowHeights;
+    int m_sourceCount = 0;
+    std::function<TableRow(int)> m_source;
 };
 
 }  // namespace kemora::pdf

@@ -19,7 +19,8 @@ namespace {
 
 struct Face {
     QString family;
-    QString styleName;
+    QString styleName;          // pins the one face given, so that bold and italic are synthesized
+    bool realStyles = false;    // the family's own bold and italic faces are loaded: no pin
 };
 
 // Text is laid out in pixels of the default device with the font's pixel size equal to its size in
@@ -97,11 +98,22 @@ bool FontRegistry::ensureDefaultFont() {
         QReadLocker locker(&impl().lock);
         if (impl().defaultFace) return true;
     }
-    for (const char* path : {":/fonts/DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+    // Bundled rather than looked up on the system: another copy or another font would change metrics.
+    std::optional<Face> regular;
+    for (const char* path : {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf", ":/fonts/DejaVuSans-Oblique.ttf",
+                             ":/fonts/DejaVuSans-BoldOblique.ttf"}) {
         QFile f(QString::fromLatin1(path));
-        if (f.open(QIODevice::ReadOnly) && setDefaultFont(f.readAll())) return true;
+        std::optional<Face> face = f.open(QIODevice::ReadOnly) ? impl().add(f.readAll()) : std::nullopt;
+        if (!face) {
+            qWarning("pdf: the bundled font %s cannot be read", path);
+            return false;
+        }
+        if (!regular) regular = face;
     }
-    return false;
+    regular->realStyles = true;
+    QWriteLocker locker(&impl().lock);
+    impl().defaultFace = regular;
+    return true;
 }
 
 QFont FontRegistry::font(const TextStyle& style) const {
@@ -117,7 +129,7 @@ QFont FontRegistry::font(const TextStyle& style) const {
     QFont f;
     if (face) {
         f.setFamily(face->family);
-        if (!face->styleName.isEmpty()) f.setStyleName(face->styleName);
+        if (!face->realStyles && !face->styleName.isEmpty()) f.setStyleName(face->styleName);
     } else {
         f.setFamily(QStringLiteral("DejaVu Sans"));
     }

@@ -13,7 +13,7 @@ namespace kemora::pdf {
 struct TextStyle {
     QString font;  // a registered font name; empty (or unknown) = the document's default font
     double size = 10;
-    bool bold = false;    // synthesized from the one registered face
+    bool bold = false;    // the family's bold face; synthesized for a font registered from one face
     bool italic = false;  // likewise
     QColor color = Qt::black;
     double letterSpacing = 0;  // points added after every character
@@ -31,12 +31,13 @@ public:
     bool registerFont(const QString& name, const QByteArray& bytes);
     bool contains(const QString& name) const;
     // The face for a style: the registered face of `style.font` (the default one when it is unknown),
-    // at the style's size, with bold and italic synthesized from that face, hinting off.
+    // at the style's size, hinting off. Bold and italic are the default family's real faces, and are
+    // synthesized from the one face of a font registered from bytes.
     QFont font(const TextStyle& style) const;
-    // Makes sure the default document font (DejaVu Sans, which covers "₹") is loaded; returns false
-    // when no copy of it can be found.
+    // Makes sure the default document font is loaded: DejaVu Sans (which covers "₹"), bundled with the
+    // program in its four faces; false only if the bundle cannot be read.
     bool ensureDefaultFont();
-    // Replaces the default document font.
+    // Replaces the default document font with one face (bold and italic synthesized from it).
     bool setDefaultFont(const QByteArray& bytes);
 
 private:

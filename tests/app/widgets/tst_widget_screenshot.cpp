@@ -131,12 +131,6 @@ QWidget* smallForm(CustomerForm* f) {
     return page;
 }
 
-QString screenshotDir() {
-    const QString dir = QDir(QStringLiteral(QT_TESTCASE_BUILDDIR)).absoluteFilePath(QStringLiteral("../screenshots"));
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 }  // namespace
 
 class TestWidgetScreenshot : public QObject {
@@ -170,7 +164,7 @@ private Q_SLOTS:
 
         const QImage shot = window.grab().toImage();
         QCOMPARE(shot.size() / shot.devicePixelRatio(), size);
-        QVERIFY(shot.save(QDir(screenshotDir()).filePath(file)));
+        QVERIFY(shot.save(QDir(kemora::test::screenshotDir()).filePath(file)));
 
         QList<QWidget*> items;
         for (QWidget* w : window.findChildren<QWidget*>())

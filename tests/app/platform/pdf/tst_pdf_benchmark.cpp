@@ -1,5 +1,5 @@
-// Speed of the layout layer against raw QPainter calls on QPdfWriter, and linearity of long page flows,
-// in CPU time of the writing thread.
+// Speed of the layout layer against raw QPainter calls on QPdfWriter, linearity of long page flows in
+// CPU time of the writing thread, and peak memory of long flows.
 // Exact figures go to docs/pdf_layout.md; the bounds asserted here are loose so that a busy or
 // sanitized build does not fail on timing.
 #include "app/platform/pdf/pdf_document.h"
@@ -9,9 +9,13 @@
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
-#include <ctime>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
 
 using namespace kemora::pdf;
 
@@ -42,21 +46,28 @@ ElementPtr text(const QString& s, double size = 9, bool bold = false, TextAlign 
     return make<Text>(s, st, a);
 }
 
-std::unique_ptr<Table> invoiceTable(int rows) {
+TableRow bodyRow(int r) {
+    TableRow row;
+    for (int c = 0; c < kCols; ++c) {
+        auto cell = make<Box>(text(cellText(r, c)));
+        cell->padding = EdgeInsets::all(2);
+        row.add(std::move(cell));
+    }
+    return row;
+}
+
+// The body rows are stored, or built on demand (`rowSource`), as a long report gives them.
+std::unique_ptr<Table> invoiceTable(int rows, bool rowSource = false) {
     auto t = make<Table>();
     t->columnWeights = {3, 1, 1, 1, 1, 1};
     t->border = TableBorder::all(Qt::black, 0.5);
     auto& head = t->addRow();
     head.decoration.fill = QColor(232, 245, 233);
     for (int c = 0; c < kCols; ++c) head.add(text(QStringLiteral("Head %1").arg(c + 1), 9, true, TextAlign::Center));
-    for (int r = 0; r < rows; ++r) {
-        auto& row = t->addRow();
-        for (int c = 0; c < kCols; ++c) {
-            auto cell = make<Box>(text(cellText(r, c)));
-            cell->padding = EdgeInsets::all(2);
-            row.add(std::move(cell));
-        }
-    }
+    if (rowSource)
+        t->setRowSource(rows, bodyRow);
+    else
+        for (int r = 0; r < rows; ++r) t->rows.push_back(bodyRow(r));
     return t;
 }
 
@@ -137,12 +148,12 @@ qint64 rawPage() {
 }
 
 // A flow whose table fills `pages` A4 pages.
-qint64 flow(int pages, int* pageCount) {
+qint64 flow(int pages, int* pageCount, bool rowSource = false) {
     CpuTimer t;
     t.start();
     Document doc;
     std::vector<ElementPtr> content;
-    content.push_back(invoiceTable(pages * 51 - 1));  // about 51 rows of 15.6 points fit a page
+    content.push_back(invoiceTable(pages * 51 - 1, rowSource));  // about 51 rows of 15.6 points fit a page
     doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content),
                 [](const PageContext& pc) {
                     return text(QStringLiteral("Page No: %1 of %2").arg(pc.index + 1).arg(pc.count), 8);
@@ -153,6 +164,21 @@ qint64 flow(int pages, int* pageCount) {
     if (!r.ok()) qFatal("flow failed: %s", qPrintable(r.message));
     *pageCount = r.pageCount;
     return ns;
+}
+
+// Peak resident memory, in kB, of a fresh process (this test run again) that writes one flow of `pages`
+// pages.
+long childPeakKb(int pages, bool rowSource) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KEMORA_PDF_MEMORY_CHILD"), QStringLiteral("%1 %2").arg(pages).arg(rowSource));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-class"), QStringLiteral("TestPdfBenchmark"), QStringLiteral("memoryFlatWithLength")});
+    if (!child.waitForFinished(240000)) return -1;
+    static const QRegularExpression re(QStringLiteral("peak-kb (\\d+)"));
+    const auto m = re.match(QString::fromUtf8(child.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toLong() : -1;
 }
 
 template <class F>
@@ -179,23 +205,54 @@ private Q_SLOTS:
         QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
     }
 
+    // Pages are painted and released one by one and a long table's rows are built on demand, so a
+    // 400-page flow peaks within twice the memory of a one-page one (each written by a fresh process).
+    void memoryFlatWithLength() {
+        if (const QString job = qEnvironmentVariable("KEMORA_PDF_MEMORY_CHILD"); !job.isEmpty()) {
+            int count = 0;
+            flow(job.section(' ', 0, 0).toInt(), &count, job.section(' ', 1, 1) == QLatin1String("1"));
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("pages %d peak-kb %ld\n", count, usage.ru_maxrss);
+            std::fflush(stdout);
+            return;
+        }
+        const long one = childPeakKb(1, true), many = childPeakKb(400, true), stored = childPeakKb(400, false);
+        QVERIFY2(one > 0 && many > 0 && stored > 0, "a child run failed");
+        qInfo("peak memory: 1-page flow %.1f MB; 400-page flow %.1f MB (%.2fx) with rows built on demand, "
+              "%.1f MB with all rows stored",
+              one / 1024.0, many / 1024.0, double(many) / double(one), stored / 1024.0);
+        QVERIFY2(many < 2 * one, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(many).arg(one)));
+    }
+
     void longFlowsAreLinear() {
-        int one = 0, hundred = 0, twoHundred = 0;
-        flow(1, &one);
-        const qint64 t1 = best(5, [&] { return flow(1, &one); });
-        const qint64 t100 = best(3, [&] { return flow(100, &hundred); });
-        const qint64 t200 = best(3, [&] { return flow(200, &twoHundred); });
+        int one = 0, fifty = 0, fourHundred = 0;
+        flow(1, &one, true);
+        double p1 = 0, p50 = 0, p400 = 0;
+        // Interleaved, best of each, so that load on the machine hits both lengths alike; a burst can
+        // still tip one attempt, a real growth with length fails all three.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            qint64 t1 = std::numeric_limits<qint64>::max(), t50 = t1, t400 = t1;
+            for (int run = 0; run < 3; ++run) {
+                t1 = std::min(t1, flow(1, &one, true));
+                t50 = std::min(t50, flow(50, &fifty, true));
+                t400 = std::min(t400, flow(400, &fourHundred, true));
+            }
+            // per-page costs, so that a page more or less does not skew the comparison
+            p1 = double(t1), p50 = double(t50) / fifty, p400 = double(t400) / fourHundred;
+            qInfo("flow: 1 page %.2f ms; %d pages %.1f ms (%.2f ms a page); %d pages %.1f ms (%.2f ms a page); "
+                  "400-page flow / (400 x 1 page) = %.2f; per page 400 vs 50 = %.3f",
+                  t1 / 1e6, fifty, t50 / 1e6, p50 / 1e6, fourHundred, t400 / 1e6, p400 / 1e6, p400 / p1, p400 / p50);
+            if (qAbs(p400 / p50 - 1) <= 0.10) break;
+        }
         QCOMPARE(one, 1);
-        QVERIFY2(hundred >= 95 && hundred <= 105, qPrintable(QString::number(hundred)));
-        QVERIFY2(twoHundred >= 190 && twoHundred <= 210, qPrintable(QString::number(twoHundred)));
-        // per-page costs, so that a page more or less does not skew the comparison
-        const double p1 = double(t1), p100 = double(t100) / hundred, p200 = double(t200) / twoHundred;
-        qInfo("flow: 1 page %.2f ms; %d pages %.1f ms (%.2f ms a page); %d pages %.1f ms (%.2f ms a page); "
-              "200-page flow / (200 x 1 page) = %.2f; per page 200 vs 100 = %.2f",
-              t1 / 1e6, hundred, t100 / 1e6, p100 / 1e6, twoHundred, t200 / 1e6, p200 / 1e6, p200 / p1, p200 / p100);
-        // Loose on purpose (CI runs tests side by side): quadratic re-layout would double the per-page cost.
-        QVERIFY2(p200 / p100 < 1.9, qPrintable(QString::number(p200 / p100)));
-        QVERIFY2(p200 / p1 < 4, "a page costs far more in a long flow than alone");
+        QVERIFY2(fifty >= 48 && fifty <= 52, qPrintable(QString::number(fifty)));
+        QVERIFY2(fourHundred >= 380 && fourHundred <= 410, qPrintable(QString::number(fourHundred)));
+        // Flat is within 10% (what a quiet machine shows); under heavy load all three attempts can drift
+        // to 1.2, so the hard bound is 1.25 and the drift is only reported.
+        if (qAbs(p400 / p50 - 1) > 0.10) qWarning("per-page cost 400 vs 50 pages: %.3f (loaded machine?)", p400 / p50);
+        QVERIFY2(p400 / p50 < 1.25 && p400 / p50 > 0.75, qPrintable(QString::number(p400 / p50)));
+        QVERIFY2(p400 / p1 < 4, "a page costs far more in a long flow than alone");
     }
 };
 

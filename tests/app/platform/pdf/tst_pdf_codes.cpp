@@ -5,6 +5,8 @@
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
+#include <QElapsedTimer>
+
 #include <ZXing/ReadBarcode.h>
 
 using namespace kemora::pdf;
@@ -104,6 +106,33 @@ private Q_SLOTS:
         const auto code = Barcode::create(symbology, data, 100, 40);
         QVERIFY(!code.element);
         QVERIFY(!code.error.isEmpty());
+        // the encoder's own numbering ("Error 261: ", "Warning 261: ") means nothing to a user
+        QVERIFY2(!code.error.contains(QRegularExpression("^(Error|Warning) \\d+")), qPrintable(code.error));
+    }
+
+    // A box no symbol can fill is refused at once rather than drawn invisibly (or slowly).
+    void unusableBoxIsAnError_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("zero width") << 0.0 << 40.0;
+        QTest::newRow("zero height") << 100.0 << 0.0;
+        QTest::newRow("negative") << -100.0 << -40.0;
+        QTest::newRow("NaN width") << nan << 40.0;
+        QTest::newRow("NaN height") << 100.0 << nan;
+        QTest::newRow("unbounded") << std::numeric_limits<double>::infinity() << 40.0;
+    }
+    void unusableBoxIsAnError() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        for (Symbology s : {Symbology::Code128, Symbology::QrCode}) {
+            QElapsedTimer clock;
+            clock.start();
+            const auto code = Barcode::create(s, "ABC123", width, height);
+            QVERIFY(clock.elapsed() < 100);
+            QVERIFY(!code.element);
+            QCOMPARE(code.error, QStringLiteral("A code needs a width and a height above 0 points and at most 14400"));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
-// Pages of the layout layer, read back with poppler: exact sizes, rolls, page counts, empty documents,
-// stream compression, the page flow and writing on a worker thread.
+// Pages of the layout layer, read back with poppler: exact sizes, impossible sizes, rolls, page counts,
+// empty documents, stream compression, the page flow and its footers, overflow reports and writing on a
+// worker thread.
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_file_fixup.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
         row("A6", PageFormat::a6(), 297.638, 419.528);
         row("Custom 50 x 25 mm", PageFormat::millimetres(50, 25), 141.732, 70.8661);
         row("landscape A4", PageFormat::a4().landscape(), 841.89, 595.276);
+        row("the longest side a viewer takes", PageFormat{14400, 300}, 14400, 300);
     }
     void pageSizesAreExact() {
         QFETCH(double, w);
@@ -51,6 +53,68 @@ private Q_SLOTS:
         QCOMPARE(sizes.size(), 1);
         QVERIFY2(qAbs(sizes[0].width() - expectW) < 0.01 && qAbs(sizes[0].height() - expectH) < 0.01,
                  qPrintable(QStringLiteral("%1 x %2").arg(sizes[0].width()).arg(sizes[0].height())));
+    }
+
+    // Sizes no writer or viewer can carry are refused, for explicit pages and flows alike.
+    void impossiblePagesAreRefused_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("margin");
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("height 0") << 300.0 << 0.0 << 10.0;
+        QTest::newRow("width 0") << 0.0 << 300.0 << 0.0;
+        QTest::newRow("negative height") << 300.0 << -50.0 << 0.0;
+        QTest::newRow("unbounded width") << kUnbounded << 300.0 << 10.0;
+        QTest::newRow("NaN width") << nan << 300.0 << 10.0;
+        QTest::newRow("NaN height") << 300.0 << nan << 10.0;
+        QTest::newRow("unbounded upwards") << 300.0 << -kUnbounded << 10.0;
+        QTest::newRow("margins taller than the page") << 300.0 << 100.0 << 60.0;
+        QTest::newRow("margins wider than a roll") << 100.0 << kUnbounded << 60.0;
+        QTest::newRow("NaN margins") << 300.0 << 300.0 << nan;
+        QTest::newRow("20,000 wide") << 20000.0 << 300.0 << 10.0;
+        QTest::newRow("20,000 tall") << 300.0 << 20000.0 << 10.0;
+    }
+    void impossiblePagesAreRefused() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(double, margin);
+        for (bool flow : {false, true}) {
+            Document doc;
+            if (flow) {
+                std::vector<ElementPtr> content;
+                content.push_back(label("x"));
+                doc.setFlow({w, h}, EdgeInsets::all(margin), std::move(content));
+            } else {
+                doc.addPage({w, h}, EdgeInsets::all(margin), [](const PageContext&) { return label("x"); });
+            }
+            const PdfResult r = doc.save();
+            QCOMPARE(r.error, PdfError::InvalidPage);
+            QCOMPARE(r.message, QStringLiteral("A page has no usable size"));
+            QVERIFY(r.bytes.isEmpty());
+        }
+    }
+
+    // A roll longer than a page can be is refused with its length, not written with an unreadable box.
+    void overlongRollIsRefused() {
+        for (bool flow : {false, true}) {
+            Document doc;
+            if (flow) {
+                std::vector<ElementPtr> content;
+                for (int i = 0; i < 3; ++i) content.push_back(make<Spacer>(50, 5000));
+                doc.setFlow(PageFormat::roll80(), EdgeInsets::all(10), std::move(content));
+            } else {
+                doc.addPage(PageFormat::roll80(), EdgeInsets::all(10),
+                            [](const PageContext&) { return make<Spacer>(50, 15000); });
+            }
+            const PdfResult r = doc.save();
+            QCOMPARE(r.error, PdfError::InvalidPage);
+            QCOMPARE(r.message, QStringLiteral("The roll would be %1 points long; a page can be at most 14400")
+                                    .arg(15020));
+            QVERIFY(r.bytes.isEmpty());
+        }
+        Document unbounded;
+        unbounded.addPage(PageFormat::roll57(), {}, [](const PageContext&) { return make<Spacer>(50, kUnbounded); });
+        QCOMPARE(unbounded.save().message, QStringLiteral("A page has no usable size"));
     }
 
     // A roll page is as tall as its content plus its top and bottom margins; content keeps its place.
@@ -109,6 +173,124 @@ private Q_SLOTS:
         const PdfResult flow = empty.save();
         QCOMPARE(flow.error, PdfError::NothingToPrint);
         QVERIFY(flow.bytes.isEmpty());
+    }
+
+    // A document is built once: saving it again says so instead of "Nothing to print".
+    void secondSaveSaysWhatHappened() {
+        Document doc;
+        doc.addPage(PageFormat::a6(), {}, [](const PageContext&) { return label("once"); });
+        QVERIFY(doc.save().ok());
+        const PdfResult again = doc.save();
+        QCOMPARE(again.error, PdfError::AlreadyBuilt);
+        QCOMPARE(again.message, QStringLiteral("The document has already been built"));
+        QVERIFY(again.bytes.isEmpty());
+
+        Document flow;
+        std::vector<ElementPtr> content;
+        content.push_back(label("once"));
+        flow.setFlow(PageFormat::a6(), {}, std::move(content));
+        auto tree = flow.build();
+        QVERIFY(tree->writePdf(true).ok());
+        QCOMPARE(tree->writePdf(true).message, QStringLiteral("The document has already been written"));
+        QCOMPARE(flow.save().error, PdfError::AlreadyBuilt);
+    }
+
+    void pageLimitBelowOneIsRefused_data() {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("0") << 0;
+        QTest::newRow("-3") << -3;
+    }
+    void pageLimitBelowOneIsRefused() {
+        QFETCH(int, limit);
+        Document doc;
+        std::vector<ElementPtr> content;
+        content.push_back(label("x"));
+        doc.setFlow(PageFormat::a6(), {}, std::move(content), {}, limit);
+        const PdfResult r = doc.save();
+        QCOMPARE(r.error, PdfError::InvalidPageLimit);
+        QCOMPARE(r.message, QStringLiteral("A page flow needs a limit of at least one page"));
+        QVERIFY(r.bytes.isEmpty());
+    }
+
+    // Content past a page's edge is still printed, and the result names the page and the distance.
+    void overflowIsReported() {
+        const PageFormat a6 = PageFormat::a6();
+        Document doc;
+        doc.addPage(a6, EdgeInsets::all(20), [](const PageContext&) { return label("Fits"); });
+        doc.addPage(a6, EdgeInsets::all(20), [a6](const PageContext& pc) {
+            auto col = make<Column>();
+            col->mainAxisMax = false;
+            auto tall = make<Box>();
+            tall->height = Dimension::fixed(a6.height - 40 - 14);
+            col->add(std::move(tall));
+            auto bottom = make<Box>(label(QStringLiteral("Page %1 of %2").arg(pc.index + 1).arg(pc.count)));
+            bottom->height = Dimension::fixed(14 + 40);  // 40 points more than the page has
+            bottom->alignment = Alignment::bottomLeft();
+            bottom->fill = QColor(Qt::black);
+            col->add(std::move(bottom));
+            return col;
+        });
+        const PdfResult r = doc.save();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.overflows.size(), size_t(1));
+        QCOMPARE(r.overflows[0].page, 1);
+        QVERIFY2(qAbs(r.overflows[0].bottom - 20) < 0.01, qPrintable(QString::number(r.overflows[0].bottom)));
+        QCOMPARE(r.overflows[0].top + r.overflows[0].left + r.overflows[0].right, 0.0);
+        QCOMPARE(r.overflowMessage(), QStringLiteral("Page 2: 20.0 pt past the bottom edge"));
+        // still printed: two pages, the filled box reaches the page's last row of pixels
+        Probe probe;
+        const QString path = probe.write(r.bytes);
+        QCOMPARE(Probe::pageSizes(path).size(), 2);
+        const QImage page = probe.render(path, 2);
+        QVERIFY(Probe::dark(page, 30, page.height() - 1));
+    }
+
+    // A footer taller on some pages than on others keeps every row clear of it, whichever pages it grows
+    // on; the rows all print once, in order.
+    void pageDependentFooterNeverOverprints_data() {
+        QTest::addColumn<bool>("tallOnLast");
+        QTest::newRow("taller on every page but the last") << false;
+        QTest::newRow("taller on the last page only") << true;
+    }
+    void pageDependentFooterNeverOverprints() {
+        QFETCH(bool, tallOnLast);
+        auto table = make<Table>();
+        table->columnWeights = {1, 3};
+        for (int i = 1; i <= 120; ++i) {
+            auto& row = table->addRow();
+            row.add(label(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')))).add(label(QStringLiteral("Item")));
+        }
+        std::vector<ElementPtr> content;
+        content.push_back(std::move(table));
+        Document doc;
+        doc.setFlow(PageFormat::a5(), EdgeInsets::all(20), std::move(content), [tallOnLast](const PageContext& pc) {
+            const bool last = pc.index + 1 == pc.count;
+            QString text = QStringLiteral("FOOT Page %1 of %2").arg(pc.index + 1).arg(pc.count);
+            if (last == tallOnLast) text += QStringLiteral("\nFOOT one\nFOOT two\nFOOT three");
+            return label(text);
+        });
+        const PdfResult r = doc.save();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QVERIFY(r.pageCount >= 3);
+        QVERIFY(r.overflows.empty());
+        Probe probe;
+        const auto words = Probe::words(probe.write(r.bytes));
+        QList<int> rows;
+        for (int page = 1; page <= r.pageCount; ++page) {
+            QRectF footer;
+            for (const auto& w : words)
+                if (w.page == page && w.text == "FOOT") footer |= w.box;
+            const bool last = page == r.pageCount;
+            QCOMPARE(footer.height() > 40, last == tallOnLast);
+            for (const auto& w : words) {
+                if (w.page != page || !w.text.startsWith('S')) continue;
+                QVERIFY2(!w.box.intersects(footer) && w.box.bottom() <= footer.top(),
+                         qPrintable(QStringLiteral("%1 on page %2 runs into the footer").arg(w.text).arg(page)));
+                rows.append(w.text.mid(1).toInt());
+            }
+        }
+        QCOMPARE(rows.size(), 120);
+        for (int i = 0; i < 120; ++i) QCOMPARE(rows[i], i + 1);
     }
 
     // Compression off leaves the page content readable in the file; both forms read back the same.
@@ -180,6 +362,7 @@ private Q_SLOTS:
         const PdfResult r = build(20);
         QVERIFY2(r.ok(), qPrintable(r.message));
         QVERIFY(r.pageCount > 1);
+        QVERIFY(r.overflows.empty());
         Probe probe;
         const QString path = probe.write(r.bytes);
         QCOMPARE(Probe::pageSizes(path).size(), r.pageCount);

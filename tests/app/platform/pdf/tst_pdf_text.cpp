@@ -1,9 +1,12 @@
 // Text of the layout layer read back with poppler: fonts from bytes, embedding, "₹", Arabic,
-// synthesized bold, line breaks, wrapping, alignment and letter spacing.
+// real and synthesized bold, the bundled default font, line breaks, wrapping, alignment and letter
+// spacing.
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
+
+#include <QProcess>
 
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
@@ -100,6 +103,84 @@ private Q_SLOTS:
         const double regular = Probe::ink(img, words[0].box.toRect());
         const double bold = Probe::ink(img, words[1].box.toRect());
         QVERIFY2(regular > 0.05 && bold > regular * 1.15, qPrintable(QStringLiteral("%1 %2").arg(regular).arg(bold)));
+    }
+
+    // The default family's real bold face: clearly more ink than regular (pixels at 150 dpi), and the
+    // bold and oblique faces themselves in the file.
+    void defaultFontHasRealBoldAndItalic() {
+        auto col = make<Column>();
+        col->crossAxis = CrossAxisAlignment::Start;
+        col->mainAxisMax = false;
+        col->add(make<Text>("TAX INVOICE", style(24, {}, false)));
+        col->add(make<Text>("TAX INVOICE", style(24, {}, true)));
+        TextStyle italic = style(12);
+        italic.italic = true;
+        col->add(make<Text>("Slanted", italic));
+        Probe probe;
+        const QString path = probe.write(singlePage(std::move(col)));
+        const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {path}));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans-Bold\\s+CID TrueType")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans-Oblique\\s+CID TrueType")), qPrintable(fonts));
+        const double dpi = 150, scale = dpi / 72;
+        const QImage img = probe.render(path, 1, int(dpi));
+        const auto words = Probe::words(path);
+        QList<QRectF> lines;  // the two "TAX INVOICE" lines, top to bottom
+        for (const auto& w : words) {
+            if (w.text != "TAX" && w.text != "INVOICE") continue;
+            if (lines.isEmpty() || qAbs(lines.last().top() - w.box.top()) > 5) lines.append(w.box);
+            else lines.last() |= w.box;
+        }
+        QCOMPARE(lines.size(), 2);
+        auto darkPixels = [&](const QRectF& r) {
+            const QRect area = QRectF(r.topLeft() * scale, r.bottomRight() * scale).toAlignedRect();
+            int n = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) n += Probe::dark(img, x, y) ? 1 : 0;
+            return n;
+        };
+        const int regular = darkPixels(lines[0]), bold = darkPixels(lines[1]);
+        QVERIFY2(regular > 100 && bold >= 1.5 * regular, qPrintable(QStringLiteral("%1 %2").arg(regular).arg(bold)));
+    }
+
+    // The default font comes from the program itself: with every system font hidden, a child run of this
+    // test still embeds DejaVu Sans (regular and bold) and sets text to the same width.
+    void defaultFontIsBundled() {
+        const auto measure = [] {
+            Text t(QStringLiteral("Quarterly total 1,250.00"), style(11));
+            t.wrap = false;
+            return t.layout({}).width();
+        };
+        if (const QString out = qEnvironmentVariable("KEMORA_PDF_FONT_CHILD"); !out.isEmpty()) {
+            auto col = make<Column>();
+            col->add(make<Text>("Bundled", style(12))).add(make<Text>("Heavy", style(12, {}, true)));
+            QFile f(out);
+            if (f.open(QIODevice::WriteOnly)) f.write(singlePage(std::move(col)));
+            std::printf("width %.4f\n", measure());
+            std::fflush(stdout);
+            return;
+        }
+        Probe probe;
+        const QString config = probe.path("empty-fonts.conf");
+        QFile conf(config);
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+        conf.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("FONTCONFIG_FILE", config);
+        env.insert("KEMORA_PDF_FONT_CHILD", probe.path("child.pdf"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"-class", "TestPdfText", "defaultFontIsBundled"});
+        QVERIFY(child.waitForFinished(120000));
+        const QString out = QString::fromUtf8(child.readAllStandardOutput());
+        const auto m = QRegularExpression("width ([0-9.]+)").match(out);
+        QVERIFY2(m.hasMatch(), qPrintable(out + QString::fromUtf8(child.readAllStandardError())));
+        QVERIFY2(qAbs(m.captured(1).toDouble() - measure()) < 0.01, qPrintable(out));
+        const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {probe.path("child.pdf")}));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans\\s+CID TrueType\\s+Identity-H\\s+yes")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans-Bold\\s+CID TrueType\\s+Identity-H\\s+yes")),
+                 qPrintable(fonts));
+        QVERIFY(Probe::text(probe.path("child.pdf")).contains("Bundled"));
     }
 
     // Italic is slanted from the same face: no oblique face in the file, and the text still reads back.
