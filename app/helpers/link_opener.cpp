@@ -40,13 +40,15 @@ bool isAllowedLink(const QUrl& url) {
 }
 
 std::optional<QUrl> checkedLink(const QString& address) {
-    QUrl url(address.trimmed(), QUrl::StrictMode);
-    if (!isAllowedLink(url)) return std::nullopt;
-    if (url.scheme().toLower() == QLatin1String("tel")) {
-        const QString number = whatsapp::phoneText(url.path());
+    const QString trimmed = address.trimmed();
+    if (trimmed.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
+        // A number as typed ("+91 98470-12345") goes to the dialler as digits and "+" only.
+        const QString number = whatsapp::phoneText(trimmed.mid(4));
         if (number.isEmpty()) return std::nullopt;
-        url = QUrl(QStringLiteral("tel:") + number);
+        return QUrl(QStringLiteral("tel:") + number);
     }
+    const QUrl url(trimmed, QUrl::StrictMode);
+    if (!isAllowedLink(url)) return std::nullopt;
     return url;
 }
 
