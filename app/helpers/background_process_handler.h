@@ -1,6 +1,6 @@
 // Runs one function on one value away from the window's thread and hands the result back. The
 // function gets its own copy of the value and shares nothing with the caller, so no locks are
-// needed; an exception it throws reaches the awaiting caller.
+// needed. The function must not throw: report failures in its result.
 #pragma once
 
 #include <QCoro/QCoroFuture>

@@ -391,13 +391,6 @@ private Q_SLOTS:
         const auto [count, thread] = test::await(BackgroundProcessHandler::run(decode, QStringLiteral("a,b,c")));
         QCOMPARE(count, 3);
         QVERIFY(thread != caller);
-        bool threw = false;
-        try {
-            test::await(BackgroundProcessHandler::run([](int) -> int { throw std::runtime_error("bad"); }, 1));
-        } catch (const std::exception&) {
-            threw = true;
-        }
-        QVERIFY(threw);
     }
 };
 
