@@ -114,7 +114,8 @@ QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
     DialogOptions options;
     options.margins = QMargins();
     const QString illustration = QString::fromLatin1(illustrationOf(type));
-    const NavResult result = co_await nav->showDialog(
+    // Named first: GCC 12 destroys a temporary inside a co_await expression twice.
+    auto shown = nav->showDialog(
         [message, illustration] {
             QWidget* content = confirmDialogContent({.illustration = illustration,
                                                      .message = message,
@@ -127,6 +128,7 @@ QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
             return frame;
         },
         options);
+    const NavResult result = co_await std::move(shown);
     // A dialog closed without a button counts as "No".
     co_return result && result->isValid() && result->toBool();
 }
@@ -209,7 +211,7 @@ QCoro::Task<QString> showColorPicker(QString current) {
     const QColor start = current.isEmpty() ? QColor::fromRgba(0xFFFF0000) : getStringToColor(current);
     DialogOptions options;
     options.dismissible = false;
-    co_await nav->showDialog(
+    auto shown = nav->showDialog(
         [result, start] {
             auto* body = new QWidget;
             body->setAttribute(Qt::WA_TranslucentBackground);
@@ -238,6 +240,7 @@ QCoro::Task<QString> showColorPicker(QString current) {
             return makeDialogFrame(body, dialogBackground(), {});
         },
         options);
+    co_await std::move(shown);
     co_return *result;
 }
 

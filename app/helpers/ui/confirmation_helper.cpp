@@ -13,7 +13,7 @@ QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, st
     if (!nav) co_return std::nullopt;
     DialogOptions options;
     options.margins = QMargins(12, 12, 12, 12);
-    NavResult result = co_await nav->showDialog(
+    auto shown = nav->showDialog(
         [message, onYes = std::move(onYes), onNo = std::move(onNo)] {
             // The buttons only run the callbacks: each callback closes the dialog itself.
             QWidget* content = confirmDialogContent({.illustration = QStringLiteral("assets/svg/success.svg"),
@@ -29,6 +29,7 @@ QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, st
             return frame;
         },
         options);
+    NavResult result = co_await std::move(shown);
     co_return result && result->isValid() ? result : NavResult();
 }
 

@@ -46,11 +46,14 @@ enum class LinkForm { send, clickToChat };
 // The bot when its switch is on, else the chat link. False when the link could not be opened.
 QCoro::Task<bool> deliver(QString phone, QString text, LinkForm form) {
     if (SettingsHelper::isCloudWhatsappBotEnabled()) {
-        co_await WhatsappBot::current()->sendMessage(phone, text);
+        // Tasks are named first: GCC 12 destroys a temporary inside a co_await expression twice.
+        auto sent = WhatsappBot::current()->sendMessage(phone, text);
+        co_await std::move(sent);
         co_return true;
     }
     const QString link = form == LinkForm::send ? whatsapp::sendLink(phone, text) : whatsapp::clickToChatLink(phone, text);
-    co_return co_await openUrl(link);
+    auto opened = openUrl(link);
+    co_return co_await std::move(opened);
 }
 
 QCoro::Task<> sendJobSheetMessage(QString templateText, JobSheetModel jobSheet, LinkForm form) {
@@ -58,7 +61,8 @@ QCoro::Task<> sendJobSheetMessage(QString templateText, JobSheetModel jobSheet, 
     if (!whatsapp::isSendablePhone(phone)) co_return;
     const QString text =
         whatsapp::fillMessage(templateText, whatsapp::jobSheetMessageValues(jobSheet, currentLocation(), phone));
-    if (!co_await deliver(phone, text, form)) qCInfo(lcWhatsapp) << "Could not launch";
+    auto delivered = deliver(phone, text, form);
+    if (!co_await std::move(delivered)) qCInfo(lcWhatsapp) << "Could not launch";
 }
 
 }  // namespace
@@ -86,7 +90,8 @@ QCoro::Task<> sendLocalWhatsAppMessage(std::optional<QString> phone, QString inv
     sale.discount = discount;
     sale.subTotal = subTotal;
     const QString text = whatsapp::fillMessage(templateText, whatsapp::saleMessageValues(sale));
-    if (!co_await deliver(sale.phone, text, LinkForm::send)) snackbarV2(AlertType::error, couldNotOpenWhatsappText());
+    auto delivered = deliver(sale.phone, text, LinkForm::send);
+    if (!co_await std::move(delivered)) snackbarV2(AlertType::error, couldNotOpenWhatsappText());
 }
 
 }  // namespace PosHelpers
@@ -96,8 +101,9 @@ namespace RepairHelpers {
 QCoro::Task<> sendLocalWhatsAppMessageAddJobSheet(JobSheetModel jobSheet) {
     const auto* notification = repairNotification();
     if (!notification || !notification->isAddJobSheetLocal.value_or(false)) co_return;
-    co_await sendJobSheetMessage(notification->localTemplateAddJobSheet.value_or(QString()), std::move(jobSheet),
-                                 LinkForm::send);
+    auto sending = sendJobSheetMessage(notification->localTemplateAddJobSheet.value_or(QString()), std::move(jobSheet),
+                                       LinkForm::send);
+    co_await std::move(sending);
 }
 
 QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet) {
@@ -107,8 +113,9 @@ QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet) {
     const RepairStatusModel* status =
         statuses ? whatsapp::statusRecord(statuses->repairStatusList.value(), jobSheet.status) : nullptr;
     if (!status) co_return;
-    co_await sendJobSheetMessage(status->whatsappTemplateLocal.value_or(QString()), std::move(jobSheet),
-                                 LinkForm::clickToChat);
+    auto sending = sendJobSheetMessage(status->whatsappTemplateLocal.value_or(QString()), std::move(jobSheet),
+                                       LinkForm::clickToChat);
+    co_await std::move(sending);
 }
 
 }  // namespace RepairHelpers

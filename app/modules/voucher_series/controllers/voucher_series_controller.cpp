@@ -10,7 +10,8 @@ void VoucherSeriesController::onInit() { getData(); }
 
 QCoro::Task<> VoucherSeriesController::getData() {
     QPointer<VoucherSeriesController> self(this);
-    const auto series = co_await SettingsServices::getVoucherSeries();
+    auto loading = SettingsServices::getVoucherSeries();
+    const auto series = co_await std::move(loading);
     if (!self || !series) co_return;
     voucherSeriesList.assign(*series);
 }
