@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/ui/alert_helper.h"
+#include "app/helpers/ui/dialogue.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -42,7 +44,8 @@ QWidget* topBar(bool backButton) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 12, 0);
     if (backButton) {
-        auto* back = new IconButtonV2({.onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft, .iconsize = 22});
+        auto* back = new IconButtonV2(
+            {.bgColor = QColor(Qt::transparent), .onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft, .iconsize = 22});
         back->setObjectName(QStringLiteral("back"));
         row->addWidget(back);
     }
@@ -73,8 +76,11 @@ protected:
         p.fillRect(QRectF(0, 8, width(), 1.5), primary);
         const QRectF badge(width() / 2.0 - 22, 8 - 0, 44, 44);
         p.setPen(QPen(primary, 1.5));
-        p.setBrush(getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+        p.setBrush(dialogBackground());
         p.drawEllipse(badge);
+        QSvgRenderer logo(QStringLiteral(":/assets/logos/logo_icon.svg"));
+        if (logo.isValid()) logo.render(&p, badge.adjusted(8, 8, -8, -8));
+        else p.drawPixmap(badge.adjusted(11, 11, -11, -11).topLeft(), iconPixmap(IconKind::check, primary, 22, devicePixelRatioF()));
     }
 };
 
@@ -143,9 +149,17 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     m_contact = text(contactLine({}), 13);
     m_contact->setObjectName(QStringLiteral("contactLine"));
     cardColumn->addWidget(new CustomExpansionTile(QStringLiteral("What should i do if the issue persists?"), {m_contact}));
-    column->addWidget(card, 0, Qt::AlignHCenter);
-    card->setMinimumWidth(qMin(1000, 320));
-    column->addWidget(new LogoRule, 0);
+    // The card and the rule under it take the width up to 1000, centred.
+    auto centred = [column](QWidget* w) {
+        w->setSizePolicy(QSizePolicy::Expanding, w->sizePolicy().verticalPolicy());
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(w, 1000);
+        row->addStretch(1);
+        column->addLayout(row);
+    };
+    centred(card);
+    centred(new LogoRule);
     column->addSpacing(100);
     column->addStretch(1);
     scroll->setWidget(body);

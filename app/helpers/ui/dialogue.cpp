@@ -74,7 +74,7 @@ QWidget* makeDialogFrame(QWidget* child, QColor background, std::function<QSize(
 }
 
 QColor dialogBackground() {
-    return getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+    return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
 }
 
 namespace {
@@ -99,7 +99,7 @@ void CustomDialogue::showDialogue(QWidget* context, DialogContent child, CloseCa
     (void)context;
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    const QColor background = getThemeStatus() ? QColor::fromRgba(0xFF142438) : QColor(Qt::white);
+    const QColor background = !getThemeStatus() ? QColor::fromRgba(0xFF142438) : QColor(Qt::white);
     DialogOptions options;
     options.dismissible = barrierDismissible;
     auto task = nav->showDialog(
@@ -114,7 +114,7 @@ void CustomDialogue::showBottomSheet(QWidget* context, DialogContent child, Clos
     (void)context;
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    const QColor background = getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor::fromRgba(0xFFEBECF1);
+    const QColor background = !getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor::fromRgba(0xFFEBECF1);
     DialogOptions options;
     options.dismissible = dismissible;
     options.bottomSheet = true;
