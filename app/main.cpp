@@ -1,11 +1,33 @@
 // Start-up: the application-wide services in their fixed order, then the window on "/auth".
+#include "app/helpers/http_overrides.h"
+#include "app/helpers/network_connection_helper.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    using namespace kemora;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kemora"));
     QApplication::setApplicationName(QStringLiteral("Kemora"));
-    return kemora::runApplication(app);
+    // The one HTTP client, before anything talks to a server.
+    MyHttpOverrides::install();
+    // Whole-run controllers: the connectivity watch, then the session state (whose start installs
+    // the window-close confirmation).
+    Registry::instance().putPermanent<NetworkManager>();
+    Registry::instance().putPermanent<UserstateController>();
+    if (!SharedPref::init()) {
+        std::fprintf(stderr, "Kemora cannot open its preferences in %s\n", qPrintable(SharedPref::filePath()));
+        return 1;
+    }
+    if (!SettingsHelper::init()) {
+        std::fprintf(stderr, "Kemora cannot load its local settings\n");
+        return 1;
+    }
+    return runApplication(app);
 }

@@ -1,6 +1,7 @@
 // The process-wide HTTP client. Every HTTP use of the program goes through the one
 // QNetworkAccessManager made here: it validates certificates with the platform's standard
-// validation and adds no exception of its own (no ignored TLS errors anywhere).
+// validation and adds no exception of its own (no ignored TLS errors anywhere). It follows no
+// redirect by itself.
 #pragma once
 
 class QNetworkAccessManager;

@@ -7,6 +7,7 @@
 #include "app/platform/toasts.h"
 
 #include <QBuffer>
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QPalette>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace kemora {
 namespace {
@@ -128,7 +130,9 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
 
     const QString logoPath = doc->value().logoPath.value_or(QString());
     const bool stale = SharedPref::readString(kLogoUrlKey).value_or(QString()) != url;
-    const bool needed = logoPath.isEmpty() || forced || stale || !QFileInfo::exists(logoPath);
+    // A copy that no longer reads as a picture (cut short by an older version) is fetched again.
+    const bool needed = logoPath.isEmpty() || forced || stale || !QFileInfo::exists(logoPath) ||
+                        QImage(logoPath).isNull();
     if (!needed) co_return true;
 
     auto download = ApiReq::getLogoBytes(url);  // named: see the note on co_await temporaries
@@ -137,9 +141,20 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
 
     const QString extension = checkedExtension(urlName->at(1), *bytes);
     if (extension.isEmpty()) co_return false;  // not a picture we keep
+    // Decoded whole before it may replace the copy in use (on a worker: a logo can be large).
+    QFuture<bool> decoding = QtConcurrent::run([data = *bytes] { return !QImage::fromData(data).isNull(); });
+    const bool decodes = co_await decoding;
+    if (!decodes) {
+        if (SessionAccess::testMode())
+            snackbarV2(AlertType::error, QStringLiteral("FormatException: the logo is not a readable picture"));
+        co_return false;
+    }
+    doc = settings();  // the session may have changed while the logo came
+    if (!doc) co_return false;
     const QDir folder(cacheFolder());
     if (!QDir().mkpath(folder.path())) co_return false;
-    // A fixed name: the URL's own file name never becomes a path here.
+    // A fixed name: the URL's own file name never becomes a path here. QSaveFile writes a
+    // temporary file beside it and renames it into place only when it is complete.
     const QString filePath = folder.filePath(QStringLiteral("business_logo.") + extension);
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) co_return false;

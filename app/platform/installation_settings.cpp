@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 #include <optional>
 
 namespace kemora::installation {
@@ -59,6 +61,28 @@ QString apiKey() {
 QString socketUrl() {
     if (!state().socket) state().socket = fromEnvOrFile("KEMORA_SOCKET_URL", QStringLiteral("socketUrl"));
     return *state().socket;
+}
+
+bool isSafeServerUrl(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https")) return true;
+    if (scheme != QLatin1String("http")) return false;
+    const QString host = url.host().toLower();
+    if (host == QLatin1String("localhost")) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString apiBaseUrlProblem() {
+    const QString base = apiBaseUrl();
+    if (base.isEmpty()) return QStringLiteral("The server address of this installation is not set");
+    const QUrl url(base, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return QStringLiteral("The server address of this installation is not a valid address");
+    if (!isSafeServerUrl(url))
+        return QStringLiteral("The server address of this installation must start with https://");
+    return {};
 }
 
 void setApiBaseUrl(const QString& url) { state().baseUrl = withoutTrailingSlash(url); }

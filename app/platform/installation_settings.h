@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace kemora::installation {
 
 // The folder of the preferences and of "installation.ini".
@@ -20,6 +22,13 @@ QString configFilePath();
 QString apiBaseUrl();
 QString apiKey();
 QString socketUrl();
+
+// True for an address the program may talk to: https, or plain http to this computer (a test or
+// development server). Everything else (http to another machine, ftp:, file:, no host) is refused,
+// so that no token, key or business data crosses a network unencrypted.
+bool isSafeServerUrl(const QUrl& url);
+// Why the REST base cannot be used, as a message for the user; empty when it can.
+QString apiBaseUrlProblem();
 
 // Setters for tests and tools; they win over the file and the environment until reset().
 void setApiBaseUrl(const QString& url);

@@ -16,6 +16,13 @@ class RxNotifier : public QObject {
     Q_OBJECT
 Q_SIGNALS:
     void changed();
+    // Row-level notices of an RxList, sent after the list has changed and before `changed`, so a
+    // bound table model updates the rows concerned instead of resetting.
+    void inserted(qsizetype first, qsizetype count);
+    void removed(qsizetype first, qsizetype count);
+    void moved(qsizetype from, qsizetype to);  // the item at `from` now stands at `to`
+    void replaced(qsizetype index);
+    void reset();                              // anything else: read the whole list again
 };
 
 // Shared by Rx and RxList: the notifier and the subscription call.
@@ -86,36 +93,64 @@ public:
 
     void assign(QList<T> items) {
         m_items = std::move(items);
-        refresh();
+        notifyReset();
     }
     void append(T item) {
         m_items.append(std::move(item));
-        refresh();
+        notifyInserted(m_items.size() - 1, 1);
+    }
+    void appendAll(QList<T> items) {
+        if (items.isEmpty()) return;
+        const qsizetype first = m_items.size();
+        m_items.append(std::move(items));
+        notifyInserted(first, m_items.size() - first);
     }
     void insert(qsizetype i, T item) {
         m_items.insert(i, std::move(item));
-        refresh();
+        notifyInserted(i, 1);
     }
     void removeAt(qsizetype i) {
         m_items.removeAt(i);
-        refresh();
+        Q_EMIT notifierMut()->removed(i, 1);
+        RxBase::refresh();
     }
     void replace(qsizetype i, T item) {
         m_items.replace(i, std::move(item));
-        refresh();
+        Q_EMIT notifierMut()->replaced(i);
+        RxBase::refresh();
+    }
+    // Moves the item at `from` to stand at `to`.
+    void move(qsizetype from, qsizetype to) {
+        if (from == to) return;
+        m_items.move(from, to);
+        Q_EMIT notifierMut()->moved(from, to);
+        RxBase::refresh();
     }
     void clear() {
         if (m_items.isEmpty()) return;
         m_items.clear();
-        refresh();
+        notifyReset();
     }
+    // After an in-place change of an item: listeners read the whole list again.
+    void refresh() const {
+        Q_EMIT notifierMut()->reset();
+        RxBase::refresh();
+    }
+    // A change of any shape: listeners read the whole list again.
     template <class F>
     void update(F&& mutate) {
         mutate(m_items);
-        refresh();
+        notifyReset();
     }
 
 private:
+    RxNotifier* notifierMut() const { return const_cast<RxNotifier*>(notifier()); }
+    void notifyInserted(qsizetype first, qsizetype count) {
+        Q_EMIT notifierMut()->inserted(first, count);
+        RxBase::refresh();
+    }
+    void notifyReset() { refresh(); }
+
     QList<T> m_items;
 };
 

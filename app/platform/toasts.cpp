@@ -36,8 +36,9 @@ void snackbarV2(AlertType type, const QString& message, ToastOptions options) {
         g_sink->showToast(toast);
         if (toast.playSound) g_sink->playSound();
     } else {
-        // No window yet (early start-up, command-line tools): keep the message visible somewhere.
-        qCInfo(lcToasts).noquote() << toast.title << toast.message;
+        // No window yet (early start-up, command-line tools). Only the kind is logged: a message
+        // may carry the server's text or a customer's data, and logs are not for those.
+        qCInfo(lcToasts).noquote() << "toast without a window:" << toast.title;
     }
 }
 

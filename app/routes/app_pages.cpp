@@ -1,9 +1,13 @@
 #include "app/routes/app_pages.h"
 
+#include "app/modules/auth/bindings/auth_binding.h"
+#include "app/modules/auth/views/users_view.h"
 #include "app/modules/coming_soon/bindings/coming_soon_binding.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/home/bindings/home_binding.h"
 #include "app/modules/home/views/home_view.h"
+#include "app/modules/splash_screen/bindings/splash_screen_binding.h"
+#include "app/modules/splash_screen/views/splash_screen_view.h"
 #include "app/modules/testing/bindings/testing_binding.h"
 #include "app/modules/testing/views/testing_view.h"
 
@@ -260,6 +264,12 @@ void attachScreen(RouteEntry& entry) {
     } else if (entry.name == QLatin1String("/coming-soon")) {
         entry.bind = &ComingSoonBinding::dependencies;
         entry.page = [] { return new ComingSoonView; };
+    } else if (entry.name == QLatin1String("/auth")) {
+        entry.bind = &AuthBinding::dependencies;
+        entry.page = [] { return new UsersSessionView; };
+    } else if (entry.name == QLatin1String("/splash-screen")) {
+        entry.bind = &SplashScreenBinding::dependencies;
+        entry.page = [] { return new SplashScreenView; };
     } else if (entry.name == QLatin1String("/testing")) {
         entry.bind = &TestingBinding::dependencies;
         entry.page = [] { return new TestingView; };

@@ -1,28 +1,39 @@
 #include "app/routes/my_app.h"
 
+#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/navigator.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 namespace kemora {
 
-int runApplication(QApplication& app) {
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kemora"));
-    window.resize(1366, 800);
-    auto* host = new QWidget(&window);
-    window.setCentralWidget(host);
-    ToastOverlay toasts(&window);
-    Navigator navigator(host, &AppPages::table());
-    Navigator::setInstance(&navigator);
-    navigator.pushNamed(QStringLiteral("/auth"));
-    window.show();
-    const int code = app.exec();
+MyApp::MyApp() {
+    m_window.setWindowTitle(QStringLiteral("Kemora"));
+    m_window.resize(1366, 800);
+    m_window.setProperty(WindowCloseGuard::property(), true);
+    auto* host = new QWidget(&m_window);
+    m_window.setCentralWidget(host);
+    m_toasts = std::make_unique<ToastOverlay>(&m_window);
+    m_navigator = std::make_unique<Navigator>(host, &AppPages::table());
+    Navigator::setInstance(m_navigator.get());
+    installNoInternetDialog();
+    auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
+    Q_UNUSED(first);
+}
+
+MyApp::~MyApp() {
     Navigator::setInstance(nullptr);
-    return code;
+    m_navigator.reset();
+    m_toasts.reset();
+}
+
+int runApplication(QApplication& app) {
+    MyApp root;
+    root.window()->show();
+    return app.exec();
 }
 
 }  // namespace kemora

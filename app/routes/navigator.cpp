@@ -202,6 +202,17 @@ bool Navigator::escapeTopDialog() {
     return true;
 }
 
+bool Navigator::closeEntry(OwnerId id, QVariant result) {
+    for (qsizetype i = m_stack.size() - 1; i >= 0; --i) {
+        if (m_stack.at(i).id != id) continue;
+        removeEntry(m_stack.takeAt(i), NavResult(std::move(result)));
+        showTop();
+        Q_EMIT stackChanged();
+        return true;
+    }
+    return false;
+}
+
 void Navigator::showTop() {
     for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
         if (!it->dialog && it->widget) {

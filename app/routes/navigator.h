@@ -61,6 +61,8 @@ public:
     QCoro::Task<NavResult> showDialog(PageFactory content, DialogOptions options = {});
     // Removes the top entry, handing `result` to whoever awaited it. False when nothing to pop.
     bool back(QVariant result = {});
+    // Removes the entry `id` wherever it stands (a dialog closed by its own handle). False when gone.
+    bool closeEntry(OwnerId id, QVariant result = {});
     // Removes the top entry only when it is a dismissible dialog (Escape, click outside).
     bool dismissTopDialog();
     // Escape on the top dialog: closes it when it is dismissible or closes on Escape.

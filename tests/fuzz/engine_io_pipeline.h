@@ -53,4 +53,6 @@ inline PipelineOutcome runEngineIoInput(const QByteArray& input) {
     return out;
 }
 
+inline void feedEngineIo(const QByteArray& input) { (void)runEngineIoInput(input); }
+
 }  // namespace kemora::fuzz

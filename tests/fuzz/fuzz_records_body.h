@@ -1,6 +1,5 @@
 // The body shared by the records fuzzer and its corpus replay test: every reader of the records of
-// sign-in and the catalogue is fed the same bytes, as one record, as a list and as a page. Nothing may
-// crash, and what a record writes must read back to the same object.
+// sign-in and the catalogue is fed the same bytes (see record_round_trip.h).
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -13,29 +12,9 @@
 #include "app/data/models/record_fields.h"
 #include "app/data/models/session_model.h"
 #include "app/data/models/user_model.h"
-
-#include <QJsonDocument>
-#include <cstdio>
-#include <cstdlib>
+#include "tests/fuzz/record_round_trip.h"
 
 namespace kemora::fuzz {
-
-template <class T>
-void feedOne(const QByteArray& data) {
-    QList<RecordIssue> issues;
-    const T record = recordFromJsonText<T>(data, &issues);
-    const QJsonObject out = record.toJson(&issues);
-    const QJsonObject again = T::fromJson(out, &issues).toJson(&issues);
-    if (again != out) {
-        std::fprintf(stderr, "unstable round trip:\n%s\n%s\n", QJsonDocument(out).toJson().constData(),
-                     QJsonDocument(again).toJson().constData());
-        std::abort();
-    }
-    const QList<T> list = recordsFromJsonText<T>(data, &issues);
-    (void)recordsToJsonText(list);
-    const Page<T> page = Page<T>::fromJsonText(data, &issues);
-    for (const T& doc : page.docs) (void)doc.toJson(&issues);
-}
 
 inline void feedRecords(const QByteArray& data) {
     feedOne<UserModel>(data);

@@ -41,10 +41,15 @@ QString QueryParams::toEncoded() const {
     return parts.join(QLatin1Char('&'));
 }
 
-ApiPath::ApiPath(const char* fixed) : ApiPath(QString::fromUtf8(fixed)) {}
+namespace {
+bool isDotSegment(QStringView segment) { return segment == u"." || segment == u".."; }
+}  // namespace
 
-ApiPath::ApiPath(const QString& fixed) {
-    QString path = fixed;
+ApiPath::ApiPath(FromLiteral, const char* fixed, std::size_t size) {
+    QString path = QString::fromUtf8(fixed, qsizetype(size));
+    // A fragment is never part of a request, and a dot segment would be folded away by URL
+    // handling: neither belongs in a fixed path.
+    if (path.contains(QLatin1Char('#'))) m_valid = false;
     QString fixedQuery;
     const qsizetype q = path.indexOf(QLatin1Char('?'));
     if (q >= 0) {
@@ -52,6 +57,8 @@ ApiPath::ApiPath(const QString& fixed) {
         path.truncate(q);
     }
     while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
+    for (QStringView part : QStringView(path).split(QLatin1Char('/')))
+        if (isDotSegment(part)) m_valid = false;
     m_path = QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
     if (fixedQuery.isEmpty()) return;
     for (const QString& pair : fixedQuery.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
@@ -64,7 +71,7 @@ ApiPath::ApiPath(const QString& fixed) {
 ApiPath& ApiPath::segment(const QString& value) {
     // "." and ".." are dot segments that URL handling folds away (percent-encoding does not
     // survive it), so such a path could reach another resource: it is never sent.
-    if (value == QLatin1String(".") || value == QLatin1String("..")) m_valid = false;
+    if (isDotSegment(value)) m_valid = false;
     if (!m_path.isEmpty() && !m_path.endsWith(QLatin1Char('/'))) m_path += QLatin1Char('/');
     m_path += encodeSegment(value);
     return *this;

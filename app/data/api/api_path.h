@@ -3,6 +3,10 @@
 // percent-encoded, and query keys keep the order in which they were added. A typed
 // "x&location=…" therefore arrives as one value and never adds a key.
 //
+// The fixed text can only be a string literal: text put together at run time (a QString, a
+// `const char*`, `"delete/" + id`) does not compile, so an id reaches a path only through
+// `segment()`. A literal holding "#" or a "." / ".." segment makes the path invalid.
+//
 //   ApiPath("repair/jobsheet/delete/").segment(id)
 //   ApiPath("task/get/all").query(params)            // params: QueryParams built by a controller
 //   ApiPath("landed-cost/get").query(params).query("location", locationId)
@@ -11,6 +15,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <cstddef>
 
 namespace kemora {
 
@@ -37,10 +42,15 @@ private:
 
 class ApiPath {
 public:
-    // `fixed` is program text such as "repair/status/get/all" or "stockTransfer?"; a trailing "?"
-    // is dropped, and a fixed query after "?" ("x?type=sale") is kept as keys and values.
-    ApiPath(const char* fixed);      // NOLINT(google-explicit-constructor): literals read best
-    ApiPath(const QString& fixed);   // NOLINT(google-explicit-constructor)
+    // `fixed` is a literal such as "repair/status/get/all" or "stockTransfer?"; a trailing "?" is
+    // dropped, and a fixed query after "?" ("x?type=sale") is kept as keys and values. Implicit,
+    // so that `ApiReq::get("brand")` reads as the request it is.
+    template <std::size_t N>
+    ApiPath(const char (&fixed)[N])  // NOLINT(google-explicit-constructor)
+        : ApiPath(FromLiteral{}, fixed, N - 1) {}
+    // A writable buffer is not program text.
+    template <std::size_t N>
+    ApiPath(char (&fixed)[N]) = delete;
 
     // Appends one path segment, encoded whole ("/" included). A "/" is put before it unless the
     // path already ends with one.
@@ -49,7 +59,8 @@ public:
     ApiPath& queryIfSet(const QString& key, const QString& value);
     ApiPath& query(const QueryParams& params);
 
-    // False when a segment was "." or ".."; the REST client refuses such a path unsent.
+    // False when a segment was "." or "..", or the fixed text held "#" or a dot segment; the
+    // REST client refuses such a path unsent.
     bool isValid() const { return m_valid; }
     const QString& encodedPath() const { return m_path; }
     const QueryParams& params() const { return m_query; }
@@ -60,6 +71,9 @@ public:
     static QString encodeQueryPart(const QString& value);
 
 private:
+    struct FromLiteral {};
+    ApiPath(FromLiteral, const char* fixed, std::size_t size);
+
     QString m_path;  // encoded
     QueryParams m_query;
     bool m_valid = true;

@@ -1,10 +1,12 @@
 #include "app/data/api/base_api.h"
 
+#include "app/data/models/record_fields.h"
 #include "app/helpers/http_overrides.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/toasts.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QFile>
 #include <QFileInfo>
@@ -15,35 +17,215 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QStringDecoder>
+#include <QTimer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <functional>
+#include <memory>
 
 namespace kemora {
 namespace {
 
 constexpr int kDefaultTransferTimeoutMs = 30000;
 constexpr int kDefaultUploadTimeoutMs = 120000;
+constexpr int kDefaultRequestDeadlineMs = 120000;
+constexpr int kDefaultUploadDeadlineMs = 600000;
 int g_transferTimeoutMs = kDefaultTransferTimeoutMs;
 int g_uploadTimeoutMs = kDefaultUploadTimeoutMs;
+int g_requestDeadlineMs = kDefaultRequestDeadlineMs;
+int g_uploadDeadlineMs = kDefaultUploadDeadlineMs;
 
-using ReplyPtr = QScopedPointer<QNetworkReply, QScopedPointerDeleteLater>;
+// Hops a logo download or a same-origin 307/308 may take before it counts as moved.
+constexpr int kMaxRedirects = 5;
+// Answers at least this long are decoded on a worker, so the window never waits for them.
+constexpr qsizetype kLargeAnswerBytes = 64 * 1024;
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+using ReplyPtr = std::unique_ptr<QNetworkReply, DeleteLater>;
+
+QObject* g_requestOwner = nullptr;  // the owner of the requests started now (ApiRequestScope)
+bool g_answerAbandoned = false;
+constexpr const char* kAbandoned = "kemoraAbandoned";
+
+// Ties a reply to the current scope's owner: the owner's end aborts it.
+void tieToOwner(QNetworkReply* reply, const QPointer<QObject>& owner) {
+    if (!owner) return;
+    QObject::connect(owner.data(), &QObject::destroyed, reply, [reply] {
+        reply->setProperty(kAbandoned, true);
+        reply->abort();
+    });
+}
+
+// An abandoned reply completes with nothing and silences the toasts of whoever judges it now.
+bool abandoned(QNetworkReply* reply) {
+    if (!reply->property(kAbandoned).toBool()) return false;
+    g_answerAbandoned = true;
+    QTimer::singleShot(0, [] { g_answerAbandoned = false; });
+    return true;
+}
 
 enum class Verb { get, post, patch, del };
 
-// The request address: base + "/" + the encoded path. Empty with `error` set when the
-// installation has no base or the result is not a valid URL.
+struct Limits {
+    int idleMs;      // no progress for this long ends the request
+    int deadlineMs;  // the whole request, from the moment it is sent
+};
+Limits jsonLimits() { return {g_transferTimeoutMs, g_requestDeadlineMs}; }
+Limits uploadLimits() { return {g_uploadTimeoutMs, g_uploadDeadlineMs}; }
+
+// Times one reply from the moment it leaves the client's queue (Qt keeps six connections per host
+// and queues the rest): a request waiting for a connection is not failed by time, one on the wire
+// ends after `idleMs` without progress or `deadlineMs` in all, whichever comes first.
+class ReplyClock : public QObject {
+public:
+    enum class Expired { no, idle, deadline };
+
+    ReplyClock(QNetworkReply* reply, Limits limits) : QObject(reply), m_reply(reply), m_limits(limits) {
+        m_idle.setSingleShot(true);
+        m_deadline.setSingleShot(true);
+        connect(&m_idle, &QTimer::timeout, this, [this] { expire(Expired::idle); });
+        connect(&m_deadline, &QTimer::timeout, this, [this] { expire(Expired::deadline); });
+        // Any of these means the request is on a connection now.
+        connect(reply, &QNetworkReply::socketStartedConnecting, this, &ReplyClock::progressed);
+        connect(reply, &QNetworkReply::requestSent, this, &ReplyClock::progressed);
+        connect(reply, &QNetworkReply::encrypted, this, &ReplyClock::progressed);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyClock::progressed);
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+            if (sent > 0) progressed();
+        });
+        connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            m_received = received;
+            m_total = total;
+            progressed();
+        });
+        connect(reply, &QNetworkReply::finished, this, [this] {
+            m_idle.stop();
+            m_deadline.stop();
+        });
+    }
+
+    Expired expired() const { return m_expired; }
+    // Qt ends an answer at a closed connection as if it were whole even when fewer bytes came
+    // than its Content-Length announced; the count tells.
+    bool cutShort() const { return m_total > 0 && m_received < m_total; }
+    QString cutText() const {
+        return QStringLiteral("HttpException: the answer was cut short (%1 of %2 bytes)").arg(m_received).arg(m_total);
+    }
+    QString text() const {
+        if (m_expired == Expired::deadline)
+            return QStringLiteral("TimeoutException: the request did not complete within %1 ms").arg(m_limits.deadlineMs);
+        return QStringLiteral("TimeoutException: the server did not answer within %1 ms").arg(m_limits.idleMs);
+    }
+
+private:
+    void progressed() {
+        if (m_reply->isFinished() || m_expired != Expired::no) return;
+        if (!m_deadline.isActive()) m_deadline.start(m_limits.deadlineMs);
+        m_idle.start(m_limits.idleMs);
+    }
+    void expire(Expired why) {
+        if (m_reply->isFinished() || m_expired != Expired::no) return;
+        m_expired = why;
+        m_reply->abort();
+    }
+
+    QNetworkReply* m_reply;
+    Limits m_limits;
+    QTimer m_idle;
+    QTimer m_deadline;
+    Expired m_expired = Expired::no;
+    qint64 m_received = 0;
+    qint64 m_total = -1;
+};
+
+// Errors that say the transfer itself broke (connection, TLS, time-out, a body cut short), as
+// opposed to the ones Qt derives from an HTTP status, which the status judges.
+bool isTransportError(QNetworkReply::NetworkError error) {
+    if (error == QNetworkReply::NoError) return false;
+    if (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) return false;
+    if (error == QNetworkReply::ProtocolInvalidOperationError) return false;  // 400
+    if (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError) return false;
+    return true;
+}
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+           a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
+}
+
+// Which redirects an exchange follows. The REST calls carry the session (token, API key, a body):
+// only a same-origin 307/308, which keeps method and body, and the request is sent again by us
+// with our own headers. A logo download carries nothing: any safe address.
+enum class Follow { sameOrigin307, anySafeAddress };
+
+bool mayFollow(Follow follow, int status, const QUrl& from, const QUrl& to) {
+    if (!to.isValid() || !installation::isSafeServerUrl(to)) return false;
+    if (follow == Follow::anySafeAddress) return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    return (status == 307 || status == 308) && sameOrigin(from, to);
+}
+
+// Makes the request for one address; nothing with `error` set when it cannot be made.
+using Sender = std::function<QNetworkReply*(const QUrl& url, QString* error)>;
+
+struct Exchange {
+    ReplyPtr reply;   // the last reply, finished
+    QString failure;  // the transfer broke (or could not start): the exception's text
+    bool moved = false;  // ended on a redirect that is not followed
+    bool abandoned = false;  // its owner went away (ApiRequestScope): nothing is told
+};
+
+QCoro::Task<Exchange> exchange(QUrl url, Sender send, Follow follow, Limits limits) {
+    const QPointer<QObject> owner(g_requestOwner);  // read before the first suspension
+    for (int hop = 0;; ++hop) {
+        Exchange ex;
+        QNetworkReply* raw = send(url, &ex.failure);
+        if (!raw) co_return ex;
+        ex.reply.reset(raw);
+        tieToOwner(raw, owner);
+        const ReplyClock* clock = new ReplyClock(raw, limits);
+        co_await raw;
+        if (abandoned(raw)) {
+            ex.abandoned = true;
+            co_return ex;
+        }
+        if (clock->expired() != ReplyClock::Expired::no) {
+            ex.failure = clock->text();
+            co_return ex;
+        }
+        if (isTransportError(raw->error())) {
+            ex.failure = raw->errorString();
+            co_return ex;
+        }
+        if (clock->cutShort()) {
+            ex.failure = clock->cutText();
+            co_return ex;
+        }
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status < 300 || status > 399) co_return ex;
+        const QUrl target = url.resolved(QUrl::fromEncoded(raw->rawHeader("Location"), QUrl::StrictMode));
+        if (hop < kMaxRedirects && mayFollow(follow, status, url, target)) {
+            url = target;
+            continue;
+        }
+        ex.moved = true;
+        co_return ex;
+    }
+}
+
+// The request address: base + "/" + the encoded path. Empty with `error` set when the path holds
+// a dot segment or the result is not a valid URL.
 QUrl requestUrl(const ApiPath& path, QString* error) {
     if (!path.isValid()) {
         *error = QStringLiteral("Invalid request path: a dot segment");
         return {};
     }
-    const QString base = installation::apiBaseUrl();
-    if (base.isEmpty()) {
-        *error = QStringLiteral("The server address of this installation is not set");
-        return {};
-    }
-    const QUrl url = QUrl::fromEncoded((base + QLatin1Char('/') + path.toString()).toUtf8(), QUrl::StrictMode);
+    const QUrl url = QUrl::fromEncoded((installation::apiBaseUrl() + QLatin1Char('/') + path.toString()).toUtf8(),
+                                       QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) {
         *error = QStringLiteral("Invalid request address: ") + url.errorString();
         return {};
@@ -53,22 +235,28 @@ QUrl requestUrl(const ApiPath& path, QString* error) {
 
 QByteArray bearer() { return "Bearer " + SessionAccess::currentToken().toUtf8(); }
 
-QNetworkRequest jsonRequest(const QUrl& url, bool withBody) {
+// Every request of ours: no redirect is followed by Qt (it would copy our headers to wherever the
+// server points); `exchange` decides.
+QNetworkRequest baseRequest(const QUrl& url) {
     QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+QNetworkRequest jsonRequest(const QUrl& url, bool withBody) {
+    QNetworkRequest request = baseRequest(url);
     request.setRawHeader("Content-Type", withBody ? "application/json; charset=utf-8" : "application/json");
     request.setRawHeader("Accept", "application/json");
     request.setRawHeader("Authorization", bearer());
     request.setRawHeader("x-api-key", installation::apiKey().toUtf8());
-    request.setTransferTimeout(g_transferTimeoutMs);
     return request;
 }
 
 // The charset named in the answer's Content-Type, UTF-8 (the JSON default) when none is named
 // or the name is unknown.
-QString decodeBody(const QNetworkReply* reply, const QByteArray& body) {
-    const QByteArray type = reply->rawHeader("Content-Type");
+QString decodeBody(const QByteArray& contentType, const QByteArray& body) {
     QByteArray charset;
-    for (QByteArray param : type.split(';')) {
+    for (QByteArray param : contentType.split(';')) {
         param = param.trimmed();
         if (param.toLower().startsWith("charset=")) {
             charset = param.mid(8).trimmed();
@@ -83,27 +271,35 @@ QString decodeBody(const QNetworkReply* reply, const QByteArray& body) {
     return QString::fromUtf8(body);
 }
 
-// Any JSON value (objects, arrays and bare scalars alike); nothing with `error` set otherwise.
-std::optional<QJsonValue> parseJson(const QString& text, QString* error) {
+struct Decoded {
+    std::optional<QJsonValue> value;
+    QString error;
+};
+
+// The answer's body as one JSON value (objects, arrays and bare scalars alike). Nesting deeper
+// than the record layer's cap is cut to null rather than refusing the whole answer. Touches
+// nothing but its arguments: large answers run it on a worker.
+Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
+    const QByteArray text = records::capJsonNesting(decodeBody(contentType, body).toUtf8(),
+                                                    records::kMaxJsonTextDepth, RecordContext());
     // QJsonDocument reads only objects and arrays: wrap, then insist on exactly one element.
     QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + text.toUtf8() + "]", &parseError);
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + text + "]", &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) {
-        *error = parseError.error != QJsonParseError::NoError
-                     ? QStringLiteral("FormatException: %1 (at offset %2)")
-                           .arg(parseError.errorString())
-                           .arg(qMax(0, parseError.offset - 1))
-                     : QStringLiteral("FormatException: the answer is not one JSON value");
-        return std::nullopt;
+        return {std::nullopt, parseError.error != QJsonParseError::NoError
+                                  ? QStringLiteral("FormatException: %1 (at offset %2)")
+                                        .arg(parseError.errorString())
+                                        .arg(qMax(0, parseError.offset - 1))
+                                  : QStringLiteral("FormatException: the answer is not one JSON value")};
     }
-    return doc.array().at(0);
+    return {doc.array().at(0), {}};
 }
 
-QString transportError(const QNetworkReply* reply, int timeoutMs) {
-    // The transfer time-out aborts the reply; say what happened rather than "Operation canceled".
-    if (reply->error() == QNetworkReply::OperationCanceledError)
-        return QStringLiteral("TimeoutException: the server did not answer within %1 ms").arg(timeoutMs);
-    return reply->errorString();
+QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType) {
+    if (body.size() < kLargeAnswerBytes) co_return decodeAnswer(body, contentType);
+    // Named: GCC 12 destroys temporaries of a co_await expression twice.
+    QFuture<Decoded> future = QtConcurrent::run(decodeAnswer, body, contentType);
+    co_return co_await future;
 }
 
 // The failure path: "Failed, Please try again", or the exception's own text in test mode
@@ -114,58 +310,86 @@ ApiAnswer failWith(const QString& exceptionText, bool mayShowException) {
     return std::nullopt;
 }
 
-// Judges a finished reply: the decoded answer when the status is accepted, else the toasts of
-// a refused answer or of the failure path.
-ApiAnswer judge(QNetworkReply* reply, bool accept201, bool mayShowException, int timeoutMs, bool objectOnly) {
+// A failure the user or the installation's keeper can act on, told in its own words in any mode.
+ApiAnswer failPlainly(const QString& text) {
+    snackbarV2(AlertType::error, text);
+    return std::nullopt;
+}
+
+// Judges a finished exchange: the decoded answer when the status is accepted, else the toasts of
+// a refused answer or of the failure path. A transfer that broke fails whatever its status said.
+QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException, bool objectOnly) {
+    if (!ex.failure.isEmpty()) co_return failWith(ex.failure, mayShowException);
+    if (ex.moved) co_return failPlainly(ApiReq::movedText());
+    QNetworkReply* reply = ex.reply.get();
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!statusAttr.isValid()) return failWith(transportError(reply, timeoutMs), mayShowException);
+    if (!statusAttr.isValid()) co_return failWith(reply->errorString(), mayShowException);
     const int status = statusAttr.toInt();
-    const QString text = decodeBody(reply, reply->readAll());
-    QString error;
-    const std::optional<QJsonValue> value = parseJson(text, &error);
+    auto decoding = decodeOffTheWindow(reply->readAll(), reply->rawHeader("Content-Type"));
+    const Decoded decoded = co_await std::move(decoding);
+    const std::optional<QJsonValue>& value = decoded.value;
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
-        if (!value) return failWith(error, mayShowException);
+        if (!value) co_return failWith(decoded.error, mayShowException);
+        // Qt ends a chunked answer at a closed connection as if its last chunk had come. A cut
+        // object, array, text or word no longer parses, but a cut number does ("125" of
+        // "1250.5"): a bare number is trusted only with a Content-Length.
+        if (value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+            co_return failWith(QStringLiteral("FormatException: a bare number sent in chunks may be cut short"),
+                               mayShowException);
         if (objectOnly && !value->isObject() && !value->isNull())
-            return failWith(QStringLiteral("TypeError: the answer is not a JSON object"), mayShowException);
-        return value;
+            co_return failWith(QStringLiteral("TypeError: the answer is not a JSON object"), mayShowException);
+        co_return value;
     }
-    if (!value) return failWith(error, mayShowException);
+    if (!value) co_return failWith(decoded.error, mayShowException);
     if (!value->isObject())
-        return failWith(QStringLiteral("TypeError: the refused answer (status %1) is not a JSON object").arg(status),
-                        mayShowException);
+        co_return failWith(QStringLiteral("TypeError: the refused answer (status %1) is not a JSON object").arg(status),
+                           mayShowException);
     const QJsonValue response = value->toObject().value(QStringLiteral("response"));
-    if (response.isUndefined() || response.isNull()) {
-        snackbarV2(AlertType::error, ApiReq::somethingWrongText());
+    if (response.isUndefined() || response.isNull()) co_return failPlainly(ApiReq::somethingWrongText());
+    if (!response.isString())
+        co_return failWith(QStringLiteral("TypeError: \"response\" is not a text"), mayShowException);
+    // An empty text would make an empty toast: say something instead.
+    co_return failPlainly(response.toString().trimmed().isEmpty() ? ApiReq::somethingWrongText() : response.toString());
+}
+
+// The request address, or nothing with the failure told and nothing sent. A base that cannot be
+// used is said plainly in any mode: only the installation's keeper can mend it.
+std::optional<QUrl> addressOrFail(const ApiPath& path, bool mayShowException) {
+    if (const QString problem = installation::apiBaseUrlProblem(); !problem.isEmpty()) {
+        failPlainly(problem);
         return std::nullopt;
     }
-    if (!response.isString())
-        return failWith(QStringLiteral("TypeError: \"response\" is not a text"), mayShowException);
-    // An empty text would make an empty toast: say something instead.
-    const QString message = response.toString().trimmed().isEmpty() ? ApiReq::somethingWrongText() : response.toString();
-    snackbarV2(AlertType::error, message);
-    return std::nullopt;
+    QString error;
+    const QUrl url = requestUrl(path, &error);
+    if (url.isEmpty()) {
+        failWith(error, mayShowException);
+        return std::nullopt;
+    }
+    return url;
 }
 
 QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QString body) {
     const bool mayShowException = verb != Verb::del;
-    QString error;
-    const QUrl url = requestUrl(path, &error);
-    if (url.isEmpty()) co_return failWith(error, mayShowException);
-
-    const QNetworkRequest request = jsonRequest(url, verb != Verb::get);
-    const int timeoutMs = g_transferTimeoutMs;
-    QNetworkAccessManager* client = MyHttpOverrides::client();
+    const std::optional<QUrl> url = addressOrFail(path, mayShowException);
+    if (!url) co_return std::nullopt;
     const QByteArray bytes = body.toUtf8();
-    ReplyPtr reply;
-    switch (verb) {
-    case Verb::get: reply.reset(client->get(request)); break;
-    case Verb::post: reply.reset(client->post(request, bytes)); break;
-    case Verb::patch: reply.reset(client->sendCustomRequest(request, "PATCH", bytes)); break;
-    case Verb::del: reply.reset(client->sendCustomRequest(request, "DELETE", bytes)); break;
-    }
-    co_await reply.get();
-    co_return judge(reply.get(), verb != Verb::get, mayShowException, timeoutMs, false);
+    Sender send = [verb, bytes](const QUrl& to, QString*) -> QNetworkReply* {
+        const QNetworkRequest request = jsonRequest(to, verb != Verb::get);
+        QNetworkAccessManager* client = MyHttpOverrides::client();
+        switch (verb) {
+        case Verb::get: return client->get(request);
+        case Verb::post: return client->post(request, bytes);
+        case Verb::patch: return client->sendCustomRequest(request, "PATCH", bytes);
+        case Verb::del: return client->sendCustomRequest(request, "DELETE", bytes);
+        }
+        return nullptr;
+    };
+    auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, jsonLimits());
+    Exchange ex = co_await std::move(exchanging);
+    if (ex.abandoned) co_return std::nullopt;
+    auto judging = judge(std::move(ex), verb != Verb::get, mayShowException, false);
+    co_return co_await std::move(judging);
 }
 
 // A header-safe quoted value of a multipart header (file names come from the user's disk).
@@ -183,16 +407,33 @@ bool isAscii(const QByteArray& bytes) {
 
 }  // namespace
 
+std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
+    Decoded decoded = decodeAnswer(body, contentType);
+    if (error) *error = decoded.error;
+    return decoded.value;
+}
+
+ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) { g_requestOwner = owner; }
+ApiRequestScope::~ApiRequestScope() { g_requestOwner = m_previous; }
+bool ApiReq::answerAbandoned() { return g_answerAbandoned; }
+
 QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
 QString ApiReq::somethingWrongText() { return QStringLiteral("Something is wrong"); }
+QString ApiReq::movedText() { return QStringLiteral("The server moved this request; check the server address"); }
 
 int ApiReq::transferTimeoutMs() { return g_transferTimeoutMs; }
 int ApiReq::uploadTimeoutMs() { return g_uploadTimeoutMs; }
+int ApiReq::requestDeadlineMs() { return g_requestDeadlineMs; }
+int ApiReq::uploadDeadlineMs() { return g_uploadDeadlineMs; }
 void ApiReq::setTransferTimeoutMs(int ms) { g_transferTimeoutMs = qMax(1, ms); }
 void ApiReq::setUploadTimeoutMs(int ms) { g_uploadTimeoutMs = qMax(1, ms); }
+void ApiReq::setRequestDeadlineMs(int ms) { g_requestDeadlineMs = qMax(1, ms); }
+void ApiReq::setUploadDeadlineMs(int ms) { g_uploadDeadlineMs = qMax(1, ms); }
 void ApiReq::resetTimeouts() {
     g_transferTimeoutMs = kDefaultTransferTimeoutMs;
     g_uploadTimeoutMs = kDefaultUploadTimeoutMs;
+    g_requestDeadlineMs = kDefaultRequestDeadlineMs;
+    g_uploadDeadlineMs = kDefaultUploadDeadlineMs;
 }
 
 QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) { return sendJson(Verb::get, std::move(path), QString()); }
@@ -208,76 +449,67 @@ QCoro::Task<ApiAnswer> ApiReq::del(ApiPath path, QString body) {
 
 QCoro::Task<ApiAnswer> ApiReq::postFormData(ApiPath path, QString fieldName, QString filePath, QString data,
                                             QString reqType) {
-    QString error;
-    const QUrl url = requestUrl(path, &error);
-    if (url.isEmpty()) co_return failWith(error, true);
+    const std::optional<QUrl> url = addressOrFail(path, true);
+    if (!url) co_return std::nullopt;
     const QByteArray verb = reqType.isEmpty() ? QByteArray("POST") : reqType.toUpper().toLatin1();
 
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    std::unique_ptr<QHttpMultiPart> multiGuard(multi);
-    if (!filePath.isEmpty()) {
-        auto* file = new QFile(filePath, multi);
-        if (!file->open(QIODevice::ReadOnly))
-            co_return failWith(QStringLiteral("FileSystemException: cannot open \"%1\": %2")
-                                   .arg(QFileInfo(filePath).fileName(), file->errorString()),
-                               true);
-        QHttpPart filePart;
-        filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
-                           QByteArray(QByteArray("form-data; name=") + quotedHeaderValue(fieldName) +
-                                      "; filename=" + quotedHeaderValue(QFileInfo(filePath).fileName())));
-        filePart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
-        filePart.setBodyDevice(file);
-        multi->append(filePart);
-    }
-    QHttpPart dataPart;
-    dataPart.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"data\""));
-    const QByteArray dataBytes = data.toUtf8();
-    if (!isAscii(dataBytes))
-        dataPart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain; charset=utf-8"));
-    dataPart.setBody(dataBytes);
-    multi->append(dataPart);
+    // The parts are made anew for each send: a same-origin 307/308 sends the file again.
+    Sender send = [verb, fieldName, filePath, data](const QUrl& to, QString* error) -> QNetworkReply* {
+        auto multi = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+        if (!filePath.isEmpty()) {
+            auto* file = new QFile(filePath, multi.get());
+            if (!file->open(QIODevice::ReadOnly)) {
+                *error = QStringLiteral("FileSystemException: cannot open \"%1\": %2")
+                             .arg(QFileInfo(filePath).fileName(), file->errorString());
+                return nullptr;
+            }
+            QHttpPart filePart;
+            filePart.setHeader(QNetworkRequest::ContentDispositionHeader,
+                               QByteArray(QByteArray("form-data; name=") + quotedHeaderValue(fieldName) +
+                                          "; filename=" + quotedHeaderValue(QFileInfo(filePath).fileName())));
+            filePart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/octet-stream"));
+            filePart.setBodyDevice(file);
+            multi->append(filePart);
+        }
+        QHttpPart dataPart;
+        dataPart.setHeader(QNetworkRequest::ContentDispositionHeader, QByteArray("form-data; name=\"data\""));
+        const QByteArray dataBytes = data.toUtf8();
+        if (!isAscii(dataBytes))
+            dataPart.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("text/plain; charset=utf-8"));
+        dataPart.setBody(dataBytes);
+        multi->append(dataPart);
 
-    QNetworkRequest request(url);
-    request.setRawHeader("Authorization", bearer());
-    request.setRawHeader("x-api-key", installation::apiKey().toUtf8());
-    const int timeoutMs = g_uploadTimeoutMs;
-    request.setTransferTimeout(timeoutMs);
-
-    ReplyPtr reply(MyHttpOverrides::client()->sendCustomRequest(request, verb, multi));
-    multi->setParent(reply.get());  // the parts must live until the upload is done
-    (void)multiGuard.release();
-    co_await reply.get();
-    co_return judge(reply.get(), true, true, timeoutMs, true);
+        QNetworkRequest request = baseRequest(to);
+        request.setRawHeader("Authorization", bearer());
+        request.setRawHeader("x-api-key", installation::apiKey().toUtf8());
+        QNetworkReply* reply = MyHttpOverrides::client()->sendCustomRequest(request, verb, multi.get());
+        multi.release()->setParent(reply);  // the parts must live until the upload is done
+        return reply;
+    };
+    auto exchanging = exchange(*url, std::move(send), Follow::sameOrigin307, uploadLimits());
+    Exchange ex = co_await std::move(exchanging);
+    auto judging = judge(std::move(ex), true, true, true);
+    co_return co_await std::move(judging);
 }
 
-bool ApiReq::isAllowedServerUrl(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty()) return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https")) return true;
-    // Plain http only for an installation whose own server is plain http (a test server).
-    return scheme == QLatin1String("http") &&
-           QUrl(installation::apiBaseUrl()).scheme().toLower() == QLatin1String("http");
-}
+bool ApiReq::isAllowedServerUrl(const QUrl& url) { return installation::isSafeServerUrl(url); }
 
 QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText) {
+    const bool testMode = SessionAccess::testMode();
     const QUrl url(urlText, QUrl::StrictMode);
     if (!isAllowedServerUrl(url)) {
-        if (SessionAccess::testMode())
-            snackbarV2(AlertType::error, QStringLiteral("Refused image address (only https is fetched)"));
+        if (testMode) snackbarV2(AlertType::error, QStringLiteral("Refused image address (only https is fetched)"));
         co_return std::nullopt;
     }
-    QNetworkRequest request(url);
-    const int timeoutMs = g_transferTimeoutMs;
-    request.setTransferTimeout(timeoutMs);
-    ReplyPtr reply(MyHttpOverrides::client()->get(request));
-    co_await reply.get();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
-        if (SessionAccess::testMode()) snackbarV2(AlertType::error, transportError(reply.get(), timeoutMs));
+    Sender send = [](const QUrl& to, QString*) { return MyHttpOverrides::client()->get(baseRequest(to)); };
+    auto exchanging = exchange(url, std::move(send), Follow::anySafeAddress, jsonLimits());
+    const Exchange ex = co_await std::move(exchanging);
+    if (!ex.failure.isEmpty() || ex.moved) {
+        if (testMode) snackbarV2(AlertType::error, ex.moved ? movedText() : ex.failure);
         co_return std::nullopt;
     }
-    if (status.toInt() != 200) co_return std::nullopt;
-    co_return reply->readAll();
+    if (ex.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) co_return std::nullopt;
+    co_return ex.reply->readAll();
 }
 
 }  // namespace kemora

@@ -12,6 +12,7 @@
 #include <QString>
 #include <optional>
 
+class QObject;
 class QUrl;
 
 namespace kemora {
@@ -19,8 +20,30 @@ namespace kemora {
 // A decoded JSON answer; nothing when the request failed or the answer was refused.
 using ApiAnswer = std::optional<QJsonValue>;
 
+// An answer's body as JSON, decoded with the charset its Content-Type names (UTF-8 by default): any
+// JSON value, or nothing with `error` set. No network and no toasts, so it can be fuzzed on its own.
+std::optional<QJsonValue> decodeApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error);
+
+// Requests started while a scope is open belong to `owner`: when the owner is destroyed before the
+// answer comes, the request is aborted and completes with nothing, without any toast. A search field
+// opens one around each search so that a closed form leaves no request behind.
+class ApiRequestScope {
+public:
+    explicit ApiRequestScope(QObject* owner);
+    ~ApiRequestScope();
+    ApiRequestScope(const ApiRequestScope&) = delete;
+    ApiRequestScope& operator=(const ApiRequestScope&) = delete;
+
+private:
+    QObject* m_previous;
+};
+
 class ApiReq {
 public:
+    // True while the answer being judged is that of a request whose owner went away: the services
+    // layer then shows no failure toast either.
+    static bool answerAbandoned();
+
     // `body` and `data` are JSON texts prepared by the caller and sent unchanged (UTF-8).
     static QCoro::Task<ApiAnswer> get(ApiPath path);
     static QCoro::Task<ApiAnswer> post(ApiPath path, QString body);
@@ -30,23 +53,33 @@ public:
     // text field "data". `reqType` is the method, "POST" or "PATCH".
     static QCoro::Task<ApiAnswer> postFormData(ApiPath path, QString fieldName, QString filePath, QString data,
                                                QString reqType = QStringLiteral("POST"));
-    // Plain GET of a full URL from the server (the business logo): the body on 200, else nothing,
-    // silently. Only https URLs (http where the installation's base is http) are fetched.
+    // Plain GET of a full URL from the server (the business logo): the whole body on 200, else
+    // nothing, silently (test mode: the exception's text). Only safe addresses are fetched and
+    // followed (`isAllowedServerUrl`); a body cut short is a failure.
     static QCoro::Task<std::optional<QByteArray>> getLogoBytes(QString url);
 
-    // The policy for every address that comes from the server (logos, product images, photos).
+    // The policy for every address that comes from the server (logos, product images, photos):
+    // https, or plain http to this computer.
     static bool isAllowedServerUrl(const QUrl& url);
 
-    // Transfer time-outs: a request that moves no data for this long ends in the failure path.
-    static int transferTimeoutMs();       // 30 s
-    static int uploadTimeoutMs();         // 120 s
+    // Time-outs, counted from the moment a request is sent (never while it waits for one of the
+    // client's connections): no progress for the transfer time-out, or the whole request longer
+    // than its deadline, ends it in the failure path.
+    static int transferTimeoutMs();       // 30 s without progress (JSON calls, logo)
+    static int uploadTimeoutMs();         // 120 s without progress (uploads)
+    static int requestDeadlineMs();       // 120 s in all (JSON calls, logo)
+    static int uploadDeadlineMs();        // 10 min in all (uploads)
     static void setTransferTimeoutMs(int ms);  // test knobs
     static void setUploadTimeoutMs(int ms);
+    static void setRequestDeadlineMs(int ms);
+    static void setUploadDeadlineMs(int ms);
     static void resetTimeouts();
 
     // The fixed texts of the failure path.
     static QString failedText();          // "Failed, Please try again"
     static QString somethingWrongText();  // "Something is wrong"
+    // A redirect that is not followed (any but a same-origin 307/308): shown in every mode.
+    static QString movedText();
 };
 
 }  // namespace kemora

@@ -16,7 +16,9 @@
 namespace kemora {
 
 // One problem met while reading or writing a record: where (a JSON path such as
-// "$.locations[2].financialYear.startDate") and what. Reading never fails; it records issues.
+// "$.locations[2].financialYear.startDate") and what: the kind expected and the kind found, never
+// the value itself, since records carry customers' names, phones and balances and issues may be
+// logged. Reading never fails; it records issues.
 struct RecordIssue {
     QString path;
     QString problem;

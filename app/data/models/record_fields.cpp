@@ -212,9 +212,9 @@ std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& 
         if (!std::isfinite(d)) {
             ctx.issue(QStringLiteral("not a finite number"));
         } else if (std::trunc(d) != d) {
-            ctx.issue(QStringLiteral("expected a whole number, got %1").arg(d));
+            ctx.issue(QStringLiteral("expected a whole number, got a fraction"));
         } else {
-            ctx.issue(QStringLiteral("whole number out of range: %1").arg(d));
+            ctx.issue(QStringLiteral("expected a whole number, got a number out of range"));
         }
         return std::nullopt;
     }
@@ -231,7 +231,7 @@ std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& 
             if (!textIsFine) ctx.issue(QStringLiteral("whole number given as text"));
             return static_cast<qint64>(d);
         }
-        ctx.issue(QStringLiteral("expected a whole number, got text \"%1\"").arg(text.left(40)));
+        ctx.issue(QStringLiteral("expected a whole number, got text"));
         return std::nullopt;
     }
     wrongKind(ctx, "a whole number", value);
@@ -255,7 +255,7 @@ std::optional<double> readNumber(const QJsonValue& value, const RecordContext& c
             if (!textIsFine) ctx.issue(QStringLiteral("number given as text"));
             return d;
         }
-        ctx.issue(QStringLiteral("expected a number, got text \"%1\"").arg(text.left(40)));
+        ctx.issue(QStringLiteral("expected a number, got text"));
         return std::nullopt;
     }
     wrongKind(ctx, "a number", value);

@@ -188,7 +188,7 @@ struct JsonCodec<std::optional<QDateTime>> {
         }
         QDateTime parsed = records::parseIsoDateTime(v.toString());
         if (!parsed.isValid()) {
-            ctx.issue(QStringLiteral("not an ISO-8601 date: \"%1\"").arg(v.toString().left(40)));
+            ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
             return false;
         }
         out = parsed;
@@ -215,7 +215,7 @@ struct JsonCodec<std::optional<QDate>> {
         }
         QDate parsed = records::parseIsoDate(v.toString());
         if (!parsed.isValid()) {
-            ctx.issue(QStringLiteral("not an ISO-8601 date: \"%1\"").arg(v.toString().left(40)));
+            ctx.issue(QStringLiteral("expected an ISO-8601 date, got other text"));
             return false;
         }
         out = parsed;
@@ -574,8 +574,9 @@ public:
             return;
         }
         if (m_reader(record, value, m_spec, here)) return;
-        // Nothing is lost: an id that the member does not model, or a value of the wrong kind, is kept
-        // raw and written back while the member stays empty.
+        // An id text that the member does not model is kept raw and written back while the member
+        // stays empty. A value of the wrong kind is not kept: the field takes its default (an empty
+        // member, written as null), and the issue tells where.
         if (m_spec.has(kDropIdText) && value.isString()) {
             record.extras.values.insert(m_spec.keyText, value);
             return;

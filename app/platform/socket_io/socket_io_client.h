@@ -16,6 +16,8 @@
 // The URL and query (which hold the token) are never logged nor put into error messages.
 #pragma once
 
+#include "app/platform/socket_io/engine_io_packet.h"
+
 #include <QJsonArray>
 #include <QObject>
 #include <QPointer>
@@ -31,7 +33,6 @@ namespace kemora::socketio {
 class EngineTransport;
 class PollingTransport;
 class SocketPacketAssembler;
-struct EnginePacket;
 struct SocketPacket;
 
 enum class Transport { WebSocket, Polling };

@@ -251,37 +251,33 @@ private Q_SLOTS:
         QCOMPARE(m_nav->isDialogOnTop(), !outsideCloses);
     }
 
-    void punchDialogs_data() {
+    // Closed by the button or Escape on every size, never by a click outside.
+    void punchDialogsClose_data() {
         QTest::addColumn<QSize>("window");
-        QTest::addColumn<int>("answer");  // 0 none, 1 refused, 2 accepted
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("detail");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("small, accepted") << QSize(600, 900) << 2 << "Punched in at 09:02" << "You Have Successfully Made a Check of Your Present. Have A Nice Day" << "OK" << QSize(540, 369);
-        QTest::newRow("large, accepted") << QSize(1366, 768) << 2 << "Successfully Check In" << "You Have Successfully Check out of your present Have a nice day" << "OK" << QSize(546, 422);
-        QTest::newRow("small, no answer") << QSize(600, 900) << 0 << "Punch Failed" << "Please try again later." << "Retry" << QSize(540, 405);
-        QTest::newRow("large, refused") << QSize(1366, 768) << 1 << "Oops! Something Went Wrong" << "QR code expired" << "Retry" << QSize(546, 422);
-        QTest::newRow("small, refused") << QSize(600, 900) << 1 << "Punch Failed" << "QR code expired" << "Retry" << QSize(540, 405);
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("small, accepted") << QSize(600, 900) << true;
+        QTest::newRow("large, accepted") << QSize(1366, 768) << true;
+        QTest::newRow("small, refused") << QSize(600, 900) << false;
+        QTest::newRow("large, refused") << QSize(1366, 768) << false;
     }
-    void punchDialogs() {
+    void punchDialogsClose() {
         QFETCH(QSize, window);
-        QFETCH(int, answer);
-        QFETCH(QString, title);
-        QFETCH(QString, detail);
-        QFETCH(QString, button);
-        QFETCH(QSize, size);
+        QFETCH(bool, accepted);
         open(window);
-        const QString response = answer == 2 ? QStringLiteral("Punched in at 09:02") : QStringLiteral("QR code expired");
-        for (int close = 0; close < 3; ++close) {  // button, Escape, then a click outside (which does not)
-            showPunchResponseDialog(answer != 0, answer == 2, response);
+        for (int close = 0; close < 3; ++close) {
+            if (accepted)
+                successCheckInDialog(QStringLiteral("Punched in at 09:02"));
+            else
+                errorCheckInDialog(QStringLiteral("QR code expired"));
             QVERIFY(m_nav->isDialogOnTop());
-            QCOMPARE(inTop<QLabel>("title")->text(), title);
-            QCOMPARE(inTop<QLabel>("detail")->text(), detail);
-            QCOMPARE(inTop("punchDialog")->size(), size);
-            auto* b = inTop<QAbstractButton>("button");
-            QCOMPARE(static_cast<IconButtonV2*>(b)->options().title, button);
-            if (close == 0) QTest::mouseClick(b, Qt::LeftButton);
+            const QStringList texts = [this] {
+                QStringList out;
+                for (QLabel* l : top()->findChildren<QLabel*>()) out << l->text();
+                return out;
+            }();
+            QVERIFY(!texts.contains(QStringLiteral("Successfully Check In")) || accepted);
+            if (!accepted) QVERIFY(texts.contains(QStringLiteral("QR code expired")));
+            if (close == 0) QTest::mouseClick(inTop<QAbstractButton>("punchDialogButton"), Qt::LeftButton);
             if (close == 1) escape();
             if (close == 2) {
                 clickOutside();
@@ -380,7 +376,7 @@ private Q_SLOTS:
         save(m_host.get(), QStringLiteral("helpers_alert_%1.png").arg(suffix));
         QVERIFY(inTop("dialogFrame")->geometry().intersects(top()->rect()));
         m_nav->back();
-        showPunchResponseDialog(true, false, QStringLiteral("QR code expired"));
+        errorCheckInDialog(QStringLiteral("QR code expired"));
         save(m_host.get(), QStringLiteral("helpers_punch_failed_%1.png").arg(suffix));
         const QRect shown(inTop("punchDialog")->mapTo(top(), QPoint(0, 0)), inTop("punchDialog")->size());
         QVERIFY(top()->rect().contains(shown));

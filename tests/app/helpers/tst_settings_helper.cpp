@@ -8,6 +8,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
+#include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
@@ -27,17 +29,23 @@ struct FakeSession : SessionAccess {
     mutable Rx<SettingsModel> settings;
     QString logo;
     bool arabic = false;
+    bool testMode = false;
     QString sessionToken() const override { return {}; }
-    bool sessionTestMode() const override { return false; }
+    bool sessionTestMode() const override { return testMode; }
     QString sessionLocationId() const override { return {}; }
     Rx<SettingsModel>* sessionSettings() const override { return &settings; }
     QString sessionBusinessLogo() const override { return logo; }
     bool sessionArabicEnabled() const override { return arabic; }
 };
 
-QByteArray pngBytes() {
-    QImage image(4, 4, QImage::Format_ARGB32);
-    image.fill(Qt::red);
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray pngBytes(QColor colour = Qt::red, int side = 4) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -213,11 +221,13 @@ private Q_SLOTS:
         QCOMPARE(session->settings().logoPath, std::optional<QString>(expectedFile));
         QVERIFY(toasts->toasts.isEmpty());
 
-        // Bytes that are no picture under a name that claims one are kept only under that
-        // checked extension; an unknown extension with no picture inside is refused.
+        // Bytes that are no picture under a name that claims one never replace the copy.
+        const QByteArray kept = readAll(expectedFile);
         session->logo = server.baseUrl().toString() + "/files/text.png";
-        QVERIFY(test::await(SettingsHelper::cacheLogo()));
+        QVERIFY(!test::await(SettingsHelper::cacheLogo()));
         QCOMPARE(session->settings().logoPath, std::optional<QString>(expectedFile));
+        QCOMPARE(readAll(expectedFile), kept);
+        QVERIFY(toasts->toasts.isEmpty());
 
         // Only https (or the test server's http) is fetched: a file URL is refused unsent.
         const int before = server.requests.size();
@@ -228,6 +238,80 @@ private Q_SLOTS:
         // Nothing but the fixed name was ever written into the cache folder.
         const QStringList files = QDir(SettingsHelper::cacheFolder()).entryList(QDir::Files);
         QCOMPARE(files, QStringList{"business_logo.png"});
+    }
+
+    // A logo that did not arrive whole, or does not decode, never replaces the copy in use, and
+    // no success is told; a copy on disk that no longer reads is fetched again.
+    void logoCutShort_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("toast");  // the test-mode toast (starts with)
+        QTest::newRow("body shorter than its Content-Length") << "short" << "";
+        QTest::newRow("reset mid-body") << "reset" << "";
+        QTest::newRow("whole answer, half a picture") << "half" << "FormatException";
+    }
+    void logoCutShort() {
+        QFETCH(QString, how);
+        QFETCH(QString, toast);
+        session->testMode = true;
+        const QByteArray good = pngBytes(Qt::red);
+        // Large enough to leave the first packet: the cut falls inside the picture's data.
+        QImage noisy(300, 300, QImage::Format_ARGB32);
+        for (int y = 0; y < noisy.height(); ++y)
+            for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+        QByteArray fresh;
+        QBuffer buffer(&fresh);
+        buffer.open(QIODevice::WriteOnly);
+        noisy.save(&buffer, "PNG");
+        const QByteArray half = fresh.left(fresh.size() / 2);
+        bool serveGood = true;
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            if (serveGood) {
+                socket->write(test::RawHttpServer::answer(200, good, "image/png"));
+                return;
+            }
+            if (how == "half") {
+                socket->write(test::RawHttpServer::answer(200, half, "image/png"));
+                return;
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                          QByteArray::number(fresh.size()) + "\r\n\r\n" + half);
+            if (how == "reset") test::RawHttpServer::reset(socket);
+            else QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+        });
+        session->logo = raw.origin() + "/files/logo.png";
+        QVERIFY(test::await(SettingsHelper::cacheLogo()));
+        const QString file = session->settings().logoPath.value_or(QString());
+        QCOMPARE(readAll(file), good);
+
+        toasts->clear();
+        serveGood = false;
+        test::await(SettingsHelper::cacheLogo(true), 5000);
+        QCOMPARE(session->settings().logoPath, std::optional<QString>(file));
+        QCOMPARE(readAll(file), good);  // the old logo stays
+        QVERIFY(!toasts->messages().contains(SettingsHelper::logoCachedText()));
+        QCOMPARE(toasts->toasts.size(), 1);  // the failure, in test mode
+        QCOMPARE(toasts->toasts.first().type, AlertType::error);
+        QVERIFY2(toasts->messages().first().startsWith(toast), qPrintable(toasts->messages().first()));
+        QCOMPARE(QDir(SettingsHelper::cacheFolder()).entryList(QDir::Files), QStringList{"business_logo.png"});
+    }
+
+    void brokenCopyIsFetchedAgain() {
+        test::TestServer server;
+        const QByteArray png = pngBytes(Qt::blue);
+        server.on("files/logo.png", ScriptedAnswer::raw(png, 200, "image/png"));
+        session->logo = server.baseUrl().toString() + "/files/logo.png";
+        QVERIFY(test::await(SettingsHelper::cacheLogo()));
+        const QString file = session->settings().logoPath.value_or(QString());
+        {
+            QFile f(file);  // what an older version could leave behind
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(png.left(10));
+        }
+        toasts->clear();
+        QVERIFY(test::await(SettingsHelper::cacheLogo()));
+        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(readAll(file), png);
+        QCOMPARE(toasts->messages(), QStringList{SettingsHelper::logoCachedText()});
     }
 
     void sanitizeFilenames_data() {

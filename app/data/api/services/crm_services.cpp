@@ -1,5 +1,6 @@
 #include "app/data/api/services/crm_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -7,6 +8,7 @@ namespace kemora {
 using services::answerSuccess;
 using services::Condition;
 using services::flagAnswer;
+using services::flagUnlessRefused;
 using services::flagNotRefused;
 using services::flagSuccess;
 using services::listFromData;
@@ -132,7 +134,7 @@ QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, QString json) 
 QCoro::Task<bool> CrmServices::deleteReminder(QString reminderId) {
     if (reminderId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("crm/reminder/delete").segment(reminderId), QString());
-    co_return flagAnswer(answer);
+    co_return flagUnlessRefused(answer);
 }
 
 QCoro::Task<std::optional<CrmSettingsModel>> CrmServices::getCrmSettingsData() {

@@ -1,5 +1,6 @@
 #include "app/data/api/services/expense_purchase_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/session_access.h"
 
@@ -7,6 +8,7 @@ namespace kemora {
 
 using services::Condition;
 using services::flagAnswer;
+using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 using services::withSessionLocation;
@@ -41,7 +43,7 @@ QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId) {
         co_return false;
     }
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("expense-purchase").segment(purchaseId), QString());
-    co_return flagAnswer(answer);
+    co_return flagUnlessRefused(answer);
 }
 
 QCoro::Task<bool> ExpensePurchaseServices::postPurchaseReturn(QString json) {
@@ -56,7 +58,7 @@ QCoro::Task<bool> ExpensePurchaseServices::editPurchaseReturn(QString json) {
 
 QCoro::Task<bool> ExpensePurchaseServices::deletePurchaseReturn(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("expense-purchase/return", json);
-    co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("Purchase Return Delete Failed"));
 }
 
 }  // namespace kemora

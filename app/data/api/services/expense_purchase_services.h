@@ -19,7 +19,8 @@ public:
     static QCoro::Task<std::optional<PurchaseModel>> getPurchaseData(QueryParams query);
     static QCoro::Task<bool> postPurchase(QString json);
     static QCoro::Task<bool> editPurchase(QString json);
-    // Sent only with the permission "Delete Expense Purchase"; true whenever an answer came.
+    // Sent only with the permission "Delete Expense Purchase"; true when an answer came, unless its
+    // "success" is false (then the server's "response" as an error).
     static QCoro::Task<bool> deletePurchase(QString purchaseId);
     static QCoro::Task<bool> postPurchaseReturn(QString json);
     static QCoro::Task<bool> editPurchaseReturn(QString json);

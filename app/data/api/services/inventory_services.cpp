@@ -1,5 +1,6 @@
 #include "app/data/api/services/inventory_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -10,8 +11,7 @@ namespace {
 
 const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted");
 
-ApiPath voucherPage(const char* fixed, const QString& pageSize, const QString& locationId, const QString& pageNo) {
-    ApiPath path(fixed);
+ApiPath voucherPage(ApiPath path, const QString& pageSize, const QString& locationId, const QString& pageNo) {
     path.query("pageNo", pageNo).query("limit", pageSize).query("location", locationId);
     return path;
 }
@@ -39,7 +39,7 @@ QCoro::Task<bool> InventoryServices::deletePriceGroup(QString priceGroupId) {
     if (priceGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::del(ApiPath("inventory/price-groups/delete").segment(priceGroupId), QString());
-    co_return flagAnswer(answer, FailText::always("Price Group Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("Price Group Delete Failed"));
 }
 
 QCoro::Task<std::optional<PaginationModel>> InventoryServices::getStockAdjustmentVouchers(QString pageSize,

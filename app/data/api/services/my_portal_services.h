@@ -1,6 +1,6 @@
 // The staff self-service portal: the portal dashboard, the user's own attendance and the punch.
-// The punch tells its outcome through dialogs that the UI layer installs here, so that this
-// layer stays free of widgets.
+// The punch returns its outcome; the portal's controller shows the result dialog, so this layer
+// holds no state and no window callbacks.
 #pragma once
 
 #include "app/data/api/api_path.h"
@@ -9,7 +9,6 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
-#include <functional>
 #include <optional>
 
 namespace kemora {
@@ -18,21 +17,23 @@ class MyPortalServices {
 public:
     MyPortalServices() = delete;
 
-    // The punch's result dialogs. `error` gets the server's text, or an empty text when no
-    // answer came (the dialog's own words then); `success` gets the answer's "response".
-    struct PunchDialogs {
-        std::function<void(const QString& message)> error;
-        std::function<void(const QString& response)> success;
+    // What became of a punch.
+    struct PunchOutcome {
+        enum class Kind { noAnswer, done, refused };
+        Kind kind = Kind::noAnswer;
+        // done: the answer's "response" (may be empty); refused: the server's "response", else
+        // "Something is wrong"; noAnswer: empty (the REST client has spoken).
+        QString message;
+
+        bool isDone() const { return kind == Kind::done; }
     };
-    // Installed by the UI at start; empty callbacks show nothing.
-    static void setPunchDialogs(PunchDialogs dialogs);
 
     static QCoro::Task<std::optional<MyPortalDashboardDataModel>> getDashboardData();
     // A page whose "docs" are the user's attendance entries.
     static QCoro::Task<std::optional<PaginationModel>> getAllAttendance(QueryParams query);
-    // `json` is {"action", "qrCode", "image"}. True only when "success" is true: the success
-    // dialog then; any other answer, or none, opens the error dialog.
-    static QCoro::Task<bool> postPunchTransaction(QString json);
+    // `json` is {"action", "qrCode", "image"}. Done only when "success" is true: a punch that the
+    // server did not confirm is never told as made.
+    static QCoro::Task<PunchOutcome> postPunchTransaction(QString json);
 };
 
 }  // namespace kemora

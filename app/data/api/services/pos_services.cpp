@@ -1,5 +1,6 @@
 #include "app/data/api/services/pos_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/session_access.h"
 
@@ -49,7 +50,7 @@ QCoro::Task<bool> PosServices::deleteSale(QString json) {
 
 QCoro::Task<bool> PosServices::deleteSaleDraft(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("draft/sale", json);
-    co_return flagAnswer(answer);
+    co_return flagUnlessRefused(answer);
 }
 
 QCoro::Task<bool> PosServices::postSaleReturn(QString json) {

@@ -1,5 +1,6 @@
 #include "app/data/api/services/purchase_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/session_access.h"
 
@@ -7,6 +8,7 @@ namespace kemora {
 
 using services::Condition;
 using services::flagAnswer;
+using services::flagUnlessRefused;
 using services::flagSuccess;
 using services::modelFromData;
 using services::pageFromData;
@@ -66,7 +68,7 @@ QCoro::Task<bool> PurchaseServices::editPurchaseReturn(QString json) {
 
 QCoro::Task<bool> PurchaseServices::deletePurchaseReturn(QString json) {
     const ApiAnswer answer = co_await ApiReq::del("purchase/return", json);
-    co_return flagAnswer(answer, FailText::always("Purchase Return Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("Purchase Return Delete Failed"));
 }
 
 }  // namespace kemora

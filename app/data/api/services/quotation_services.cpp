@@ -1,5 +1,6 @@
 #include "app/data/api/services/quotation_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -26,7 +27,7 @@ QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QS
 QCoro::Task<bool> QuotationServices::deleteQuotation(QString quotationId) {
     if (quotationId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("quotation/delete").segment(quotationId), QString());
-    co_return flagAnswer(answer);
+    co_return flagUnlessRefused(answer);
 }
 
 }  // namespace kemora

@@ -1,5 +1,6 @@
 #include "app/data/api/services/repair_services.h"
 
+#include "app/data/api/services/refusal.h"
 #include "app/data/api/services/services_common.h"
 
 namespace kemora {
@@ -8,6 +9,7 @@ using services::announceSuccess;
 using services::answerSuccess;
 using services::Condition;
 using services::flagAnswer;
+using services::flagUnlessRefused;
 using services::flagSuccess;
 using services::listFromData;
 using services::modelFromData;
@@ -194,7 +196,7 @@ QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
     if (accessoryId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::del(ApiPath("repair/accessories/delete").segment(accessoryId), QString());
-    co_return flagAnswer(answer, FailText::always("Accessories Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("Accessories Delete Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairCheckListModel>>> RepairServices::getCheckList() {
@@ -216,7 +218,7 @@ QCoro::Task<bool> RepairServices::updateCheckList(QString checkListId, QString j
 QCoro::Task<bool> RepairServices::deleteCheckList(QString checkListId) {
     if (checkListId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/checklist/delete").segment(checkListId), QString());
-    co_return flagAnswer(answer, FailText::always("CheckList Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("CheckList Delete Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairSuggestionModel>>> RepairServices::getRepairSuggestion(QString kind) {
@@ -240,7 +242,7 @@ QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
     if (suggestionId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::del(ApiPath("repair/suggestion/delete").segment(suggestionId), QString());
-    co_return flagAnswer(answer, FailText::always("Repair Suggestion Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("Repair Suggestion Delete Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairStatusModel>>> RepairServices::getRepairStatus() {
@@ -262,7 +264,7 @@ QCoro::Task<bool> RepairServices::updateRepairStatus(QString statusId, QString j
 QCoro::Task<bool> RepairServices::deleteRepairStatus(QString statusId) {
     if (statusId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/status/delete").segment(statusId), QString());
-    co_return flagAnswer(answer, FailText::always("Repair Status Delete Failed"));
+    co_return flagUnlessRefused(answer, FailText::always("Repair Status Delete Failed"));
 }
 
 }  // namespace kemora

@@ -5,7 +5,7 @@
 namespace kemora::services {
 
 void showFailure(bool answered, const FailText& fail) {
-    if (fail.text.isEmpty()) return;
+    if (fail.text.isEmpty() || ApiReq::answerAbandoned()) return;
     if (answered && fail.onNoAnswerOnly) return;
     snackbarV2(AlertType::error, fail.text);
 }

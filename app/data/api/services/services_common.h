@@ -119,7 +119,8 @@ std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fa
 }
 
 // As listFromData, with the records built on a worker thread so that a large answer (the sales
-// report) never stalls the window. T::fromJson must touch nothing but its argument.
+// report) never stalls the window; the REST client has already decoded it off the window, so the
+// answer is read once. T::fromJson must touch nothing but its argument.
 template <class T>
 QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, FailText fail = {},
                                                               Condition condition = Condition::answered) {
@@ -129,15 +130,11 @@ QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, 
         showFailure(true, fail);
         co_return std::nullopt;
     }
-    // The worker gets the JSON text, not the JSON tree: the tree's shared parts are not safe to
-    // read from two threads, while an immutable byte array is.
-    const QByteArray text = QJsonDocument(data.toArray()).toJson(QJsonDocument::Compact);
+    // The worker reads its own copy of the array while this thread leaves the answer alone until
+    // the future is done: implicitly shared JSON is safe to copy across threads and to read from
+    // one at a time.
     // Future and closure are named: GCC 12 destroys temporaries of a co_await expression twice.
-    QFuture<std::optional<QList<T>>> future = QtConcurrent::run([text]() -> std::optional<QList<T>> {
-        const QJsonDocument doc = QJsonDocument::fromJson(text);
-        if (!doc.isArray()) return std::nullopt;
-        return readList<T>(doc.array());
-    });
+    QFuture<QList<T>> future = QtConcurrent::run([array = data.toArray()] { return readList<T>(array); });
     co_return co_await future;
 }
 

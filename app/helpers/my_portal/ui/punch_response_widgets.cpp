@@ -1,138 +1,105 @@
 #include "app/helpers/my_portal/ui/punch_response_widgets.h"
 
-#include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/alert_helper.h"
-#include "app/helpers/ui/dialogue.h"
 #include "app/routes/navigator.h"
-#include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/widget_style.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kemora {
-
 namespace {
 
-QLabel* line(const QString& text, double size, int weight, int maxLines = 0) {
-    auto* label = new QLabel(text);
-    label->setFont(appFont(size, weight));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    if (maxLines > 0) label->setMaximumHeight(QFontMetrics(label->font()).lineSpacing() * maxLines + 2);
-    return label;
-}
-
-struct PunchContent {
-    QString picture;
+struct Face {
+    QStyle::StandardPixmap picture;
     QString title;
-    double titleSize = 20;
-    QString detail;
-    int detailLines = 0;
+    QString body;
+    QString detail;  // the server's words, when any
     QString button;
-    bool primaryButton = false;  // white on the primary colour, with a refresh icon
-    double widthShare = 0.4, heightShare = 0.55;
 };
 
-void openPunchDialog(const PunchContent& c) {
+QWidget* faceWidget(const Face& face) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("punchDialog"));
+    box->setMinimumWidth(300);
+    box->setMaximumWidth(420);
+    box->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(12);
+
+    auto* picture = new QLabel;
+    // The style may hold only a small face of its icon: drawn at one size for both dialogs.
+    const QPixmap pixmap = QApplication::style()->standardIcon(face.picture).pixmap(96, 96);
+    picture->setPixmap(pixmap.width() < 96 ? pixmap.scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                           : pixmap);
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
+
+    auto addText = [layout](const QString& text, bool strong) {
+        if (text.isEmpty()) return;
+        auto* label = new QLabel(text);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignCenter);
+        label->setTextFormat(Qt::PlainText);  // the server's words are shown, never interpreted
+        if (strong) {
+            QFont f = label->font();
+            f.setBold(true);
+            f.setPointSizeF(f.pointSizeF() * 1.3);
+            label->setFont(f);
+        }
+        layout->addWidget(label);
+    };
+    addText(face.title, true);
+    addText(face.body, false);
+    addText(face.detail, false);
+
+    auto* button = new QPushButton(face.button);
+    button->setObjectName(QStringLiteral("punchDialogButton"));
+    QObject::connect(button, &QPushButton::clicked, box, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    layout->addWidget(button);
+    return box;
+}
+
+void show(QWidget* (*content)(const QString&, bool), const QString& message) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
+    // The face follows the window, not the dialog's own (narrow) width.
+    const bool small = ResponsiveWidget::isSmallScreen(nav->host());
+    // Closed by its button or Escape, never by a stray click outside.
     DialogOptions options;
     options.dismissible = false;
     options.closeOnEscape = true;
-    options.margins = QMargins();
-    auto task = nav->showDialog(
-        [c] {
-            auto* body = new QWidget;
-            body->setAttribute(Qt::WA_TranslucentBackground);
-            auto* column = new QVBoxLayout(body);
-            column->setContentsMargins(16, 16, 16, 16);
-            column->setSpacing(8);
-            column->addStretch(1);
-            column->addWidget(illustrationWidget(c.picture, 120, 140), 0, Qt::AlignHCenter);
-            auto* title = line(c.title, c.titleSize, 500);
-            title->setObjectName(QStringLiteral("title"));
-            column->addWidget(title);
-            auto* detail = line(c.detail, 12, 400, c.detailLines);
-            detail->setObjectName(QStringLiteral("detail"));
-            column->addWidget(detail);
-            column->addSpacing(8);
-            IconButtonOptions o{.bgColor = ThemeHelper::primaryColor(),
-                                .titleColor = QColor(Qt::white),
-                                .iconColor = QColor(Qt::white),
-                                .onTap = [] { navigatorBack(); },
-                                .title = c.button,
-                                .size = 14,
-                                .titleWeight = 500,
-                                .icon = c.primaryButton ? IconKind::refresh : IconKind::none,
-                                .gap = c.primaryButton ? 6 : 0,
-                                .radius = 6};
-            auto* button = new IconButtonV2(o);
-            button->setObjectName(QStringLiteral("button"));
-            button->setFixedSize(150, 45);
-            column->addWidget(button, 0, Qt::AlignHCenter);
-            column->addStretch(1);
-            const double w = c.widthShare, h = c.heightShare;
-            QWidget* frame = makeDialogFrame(body, dialogBackground(), [w, h](QSize window) {
-                return QSize(qRound(window.width() * w), qRound(window.height() * h));
-            }, 8);
-            frame->setObjectName(QStringLiteral("punchDialog"));
-            return frame;
-        },
-        options);
-    QCoro::connect(std::move(task), nav, [](const NavResult&) {});
-}
-
-bool small() {
-    Navigator* nav = Navigator::instance();
-    return nav && ResponsiveWidget::isSmallScreen(nav->host());
+    nav->showDialog([content, message, small] { return content(message, small); }, options);
 }
 
 }  // namespace
 
-void successCheckInDialog(const QString& message) {
-    PunchContent c;
-    c.picture = QStringLiteral("assets/svg/success_checkin.svg");
-    c.button = QStringLiteral("OK");
-    if (small()) {
-        c.title = message;
-        c.detail = QStringLiteral("You Have Successfully Made a Check of Your Present. Have A Nice Day");
-        c.detailLines = 2;
-        c.widthShare = 0.9;
-        c.heightShare = 0.41;
-    } else {
-        c.title = QStringLiteral("Successfully Check In");
-        c.detail = QStringLiteral("You Have Successfully Check out of your present Have a nice day");
-    }
-    openPunchDialog(c);
+QWidget* successCheckInContent(const QString& message, bool smallScreen) {
+    if (smallScreen)
+        return faceWidget({QStyle::SP_DialogApplyButton, message,
+                           QStringLiteral("You Have Successfully Made a Check of Your Present. Have A Nice Day"),
+                           QString(), QStringLiteral("OK")});
+    return faceWidget({QStyle::SP_DialogApplyButton, QStringLiteral("Successfully Check In"),
+                       QStringLiteral("You Have Successfully Check out of your present Have a nice day"), QString(),
+                       QStringLiteral("OK")});
 }
 
-void errorCheckInDialog(const QString& message) {
-    PunchContent c;
-    c.picture = QStringLiteral("assets/svg/qr_error_state.svg");
-    c.button = QStringLiteral("Retry");
-    c.detail = message.trimmed().isEmpty() ? QStringLiteral("Please try again later.") : message;
-    if (small()) {
-        c.title = QStringLiteral("Punch Failed");
-        c.widthShare = 0.9;
-        c.heightShare = 0.45;
-    } else {
-        c.title = QStringLiteral("Oops! Something Went Wrong");
-        c.titleSize = 22;
-        c.primaryButton = true;
-    }
-    openPunchDialog(c);
+QWidget* errorCheckInContent(const QString& message, bool smallScreen) {
+    if (smallScreen)
+        return faceWidget({QStyle::SP_MessageBoxCritical, QStringLiteral("Punch Failed"),
+                           QStringLiteral("Please try again later."), message, QStringLiteral("Retry")});
+    return faceWidget({QStyle::SP_MessageBoxCritical, QStringLiteral("Oops! Something Went Wrong"), QString(), message,
+                       QStringLiteral("Retry")});
 }
 
-void showPunchResponseDialog(bool answered, bool accepted, const QString& response) {
-    if (!answered) {
-        errorCheckInDialog();
-    } else if (accepted) {
-        successCheckInDialog(response);
-    } else {
-        errorCheckInDialog(response);
-    }
-}
+void successCheckInDialog(const QString& message) { show(&successCheckInContent, message); }
+void errorCheckInDialog(const QString& message) { show(&errorCheckInContent, message); }
 
 }  // namespace kemora

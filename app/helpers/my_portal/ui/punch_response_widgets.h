@@ -1,19 +1,22 @@
-// The answer to a punch of the staff portal: the success dialog with the server's text, or the
-// failure dialog. Neither closes on a click outside; both close with their button ("OK", "Retry") or
-// Escape on every screen size. Nothing waits for them.
+// The punch's result dialogs of the staff portal, shown over the window by the program's
+// navigator. Each has a small-screen and a large-screen face (chosen by the window's width) and one
+// button that closes it.
 #pragma once
 
 #include <QString>
 
+class QWidget;
+
 namespace kemora {
 
-// Small screens show `message` above the fixed line; wider windows show "Successfully Check In".
+// A punch the server confirmed; `message` is its answer's "response" (may be empty).
 void successCheckInDialog(const QString& message);
-// `message` empty: "Please try again later."; else the server's reason in its place.
+// A punch that failed; `message` is the server's reason when it gave one, shown under the
+// dialog's own words.
 void errorCheckInDialog(const QString& message = {});
 
-// One punch outcome: no answer → the failure dialog; answered but refused ("success" false) → the
-// failure dialog with the server's "response"; accepted → the success dialog with it.
-void showPunchResponseDialog(bool answered, bool accepted, const QString& response);
+// The dialogs' contents, for the navigator and for tests.
+QWidget* successCheckInContent(const QString& message, bool smallScreen);
+QWidget* errorCheckInContent(const QString& message, bool smallScreen);
 
 }  // namespace kemora

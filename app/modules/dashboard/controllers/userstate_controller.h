@@ -4,8 +4,8 @@
 // the initial services load the rest. It installs itself as the core's SessionAccess, so the REST
 // client reads the token and test mode, and the services the current location, from here.
 //
-// The dialog flows (loading dialog, passcode, window-close confirmation, dark-mode toggle) and the
-// business switch and sign-out come with the sign-in screens.
+// It also carries the session-wide flows: the loading dialog, the passcode lock, the window-close
+// confirmation, the dark-mode toggle, the business switch and the sign-out.
 #pragma once
 
 #include "app/data/models/business_model.h"
@@ -23,7 +23,9 @@
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
+#include <QCoro/QCoroTask>
 #include <QStringList>
+#include <functional>
 
 namespace kemora {
 
@@ -108,6 +110,41 @@ public:
     // The first location of the business becomes the selected one (nothing when it has none).
     void setDeafultLocation();
 
+    // -- dialogs and session flows ----------------------------------------------------------
+    // Opens the loading dialog once (nested calls open nothing); hideLoading closes that very dialog.
+    void showLoading();
+    void hideLoading();
+    // Light ↔ dark; stores "isDarkMode".
+    void toggleDarkMode();
+    // Runs `action` at once when the lock is off (or no passcode is set); else asks for the passcode.
+    void passcodeAuth(std::function<void()> action, bool isClosable = true);
+    // The passcode dialog's buttons (the view calls them).
+    void passcodeConfirm();
+    void passcodeCancel();
+    bool isPasscodeLockOn() const { return isPasscodeAuthEnabled.value() && !passcode.value().isEmpty(); }
+    // Reads the stored passcode digest; a passcode kept as typed (a preference or an old secure
+    // entry) is hashed into the secure store once and the plain copy deleted.
+    QCoro::Task<> loadPasscode();
+    // Stores a new passcode as a salted digest (an empty one clears it); false when not stored.
+    QCoro::Task<bool> storePasscode(QString plain);
+
+    // Re-points the default saved session to `business`, ends the session and signs in again.
+    QCoro::Task<> switchToBusinessHandler(BusinessModel business);
+    // Removes every session-scoped controller, whatever the user type.
+    void handleRemoveAllControllers();
+    // Sign-in registers the module controllers (none are built yet); sign-out removes them.
+    void handleModuleControllers(bool remove);
+    // Signs out: the saved session stays listed, not default; its key is kept when `saveSession`.
+    QCoro::Task<> logoutV2(bool saveSession);
+    // What sign-out and the business switch forget: token, user, role, business, locations,
+    // templates, day register; and the live channel is closed.
+    void clearSession();
+    // After sign-in: the live channel and the passcode (the other loaders come with their screens).
+    QCoro::Task<> initialServices();
+
+    // The types removed at sign-out and at a business switch, in removal order.
+    static QStringList sessionControllerNames();
+
     // SessionAccess
     QString sessionToken() const override { return token.value(); }
     bool sessionTestMode() const override { return isTestMode.value(); }
@@ -117,6 +154,17 @@ public:
     Rx<SettingsModel>* sessionSettings() const override { return &settingsModel; }
     QString sessionBusinessLogo() const override { return business.value().logo.value_or(QString()); }
     bool sessionArabicEnabled() const override { return isArabicEnabled.value(); }
+
+Q_SIGNALS:
+    // The theme mode changed: views that draw their own colours repaint.
+    void themeChanged();
+
+private:
+    QCoro::Task<> endSessionAndReturn();
+    quint64 m_loadingDialog = 0;   // the navigator entry of the loading dialog
+    quint64 m_passcodeDialog = 0;  // the navigator entry of the passcode dialog
+    std::function<void()> m_passcodeAction;
+    QObject* m_closeGuard = nullptr;
 };
 
 }  // namespace kemora

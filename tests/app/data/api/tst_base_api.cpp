@@ -1,9 +1,12 @@
 // ApiReq against a real HTTP server on loopback: headers, accepted statuses, failure texts,
-// bodies, character sets, time-outs, uploads, URL encoding and the logo download.
+// bodies, character sets, time-outs, uploads, URL encoding and the logo download; and against a
+// misbehaving one: redirects to another origin, bases that are not safe, bodies cut short,
+// resets, trickles and a queue behind slow answers.
 #include "app/data/api/base_api.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
+#include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -13,6 +16,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -37,6 +41,13 @@ QCoro::Task<ApiAnswer> call(const QByteArray& method, const ApiPath& path, const
     if (method == "POST") return ApiReq::post(path, body);
     if (method == "PATCH") return ApiReq::patch(path, body);
     return ApiReq::del(path, body);
+}
+
+// A redirect answer of `status` to `location`.
+ScriptedAnswer redirectTo(int status, const QByteArray& location) {
+    ScriptedAnswer moved = ScriptedAnswer::raw("", status, "text/plain");
+    moved.headers.append(qMakePair(QByteArray("Location"), location));
+    return moved;
 }
 
 // Headers that the HTTP stack itself adds to every request; everything else is ours.
@@ -291,8 +302,294 @@ private Q_SLOTS:
     void noBaseUrlSendsNothing() {
         installation::setApiBaseUrl(QString());
         QVERIFY(!test::await(ApiReq::get("x")).has_value());
-        QCOMPARE(toasts->messages(), QStringList{ApiReq::failedText()});
+        QCOMPARE(toasts->messages(), QStringList{"The server address of this installation is not set"});
         QVERIFY(server->requests.isEmpty());
+    }
+
+    // A base is used only when it is https or plain http to this computer; any other is refused
+    // before a connection is made, in its own words, whichever way it was configured.
+    void baseUrls_data() {
+        QTest::addColumn<QString>("base");  // "%1" = the port of a listener on 127.0.0.1
+        QTest::addColumn<bool>("fromEnvironment");
+        QTest::addColumn<QString>("refusal");  // empty: used
+        const QString https = QStringLiteral("The server address of this installation must start with https://");
+        const QString invalid = QStringLiteral("The server address of this installation is not a valid address");
+        QTest::newRow("https") << "https://127.0.0.1:%1/api/v1" << false << "";
+        QTest::newRow("http loopback") << "http://127.0.0.1:%1/api/v1" << false << "";
+        QTest::newRow("http localhost") << "http://localhost:%1/api/v1" << false << "";
+        QTest::newRow("http loopback, environment") << "http://127.0.0.1:%1/api/v1" << true << "";
+        QTest::newRow("http other address") << "http://10.20.30.40:%1/api/v1" << false << https;
+        QTest::newRow("http other name") << "http://api.example.com/api/v1" << false << https;
+        QTest::newRow("http other address, environment") << "http://192.168.1.5:%1/api/v1" << true << https;
+        QTest::newRow("ftp") << "ftp://127.0.0.1:%1/api/v1" << false << https;
+        QTest::newRow("file") << "file:///tmp/api/v1" << false << invalid;
+        QTest::newRow("credentials in the address") << "https://user:pw@127.0.0.1:%1/api/v1" << false << invalid;
+    }
+    void baseUrls() {
+        QFETCH(QString, base);
+        QFETCH(bool, fromEnvironment);
+        QFETCH(QString, refusal);
+        test::RawHttpServer listener([](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write(test::RawHttpServer::answer(200, R"({"success":true})"));
+        });
+        const QString url = base.contains(QLatin1String("%1")) ? base.arg(listener.port()) : base;
+        installation::reset();
+        if (fromEnvironment) qputenv("KEMORA_API_BASE_URL", url.toUtf8());
+        else installation::setApiBaseUrl(url);
+        auto unset = qScopeGuard([] { qunsetenv("KEMORA_API_BASE_URL"); });
+        ApiReq::setTransferTimeoutMs(500);  // the listener never finishes a TLS handshake
+        const ApiAnswer answer = test::await(ApiReq::post("sale", R"({"total":1})"), 5000);
+        if (refusal.isEmpty()) {
+            QVERIFY(installation::apiBaseUrlProblem().isEmpty());
+            QCOMPARE(listener.connections, 1);  // used: plain http answers, https times out in its handshake
+            QCOMPARE(answer.has_value(), url.startsWith(QLatin1String("http:")));
+        } else {
+            QCOMPARE(installation::apiBaseUrlProblem(), refusal);
+            QVERIFY(!answer.has_value());
+            QCOMPARE(toasts->messages(), QStringList{refusal});
+            QCOMPARE(listener.connections, 0);
+        }
+    }
+
+    // Only a same-origin 307/308 is followed (method, body and our headers sent again by us);
+    // every other redirect fails with its own message, and another origin receives nothing.
+    void redirects_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("sameOrigin");
+        QTest::addColumn<QByteArray>("method");
+        for (int status : {301, 302, 303, 307, 308})
+            for (bool same : {true, false})
+                for (const QByteArray& m : {QByteArray("GET"), QByteArray("POST")})
+                    QTest::addRow("%d %s %s", status, same ? "same origin" : "other origin", m.constData())
+                        << status << same << m;
+    }
+    void redirects() {
+        QFETCH(int, status);
+        QFETCH(bool, sameOrigin);
+        QFETCH(QByteArray, method);
+        session.tokenText = QStringLiteral("secret-token");
+        session.testModeOn = true;  // the moved text is shown in every mode
+        TestServer other;
+        const QJsonObject done{{"success", true}, {"where", "target"}};
+        server->on(QStringLiteral("api/v1/target"), ScriptedAnswer::json(done));
+        other.on(QStringLiteral("api/v1/target"), ScriptedAnswer::json(done));
+        // Same origin written relative, as servers often do; the other origin absolute.
+        server->on(QStringLiteral("api/v1/sale"),
+                   redirectTo(status, sameOrigin ? QByteArray("/api/v1/target")
+                                                 : (other.baseUrl().toString() + "/api/v1/target").toUtf8()));
+
+        const QString body = QStringLiteral(R"({"total":1250.5})");
+        const ApiAnswer answer = test::await(call(method, "sale", body));
+        const bool followed = sameOrigin && (status == 307 || status == 308);
+        QVERIFY(other.requests.isEmpty());
+        if (followed) {
+            QVERIFY(answer.has_value());
+            QCOMPARE(answer->toObject(), done);
+            QVERIFY(toasts->toasts.isEmpty());
+            const auto again = server->requestsTo(QStringLiteral("api/v1/target"));
+            QCOMPARE(again.size(), 1);
+            QCOMPARE(again.first().method, method);
+            QCOMPARE(again.first().body, method == "POST" ? body.toUtf8() : QByteArray());
+            QCOMPARE(again.first().header("Authorization"), QByteArray("Bearer secret-token"));
+            QCOMPARE(again.first().header("x-api-key"), QByteArray("key-123"));
+        } else {
+            QVERIFY(!answer.has_value());
+            QCOMPARE(toasts->messages(), QStringList{ApiReq::movedText()});
+            QVERIFY(server->requestsTo(QStringLiteral("api/v1/target")).isEmpty());
+        }
+    }
+
+    void redirectLoopEnds() {
+        server->on(QStringLiteral("api/v1/loop"), redirectTo(307, "/api/v1/loop"));
+        QVERIFY(!test::await(ApiReq::get("loop")).has_value());
+        QCOMPARE(toasts->messages(), QStringList{ApiReq::movedText()});
+        QCOMPARE(server->requests.size(), 6);  // the request and five hops
+    }
+
+    void uploadFollowsOnlySameOrigin307() {
+        QTemporaryDir dir;
+        const QString filePath = dir.filePath(QStringLiteral("a.csv"));
+        {
+            QFile f(filePath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("name,price\nTea,10\n");
+        }
+        TestServer other;
+        server->on(QStringLiteral("api/v1/import"), redirectTo(307, "/api/v1/import2"));
+        server->on(QStringLiteral("api/v1/away"), redirectTo(307, (other.baseUrl().toString() + "/api/v1/import2").toUtf8()));
+        server->on(QStringLiteral("api/v1/import2"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        other.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        QVERIFY(test::await(ApiReq::postFormData("import", "theCsv", filePath, "{}")).has_value());
+        const auto sent = server->requestsTo(QStringLiteral("api/v1/import2"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().body.contains("Tea,10"));
+        QVERIFY(!test::await(ApiReq::postFormData("away", "theCsv", filePath, "{}")).has_value());
+        QCOMPARE(toasts->messages(), QStringList{ApiReq::movedText()});
+        QVERIFY(other.requests.isEmpty());
+    }
+
+    // A body that did not arrive whole is a failure, whatever the status line said: "125" of
+    // "1250.5" must not come back as an answer. The connection is closed with the data, a little
+    // later, or reset: the HTTP stack notices some of these orders and not others.
+    void cutBodies_data() {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QByteArray>("wire");  // after the status line and the Content-Type
+        QTest::addColumn<QString>("end");      // "keep", "close", "close later", "reset"
+        QTest::addColumn<QByteArray>("answer");  // the answer as JSON; empty: a failure
+        const QByteArray chunked = "Transfer-Encoding: chunked\r\n\r\n";
+        for (const QByteArray& m : {QByteArray("GET"), QByteArray("POST")}) {
+            const char* n = m.constData();
+            QTest::addRow("%s whole", n) << m << QByteArray("Content-Length: 6\r\n\r\n1250.5") << "keep" << QByteArray("1250.5");
+            QTest::addRow("%s whole, chunked", n) << m << chunked + "10\r\n{\"total\":1250.5}\r\n0\r\n\r\n" << "close"
+                                                 << QByteArray("{\"total\":1250.5}");
+            // Compressed, and larger so than plain: the length announced is the compressed one.
+            const QByteArray plain = "\"Zq8#k2\"";
+            const QByteArray deflated = qCompress(plain).mid(4);
+            QTest::addRow("%s whole, deflated", n)
+                << m << "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) + "\r\n\r\n" + deflated
+                << "keep" << plain;
+            QTest::addRow("%s short Content-Length", n) << m << QByteArray("Content-Length: 6\r\n\r\n125") << "close" << QByteArray();
+            QTest::addRow("%s short Content-Length, closed later", n)
+                << m << QByteArray("Content-Length: 6\r\n\r\n125") << "close later" << QByteArray();
+            QTest::addRow("%s chunked number without the last chunk", n) << m << chunked + "3\r\n125\r\n" << "close" << QByteArray();
+            QTest::addRow("%s chunked number without the last chunk, closed later", n)
+                << m << chunked + "3\r\n125\r\n" << "close later" << QByteArray();
+            QTest::addRow("%s chunked object without the last chunk", n)
+                << m << chunked + "9\r\n{\"total\":\r\n" << "close" << QByteArray();
+            QTest::addRow("%s reset mid-body", n) << m << QByteArray("Content-Length: 6\r\n\r\n125") << "reset" << QByteArray();
+        }
+    }
+    void cutBodies() {
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, wire);
+        QFETCH(QString, end);
+        QFETCH(QByteArray, answer);
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + wire);
+            if (end == "close") socket->disconnectFromHost();
+            else if (end == "close later") QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+            else if (end == "reset") test::RawHttpServer::reset(socket);
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        const ApiAnswer got = test::await(call(method, "total", "{}"), 5000);
+        const QByteArray gotText = got ? QJsonDocument(QJsonArray{*got}).toJson(QJsonDocument::Compact) : QByteArray();
+        if (!answer.isEmpty()) {
+            QCOMPARE(gotText, "[" + answer + "]");
+            QVERIFY(toasts->toasts.isEmpty());
+        } else {
+            QVERIFY2(!got.has_value(), gotText.constData());
+            QCOMPARE(toasts->messages(), QStringList{ApiReq::failedText()});
+        }
+    }
+
+    // Fifty calls at once, ten of them to answers that never come: Qt sends six at a time per
+    // host, so most wait in its queue. Waiting is not counted: the forty quick ones all succeed,
+    // the ten slow ones end by the time-out once they were sent.
+    void queuedRequestsAreNotTimedOut() {
+        session.testModeOn = true;
+        test::RawHttpServer raw([](QTcpSocket* socket, const QByteArray& line, const QByteArray&) {
+            if (line.contains("/slow")) return;  // held: never answered
+            socket->write(test::RawHttpServer::answer(200, R"({"success":true})"));
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        ApiReq::setTransferTimeoutMs(400);
+        auto all = []() -> QCoro::Task<QPair<int, int>> {
+            std::vector<QCoro::Task<ApiAnswer>> slow;
+            std::vector<QCoro::Task<ApiAnswer>> quick;
+            for (int i = 0; i < 10; ++i) slow.push_back(ApiReq::get(ApiPath("slow").segment(QString::number(i))));
+            for (int i = 0; i < 40; ++i) quick.push_back(ApiReq::get(ApiPath("quick").segment(QString::number(i))));
+            int slowAnswered = 0;
+            int quickAnswered = 0;
+            for (auto& t : slow) slowAnswered += (co_await std::move(t)).has_value() ? 1 : 0;
+            for (auto& t : quick) quickAnswered += (co_await std::move(t)).has_value() ? 1 : 0;
+            co_return qMakePair(slowAnswered, quickAnswered);
+        };
+        QElapsedTimer timer;
+        timer.start();
+        const auto [slowAnswered, quickAnswered] = test::await(all(), 15000);
+        QCOMPARE(quickAnswered, 40);
+        QCOMPARE(slowAnswered, 0);
+        QCOMPARE(toasts->toasts.size(), 10);
+        for (const QString& m : toasts->messages()) QVERIFY2(m.startsWith("TimeoutException"), qPrintable(m));
+        QCOMPARE(raw.requestLines.size(), 50);
+        qInfo("50 calls, 10 held: %lld ms", timer.elapsed());
+    }
+
+    // A time-out after the status line is told as one (not as a body that is no JSON), a trickle
+    // is ended by the whole-request deadline, and a slow but steady answer within it arrives.
+    void trickles_data() {
+        QTest::addColumn<int>("bodyBytes");
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<QString>("expected");  // "answer" or the start of the test-mode toast
+        QTest::newRow("stalls after the headers") << 0 << 10 << "TimeoutException: the server did not answer within 300 ms";
+        QTest::newRow("trickle past the deadline") << 400 << 40 << "TimeoutException: the request did not complete within 1000 ms";
+        QTest::newRow("steady within the deadline") << 8 << 40 << "answer";
+    }
+    void trickles() {
+        QFETCH(int, bodyBytes);
+        QFETCH(int, intervalMs);
+        QFETCH(QString, expected);
+        session.testModeOn = true;
+        ApiReq::setTransferTimeoutMs(300);
+        ApiReq::setRequestDeadlineMs(1000);
+        // A JSON text of `bodyBytes` bytes ("[1,1,…]" padded with blanks), with a Content-Length
+        // one byte longer when it is to stall.
+        QByteArray body = bodyBytes > 0 ? QByteArray("[1]") + QByteArray(bodyBytes - 3, ' ') : QByteArray();
+        const qsizetype announced = bodyBytes > 0 ? body.size() : 10;
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            test::RawHttpServer::trickle(socket,
+                                         "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                             QByteArray::number(announced) + "\r\n\r\n",
+                                         body, intervalMs);
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        QList<QByteArray> warnings;
+        static QList<QByteArray>* sink = nullptr;
+        sink = &warnings;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            sink->append(m.toUtf8());
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const ApiAnswer answer = test::await(ApiReq::get("report"), 10000);
+        const qint64 took = timer.elapsed();
+        qInstallMessageHandler(previous);
+        if (expected == "answer") {
+            QVERIFY(answer.has_value());
+            QVERIFY(toasts->toasts.isEmpty());
+        } else {
+            QVERIFY(!answer.has_value());
+            QCOMPARE(toasts->messages(), QStringList{expected});
+            QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+        }
+        QVERIFY2(warnings.isEmpty(), warnings.join('\n').constData());
+    }
+
+    // An answer nested deeper than the record layer reads is cut there, not refused whole; a
+    // large one is decoded the same way (on a worker).
+    void deepAnswersAreCut_data() {
+        QTest::addColumn<int>("padding");
+        QTest::newRow("small") << 0;
+        QTest::newRow("large") << 200000;
+    }
+    void deepAnswersAreCut() {
+        QFETCH(int, padding);
+        const QByteArray deep = QByteArray(2000, '[') + QByteArray(2000, ']');
+        const QByteArray body = "{\"success\":true,\"pad\":\"" + QByteArray(padding, 'x') + "\",\"data\":" + deep + "}";
+        server->on(QStringLiteral("api/v1/deep"), ScriptedAnswer::raw(body, 200, "application/json"));
+        const ApiAnswer answer = test::await(ApiReq::get("deep"));
+        QVERIFY(answer.has_value());
+        QCOMPARE(answer->toObject().value("success").toBool(), true);
+        QCOMPARE(answer->toObject().value("pad").toString().size(), padding);
+        int depth = 0;
+        QJsonValue v = answer->toObject().value("data");
+        while (v.isArray()) {
+            ++depth;
+            v = v.toArray().isEmpty() ? QJsonValue() : v.toArray().at(0);
+        }
+        QVERIFY(depth > 100);
+        QVERIFY(depth < 2000);
+        QVERIFY(toasts->toasts.isEmpty());
     }
 
     void queryValuesAreEncoded() {
@@ -425,13 +722,51 @@ private Q_SLOTS:
         QVERIFY(toasts->toasts.isEmpty());
     }
 
+    void serverUrlPolicy_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://cdn.example.com/x.png" << true;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x.png" << true;
+        QTest::newRow("http loopback 127/8") << "http://127.1.2.3/x.png" << true;
+        QTest::newRow("http ::1") << "http://[::1]:8080/x.png" << true;
+        QTest::newRow("http localhost") << "http://LOCALHOST/x.png" << true;
+        QTest::newRow("http other address") << "http://10.0.0.1/x.png" << false;
+        QTest::newRow("http name") << "http://cdn.example.com/x.png" << false;
+        QTest::newRow("http name that starts like loopback") << "http://127.0.0.1.example.com/x.png" << false;
+        QTest::newRow("no host") << "https:///nohost.png" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/x.png" << false;
+    }
     void serverUrlPolicy() {
-        // http only while the installation's own server is plain http.
-        QVERIFY(ApiReq::isAllowedServerUrl(QUrl("http://127.0.0.1/x.png")));
-        installation::setApiBaseUrl(QStringLiteral("https://api.example.com/api/v1"));
-        QVERIFY(!ApiReq::isAllowedServerUrl(QUrl("http://cdn.example.com/x.png")));
-        QVERIFY(ApiReq::isAllowedServerUrl(QUrl("https://cdn.example.com/x.png")));
-        QVERIFY(!ApiReq::isAllowedServerUrl(QUrl("https:///nohost.png")));
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        // The same whatever the installation's own base is.
+        for (const QString& base : {QStringLiteral("http://127.0.0.1:1/api/v1"), QStringLiteral("https://api.example.com/api/v1")}) {
+            installation::setApiBaseUrl(base);
+            QCOMPARE(ApiReq::isAllowedServerUrl(QUrl(url)), allowed);
+        }
+    }
+
+    void logoFollowsOnlySafeRedirects() {
+        TestServer cdn;
+        cdn.on(QStringLiteral("logo.png"), ScriptedAnswer::raw("PNGDATA", 200, "image/png"));
+        server->on(QStringLiteral("moved.png"), redirectTo(302, (cdn.baseUrl().toString() + "/logo.png").toUtf8()));
+        server->on(QStringLiteral("unsafe.png"), redirectTo(302, "http://10.0.0.1/logo.png"));
+        const auto bytes = test::await(ApiReq::getLogoBytes(server->baseUrl().toString() + "/moved.png"));
+        QVERIFY(bytes.has_value());
+        QCOMPARE(*bytes, QByteArray("PNGDATA"));
+        QVERIFY(!test::await(ApiReq::getLogoBytes(server->baseUrl().toString() + "/unsafe.png")).has_value());
+        QVERIFY(toasts->toasts.isEmpty());
+    }
+
+    void logoCutShort() {
+        session.testModeOn = true;
+        test::RawHttpServer raw([](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000\r\n\r\n\x89PNG\r\n");
+            socket->disconnectFromHost();
+        });
+        QVERIFY(!test::await(ApiReq::getLogoBytes(raw.origin() + "/logo.png"), 5000).has_value());
+        QCOMPARE(toasts->toasts.size(), 1);
+        QCOMPARE(toasts->toasts.first().type, AlertType::error);
     }
 
     void overlappingCallsEachToast() {

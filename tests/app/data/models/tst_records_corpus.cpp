@@ -1,33 +1,27 @@
-// Replays the records fuzzer's corpus through every reader as an ordinary test, so CI runs it without
-// clang: no crash, and every record's written object reads back to itself.
+// Replays the record fuzzers' corpora (sign-in and catalogue records, the paged documents, the stored
+// settings) through their bodies as an ordinary test, so CI runs them without clang: no crash, and
+// every record's written object reads back to itself.
+#include "tests/fuzz/corpus_replay.h"
+#include "tests/fuzz/fuzz_documents_body.h"
 #include "tests/fuzz/fuzz_records_body.h"
+#include "tests/fuzz/fuzz_settings_body.h"
 #include "tests/support/test_main.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 
 class TestRecordsCorpus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("kemora.records.warning=false")); }
-    void replay_data();
-    void replay();
+    void replay_data() { kemora::fuzz::addCorpusRows({"records", "documents", "settings"}); }
+    void replay() {
+        QFETCH(QString, corpus);
+        QFETCH(QByteArray, input);
+        if (corpus == QLatin1String("records")) kemora::fuzz::feedRecords(input);
+        if (corpus == QLatin1String("documents")) kemora::fuzz::feedDocuments(input);
+        if (corpus == QLatin1String("settings")) kemora::fuzz::feedStoredSettings(input);
+    }
 };
-
-void TestRecordsCorpus::replay_data() {
-    QTest::addColumn<QString>("path");
-    const QDir dir(QString::fromLocal8Bit(qgetenv("KEMORA_SOURCE_DIR")) + QStringLiteral("/tests/fuzz/corpus/records"));
-    const QStringList files = dir.entryList(QDir::Files, QDir::Name);
-    QVERIFY2(files.size() >= 10, "corpus missing");
-    for (const QString& name : files) QTest::newRow(qPrintable(name)) << dir.filePath(name);
-}
-
-void TestRecordsCorpus::replay() {
-    QFETCH(QString, path);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    kemora::fuzz::feedRecords(file.readAll());
-}
 
 KEMORA_TEST_MAIN(TestRecordsCorpus)
 #include "tst_records_corpus.moc"

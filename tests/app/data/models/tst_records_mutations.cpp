@@ -113,21 +113,25 @@ private Q_SLOTS:
 };
 
 namespace {
-void addFixtureRows() {
+// Every fixture, or (withListsOnly) those whose answer holds a list: a location and an activity log
+// entry hold none, so the list test has nothing to change in them.
+void addFixtureRows(bool withListsOnly = false) {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("at");
     QTest::newRow("user") << QStringLiteral("user") << QStringLiteral("verify_login.json") << QStringLiteral("user");
-    QTest::newRow("location") << QStringLiteral("location") << QStringLiteral("verify_login.json")
-                              << QStringLiteral("allLocations.0");
+    if (!withListsOnly)
+        QTest::newRow("location") << QStringLiteral("location") << QStringLiteral("verify_login.json")
+                                  << QStringLiteral("allLocations.0");
     QTest::newRow("business") << QStringLiteral("business") << QStringLiteral("verify_login.json")
                               << QStringLiteral("business");
     QTest::newRow("settings") << QStringLiteral("settings") << QStringLiteral("verify_login.json")
                               << QStringLiteral("businessSettings");
     QTest::newRow("product") << QStringLiteral("product") << QStringLiteral("product.json") << QStringLiteral("data");
     QTest::newRow("account") << QStringLiteral("account") << QStringLiteral("account.json") << QStringLiteral("data");
-    QTest::newRow("activity") << QStringLiteral("activity") << QStringLiteral("misc_records.json")
-                              << QStringLiteral("activityLog.docs.0");
+    if (!withListsOnly)
+        QTest::newRow("activity") << QStringLiteral("activity") << QStringLiteral("misc_records.json")
+                                  << QStringLiteral("activityLog.docs.0");
 }
 
 Reader readerFor(const QString& name) {
@@ -223,7 +227,7 @@ void TestRecordsMutations::mutations() {
 }
 
 void TestRecordsMutations::badListElement_data() {
-    addFixtureRows();
+    addFixtureRows(/*withListsOnly=*/true);
 }
 
 // Each list of records or texts gets a number in front: the number is skipped with an issue at its
@@ -259,7 +263,7 @@ void TestRecordsMutations::badListElement() {
         }
         ++lists;
     }
-    if (lists == 0) QSKIP("this answer holds no list");
+    QVERIFY2(lists > 0, "this answer holds no list: it has no row here");
 }
 
 KEMORA_TEST_MAIN(TestRecordsMutations)

@@ -33,12 +33,15 @@ QJsonObject doc(const char* name) {
 struct TypeChecks {
     std::function<void()> empty;
     std::function<void(const QJsonObject&, const QStringList&)> stable;
+    // Reads an object as the type and writes it again.
+    std::function<QJsonObject(const QJsonObject&, QList<RecordIssue>*)> trip;
 };
 
 template <class T>
 TypeChecks checksOf() {
     return {[] { checkEmptyRecord<T>(); },
-            [](const QJsonObject& json, const QStringList& readOnly) { checkStable<T>(json, readOnly); }};
+            [](const QJsonObject& json, const QStringList& readOnly) { checkStable<T>(json, readOnly); },
+            [](const QJsonObject& json, QList<RecordIssue>* issues) { return T::fromJson(json, issues).toJson(); }};
 }
 
 const QHash<QString, TypeChecks>& types() {
@@ -633,36 +636,15 @@ void TestSaleDocuments::wrongKinds() {
     };
     const QJsonObject bad = spoil(fixtureObject(kDocs, type), 0).toObject();
     QVERIFY(!bad.isEmpty());
-    using Trip = std::function<QJsonObject(const QJsonObject&, QList<RecordIssue>*)>;
-    static const QHash<QString, Trip> trips{
-        {QStringLiteral("sale"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return SaleModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("quotation"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return QuotationModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("purchase"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return PurchaseModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("order"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return OrderModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("kot"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return KotModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("jobSheet"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return JobSheetModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("spareLine"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return SparesUsedModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("transaction"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return TransactionModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("meeting"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return MeetingModel::fromJson(o, i).toJson(); }},
-        {QStringLiteral("project"),
-         [](const QJsonObject& o, QList<RecordIssue>* i) { return ProjectModel::fromJson(o, i).toJson(); }},
-    };
-    if (!trips.contains(type)) QSKIP("covered by the types above");
+    const auto& trip = types().value(type).trip;
+    QVERIFY(trip);
     QList<RecordIssue> issues;
-    const QJsonObject out = trips.value(type)(bad, &issues);
-    QVERIFY(issues.size() >= bad.size() / 2);
+    const QJsonObject out = trip(bad, &issues);
+    QVERIFY2(issues.size() >= bad.size() / 2, qPrintable(QStringLiteral("%1 issues for %2 keys").arg(issues.size()).arg(bad.size())));
     QVERIFY(!out.isEmpty());
-    const QJsonObject again = trips.value(type)(out, nullptr);
-    QCOMPARE(trips.value(type)(again, nullptr), again);
+    QList<RecordIssue> rereadIssues;  // collected, not logged: only the round trip counts here
+    const QJsonObject again = trip(out, &rereadIssues);
+    QCOMPARE(trip(again, &rereadIssues), again);
 }
 
 KEMORA_TEST_MAIN(TestSaleDocuments)

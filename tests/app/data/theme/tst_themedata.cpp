@@ -106,10 +106,12 @@ private Q_SLOTS:
         ThemeConfig::resetThemeModel();
     }
 
-    void rubikWhenBundled() {
+    void rubikIsBundled() {
+        // A build without the faces would draw every screen in a fallback font: that is a fault of
+        // the build (scripts/setup installs the package), never a reason to pass.
+        QVERIFY2(QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff"),
+                 "Rubik is not bundled in this build: run scripts/setup (npm @fontsource/rubik)");
         const QString family = ThemeConfig::loadBundledFonts();
-        if (!QFile::exists(":/fonts/rubik/rubik-latin-400-normal.woff"))
-            QSKIP("Rubik is not bundled in this build (scripts/setup installs it)");
         QCOMPARE(family, QStringLiteral("Rubik"));
         const ThemeConfig config(themeList().at(1), themeList().at(1));
         QCOMPARE(config.lightThemeData.fontFamily, QStringLiteral("Rubik"));

@@ -9,6 +9,10 @@
 //   failed   200 with {"success":false,"response":"Not done"};
 //   ok       200 with {"success":true,"data":<the row's data>}.
 //
+// Rows of the deletes that are done unless refused (Result::flagUnlessRefused) also get
+//
+//   bare     200 with {"data":<the row's data>} and no "success": done, as any answer was before.
+//
 // and compares the result (as text) and the toasts (as "error: …" / "success: …", in order).
 // The expected outcome follows from the result kind and the failure text by the services rules;
 // a row overrides an answer kind where the operation has rules of its own.
@@ -90,8 +94,8 @@ QCoro::Task<QString> text(QCoro::Task<T> task) {
 
 // ---- rows -----------------------------------------------------------------------------------
 
-enum class Answer { none, refused, failed, ok };
-enum class Result { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefused };
+enum class Answer { none, refused, failed, ok, bare };
+enum class Result { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefused, flagUnlessRefused };
 
 struct Outcome {
     QString result;
@@ -142,7 +146,8 @@ inline QString okResultOf(const Op& op) {
     case Result::raw: return compact(op.data);
     case Result::flagAnswer:
     case Result::flagSuccess:
-    case Result::flagNotRefused: return QStringLiteral("true");
+    case Result::flagNotRefused:
+    case Result::flagUnlessRefused: return QStringLiteral("true");
     }
     return {};
 }
@@ -150,8 +155,8 @@ inline QString okResultOf(const Op& op) {
 // What the services rules make of `answer` for this row.
 inline Outcome expected(const Op& op, Answer answer) {
     if (op.overrides.contains(answer)) return op.overrides.value(answer);
-    const bool isFlag =
-        op.result == Result::flagAnswer || op.result == Result::flagSuccess || op.result == Result::flagNotRefused;
+    const bool isFlag = op.result == Result::flagAnswer || op.result == Result::flagSuccess ||
+                        op.result == Result::flagNotRefused || op.result == Result::flagUnlessRefused;
     const QString failValue = isFlag ? QStringLiteral("false") : QStringLiteral("-");
     QStringList own;
     if (!op.fail.text.isEmpty()) own << err(op.fail.text);
@@ -163,10 +168,13 @@ inline Outcome expected(const Op& op, Answer answer) {
         switch (op.result) {
         case Result::raw: return {QStringLiteral("null"), {}};
         case Result::flagAnswer: return {QStringLiteral("true"), {}};
+        // Refused: the server's reason, never the operation's success.
+        case Result::flagUnlessRefused: return {QStringLiteral("false"), {err(kNotDone)}};
         default: return {failValue, ownOnFailedAnswer};
         }
         return {};
-    case Answer::ok: return {okResultOf(op), {}};
+    case Answer::ok:
+    case Answer::bare: return {okResultOf(op), {}};
     }
     return {};
 }
@@ -177,6 +185,7 @@ inline ScriptedAnswer scripted(Answer answer, const QJsonValue& data) {
     case Answer::refused: return ScriptedAnswer::json(QJsonObject{{"response", kServerRefused}}, 400);
     case Answer::failed: return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", kNotDone}});
     case Answer::ok: return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+    case Answer::bare: return ScriptedAnswer::json(QJsonObject{{"data", data}});
     }
     return {};
 }
@@ -187,6 +196,7 @@ inline const char* answerName(Answer answer) {
     case Answer::refused: return "refused";
     case Answer::failed: return "success false";
     case Answer::ok: return "success true";
+    case Answer::bare: return "no success key";
     }
     return "";
 }
@@ -336,16 +346,20 @@ inline void check(Fixture& fx, const Op& op, Answer answer) {
     QCOMPARE(toastTexts(fx.toasts), want.toasts);
 }
 
-// Adds the rows of `ops` × the four answers to the current data table (columns "op", "answer").
+// Adds the rows of `ops` × the four answers to the current data table (columns "op", "answer"),
+// and the answer without "success" to the rows that are done unless refused.
 inline void addRows(const QList<Op>& ops) {
     QTest::addColumn<int>("op");
     QTest::addColumn<int>("answer");
-    for (int i = 0; i < ops.size(); ++i)
+    for (int i = 0; i < ops.size(); ++i) {
         for (Answer a : {Answer::none, Answer::refused, Answer::failed, Answer::ok})
             QTest::addRow("%s / %s", qPrintable(ops[i].name), answerName(a)) << i << int(a);
+        if (ops[i].result == Result::flagUnlessRefused)
+            QTest::addRow("%s / %s", qPrintable(ops[i].name), answerName(Answer::bare)) << i << int(Answer::bare);
+    }
 }
 
-// Names in `parts` without a row, and rows whose name no Part lists.
+// Names in `parts` without a row, and rows whose name no list holds.
 inline QStringList coverageGaps(const QMap<QString, QStringList>& parts, const QList<Op>& ops) {
     QSet<QString> rowNames;
     for (const Op& op : ops) rowNames.insert(op.name);

@@ -12,7 +12,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the accounting area, class by class, written from its tables.
+// Every operation of the accounting area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"MasterServices, accounts",
      {"MasterServices.searchAccounts", "MasterServices.getAccounts", "MasterServices.getAccountDetails",
@@ -183,7 +183,7 @@ QList<Op> operations() {
         {"LandedCostVoucherServices.patchtVoucher", [] { return text(L::patchtVoucher(kVoucher, "lc1")); }, "PATCH",
          "landed-cost/update/lc1", "", kVoucher, Result::flagAnswer, none, {}},
         {"LandedCostVoucherServices.deleteVoucher", [] { return text(L::deleteVoucher("lc1")); }, "DELETE",
-         "landed-cost/delete/lc1", "", "", Result::flagAnswer, FailText::always("Voucher Delete Failed"), {}},
+         "landed-cost/delete/lc1", "", "", Result::flagUnlessRefused, FailText::always("Voucher Delete Failed"), {}},
     };
 }
 

@@ -14,7 +14,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the administration area, class by class, written from its lists.
+// Every operation of the administration area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"AdminServices",
      {"AdminServices.getAllUsers", "AdminServices.postUser", "AdminServices.updateUser",

@@ -9,7 +9,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the CRM area, written from its three tables.
+// Every operation of the CRM area, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"pipelines, stages and leads",
      {"CrmServices.getAllPipelines", "CrmServices.addPipeLine", "CrmServices.updatePipeLine", "CrmServices.getStages",
@@ -94,7 +94,7 @@ QList<Op> operations() {
         {"CrmServices.updateReminder", [] { return text(C::updateReminder("rm1", kReminder)); }, "PATCH",
          "crm/reminder/update/rm1", "", kReminder, Result::flagAnswer, none, {}},
         {"CrmServices.deleteReminder", [] { return text(C::deleteReminder("rm1")); }, "DELETE",
-         "crm/reminder/delete/rm1", "", "", Result::flagAnswer, none, {}},
+         "crm/reminder/delete/rm1", "", "", Result::flagUnlessRefused, none, {}},
 
         // {"success":false} carries no "data": nothing, silently.
         {"CrmServices.getCrmSettingsData", [] { return text(C::getCrmSettingsData()); }, "GET", "crm/settings/get",

@@ -1,5 +1,5 @@
 // HRM and staff portal calls against the loopback server: each operation's request and, for
-// every kind of answer, its result and the toasts in order; the punch's result dialogs.
+// every kind of answer, its result and the toasts in order; the punch's outcome.
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/my_portal_services.h"
 #include "tests/app/data/api/services/services_table.h"
@@ -10,7 +10,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the HRM area, class by class, written from its tables.
+// Every operation of the HRM area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"HrmServices",
      {"HrmServices.getStaffs", "HrmServices.getStaffData", "HrmServices.createUser", "HrmServices.updateUser",
@@ -33,6 +33,12 @@ const QString kDepartment = R"({"name":"Service","description":"","icon":"wrench
 const QString kShift = R"({"_id":"s1","name":"Day","startTime":"09:00","endTime":"18:00"})";
 const QString kAttendance = R"({"_id":"at1","user":"u1","date":"2024-05-01","punches":[]})";
 const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
+
+// The punch's outcome as a flag: made or not.
+QCoro::Task<QString> punchText() {
+    const MyPortalServices::PunchOutcome outcome = co_await MyPortalServices::postPunchTransaction(kPunch);
+    co_return describe(outcome.isDone());
+}
 
 QList<Op> operations() {
     using H = HrmServices;
@@ -93,8 +99,8 @@ QList<Op> operations() {
         {"MyPortalServices.getAllAttendance",
          [] { return text(P::getAllAttendance(QueryParams().add("pageNo", "1").add("limit", "31"))); }, "GET",
          "hrm/app/attendance/get/all", "pageNo=1&limit=31", "", Result::page, none, kPage},
-        // The dialogs are checked below; no toast of its own.
-        {"MyPortalServices.postPunchTransaction", [] { return text(P::postPunchTransaction(kPunch)); }, "POST",
+        // The outcome is checked below; no toast of its own (the portal shows a dialog).
+        {"MyPortalServices.postPunchTransaction", [] { return punchText(); }, "POST",
          "hrm/attendance/verify/qrcode", "", kPunch, Result::flagSuccess, none, {}},
     };
 }
@@ -110,16 +116,6 @@ QList<EmptyIdCase> emptyIds() {
         {"deleteAttendence", [] { return text(H::deleteAttendence("")); }, "false"},
     };
 }
-
-// Records the punch dialogs while installed.
-struct DialogLog {
-    QStringList shown;
-    DialogLog() {
-        MyPortalServices::setPunchDialogs({[this](const QString& m) { shown << "error dialog: " + m; },
-                                           [this](const QString& r) { shown << "success dialog: " + r; }});
-    }
-    ~DialogLog() { MyPortalServices::setPunchDialogs({}); }
-};
 
 }  // namespace
 
@@ -147,41 +143,36 @@ private Q_SLOTS:
         checkEmptyId(fx, emptyIds().at(row));
     }
 
-    // The punch's dialogs for each answer: the success dialog only for "success" true.
-    void punchDialogs_data() {
+    // The punch's outcome for each answer: done only for "success" true, the server's reason kept.
+    void punchOutcome_data() {
+        using Kind = MyPortalServices::PunchOutcome::Kind;
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("result");
-        QTest::addColumn<QStringList>("dialogs");
-        QTest::newRow("no answer") << 502 << QByteArray("Bad gateway") << false << QStringList{"error dialog: "};
-        QTest::newRow("punched") << 200 << QByteArray(R"({"success":true,"response":"Punched In at 09:02"})") << true
-                                 << QStringList{"success dialog: Punched In at 09:02"};
-        QTest::newRow("refused by success")
-            << 200 << QByteArray(R"({"success":false,"response":"Invalid QR Code"})") << false
-            << QStringList{"error dialog: Invalid QR Code"};
-        QTest::newRow("no success flag") << 200 << QByteArray(R"({"data":{}})") << false
-                                         << QStringList{"error dialog: Something is wrong"};
-        QTest::newRow("success without text") << 200 << QByteArray(R"({"success":true})") << true
-                                              << QStringList{"success dialog: "};
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no answer") << 502 << QByteArray("Bad gateway") << int(Kind::noAnswer) << QString();
+        QTest::newRow("punched") << 200 << QByteArray(R"({"success":true,"response":"Punched In at 09:02"})")
+                                 << int(Kind::done) << QStringLiteral("Punched In at 09:02");
+        QTest::newRow("refused by success") << 200 << QByteArray(R"({"success":false,"response":"Invalid QR Code"})")
+                                            << int(Kind::refused) << QStringLiteral("Invalid QR Code");
+        QTest::newRow("no success flag") << 200 << QByteArray(R"({"data":{}})") << int(Kind::refused)
+                                         << QStringLiteral("Something is wrong");
+        QTest::newRow("success without text") << 200 << QByteArray(R"({"success":true})") << int(Kind::done)
+                                              << QString();
     }
-    void punchDialogs() {
+    void punchOutcome() {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(bool, result);
-        QFETCH(QStringList, dialogs);
+        QFETCH(int, kind);
+        QFETCH(QString, message);
         Fixture fx;
-        DialogLog log;
         fx.server.setFallback(
             test::ScriptedAnswer::raw(body, status, status == 200 ? "application/json" : "text/plain"));
-        QCOMPARE(test::await(MyPortalServices::postPunchTransaction(kPunch)), result);
-        QCOMPARE(log.shown, dialogs);
-    }
-
-    // Without installed dialogs the punch still completes.
-    void punchWithoutDialogs() {
-        Fixture fx;
-        fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        QVERIFY(test::await(MyPortalServices::postPunchTransaction(kPunch)));
+        const MyPortalServices::PunchOutcome outcome = test::await(MyPortalServices::postPunchTransaction(kPunch));
+        QCOMPARE(int(outcome.kind), kind);
+        QCOMPARE(outcome.message, message);
+        // The services show nothing of their own: the REST client's toast only when no answer came.
+        QCOMPARE(toastTexts(fx.toasts).size(), status == 200 ? 0 : 1);
     }
 
     // HRM writes on an answer without "success": false, nothing of their own.

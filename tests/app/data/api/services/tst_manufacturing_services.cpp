@@ -9,7 +9,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the manufacturing area, written from its operation list.
+// Every operation of the manufacturing area, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"manufacturing",
      {"ManufacturingServices.getBoms", "ManufacturingServices.createBom", "ManufacturingServices.updateBom",

@@ -13,7 +13,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the catalogue and stock area, class by class, written from its lists.
+// Every operation of the catalogue and stock area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"ProductServices",
      {"ProductServices.searchProducts", "ProductServices.searchProductsV2", "ProductServices.getProducts",
@@ -132,7 +132,7 @@ QList<Op> operations() {
         {"CategoryServices.updateCategory", [] { return text(C::updateCategory(kCategory)); }, "PATCH", "category",
          "", kCategory, Result::flagAnswer, FailText::always("Category Update Failed"), {}},
         {"CategoryServices.deleteCategory", [] { return text(C::deleteCategory(kCategoryDelete)); }, "DELETE",
-         "category", "", kCategoryDelete, Result::flagAnswer, FailText::always("Category Deletef Failed"), {}},
+         "category", "", kCategoryDelete, Result::flagUnlessRefused, FailText::always("Category Deletef Failed"), {}},
         Op{"CategoryServices.categoryImageUpload",
            [] { return text(C::categoryImageUpload(R"({"folder":"product_category"})", sample())); }, "POST", "files",
            "", "", Result::model, FailText::always("Update Failed"), kMedia}
@@ -150,7 +150,7 @@ QList<Op> operations() {
         {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", kPriceGroup)); }, "PATCH",
          "inventory/price-groups/update/g1", "", kPriceGroup, Result::flagAnswer, none, {}},
         {"InventoryServices.deletePriceGroup", [] { return text(I::deletePriceGroup("g1")); }, "DELETE",
-         "inventory/price-groups/delete/g1", "", "", Result::flagAnswer,
+         "inventory/price-groups/delete/g1", "", "", Result::flagUnlessRefused,
          FailText::always("Price Group Delete Failed"), {}},
         {"InventoryServices.getStockAdjustmentVouchers", [] { return text(I::getStockAdjustmentVouchers("10", "l1", "0")); },
          "GET", "inventory/physical-stock-voucher/get/all", "pageNo=0&limit=10&location=l1", "", Result::page, none,

@@ -10,7 +10,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the projects area, class by class, written from its tables.
+// Every operation of the projects area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"ProjectServices",
      {"ProjectServices.getAllProjects", "ProjectServices.getProjectDetails", "ProjectServices.getProjectReport",

@@ -11,7 +11,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the buying area, class by class, written from its tables.
+// Every operation of the buying area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"PurchaseServices",
      {"PurchaseServices.getPurchases", "PurchaseServices.getPurchasesV2", "PurchaseServices.getPurchaseData",
@@ -62,7 +62,7 @@ QList<Op> operations() {
         {"PurchaseServices.editPurchaseReturn", [] { return text(P::editPurchaseReturn(kPurchase)); }, "PATCH",
          "purchase/return", "", kPurchase, Result::flagAnswer, always("Purchase Return Update Failed"), {}},
         {"PurchaseServices.deletePurchaseReturn", [] { return text(P::deletePurchaseReturn(kReturnDelete)); },
-         "DELETE", "purchase/return", "", kReturnDelete, Result::flagAnswer, always("Purchase Return Delete Failed"),
+         "DELETE", "purchase/return", "", kReturnDelete, Result::flagUnlessRefused, always("Purchase Return Delete Failed"),
          {}},
 
         {"ExpensePurchaseServices.getPurchasesV2", [] { return text(E::getPurchasesV2(listQuery())); }, "GET",
@@ -74,14 +74,14 @@ QList<Op> operations() {
         {"ExpensePurchaseServices.editPurchase", [] { return text(E::editPurchase(kPurchase)); }, "PATCH",
          "expense-purchase", "", kPurchase, Result::flagAnswer, none, {}},
         {"ExpensePurchaseServices.deletePurchase", [] { return text(E::deletePurchase("pu1")); }, "DELETE",
-         "expense-purchase/pu1", "", "", Result::flagAnswer, none, {}},
+         "expense-purchase/pu1", "", "", Result::flagUnlessRefused, none, {}},
         {"ExpensePurchaseServices.postPurchaseReturn", [] { return text(E::postPurchaseReturn(kPurchase)); }, "POST",
          "expense-purchase/return", "", kPurchase, Result::flagAnswer, always("New Purchase Return Failed"), {}},
         {"ExpensePurchaseServices.editPurchaseReturn", [] { return text(E::editPurchaseReturn(kPurchase)); },
          "PATCH", "expense-purchase/return", "", kPurchase, Result::flagAnswer,
          always("Purchase Return Update Failed"), {}},
         {"ExpensePurchaseServices.deletePurchaseReturn", [] { return text(E::deletePurchaseReturn(kReturnDelete)); },
-         "DELETE", "expense-purchase/return", "", kReturnDelete, Result::flagAnswer,
+         "DELETE", "expense-purchase/return", "", kReturnDelete, Result::flagUnlessRefused,
          always("Purchase Return Delete Failed"), {}},
 
         {"ExpenseService.createExpenseCategory", [] { return text(ExpenseService::createExpenseCategory(kCategory)); },

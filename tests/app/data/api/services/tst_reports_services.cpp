@@ -6,6 +6,7 @@
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -14,7 +15,16 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the reports area, written from its table.
+// The nanoseconds this thread has stood ready to run while the processors ran others (Linux
+// schedstat); 0 where the kernel does not tell.
+qint64 runQueueWaitNs() {
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+}
+
+// Every operation of the reports area, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"ReportsServices",
      {"ReportsServices.getDashboardSummary", "ReportsServices.getSalesReports", "ReportsServices.getPurchases",
@@ -182,8 +192,11 @@ private Q_SLOTS:
     }
 
     // A thousand sales: the records come back complete and in order, and the window's event loop
-    // keeps turning while they are built (its longest pause stays under what decoding the answer
-    // and building the records in one slice of the window's thread takes).
+    // keeps turning while the answer is decoded and the records are built: its longest pause is
+    // at most a tenth of the whole load, both measured in the same run. A pause is the time
+    // between two turns of the loop less the time the thread stood ready while the machine ran
+    // others (the kernel's run-queue wait), so that a busy machine does not count as the
+    // program's pause; a thread that blocks or works is counted in full.
     void salesReportKeepsTheWindowResponsive() {
         Fixture fx;
         // The fixture leaves out keys the record layer reports as missing; their warnings would
@@ -194,36 +207,34 @@ private Q_SLOTS:
         const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", docs}}).toJson(QJsonDocument::Compact);
         fx.server.setFallback(test::ScriptedAnswer::raw(body, 200, "application/json"));
 
-        QElapsedTimer parse;
-        parse.start();
-        const QJsonDocument decoded = QJsonDocument::fromJson(body);
-        const QByteArray again = QJsonDocument(decoded.object().value("data").toArray()).toJson(QJsonDocument::Compact);
-        const qint64 parseMs = parse.elapsed();
-        QVERIFY(!again.isEmpty());
-
-        QElapsedTimer sync;
-        sync.start();
-        const QList<SaleModel> direct = services::readList<SaleModel>(docs);
-        const qint64 syncMs = sync.elapsed();
-        QCOMPARE(direct.size(), 1000);
-
         QElapsedTimer clock;
-        clock.start();
         qint64 last = 0;
-        qint64 longest = 0;
+        qint64 lastWait = 0;
+        qint64 longest = 0;      // wall clock, for the record
+        qint64 longestOwn = 0;   // less the run-queue wait
         int ticks = 0;
+        auto turn = [&] {
+            const qint64 now = clock.nsecsElapsed();
+            const qint64 wait = runQueueWaitNs();
+            longest = std::max(longest, now - last);
+            longestOwn = std::max(longestOwn, (now - last) - (wait - lastWait));
+            last = now;
+            lastWait = wait;
+        };
         QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
         tick.setInterval(1);
         connect(&tick, &QTimer::timeout, &tick, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
+            turn();
             ++ticks;
         });
+        lastWait = runQueueWaitNs();
+        clock.start();
         tick.start();
         const auto got = test::await(ReportsServices::getSalesReports("f", "t", "", "cu1", "", "All"));
         tick.stop();
-        const qint64 totalMs = clock.elapsed();
+        turn();  // the gap from the last tick to the end is a pause too
+        const qint64 totalNs = clock.nsecsElapsed();
         QLoggingCategory::setFilterRules(QString());
 
         QVERIFY(got.has_value());
@@ -231,14 +242,12 @@ private Q_SLOTS:
         QCOMPARE(got->first().id.value_or(QString()), QString("sale0"));
         QCOMPARE(got->last().invoiceNo.value_or(QString()), QString("INV-999"));
         QCOMPARE(got->at(500).itemLines.value_or(QList<sale_model::ItemLine>{}).size(), 6);
-        qInfo("1,000 sales: decoding and re-encoding the answer %lld ms", parseMs);
-        qInfo("1,000 sales: built on the window's thread %lld ms; through the service %lld ms, %d ticks, "
-              "longest pause %lld ms",
-              syncMs, totalMs, ticks, longest);
-        QVERIFY(ticks > 1);
-        // Built on the window's thread, one slice would hold the answer's decoding and the whole
-        // build; the longest pause must stay below that (the decoding itself still runs there).
-        QVERIFY2(longest < syncMs + parseMs, qPrintable(QString::number(longest)));
+        const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
+        qInfo("1,000 sales (%lld KB): loaded in %.1f ms, %d ticks, longest pause %.1f ms (wall clock %.1f ms)",
+              body.size() / 1024, ms(totalNs), ticks, ms(longestOwn), ms(longest));
+        QVERIFY(ticks > 10);
+        QVERIFY2(longestOwn * 10 <= totalNs,
+                 qPrintable(QStringLiteral("longest pause %1 ms of %2 ms").arg(ms(longestOwn)).arg(ms(totalNs))));
     }
 
     // Answers whose "data" is no list of sales, and a DSEP answer without "success": nothing,

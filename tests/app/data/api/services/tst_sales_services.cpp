@@ -15,7 +15,7 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-// The operations of the selling area, class by class, written from its lists.
+// Every operation of the selling area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"PosServices",
      {"PosServices.postSale", "PosServices.editSale", "PosServices.draftSale", "PosServices.getSales",
@@ -84,7 +84,7 @@ QList<Op> operations() {
            Result::flagSuccess, none, {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         {"PosServices.deleteSaleDraft", [] { return text(P::deleteSaleDraft(kIdBody)); }, "DELETE", "draft/sale", "",
-         kIdBody, Result::flagAnswer, none, {}},
+         kIdBody, Result::flagUnlessRefused, none, {}},
         {"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(kSale)); }, "POST", "sale/return", "",
          kSale, Result::flagSuccess, none, {}},
         {"PosServices.editSaleReturn", [] { return text(P::editSaleReturn(kSale)); }, "PATCH", "sale/return", "",
@@ -145,7 +145,7 @@ QList<Op> operations() {
         {"QuotationServices.updateQuotation", [] { return text(Q::updateQuotation("q1", kQuotation)); }, "PATCH",
          "quotation/update/q1", "", kQuotation, Result::model, none, kOne},
         {"QuotationServices.deleteQuotation", [] { return text(Q::deleteQuotation("q1")); }, "DELETE",
-         "quotation/delete/q1", "", "", Result::flagAnswer, none, {}},
+         "quotation/delete/q1", "", "", Result::flagUnlessRefused, none, {}},
 
         {"CustomerServices.patchCustomer", [] { return text(CustomerServices::patchCustomer(kCustomer)); }, "PATCH",
          "customer", "", kCustomer, Result::model, none, kOne},

@@ -1,0 +1,17 @@
+// The session's side of the default templates and document resources (window layer).
+#pragma once
+
+#include "app/helpers/template_helper/default_helper.h"
+
+namespace kemora {
+
+class UserstateController;
+
+// The four kinds' template lists and chosen default ids, as the session holds them now.
+DefaultTemplateSources defaultTemplateSourcesOf(const UserstateController& state);
+// The template of `kind` the session chose as default; nothing when there is none (see defaultTemplateFrom).
+std::optional<TemplateModel> getDefaultTemplateHelper(const UserstateController& state, const QString& kind);
+// The session values, logo path and price code a document reads.
+TemplateHelper::TemplateResources templateResourcesOf(const UserstateController& state);
+
+}  // namespace kemora

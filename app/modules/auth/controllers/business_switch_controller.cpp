@@ -1,0 +1,30 @@
+#include "app/modules/auth/controllers/business_switch_controller.h"
+
+#include "app/data/api/services/business_switch_services.h"
+#include "app/modules/auth/views/business_switch_dialog.h"
+#include "app/routes/navigator.h"
+
+#include <QPointer>
+
+namespace kemora {
+
+QCoro::Task<> BusinessSwitchController::getAllBusinesses() {
+    QPointer<BusinessSwitchController> self(this);
+    isLoading.set(true);
+    auto call = BusinessSwitchServices::getAllBusinesses();
+    const auto list = co_await std::move(call);
+    if (!self) co_return;
+    if (list) businesses.assign(*list);
+    isLoading.set(false);
+}
+
+QCoro::Task<> BusinessSwitchController::switchToBusinessDialog(bool narrow) {
+    QPointer<BusinessSwitchController> self(this);
+    co_await getAllBusinesses();
+    if (!self || !Navigator::instance()) co_return;
+    auto dialog = Navigator::instance()->showDialog([self] { return businessSwitchDialog(self); },
+                                                    {.dismissible = true, .bottomSheet = narrow});
+    Q_UNUSED(dialog);
+}
+
+}  // namespace kemora

@@ -1,0 +1,23 @@
+// The sign-in pages and sheets the controller opens (none of them is a named route).
+#pragma once
+
+#include "app/data/models/user_device_model.h"
+
+class QWidget;
+
+namespace kemora {
+
+class AuthController;
+
+QWidget* createLoginView();
+QWidget* createVerifyOtpView();
+QWidget* createDeviceUnauthorisedView(const UserDeviceModel& device);
+// "Select Country": writes the chosen dialling code into the controller.
+void openCountryPicker(AuthController* controller);
+// "Choose Your Platform" (narrow windows): the back office or the HRM portal.
+void openPlatformChooser(AuthController* controller);
+
+// The controller of the sign-in pages, registered when none is.
+AuthController* ensureAuthController();
+
+}  // namespace kemora

@@ -1,0 +1,48 @@
+// The number page: the dialling code and the mobile number that the one-time code goes to.
+#pragma once
+
+#include <QWidget>
+
+namespace kemora {
+
+class AuthController;
+
+class LoginView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoginView(QWidget* parent = nullptr);
+};
+
+// From 768 wide: the welcome panel on the left, the form on the right.
+class LoginLargeScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoginLargeScreen(AuthController* c, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QWidget*> m_spacers;
+};
+
+class LoginMobileView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoginMobileView(AuthController* c, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* m_code = nullptr;
+};
+
+// The dialling-code field: not editable, a tap opens the country list.
+QWidget* countryCodeField(AuthController* c, int width, int height);
+// The mobile number: digits only; Enter asks for the code.
+QWidget* phoneField(AuthController* c, bool small);
+// The back arrow at the top left of the large pages.
+QWidget* backButton();
+
+}  // namespace kemora

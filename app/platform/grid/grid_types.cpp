@@ -1,0 +1,312 @@
+#include "app/platform/grid/grid_types.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace kemora {
+
+int columnIndex(const QList<GridColumn>& columns, const QString& key) {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].key == key) return i;
+    return -1;
+}
+
+GridRow makeRow(const QList<GridColumn>& columns, const QString& id, const QList<std::pair<QString, QVariant>>& values) {
+    GridRow row{id, QVariantList(columns.size())};
+    for (const auto& [key, value] : values) {
+        const int i = columnIndex(columns, key);
+        if (i >= 0) row.cells[i] = value;
+    }
+    return row;
+}
+
+QString formatNumberPattern(double value, const QString& pattern) {
+    if (!std::isfinite(value)) return QString::number(value);
+    const qsizetype point = pattern.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
+    const bool grouped = pattern.contains(QLatin1Char(','));
+    QString text = QString::number(std::abs(value), 'f', decimals);
+    if (decimals > 0) {
+        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+        if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    }
+    qsizetype end = text.indexOf(QLatin1Char('.'));
+    if (end < 0) end = text.size();
+    if (grouped)
+        for (qsizetype i = end - 3; i > 0; i -= 3) text.insert(i, QLatin1Char(','));
+    const bool negative = value < 0 && text.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+QString standardCellText(const GridColumn& column, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return {};
+    switch (column.kind) {
+    case GridColumnKind::number: {
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok) return value.toString();
+        return formatNumberPattern(d, column.format.isEmpty() ? QStringLiteral("#,###.##") : column.format);
+    }
+    case GridColumnKind::date: {
+        const QString fmt = column.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : column.format;
+        if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(fmt);
+        if (value.typeId() == QMetaType::QDate) return value.toDate().toString(fmt);
+        return value.toString();
+    }
+    case GridColumnKind::text:
+        break;
+    }
+    return value.toString();
+}
+
+QString cellDisplayText(const GridColumn& column, const QVariant& value, const GridRow& row) {
+    if (column.formatter) return column.formatter(value, row);
+    return standardCellText(column, value);
+}
+
+double cellNumber(const QVariant& value) {
+    bool ok = false;
+    const double d = value.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0.0;
+}
+
+// ---- filters ------------------------------------------------------------------------------
+
+QString filterTypeTitle(GridFilterType type) {
+    switch (type) {
+    case GridFilterType::contains: return QStringLiteral("Search");
+    case GridFilterType::equals: return QStringLiteral("Equals");
+    case GridFilterType::startsWith: return QStringLiteral("Starts with");
+    case GridFilterType::endsWith: return QStringLiteral("Ends with");
+    case GridFilterType::greaterThan: return QStringLiteral("Greater than");
+    case GridFilterType::greaterThanOrEqual: return QStringLiteral("Greater than or equal to");
+    case GridFilterType::lessThan: return QStringLiteral("Less than");
+    case GridFilterType::lessThanOrEqual: return QStringLiteral("Less than or equal to");
+    }
+    return {};
+}
+
+QList<GridFilterType> allFilterTypes() {
+    return {GridFilterType::contains,    GridFilterType::equals,   GridFilterType::startsWith,         GridFilterType::endsWith,
+            GridFilterType::greaterThan, GridFilterType::greaterThanOrEqual, GridFilterType::lessThan, GridFilterType::lessThanOrEqual};
+}
+
+namespace {
+
+bool isOrdering(GridFilterType t) {
+    return t == GridFilterType::greaterThan || t == GridFilterType::greaterThanOrEqual || t == GridFilterType::lessThan ||
+           t == GridFilterType::lessThanOrEqual;
+}
+
+bool orderHolds(GridFilterType t, int cmp) {
+    switch (t) {
+    case GridFilterType::greaterThan: return cmp > 0;
+    case GridFilterType::greaterThanOrEqual: return cmp >= 0;
+    case GridFilterType::lessThan: return cmp < 0;
+    case GridFilterType::lessThanOrEqual: return cmp <= 0;
+    default: return false;
+    }
+}
+
+std::optional<double> parseNumber(const QString& text) {
+    QString t = text;
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    const double d = t.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+QDate parseDate(const QString& text) {
+    for (const char* fmt : {"dd-MM-yyyy", "yyyy-MM-dd", "d-M-yyyy"}) {
+        const QDate d = QDate::fromString(text.trimmed(), QLatin1String(fmt));
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QDate cellDate(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QDate) return v.toDate();
+    return parseDate(v.toString());
+}
+
+}  // namespace
+
+GridRowTest::GridRowTest(const QList<GridColumn>& columns, const QList<GridFilter>& filters) : m_columns(columns) {
+    QHash<int, size_t> groupOf;
+    for (const GridFilter& f : filters) {
+        if (f.value.isEmpty()) continue;
+        const int col = f.columnKey == allColumnsKey() ? -1 : columnIndex(columns, f.columnKey);
+        if (col < 0 && f.columnKey != allColumnsKey()) continue;  // a filter on a column the grid lacks
+        Clause c{col, f.type, f.value.toLower(), parseNumber(f.value)};
+        auto it = groupOf.find(col);
+        if (it == groupOf.end()) {
+            groupOf.insert(col, m_groups.size());
+            m_groups.push_back({c});
+        } else {
+            m_groups[*it].push_back(c);
+        }
+    }
+}
+
+bool GridRowTest::matchesCell(const Clause& c, int column, const GridRow& row) const {
+    const GridColumn& col = m_columns[column];
+    const QVariant value = column < row.cells.size() ? row.cells[column] : QVariant();
+    if (isOrdering(c.type)) {
+        if (col.kind == GridColumnKind::number) {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            if (!ok || !c.number) return false;
+            return orderHolds(c.type, d < *c.number ? -1 : (d > *c.number ? 1 : 0));
+        }
+        if (col.kind == GridColumnKind::date) {
+            const QDate a = cellDate(value), b = parseDate(c.text);
+            if (!a.isValid() || !b.isValid()) return false;
+            return orderHolds(c.type, a < b ? -1 : (a > b ? 1 : 0));
+        }
+        return orderHolds(c.type, cellDisplayText(col, value, row).toLower().compare(c.text));
+    }
+    const QString text = cellDisplayText(col, value, row).toLower();
+    switch (c.type) {
+    case GridFilterType::contains: return text.contains(c.text);
+    case GridFilterType::equals: return text == c.text;
+    case GridFilterType::startsWith: return text.startsWith(c.text);
+    case GridFilterType::endsWith: return text.endsWith(c.text);
+    default: return false;
+    }
+}
+
+bool GridRowTest::matches(const Clause& c, const GridRow& row) const {
+    if (c.column >= 0) return matchesCell(c, c.column, row);
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (!m_columns[i].hidden && matchesCell(c, i, row)) return true;
+    return false;
+}
+
+bool GridRowTest::operator()(const GridRow& row) const {
+    for (const auto& group : m_groups) {
+        bool any = false;
+        for (const Clause& c : group)
+            if ((any = matches(c, row))) break;
+        if (!any) return false;
+    }
+    return true;
+}
+
+// ---- sorting -------------------------------------------------------------------------------
+
+int compareCells(GridColumnKind kind, const QVariant& a, const QVariant& b) {
+    const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    switch (kind) {
+    case GridColumnKind::number: {
+        const double x = cellNumber(a), y = cellNumber(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case GridColumnKind::date: {
+        const QDate x = cellDate(a), y = cellDate(b);
+        if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+            const QDateTime p = a.toDateTime(), q = b.toDateTime();
+            return p < q ? -1 : (p > q ? 1 : 0);
+        }
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    case GridColumnKind::text:
+        break;
+    }
+    const QString x = a.toString(), y = b.toString();
+    const int c = x.compare(y, Qt::CaseInsensitive);
+    return c != 0 ? c : x.compare(y);
+}
+
+std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows, const QList<GridFilter>& filters,
+                               const std::optional<GridSort>& sort) {
+    std::vector<int> order;
+    order.reserve(rows.size());
+    const GridRowTest test(columns, filters);
+    if (test.isEmpty()) {
+        for (int i = 0; i < rows.size(); ++i) order.push_back(i);
+    } else {
+        for (int i = 0; i < rows.size(); ++i)
+            if (test(rows[i])) order.push_back(i);
+    }
+    if (!sort || sort->direction == SortDirection::none) return order;
+    const int col = columnIndex(columns, sort->key);
+    if (col < 0) return order;
+    const bool descending = sort->direction == SortDirection::descending;
+    const GridColumnKind kind = columns[col].kind;
+    auto cell = [&rows, col](int r) -> const QVariant& {
+        static const QVariant none;
+        const QVariantList& cells = rows[r].cells;
+        return col < cells.size() ? cells[col] : none;
+    };
+    if (kind == GridColumnKind::number) {
+        // Sort plain keys: no variant is touched while the sort runs. No value sorts first.
+        std::vector<std::pair<double, int>> keys;
+        keys.reserve(order.size());
+        for (int r : order) {
+            const QVariant& v = cell(r);
+            keys.emplace_back(v.isValid() && !v.isNull() ? cellNumber(v) : -HUGE_VAL, r);
+        }
+        if (descending)
+            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        else
+            std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
+        return order;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int c = compareCells(kind, cell(a), cell(b));
+        return descending ? c > 0 : c < 0;
+    });
+    return order;
+}
+
+// ---- pages ---------------------------------------------------------------------------------
+
+int pageCount(qsizetype rows, int pageSize) {
+    const qsizetype size = std::max(1, pageSize);
+    return int((rows + size - 1) / size);
+}
+
+GridPage localPage(const QList<GridColumn>& columns, const QList<GridRow>& rows, const GridPageRequest& request, int pageSize,
+                   QList<GridRow>* filtered) {
+    const std::vector<int> order = filterAndSort(columns, rows, request.filters, request.sort);
+    const int size = std::max(1, pageSize);
+    GridPage page;
+    page.totalPages = pageCount(qsizetype(order.size()), size);
+    const qsizetype start = std::max<qsizetype>(0, qsizetype(request.page - 1) * size);
+    const qsizetype end = std::min<qsizetype>(start + size, qsizetype(order.size()));
+    if (filtered) {
+        filtered->clear();
+        filtered->reserve(qsizetype(order.size()));
+        for (int r : order) filtered->append(rows[r]);
+    }
+    for (qsizetype i = start; i < end; ++i) page.rows.append(rows[order[size_t(i)]]);
+    return page;
+}
+
+// ---- filter lists of server-paged grids ----------------------------------------------------
+
+FilterMaps filtersAsMaps(const QList<GridFilter>& filters) {
+    FilterMaps out;
+    for (const GridFilter& f : filters) out.append({{f.columnKey, {filterTypeTitle(f.type), f.value}}});
+    return out;
+}
+
+bool areListsDeepEqual(const FilterMaps& lhs, const FilterMaps& rhs) {
+    if (lhs.size() != rhs.size()) return false;
+    for (qsizetype i = 0; i < lhs.size(); ++i) {
+        if (lhs[i].size() != rhs[i].size()) return false;
+        for (auto it = lhs[i].cbegin(); it != lhs[i].cend(); ++it) {
+            const auto other = rhs[i].constFind(it.key());
+            if (other == rhs[i].cend() || *other != *it) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace kemora

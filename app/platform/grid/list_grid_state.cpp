@@ -1,0 +1,63 @@
+#include "app/platform/grid/list_grid_state.h"
+
+#include "app/platform/timing.h"
+
+#include <QCoro/QCoroTimer>
+#include <QTimer>
+
+namespace kemora {
+
+namespace {
+QCoro::Task<> pause(int nominalMs) {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(timing::scaled(nominalMs));
+    co_await timer;
+}
+}  // namespace
+
+ListGridState::ListGridState() : m_alive(std::make_shared<bool>(true)) {}
+ListGridState::~ListGridState() { *m_alive = false; }
+
+GridSnapshot ListGridState::gridState() const {
+    if (m_grid && m_snapshot) return m_snapshot();
+    return GridSnapshot::fromColumns(tableColumns);
+}
+
+void ListGridState::attachGrid(const QObject* grid, std::function<GridSnapshot()> snapshot) {
+    m_grid = grid;
+    m_snapshot = std::move(snapshot);
+}
+
+QCoro::Task<GridPage> ListGridState::fetch(GridPageRequest request) {
+    GridPage page = localPage(tableColumns, tableRows, request, pageSize(), &filteredRows);
+    co_await pause(500);
+    co_return page;
+}
+
+QCoro::Task<> ListGridState::choosePageSize(QString choice) {
+    const std::shared_ptr<bool> alive = m_alive;
+    tableLoading = true;
+    const int size = choice == QStringLiteral("All") ? std::max<int>(1, int(tableRows.size())) : std::max(1, choice.toInt());
+    pageSizeText = choice;
+    if (pageSize() == size)
+        pageSize.refresh();
+    else
+        pageSize.set(size);
+    co_await pause(500);
+    if (!*alive) co_return;
+    tableLoading = false;
+}
+
+bool ServerGridFilters::gridChanged(const QList<GridFilter>& filters) {
+    const FilterMaps maps = filtersAsMaps(filters);
+    if (!maps.isEmpty()) filterInForce = true;
+    if (!maps.isEmpty() && !areListsDeepEqual(maps, sentFilters)) return true;
+    if (maps.isEmpty() && filterInForce) {
+        filterInForce = false;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kemora

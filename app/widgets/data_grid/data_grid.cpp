@@ -1,0 +1,450 @@
+#include "app/widgets/data_grid/data_grid.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_parts.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace kemora {
+
+DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* parent)
+    : QWidget(parent), m_columns(std::move(columns)), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
+    m_model = new GridModel(m_columns, this);
+    m_model->setCheckable(m_options.checkable);
+    for (const GridColumn& c : m_columns) m_hidden.append(c.hidden);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(0);
+    QItemSelectionModel* selection = nullptr;
+    for (int p = 0; p < 3; ++p) {
+        auto* view = new QTableView(this);
+        auto* header = new GridHeader(&m_style, view);
+        view->setHorizontalHeader(header);
+        view->setModel(m_model);
+        if (!selection)
+            selection = view->selectionModel();
+        else
+            view->setSelectionModel(selection);
+        view->setItemDelegate(new GridDelegate(this, view));
+        view->setFrameShape(QFrame::NoFrame);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultSectionSize(m_style.options.rowHeight);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(p == endPane ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        view->setWordWrap(false);
+        view->setShowGrid(true);
+        view->setIconSize(QSize(m_style.iconSize, m_style.iconSize));
+        view->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: %2; color: %3; border: none; }")
+                                .arg(m_style.border.name(QColor::HexArgb), m_style.background.name(), m_style.text.name()));
+        QPalette pal = view->palette();
+        pal.setColor(QPalette::Base, m_style.background);
+        pal.setColor(QPalette::Text, m_style.text);
+        pal.setColor(QPalette::Highlight, m_style.selected);
+        pal.setColor(QPalette::HighlightedText, m_style.text);
+        view->setPalette(pal);
+        view->setContextMenuPolicy(Qt::NoContextMenu);
+        header->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(header, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& pos) { showHeaderMenu(Pane(p), pos); });
+        connect(header, &GridHeader::titleClicked, this, [this](int logical) { cycleSort(m_columns[logical].key); });
+        connect(header, &GridHeader::filterEdited, this, [this](int logical, GridFilterType type, const QString& text) {
+            const QString& key = m_columns[logical].key;
+            if (text.isEmpty()) {
+                m_filters.remove(key);
+                m_filterOrder.removeAll(key);
+            } else {
+                if (!m_filters.contains(key)) m_filterOrder.append(key);
+                m_filters.insert(key, GridFilter{key, type, text});
+            }
+            viewChanged(true);
+        });
+        connect(header, &QHeaderView::sectionResized, this, [this, p](int logical, int, int size) {
+            // Hiding a section reports a width of 0, and each column has one pane of its own.
+            if (m_applying || size <= 0 || paneOf(logical) != p) return;
+            m_userWidth.insert(m_columns[logical].key, size);
+            fitPanes();
+            Q_EMIT stateChanged();
+        });
+        connect(header, &QHeaderView::sectionMoved, this, [this] { Q_EMIT stateChanged(); });
+        connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+            if (!index.isValid()) return;
+            Q_EMIT rowTapped(index.row());
+            if (m_options.onRowTap) m_options.onRowTap(m_model->shownRow(index.row()));
+        });
+        view->installEventFilter(this);
+        m_views[p] = view;
+        m_footers[p] = new GridFooterStrip(this, header, this);
+        grid->addWidget(view, 0, p);
+        grid->addWidget(m_footers[p], 1, p);
+    }
+    // The rows scroll together; only the end pane shows the vertical bar.
+    for (int a = 0; a < 3; ++a)
+        for (int b = 0; b < 3; ++b)
+            if (a != b) connect(m_views[a]->verticalScrollBar(), &QScrollBar::valueChanged, m_views[b]->verticalScrollBar(), &QScrollBar::setValue);
+    // The middle pane scrolls sideways through a bar under all panes.
+    m_hbar = new QScrollBar(Qt::Horizontal, this);
+    QScrollBar* inner = m_views[middlePane]->horizontalScrollBar();
+    connect(inner, &QScrollBar::rangeChanged, this, [this](int min, int max) {
+        m_hbar->setRange(min, max);
+        m_hbar->setPageStep(m_views[middlePane]->horizontalScrollBar()->pageStep());
+        m_hbar->setVisible(max > min);
+    });
+    connect(inner, &QScrollBar::valueChanged, m_hbar, &QScrollBar::setValue);
+    connect(m_hbar, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+    m_hbar->hide();
+    grid->addWidget(m_hbar, 2, 0, 1, 3);
+    grid->setColumnStretch(middlePane, 1);
+    grid->setRowStretch(0, 1);
+
+    m_bottom = new QWidget(this);
+    m_bottomRow = new QHBoxLayout(m_bottom);
+    m_bottomRow->setContentsMargins(8, 0, 8, 0);
+    m_bottomRow->setSpacing(8);
+    m_bottom->hide();
+    grid->addWidget(m_bottom, 3, 0, 1, 3);
+
+    connect(m_model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateFooters(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateFooters(); });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { updateFooters(); });
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooters(); });
+
+    setFilterRowVisible(m_options.filterRow);
+    placeColumns();
+    updateFooters();
+    auto* esc = new QAction(this);
+    esc->setShortcut(Qt::Key_Escape);
+    esc->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QAction::triggered, this, [this] {
+        if (m_options.onEscape) m_options.onEscape();
+    });
+    addAction(esc);
+}
+
+DataGrid::~DataGrid() = default;
+
+GridHeader* DataGrid::header(Pane pane) const { return static_cast<GridHeader*>(m_views[pane]->horizontalHeader()); }
+
+DataGrid::Pane DataGrid::paneOf(int column) const {
+    switch (m_columns[column].frozen) {
+    case GridFrozen::start: return startPane;
+    case GridFrozen::end: return endPane;
+    case GridFrozen::none: break;
+    }
+    return middlePane;
+}
+
+void DataGrid::placeColumns() {
+    m_applying = true;
+    for (int p = 0; p < 3; ++p)
+        for (int c = 0; c < m_columns.size(); ++c) m_views[p]->setColumnHidden(c, m_hidden[c] || paneOf(c) != p);
+    m_applying = false;
+    for (int p = 0; p < 3; ++p) header(Pane(p))->updateEditors();
+    applyWidths();
+}
+
+void DataGrid::applyWidths() {
+    const double windowWidth = window() ? window()->width() : width();
+    const double available = std::max(0, width() - 2 - (m_views[endPane]->verticalScrollBar()->isVisible() ? m_views[endPane]->verticalScrollBar()->width() : 0));
+    QList<double> widths(m_columns.size(), 0);
+    double fixed = 0, scalable = 0;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_hidden[c]) continue;
+        const GridColumn& col = m_columns[c];
+        if (m_userWidth.contains(col.key)) {
+            widths[c] = m_userWidth[col.key];
+            fixed += widths[c];
+        } else {
+            widths[c] = std::max(col.width.pixels(windowWidth), col.minWidth.pixels(windowWidth));
+            scalable += widths[c];
+        }
+    }
+    if (m_style.options.isScaleMode && scalable > 0 && fixed + scalable < available) {
+        const double factor = (available - fixed) / scalable;
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (!m_hidden[c] && !m_userWidth.contains(m_columns[c].key)) widths[c] *= factor;
+    }
+    m_applying = true;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (!m_hidden[c]) m_views[paneOf(c)]->setColumnWidth(c, int(widths[c]));
+    m_applying = false;
+    fitPanes();
+}
+
+void DataGrid::fitPanes() {
+    for (Pane p : {startPane, endPane}) {
+        int w = 0;
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (!m_views[p]->isColumnHidden(c)) w += m_views[p]->columnWidth(c);
+        if (p == endPane && w > 0) w += m_views[p]->verticalScrollBar()->sizeHint().width();
+        const bool any = w > 0;
+        if (p == endPane && !any) {
+            // Without end columns the end pane only carries the vertical bar.
+            w = m_views[p]->verticalScrollBar()->sizeHint().width();
+        }
+        m_views[p]->setFixedWidth(std::max(0, w));
+        m_footers[p]->setFixedWidth(std::max(0, w));
+        m_views[p]->setVisible(any || p == endPane);
+        m_footers[p]->setVisible(showFooter() && (any || p == endPane));
+    }
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    applyWidths();
+}
+
+void DataGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyWidths();
+}
+
+void DataGrid::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(r, m_style.options.borderRadius, m_style.options.borderRadius);
+    p.fillPath(path, m_style.background);
+    p.setPen(m_style.border);
+    p.drawPath(path);
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+    Q_UNUSED(watched);
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (m_options.onEscape) m_options.onEscape();
+        return true;
+    }
+    return false;
+}
+
+void DataGrid::setRows(QList<GridRow> rows) {
+    m_model->setRows(std::move(rows));
+    if (m_options.selfView) m_model->setView(filters(), m_sort);
+}
+
+void DataGrid::setLazyFetch(GridFetch fetch) {
+    m_fetch = std::move(fetch);
+    if (!m_pager) {
+        m_pager = new LazyPagination([this](int page) { requestPage(page); }, m_bottom);
+        m_spinner = new Spinner(18, 2, m_bottom);
+        m_spinner->setColor(ThemeHelper::primaryColor());
+        m_spinner->hide();
+        m_bottomRow->insertWidget(0, m_pager, 1);
+        m_bottomRow->insertWidget(1, m_spinner);
+        m_bottom->setFixedHeight(50);
+        m_bottom->show();
+    }
+    requestPage(1);
+}
+
+void DataGrid::addFooterWidget(QWidget* widget) {
+    m_bottomRow->addWidget(widget);
+    m_bottom->setFixedHeight(50);
+    m_bottom->show();
+}
+
+void DataGrid::requestPage(int page) {
+    if (!m_fetch) return;
+    GridPageRequest request{std::max(1, page), m_sort, filters()};
+    if (m_fetching) {
+        m_pending = std::move(request);
+        return;
+    }
+    runFetch(std::move(request));
+}
+
+QCoro::Task<> DataGrid::runFetch(GridPageRequest request) {
+    QPointer<DataGrid> self(this);
+    m_fetching = true;
+    if (m_spinner) m_spinner->show();
+    const GridFetch fetch = m_fetch;
+    GridPage page = co_await fetch(request);
+    if (!self) co_return;
+    m_page = request.page;
+    m_totalPages = page.totalPages;
+    m_model->setRows(std::move(page.rows));
+    for (QTableView* v : m_views) v->scrollToTop();
+    if (m_pager) m_pager->setPages(m_page, m_totalPages);
+    m_fetching = false;
+    if (m_spinner) m_spinner->hide();
+    Q_EMIT pageLoaded(m_page);
+    if (m_pending) {
+        GridPageRequest next = std::move(*m_pending);
+        m_pending.reset();
+        runFetch(std::move(next));
+    }
+}
+
+void DataGrid::viewChanged(bool filterChange) {
+    if (m_fetch)
+        requestPage(1);
+    else if (m_options.selfView)
+        m_model->setView(filters(), m_sort);
+    if (filterChange)
+        Q_EMIT filterChanged();
+    else
+        Q_EMIT sortChanged();
+    Q_EMIT stateChanged();
+}
+
+void DataGrid::setColumnHidden(const QString& key, bool hidden) {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0 || m_hidden[c] == hidden) return;
+    m_hidden[c] = hidden;
+    m_columns[c].hidden = hidden;
+    placeColumns();
+    updateFooters();
+    Q_EMIT stateChanged();
+}
+
+bool DataGrid::isColumnHidden(const QString& key) const {
+    const int c = columnIndex(m_columns, key);
+    return c < 0 || m_hidden[c];
+}
+
+void DataGrid::moveColumn(const QString& key, int visualIndex) {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0) return;
+    QHeaderView* h = m_views[paneOf(c)]->horizontalHeader();
+    h->moveSection(h->visualIndex(c), std::clamp(visualIndex, 0, h->count() - 1));
+}
+
+QStringList DataGrid::displayOrder(bool withHidden) const {
+    QStringList out;
+    for (const auto& c : snapshot().columns)
+        if (withHidden || !c.hidden) out.append(c.column.key);
+    return out;
+}
+
+int DataGrid::columnWidth(const QString& key) const {
+    const int c = columnIndex(m_columns, key);
+    return c < 0 || m_hidden[c] ? 0 : m_views[paneOf(c)]->columnWidth(c);
+}
+
+void DataGrid::setFilterRowVisible(bool on) {
+    m_filterRow = on;
+    for (int p = 0; p < 3; ++p) header(Pane(p))->setFilterRowVisible(on);
+}
+
+void DataGrid::setFilter(const QString& key, const QString& value, GridFilterType type) {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0) return;
+    GridHeader* h = header(paneOf(c));
+    const QSignalBlocker block(h);
+    h->setFilterType(c, type);
+    h->setFilterText(c, value);
+    if (value.isEmpty()) {
+        m_filters.remove(key);
+        m_filterOrder.removeAll(key);
+    } else {
+        if (!m_filters.contains(key)) m_filterOrder.append(key);
+        m_filters.insert(key, GridFilter{key, type, value});
+    }
+    viewChanged(true);
+}
+
+QList<GridFilter> DataGrid::filters() const {
+    QList<GridFilter> out;
+    for (const QString& key : m_filterOrder) out.append(m_filters.value(key));
+    return out;
+}
+
+void DataGrid::setSort(const QString& key, SortDirection direction) {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0 || !m_columns[c].enableSorting) return;
+    m_sort = direction == SortDirection::none ? std::nullopt : std::optional<GridSort>(GridSort{key, direction});
+    for (int p = 0; p < 3; ++p) header(Pane(p))->setSortShown(m_sort ? c : -1, direction);
+    viewChanged(false);
+}
+
+void DataGrid::cycleSort(const QString& key) {
+    SortDirection next = SortDirection::ascending;
+    if (m_sort && m_sort->key == key)
+        next = m_sort->direction == SortDirection::ascending ? SortDirection::descending : SortDirection::none;
+    setSort(key, next);
+}
+
+bool DataGrid::showFooter() const {
+    for (const GridColumn& c : m_columns)
+        if (c.footer != GridFooter::none) return true;
+    return m_model->isCheckable() && !m_model->checkedIds().isEmpty();
+}
+
+QString DataGrid::footerText(const QString& key) const {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0) return {};
+    const GridColumn& col = m_columns[c];
+    if (col.footer == GridFooter::text) return col.footerText;
+    if (col.footer != GridFooter::sum) return {};
+    double total = 0;
+    for (int r = 0; r < m_model->shownCount(); ++r) {
+        const QVariantList& cells = m_model->shownRow(r).cells;
+        if (c < cells.size()) total += cellNumber(cells[c]);
+    }
+    return QString::number(total, 'f', 2);
+}
+
+void DataGrid::updateFooters() {
+    fitPanes();
+    const bool show = showFooter();
+    m_footers[middlePane]->setVisible(show);
+    for (auto* f : m_footers) f->update();
+}
+
+void DataGrid::showHeaderMenu(Pane pane, const QPoint& pos) {
+    QMenu menu(this);
+    for (int c = 0; c < m_columns.size(); ++c) {
+        QAction* a = menu.addAction(m_columns[c].title.isEmpty() ? m_columns[c].key : m_columns[c].title);
+        a->setCheckable(true);
+        a->setChecked(!m_hidden[c]);
+        const QString key = m_columns[c].key;
+        connect(a, &QAction::toggled, this, [this, key](bool shown) { setColumnHidden(key, !shown); });
+    }
+    menu.exec(m_views[pane]->horizontalHeader()->mapToGlobal(pos));
+}
+
+GridSnapshot DataGrid::snapshot() const {
+    struct Placed {
+        int pane, visual, column;
+    };
+    QList<Placed> placed;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const int p = paneOf(c);
+        placed.append({p, m_views[p]->horizontalHeader()->visualIndex(c), c});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.pane != b.pane ? a.pane < b.pane : a.visual < b.visual;
+    });
+    GridSnapshot s;
+    for (const Placed& p : placed) {
+        GridColumn col = m_columns[p.column];
+        col.hidden = m_hidden[p.column];
+        s.columns.append({col, p.column, col.hidden ? 0.0 : double(m_views[p.pane]->columnWidth(p.column)), col.hidden});
+    }
+    s.rows = m_model->shownRows();
+    s.showFooter = showFooter();
+    s.filters = filters();
+    s.sort = m_sort;
+    return s;
+}
+
+}  // namespace kemora

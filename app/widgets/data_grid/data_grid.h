@@ -1,0 +1,146 @@
+// The data grid of every list and report screen, on QTableView and GridModel.
+//
+// Columns can be moved, resized and hidden by the user; frozen columns stand in panes of their own
+// at the start or the end and stay in view while the middle scrolls sideways. Under the titles an
+// optional filter row holds one filter per column (default "contains", case-insensitive, on the
+// shown text). A title click cycles the sort none → ascending → descending. Rows are chosen with
+// one tap, optionally checked with a box. Footers show fixed texts or the sums of the shown rows.
+//
+// Three ways to get rows: setRows() with the grid filtering and sorting them itself (all rows at
+// once), setLazyFetch() (the grid asks for page 1, 2, … and holds exactly the page it shows), or
+// setRows() with selfView off, where the owner reloads on stateChanged (server paging).
+#pragma once
+
+#include "app/platform/grid/grid_snapshot.h"
+#include "app/widgets/data_grid/grid_style.h"
+
+#include <QCoro/QCoroTask>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QTableView;
+class QScrollBar;
+class QHBoxLayout;
+
+namespace kemora {
+
+class GridModel;
+class GridHeader;
+class GridFooterStrip;
+class LazyPagination;
+class Spinner;
+
+struct DataGridOptions {
+    GridStyleOptions style;
+    bool filterRow = false;
+    bool checkable = false;
+    bool selfView = true;  // the grid filters and sorts the rows it was given
+    std::function<void()> onEscape;
+    std::function<void(const GridRow&)> onRowTap;
+    std::function<bool(const GridRow&)> tinted;  // rows drawn on the tint colour
+};
+
+using GridFetch = std::function<QCoro::Task<GridPage>(GridPageRequest)>;
+
+class DataGrid : public QWidget {
+    Q_OBJECT
+public:
+    enum Pane { startPane, middlePane, endPane };
+
+    DataGrid(QList<GridColumn> columns, DataGridOptions options = {}, QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    GridModel* model() const { return m_model; }
+    const GridStyle& style() const { return m_style; }
+    QTableView* view(Pane pane) const { return m_views[pane]; }
+    GridHeader* header(Pane pane) const;
+    QScrollBar* sideScrollBar() const { return m_hbar; }
+
+    // Rows held and shown (all-rows and server-paged grids).
+    void setRows(QList<GridRow> rows);
+
+    // Local lazy paging: fetches page 1 now, again after every sort or filter change; one request
+    // at a time (a request made meanwhile waits and the latest one runs next).
+    void setLazyFetch(GridFetch fetch);
+    int currentPage() const { return m_page; }
+    int totalPages() const { return m_totalPages; }
+    bool isFetching() const { return m_fetching; }
+    void requestPage(int page);
+    LazyPagination* pagination() const { return m_pager; }
+    // Widgets shown right of the paging control (the page-size choice).
+    void addFooterWidget(QWidget* widget);
+
+    // Columns.
+    void setColumnHidden(const QString& key, bool hidden);
+    bool isColumnHidden(const QString& key) const;
+    // Moves a column to `visualIndex` within its pane.
+    void moveColumn(const QString& key, int visualIndex);
+    QStringList displayOrder(bool withHidden = false) const;
+    int columnWidth(const QString& key) const;
+
+    // Filter row, filters and sort.
+    void setFilterRowVisible(bool on);
+    bool isFilterRowVisible() const { return m_filterRow; }
+    void setFilter(const QString& key, const QString& value, GridFilterType type = GridFilterType::contains);
+    QList<GridFilter> filters() const;
+    void setSort(const QString& key, SortDirection direction);
+    std::optional<GridSort> sort() const { return m_sort; }
+    // The next step of the sort cycle for a tap on the column's title.
+    void cycleSort(const QString& key);
+
+    bool rowTinted(const GridRow& row) const { return m_options.tinted && m_options.tinted(row); }
+    bool showFooter() const;
+    QString footerText(const QString& key) const;
+    GridSnapshot snapshot() const;
+
+Q_SIGNALS:
+    void sortChanged();
+    void filterChanged();
+    void stateChanged();  // a sort, filter, move, resize or hide
+    void rowTapped(int row);
+    void pageLoaded(int page);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Pane paneOf(int column) const;
+    void placeColumns();
+    void applyWidths();
+    void fitPanes();
+    void viewChanged(bool filterChange);
+    void showHeaderMenu(Pane pane, const QPoint& pos);
+    QCoro::Task<> runFetch(GridPageRequest request);
+    void updateFooters();
+
+    QList<GridColumn> m_columns;
+    DataGridOptions m_options;
+    GridStyle m_style;
+    GridModel* m_model;
+    std::array<QTableView*, 3> m_views{};
+    std::array<GridFooterStrip*, 3> m_footers{};
+    QScrollBar* m_hbar;
+    QWidget* m_bottom;
+    QHBoxLayout* m_bottomRow;
+    LazyPagination* m_pager = nullptr;
+    Spinner* m_spinner = nullptr;
+    QList<bool> m_hidden;
+    QHash<QString, int> m_userWidth;
+    QHash<QString, GridFilter> m_filters;  // by column key, in the order set
+    QStringList m_filterOrder;
+    std::optional<GridSort> m_sort;
+    bool m_filterRow = false;
+    bool m_applying = false;
+    GridFetch m_fetch;
+    bool m_fetching = false;
+    std::optional<GridPageRequest> m_pending;
+    int m_page = 1;
+    int m_totalPages = 0;
+};
+
+}  // namespace kemora

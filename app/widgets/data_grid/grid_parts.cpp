@@ -1,0 +1,258 @@
+#include "app/widgets/data_grid/grid_parts.h"
+
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/widget_style.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kemora {
+
+// ---- GridHeader ------------------------------------------------------------------------------
+
+GridHeader::GridHeader(const GridStyle* style, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), m_style(style) {
+    setSectionsMovable(true);
+    setSectionsClickable(true);
+    setHighlightSections(false);
+    setSortIndicatorShown(false);
+    setStretchLastSection(false);
+    setMinimumSectionSize(30);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QHeaderView::sectionResized, this, [this] { updateEditors(); });
+    connect(this, &QHeaderView::sectionMoved, this, [this] { updateEditors(); });
+    connect(this, &QHeaderView::geometriesChanged, this, [this] { updateEditors(); });
+}
+
+QSize GridHeader::sizeHint() const {
+    QSize s = QHeaderView::sizeHint();
+    s.setHeight(m_style->titleHeight + (m_filterRow ? m_style->filterHeight : 0));
+    return s;
+}
+
+void GridHeader::setFilterRowVisible(bool on) {
+    if (m_filterRow == on) return;
+    m_filterRow = on;
+    updateGeometry();
+    if (auto* v = qobject_cast<QAbstractItemView*>(parentWidget())) v->updateGeometry();
+    updateEditors();
+    viewport()->update();
+}
+
+void GridHeader::setSortShown(int logical, SortDirection direction) {
+    m_sortColumn = logical;
+    m_sortDirection = direction;
+    viewport()->update();
+}
+
+QLineEdit* GridHeader::filterEditor(int logical) {
+    if (auto* e = m_editors.value(logical)) return e;
+    auto* e = new QLineEdit(viewport());
+    e->setObjectName(QStringLiteral("gridFilter"));
+    e->setFont(m_style->cellFont);
+    e->setPlaceholderText(filterTypeTitle(filterType(logical)));
+    e->setClearButtonEnabled(true);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, m_style->background);
+    pal.setColor(QPalette::Text, m_style->text);
+    QColor hint = m_style->text;
+    hint.setAlphaF(0.5);
+    pal.setColor(QPalette::PlaceholderText, hint);
+    e->setPalette(pal);
+    e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: %3; }")
+                         .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name()));
+    auto* kind = e->addAction(makeIcon(IconKind::filter, m_style->text, 14), QLineEdit::LeadingPosition);
+    connect(kind, &QAction::triggered, e, [this, e, logical] {
+        QMenu menu(e);
+        auto* group = new QActionGroup(&menu);
+        for (GridFilterType t : allFilterTypes()) {
+            QAction* a = menu.addAction(filterTypeTitle(t));
+            a->setCheckable(true);
+            a->setChecked(t == filterType(logical));
+            group->addAction(a);
+            connect(a, &QAction::triggered, this, [this, logical, t] { setFilterType(logical, t); });
+        }
+        menu.exec(e->mapToGlobal(QPoint(0, e->height())));
+    });
+    connect(e, &QLineEdit::textChanged, this, [this, logical](const QString& text) { Q_EMIT filterEdited(logical, filterType(logical), text); });
+    m_editors.insert(logical, e);
+    return e;
+}
+
+void GridHeader::setFilterText(int logical, const QString& text) { filterEditor(logical)->setText(text); }
+
+void GridHeader::setFilterType(int logical, GridFilterType type) {
+    QLineEdit* e = filterEditor(logical);
+    m_types.insert(logical, type);
+    e->setPlaceholderText(filterTypeTitle(type));
+    if (!e->text().isEmpty()) Q_EMIT filterEdited(logical, type, e->text());
+}
+
+void GridHeader::updateEditors() {
+    if (!model()) return;
+    for (int l = 0; l < count(); ++l) {
+        const bool show = m_filterRow && !isSectionHidden(l);
+        if (!show) {
+            if (auto* e = m_editors.value(l)) e->hide();
+            continue;
+        }
+        QLineEdit* e = filterEditor(l);
+        const int p = m_style->filterPadding;
+        e->setGeometry(sectionViewportPosition(l) + p, m_style->titleHeight + p, sectionSize(l) - 2 * p, m_style->filterHeight - 2 * p);
+        e->show();
+    }
+}
+
+void GridHeader::scrollContentsBy(int dx, int dy) {
+    QHeaderView::scrollContentsBy(dx, dy);
+    updateEditors();
+}
+
+bool GridHeader::viewportEvent(QEvent* event) {
+    const bool r = QHeaderView::viewportEvent(event);
+    if (event->type() == QEvent::Resize) updateEditors();
+    return r;
+}
+
+void GridHeader::mousePressEvent(QMouseEvent* event) {
+    m_pressAt = event->pos();
+    m_pressInTitle = event->pos().y() < m_style->titleHeight;
+    if (!m_pressInTitle) return;  // the filter strip takes no title gestures
+    QHeaderView::mousePressEvent(event);
+}
+
+void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_pressInTitle) return;
+    const bool tap = (event->pos() - m_pressAt).manhattanLength() < QApplication::startDragDistance() && cursor().shape() != Qt::SplitHCursor;
+    const int logical = logicalIndexAt(event->pos());
+    QHeaderView::mouseReleaseEvent(event);
+    if (tap && logical >= 0) Q_EMIT titleClicked(logical);
+}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logical) const {
+    painter->save();
+    const QRect title(rect.x(), rect.y(), rect.width(), m_style->titleHeight);
+    painter->fillRect(rect, m_style->background);
+    painter->fillRect(title, m_style->header);
+    painter->setPen(m_style->border);
+    painter->drawLine(title.topRight(), rect.bottomRight());
+    painter->drawLine(title.bottomLeft(), title.bottomRight());
+    if (m_filterRow) painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+    const int pad = m_style->cellPadding;
+    QRect textRect = title.adjusted(pad, 0, -pad, 0);
+    const bool sorted = logical == m_sortColumn && m_sortDirection != SortDirection::none;
+    if (sorted) textRect.setRight(textRect.right() - 16);
+    painter->setFont(m_style->titleFont);
+    painter->setPen(m_style->text);
+    const QString text = model()->headerData(logical, Qt::Horizontal).toString();
+    const auto align = Qt::Alignment(model()->headerData(logical, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+    painter->drawText(textRect, int(align), painter->fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+    if (sorted) {
+        const QPointF c(title.right() - pad - 5, title.center().y());
+        QPolygonF arrow;
+        if (m_sortDirection == SortDirection::ascending)
+            arrow << QPointF(c.x() - 5, c.y() + 3) << QPointF(c.x() + 5, c.y() + 3) << QPointF(c.x(), c.y() - 4);
+        else
+            arrow << QPointF(c.x() - 5, c.y() - 3) << QPointF(c.x() + 5, c.y() - 3) << QPointF(c.x(), c.y() + 4);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_style->text);
+        painter->drawPolygon(arrow);
+    }
+    painter->restore();
+}
+
+// ---- GridFooterStrip ------------------------------------------------------------------------
+
+GridFooterStrip::GridFooterStrip(const DataGrid* grid, QHeaderView* header, QWidget* parent)
+    : QWidget(parent), m_grid(grid), m_header(header) {
+    connect(header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sectionCountChanged, this, qOverload<>(&QWidget::update));
+}
+
+QSize GridFooterStrip::sizeHint() const { return {m_header->length(), m_grid->style().titleHeight}; }
+
+void GridFooterStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const GridStyle& s = m_grid->style();
+    p.fillRect(rect(), s.background);
+    p.setPen(s.border);
+    p.drawLine(rect().topLeft(), rect().topRight());
+    const QList<GridColumn>& columns = m_grid->model()->columns();
+    const int offset = m_header->viewport()->mapTo(m_header->window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    for (int l = 0; l < m_header->count(); ++l) {
+        if (m_header->isSectionHidden(l) || l >= columns.size()) continue;
+        const QRect cell(offset + m_header->sectionViewportPosition(l), 0, m_header->sectionSize(l), height());
+        p.setPen(s.border);
+        p.drawLine(cell.topRight(), cell.bottomRight());
+        const GridColumn& c = columns[l];
+        if (c.footer == GridFooter::none) continue;
+        QFont f = s.cellFont;
+        if (c.footer == GridFooter::sum) f.setWeight(QFont::Medium);
+        p.setFont(f);
+        p.setPen(c.footer == GridFooter::sum ? s.footerSum : s.text);
+        const int pad = s.cellPadding;
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(c.footer == GridFooter::sum ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)),
+                   m_grid->footerText(c.key));
+    }
+}
+
+// ---- GridDelegate ---------------------------------------------------------------------------
+
+GridDelegate::GridDelegate(const DataGrid* grid, QObject* parent) : QStyledItemDelegate(parent), m_grid(grid) {}
+
+QRect GridDelegate::checkRect(const QRect& cell, int padding) {
+    return QRect(cell.x() + padding, cell.center().y() - 8, 16, 16);
+}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const GridStyle& s = m_grid->style();
+    const GridModel* model = m_grid->model();
+    const GridRow& row = model->shownRow(index.row());
+    const GridColumn& col = model->columns()[index.column()];
+    painter->save();
+    QColor bg = s.background;
+    if (m_grid->rowTinted(row)) bg = s.tint;
+    painter->fillRect(option.rect, bg);
+    if (option.state & QStyle::State_Selected) painter->fillRect(option.rect, s.selected);
+    QRect content = option.rect.adjusted(s.cellPadding, 0, -s.cellPadding, 0);
+    if (index.column() == model->checkColumn()) {
+        QStyleOptionButton box;
+        box.rect = checkRect(option.rect, s.cellPadding);
+        box.state = QStyle::State_Enabled | (model->isChecked(row.id) ? QStyle::State_On : QStyle::State_Off);
+        box.palette = option.palette;
+        QApplication::style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter);
+        content.setLeft(box.rect.right() + 8);
+    }
+    const QVariant value = index.data(GridModel::RawRole);
+    if (col.painter) {
+        col.painter(*painter, option.rect, value, row);
+    } else {
+        painter->setFont(s.cellFont);
+        painter->setPen(s.text);
+        const QString text = index.data(Qt::DisplayRole).toString();
+        painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
+    }
+    painter->restore();
+}
+
+bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() == QEvent::MouseButtonRelease && index.column() == m_grid->model()->checkColumn()) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (checkRect(option.rect, m_grid->style().cellPadding).adjusted(-4, -4, 4, 4).contains(me->pos())) {
+            const bool on = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            model->setData(index, on ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+}  // namespace kemora

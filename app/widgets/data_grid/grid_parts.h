@@ -1,0 +1,80 @@
+// Inside a DataGrid: the title row with its filter editors, the footer strip and the cell painter.
+#pragma once
+
+#include "app/platform/grid/grid_types.h"
+#include "app/widgets/data_grid/grid_style.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+class QLineEdit;
+
+namespace kemora {
+
+class DataGrid;
+
+// Column titles with the sort arrow, and under them (when on) one filter editor per column.
+class GridHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    GridHeader(const GridStyle* style, QWidget* parent = nullptr);
+    void setFilterRowVisible(bool on);
+    void setSortShown(int logical, SortDirection direction);
+    void setFilterText(int logical, const QString& text);
+    void setFilterType(int logical, GridFilterType type);
+    GridFilterType filterType(int logical) const { return m_types.value(logical, GridFilterType::contains); }
+    QLineEdit* filterEditor(int logical);
+    QSize sizeHint() const override;
+    void updateEditors();
+
+Q_SIGNALS:
+    void filterEdited(int logical, kemora::GridFilterType type, const QString& text);
+    void titleClicked(int logical);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logical) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
+
+private:
+    const GridStyle* m_style;
+    bool m_filterRow = false;
+    int m_sortColumn = -1;
+    SortDirection m_sortDirection = SortDirection::none;
+    QHash<int, QLineEdit*> m_editors;
+    QHash<int, GridFilterType> m_types;
+    QPoint m_pressAt;
+    bool m_pressInTitle = false;
+};
+
+// The footer row of one pane: each column's text or sum under its section.
+class GridFooterStrip : public QWidget {
+    Q_OBJECT
+public:
+    GridFooterStrip(const DataGrid* grid, QHeaderView* header, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DataGrid* m_grid;
+    QHeaderView* m_header;
+};
+
+// Cells: padding, alignment, the column's own painter, tinted rows and the row check box.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridDelegate(const DataGrid* grid, QObject* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
+    static QRect checkRect(const QRect& cell, int padding);
+
+private:
+    const DataGrid* m_grid;
+};
+
+}  // namespace kemora

@@ -1,0 +1,62 @@
+#include "app/widgets/data_grid/list_grid.h"
+
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+
+#include <QVBoxLayout>
+
+namespace kemora {
+
+ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* parent)
+    : QWidget(parent), m_state(state), m_options(std::move(options)) {
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_state.tableLoading.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void ListGrid::rebuild() {
+    delete m_content;
+    m_grid = nullptr;
+    if (m_state.tableLoading()) {
+        m_content = new CustomLoading;
+        m_layout->addWidget(m_content, 1, Qt::AlignCenter);
+        return;
+    }
+    DataGridOptions opts = m_options.grid;
+    opts.filterRow = true;
+    opts.selfView = m_options.variant == ListGridVariant::allRows;
+    auto* grid = new DataGrid(m_state.tableColumns, opts);
+    m_grid = grid;
+    m_content = grid;
+    m_layout->addWidget(grid, 1);
+    m_state.attachGrid(grid, [grid] { return grid->snapshot(); });
+    switch (m_options.variant) {
+    case ListGridVariant::localPaging: {
+        auto* show = new CustomText(QStringLiteral("Show:"));
+        auto* size = new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()),
+                                            [this](const QString& v, FocusNode*) { m_state.choosePageSize(v); },
+                                            {.initialvalue = m_state.pageSizeText(), .vPadding = 4});
+        size->setObjectName(QStringLiteral("pageSize"));
+        size->setFixedWidth(100);
+        grid->addFooterWidget(show);
+        grid->addFooterWidget(size);
+        ListGridState* state = &m_state;
+        grid->setLazyFetch([state](GridPageRequest request) { return state->fetch(std::move(request)); });
+        break;
+    }
+    case ListGridVariant::serverPaging:
+        grid->setRows(m_state.tableRows);
+        connect(grid, &DataGrid::stateChanged, this, [this, grid] {
+            if (m_options.onServerStateChanged) m_options.onServerStateChanged(grid->filters(), grid->sort());
+        });
+        break;
+    case ListGridVariant::allRows:
+        grid->setRows(m_state.tableRows);
+        break;
+    }
+    Q_EMIT gridBuilt(grid);
+}
+
+}  // namespace kemora

@@ -1,0 +1,49 @@
+// The list frame of list and report screens: a data grid over a controller's ListGridState, shown
+// anew whenever the state's tableLoading goes off, with the loading card while it is on.
+//
+//   localPaging  the grid asks the controller's fetch() for page 1, 2, …; under it the paging
+//                control, "Show:" and the page-size choice.
+//   serverPaging the grid shows the rows the controller loaded; sort and filter changes go to
+//                onServerStateChanged, which reloads (its pager stands elsewhere on the screen).
+//   allRows      the grid shows every row held and filters and sorts them itself; no footer.
+#pragma once
+
+#include "app/platform/grid/list_grid_state.h"
+#include "app/widgets/data_grid/data_grid.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace kemora {
+
+enum class ListGridVariant { localPaging, serverPaging, allRows };
+
+struct ListGridOptions {
+    ListGridVariant variant = ListGridVariant::localPaging;
+    DataGridOptions grid;
+    std::function<void(const QList<GridFilter>& filters, const std::optional<GridSort>& sort)> onServerStateChanged;
+};
+
+class ListGrid : public QWidget {
+    Q_OBJECT
+public:
+    ListGrid(ListGridState& state, ListGridOptions options = {}, QWidget* parent = nullptr);
+    // The live grid (none while loading).
+    DataGrid* grid() const { return m_grid; }
+
+Q_SIGNALS:
+    void gridBuilt(kemora::DataGrid* grid);
+
+private:
+    void rebuild();
+
+    ListGridState& m_state;
+    ListGridOptions m_options;
+    QVBoxLayout* m_layout;
+    QPointer<QWidget> m_content;
+    QPointer<DataGrid> m_grid;
+};
+
+}  // namespace kemora

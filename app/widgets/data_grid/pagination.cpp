@@ -1,0 +1,292 @@
+#include "app/widgets/data_grid/pagination.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/toasts.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+QList<PageSlot> pageWindow(int totalPages, int pageNo) {
+    QList<PageSlot> out;
+    if (totalPages <= 6) {
+        for (int i = 0; i < totalPages; ++i) out.append({PageSlot::number, i});
+        return out;
+    }
+    const int middle = (totalPages + 1) / 2;  // totalPages / 2 rounded up
+    for (int i = 0; i < totalPages; ++i) {
+        const bool shown = (pageNo == 0 && i <= 2) || (i >= pageNo - 1 && i <= pageNo + 1) || i > totalPages - 4;
+        if (shown)
+            out.append({PageSlot::number, i});
+        else if (i == middle)
+            out.append({PageSlot::ellipsis, i});
+    }
+    return out;
+}
+
+QString pageWindowText(int totalPages, int pageNo) {
+    QStringList parts;
+    for (const PageSlot& s : pageWindow(totalPages, pageNo))
+        parts << (s.kind == PageSlot::ellipsis ? QStringLiteral("•••") : QString::number(s.index + 1));
+    return parts.join(QLatin1Char(' '));
+}
+
+namespace {
+
+// A flat button with a tap and a long press (500 ms), drawn as a rounded box.
+class PagerButton : public QAbstractButton {
+public:
+    PagerButton(const QString& text, IconKind icon, bool current, std::function<void()> onTap, std::function<void()> onLongPress,
+                QWidget* parent = nullptr)
+        : QAbstractButton(parent), m_icon(icon), m_current(current), m_onTap(std::move(onTap)), m_onLongPress(std::move(onLongPress)) {
+        setText(text);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(500);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_longFired = true;
+            if (m_onLongPress) m_onLongPress();
+        });
+        QObject::connect(this, &QAbstractButton::pressed, this, [this] {
+            m_longFired = false;
+            if (m_onLongPress) m_timer.start();
+        });
+        QObject::connect(this, &QAbstractButton::released, this, [this] { m_timer.stop(); });
+        QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+            if (!m_longFired && m_onTap) m_onTap();
+        });
+    }
+    QSize sizeHint() const override { return {m_width > 0 ? m_width : 27, 27}; }
+    void setButtonWidth(int w) {
+        m_width = w;
+        setFixedSize(w, 27);
+    }
+    void longPress() {
+        if (m_onLongPress) m_onLongPress();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor primary = ThemeHelper::primaryColor();
+        const QColor fill = m_current ? primary : QColor(Qt::transparent);
+        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, fill, m_current ? primary : ThemeHelper::getCommenBorderColor(), 1);
+        if (m_icon != IconKind::none) {
+            const QPixmap pm = iconPixmap(m_icon, inkColor(), 16, devicePixelRatioF());
+            p.drawPixmap(QPointF((width() - 16) / 2.0, (height() - 16) / 2.0), pm);
+            return;
+        }
+        p.setFont(appFont(12, m_current ? 600 : 400));
+        p.setPen(m_current ? QColor(Qt::white) : inkColor());
+        p.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    IconKind m_icon;
+    bool m_current;
+    std::function<void()> m_onTap, m_onLongPress;
+    QTimer m_timer;
+    bool m_longFired = false;
+    int m_width = 0;
+};
+
+void clearLayout(QWidget* w) {
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) delete child;
+    delete w->layout();
+}
+
+}  // namespace
+
+// ---- PaginationWidgetV2 ---------------------------------------------------------------------
+
+PaginationWidgetV2::PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent)
+    : QWidget(parent), m_figures(std::move(figures)), m_onPageChange(std::move(onPageChange)), m_isGridFooter(isGridFooter) {
+    build();
+}
+
+QString PaginationWidgetV2::shownLimit(const QString& limit) {
+    const QStringList choices = pageSizeChoices();
+    return choices.contains(limit) ? limit : QStringLiteral("All");
+}
+
+int PaginationWidgetV2::limitNumber() const { return std::max(1, m_figures.limit.toInt()); }
+
+void PaginationWidgetV2::tapPrevious() {
+    if (m_figures.pageNo > 0) m_onPageChange(m_figures.pageNo - 1, limitNumber());
+}
+void PaginationWidgetV2::longPressPrevious() { m_onPageChange(0, limitNumber()); }
+void PaginationWidgetV2::tapNext() {
+    if (m_figures.pageNo + 1 >= m_figures.totalPages) {
+        snackbarV2(AlertType::warning, QStringLiteral("Maximum page limit reached"));
+        return;
+    }
+    m_onPageChange(m_figures.pageNo + 1, limitNumber());
+}
+void PaginationWidgetV2::longPressNext() {
+    if (m_figures.totalPages >= 1) m_onPageChange(m_figures.totalPages - 1, limitNumber());
+}
+void PaginationWidgetV2::tapPage(int index) { m_onPageChange(index, limitNumber()); }
+void PaginationWidgetV2::choosePageSize(const QString& choice) {
+    // "All" asks for every row, and for at least one so that a list without rows still pages.
+    m_onPageChange(0, choice == QStringLiteral("All") ? std::max(1, m_figures.totalDocs) : std::max(1, choice.toInt()));
+}
+
+QWidget* PaginationWidgetV2::pageButtons(bool small) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("pageButtons"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { tapPrevious(); }, [this] { longPressPrevious(); });
+    prev->setObjectName(QStringLiteral("previous"));
+    prev->setButtonWidth(27);
+    row->addWidget(prev);
+    const int windowWidth = window() ? window()->width() : width();
+    QList<PageSlot> slots = pageWindow(m_figures.totalPages, m_figures.pageNo);
+    if (small) slots = m_figures.totalPages > 0 ? QList<PageSlot>{{PageSlot::number, m_figures.pageNo}} : QList<PageSlot>{};
+    for (const PageSlot& s : slots) {
+        const bool isNumber = s.kind == PageSlot::number;
+        const QString text = isNumber ? QString::number(s.index + 1) : QStringLiteral("•••");
+        auto* b = new PagerButton(text, IconKind::none, isNumber && s.index == m_figures.pageNo,
+                                  isNumber ? std::function<void()>([this, i = s.index] { tapPage(i); }) : std::function<void()>(), {});
+        b->setObjectName(isNumber ? QStringLiteral("page") : QStringLiteral("ellipsis"));
+        b->setButtonWidth(small ? std::max(27, windowWidth / 10) : 40 + 4 * int(text.size()));
+        row->addWidget(b);
+    }
+    auto* next = new PagerButton({}, IconKind::arrowRight, false, [this] { tapNext(); }, [this] { longPressNext(); });
+    next->setObjectName(QStringLiteral("next"));
+    next->setButtonWidth(27);
+    row->addWidget(next);
+    return box;
+}
+
+void PaginationWidgetV2::build() {
+    clearLayout(this);
+    m_small = ResponsiveWidget::isSmallScreen(this);
+    auto* details = new QWidget;
+    auto* dl = new QVBoxLayout(details);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->setSpacing(2);
+    const QString n = QStringLiteral("<span style='font-weight:500'>%1</span>");
+    auto* showing = new QLabel(QStringLiteral("Showing %1 to %2 of %3 results")
+                                   .arg(n.arg(m_figures.from), n.arg(m_figures.to), n.arg(m_figures.totalDocs)));
+    showing->setObjectName(QStringLiteral("details"));
+    showing->setFont(appFont(13));
+    QPalette pal = showing->palette();
+    pal.setColor(QPalette::WindowText, inkColor());
+    showing->setPalette(pal);
+    auto* pageLine = new QLabel(QStringLiteral("Page %1 of %2").arg(m_figures.pageNo + 1).arg(m_figures.totalPages));
+    pageLine->setObjectName(QStringLiteral("pageLine"));
+    pageLine->setFont(appFont(11));
+    QPalette grey = pageLine->palette();
+    grey.setColor(QPalette::WindowText, QColor(0x8A, 0x8F, 0x98));
+    pageLine->setPalette(grey);
+    const Qt::Alignment a = m_small ? Qt::AlignHCenter : Qt::AlignHCenter;
+    dl->addWidget(showing, 0, a);
+    dl->addWidget(pageLine, 0, a);
+
+    auto* size = new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()),
+                                        [this](const QString& v, FocusNode*) { choosePageSize(v); },
+                                        {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
+    size->setObjectName(QStringLiteral("pageSize"));
+    size->setFixedWidth(m_small ? 80 : 70);
+
+    if (m_small) {
+        setFixedHeight(80);
+        auto* col = new QVBoxLayout(this);
+        col->setContentsMargins(8, 4, 8, 4);
+        col->setSpacing(4);
+        col->addWidget(details);
+        auto* row = new QHBoxLayout;
+        auto* label = new CustomText(QStringLiteral("Limit: "));
+        row->addWidget(label);
+        row->addWidget(size);
+        row->addStretch(1);
+        row->addWidget(pageButtons(true));
+        col->addLayout(row);
+    } else {
+        setFixedHeight(45);
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(10, 0, 10, 0);
+        row->addWidget(size, 0, Qt::AlignVCenter);
+        row->addStretch(1);
+        row->addWidget(details, 0, Qt::AlignVCenter);
+        row->addStretch(1);
+        row->addWidget(pageButtons(false), 0, Qt::AlignVCenter);
+    }
+    m_built = true;
+}
+
+void PaginationWidgetV2::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_built && ResponsiveWidget::isSmallScreen(this) != m_small) QTimer::singleShot(0, this, [this] { build(); });
+}
+
+void PaginationWidgetV2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ResponsiveWidget::isSmallScreen(this) != m_small) build();
+}
+
+void PaginationWidgetV2::paintEvent(QPaintEvent*) {
+    if (!m_isGridFooter || m_small) return;
+    QPainter p(this);
+    p.setPen(getBorderColor(getThemeStatus(), false));
+    p.drawLine(0, 0, width(), 0);
+}
+
+// ---- LazyPagination -------------------------------------------------------------------------
+
+LazyPagination::LazyPagination(std::function<void(int)> onPage, QWidget* parent) : QWidget(parent), m_onPage(std::move(onPage)) {
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(5);
+    setFixedHeight(50);
+    rebuild();
+}
+
+void LazyPagination::setPages(int page, int totalPages) {
+    m_page = page;
+    m_total = totalPages;
+    rebuild();
+}
+
+void LazyPagination::rebuild() {
+    while (QLayoutItem* item = m_row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    m_row->addStretch(1);
+    auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { if (m_page > 1) m_onPage(m_page - 1); }, {});
+    prev->setObjectName(QStringLiteral("previous"));
+    prev->setButtonWidth(27);
+    m_row->addWidget(prev);
+    for (const PageSlot& s : pageWindow(m_total, m_page - 1)) {
+        const bool isNumber = s.kind == PageSlot::number;
+        const QString text = isNumber ? QString::number(s.index + 1) : QStringLiteral("•••");
+        auto* b = new PagerButton(text, IconKind::none, isNumber && s.index + 1 == m_page,
+                                  isNumber ? std::function<void()>([this, p = s.index + 1] { m_onPage(p); }) : std::function<void()>(), {});
+        b->setObjectName(isNumber ? QStringLiteral("page") : QStringLiteral("ellipsis"));
+        b->setButtonWidth(40 + 4 * int(text.size()));
+        m_row->addWidget(b);
+    }
+    auto* next = new PagerButton({}, IconKind::arrowRight, false, [this] { if (m_page < m_total) m_onPage(m_page + 1); }, {});
+    next->setObjectName(QStringLiteral("next"));
+    next->setButtonWidth(27);
+    m_row->addWidget(next);
+    m_row->addStretch(1);
+}
+
+}  // namespace kemora

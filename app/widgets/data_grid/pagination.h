@@ -1,0 +1,96 @@
+// Paging controls: the page window shared by every pager, the pager at the foot of server-paged
+// lists (PaginationWidgetV2, pages counted from 0) and the paging control inside a lazily paged
+// grid (LazyPagination, pages counted from 1).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+
+namespace kemora {
+
+// One slot of the numbers row: a page button (index counted from 0) or the ellipsis.
+struct PageSlot {
+    enum Kind { number, ellipsis } kind = number;
+    int index = 0;
+    bool operator==(const PageSlot&) const = default;
+};
+
+// Up to 6 pages: every page. Else: pages 0..2 when on the first page, the current page and its
+// neighbours, the last three pages; of the rest, the page at totalPages / 2 rounded up shows the
+// ellipsis.
+QList<PageSlot> pageWindow(int totalPages, int pageNo);
+// "1 2 3 ••• 18 19 20": the window as text (numbers counted from 1).
+QString pageWindowText(int totalPages, int pageNo);
+
+using PageChange = std::function<void(int pageNo, int limit)>;
+
+struct PaginationFigures {
+    int from = 0;
+    int to = 0;
+    int totalDocs = 0;
+    int pageNo = 0;  // counted from 0
+    QString limit = QStringLiteral("25");
+    int totalPages = 0;
+};
+
+// The pager under a server-paged grid. It keeps no state: the owner rebuilds it with the figures
+// of each reply. Large layout from 768 wide windows, else the small one (only the current page's
+// number between the arrows).
+class PaginationWidgetV2 : public QWidget {
+    Q_OBJECT
+public:
+    PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
+
+    const PaginationFigures& figures() const { return m_figures; }
+    bool isSmallLayout() const { return m_small; }
+    // What the page-size choice shows: the limit when it is a choice, else "All".
+    static QString shownLimit(const QString& limit);
+
+    // The user's actions, as the buttons run them.
+    void tapPrevious();
+    void longPressPrevious();
+    void tapNext();
+    void longPressNext();
+    void tapPage(int index);
+    void choosePageSize(const QString& choice);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    int limitNumber() const;
+    QWidget* pageButtons(bool small);
+
+    PaginationFigures m_figures;
+    PageChange m_onPageChange;
+    bool m_isGridFooter;
+    bool m_small = false;
+    bool m_built = false;
+};
+
+// The paging control of a lazily paged grid: arrows and page numbers, pages counted from 1.
+class LazyPagination : public QWidget {
+    Q_OBJECT
+public:
+    explicit LazyPagination(std::function<void(int page)> onPage, QWidget* parent = nullptr);
+    void setPages(int page, int totalPages);
+    int page() const { return m_page; }
+    int totalPages() const { return m_total; }
+
+private:
+    void rebuild();
+    std::function<void(int)> m_onPage;
+    QHBoxLayout* m_row;
+    int m_page = 1;
+    int m_total = 0;
+};
+
+}  // namespace kemora

@@ -1,0 +1,187 @@
+#include "app/widgets/search_picker/picker_popup.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/helpers/ui/session_helpers.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+namespace {
+
+constexpr int kRowGap = 2;
+
+// Draws one option row: title (and subtitle) at the left, trailing text at the right, an outline,
+// the highlight in the theme's focus colour, and a check box for multi-choice rows.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    explicit RowDelegate(PickerCore* picker, QObject* parent) : QStyledItemDelegate(parent), m_picker(picker) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        const PickerRow row = m_picker->rowAt(index.row());
+        const bool dense = m_picker->look().checkRows;
+        int h = row.subtitle.isEmpty() ? (dense ? 36 : 40) : (dense ? 44 : 52);
+        if (!row.elideTitle) h += 14;
+        return {100, h + kRowGap};
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const PickerRow row = m_picker->rowAt(index.row());
+        const PickerLook& look = m_picker->look();
+        const bool light = getThemeStatus();
+        const bool highlighted = !look.checkRows && index.row() == m_picker->highlighted();
+        const QRectF r = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kRowGap);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QColor surface = light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+        const QColor fill = highlighted ? ThemeHelper::primaryColor() : surface;
+        const QColor ink = highlighted ? QColor(Qt::white) : inkColor();
+        p->setPen(look.outlinedRows ? QPen(getBorderColor(light, false), 0.5) : Qt::NoPen);
+        p->setBrush(fill);
+        p->drawRoundedRect(r, 5, 5);
+
+        QRectF text = r.adjusted(12, 4, -12, -4);
+        if (look.checkRows) {
+            const QRectF box(text.right() - 18, text.center().y() - 9, 18, 18);
+            p->setPen(QPen(ink, 1.5));
+            p->setBrush(Qt::NoBrush);
+            const bool on = m_picker->chosenAt(index.row());
+            if (on) {
+                p->setBrush(ThemeHelper::primaryColor());
+                p->setPen(QPen(ThemeHelper::primaryColor(), 1.5));
+            }
+            p->drawRoundedRect(box, 3, 3);
+            if (on) {
+                p->setPen(QPen(Qt::white, 2));
+                p->drawPolyline(QPolygonF({box.topLeft() + QPointF(4, 9), box.topLeft() + QPointF(8, 13),
+                                           box.topLeft() + QPointF(14, 5)}));
+            }
+            text.setRight(box.left() - 8);
+        }
+        if (!row.trailing.isEmpty()) {
+            const QFont tf = appFont(look.checkRows ? 12 : 13, 500);
+            const int tw = qMin<int>(QFontMetrics(tf).horizontalAdvance(row.trailing) + 4, int(text.width() / 3));
+            const QRectF trail(text.right() - tw, text.top(), tw, text.height());
+            p->setFont(tf);
+            p->setPen(ink);
+            p->drawText(trail, Qt::AlignCenter | Qt::TextWordWrap, row.trailing);
+            text.setRight(trail.left() - 8);
+        }
+        const QFont title = appFont(13, 500);
+        const QFont sub = appFont(11);
+        p->setPen(ink);
+        p->setFont(title);
+        const QFontMetrics tm(title);
+        const QFontMetrics sm(sub);
+        const double titleH = row.elideTitle ? tm.height() : tm.height() * 2;
+        const double total = titleH + (row.subtitle.isEmpty() ? 0 : sm.height() + 2);
+        QRectF line(text.left(), text.center().y() - total / 2, text.width(), titleH);
+        if (row.elideTitle)
+            p->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, tm.elidedText(row.title, Qt::ElideRight, int(line.width())));
+        else
+            p->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, row.title);
+        if (!row.subtitle.isEmpty()) {
+            p->setFont(sub);
+            QColor sc = ink;
+            if (!highlighted) sc.setAlphaF(0.7);
+            p->setPen(sc);
+            const QRectF s(text.left(), line.bottom() + 2, text.width(), sm.height());
+            p->drawText(s, Qt::AlignLeft | Qt::AlignVCenter, sm.elidedText(row.subtitle, Qt::ElideRight, int(s.width())));
+        }
+        p->restore();
+    }
+
+private:
+    PickerCore* m_picker;
+};
+
+}  // namespace
+
+PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker), m_list(new QListWidget(this)) {
+    setObjectName(QStringLiteral("pickerPopup"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(m_list);
+    m_list->setFocusPolicy(Qt::NoFocus);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setItemDelegate(new RowDelegate(picker, m_list));
+    m_list->viewport()->installEventFilter(this);
+    auto* shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    setGraphicsEffect(shadow);
+    setAutoFillBackground(true);
+    hide();
+}
+
+void PickerPopup::showRows(int highlight) {
+    const int n = m_picker->optionCount();
+    m_list->clear();
+    for (int i = 0; i < n; ++i) m_list->addItem(new QListWidgetItem());
+    place();
+    show();
+    raise();
+    setHighlight(highlight);
+}
+
+void PickerPopup::setHighlight(int index) {
+    if (index >= 0 && index < m_list->count())
+        m_list->scrollToItem(m_list->item(index), QAbstractItemView::PositionAtCenter);
+    m_list->viewport()->update();
+}
+
+QRect PickerPopup::rowRect(int index) const {
+    const QRect r = m_list->visualItemRect(m_list->item(index));
+    return QRect(m_list->viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+void PickerPopup::place() {
+    QWidget* host = m_picker->window();
+    if (parentWidget() != host) setParent(host);
+    const PickerLook& look = m_picker->look();
+    int width = m_picker->width();
+    switch (look.popupWidth) {
+    case PopupWidth::field: break;
+    case PopupWidth::standard: width = getDropDownSearchWidth(); break;
+    case PopupWidth::fixed: width = int(look.popupWidthValue); break;
+    case PopupWidth::windowFraction: width = int(host->width() * look.popupWidthValue); break;
+    }
+    int rows = 0;
+    for (int i = 0; i < m_list->count(); ++i) rows += m_list->sizeHintForRow(i);
+    const int height = qMin(look.maxPopupHeight, rows + 8);
+    // Hangs from the field's lower left corner (the decorated box, not the message under it).
+    QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));
+    width = qMin(width, host->width() - corner.x());
+    setGeometry(corner.x(), corner.y() + 2, qMax(width, 80), height);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+    pal.setColor(QPalette::Base, pal.color(QPalette::Window));
+    setPalette(pal);
+    m_list->setPalette(pal);
+}
+
+bool PickerPopup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const QModelIndex index = m_list->indexAt(me->position().toPoint());
+        if (index.isValid()) m_picker->choose(index.row());
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace kemora

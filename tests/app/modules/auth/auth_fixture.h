@@ -1,0 +1,85 @@
+// What the sign-in tests share: a real HTTP server on loopback as the REST server, the in-memory
+// secure store, the session state and a navigator over the real route table in a window.
+#pragma once
+
+#include "app/data/api/base_api.h"
+#include "app/data/models/session_model.h"
+#include "app/modules/auth/controllers/auth_controller.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/secure_store.h"
+#include "app/platform/timing.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/navigator.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QWidget>
+#include <memory>
+
+namespace kemora::test {
+
+struct AuthFixture {
+    TestServer server;
+    ToastRecorder toasts;
+    MemorySecureStore* store = nullptr;
+    UserstateController* state = nullptr;
+    std::unique_ptr<QWidget> window;
+    std::unique_ptr<Navigator> nav;
+
+    explicit AuthFixture(QSize size = {1366, 768}) {
+        Registry::instance().reset();
+        installation::reset();
+        installation::setApiBaseUrl(server.baseUrl().toString() + QStringLiteral("/api/v1"));
+        installation::setApiKey(QStringLiteral("k"));
+        auto memory = std::make_unique<MemorySecureStore>();
+        store = memory.get();
+        SecureStore::install(std::move(memory));
+        timing::setScale(0.01);
+        state = Registry::instance().putPermanent<UserstateController>();
+        window = std::make_unique<QWidget>();
+        window->resize(size);
+        nav = std::make_unique<Navigator>(window.get(), &AppPages::table());
+        Navigator::setInstance(nav.get());
+    }
+    ~AuthFixture() {
+        Navigator::setInstance(nullptr);
+        nav.reset();
+        window.reset();
+        Registry::instance().reset();
+        SecureStore::install(nullptr);
+        installation::reset();
+        timing::setScale(1.0);
+    }
+
+    QString authData() const { return store->values().value(QStringLiteral("authData")); }
+    void storeSessions(const QJsonArray& list) {
+        await(store->write(QStringLiteral("authData"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
+    }
+    void setLogin() { await(store->write(QStringLiteral("isLogin"), QStringLiteral("true"))); }
+    QList<SessionModel> stored() const { return sessionModelsFromJson(authData().toUtf8()); }
+
+    // A controller of the sign-in without a window around it, not started yet.
+    AuthController* controller() {
+        Registry::instance().lazyPut<AuthController>();
+        auto* c = Registry::instance().find<AuthController>();
+        c->storage = &SecureStore::instance();
+        return c;
+    }
+    // Lets the registry start it and waits for the start-up check to end (or route away).
+    static void settle(AuthController* c) { QVERIFY(waitUntil([c] { return c->isStartDone(); })); }
+};
+
+inline QJsonObject session(const QString& userId, const QString& type, const QString& key, bool isDefault,
+                           const QString& businessId = QStringLiteral("b1"), const QString& name = {}) {
+    return {{"userId", userId}, {"userType", type}, {"name", name.isEmpty() ? userId : name},
+            {"sessionName", QString("Account " + userId)}, {"locationName", ""}, {"businessName", ""}, {"authKey", key},
+            {"isDefault", isDefault}, {"businessId", businessId}};
+}
+
+}  // namespace kemora::test

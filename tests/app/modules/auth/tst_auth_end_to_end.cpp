@@ -1,0 +1,98 @@
+// End to end in a real window: the stand-in server (tests/standin) runs as its own process, the
+// program's window signs in with the demo code, and lands on the page of the user type. Under the
+// offscreen platform the test runs itself again in an X server of its own (xvfb-run).
+#include "auth_fixture.h"
+
+#include "app/routes/my_app.h"
+#include "tests/support/test_main.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestAuthEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signsInAndLands_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("hrm");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("administrator") << "9000000001" << false << "/layout";
+        QTest::newRow("HRM user") << "9000000011" << true << "/hrm-myportal-landing";
+    }
+    void signsInAndLands() {
+        QFETCH(QString, phone);
+        QFETCH(bool, hrm);
+        QFETCH(QString, landing);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
+                                                     QStringLiteral("-platform"), QStringLiteral("xcb"),
+                                                     QStringLiteral("-class"), QStringLiteral("TestAuthEndToEnd"),
+                                                     QStringLiteral("signsInAndLands:") + QTest::currentDataTag()});
+            QVERIFY(child.waitForFinished(120000));
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        QProcess standin;
+        standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                      {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(standin.waitForReadyRead(10000));
+        const QString line = QString::fromUtf8(standin.readLine()).trimmed();
+        const QString base = line.section(QLatin1Char(' '), -1);
+        QVERIFY2(base.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(line));
+
+        AuthFixture f;  // in-memory secure store, session state
+        f.nav.reset();
+        installation::setApiBaseUrl(base);
+        timing::setScale(1.0);
+        MyApp app;
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QWidget* w = app.window();
+        const auto find = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QVERIFY(waitUntil([&] {
+            auto* add = find("addAccountButton");
+            return add && add->isVisible() && !find("loadingOverlay")->isVisible();
+        }));
+        if (hrm) {
+            app.window()->resize(400, 800);
+            QVERIFY(waitUntil([&] { return find("UsersSessionSmallScreenView") != nullptr; }));
+        }
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        if (hrm) {
+            QWidget* tile = nullptr;
+            QVERIFY(waitUntil([&] {
+                for (auto* t : w->findChildren<QWidget*>(QStringLiteral("platformTile")))
+                    if (t->accessibleName() == QLatin1String("HRM My-Portal")) tile = t;
+                return tile != nullptr;
+            }));
+            QTest::mouseClick(tile, Qt::LeftButton);
+        }
+        QVERIFY(waitUntil([&] { return find("phoneField") && find("phoneField")->isVisible(); }));
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, phone);
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return find("otpBoxes") && find("otpBoxes")->isVisible(); }));
+        find("otpBoxes")->setFocus();
+        QTest::keyClicks(find("otpBoxes"), QStringLiteral("123456"));
+        QVERIFY(waitUntil([&] { return app.navigator()->currentName() == landing; }, 15000));
+        QCOMPARE(app.navigator()->names(), QStringList{landing});
+        QCOMPARE(f.state->userType.value(), hrm ? QStringLiteral("kemora_hrm_user") : QStringLiteral("kemora_user"));
+        QCOMPARE(f.stored().size(), 1);
+        standin.kill();
+        standin.waitForFinished();
+    }
+};
+
+KEMORA_TEST_MAIN(TestAuthEndToEnd)
+#include "tst_auth_end_to_end.moc"

@@ -1,0 +1,221 @@
+// Sign-out, business switch, passcode, the no-internet dialog and the window-close confirmation.
+#include "auth_fixture.h"
+
+#include "app/helpers/network_connection_helper.h"
+#include "app/helpers/passcode_hash.h"
+#include "app/helpers/shared_pref.h"
+#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/dashboard/views/session_dialogs.h"
+#include "app/widgets/buttons.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+
+#include <QMainWindow>
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+class Probe : public ReachabilityProbe {
+public:
+    bool reachable = false;
+    int checks = 0;
+    QCoro::Task<bool> check() override {
+        ++checks;
+        co_return reachable;
+    }
+};
+
+class Named : public Controller {
+    Q_OBJECT
+};
+
+void signIn(AuthFixture& f, const QString& type) {
+    UserModel user;
+    user.id = QStringLiteral("u1");
+    f.state->user.set(user);
+    f.state->userType.set(type);
+    f.state->token.set(QStringLiteral("tok"));
+    BusinessModel business;
+    business.id = QStringLiteral("b1");
+    f.state->business.set(business);
+    f.state->allLocations.assign({LocationModel{}});
+    f.state->invoiceTemplateList.assign({TemplateModel{}});
+    f.state->defaultInvoiceTemplateId.set(QStringLiteral("t1"));
+    for (const char* name : {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
+        Registry::instance().put(QByteArray(name), [] { return new Named; }, true);
+    f.nav->pushNamed(QStringLiteral("/layout"));
+}
+}  // namespace
+
+class TestSessionFlows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void logout_data() {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("keep, ERP") << true << "kemora_user";
+        QTest::newRow("forget, ERP") << false << "kemora_user";
+        QTest::newRow("keep, HRM") << true << "kemora_hrm_user";
+    }
+    void logout() {
+        QFETCH(bool, keep);
+        QFETCH(QString, type);
+        AuthFixture f;
+        f.storeSessions({session("u0", "kemora_user", "k0", false), session("u1", type, "k1", true)});
+        f.setLogin();
+        await(f.store->write(QStringLiteral("authKey"), QStringLiteral("x")));
+        signIn(f, type);
+        await(f.state->logoutV2(keep));
+        const QList<SessionModel> saved = f.stored();
+        QCOMPARE(saved.size(), 2);
+        QCOMPARE(saved.at(1).isDefault, std::optional<bool>(false));
+        QCOMPARE(saved.at(1).authKey.value_or(QString()), keep ? QStringLiteral("k1") : QString());
+        QCOMPARE(saved.at(0).authKey.value_or(QString()), QStringLiteral("k0"));
+        QVERIFY(!f.store->contains(QStringLiteral("isLogin")) && !f.store->contains(QStringLiteral("authKey")));
+        for (const char* name : {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
+            QVERIFY2(!Registry::instance().isRegistered(QByteArray(name)), name);
+        QVERIFY(f.state->token.value().isEmpty());
+        QVERIFY(!f.state->business.value().id);
+        QVERIFY(f.state->allLocations.isEmpty() && f.state->invoiceTemplateList.isEmpty());
+        QVERIFY(f.state->defaultInvoiceTemplateId.value().isEmpty());
+        QCOMPARE(f.nav->names(), QStringList{QStringLiteral("/auth")});
+        QVERIFY(f.toasts.messages().isEmpty());
+    }
+
+    void businessSwitch() {
+        AuthFixture f;
+        f.storeSessions({session("u1", "kemora_user", "k1", true, "b1")});
+        signIn(f, QStringLiteral("kemora_user"));
+        BusinessModel same;
+        same.id = QStringLiteral("b1");
+        await(f.state->switchToBusinessHandler(same));
+        QCOMPARE(f.toasts.messages(), QStringList{QStringLiteral("You Are Already On This Business")});
+        QCOMPARE(f.state->token.value(), QStringLiteral("tok"));
+        QCOMPARE(f.nav->currentName(), QStringLiteral("/layout"));
+        QVERIFY(Registry::instance().isRegistered(QByteArrayLiteral("InventryController")));
+
+        BusinessModel other;
+        other.id = QStringLiteral("b2");
+        await(f.state->switchToBusinessHandler(other));
+        QCOMPARE(f.stored().first().businessId.value_or(QString()), QStringLiteral("b2"));
+        QCOMPARE(f.stored().first().authKey.value_or(QString()), QStringLiteral("k1"));
+        QVERIFY(!Registry::instance().isRegistered(QByteArrayLiteral("InventryController")));
+        QVERIFY(f.state->token.value().isEmpty());
+        QCOMPARE(f.nav->names(), QStringList{QStringLiteral("/auth")});
+    }
+
+    void businessSwitchWithoutDefaultSession() {
+        AuthFixture f;
+        f.storeSessions({session("u1", "kemora_user", "k1", false, "b1")});
+        signIn(f, QStringLiteral("kemora_user"));
+        const QString before = f.authData();
+        BusinessModel other;
+        other.id = QStringLiteral("b2");
+        await(f.state->switchToBusinessHandler(other));
+        QCOMPARE(f.toasts.messages(), QStringList{QStringLiteral("Something went wrong, BID Not Found")});
+        QCOMPARE(f.authData(), before);
+        QCOMPARE(f.nav->currentName(), QStringLiteral("/layout"));
+    }
+
+    void passcode() {
+        TempEnv env;
+        QVERIFY(SharedPref::init());
+        AuthFixture f;
+        passcode_hash::setIterations(1000);
+        SharedPref::writeString(QStringLiteral("passcode"), QStringLiteral("4321"));
+        await(f.state->loadPasscode());
+        QVERIFY(!SharedPref::readString(QStringLiteral("passcode")));
+        const QString stored = f.store->values().value(QStringLiteral("passcode"));
+        QVERIFY(passcode_hash::isHashed(stored) && !stored.contains(QStringLiteral("4321")));
+        int ran = 0;
+        f.state->passcodeAuth([&ran] { ++ran; });
+        QCOMPARE(ran, 1);  // the lock is off
+        f.state->isPasscodeAuthEnabled.set(true);
+        f.state->passcodeAuth([&ran] { ++ran; }, false);
+        QVERIFY(f.nav->isDialogOnTop());
+        for (const QString& wrong : {QStringLiteral("1234"), QStringLiteral(" 4321")}) {
+            f.state->passcodeController.setText(wrong);
+            f.state->passcodeConfirm();
+        }
+        QCOMPARE(f.toasts.messages(), (QStringList{"Oops!", "Oops!"}));
+        QCOMPARE(ran, 1);
+        QVERIFY(f.nav->isDialogOnTop());
+        f.state->passcodeController.setText(QStringLiteral("4321"));
+        f.state->passcodeConfirm();
+        QCOMPARE(ran, 2);
+        QVERIFY(!f.nav->isDialogOnTop());
+        // An empty passcode never turns the lock on.
+        await(f.state->storePasscode(QString()));
+        f.state->passcodeAuth([&ran] { ++ran; });
+        QCOMPARE(ran, 3);
+        passcode_hash::setIterations(0);
+        SharedPref::close();
+    }
+
+    void loadingDialogClosesItsOwn() {
+        AuthFixture f;
+        f.state->showLoading();
+        f.state->showLoading();
+        QCOMPARE(f.nav->depth(), 1);
+        const OwnerId loading = f.nav->topId();
+        f.nav->showDialog([] { return new QWidget; });  // something else opens on top
+        f.state->hideLoading();
+        QCOMPARE(f.nav->depth(), 1);
+        QVERIFY(f.nav->topId() != loading);
+        QVERIFY(!f.state->isLoading.value());
+    }
+
+    void noInternetOncePerLoss() {
+        AuthFixture f;
+        installNoInternetDialog();
+        auto events = std::make_unique<ConnectivityEvents>();
+        ConnectivityEvents* raw = events.get();
+        auto probe = std::make_unique<Probe>();
+        Probe* p = probe.get();
+        auto* manager = Registry::instance().putPermanent<NetworkManager>(
+            [&] { return new NetworkManager(std::move(events), std::move(probe)); });
+        QCOMPARE(p->checks, 0);  // no check before the first change
+        Q_EMIT raw->changed();
+        Q_EMIT raw->changed();
+        QVERIFY(waitUntil([p] { return p->checks == 2; }));
+        QCOMPARE(f.nav->depth(), 1);
+        QVERIFY(manager->isAlertSet.value());
+        p->reachable = true;
+        Q_EMIT raw->changed();
+        QVERIFY(waitUntil([p] { return p->checks == 3; }));
+        QCOMPARE(f.nav->depth(), 1);  // stays until Retry
+        p->reachable = false;
+        auto* retry = f.nav->currentWidget()->findChild<SaveButton*>(QStringLiteral("retryButton"));
+        QVERIFY(retry);
+        retry->click();
+        QVERIFY(waitUntil([p] { return p->checks == 4; }));
+        QCOMPARE(f.nav->depth(), 1);  // still offline: open again
+        p->reachable = true;
+        f.nav->currentWidget()->findChild<SaveButton*>(QStringLiteral("retryButton"))->click();
+        QVERIFY(waitUntil([p] { return p->checks == 5; }));
+        QCOMPARE(f.nav->depth(), 0);
+        QVERIFY(!manager->isAlertSet.value());
+        NetworkManager::setDialogPresenter({});
+    }
+
+    void windowCloseAsks() {
+        AuthFixture f;
+        QMainWindow window;
+        window.setProperty(WindowCloseGuard::property(), true);
+        window.show();
+        window.close();
+        QVERIFY(window.isVisible());
+        QVERIFY(waitUntil([&f] { return f.nav->isDialogOnTop(); }));
+        f.nav->back(false);  // "No"
+        QTest::qWait(20);
+        QVERIFY(window.isVisible());
+        window.close();
+        QVERIFY(waitUntil([&f] { return f.nav->isDialogOnTop(); }));
+        f.nav->back(true);  // "Yes"
+        QVERIFY(waitUntil([&window] { return !window.isVisible(); }));
+    }
+};
+
+KEMORA_TEST_MAIN(TestSessionFlows)
+#include "tst_session_flows.moc"

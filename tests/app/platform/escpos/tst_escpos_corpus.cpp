@@ -1,0 +1,19 @@
+// Replays the ESC/POS fuzzer's corpus through its body as an ordinary test: texts, rows, barcodes and
+// QR codes from hostile data either fail cleanly or print without a command the printer model does
+// not know.
+#include "tests/fuzz/corpus_replay.h"
+#include "tests/fuzz/fuzz_escpos_body.h"
+#include "tests/support/test_main.h"
+
+class TestEscPosCorpus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void replay_data() { kemora::fuzz::addCorpusRows({"escpos"}); }
+    void replay() {
+        QFETCH(QByteArray, input);
+        kemora::fuzz::feedEscPos(input);
+    }
+};
+
+KEMORA_TEST_MAIN(TestEscPosCorpus)
+#include "tst_escpos_corpus.moc"

@@ -1,0 +1,234 @@
+// The widget-free grid layer: number texts, the one filter conversion, type-aware comparison,
+// local pages (never a division by zero), filter-list equality, server filter tracking and the
+// snapshot's texts and sums.
+#include "app/platform/grid/grid_snapshot.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/timing.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QDate>
+
+using namespace kemora;
+
+Q_DECLARE_METATYPE(kemora::SortDirection)
+Q_DECLARE_METATYPE(kemora::FilterMaps)
+
+namespace {
+
+QList<GridColumn> cols() {
+    return {GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name")},
+            GridColumn{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number, .format = QStringLiteral("#,###.##")},
+            GridColumn{.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date}};
+}
+
+QList<GridRow> rows() {
+    const auto c = cols();
+    return {makeRow(c, "1", {{"name", "Apple Store"}, {"amount", 1200.5}, {"date", QDate(2024, 3, 1)}}),
+            makeRow(c, "2", {{"name", "banana hub"}, {"amount", 99}, {"date", QDate(2024, 1, 15)}}),
+            makeRow(c, "3", {{"name", "Cherry"}, {"amount", 10}, {"date", QDate(2023, 12, 31)}}),
+            makeRow(c, "4", {{"name", "apricot"}})};
+}
+
+QStringList ids(const QList<GridRow>& rs) {
+    QStringList out;
+    for (const auto& r : rs) out << r.id;
+    return out;
+}
+
+QStringList idsOf(const std::vector<int>& order, const QList<GridRow>& rs) {
+    QStringList out;
+    for (int i : order) out << rs[i].id;
+    return out;
+}
+
+}  // namespace
+
+class TestGridTypes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numberTexts_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole grouped") << 1234567.0 << "#,###" << "1,234,567";
+        QTest::newRow("whole rounds") << 1234.6 << "#,###" << "1,235";
+        QTest::newRow("two decimals") << 1234.5 << "#,###.##" << "1,234.5";
+        QTest::newRow("two decimals rounded") << 0.126 << "#,###.##" << "0.13";
+        QTest::newRow("three decimals") << 12.3456 << "#,###.###" << "12.346";
+        QTest::newRow("negative") << -98765.4 << "#,###.##" << "-98,765.4";
+        QTest::newRow("negative rounds to zero") << -0.001 << "#,###.##" << "0";
+        QTest::newRow("small") << 999.0 << "#,###" << "999";
+    }
+    void numberTexts() {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QTEST(formatNumberPattern(value, pattern), "expected");
+    }
+
+    void cellTextsByKindAndFormatter() {
+        const auto c = cols();
+        const GridRow r = rows()[0];
+        QCOMPARE(cellDisplayText(c[1], r.cells[1], r), QStringLiteral("1,200.5"));
+        QCOMPARE(cellDisplayText(c[2], r.cells[2], r), QStringLiteral("01-03-2024"));
+        QCOMPARE(cellDisplayText(c[1], QVariant(), r), QString());
+        GridColumn custom = c[1];
+        custom.formatter = [](const QVariant& v, const GridRow& row) -> QString { return QStringLiteral("₹") + v.toString() + QLatin1Char('/') + row.id; };
+        QCOMPARE(cellDisplayText(custom, r.cells[1], r), QStringLiteral("₹1200.5/1"));
+    }
+
+    void filterConversion_data() {
+        QTest::addColumn<QList<GridFilter>>("filters");
+        QTest::addColumn<QStringList>("expected");
+        using F = GridFilter;
+        using T = GridFilterType;
+        QTest::newRow("contains, any case") << QList<F>{{"name", T::contains, "AP"}} << QStringList{"1", "4"};
+        QTest::newRow("contains on shown number text") << QList<F>{{"amount", T::contains, "1,200"}} << QStringList{"1"};
+        QTest::newRow("equals") << QList<F>{{"name", T::equals, "cherry"}} << QStringList{"3"};
+        QTest::newRow("starts with") << QList<F>{{"name", T::startsWith, "b"}} << QStringList{"2"};
+        QTest::newRow("ends with") << QList<F>{{"name", T::endsWith, "HUB"}} << QStringList{"2"};
+        QTest::newRow("greater than is numeric") << QList<F>{{"amount", T::greaterThan, "50"}} << QStringList{"1", "2"};
+        QTest::newRow("less than or equal") << QList<F>{{"amount", T::lessThanOrEqual, "99"}} << QStringList{"2", "3"};
+        QTest::newRow("date after") << QList<F>{{"date", T::greaterThanOrEqual, "01-01-2024"}} << QStringList{"1", "2"};
+        QTest::newRow("same column: either") << QList<F>{{"name", T::equals, "cherry"}, {"name", T::startsWith, "ban"}} << QStringList{"2", "3"};
+        QTest::newRow("two columns: both") << QList<F>{{"name", T::contains, "a"}, {"amount", T::greaterThan, "100"}} << QStringList{"1"};
+        QTest::newRow("all columns") << QList<F>{{"all", T::contains, "2023"}} << QStringList{"3"};
+        QTest::newRow("empty value keeps all") << QList<F>{{"name", T::contains, ""}} << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("no match keeps none") << QList<F>{{"name", T::contains, "zzz"}} << QStringList{};
+    }
+    void filterConversion() {
+        QFETCH(QList<GridFilter>, filters);
+        QFETCH(QStringList, expected);
+        const auto rs = rows();
+        QCOMPARE(idsOf(filterAndSort(cols(), rs, filters, std::nullopt), rs), expected);
+    }
+
+    void typeAwareSort_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<SortDirection>("direction");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("numbers ascending, no value first") << "amount" << SortDirection::ascending << QStringList{"4", "3", "2", "1"};
+        QTest::newRow("numbers descending") << "amount" << SortDirection::descending << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("text ignores case") << "name" << SortDirection::ascending << QStringList{"1", "4", "2", "3"};
+        QTest::newRow("dates") << "date" << SortDirection::ascending << QStringList{"4", "3", "2", "1"};
+        QTest::newRow("none keeps order") << "amount" << SortDirection::none << QStringList{"1", "2", "3", "4"};
+    }
+    void typeAwareSort() {
+        QFETCH(QString, key);
+        QFETCH(SortDirection, direction);
+        QFETCH(QStringList, expected);
+        const auto rs = rows();
+        QCOMPARE(idsOf(filterAndSort(cols(), rs, {}, GridSort{key, direction}), rs), expected);
+        // Numbers stored as text still sort as numbers in a number column.
+        QVERIFY(compareCells(GridColumnKind::number, QStringLiteral("10"), QStringLiteral("9")) > 0);
+        QVERIFY(compareCells(GridColumnKind::text, QStringLiteral("10"), QStringLiteral("9")) < 0);
+    }
+
+    void localPages_data() {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("totalPages");
+        QTest::addColumn<int>("pageRows");
+        QTest::newRow("0 rows") << 0 << 25 << 1 << 0 << 0;
+        QTest::newRow("25 at 25") << 25 << 25 << 1 << 1 << 25;
+        QTest::newRow("26 at 25, page 2") << 26 << 25 << 2 << 2 << 1;
+        QTest::newRow("240 at 100") << 240 << 100 << 1 << 3 << 100;
+        QTest::newRow("page size 0 counts as 1") << 3 << 0 << 2 << 3 << 1;
+        QTest::newRow("0 rows, page size 0") << 0 << 0 << 1 << 0 << 0;
+        QTest::newRow("page past the end") << 10 << 25 << 3 << 1 << 0;
+    }
+    void localPages() {
+        QFETCH(int, rowCount);
+        QFETCH(int, pageSize);
+        QFETCH(int, page);
+        const QList<GridColumn> c{GridColumn{.key = QStringLiteral("n"), .kind = GridColumnKind::number}};
+        QList<GridRow> rs;
+        for (int i = 0; i < rowCount; ++i) rs.append(GridRow{QString::number(i), {i}});
+        QList<GridRow> filtered;
+        const GridPage p = localPage(c, rs, GridPageRequest{page, std::nullopt, {}}, pageSize, &filtered);
+        QTEST(p.totalPages, "totalPages");
+        QTEST(int(p.rows.size()), "pageRows");
+        QCOMPARE(filtered.size(), rs.size());
+    }
+
+    void filteredPagesAndFilteredRows() {
+        const auto c = cols();
+        QList<GridRow> rs;
+        for (int i = 0; i < 120; ++i) rs.append(makeRow(c, QString::number(i), {{"name", i % 4 == 0 ? "keep" : "drop"}, {"amount", i}}));
+        QList<GridRow> filtered;
+        GridPageRequest req{2, GridSort{"amount", SortDirection::descending}, {{"name", GridFilterType::equals, "KEEP"}}};
+        const GridPage p = localPage(c, rs, req, 25, &filtered);
+        QCOMPARE(filtered.size(), 30);
+        QCOMPARE(p.totalPages, 2);
+        QCOMPARE(p.rows.size(), 5);
+        QCOMPARE(p.rows.first().id, QStringLiteral("16"));
+    }
+
+    void filterListsCompare_data() {
+        QTest::addColumn<FilterMaps>("lhs");
+        QTest::addColumn<FilterMaps>("rhs");
+        QTest::addColumn<bool>("equal");
+        using M = QHash<QString, QStringList>;
+        QTest::newRow("both empty") << FilterMaps{} << FilterMaps{} << true;
+        QTest::newRow("keys in another order") << FilterMaps{M{{"a", {"Search", "x"}}, {"b", {"Equals", "y"}}}}
+                                               << FilterMaps{M{{"b", {"Equals", "y"}}, {"a", {"Search", "x"}}}} << true;
+        QTest::newRow("texts in another order") << FilterMaps{M{{"a", {"Search", "x"}}}} << FilterMaps{M{{"a", {"x", "Search"}}}} << false;
+        QTest::newRow("one more key") << FilterMaps{M{{"a", {"Search", "x"}}, {"b", {"Search", "y"}}}} << FilterMaps{M{{"a", {"Search", "x"}}}}
+                                      << false;
+        QTest::newRow("lengths differ") << FilterMaps{M{{"a", {"Search", "x"}}}} << FilterMaps{} << false;
+    }
+    void filterListsCompare() {
+        QFETCH(FilterMaps, lhs);
+        QFETCH(FilterMaps, rhs);
+        QTEST(areListsDeepEqual(lhs, rhs), "equal");
+    }
+
+    void serverFiltersReloadOnlyOnChange() {
+        ServerGridFilters f;
+        const QList<GridFilter> one{{"name", GridFilterType::contains, "ab"}};
+        QVERIFY(f.gridChanged(one));  // a new filter: reload from page 0
+        f.sentFilters = filtersAsMaps(one);
+        QVERIFY(!f.gridChanged(one));  // the same filter as sent: no reload
+        QVERIFY(f.gridChanged({}));     // the last filter removed: reload once
+        QVERIFY(!f.gridChanged({}));
+        QCOMPARE(filtersAsMaps(one).first().value("name"), (QStringList{"Search", "ab"}));
+    }
+
+    void snapshotTextsAndSums() {
+        GridSnapshot s = GridSnapshot::fromColumns(cols());
+        s.rows = rows();
+        QCOMPARE(s.visibleTitles(), (QStringList{"Name", "Amount", "Date"}));
+        QCOMPARE(s.sum("amount"), 1309.5);
+        QCOMPARE(s.displayText(s.rows[1], *s.column("date")), QStringLiteral("15-01-2024"));
+        QVERIFY(!s.value(s.rows[3], *s.column("amount")).isValid());
+    }
+
+    void listStateFetchAndPageSize() {
+        timing::setScale(0.01);
+        ListGridState state;
+        state.tableColumns = cols();
+        state.tableRows = rows();
+        const GridPage p = test::await(state.fetch(GridPageRequest{1, std::nullopt, {{"name", GridFilterType::contains, "ap"}}}));
+        QCOMPARE(ids(p.rows), (QStringList{"1", "4"}));
+        QCOMPARE(ids(state.filteredRows), (QStringList{"1", "4"}));
+        // "All" takes the rows held now; with none it still asks for one row a page.
+        state.tableRows.clear();
+        QList<bool> loading;
+        QObject ctx;
+        state.tableLoading.subscribe(&ctx, [&] { loading << state.tableLoading(); });
+        test::await(state.choosePageSize(QStringLiteral("All")));
+        QCOMPARE(state.pageSize(), 1);
+        QCOMPARE(state.pageSizeText(), QStringLiteral("All"));
+        QCOMPARE(loading, (QList<bool>{true, false}));
+        const GridPage empty = test::await(state.fetch(GridPageRequest{}));
+        QCOMPARE(empty.totalPages, 0);
+        QVERIFY(empty.rows.isEmpty());
+        test::await(state.choosePageSize(QStringLiteral("100")));
+        QCOMPARE(state.pageSize(), 100);
+        timing::setScale(1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestGridTypes)
+#include "tst_grid_types.moc"

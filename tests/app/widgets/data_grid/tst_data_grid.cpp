@@ -1,0 +1,310 @@
+// The data grid in a real window: hidden and frozen columns, user moves and hides followed by the
+// snapshot, sorting by tapping titles, the filter row, footers and check boxes, lazy paging with
+// one request at a time, the theme read when the grid is built, the Escape hook, and a filter that
+// matches nothing showing and exporting nothing.
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/timing.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_parts.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/placeholders.h"
+#include "tests/app/widgets/data_grid/grid_fixture.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QCoro/QCoroTimer>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
+
+using namespace kemora;
+
+namespace {
+
+QStringList shownIds(const GridModel* m) {
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r) out << m->shownRow(r).id;
+    return out;
+}
+
+// Taps the title of a column (its centre, in the title row).
+void tapTitle(DataGrid& grid, const QString& key) {
+    const int c = columnIndex(grid.model()->columns(), key);
+    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+        GridHeader* h = grid.header(pane);
+        if (h->isSectionHidden(c) || !h->isVisible()) continue;
+        const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 20);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+        return;
+    }
+    QFAIL("column not shown");
+}
+
+// A fetch over fixed rows that records each request and answers after a short wait.
+struct RecordingFetch {
+    QList<GridColumn> columns;
+    QList<GridRow> rows;
+    int pageSize = 10;
+    QList<GridPageRequest> requests;
+    int running = 0;
+    int maxRunning = 0;
+    GridFetch fn() {
+        return [this](GridPageRequest r) -> QCoro::Task<GridPage> {
+            requests.append(r);
+            maxRunning = std::max(maxRunning, ++running);
+            QTimer t;
+            t.setSingleShot(true);
+            t.start(30);
+            co_await t;
+            --running;
+            co_return localPage(columns, rows, r, pageSize);
+        };
+    }
+};
+
+}  // namespace
+
+class TestDataGrid : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
+
+    void modelPassesTheTester() {
+        GridModel model(test::salesColumns());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setCheckable(true);
+        model.setRows(test::salesRows(30));
+        model.setView({{"customer", GridFilterType::contains, "ravi"}}, GridSort{"amount", SortDirection::descending});
+        QCOMPARE(model.rowCount(), 5);
+        model.setChecked(model.shownRow(0).id, true);
+        model.insertRowsAt(0, test::salesRows(1));
+        model.setView({}, std::nullopt);
+        model.removeRowsAt(0, 2);
+        model.replaceRow(0, test::salesRows(1).first());
+        QCOMPARE(model.data(model.index(0, 5)).toString(), QStringLiteral("1"));
+    }
+
+    void hiddenAndFrozenColumns() {
+        DataGrid grid(test::salesColumns());
+        grid.setRows(test::salesRows(40));
+        grid.resize(700, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(grid.isColumnHidden("id"));
+        QVERIFY(!grid.displayOrder().contains("id"));
+        QCOMPARE(grid.displayOrder().first(), QStringLiteral("sn"));
+        QCOMPARE(grid.displayOrder().last(), QStringLiteral("action"));
+        // Scrolled to the far side, the frozen start and end columns stay where they were.
+        QTableView* start = grid.view(DataGrid::startPane);
+        QTableView* end = grid.view(DataGrid::endPane);
+        const QPoint startBefore = start->mapTo(&grid, QPoint(start->columnViewportPosition(0), 0));
+        const QPoint endBefore = end->mapTo(&grid, QPoint(end->columnViewportPosition(9), 0));
+        QVERIFY(grid.sideScrollBar()->isVisible());
+        grid.sideScrollBar()->setValue(grid.sideScrollBar()->maximum());
+        QVERIFY(grid.sideScrollBar()->maximum() > 0);
+        QCOMPARE(grid.view(DataGrid::middlePane)->horizontalScrollBar()->value(), grid.sideScrollBar()->maximum());
+        QCOMPARE(start->mapTo(&grid, QPoint(start->columnViewportPosition(0), 0)), startBefore);
+        QCOMPARE(end->mapTo(&grid, QPoint(end->columnViewportPosition(9), 0)), endBefore);
+        QVERIFY(startBefore.x() < 5);
+        QVERIFY(endBefore.x() + grid.columnWidth("action") <= grid.width());
+        // The middle pane's first column has scrolled out of sight.
+        QTableView* middle = grid.view(DataGrid::middlePane);
+        QVERIFY(middle->columnViewportPosition(2) < 0);
+        // Rows scroll together in every pane.
+        middle->verticalScrollBar()->setValue(200);
+        QCOMPARE(start->verticalScrollBar()->value(), 200);
+    }
+
+    void userMoveAndHideFollowTheSnapshot() {
+        DataGrid grid(test::salesColumns());
+        grid.setRows(test::salesRows(5));
+        grid.resize(1200, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy state(&grid, &DataGrid::stateChanged);
+        grid.moveColumn("amount", 2);  // before the customer column (the hidden id holds visual index 1)
+        grid.setColumnHidden("status", true);
+        QVERIFY(state.size() >= 2);
+        const QStringList order{"sn", "amount", "customer", "date", "invoice", "qty", "location", "action"};
+        QCOMPARE(grid.displayOrder(), order);
+        const GridSnapshot s = grid.snapshot();
+        QStringList keys;
+        for (const auto& c : s.visibleColumns()) keys << c.column.key;
+        QCOMPARE(keys, order);
+        QVERIFY(s.column("status")->hidden);
+        QVERIFY(s.column("id")->hidden);
+        QCOMPARE(s.column("amount")->width, double(grid.columnWidth("amount")));
+        QVERIFY(s.column("amount")->width > 0);
+        QCOMPARE(s.displayText(s.rows[0], *s.column("amount")), QStringLiteral("100"));
+        // Showing it again puts it back where it stood.
+        grid.setColumnHidden("status", false);
+        QCOMPARE(grid.displayOrder().indexOf("status"), grid.displayOrder().indexOf("qty") + 1);
+    }
+
+    void titleTapsCycleATypeAwareSort() {
+        DataGrid grid(test::salesColumns());
+        QList<GridRow> rows = test::salesRows(3);
+        rows[0].cells[6] = 9.0;
+        rows[1].cells[6] = 100.0;
+        rows[2].cells[6] = 10.0;
+        grid.setRows(rows);
+        grid.resize(1200, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy sorted(&grid, &DataGrid::sortChanged);
+        tapTitle(grid, "amount");
+        QCOMPARE(grid.sort()->direction, SortDirection::ascending);
+        QCOMPARE(shownIds(grid.model()), (QStringList{"s0", "s2", "s1"}));  // 9 < 10 < 100, not as text
+        tapTitle(grid, "amount");
+        QCOMPARE(grid.sort()->direction, SortDirection::descending);
+        QCOMPARE(shownIds(grid.model()), (QStringList{"s1", "s2", "s0"}));
+        tapTitle(grid, "amount");
+        QVERIFY(!grid.sort());
+        QCOMPARE(shownIds(grid.model()), (QStringList{"s0", "s1", "s2"}));
+        QCOMPARE(sorted.size(), 3);
+    }
+
+    void filterRowFooterAndCheckBoxes() {
+        QList<GridColumn> cols = test::salesColumns();
+        cols[2].footer = GridFooter::none;
+        cols[5].footer = GridFooter::none;
+        cols[6].footer = GridFooter::sum;
+        QList<GridColumn> noFooter = cols;
+        noFooter[6].footer = GridFooter::none;
+        DataGrid grid(noFooter, {.filterRow = true, .checkable = true});
+        grid.setRows(test::salesRows(12));
+        grid.resize(1200, 600);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(!grid.showFooter());
+        // Typing in the filter row filters on the shown text, without regard to case.
+        auto* editor = grid.header(DataGrid::middlePane)->filterEditor(2);
+        QVERIFY(editor->isVisible());
+        editor->setText(QStringLiteral("ANITHA"));
+        QCOMPARE(grid.model()->rowCount(), 2);
+        QCOMPARE(grid.filters(), (QList<GridFilter>{{"customer", GridFilterType::contains, "ANITHA"}}));
+        // Checking a row switches the footer on.
+        QTableView* first = grid.view(DataGrid::startPane);
+        const QRect cell = first->visualRect(grid.model()->index(0, 0));
+        QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(cell, 10).center());
+        QCOMPARE(grid.model()->checkedIds(), QStringList{"s1"});
+        QVERIFY(grid.showFooter());
+        QVERIFY(grid.snapshot().showFooter);
+
+        DataGrid sums(cols, {.filterRow = true});
+        sums.setRows(test::salesRows(12));
+        QVERIFY(sums.showFooter());
+        const double all = sums.snapshot().sum("amount");
+        QCOMPARE(sums.footerText("amount"), QString::number(all, 'f', 2));
+        sums.setFilter("customer", "anitha");
+        const GridSnapshot s = sums.snapshot();
+        QCOMPARE(s.rows.size(), 2);
+        QCOMPARE(sums.footerText("amount"), QString::number(s.sum("amount"), 'f', 2));
+        QVERIFY(s.sum("amount") < all);
+        // A filter that matches nothing shows nothing and hands nothing to an export.
+        sums.setFilter("customer", "nobody");
+        QCOMPARE(sums.model()->rowCount(), 0);
+        QVERIFY(sums.snapshot().rows.isEmpty());
+        QCOMPARE(sums.footerText("amount"), QStringLiteral("0.00"));
+    }
+
+    void lazyPagingAsksOneAtATime() {
+        RecordingFetch fetch{test::salesColumns(), test::salesRows(35)};
+        DataGrid grid(fetch.columns, {.filterRow = true, .selfView = false});
+        grid.resize(1200, 600);
+        grid.show();
+        grid.setLazyFetch(fetch.fn());
+        QCOMPARE(fetch.requests.size(), 1);
+        QCOMPARE(fetch.requests[0].page, 1);
+        QVERIFY(test::waitUntil([&] { return !grid.isFetching(); }));
+        QCOMPARE(grid.totalPages(), 4);
+        QCOMPARE(grid.model()->rowCount(), 10);
+        grid.requestPage(3);
+        grid.requestPage(4);  // while page 3 is under way: waits, and replaces nothing already sent
+        QCOMPARE(fetch.requests.size(), 2);
+        QVERIFY(test::waitUntil([&] { return !grid.isFetching() && fetch.requests.size() == 3; }));
+        QCOMPARE(fetch.maxRunning, 1);
+        QCOMPARE(grid.currentPage(), 4);
+        QCOMPARE(grid.model()->rowCount(), 5);
+        // A sort or a filter change starts again at page 1, with the sort and filter in the request.
+        grid.setSort("amount", SortDirection::descending);
+        QVERIFY(test::waitUntil([&] { return !grid.isFetching(); }));
+        QCOMPARE(fetch.requests.last().page, 1);
+        QCOMPARE(fetch.requests.last().sort->key, QStringLiteral("amount"));
+        QCOMPARE(grid.currentPage(), 1);
+        grid.setFilter("status", "paid");
+        QVERIFY(test::waitUntil([&] { return !grid.isFetching(); }));
+        QCOMPARE(fetch.requests.last().page, 1);
+        QCOMPARE(fetch.requests.last().filters.size(), 1);
+        QCOMPARE(grid.totalPages(), 2);  // 12 paid rows at 10 a page
+        // The grid holds exactly the page it shows, and so does its snapshot.
+        QCOMPARE(grid.snapshot().rows.size(), 10);
+        QCOMPARE(fetch.maxRunning, 1);
+    }
+
+    void listGridPagesThroughTheController() {
+        timing::setScale(0.02);
+        ListGridState state;
+        state.tableColumns = test::salesColumns();
+        state.tableRows = test::salesRows(60);
+        ListGrid list(state);
+        list.resize(1200, 700);
+        list.show();
+        QVERIFY(list.grid());
+        QVERIFY(test::waitUntil([&] { return list.grid()->model()->rowCount() == 25; }));
+        QCOMPARE(list.grid()->totalPages(), 3);
+        QVERIFY(list.grid()->isFilterRowVisible());
+        QCOMPARE(state.gridState().rows.size(), 25);
+        QCOMPARE(state.filteredRows.size(), 60);
+        test::await(state.choosePageSize(QStringLiteral("All")));
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->model()->rowCount() == 60; }));
+        QCOMPARE(list.grid()->totalPages(), 1);
+        // "All" over no rows: one empty page size of 1, no pages, nothing shown.
+        state.tableRows.clear();
+        test::await(state.choosePageSize(QStringLiteral("All")));
+        QCOMPARE(state.pageSize(), 1);
+        QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 0; }));
+        QCOMPARE(list.grid()->totalPages(), 0);
+        timing::setScale(1);
+    }
+
+    void themeIsReadWhenTheGridIsBuilt() {
+        QPalette dark = QApplication::palette();
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x28));
+        QApplication::setPalette(dark);
+        {
+            DataGrid grid(test::salesColumns());
+            QVERIFY(grid.style().text.lightness() > 200);
+            QVERIFY(grid.style().background.lightness() < 128);
+        }
+        QApplication::setPalette(QApplication::style()->standardPalette());
+        DataGrid grid(test::salesColumns());
+        QCOMPARE(grid.style().text.rgba(), 0xFF071524u);
+        QCOMPARE(grid.style().background, QColor(Qt::white));
+    }
+
+    void escapeRunsTheHookAndTapSelectsTheRow() {
+        int escapes = 0;
+        QString tapped;
+        DataGrid grid(test::salesColumns(), {.onEscape = [&] { ++escapes; }, .onRowTap = [&](const GridRow& r) { tapped = r.id; }});
+        grid.setRows(test::salesRows(5));
+        grid.resize(1200, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTableView* middle = grid.view(DataGrid::middlePane);
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid.model()->index(2, 4)).center());
+        QCOMPARE(tapped, QStringLiteral("s2"));
+        QVERIFY(middle->selectionModel()->isRowSelected(2, {}));
+        middle->setFocus();
+        QTest::keyClick(middle, Qt::Key_Escape);
+        QCOMPARE(escapes, 1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestDataGrid)
+#include "tst_data_grid.moc"

@@ -1,0 +1,68 @@
+// A list grid with frozen columns, the filter row, footers and the pager, grabbed at 1366 × 768 and
+// at a small size; the parts stand inside the window without overlapping. The PNGs are kept under
+// build/<preset>/screenshots/ for a look.
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "tests/app/widgets/data_grid/grid_fixture.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using namespace kemora;
+
+class TestGridScreenshot : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void gridFitsTheWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("1366x768") << QSize(1366, 768) << "data_grid_1366x768.png";
+        QTest::newRow("600x800") << QSize(600, 800) << "data_grid_600x800.png";
+    }
+    void gridFitsTheWindow() {
+        QFETCH(QSize, size);
+        QFETCH(QString, file);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* l = new QVBoxLayout(&window);
+        l->setContentsMargins(15, 15, 15, 15);
+        l->setSpacing(0);
+        auto* grid = new DataGrid(test::salesColumns(), {.filterRow = true, .checkable = true});
+        grid->setRows(test::salesRows(40));
+        l->addWidget(grid, 1);
+        auto* pager = new PaginationWidgetV2({.from = 1, .to = 25, .totalDocs = 480, .pageNo = 0, .limit = "25", .totalPages = 20},
+                                             [](int, int) {}, true);
+        l->addWidget(pager);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->setFilter("status", "a");
+        grid->model()->setChecked("s1", true);
+        grid->view(DataGrid::middlePane)->selectRow(2);
+        QCoreApplication::processEvents();
+
+        const QImage shot = window.grab().toImage();
+        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
+
+        auto rectOf = [&window](QWidget* w) { return QRect(w->mapTo(&window, QPoint(0, 0)), w->size()); };
+        QVERIFY(window.rect().contains(rectOf(grid)));
+        QVERIFY(window.rect().contains(rectOf(pager)));
+        QVERIFY(!rectOf(grid).intersects(rectOf(pager)));
+        // The frozen panes are side by side with the middle one, which keeps room to show rows.
+        const QRect start = rectOf(grid->view(DataGrid::startPane)), middle = rectOf(grid->view(DataGrid::middlePane)),
+                    end = rectOf(grid->view(DataGrid::endPane));
+        QVERIFY(start.right() < middle.left());
+        QVERIFY(middle.right() < end.left());
+        QVERIFY(middle.width() > 150);
+        QVERIFY(grid->view(DataGrid::middlePane)->rowViewportPosition(0) >= 0);
+        QVERIFY(grid->showFooter());
+        QCOMPARE(grid->sideScrollBar()->isVisible(), size.width() < 1366);
+    }
+};
+
+KEMORA_TEST_MAIN(TestGridScreenshot)
+#include "tst_grid_screenshot.moc"

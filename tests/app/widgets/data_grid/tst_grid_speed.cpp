@@ -1,0 +1,96 @@
+// Loading 100,000 rows of 10 columns into the grid model and sorting them by a number column costs
+// at most three times sorting the same keys in a std::vector, measured in the same run (the best of
+// several rounds each, so a busy machine does not decide the result). data() answers in O(1).
+#include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/test_main.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <random>
+
+using namespace kemora;
+
+namespace {
+
+constexpr int kRows = 100000;
+
+QList<GridColumn> tenColumns() {
+    QList<GridColumn> c;
+    for (int i = 0; i < 10; ++i)
+        c.append(GridColumn{.key = QStringLiteral("c%1").arg(i), .title = QStringLiteral("C%1").arg(i),
+                            .kind = i % 2 ? GridColumnKind::number : GridColumnKind::text});
+    return c;
+}
+
+QList<GridRow> bigRows(std::mt19937& rng) {
+    std::uniform_real_distribution<double> money(0, 1e6);
+    QList<GridRow> rows;
+    rows.reserve(kRows);
+    for (int r = 0; r < kRows; ++r) {
+        GridRow row{QString::number(r), {}};
+        row.cells.reserve(10);
+        for (int c = 0; c < 10; ++c) row.cells.append(c % 2 ? QVariant(money(rng)) : QVariant(QStringLiteral("t%1").arg(r % 977)));
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace
+
+class TestGridSpeed : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void loadAndSortAgainstAPlainSort() {
+        std::mt19937 rng(7);
+        qint64 bestGrid = std::numeric_limits<qint64>::max(), bestPlain = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            QList<GridRow> rows = bigRows(rng);
+            std::vector<double> keys;
+            keys.reserve(kRows);
+            for (const GridRow& r : rows) keys.push_back(r.cells[3].toDouble());
+
+            QElapsedTimer plain;
+            plain.start();
+            std::stable_sort(keys.begin(), keys.end());
+            bestPlain = std::min(bestPlain, plain.nsecsElapsed());
+
+            GridModel model(tenColumns());
+            QElapsedTimer t;
+            t.start();
+            model.setRows(std::move(rows));
+            model.setView({}, GridSort{QStringLiteral("c3"), SortDirection::ascending});
+            bestGrid = std::min(bestGrid, t.nsecsElapsed());
+
+            QCOMPARE(model.rowCount(), kRows);
+            QCOMPARE(model.data(model.index(0, 3), GridModel::RawRole).toDouble(), keys.front());
+            QCOMPARE(model.data(model.index(kRows - 1, 3), GridModel::RawRole).toDouble(), keys.back());
+        }
+        const double ratio = double(bestGrid) / double(std::max<qint64>(1, bestPlain));
+        qInfo("load+sort %.2f ms, plain sort %.2f ms, ratio %.2f", bestGrid / 1e6, bestPlain / 1e6, ratio);
+        QVERIFY2(ratio <= 3.0, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+    }
+
+    void dataIsConstantTime() {
+        std::mt19937 rng(3);
+        GridModel model(tenColumns());
+        model.setRows(bigRows(rng));
+        model.setView({}, GridSort{QStringLiteral("c1"), SortDirection::descending});
+        // Reading rows near the start and near the end costs the same (no search per call).
+        auto readRange = [&model](int first) {
+            QElapsedTimer t;
+            t.start();
+            for (int i = 0; i < 20000; ++i) model.data(model.index(first + i % 1000, 1 + i % 9));
+            return t.nsecsElapsed();
+        };
+        qint64 early = std::numeric_limits<qint64>::max(), late = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            early = std::min(early, readRange(0));
+            late = std::min(late, readRange(kRows - 1000));
+        }
+        QVERIFY2(late < early * 3 && early < late * 3, qPrintable(QStringLiteral("%1 vs %2").arg(early).arg(late)));
+        QCOMPARE(model.rowOfId(model.shownRow(kRows - 1).id), kRows - 1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestGridSpeed)
+#include "tst_grid_speed.moc"

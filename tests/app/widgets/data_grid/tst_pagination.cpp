@@ -1,0 +1,126 @@
+// The pager: its page window, arrows, page-size choice ("All" over no rows asks for at least one),
+// the row-count lines and the small-window layout.
+#include "app/widgets/data_grid/pagination.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+
+using namespace kemora;
+
+namespace {
+struct Calls {
+    QList<std::pair<int, int>> list;
+    PageChange fn() {
+        return [this](int page, int limit) { list.append({page, limit}); };
+    }
+};
+}  // namespace
+
+class TestPagination : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pageWindow_data() {
+        QTest::addColumn<int>("totalPages");
+        QTest::addColumn<int>("pageNo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("6 pages, first") << 6 << 0 << "1 2 3 4 5 6";
+        QTest::newRow("6 pages, last") << 6 << 5 << "1 2 3 4 5 6";
+        QTest::newRow("7 pages at 0") << 7 << 0 << "1 2 3 5 6 7";
+        QTest::newRow("20 pages at 0") << 20 << 0 << "1 2 3 ••• 18 19 20";
+        QTest::newRow("20 pages at 5") << 20 << 5 << "5 6 7 ••• 18 19 20";
+        QTest::newRow("20 pages at 10") << 20 << 10 << "10 11 12 18 19 20";
+        QTest::newRow("20 pages at 15") << 20 << 15 << "••• 15 16 17 18 19 20";
+        QTest::newRow("no pages") << 0 << 0 << "";
+    }
+    void pageWindow() {
+        QFETCH(int, totalPages);
+        QFETCH(int, pageNo);
+        QTEST(pageWindowText(totalPages, pageNo), "expected");
+    }
+
+    void arrowsAndNumbers() {
+        test::ToastRecorder toasts;
+        Calls calls;
+        PaginationWidgetV2 last({.from = 101, .to = 120, .totalDocs = 120, .pageNo = 4, .limit = "25", .totalPages = 5}, calls.fn());
+        last.tapNext();
+        QCOMPARE(toasts.messages(), QStringList{"Maximum page limit reached"});
+        QCOMPARE(toasts.toasts.first().type, AlertType::warning);
+        QVERIFY(calls.list.isEmpty());
+        last.tapPrevious();
+        last.longPressPrevious();
+        last.longPressNext();
+        last.tapPage(4);
+        QCOMPARE(calls.list, (QList<std::pair<int, int>>{{3, 25}, {0, 25}, {4, 25}, {4, 25}}));
+
+        calls.list.clear();
+        toasts.clear();
+        PaginationWidgetV2 none({.limit = "25"}, calls.fn());
+        none.tapNext();
+        none.longPressNext();
+        none.tapPrevious();
+        QCOMPARE(toasts.messages(), QStringList{"Maximum page limit reached"});
+        QVERIFY(calls.list.isEmpty());
+    }
+
+    void pageSizeChoice_data() {
+        QTest::addColumn<int>("totalDocs");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("a number") << 120 << "100" << 100;
+        QTest::newRow("All") << 37 << "All" << 37;
+        QTest::newRow("All with no rows") << 0 << "All" << 1;
+    }
+    void pageSizeChoice() {
+        QFETCH(int, totalDocs);
+        QFETCH(QString, choice);
+        Calls calls;
+        PaginationWidgetV2 pager({.totalDocs = totalDocs, .pageNo = 2, .limit = "25", .totalPages = 5}, calls.fn());
+        pager.choosePageSize(choice);
+        QCOMPARE(calls.list.size(), 1);
+        QCOMPARE(calls.list[0].first, 0);
+        QTEST(calls.list[0].second, "limit");
+        QCOMPARE(PaginationWidgetV2::shownLimit(QString::number(totalDocs)), QStringLiteral("All"));
+        QCOMPARE(PaginationWidgetV2::shownLimit("50"), QStringLiteral("50"));
+    }
+
+    void linesAndLayouts_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("large") << 1366 << false << QStringList{"7", "8", "9", "•••", "18", "19", "20"};
+        QTest::newRow("small") << 600 << true << QStringList{"8"};
+    }
+    void linesAndLayouts() {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, small);
+        QFETCH(QStringList, numbers);
+        Calls calls;
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        window.resize(windowWidth, 300);
+        auto* pager = new PaginationWidgetV2({.from = 26, .to = 50, .totalDocs = 120, .pageNo = 7, .limit = "25", .totalPages = 20},
+                                             calls.fn(), true);
+        l->addWidget(pager);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(pager->isSmallLayout(), small);
+        auto* details = pager->findChild<QLabel*>("details");
+        QCOMPARE(QTextDocumentFragment::fromHtml(details->text()).toPlainText(), QStringLiteral("Showing 26 to 50 of 120 results"));
+        QCOMPARE(pager->findChild<QLabel*>("pageLine")->text(), QStringLiteral("Page 8 of 20"));
+        QStringList shown;
+        for (auto* b : pager->findChild<QWidget*>("pageButtons")->findChildren<QAbstractButton*>())
+            if (b->objectName() != "previous" && b->objectName() != "next") shown << b->text();
+        QCOMPARE(shown, numbers);
+        // A tap on a number asks for that page.
+        for (auto* b : pager->findChildren<QAbstractButton*>("page"))
+            if (b->text() == "8") QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(calls.list, (QList<std::pair<int, int>>{{7, 25}}));
+    }
+};
+
+KEMORA_TEST_MAIN(TestPagination)
+#include "tst_pagination.moc"

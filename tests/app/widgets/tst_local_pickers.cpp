@@ -1,0 +1,240 @@
+// Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
+// price groups' active rule and clear button, and multi-choice toggling over a screen's list.
+#include "app/platform/text_controller.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/picker_popup.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace kemora;
+
+namespace {
+
+template <class T>
+QList<T> records(const QList<QJsonObject>& objects) {
+    QList<T> out;
+    for (const QJsonObject& o : objects) out.append(T::fromJson(o));
+    return out;
+}
+
+QList<QJsonObject> named(int n, const QString& stem = QStringLiteral("Group ")) {
+    QList<QJsonObject> out;
+    for (int i = 0; i < n; ++i) out.append(QJsonObject{{"_id", QString::number(i)}, {"name", QString(stem + QString::number(i))}});
+    return out;
+}
+
+struct Host {
+    TextController text;
+    FocusNode focus;
+    QWidget window;
+    explicit Host(QSize size = {1366, 768}) {
+        window.resize(size);
+        new QVBoxLayout(&window);
+        window.layout()->setAlignment(Qt::AlignTop);
+    }
+    PickerBinding binding() { return {&text, &focus, nullptr}; }
+    void place(PickerCore* picker) {
+        picker->setFixedWidth(qMin(420, window.width() - 40));
+        window.layout()->addWidget(picker);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        picker->lineEdit()->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void type(PickerCore* picker, const QString& t) {
+        picker->lineEdit()->selectAll();
+        if (t.isEmpty())
+            QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
+        else
+            QTest::keyClicks(picker->lineEdit(), t);
+    }
+};
+
+QStringList titles(PickerCore* p) {
+    QStringList out;
+    for (int i = 0; i < p->optionCount(); ++i) out << p->rowAt(i).title;
+    return out;
+}
+
+}  // namespace
+
+class TestLocalPickers : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void matchRules_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("emptyShows");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<int>>("expected");
+        const auto fields = QStringList{"alpha", "Beta", "gAMma", "delta", "", "ab ab", "Abacus", "x"};
+        Q_UNUSED(fields);
+        QTest::newRow("empty: first 5") << 8 << 5 << 20 << "" << QList<int>{0, 1, 2, 3, 4};
+        QTest::newRow("empty: first 3 of 2") << 2 << 3 << -1 << "" << QList<int>{0, 1};
+        QTest::newRow("empty: none") << 8 << 0 << 20 << "" << QList<int>{};
+        QTest::newRow("empty: all") << 8 << -1 << -1 << "" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("any case, list order") << 8 << 5 << 20 << "AB" << QList<int>{5, 6};
+        QTest::newRow("not trimmed") << 8 << 5 << 20 << " ab" << QList<int>{5};
+        QTest::newRow("missing field matches nothing") << 8 << 5 << 20 << "a" << QList<int>{0, 1, 2, 3, 5, 6};
+        QTest::newRow("limit") << 8 << 5 << 2 << "a" << QList<int>{0, 1};
+    }
+    void matchRules() {
+        QFETCH(int, count);
+        QFETCH(int, emptyShows);
+        QFETCH(int, limit);
+        QFETCH(QString, text);
+        QFETCH(QList<int>, expected);
+        const QStringList fields{"alpha", "Beta", "gAMma", "delta", "", "ab ab", "Abacus", "x"};
+        QCOMPARE(localMatches(count, [&](int i) { return QStringList{fields.at(i)}; }, text, LocalRule{emptyShows, limit}),
+                 expected);
+    }
+
+    void kindsOfferTheirShare_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("task groups, focus") << "task" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("task groups, at most 20") << "task" << "group" << [] {
+            QStringList l;
+            for (int i = 0; i < 20; ++i) l << QStringLiteral("Group %1").arg(i);
+            return l;
+        }();
+        QTest::newRow("variations, first 3") << "variation" << "" << QStringList{"Group 0", "Group 1", "Group 2"};
+        QTest::newRow("variations, no limit") << "variation" << "1" << QStringList{"Group 1", "Group 10", "Group 11", "Group 12",
+                                                                                 "Group 13", "Group 14", "Group 15", "Group 16",
+                                                                                 "Group 17", "Group 18", "Group 19", "Group 21"};
+        QTest::newRow("users by phone digits") << "user" << "555" << QStringList{"Group 3"};
+        QTest::newRow("hrm by last name") << "hrm" << "SMITH" << QStringList{"Ann Smith"};
+        QTest::newRow("price groups: active only") << "price" << "" << QStringList{"Retail", "Dealer"};
+        QTest::newRow("price groups: inactive never") << "price" << "whole" << QStringList{};
+    }
+    void kindsOfferTheirShare() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        Host host;
+        PickerCore* picker = nullptr;
+        const auto many = named(22);
+        if (kind == "task") picker = TaskGroupDropDownSearch([&] { return records<TaskGroupModel>(many); }, host.binding(), {});
+        if (kind == "variation")
+            picker = VariationDropDownSearch([&] { return records<VariationModel>(many); }, host.binding(), {}, Qt::white);
+        if (kind == "user") {
+            auto list = many;
+            list[3]["phone"] = "0995551";
+            picker = UserDropDownSearch([list] { return records<UserModel>(list); }, host.binding(), {});
+        }
+        if (kind == "hrm")
+            picker = HrmUserDropDownSearch(
+                [] {
+                    return records<HrmUserModel>({{{"firstName", "Ann"}, {"lastName", "Smith"}}, {{"firstName", "Bob"}}});
+                },
+                host.binding(), {});
+        if (kind == "price")
+            picker = PriceGroupDropdownSearch(
+                [] {
+                    return records<PriceGroupModel>({{{"title", "Retail"}, {"isActive", true}},
+                                                     {{"title", "Wholesale"}, {"isActive", false}},
+                                                     {{"title", "Dealer"}, {"isActive", true}}});
+                },
+                host.binding(), {});
+        QVERIFY(picker);
+        host.place(picker);
+        host.type(picker, text);
+        QCOMPARE(titles(picker), expected);
+        QCOMPARE(picker->isPopupOpen(), !expected.isEmpty());
+    }
+
+    void clearButtonOnlyReports() {
+        Host host;
+        int cleared = 0;
+        auto* picker = PriceGroupDropdownSearch({}, host.binding(), {}, [&] { ++cleared; });
+        host.place(picker);
+        host.text.setText(QStringLiteral("Retail"));
+        auto* button = picker->findChild<QToolButton*>(QStringLiteral("pickerClear"));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(cleared, 1);
+        QCOMPARE(host.text.text.value(), QStringLiteral("Retail"));
+        auto* plain = PriceGroupDropdownSearch({}, host.binding(), {});
+        QVERIFY(!plain->findChild<QToolButton*>(QStringLiteral("pickerClear")));
+        delete plain;
+    }
+
+    void statusHandsItsName() {
+        Host host;
+        QStringList got;
+        auto* picker = RepairStatusDropDownSearch([] { return records<RepairStatusModel>({{{"_id", "s1"}, {"name", "Open"}}}); },
+                                                  host.binding(), [&](const QString& n) { got << n; });
+        host.place(picker);
+        QTRY_VERIFY(picker->isPopupOpen());
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QCOMPARE(got, QStringList{"Open"});
+        QVERIFY(picker->lineEdit()->hasFocus());  // the status picker leaves the focus where it is
+    }
+
+    void staffMultiChoiceTwiceLeavesTheList() {
+        Host host;
+        RxList<UserModel> selected;
+        int notified = 0;
+        selected.subscribe(&host.window, [&] { ++notified; });
+        auto* picker = UserMultiSelectDropdownSearch([] { return records<UserModel>(named(7, "Staff ")); }, host.binding(), &selected);
+        host.place(picker);
+        QTRY_COMPARE(picker->optionCount(), 5);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(*selected.at(0).name, QStringLiteral("Staff 1"));
+        // Still focused, the field offers the first five again with the chosen one ticked.
+        QVERIFY(picker->isPopupOpen());
+        QVERIFY(picker->chosenAt(1));
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QVERIFY(selected.isEmpty());
+        QCOMPARE(notified, 2);
+    }
+
+    void screenshots_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(420, 700);
+    }
+    void screenshots() {
+        QFETCH(QSize, size);
+        Host host(size);
+        auto* picker = UserDropDownSearch(
+            [] {
+                QList<QJsonObject> l = named(8, "Staff member ");
+                for (int i = 0; i < l.size(); ++i) {
+                    l[i]["phone"] = QStringLiteral("98470%1").arg(i, 5, 10, QLatin1Char('0'));
+                    l[i]["balance"] = 1250.5 * i;
+                }
+                return records<UserModel>(l);
+            },
+            host.binding(), {});
+        host.place(picker);
+        host.type(picker, QStringLiteral("staff"));
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        QVERIFY(picker->isPopupOpen());
+        QVERIFY(picker->popup()->height() <= 400);
+        QVERIFY(picker->popup()->geometry().top() >= picker->box()->geometry().bottom());
+        const QImage shot = host.window.grab().toImage();
+        QVERIFY(QDir().mkpath(kemora::test::screenshotDir()));
+        const QString file = kemora::test::screenshotDir() +
+                             QStringLiteral("/picker_open_%1x%2.png").arg(size.width()).arg(size.height());
+        QVERIFY(shot.save(file));
+        // The popup's rows were drawn: the highlighted row carries the theme's colour, not white.
+        const QRect row = picker->popup()->rowRect(1).translated(picker->popup()->pos());
+        QVERIFY(shot.pixelColor(row.left() + 6, row.center().y()) != QColor(Qt::white));
+    }
+};
+
+KEMORA_TEST_MAIN(TestLocalPickers)
+#include "tst_local_pickers.moc"

@@ -1,0 +1,282 @@
+// The server search pickers against a real HTTP server: debounce, exact queries, latest answer,
+// destruction while a request is out, choice by Enter and by click, multi-choice toggling.
+#include "app/data/api/base_api.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/text_controller.h"
+#include "app/platform/timing.h"
+#include "app/widgets/search_picker/picker_popup.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace kemora;
+using kemora::test::ScriptedAnswer;
+using kemora::test::TestServer;
+
+namespace {
+
+QJsonObject account(const QString& id, const QString& name, const QString& type = QStringLiteral("sundry-debtors")) {
+    return QJsonObject{{"_id", id}, {"name", name}, {"type", type}, {"phone", "98765"}, {"balance", 12.5}};
+}
+
+// A page answer of accounts.
+ScriptedAnswer accountsPage(const QJsonArray& docs, int delayMs = 0) {
+    ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}});
+    a.delayMs = delayMs;
+    return a;
+}
+
+// A window with one picker and a second field to take the focus after a choice.
+struct Form {
+    TextController text;
+    FocusNode focus;
+    FocusNode nextFocus;
+    QWidget window;
+    QLineEdit* after = nullptr;
+    QVBoxLayout* column = nullptr;
+
+    Form() {
+        window.resize(1366, 768);
+        column = new QVBoxLayout(&window);
+        column->setAlignment(Qt::AlignTop);
+    }
+    PickerBinding binding(bool withNext = true) { return {&text, &focus, withNext ? &nextFocus : nullptr}; }
+    void place(PickerCore* picker) {
+        picker->setFixedWidth(400);
+        column->addWidget(picker);
+        after = new QLineEdit(&window);
+        column->addWidget(after);
+        nextFocus.focusRequests.subscribe(after, [this] { after->setFocus(); });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        picker->lineEdit()->setFocus();
+    }
+};
+
+}  // namespace
+
+class TestSearchPicker : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestServer> server;
+    std::unique_ptr<kemora::test::ToastRecorder> toasts;
+
+private Q_SLOTS:
+    void init() {
+        server = std::make_unique<TestServer>();
+        toasts = std::make_unique<kemora::test::ToastRecorder>();
+        installation::reset();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        installation::setApiKey(QStringLiteral("k"));
+        timing::setScale(0.2);  // the 300 ms debounce becomes 60 ms
+    }
+    void cleanup() {
+        toasts.reset();
+        server.reset();
+        installation::reset();
+        timing::setScale(1.0);
+        ApiReq::resetTimeouts();
+    }
+
+    void debounceSendsOneEncodedRequest() {
+        server->on(QStringLiteral("/accounts/search/v2"), accountsPage({account("a1", "Anna & Co")}));
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {},
+                                              {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+        form.place(picker);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        QTest::qWait(30);  // less than the scaled 60 ms
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("&"));
+        const qint64 secondKey = clock.elapsed();
+        QVERIFY(picker->isLoading());
+        QTRY_COMPARE(server->requests.size(), 1);
+        QVERIFY2(clock.elapsed() - secondKey >= timing::scaled(300) - 5, "the request waited for the pause");
+        const auto& r = server->requests.first();
+        QCOMPARE(r.path, QStringLiteral("/accounts/search/v2"));
+        QCOMPARE(r.rawQuery, QByteArray("location=&search=a%26&type=sundry-debtors%2Csundry-creditors"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QVERIFY(!picker->isLoading());
+        QCOMPARE(picker->options().size(), 1);
+        QCOMPARE(picker->rowAt(0).title, QStringLiteral("Anna & Co"));
+        QCOMPARE(picker->rowAt(0).subtitle, QStringLiteral("98765"));
+        QCOMPARE(picker->rowAt(0).trailing, QStringLiteral("12.50"));
+        QTest::qWait(timing::scaled(300) * 2);
+        QCOMPARE(server->requests.size(), 1);
+    }
+
+    void emptyTextSendsNothing() {
+        server->on(QStringLiteral("/accounts/search/v2"), accountsPage({account("a1", "Anna")}));
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("x"));
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
+        QVERIFY(picker->isLoading());
+        QTest::qWait(timing::scaled(300) * 3);
+        QCOMPARE(server->requests.size(), 0);
+        QVERIFY(!picker->isLoading());
+        QVERIFY(!picker->isPopupOpen());
+    }
+
+    void blanksAreSearchedAsTyped_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("query");
+        QTest::newRow("customer trims, empty types") << 0 << QByteArray("location=&search=&type=");
+        QTest::newRow("device keeps blanks") << 1 << QByteArray("search=%20%20%20");
+    }
+    void blanksAreSearchedAsTyped() {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, query);
+        server->on(QStringLiteral("/accounts/search/v2"), accountsPage({}));
+        server->on(QStringLiteral("/repair/device/search"), ScriptedAnswer::json(QJsonObject{{"data", QJsonArray()}}));
+        Form form;
+        PickerCore* picker = kind == 0 ? static_cast<PickerCore*>(CustomerDropDownSearch(form.binding(), {}))
+                                       : DeviceDropDownSearch(form.binding(), {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("   "));
+        QTRY_COMPARE(server->requests.size(), 1);
+        QCOMPARE(server->requests.first().rawQuery, query);
+    }
+
+    void latestAnswerWins() {
+        // The first search answers late, the second at once: the late answer must not replace it.
+        server->on(QStringLiteral("/accounts/search/v2"), [](const kemora::test::RecordedRequest& r) {
+            const QString s = r.query.queryItemValue(QStringLiteral("search"));
+            return s == QLatin1String("a") ? accountsPage({account("old", "Old answer")}, 400)
+                                           : accountsPage({account("new", "New answer")});
+        });
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        QTRY_COMPARE(server->requests.size(), 1);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("b"));
+        QTRY_COMPARE(server->requests.size(), 2);
+        QTRY_COMPARE(picker->options().size(), 1);
+        QCOMPARE(picker->options().first().id, QStringLiteral("new"));
+        QTest::qWait(500);  // the late answer has come by now
+        QCOMPARE(picker->options().first().id, QStringLiteral("new"));
+        QCOMPARE(picker->requestNumber(), quint64(2));
+    }
+
+    void destroyedWhileRequestIsOut() {
+        // A request left running would time out after the field is gone and toast twice.
+        ApiReq::setTransferTimeoutMs(200);
+        server->on(QStringLiteral("/repair/device/search"), ScriptedAnswer::silence());
+        auto form = std::make_unique<Form>();
+        auto* picker = DeviceDropDownSearch(form->binding(), [](const RepairDeviceModel&) { QFAIL("no choice"); });
+        form->place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("ph"));
+        QTRY_COMPARE(server->requests.size(), 1);
+        form.reset();  // the field goes while its request is out
+        QTest::qWait(500);
+        // The aborted request says nothing: neither the client's nor the service's toast.
+        QVERIFY2(toasts->messages().isEmpty(), qPrintable(toasts->messages().join(", ")));
+    }
+
+    void programTextStartsNoSearch() {
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), {});
+        form.place(picker);
+        form.text.setText(QStringLiteral("Filled for editing"));
+        QCOMPARE(picker->text(), QStringLiteral("Filled for editing"));
+        QTest::qWait(timing::scaled(300) * 3);
+        QCOMPARE(server->requests.size(), 0);
+        QVERIFY(!picker->isLoading());
+    }
+
+    void enterAndClickChooseAlike_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("enter") << false;
+        QTest::newRow("click") << true;
+    }
+    void enterAndClickChooseAlike() {
+        QFETCH(bool, byClick);
+        server->on(QStringLiteral("/accounts/search/v2"),
+                   accountsPage({account("a1", "Anna"), account("a2", "Bank One", "Bank Accounts")}));
+        Form form;
+        QStringList chosen;
+        QStringList textsSeen;
+        form.text.text.subscribe(&form.window, [&] { textsSeen << form.text.text.value(); });
+        auto* picker = CustomerDropDownSearch(form.binding(), [&](const AccountModel& a) { chosen << *a.id; });
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("n"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QCOMPARE(picker->rowAt(1).subtitle, QStringLiteral("Bank Accounts"));
+        // Showing the answer did not write the text back and forth.
+        QCOMPARE(textsSeen, QStringList({QStringLiteral("n")}));
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
+        QCOMPARE(picker->highlighted(), 1);
+        if (byClick) {
+            QListWidget* list = picker->popup()->list();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        } else {
+            QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        }
+        QCOMPARE(chosen, QStringList({QStringLiteral("a2")}));
+        QCOMPARE(picker->text(), QStringLiteral("Bank One"));
+        QVERIFY(!picker->isPopupOpen());
+        QTRY_VERIFY(form.after->hasFocus());
+        QTest::qWait(timing::scaled(300) * 3);
+        QCOMPARE(server->requests.size(), 1);
+    }
+
+    void failedSearchKeepsEarlierOptions() {
+        int calls = 0;
+        server->on(QStringLiteral("/project"), [&](const kemora::test::RecordedRequest&) {
+            return ++calls == 1 ? accountsPage({QJsonObject{{"_id", "p1"}, {"name", "Bridge"}}})
+                                : ScriptedAnswer::json(QJsonObject{{"response", "down"}}, 500);
+        });
+        Form form;
+        auto* picker = ProjectDropDownSearch(form.binding(), {});
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("b"));
+        QTRY_COMPARE(picker->options().size(), 1);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("r"));
+        QTRY_COMPARE(server->requests.size(), 2);
+        QTRY_VERIFY(!picker->isLoading());
+        QCOMPARE(picker->options().size(), 1);
+        QTRY_VERIFY(picker->isPopupOpen());
+        QVERIFY(toasts->messages().contains(QStringLiteral("Projects Fetching Failed")));
+    }
+
+    void multiChoiceToggles() {
+        server->on(QStringLiteral("/accounts/search/v2"), accountsPage({account("a1", "Anna"), account("a2", "Ben")}));
+        Form form;
+        RxList<AccountModel> selected;
+        QList<int> changes;
+        auto* picker = CustomerMultiSelectDropdownSearch(form.binding(false), &selected,
+                                                         [&](const QList<AccountModel>& l) { changes << int(l.size()); });
+        form.place(picker);
+        for (int round = 0; round < 2; ++round) {
+            QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+            QTRY_VERIFY(picker->isPopupOpen());
+            QCOMPARE(picker->chosenAt(0), round == 1);
+            QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+            QCOMPARE(picker->text(), QString());
+            QVERIFY(!picker->isPopupOpen());
+            QVERIFY(picker->lineEdit()->hasFocus());
+        }
+        // Added, then the same id found anew removed it: the whole list each time, once per choice.
+        QCOMPARE(changes, QList<int>({1, 0}));
+        QVERIFY(selected.isEmpty());
+        QCOMPARE(server->requests.size(), 2);
+    }
+};
+
+KEMORA_TEST_MAIN(TestSearchPicker)
+#include "tst_search_picker.moc"

@@ -1,0 +1,30 @@
+// The libFuzzer entry of every target: KEMORA_FUZZ_BODY names the header of the target's body and
+// KEMORA_FUZZ_FEED the function that takes the input (see CMakeLists.txt). The replay tests call the
+// same bodies.
+#include KEMORA_FUZZ_BODY
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// The record writers allocate thousands of times a run. With ASan's default 256 MB quarantine every
+// allocation lands on fresh memory (page faults, shadow poisoning): a small quarantine more than
+// doubles the runs a second and still catches a use after free within a run.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:malloc_context_size=8"; }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // Warnings about rejected input would flood the output at thousands of runs a second and cost
+    // more than the reading itself; fatal messages still show.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Raw data: no copy and no terminating zero, so that reading past the end is caught.
+    KEMORA_FUZZ_FEED(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return 0;
+}

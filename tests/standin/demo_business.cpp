@@ -1,0 +1,109 @@
+#include "demo_business.h"
+
+#include <QDateTime>
+
+namespace standin {
+
+namespace {
+QJsonObject rupee() {
+    return {{"_id", "637f47f6cfbb3b0941f21ca0"}, {"name", "Rupee"}, {"shortName", "INR"}, {"symbol", "₹"},
+            {"isDecimalsAllowed", true}};
+}
+
+QJsonObject location(const QString& id, const QString& name, const QString& business) {
+    return {{"_id", id}, {"name", name}, {"business", business}, {"currency", rupee()}, {"state", "Kerala"}};
+}
+
+QJsonObject role(const QString& name, const QJsonArray& permissions) {
+    return {{"_id", QString("role-" + name.toLower())}, {"name", name}, {"permissions", permissions}};
+}
+}  // namespace
+
+DemoBusiness::DemoBusiness() {
+    const QString shop = QStringLiteral("b-demo-traders");
+    const QString cafe = QStringLiteral("b-demo-cafe");
+    m_locations[shop] = {location("l-kochi", "Kochi Main Store", shop), location("l-calicut", "Calicut Branch", shop)};
+    m_locations[cafe] = {location("l-cafe", "Cafe Counter", cafe)};
+    m_businesses[shop] = {{"_id", shop}, {"name", "Demo Traders"}, {"gstin", "32ABCDE1234F1Z5"},
+                          {"contactNo", "9000000001"}, {"branches", 2}, {"country", "India"},
+                          {"locations", m_locations[shop]}};
+    m_businesses[cafe] = {{"_id", cafe}, {"name", "Demo Cafe"}, {"branches", 1}, {"locations", m_locations[cafe]}};
+
+    const auto backOffice = [&](const QString& id, const QString& phone, const QString& name, bool admin,
+                                const QJsonObject& userRole, bool approved = true) {
+        QJsonObject u{{"_id", id}, {"userName", name}, {"name", name}, {"phone", phone.mid(2)},
+                      {"admin", admin}, {"isProfileCompleted", true}, {"business", shop},
+                      {"locations", m_locations[shop]}, {"isLoginAllowed", true}};
+        if (!userRole.isEmpty()) u.insert("role", userRole);
+        m_users.append({phone, "kemora_user", u, shop, approved});
+    };
+    backOffice("u-admin", "919000000001", "Asha (Admin)", true, {});
+    backOffice("u-manager", "919000000002", "Manu (Manager)", false,
+               role("Manager", {"Add Sales", "Edit Sales", "View Sales", "Add Product", "View Product"}));
+    backOffice("u-cashier", "919000000003", "Chitra (Cashier)", false, role("Cashier", {"Add Sales", "View Sales"}));
+    backOffice("u-newdevice", "919000000009", "Nikhil (New device)", false, role("Cashier", {"View Sales"}), false);
+    m_users.append({"919000000050", "kemora_user",
+                    QJsonObject{{"_id", "u-newcomer"}, {"phone", "9000000050"}, {"isProfileCompleted", false}}, "",
+                    true});
+    const auto hrm = [&](const QString& id, const QString& phone, const QString& name) {
+        QJsonObject u{{"_id", id}, {"name", name}, {"phone", phone.mid(2)}, {"business", shop},
+                      {"locations", m_locations[shop]}, {"isProfileCompleted", true}};
+        m_users.append({phone, "kemora_hrm_user", u, shop, true});
+    };
+    hrm("h-staff1", "919000000011", "Hari (Staff)");
+    hrm("h-staff2", "919000000012", "Hema (Staff)");
+
+    const QList<std::tuple<QString, QString, double, QStringList>> items = {
+        {"p-shirt", "Cotton Shirt", 799, {"S", "M", "L"}},
+        {"p-tea", "Masala Tea 250g", 120, {}},
+        {"p-shoe", "Running Shoe", 2499, {"8", "9", "10"}},
+        {"p-rice", "Basmati Rice 5kg", 640, {}},
+        {"p-mug", "Steel Mug", 199, {"Blue", "Red"}},
+    };
+    for (const auto& [id, name, price, variants] : items) {
+        QJsonArray variations;
+        for (const QString& v : variants)
+            variations.append(QJsonObject{{"_id", QString(id + "-" + v.toLower())}, {"name", v}, {"price", price}});
+        m_products.append(QJsonObject{{"_id", id}, {"name", name}, {"price", price}, {"taxPercentage", 5},
+                                      {"isVariation", !variants.isEmpty()}, {"variations", variations}});
+    }
+    const QStringList customers = {"Anil Kumar", "Beena Joseph", "Cyril Thomas", "Divya Nair"};
+    for (int i = 0; i < customers.size(); ++i)
+        m_customers.append(QJsonObject{{"_id", QString("c-%1").arg(i + 1)}, {"name", customers.at(i)},
+                                       {"phone", QString("98470000%1").arg(i + 10)}, {"type", "Customer"}});
+    const QDateTime start(QDate(2026, 12, 1), QTime(10, 0));
+    for (int i = 0; i < 12; ++i) {
+        const QJsonObject product = m_products.at(i % m_products.size()).toObject();
+        const int qty = 1 + i % 3;
+        m_sales.append(QJsonObject{
+            {"_id", QString("s-%1").arg(i + 1)}, {"invoiceNo", QString("INV-%1").arg(1001 + i)},
+            {"customer", m_customers.at(i % m_customers.size()).toObject().value("_id")},
+            {"location", i % 2 ? "l-calicut" : "l-kochi"}, {"business", shop},
+            {"items", QJsonArray{QJsonObject{{"product", product.value("_id")}, {"quantity", qty},
+                                             {"price", product.value("price")}}}},
+            {"grandTotal", product.value("price").toDouble() * qty},
+            {"createdAt", start.addDays(i).toString(Qt::ISODate)}});
+    }
+}
+
+const DemoUser* DemoBusiness::userByPhone(const QString& phone, const QString& userType) const {
+    for (const DemoUser& u : m_users)
+        if (u.phone == phone && u.userType == userType) return &u;
+    return nullptr;
+}
+
+const DemoUser* DemoBusiness::userById(const QString& id) const {
+    for (const DemoUser& u : m_users)
+        if (u.user.value("_id").toString() == id) return &u;
+    return nullptr;
+}
+
+QJsonObject DemoBusiness::business(const QString& id) const { return m_businesses.value(id); }
+
+QJsonArray DemoBusiness::businesses() const {
+    return {m_businesses.value("b-demo-traders"), m_businesses.value("b-demo-cafe")};
+}
+
+QJsonArray DemoBusiness::locations(const QString& businessId) const { return m_locations.value(businessId); }
+
+}  // namespace standin

@@ -1,0 +1,133 @@
+// kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
+// built screens call from a demo business kept in memory. See README.md or --help.
+#include "demo_business.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QTcpServer>
+#include <QUuid>
+#include <cstdio>
+
+using namespace standin;
+
+namespace {
+
+struct Answer {
+    int status = 200;
+    QJsonObject body;
+};
+
+Answer refused(int status, const QString& text) { return {status, {{"success", false}, {"response", text}}}; }
+
+class StandinServer {
+public:
+    Answer handle(const QHttpServerRequest& request) {
+        QString path = request.url().path();
+        if (!path.startsWith(QLatin1String("/api/v1/"))) return {200, {{"service", "kemora_standin"}}};
+        path = path.mid(8);
+        const bool post = request.method() == QHttpServerRequest::Method::Post;
+        const QJsonObject body = QJsonDocument::fromJson(request.body()).object();
+        const QStringList parts = path.split('/');
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"auth", "otp", "get"})
+            return post ? checkCode(parts[3], "kemora_user", body) : sendCode(parts[3], "kemora_user");
+        if (parts.size() == 5 && parts.mid(0, 3) == QStringList{"auth", "hrm", "otp"}) {
+            if (parts[3] == "get" && !post) return sendCode(parts[4], "kemora_hrm_user");
+            if (parts[3] == "verify" && post) return checkCode(parts[4], "kemora_hrm_user", body);
+        }
+        const DemoUser* user = byToken(request);
+        if (!user) return refused(401, "Session expired, please sign in again");
+        if (path == "app/verifyLogin" && post) return verify(*user, request.query().queryItemValue("businessId"));
+        if (path == "business/app/all") return {200, {{"success", true}, {"data", m_demo.businesses()}}};
+        return refused(404, QString("The stand-in does not answer " + path + " yet"));
+    }
+
+private:
+    Answer sendCode(const QString& phone, const QString& type) {
+        if (!m_demo.userByPhone(phone, type)) return refused(404, "User Not Found");
+        return {200, {{"success", true}, {"response", "OTP sent"}}};
+    }
+
+    Answer checkCode(const QString& phone, const QString& type, const QJsonObject& body) {
+        const DemoUser* user = m_demo.userByPhone(phone, type);
+        if (!user) return refused(404, "User Not Found");
+        if (body.value("password").toString() != DemoBusiness::demoCode()) return refused(401, "Invalid OTP");
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        m_tokens.insert(token, user->user.value("_id").toString());
+        return {200,
+                {{"success", true}, {"userType", type}, {"token", token}, {"user", user->user},
+                 {"business", user->businessId.isEmpty() ? QJsonObject{} : m_demo.business(user->businessId)}}};
+    }
+
+    Answer verify(const DemoUser& user, const QString& businessId) {
+        if (!user.deviceApproved)
+            return {200,
+                    {{"success", false}, {"response", "Device Not Authorised"},
+                     {"data", QJsonObject{{"_id", "d-1"}, {"isWhitelisted", false}, {"isBlacklisted", false},
+                                          {"userId", user.user.value("_id")}}}}};
+        const QString id = businessId.isEmpty() ? user.businessId : businessId;
+        const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        m_tokens.insert(token, user.user.value("_id").toString());
+        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", QJsonObject{}}};
+        if (!id.isEmpty()) {
+            answer.insert("business", m_demo.business(id));
+            answer.insert("allLocations", m_demo.locations(id));
+        }
+        return {200, answer};
+    }
+
+    const DemoUser* byToken(const QHttpServerRequest& request) {
+        QByteArray auth = request.value("Authorization");
+        if (!auth.startsWith("Bearer ")) return nullptr;
+        const QString token = QString::fromUtf8(auth.mid(7)).trimmed();
+        return m_tokens.contains(token) ? m_demo.userById(m_tokens.value(token)) : nullptr;
+    }
+
+    DemoBusiness m_demo;
+    QHash<QString, QString> m_tokens;
+};
+
+QString helpText() {
+    QString text = QStringLiteral(
+        "kemora_standin: a stand-in Kemora server on 127.0.0.1 with a demo business in memory.\n"
+        "Point the program at it with KEMORA_API_BASE_URL=http://127.0.0.1:<port>/api/v1 (scripts/run --demo does).\n"
+        "Every demo user signs in with the one-time code %1 (dialling code +91):\n")
+                       .arg(DemoBusiness::demoCode());
+    for (const DemoUser& u : DemoBusiness().users())
+        text += QStringLiteral("  %1  %2  %3\n")
+                    .arg(u.phone.mid(2), u.userType == "kemora_hrm_user" ? "HRM" : "ERP",
+                         u.user.value("name").toString(u.phone.mid(2)));
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(helpText());
+    parser.addHelpOption();
+    QCommandLineOption portOption("port", "Port on 127.0.0.1 (0: any free port).", "port", "8765");
+    parser.addOption(portOption);
+    parser.process(app);
+
+    StandinServer standin;
+    QHttpServer server;
+    server.setMissingHandler([&standin](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+        const Answer answer = standin.handle(request);
+        responder.write(QJsonDocument(answer.body), static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    });
+    const int port = server.listen(QHostAddress::LocalHost, parser.value(portOption).toUShort());
+    if (port <= 0) {
+        std::fprintf(stderr, "kemora_standin: cannot listen on 127.0.0.1:%s\n", qPrintable(parser.value(portOption)));
+        return 1;
+    }
+    // The first line tells scripts and tests where to connect.
+    std::printf("kemora_standin listening on http://127.0.0.1:%d/api/v1\n", port);
+    std::fflush(stdout);
+    return app.exec();
+}
