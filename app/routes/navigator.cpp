@@ -22,15 +22,20 @@ Navigator* g_instance = nullptr;
 // to the navigator, which closes the dialog only when it is dismissible.
 class DialogOverlay : public QWidget {
 public:
-    DialogOverlay(QWidget* host, QWidget* content, bool bottomSheet, Navigator* navigator)
+    DialogOverlay(QWidget* host, QWidget* content, const DialogOptions& options, Navigator* navigator)
         : QWidget(host), m_content(content), m_navigator(navigator) {
         setObjectName(QStringLiteral("dialogOverlay"));
         setFocusPolicy(Qt::StrongFocus);
+        const bool bottomSheet = options.bottomSheet;
         auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(16, 16, 16, bottomSheet ? 0 : 16);
-        if (!bottomSheet) layout->addStretch();
-        layout->addWidget(content, 0, bottomSheet ? Qt::AlignBottom | Qt::AlignHCenter : Qt::AlignCenter);
-        if (!bottomSheet) layout->addStretch();
+        layout->setContentsMargins(options.margins.value_or(QMargins(16, 16, 16, bottomSheet ? 0 : 16)));
+        if (options.alignment) {
+            layout->addWidget(content, 1, options.alignment);
+        } else {
+            if (!bottomSheet) layout->addStretch();
+            layout->addWidget(content, 0, bottomSheet ? Qt::AlignBottom | Qt::AlignHCenter : Qt::AlignCenter);
+            if (!bottomSheet) layout->addStretch();
+        }
         setGeometry(host->rect());
         host->installEventFilter(this);
     }
@@ -49,7 +54,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape) {
-            if (m_navigator) m_navigator->dismissTopDialog();
+            if (m_navigator) m_navigator->escapeTopDialog();
             event->accept();
             return;
         }
@@ -135,6 +140,7 @@ std::shared_ptr<NavResultChannel> Navigator::open(Mode mode, const RouteEntry* r
     entry.arguments = std::move(arguments);
     entry.dialog = dialog;
     entry.dismissible = options.dismissible;
+    entry.closeOnEscape = options.closeOnEscape;
     entry.result = std::make_shared<NavResultChannel>();
     // Pushed before the view exists: lookups made while the view is built see this entry.
     m_stack.append(entry);
@@ -147,7 +153,7 @@ std::shared_ptr<NavResultChannel> Navigator::open(Mode mode, const RouteEntry* r
     }
     QWidget* view = named ? route->page() : page();
     if (dialog) {
-        auto* overlay = new DialogOverlay(m_host, view, options.bottomSheet, this);
+        auto* overlay = new DialogOverlay(m_host, view, options, this);
         added.widget = overlay;
         overlay->show();
         overlay->raise();
@@ -181,6 +187,15 @@ bool Navigator::back(QVariant result) {
 
 bool Navigator::dismissTopDialog() {
     if (m_stack.isEmpty() || !m_stack.last().dialog || !m_stack.last().dismissible) return false;
+    removeEntry(m_stack.takeLast(), std::nullopt);
+    showTop();
+    Q_EMIT stackChanged();
+    return true;
+}
+
+bool Navigator::escapeTopDialog() {
+    if (m_stack.isEmpty() || !m_stack.last().dialog) return false;
+    if (!m_stack.last().dismissible && !m_stack.last().closeOnEscape) return false;
     removeEntry(m_stack.takeLast(), std::nullopt);
     showTop();
     Q_EMIT stackChanged();

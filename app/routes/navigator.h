@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 
 #include <QCoro/QCoroTask>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
@@ -36,6 +37,9 @@ struct DialogOptions {
     bool dismissible = true;      // Escape and clicks outside close it
     bool bottomSheet = false;     // anchored to the bottom edge instead of centred
     std::function<void()> binding; // registrations made for this dialog only
+    bool closeOnEscape = false;   // Escape closes it even when clicks outside do not
+    Qt::Alignment alignment = {}; // where the content sits: centred by default (a sheet: bottom)
+    std::optional<QMargins> margins; // from the host's edges: 16 by default (a sheet: none below)
 };
 
 class Navigator : public QObject {
@@ -61,6 +65,8 @@ public:
     bool closeEntry(OwnerId id, QVariant result = {});
     // Removes the top entry only when it is a dismissible dialog (Escape, click outside).
     bool dismissTopDialog();
+    // Escape on the top dialog: closes it when it is dismissible or closes on Escape.
+    bool escapeTopDialog();
 
     int depth() const;
     QString currentName() const;      // of the top entry ("" for unnamed pages and dialogs)
@@ -83,6 +89,7 @@ private:
         QPointer<QWidget> widget;  // the page, or the dialog's overlay
         bool dialog = false;
         bool dismissible = true;
+        bool closeOnEscape = false;
         std::shared_ptr<NavResultChannel> result;
     };
     enum class Mode { push, replace, clear };

@@ -72,7 +72,11 @@ void show(QWidget* (*content)(const QString&, bool), const QString& message) {
     if (!nav) return;
     // The face follows the window, not the dialog's own (narrow) width.
     const bool small = ResponsiveWidget::isSmallScreen(nav->host());
-    nav->showDialog([content, message, small] { return content(message, small); });
+    // Closed by its button or Escape, never by a stray click outside.
+    DialogOptions options;
+    options.dismissible = false;
+    options.closeOnEscape = true;
+    nav->showDialog([content, message, small] { return content(message, small); }, options);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#include "app/helpers/pos_helpers.h"
+
+#include "app/helpers/template_helper/template_values_core.h"
+
+namespace kemora::PosHelpers {
+
+ItemPriceText itemSalePriceText(const ProductModel& product, const QString& currencySymbol) {
+    if (!product.variationLines || product.variationLines->isEmpty()) return {currencySymbol + QStringLiteral(" 0"), false};
+    const double price = product.variationLines->last().salePriceInc.value_or(0);
+    return {currencySymbol + QLatin1Char(' ') + template_values::fixed2(price), true};
+}
+
+}  // namespace kemora::PosHelpers

@@ -1,0 +1,45 @@
+// The tax of a line price: the part of a price that includes tax, and the tax on a price that
+// excludes it. Which tax applies follows the local settings' switches: with GST on only "LGST" and
+// "IGST" lines carry tax; with only VAT on only "Domestic" lines; with both off none.
+#pragma once
+
+#include "app/data/models/tax_scheme_model.h"
+
+#include <QString>
+#include <optional>
+
+namespace kemora {
+
+struct TaxSwitches {
+    bool gst = false;  // "tax" > "isGstEnable"
+    bool vat = false;  // "tax" > "isVatEnable"
+};
+
+namespace TaxHelpers {
+
+// The switches of the session's local settings (both off when there is no session or no section).
+TaxSwitches sessionTaxSwitches();
+
+// The rate that applies to a line of `taxType` under `switches`; 0 when none does.
+double applicableRate(const TaxSwitches& switches, const TaxSchemeModel* scheme, const QString& taxType);
+
+// P − P × 100 / (R + 100): 118 at 18 % gives 18.
+double getProductTaxAmountFromIncTax(const TaxSwitches& switches, const TaxSchemeModel* scheme, const QString& taxType,
+                                     double price);
+// P × R / 100: 100 at 18 % gives 18.
+double getProductTaxAmountFromExcTax(const TaxSwitches& switches, const TaxSchemeModel* scheme, const QString& taxType,
+                                     double price);
+
+// The same under the session's switches.
+double getProductTaxAmountFromIncTax(const TaxSchemeModel* scheme, const QString& taxType, double price);
+double getProductTaxAmountFromExcTax(const TaxSchemeModel* scheme, const QString& taxType, double price);
+inline double getProductTaxAmountFromIncTax(const std::optional<TaxSchemeModel>& scheme, const QString& taxType, double price) {
+    return getProductTaxAmountFromIncTax(scheme ? &*scheme : nullptr, taxType, price);
+}
+inline double getProductTaxAmountFromExcTax(const std::optional<TaxSchemeModel>& scheme, const QString& taxType, double price) {
+    return getProductTaxAmountFromExcTax(scheme ? &*scheme : nullptr, taxType, price);
+}
+
+}  // namespace TaxHelpers
+
+}  // namespace kemora

@@ -1,0 +1,36 @@
+#include "app/helpers/ui/confirmation_helper.h"
+
+#include "app/helpers/ui/alert_helper.h"
+#include "app/helpers/ui/dialogue.h"
+
+#include <QWidget>
+
+namespace kemora {
+
+QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, std::function<void()> onYes,
+                                                             std::function<void()> onNo) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return std::nullopt;
+    DialogOptions options;
+    options.margins = QMargins(12, 12, 12, 12);
+    auto shown = nav->showDialog(
+        [message, onYes = std::move(onYes), onNo = std::move(onNo)] {
+            // The buttons only run the callbacks: each callback closes the dialog itself.
+            QWidget* content = confirmDialogContent({.illustration = QStringLiteral("assets/svg/success.svg"),
+                                                     .message = message,
+                                                     .messageSize = 20,
+                                                     .line = QStringLiteral("Click Yes To Proceed"),
+                                                     .lineSize = 12,
+                                                     .lineWeight = 300,
+                                                     .onNo = onNo ? onNo : [] {},
+                                                     .onYes = onYes ? onYes : [] {}});
+            QWidget* frame = makeDialogFrame(content, dialogBackground(), {});
+            frame->setFixedWidth(400);
+            return frame;
+        },
+        options);
+    NavResult result = co_await std::move(shown);
+    co_return result && result->isValid() ? result : NavResult();
+}
+
+}  // namespace kemora

@@ -1,0 +1,20 @@
+// A confirmation whose buttons run the caller's code; each callback closes the dialog itself
+// (navigator back) and then does its work.
+#pragma once
+
+#include "app/routes/navigator.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <functional>
+
+namespace kemora {
+
+class ConfirmationHelper {
+public:
+    // The value the dialog was closed with (nothing when closed without one).
+    static QCoro::Task<NavResult> confirmationPopup(QString message, std::function<void()> onYes,
+                                                    std::function<void()> onNo);
+};
+
+}  // namespace kemora

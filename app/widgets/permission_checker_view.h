@@ -1,0 +1,45 @@
+// The permission gate in front of a screen, and the notice of screens that have no small layout.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QStackedLayout;
+
+namespace kemora {
+
+// Shows `child` when the signed-in user is an administrator or the role holds any of `permissions`
+// (an empty list: administrators only), else the "Access Denied" page. It decides again whenever the
+// user or the working location changes.
+class PermissionCheckerView : public QWidget {
+    Q_OBJECT
+public:
+    PermissionCheckerView(QStringList permissions, QWidget* child, bool showBackButton = false,
+                          QWidget* parent = nullptr);
+    bool isGranted() const;
+    QWidget* child() const { return m_child; }
+    QWidget* deniedPage() const { return m_denied; }
+
+    // "Reach out to your admin @<contact> for assistance and request the necessary permissions for the
+    // section."; without a contact number the "@" part is left out.
+    static QString contactLine(const QString& contactNo);
+
+private:
+    void decide();
+
+    QStringList m_permissions;
+    QWidget* m_child;
+    QWidget* m_denied;
+    QLabel* m_contact = nullptr;
+    QStackedLayout* m_stack;
+};
+
+// "Switch Desktop for Full Functionality" with a "Back" button that closes the current page.
+class SwitchToDesktopModView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SwitchToDesktopModView(bool hideAppBar = false, QWidget* parent = nullptr);
+};
+
+}  // namespace kemora

@@ -1,0 +1,387 @@
+// Dialog helpers, punch dialogs and the permission gate over the real navigator, offscreen: results,
+// close callbacks, sizes by screen class, Escape and clicks outside; screenshots for a look.
+#include "app/helpers/my_portal/ui/punch_response_widgets.h"
+#include "app/helpers/ui/alert_helper.h"
+#include "app/helpers/ui/confirmation_helper.h"
+#include "app/helpers/ui/dialogue.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/routes/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/permission_checker_view.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace kemora;
+
+namespace {
+
+QWidget* labelled(const QString& text) {
+    auto* w = new QLabel(text);
+    w->setAlignment(Qt::AlignCenter);
+    return w;
+}
+
+UserModel userWith(bool admin, QStringList permissions) {
+    UserModel u;
+    u.admin = admin;
+    if (!permissions.isEmpty() || !admin) {
+        UserRoleModel role;
+        role.permissions = permissions;
+        u.role = role;
+    }
+    return u;
+}
+
+}  // namespace
+
+class TestDialogue : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<Navigator> m_nav;
+
+    void open(QSize size) {
+        m_host->resize(size);
+        QCoreApplication::processEvents();
+    }
+    QWidget* top() const { return m_nav->currentWidget(); }
+    template <class W = QWidget>
+    W* inTop(const char* name) const {
+        return top() ? top()->findChild<W*>(QLatin1String(name)) : nullptr;
+    }
+    void clickOutside() { QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2)); }
+    void escape() { QTest::keyClick(top(), Qt::Key_Escape); }
+    void save(QWidget* w, const QString& file) {
+        QCoreApplication::processEvents();
+        const QImage shot = w->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
+    }
+
+private Q_SLOTS:
+    void init() {
+        Registry::instance().reset();
+        m_host = std::make_unique<QWidget>();
+        m_host->setAutoFillBackground(true);
+        m_host->resize(1366, 768);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
+        Navigator::setInstance(m_nav.get());
+        m_nav->push([] { return labelled(QStringLiteral("Screen")); });
+    }
+    void cleanup() {
+        Navigator::setInstance(nullptr);
+        m_nav.reset();
+        m_host.reset();
+        Registry::instance().reset();
+    }
+
+    void showDialogueCallsBackOnlyWithAValue_data() {
+        QTest::addColumn<int>("how");  // 0 back(value), 1 back(), 2 click outside, 3 Escape
+        QTest::addColumn<int>("calls");
+        QTest::newRow("closed with a value") << 0 << 1;
+        QTest::newRow("closed without one") << 1 << 0;
+        QTest::newRow("click outside") << 2 << 0;
+        QTest::newRow("Escape") << 3 << 0;
+    }
+    void showDialogueCallsBackOnlyWithAValue() {
+        QFETCH(int, how);
+        QFETCH(int, calls);
+        QVariantList got;
+        CustomDialogue::showDialogue(m_host.get(), [] { return labelled(QStringLiteral("Body")); },
+                                     [&got](const QVariant& v) { got << v; }, 500, 300);
+        QVERIFY(m_nav->isDialogOnTop());
+        auto* frame = inTop("dialogFrame");
+        QVERIFY(frame);
+        QCOMPARE(frame->size(), QSize(500, 300));
+        if (how == 0) m_nav->back(QStringLiteral("picked"));
+        if (how == 1) m_nav->back();
+        if (how == 2) clickOutside();
+        if (how == 3) escape();
+        QVERIFY(!m_nav->isDialogOnTop());
+        QTest::qWait(20);
+        QCOMPARE(got.size(), calls);
+        if (calls) QCOMPARE(got.first().toString(), QStringLiteral("picked"));
+    }
+
+    void barrierDismissibleFalseIgnoresOutside() {
+        int calls = 0;
+        CustomDialogue::showDialogue(m_host.get(), [] { return labelled(QStringLiteral("Body")); },
+                                     [&calls](const QVariant&) { ++calls; }, 400, 200, false);
+        clickOutside();
+        QVERIFY(m_nav->isDialogOnTop());
+        m_nav->back(true);
+        QTest::qWait(20);
+        QCOMPARE(calls, 1);
+    }
+
+    void bottomSheetFillsTheWindow() {
+        int calls = 0;
+        CustomDialogue::showBottomSheet(m_host.get(), [] { return labelled(QStringLiteral("Sheet")); },
+                                        [&calls](const QVariant&) { ++calls; }, true);
+        QCOMPARE(inTop("dialogFrame")->size(), QSize(1366, 768));
+        m_nav->back(QVariant(3));
+        QTest::qWait(20);
+        QCOMPARE(calls, 1);
+        // Adaptive: a sheet on a small window, the sized dialog otherwise.
+        open(QSize(600, 900));
+        CustomDialogue::showAdaptiveDialogue(m_host.get(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
+        QCOMPARE(inTop("dialogFrame")->size(), QSize(600, 900));
+        m_nav->back();
+        open(QSize(1366, 768));
+        CustomDialogue::showAdaptiveDialogue(m_host.get(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
+        QCOMPARE(inTop("dialogFrame")->size(), QSize(500, 300));
+    }
+
+    void alertBoxAnswers_data() {
+        QTest::addColumn<QString>("press");  // "yes", "no", "outside", "escape"
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Yes") << "yes" << true;
+        QTest::newRow("No") << "no" << false;
+        QTest::newRow("outside") << "outside" << false;
+        QTest::newRow("Escape") << "escape" << false;
+    }
+    void alertBoxAnswers() {
+        QFETCH(QString, press);
+        QFETCH(bool, answer);
+        std::optional<bool> result;
+        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_nav.get(), [&result](bool v) { result = v; });
+        QVERIFY(m_nav->isDialogOnTop());
+        QCOMPARE(inTop<QLabel>("message")->text(), QStringLiteral("Delete this sale?"));
+        QCOMPARE(inTop<QLabel>("line")->text(), QStringLiteral("Are you sure?, This action cannot be undone."));
+        QCOMPARE(inTop("dialogFrame")->width(), 400);
+        if (press == QLatin1String("yes") || press == QLatin1String("no")) {
+            auto* button = inTop<QAbstractButton>(press.toLatin1().constData());
+            QCOMPARE(button->size(), QSize(200, 40));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (press == QLatin1String("outside")) {
+            clickOutside();
+        } else {
+            escape();
+        }
+        QVERIFY(test::waitUntil([&] { return result.has_value(); }));
+        QCOMPARE(*result, answer);
+        QVERIFY(!m_nav->isDialogOnTop());
+    }
+
+    void confirmationButtonsOnlyRunCallbacks() {
+        int yes = 0, no = 0;
+        std::optional<NavResult> result;
+        QCoro::connect(ConfirmationHelper::confirmationPopup(QStringLiteral("Proceed?"), [&yes] { ++yes; }, [&no] { ++no; }),
+                       m_nav.get(), [&result](NavResult r) { result = r; });
+        QCOMPARE(inTop<QLabel>("line")->text(), QStringLiteral("Click Yes To Proceed"));
+        QTest::mouseClick(inTop<QAbstractButton>("no"), Qt::LeftButton);
+        QCOMPARE(no, 1);
+        QVERIFY(m_nav->isDialogOnTop());  // the buttons do not close it
+        m_nav->back(true);
+        QVERIFY(test::waitUntil([&] { return result.has_value(); }));
+        QVERIFY(result->has_value());
+        QCOMPARE(result->value().toBool(), true);
+        QCOMPARE(yes, 0);
+    }
+
+    void colorPicker() {
+        std::optional<QString> result;
+        QCoro::connect(showColorPicker(QString()), m_nav.get(), [&result](QString v) { result = v; });
+        clickOutside();  // does not close
+        QVERIFY(m_nav->isDialogOnTop());
+        QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
+        QVERIFY(test::waitUntil([&] { return result.has_value(); }));
+        QCOMPARE(*result, QString());
+
+        result.reset();
+        QCoro::connect(showColorPicker(QStringLiteral("0xff6963b5")), m_nav.get(), [&result](QString v) { result = v; });
+        QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
+        QVERIFY(test::waitUntil([&] { return result.has_value(); }));
+        QCOMPARE(*result, QStringLiteral("0xff6963b5"));
+
+        // Pure green sits at 120° on the rim of the wheel.
+        result.reset();
+        QCoro::connect(showColorPicker(QString()), m_nav.get(), [&result](QString v) { result = v; });
+        QWidget* wheel = inTop("colorWheel");
+        const QPointF c = QRectF(wheel->rect()).center();
+        const double r = wheel->width() / 2.0 - 5;
+        QTest::mouseClick(wheel, Qt::LeftButton, {}, QPoint(qRound(c.x() + r * std::cos(2 * M_PI / 3)), qRound(c.y() - r * std::sin(2 * M_PI / 3))));
+        QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
+        QVERIFY(test::waitUntil([&] { return result.has_value(); }));
+        QVERIFY2(result->startsWith(QLatin1String("0xFF")) && result->size() == 10, qPrintable(*result));
+        const QColor picked = QColor::fromRgb(result->mid(4).toUInt(nullptr, 16));
+        QVERIFY2(picked.green() == 255 && picked.red() < 40 && picked.blue() < 40, qPrintable(*result));
+    }
+
+    void sidePanelBySize_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("dismissable");
+        QTest::addColumn<QRect>("expected");
+        QTest::addColumn<bool>("outsideCloses");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("1366x768") << QSize(1366, 768) << true << QRect(911, 0, 455, 768) << true << "helpers_side_panel_1366x768.png";
+        QTest::newRow("wide, not dismissable") << QSize(1600, 900) << false << QRect(1067, 0, 533, 900) << false << "";
+        QTest::newRow("small 600x900") << QSize(600, 900) << true << QRect(0, 50, 600, 765) << false << "helpers_side_panel_600x900.png";
+    }
+    void sidePanelBySize() {
+        QFETCH(QSize, window);
+        QFETCH(bool, dismissable);
+        QFETCH(QRect, expected);
+        QFETCH(bool, outsideCloses);
+        QFETCH(QString, file);
+        open(window);
+        openFilterSideDialogue(
+            [] {
+                auto* body = new QWidget;
+                auto* l = new QVBoxLayout(body);
+                l->addWidget(new ContainerWrapper(labelled(QStringLiteral("Date, customer and status filters")),
+                                                  {.title = QStringLiteral("Filter")}));
+                l->addStretch(1);
+                return new FilterSideDialogueWrapper(body, [] {}, [] {});
+            },
+            dismissable);
+        QWidget* panel = inTop(window.width() < 768 ? "sidePanelSheet" : "sidePanel");
+        QVERIFY(panel);
+        QCOMPARE(QRect(panel->mapTo(top(), QPoint(0, 0)), panel->size()), expected);
+        if (!file.isEmpty()) save(m_host.get(), file);
+        clickOutside();
+        QCOMPARE(m_nav->isDialogOnTop(), !outsideCloses);
+    }
+
+    // Closed by the button or Escape on every size, never by a click outside.
+    void punchDialogsClose_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("small, accepted") << QSize(600, 900) << true;
+        QTest::newRow("large, accepted") << QSize(1366, 768) << true;
+        QTest::newRow("small, refused") << QSize(600, 900) << false;
+        QTest::newRow("large, refused") << QSize(1366, 768) << false;
+    }
+    void punchDialogsClose() {
+        QFETCH(QSize, window);
+        QFETCH(bool, accepted);
+        open(window);
+        for (int close = 0; close < 3; ++close) {
+            if (accepted)
+                successCheckInDialog(QStringLiteral("Punched in at 09:02"));
+            else
+                errorCheckInDialog(QStringLiteral("QR code expired"));
+            QVERIFY(m_nav->isDialogOnTop());
+            const QStringList texts = [this] {
+                QStringList out;
+                for (QLabel* l : top()->findChildren<QLabel*>()) out << l->text();
+                return out;
+            }();
+            QVERIFY(!texts.contains(QStringLiteral("Successfully Check In")) || accepted);
+            if (!accepted) QVERIFY(texts.contains(QStringLiteral("QR code expired")));
+            if (close == 0) QTest::mouseClick(inTop<QAbstractButton>("punchDialogButton"), Qt::LeftButton);
+            if (close == 1) escape();
+            if (close == 2) {
+                clickOutside();
+                QVERIFY(m_nav->isDialogOnTop());
+                m_nav->back();
+            }
+            QVERIFY(!m_nav->isDialogOnTop());
+        }
+    }
+
+    void permissionGate_data() {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QStringList>("held");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("administrator") << true << QStringList{} << QStringList{"View All Sales"} << true;
+        QTest::newRow("administrator, empty list") << true << QStringList{} << QStringList{} << true;
+        QTest::newRow("role holds one") << false << QStringList{"Add Sale", "View All Sales"}
+                                        << QStringList{"Edit Sale", "View All Sales"} << true;
+        QTest::newRow("role holds none") << false << QStringList{"Add Sale"} << QStringList{"View All Sales"} << false;
+        QTest::newRow("empty list") << false << QStringList{"Add Sale"} << QStringList{} << false;
+        QTest::newRow("no role") << false << QStringList{} << QStringList{"Add Sale"} << false;
+    }
+    void permissionGate() {
+        QFETCH(bool, admin);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, listed);
+        QFETCH(bool, granted);
+        auto* session = Registry::instance().put<UserstateController>();
+        UserModel user = userWith(admin, held);
+        if (held.isEmpty() && !admin) user.role.reset();
+        session->user.set(user);
+        LocationModel here;
+        here.contactNo = QStringLiteral("9400011122");
+        session->selectedLocation.set(here);
+        auto* gate = new PermissionCheckerView(listed, labelled(QStringLiteral("Sales")), false, m_host.get());
+        gate->resize(m_host->size());
+        gate->show();
+        QCOMPARE(gate->isGranted(), granted);
+        QCOMPARE(gate->child()->isVisible(), granted);
+        QCOMPARE(gate->deniedPage()->isVisible(), !granted);
+        if (!granted) {
+            QCOMPARE(gate->deniedPage()->findChild<QLabel*>(QStringLiteral("heading"))->text(), QStringLiteral("Access Denied"));
+            auto* contact = gate->deniedPage()->findChild<QLabel*>(QStringLiteral("contactLine"));
+            QCOMPARE(contact->text(), QStringLiteral("Reach out to your admin @9400011122 for assistance and request the "
+                                                     "necessary permissions for the section."));
+            // It follows the location the user works in.
+            here.contactNo = QStringLiteral("9800000000");
+            session->selectedLocation.set(here);
+            QVERIFY(contact->text().contains(QLatin1String("@9800000000 ")));
+            QVERIFY(!gate->deniedPage()->findChild<QWidget*>(QStringLiteral("back")));
+        }
+        // A change of the user decides again.
+        session->user.set(userWith(true, {}));
+        QVERIFY(gate->child()->isVisible());
+        delete gate;
+    }
+
+    void deniedPageWithoutContact() {
+        QCOMPARE(PermissionCheckerView::contactLine(QString()),
+                 QStringLiteral("Reach out to your admin for assistance and request the necessary permissions for the section."));
+        Registry::instance().put<UserstateController>();
+        PermissionCheckerView gate({QStringLiteral("X")}, labelled(QStringLiteral("X")), true);
+        QVERIFY(gate.deniedPage()->findChild<QWidget*>(QStringLiteral("back")));
+    }
+
+    void screenshots_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("1366x768") << QSize(1366, 768) << "1366x768";
+        QTest::newRow("600x900") << QSize(600, 900) << "600x900";
+    }
+    void screenshots() {
+        QFETCH(QSize, window);
+        QFETCH(QString, suffix);
+        open(window);
+        auto* session = Registry::instance().put<UserstateController>();
+        session->user.set(userWith(false, {QStringLiteral("Add Sale")}));
+        LocationModel here;
+        here.contactNo = QStringLiteral("9400011122");
+        session->selectedLocation.set(here);
+        m_nav->push([] {
+            auto* gate = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true);
+            return gate;
+        });
+        QCoreApplication::processEvents();
+        auto* gate = qobject_cast<PermissionCheckerView*>(m_nav->currentWidget());
+        QVERIFY(gate && gate->deniedPage()->isVisible());
+        // The third section opened, so its contact line shows.
+        const auto tiles = gate->findChildren<CustomExpansionTile*>();
+        QCOMPARE(tiles.size(), 3);
+        tiles.last()->setExpanded(true);
+        save(m_host.get(), QStringLiteral("helpers_access_denied_%1.png").arg(suffix));
+
+        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_nav.get(), [](bool) {});
+        save(m_host.get(), QStringLiteral("helpers_alert_%1.png").arg(suffix));
+        QVERIFY(inTop("dialogFrame")->geometry().intersects(top()->rect()));
+        m_nav->back();
+        errorCheckInDialog(QStringLiteral("QR code expired"));
+        save(m_host.get(), QStringLiteral("helpers_punch_failed_%1.png").arg(suffix));
+        const QRect shown(inTop("punchDialog")->mapTo(top(), QPoint(0, 0)), inTop("punchDialog")->size());
+        QVERIFY(top()->rect().contains(shown));
+    }
+};
+
+KEMORA_TEST_MAIN(TestDialogue)
+#include "tst_dialogue.moc"
