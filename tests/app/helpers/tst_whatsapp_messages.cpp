@@ -377,12 +377,11 @@ private Q_SLOTS:
         QCOMPARE(test::await(generatePdf(dir.filePath(QStringLiteral("other.pdf")))), std::nullopt);
         PickedFiles::forget();
 
-        // With an https installation only https addresses are fetched.
-        installation::setApiBaseUrl(QStringLiteral("https://api.kemora.example/api/v1"));
+        // Plain http is fetched from this machine only: any other http address is refused before
+        // a connection is made (a documentation address, never reached).
         const int before = server.requests.size();
-        QCOMPARE(test::await(generatePdf(base + QStringLiteral("/files/a.pdf"))), std::nullopt);
+        QCOMPARE(test::await(generatePdf(QStringLiteral("http://198.51.100.7/files/a.pdf"))), std::nullopt);
         QCOMPARE(server.requests.size(), before);
-        installation::setApiBaseUrl(QString());
     }
 
     void backgroundRun() {
