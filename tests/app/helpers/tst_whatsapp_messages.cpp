@@ -143,7 +143,7 @@ private Q_SLOTS:
     void saleTexts_data() {
         QTest::addColumn<QString>("templ");
         QTest::addColumn<whatsapp::SaleMessage>("values");
-        QTest::addColumn<QString>("expected");  // empty: the text of the Part's order
+        QTest::addColumn<QString>("expected");  // empty: what replacing each key in turn gives for honest values
         const QString every = QStringLiteral(
             "Dear $customerName $& co,<br>Invoice $invoiceNumber ($phone)<br>Total $totalAmount, discount $discount, "
             "sub-total $subTotal<br>https://x.example/i/$uId");
