@@ -60,6 +60,11 @@ QCoro::Task<DocumentResult> jobSheetPages(std::shared_ptr<DocumentState> state, 
 using LabelBuilder = std::function<pdf::ElementPtr(DocumentState& state, qsizetype index)>;
 QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsizetype labelCount,
                                        LabelBuilder label, double customHeightPerWidth);
+// Label i of a sheet belongs to record labelRecords(counts)[i]: each record as many times as its count
+// (below 0: none; capped at kMaxLabelCount), in order.
+QList<qsizetype> labelRecords(const QList<qint64>& counts);
+// One label: the template's nodes drawn with `record`, on a page that counts as a tax page.
+pdf::ElementPtr drawLabel(DocumentState& state, template_values::TemplateDocument record);
 // "A custom label page needs its width and height" when a "Custom" template lacks them; empty otherwise.
 QString customLabelPageProblem(const TemplateModel& templ);
 

@@ -91,31 +91,38 @@ QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsi
     co_return co_await finishDocument(std::move(document), state);
 }
 
+QList<qsizetype> labelRecords(const QList<qint64>& counts) {
+    QList<qsizetype> out;
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const qint64 count = std::clamp<qint64>(counts[i], 0, barcode_item_model::kMaxLabelCount);
+        for (qint64 k = 0; k < count; ++k) out.append(i);
+    }
+    return out;
+}
+
+ElementPtr drawLabel(DocumentState& state, template_values::TemplateDocument record) {
+    PagePosition page;
+    page.pageCount = 1;
+    page.pageFormat = state.templ.pageFormat.value_or(QString());
+    NodeContext c{&state.render, state.type, std::move(record), page, {}};
+    auto column = state.nodes(c);
+    column->mainAxis = MainAxisAlignment::Start;
+    column->crossAxis = CrossAxisAlignment::Center;
+    return column;
+}
+
 // ---- first-generation product labels -------------------------------------------------------------------
 
 QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ, Items items, TemplateResources resources) {
-    // The item of every label, in order: each line as many times as its label count.
-    QList<int> labels;
-    for (int i = 0; i < items.size(); ++i) {
-        const qint64 count =
-            std::clamp<qint64>(items[i].labelCount.value_or(0), 0, barcode_item_model::kMaxLabelCount);
-        for (qint64 k = 0; k < count; ++k) labels.append(i);
-    }
+    QList<qint64> counts;
+    for (const auto& item : items) counts.append(item.labelCount.value_or(0));
+    const QList<qsizetype> labels = labelRecords(counts);
     // The stored ratio is the cell's width per unit of height.
     const double ratio = templ.aspectRatio.value_or(1);
     auto state = std::make_shared<DocumentState>(std::move(templ), std::move(items), std::move(resources),
                                                  QStringLiteral("Barcode"), QString());
-    // One label: the template's nodes with one line's values, on a page that counts as a tax page.
-    LabelBuilder label = [labels](DocumentState& s, qsizetype index) -> ElementPtr {
-        PagePosition page;
-        page.pageCount = 1;
-        page.pageFormat = s.templ.pageFormat.value_or(QString());
-        const auto& lines = std::get<Items>(s.data);
-        NodeContext c{&s.render, QStringLiteral("Barcode"), &lines[labels[index]], page, {}};
-        auto column = s.nodes(c);
-        column->mainAxis = MainAxisAlignment::Start;
-        column->crossAxis = CrossAxisAlignment::Center;
-        return column;
+    LabelBuilder label = [labels](DocumentState& s, qsizetype index) {
+        return drawLabel(s, &std::get<Items>(s.data)[labels[index]]);
     };
     co_return co_await labelSheet(state, labels.size(), std::move(label), ratio > 0 ? 1 / ratio : 1);
 }
