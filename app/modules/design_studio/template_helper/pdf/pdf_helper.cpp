@@ -288,7 +288,8 @@ ElementPtr getFlexChild(const Node& node, const PdfContext& c) {
 ElementPtr getGstSummary(const Node& node, const sale_model::TaxData& taxData, const PdfContext& c) {
     const Node* titleStyle = nullptr;
     const Node* valueStyle = nullptr;
-    for (const Node& style : node.tableStyles.value_or(QList<Node>())) {
+    const QList<Node> styles = node.tableStyles.value_or(QList<Node>());
+    for (const Node& style : styles) {
         const QString type = word(style.type);
         if (!titleStyle && type == QLatin1String("titleStyle")) titleStyle = &style;
         if (!valueStyle && type == QLatin1String("valueStyle")) valueStyle = &style;
