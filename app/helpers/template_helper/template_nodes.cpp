@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/template_nodes.h"
 
+#include "app/helpers/template_helper/tables/document_tables.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/platform/pdf/pdf_text.h"
 
@@ -46,7 +47,11 @@ const QByteArray* RenderSession::icon(const QString& name) const {
 namespace {
 
 QHash<int, TableBuilder>& tableBuilders() {
-    static QHash<int, TableBuilder> builders;
+    static QHash<int, TableBuilder> builders = [] {
+        QHash<int, TableBuilder> all;
+        for (auto& [kind, builder] : documentTables()) all.insert(int(kind), std::move(builder));
+        return all;
+    }();
     return builders;
 }
 
