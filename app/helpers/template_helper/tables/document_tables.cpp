@@ -112,13 +112,14 @@ ElementPtr getProductTableV2(const TableRequest& r) {
     const auto cellText = [&](const TemplateWidgetModel& column, qsizetype i) {
         return getTableValue(column.value.value_or(QString()), sale, i, lines, page.pageIndex, page.linesPerPage);
     };
-    const auto arabic = [&](const TemplateWidgetModel& column, qsizetype i) -> ElementPtr {
-        if (!styling.itemArabic() || isSerialColumn(column)) return nullptr;
-        return styling.arabicLine(getTableValue(column.value.value_or(QString()), sale, i, lines, 0, 0, true),
-                                  styling.itemText());
+    const auto arabic = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel& column, qsizetype i) {
+        if (!styling.itemArabic() || isSerialColumn(column)) return;
+        stack.push_back(styling.arabicLine(
+            getTableValue(column.value.value_or(QString()), sale, i, lines, 0, 0, true), styling.itemText()));
     };
     // The name column's variation and note lines.
-    const auto extras = [&](std::vector<ElementPtr>& stack, const sale_model::ItemLine& line) {
+    const auto extras = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel&, qsizetype i) {
+        const sale_model::ItemLine& line = lines.at(i);
         if (line.product && exactlyTrue(line.product->isVariable) && line.variationId) {
             const auto& v = *line.variationId;
             for (const auto* variation : {v.variation1.get(), v.variation2.get(), v.variation3.get()}) {
@@ -131,38 +132,7 @@ ElementPtr getProductTableV2(const TableRequest& r) {
         if (line.sellLineNote.value_or(QStringLiteral("?")) != QString())
             stack.push_back(smallLine(line.sellLineNote.value_or(QString()), smallerSize(item, 2), Qt::black));
     };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const sale_model::ItemLine& line = lines.at(i);
-        if (!styling.fixedLayout()) {
-            TableRow& row = table->addRow();
-            row.decoration = styling.itemRow(int(i) + 1);
-            for (const TemplateWidgetModel& column : r.node->children) {
-                std::vector<ElementPtr> stack;
-                stack.push_back(styling.itemLine(cellText(column, i)));
-                stack.push_back(arabic(column, i));
-                if (isNameColumn(column)) extras(stack, line);
-                row.add(styling.lineCell(std::move(stack), column));
-            }
-            continue;
-        }
-        // The name on a row of its own above the line's values, both rows on one background.
-        TableRow& nameRow = table->addRow();
-        nameRow.decoration = styling.itemRow(int(i) + 1);
-        for (const TemplateWidgetModel& column : r.node->children) {
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(isNameColumn(column) ? cellText(column, i) : QString()));
-            stack.push_back(arabic(column, i));
-            if (isNameColumn(column)) extras(stack, line);
-            nameRow.add(styling.lineCell(std::move(stack), column));
-        }
-        TableRow& valueRow = table->addRow();
-        valueRow.decoration = styling.itemRow(int(i) + 1);
-        for (const TemplateWidgetModel& column : r.node->children) {
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(isNameColumn(column) ? QString() : cellText(column, i)));
-            valueRow.add(styling.lineCell(std::move(stack), column));
-        }
-    }
+    styling.addLineRows(*table, lines.size(), cellText, arabic, extras);
 
     const auto total = [&](const QString& text) {
         return getTotalValue(text, sale, last, page.pageIndex, page.linesPerPage, summaryAsked);
@@ -294,48 +264,18 @@ ElementPtr getKotTable(const TableRequest& r) {
     const auto value = [&](const TemplateWidgetModel& column, qsizetype i) {
         return getKotTableValue(column.value.value_or(QString()), i, items);
     };
-    const auto arabic = [&](const TemplateWidgetModel& column, qsizetype i) -> ElementPtr {
-        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return nullptr;
-        return styling.arabicLine(value(column, i), styling.itemText());
+    const auto arabic = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel& column, qsizetype i) {
+        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return;
+        stack.push_back(styling.arabicLine(value(column, i), styling.itemText()));
     };
     // The variation a size smaller than the name, the kitchen note one size smaller.
-    const auto extras = [&](std::vector<ElementPtr>& stack, const order_model::OrderItem& o) {
+    const auto extras = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel&, qsizetype i) {
+        const order_model::OrderItem& o = items.at(i);
         if (hasText(o.variationName))
             stack.push_back(smallLine(*o.variationName, smallerSize(item, 2), styling.itemText().color));
         if (hasText(o.itemNote)) stack.push_back(smallLine(*o.itemNote, smallerSize(item, 1), Qt::black));
     };
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (!styling.fixedLayout()) {
-            TableRow& row = table->addRow();
-            row.decoration = styling.itemRow(int(i) + 1);
-            for (const TemplateWidgetModel& column : r.node->children) {
-                std::vector<ElementPtr> stack;
-                stack.push_back(styling.itemLine(value(column, i)));
-                stack.push_back(arabic(column, i));
-                if (isNameColumn(column)) extras(stack, items.at(i));
-                row.add(styling.lineCell(std::move(stack), column));
-            }
-            continue;
-        }
-        TableRow& nameRow = table->addRow();
-        nameRow.decoration = styling.itemRow(int(i) + 1);
-        for (const TemplateWidgetModel& column : r.node->children) {
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(isNameColumn(column) ? value(column, i) : QString()));
-            if (isNameColumn(column))
-                extras(stack, items.at(i));
-            else
-                stack.push_back(arabic(column, i));
-            nameRow.add(styling.lineCell(std::move(stack), column));
-        }
-        TableRow& detailRow = table->addRow();
-        detailRow.decoration = styling.itemRow(int(i) + 1);
-        for (const TemplateWidgetModel& column : r.node->children) {
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(isNameColumn(column) ? QString() : value(column, i)));
-            detailRow.add(styling.lineCell(std::move(stack), column));
-        }
-    }
+    styling.addLineRows(*table, items.size(), value, arabic, extras);
     return table;
 }
 

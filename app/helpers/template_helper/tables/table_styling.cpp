@@ -171,6 +171,33 @@ ElementPtr TableStyling::footerCell(const QString& text, const TemplateWidgetMod
     return box;
 }
 
+void TableStyling::addLineRows(Table& table, qsizetype count, const CellText& text, const CellAddition& secondLine,
+                               const CellAddition& nameExtras) const {
+    const auto cell = [&](const TemplateWidgetModel& column, qsizetype i, const QString& shown, bool additions) {
+        std::vector<ElementPtr> stack;
+        stack.push_back(itemLine(shown));
+        if (additions) {
+            secondLine(stack, column, i);
+            if (isNameColumn(column)) nameExtras(stack, column, i);
+        }
+        return lineCell(std::move(stack), column);
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        TableRow& row = table.addRow();
+        row.decoration = itemRow(int(i) + 1);
+        if (!fixedLayout()) {
+            for (const TemplateWidgetModel& column : m_table.children) row.add(cell(column, i, text(column, i), true));
+            continue;
+        }
+        for (const TemplateWidgetModel& column : m_table.children)
+            row.add(cell(column, i, isNameColumn(column) ? text(column, i) : QString(), true));
+        TableRow& values = table.addRow();
+        values.decoration = itemRow(int(i) + 1);
+        for (const TemplateWidgetModel& column : m_table.children)
+            values.add(cell(column, i, isNameColumn(column) ? QString() : text(column, i), false));
+    }
+}
+
 std::unique_ptr<Table> TableStyling::startTable() const {
     auto table = make<Table>();
     for (const TemplateWidgetModel& column : m_table.children)

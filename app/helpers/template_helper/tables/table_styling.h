@@ -102,6 +102,16 @@ public:
     pdf::ElementPtr arabicLine(const QString& text, const pdf::TextStyle& like) const;
     pdf::ElementPtr footerCell(const QString& text, const TemplateWidgetModel& column) const;
 
+    // The line rows of `count` lines: one row each, or with the item style's `fixed` a name row (the name
+    // column's text, second line and extras; every other column an empty text and its second line)
+    // above a row of the values, both on the line's background. `secondLine` and `nameExtras` add their
+    // elements to a cell's stack (the Arabic line; variations and notes).
+    using CellText = std::function<QString(const TemplateWidgetModel& column, qsizetype line)>;
+    using CellAddition = std::function<void(std::vector<pdf::ElementPtr>& stack, const TemplateWidgetModel& column,
+                                            qsizetype line)>;
+    void addLineRows(pdf::Table& table, qsizetype count, const CellText& text, const CellAddition& secondLine,
+                     const CellAddition& nameExtras) const;
+
     // A table with the columns' weights, the node's grid and the header row.
     std::unique_ptr<pdf::Table> startTable() const;
     // A row of zero-height cells (a switched-off footer, a round-off of nothing).
