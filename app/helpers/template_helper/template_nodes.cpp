@@ -130,11 +130,7 @@ namespace {
 
 // The colour of a field; `fallback` when absent, and also (with one warning) when it is not a number.
 QColor colorOf(const std::optional<QString>& text, const NodeContext& c, QColor fallback = Qt::black) {
-    if (!text) return fallback;
-    if (auto color = colorFromText(*text)) return *color;
-    c.render->warn(Fallback::Colour,
-                   QStringLiteral("The colour \"%1\" is not a number; the default colour was used").arg(*text));
-    return fallback;
+    return documentColours(*c.render)(text, fallback);
 }
 
 bool isType(const NodeContext& c, const char* word) {
