@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/template_nodes.h"
 
+#include "app/helpers/template_helper/tables/document_tables.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/platform/pdf/pdf_text.h"
 
@@ -46,7 +47,12 @@ const QByteArray* RenderSession::icon(const QString& name) const {
 namespace {
 
 QHash<int, TableBuilder>& tableBuilders(TableGeneration generation) {
-    static QHash<int, TableBuilder> first, second;
+    static QHash<int, TableBuilder> first = [] {
+        QHash<int, TableBuilder> all;
+        for (auto& [kind, builder] : documentTables()) all.insert(int(kind), std::move(builder));
+        return all;
+    }();
+    static QHash<int, TableBuilder> second;
     return generation == TableGeneration::First ? first : second;
 }
 
@@ -122,11 +128,7 @@ std::optional<QColor> colorFromText(const QString& text) {
 }
 
 QColor colorOf(const std::optional<QString>& text, const NodeContext& c, QColor fallback) {
-    if (!text) return fallback;
-    if (auto color = colorFromText(*text)) return *color;
-    c.render->warn(Fallback::Colour,
-                   QStringLiteral("The colour \"%1\" is not a number; the default colour was used").arg(*text));
-    return fallback;
+    return documentColours(*c.render)(text, fallback);
 }
 
 namespace {
