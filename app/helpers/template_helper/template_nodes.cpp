@@ -279,23 +279,8 @@ QString valueOf(const QString& text, const NodeContext& c, bool withPrintType) {
 
 ElementPtr container(const TemplateWidgetModel& node, const NodeContext& c) {
     if (!showsOnPage(node.fixed, node.isLastPage, node.isTaxPage, c.page)) return emptyBox();
-    BoxLook look;
-    look.margin = {node.leftMargin.value_or(0), node.topMargin.value_or(0), node.rightMargin.value_or(0),
-                   node.bottomMargin.value_or(0)};
-    look.padding = {node.leftPadding.value_or(0), node.topPadding.value_or(0), node.rightPadding.value_or(0),
-                    node.bottomPadding.value_or(0)};
-    look.fullWidth = node.fullWidth.value_or(false);
-    look.fullHeight = node.fullHeight.value_or(false);
-    look.width = node.width;
-    look.height = node.height;
-    look.fill = node.fillColor;
+    BoxLook look = boxLookOf(node);
     look.borderColor = node.color;
-    look.borderWidth = node.boarderWidth;
-    look.radius = node.borderRadius;
-    look.left = node.leftBorder;
-    look.top = node.topBorder;
-    look.right = node.rightBorder;
-    look.bottom = node.bottomBorder;
     return decoratedBox(firstChild(node, c), look, c);
 }
 

@@ -141,6 +141,27 @@ struct BoxLook {
     std::optional<double> borderWidth, radius;
     std::optional<bool> left, top, right, bottom;  // absent: drawn
 };
+// The look both generations store under the same keys; the border colour is each one's own.
+template <class Node>
+BoxLook boxLookOf(const Node& node) {
+    BoxLook look;
+    look.margin = {node.leftMargin.value_or(0), node.topMargin.value_or(0), node.rightMargin.value_or(0),
+                   node.bottomMargin.value_or(0)};
+    look.padding = {node.leftPadding.value_or(0), node.topPadding.value_or(0), node.rightPadding.value_or(0),
+                    node.bottomPadding.value_or(0)};
+    look.fullWidth = node.fullWidth.value_or(false);
+    look.fullHeight = node.fullHeight.value_or(false);
+    look.width = node.width;
+    look.height = node.height;
+    look.fill = node.fillColor;
+    look.borderWidth = node.boarderWidth;
+    look.radius = node.borderRadius;
+    look.left = node.leftBorder;
+    look.top = node.topBorder;
+    look.right = node.rightBorder;
+    look.bottom = node.bottomBorder;
+    return look;
+}
 std::unique_ptr<pdf::Box> decoratedBox(pdf::ElementPtr child, const BoxLook& look, const NodeContext& context);
 // A dashed line across the page's span (400 points; 250 on "Roll80", 180 on "Roll57").
 pdf::ElementPtr dashedLine(std::optional<double> width, std::optional<double> height,

@@ -99,23 +99,8 @@ ElementPtr flex(const Node& node, const PdfContext& c, bool row) {
 
 ElementPtr container(const Node& node, const PdfContext& c) {
     if (!TemplateHelper::showsOnPage(node.fixed, node.isLastPage, node.isTaxPage, c.page)) return emptyBox();
-    TemplateHelper::BoxLook look;
-    look.margin = {node.leftMargin.value_or(0), node.topMargin.value_or(0), node.rightMargin.value_or(0),
-                   node.bottomMargin.value_or(0)};
-    look.padding = {node.leftPadding.value_or(0), node.topPadding.value_or(0), node.rightPadding.value_or(0),
-                    node.bottomPadding.value_or(0)};
-    look.fullWidth = node.fullWidth.value_or(false);
-    look.fullHeight = node.fullHeight.value_or(false);
-    look.width = node.width;
-    look.height = node.height;
-    look.fill = node.fillColor;
+    TemplateHelper::BoxLook look = TemplateHelper::boxLookOf(node);
     look.borderColor = node.borderColor;
-    look.borderWidth = node.boarderWidth;
-    look.radius = node.borderRadius;
-    look.left = node.leftBorder;
-    look.top = node.topBorder;
-    look.right = node.rightBorder;
-    look.bottom = node.bottomBorder;
     auto box = TemplateHelper::decoratedBox(firstChild(node, c), look, c);
     if (node.alignment)
         box->alignment =
