@@ -1,11 +1,18 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/picker_popup.h"
 #include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPainter>
@@ -69,7 +76,32 @@ QStringList titles(PickerCore* p) {
 class TestLocalPickers : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<kemora::test::TestServer> server;
+
 private Q_SLOTS:
+    // The shared lists come from their controllers, loaded from a real server.
+    void init() {
+        Registry::instance().reset();
+        server = std::make_unique<kemora::test::TestServer>();
+        installation::reset();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        installation::setApiKey(QStringLiteral("k"));
+        server->on(QStringLiteral("/inventory/price-groups/get/all"),
+                   kemora::test::ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{QJsonObject{{"title", "Retail"}, {"isActive", true}},
+                                                                 QJsonObject{{"title", "Wholesale"}, {"isActive", false}},
+                                                                 QJsonObject{{"title", "Dealer"}, {"isActive", true}}}}}));
+        QJsonArray tables;
+        for (int i = 0; i < 12; ++i) tables.append(QJsonObject{{"_id", QString::number(i)}, {"name", QStringLiteral("Table %1").arg(i)}});
+        server->on(QStringLiteral("/table"), kemora::test::ScriptedAnswer::json(QJsonObject{{"data", tables}}));
+        Registry::instance().putPermanent<PriceGroupsController>();
+        Registry::instance().put<TablesController>();
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        server.reset();
+        installation::reset();
+    }
+
     void matchRules_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("emptyShows");
@@ -115,7 +147,35 @@ private Q_SLOTS:
         QTest::newRow("users by phone digits") << "user" << "555" << QStringList{"Group 3"};
         QTest::newRow("hrm by last name") << "hrm" << "SMITH" << QStringList{"Ann Smith"};
         QTest::newRow("price groups: active only") << "price" << "" << QStringList{"Retail", "Dealer"};
-        QTest::newRow("price groups: inactive never") << "price" << "whole" << QStringList{};
+        QTest::newRow("price groups: inactive never") << "price" << "wholesale" << QStringList{};
+        QTest::newRow("price groups: first 20 of 25") << "price25" << "" << [] {
+            QStringList l;
+            for (int i = 0; i < 20; ++i) l << QStringLiteral("Price %1").arg(i);
+            return l;
+        }();
+        QTest::newRow("price groups: by title, any case") << "price25" << "PRICE 2" << QStringList{"Price 2", "Price 20", "Price 21", "Price 22", "Price 23", "Price 24"};
+        QTest::newRow("departments, focus") << "department" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("shifts, typed") << "shift" << "p 2" << QStringList{"Group 2", "Group 20", "Group 21"};
+        QTest::newRow("stage groups, focus") << "stageGroup" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("stages, typed") << "stage" << "21" << QStringList{"Group 21"};
+        QTest::newRow("permission: nothing until typed") << "permission" << "" << QStringList{};
+        QTest::newRow("permission: typed, at most 20") << "permission" << "group" << [] {
+            QStringList l;
+            for (int i = 0; i < 20; ++i) l << QStringLiteral("Group %1").arg(i);
+            return l;
+        }();
+        QTest::newRow("bom mobile, focus") << "bomMobile" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("user mobile: nothing until typed") << "userMobile" << "" << QStringList{};
+        QTest::newRow("user mobile: every match") << "userMobile" << "1" << QStringList{"Group 1", "Group 10", "Group 11", "Group 12",
+                                                                                      "Group 13", "Group 14", "Group 15", "Group 16",
+                                                                                      "Group 17", "Group 18", "Group 19", "Group 21"};
+        QTest::newRow("tables: first 10") << "table" << "" << [] {
+            QStringList l;
+            for (int i = 0; i < 10; ++i) l << QStringLiteral("Table %1").arg(i);
+            return l;
+        }();
+        QTest::newRow("tables: every match") << "table" << "table 1" << QStringList{"Table 1", "Table 10", "Table 11"};
+        QTest::newRow("tables: read-only offers nothing") << "tableReadOnly" << "" << QStringList{};
     }
     void kindsOfferTheirShare() {
         QFETCH(QString, kind);
@@ -138,14 +198,38 @@ private Q_SLOTS:
                     return records<HrmUserModel>({{{"firstName", "Ann"}, {"lastName", "Smith"}}, {{"firstName", "Bob"}}});
                 },
                 host.binding(), {});
-        if (kind == "price")
-            picker = PriceGroupDropdownSearch(
-                [] {
-                    return records<PriceGroupModel>({{{"title", "Retail"}, {"isActive", true}},
-                                                     {{"title", "Wholesale"}, {"isActive", false}},
-                                                     {{"title", "Dealer"}, {"isActive", true}}});
-                },
-                host.binding(), {});
+        if (kind == "price") {
+            auto* groups = Registry::instance().find<PriceGroupsController>();
+            QTRY_COMPARE(groups->priceGroups.size(), 3);
+            picker = PriceGroupDropdownSearch(host.binding(), {});
+        }
+        if (kind == "price25") {
+            auto* groups = Registry::instance().find<PriceGroupsController>();
+            QList<QJsonObject> many25 = named(25, QStringLiteral("Price "));
+            for (QJsonObject& o : many25) {
+                o["title"] = o["name"];
+                o["isActive"] = true;
+            }
+            groups->priceGroups.assign(records<PriceGroupModel>(many25));
+            picker = PriceGroupDropdownSearch(host.binding(), {});
+        }
+        if (kind == "department")
+            picker = HrmDepartmentDropDownSearch([&] { return records<HrmDepartmentModel>(many); }, host.binding(), {});
+        if (kind == "shift") picker = HrmShiftDropDownSearch([&] { return records<HrmShiftModel>(many); }, host.binding(), {});
+        if (kind == "stageGroup")
+            picker = ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); }, host.binding(), {});
+        if (kind == "stage")
+            picker = ProjectStageDropDownSearch([&] { return records<ProjectStageModel>(many); }, host.binding(), {});
+        if (kind == "permission")
+            picker = PermissionDropDownSearch([&] { return records<UserRoleModel>(many); }, host.binding(), {});
+        if (kind == "bomMobile")
+            picker = BomDropDownSearchMobile([&] { return records<BillOfMaterialModel>(many); }, host.binding(), {});
+        if (kind == "userMobile") picker = UserDropDownSearchMobile([&] { return records<UserModel>(many); }, host.binding(), {});
+        if (kind == "table" || kind == "tableReadOnly") {
+            auto* tables = Registry::instance().find<TablesController>();
+            QTRY_COMPARE(tables->tables.size(), 12);
+            picker = TableDropDownSearch(host.binding(), 300, kind == "tableReadOnly", {});
+        }
         QVERIFY(picker);
         host.place(picker);
         host.type(picker, text);
@@ -156,7 +240,7 @@ private Q_SLOTS:
     void clearButtonOnlyReports() {
         Host host;
         int cleared = 0;
-        auto* picker = PriceGroupDropdownSearch({}, host.binding(), {}, [&] { ++cleared; });
+        auto* picker = PriceGroupDropdownSearch(host.binding(), {}, {.onClear = [&] { ++cleared; }});
         host.place(picker);
         host.text.setText(QStringLiteral("Retail"));
         auto* button = picker->findChild<QToolButton*>(QStringLiteral("pickerClear"));
@@ -164,7 +248,7 @@ private Q_SLOTS:
         button->click();
         QCOMPARE(cleared, 1);
         QCOMPARE(host.text.text.value(), QStringLiteral("Retail"));
-        auto* plain = PriceGroupDropdownSearch({}, host.binding(), {});
+        auto* plain = PriceGroupDropdownSearch(host.binding(), {});
         QVERIFY(!plain->findChild<QToolButton*>(QStringLiteral("pickerClear")));
         delete plain;
     }
