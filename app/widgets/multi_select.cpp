@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -48,7 +49,9 @@ void toggleTick(RxList<MultiSelectItem>* list, const TickChoice& choice) {
     });
 }
 
-TickRow::TickRow(TickChoice choice, RxList<MultiSelectItem>* list, bool divider, QWidget* parent) : QWidget(parent) {
+TickRow::TickRow(TickChoice choice, RxList<MultiSelectItem>* list, bool divider, QWidget* parent)
+    : QWidget(parent), m_list(list), m_choice(choice) {
+    setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -58,6 +61,8 @@ TickRow::TickRow(TickChoice choice, RxList<MultiSelectItem>* list, bool divider,
     m_box->setMinimumHeight(44);
     m_box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_box->setChecked(isTicked(list->value(), choice.value));
+    // The whole row is the tap target; the box keeps the keyboard (Space).
+    m_box->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(m_box);
     if (divider) {
         auto* line = new QFrame(this);
@@ -66,11 +71,17 @@ TickRow::TickRow(TickChoice choice, RxList<MultiSelectItem>* list, bool divider,
         column->addWidget(line);
     }
     // The list decides the tick: a click changes the list, and the list redraws every row.
-    connect(m_box, &QCheckBox::clicked, this, [this, list, choice] {
-        m_box->setChecked(isTicked(list->value(), choice.value));
-        toggleTick(list, choice);
-    });
+    connect(m_box, &QCheckBox::clicked, this, &TickRow::tap);
     list->subscribe(this, [this, list, value = choice.value] { m_box->setChecked(isTicked(list->value(), value)); });
+}
+
+void TickRow::tap() {
+    m_box->setChecked(isTicked(m_list->value(), m_choice.value));
+    toggleTick(m_list, m_choice);
+}
+
+void TickRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) tap();
 }
 
 MultiSelect::MultiSelect(QList<QWidget*> rows, QWidget* parent) : QWidget(parent) {
@@ -81,15 +92,20 @@ MultiSelect::MultiSelect(QList<QWidget*> rows, QWidget* parent) : QWidget(parent
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* inner = new QWidget;
-    inner->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = inner->palette();
+    pal.setColor(QPalette::Window, dialogBackground());
+    pal.setColor(QPalette::WindowText, inkColor());
+    inner->setPalette(pal);
+    inner->setAutoFillBackground(true);
     auto* list = new QVBoxLayout(inner);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     for (QWidget* row : rows) list->addWidget(row);
     list->addStretch(1);
     scroll->setWidget(inner);
-    scroll->viewport()->setAutoFillBackground(false);
+    scroll->viewport()->setPalette(pal);
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(12);

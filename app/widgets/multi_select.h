@@ -34,8 +34,14 @@ public:
     TickRow(TickChoice choice, RxList<MultiSelectItem>* list, bool divider, QWidget* parent = nullptr);
     QCheckBox* checkBox() const { return m_box; }
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    void tap();
     QCheckBox* m_box;
+    RxList<MultiSelectItem>* m_list;
+    TickChoice m_choice;
 };
 
 // The dialogs' body: the rows in a scrolling column, "Cancel" (a third) and "Submit" (two thirds)
