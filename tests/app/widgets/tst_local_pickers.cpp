@@ -1,10 +1,12 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
+#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
+#include "app/platform/timing.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/picker_popup.h"
 #include "tests/support/test_main.h"
@@ -235,6 +237,62 @@ private Q_SLOTS:
         host.type(picker, text);
         QCOMPARE(titles(picker), expected);
         QCOMPARE(picker->isPopupOpen(), !expected.isEmpty());
+    }
+
+    void expenseCategoryShowsTheLatestSearch() {
+        timing::setScale(0.2);  // 250 ms becomes 50 ms
+        auto* inventory = Registry::instance().put<InventryController>();
+        // The first search answers late, after the second: its products must never show.
+        server->on(QStringLiteral("/product/search"), [](const kemora::test::RecordedRequest& r) {
+            const QString text = r.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
+            QJsonObject product{{"_id", QString(QStringLiteral("p-") + text)}, {"name", QString(QStringLiteral("Rent ") + text)}, {"sku", "S1"},
+                                {"isVariable", text == QLatin1String("b&c")},
+                                {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 120}}, QJsonObject{{"salePriceInc", 99}}}},
+                                {"isStockManaged", true}, {"inStock", 5}, {"unit", QJsonObject{{"shortName", "Nos"}}}};
+            auto answer = kemora::test::ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{product}}});
+            if (text == QLatin1String("a")) answer.delayMs = 400;
+            return answer;
+        });
+        auto searches = [this] {
+            QList<kemora::test::RecordedRequest> out;
+            for (const auto& r : server->requests)
+                if (r.path == QLatin1String("/product/search")) out.append(r);
+            return out;
+        };
+        Host host;
+        int textChanges = 0;
+        host.text.text.subscribe(&host.window, [&] { ++textChanges; });
+        auto* picker = ExpenseCategoryDropDownSearch(host.binding(), {});
+        host.place(picker);
+        QVERIFY(!picker->isPopupOpen());  // nothing for an empty text
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        QTRY_COMPARE(searches().size(), 1);
+        picker->lineEdit()->selectAll();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("b&c"));
+        QVERIFY(inventory->searchedProducts.isEmpty());  // emptied at once
+        QVERIFY(!picker->isPopupOpen());
+        QTRY_VERIFY(picker->isPopupOpen());
+        QCOMPARE(searches().last().rawQuery.left(17), QByteArray("search=b%26c&loca"));
+        QCOMPARE(titles(picker), QStringList{"Rent b&c"});
+        // A variable product shows only its code; stock as plain number and unit.
+        QCOMPARE(picker->rowAt(0).subtitle, QStringLiteral("(S1)"));
+        QCOMPARE(picker->rowAt(0).trailing, QStringLiteral("5.0 Nos"));
+        QTest::qWait(500);  // the late answer for "a" arrives and is dropped
+        QCOMPARE(titles(picker), QStringList{"Rent b&c"});
+        QCOMPARE(searches().size(), 2);
+        // The answers never wrote the field's text: only the four typed edits changed it.
+        QCOMPARE(textChanges, 4);
+        QCOMPARE(picker->text(), QStringLiteral("b&c"));
+        timing::setScale(1.0);
+    }
+
+    void expenseCategoryRows() {
+        auto row = expenseCategoryRow(ProductModel::fromJson(QJsonObject{
+            {"name", "Rent"}, {"sku", "R1"}, {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 120}}, QJsonObject{{"salePriceInc", 99}}}}}));
+        QCOMPARE(row.subtitle, QStringLiteral("120.0 (R1)"));  // the first line's price; no session: no symbol
+        QCOMPARE(row.trailing, QString());
+        row = expenseCategoryRow(ProductModel::fromJson(QJsonObject{{"name", "Rent"}, {"sku", "R1"}}));
+        QCOMPARE(row.subtitle, QStringLiteral("(R1)"));
     }
 
     void clearButtonOnlyReports() {
