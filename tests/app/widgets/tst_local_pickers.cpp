@@ -1,5 +1,6 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
+#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -294,6 +296,86 @@ private Q_SLOTS:
         QCOMPARE(row.trailing, QString());
         row = expenseCategoryRow(ProductModel::fromJson(QJsonObject{{"name", "Rent"}, {"sku", "R1"}}));
         QCOMPARE(row.subtitle, QStringLiteral("(R1)"));
+    }
+
+    void focusAfterChoice_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("stage: moves") << "stage" << "" << true;
+        QTest::newRow("department: stays") << "department" << "" << false;
+        QTest::newRow("stage group: stays") << "stageGroup" << "" << false;
+        QTest::newRow("permission: moves") << "permission" << "g" << true;
+        QTest::newRow("user mobile: stays") << "userMobile" << "g" << false;
+        QTest::newRow("location mobile: moves") << "locationMobile" << "" << true;
+        QTest::newRow("table: stays") << "table" << "" << false;
+    }
+    void focusAfterChoice() {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(bool, moves);
+        Host host;
+        FocusNode next;
+        const PickerBinding binding{&host.text, &host.focus, &next};
+        const auto many = named(3);
+        QStringList chosen;
+        auto note = [&chosen](const auto& r) { chosen << r.name.value_or(QString()); };
+        PickerCore* picker = nullptr;
+        if (kind == "stage") picker = ProjectStageDropDownSearch([&] { return records<ProjectStageModel>(many); }, binding, note);
+        if (kind == "department")
+            picker = HrmDepartmentDropDownSearch([&] { return records<HrmDepartmentModel>(many); }, binding, note);
+        if (kind == "stageGroup")
+            picker = ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); }, binding, note);
+        if (kind == "permission") picker = PermissionDropDownSearch([&] { return records<UserRoleModel>(many); }, binding, note);
+        if (kind == "userMobile") picker = UserDropDownSearchMobile([&] { return records<UserModel>(many); }, binding, note);
+        if (kind == "locationMobile") {
+            auto* state = Registry::instance().put<UserstateController>();
+            BusinessModel business;
+            business.locations = records<LocationModel>(many);
+            state->business.set(business);
+            picker = LocationDropDownSearchMobile(binding, note);
+        }
+        if (kind == "table") {
+            QTRY_COMPARE(Registry::instance().find<TablesController>()->tables.size(), 12);
+            picker = TableDropDownSearch(binding, 300, false, note);
+        }
+        QVERIFY(picker);
+        host.place(picker);
+        auto* after = new QLineEdit(&host.window);
+        host.window.layout()->addWidget(after);
+        next.focusRequests.subscribe(after, [after] { after->setFocus(); });
+        picker->lineEdit()->setFocus();
+        if (!text.isEmpty()) QTest::keyClicks(picker->lineEdit(), text);
+        QTRY_VERIFY(picker->isPopupOpen());
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(picker->text(), kind == "table" ? QStringLiteral("Table 0") : QStringLiteral("Group 0"));
+        QVERIFY(!picker->isPopupOpen());
+        QTRY_COMPARE(after->hasFocus(), moves);
+        QCOMPARE(picker->lineEdit()->hasFocus(), !moves);
+    }
+
+    void smallScreenLooks() {
+        Host host(QSize(420, 700));
+        auto* bom = BomDropDownSearchMobile([] { return records<BillOfMaterialModel>(named(6, "Assembly ")); }, host.binding(), {});
+        host.place(bom);
+        auto* label = bom->findChild<QLabel*>(QStringLiteral("floatingLabel"));
+        QVERIFY(label);
+        // Focused, the label rises above the text; the popup is 95 % of the window wide.
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("Select B.O.M"));
+        QTRY_VERIFY(bom->isPopupOpen());
+        QCOMPARE(bom->popup()->width(), int(420 * 0.95));
+        QVERIFY(QDir().mkpath(kemora::test::screenshotDir()));
+        QVERIFY(host.window.grab().toImage().save(kemora::test::screenshotDir() + QStringLiteral("/picker_mobile_420x700.png")));
+        // Resting and empty, the label stands where the hint would.
+        TextController otherText;
+        FocusNode otherFocus;
+        auto* staff = UserDropDownSearchMobile({}, {&otherText, &otherFocus, nullptr}, {});
+        host.window.layout()->addWidget(staff);
+        QCoreApplication::processEvents();
+        QVERIFY(!staff->findChild<QLabel*>(QStringLiteral("floatingLabel"))->isVisible());
+        QCOMPARE(staff->lineEdit()->placeholderText(), QStringLiteral("Select Staff"));
     }
 
     void clearButtonOnlyReports() {
