@@ -180,6 +180,13 @@ private Q_SLOTS:
         }();
         QTest::newRow("tables: every match") << "table" << "table 1" << QStringList{"Table 1", "Table 10", "Table 11"};
         QTest::newRow("tables: read-only offers nothing") << "tableReadOnly" << "" << QStringList{};
+        QStringList all22;
+        for (int i = 0; i < 22; ++i) all22 << QStringLiteral("Group %1").arg(i);
+        QTest::newRow("locations: all") << "location" << "" << all22;
+        QTest::newRow("locations: every match") << "location" << "1" << QStringList{"Group 1", "Group 10", "Group 11", "Group 12",
+                                                                                  "Group 13", "Group 14", "Group 15", "Group 16",
+                                                                                  "Group 17", "Group 18", "Group 19", "Group 21"};
+        QTest::newRow("locations mobile: all") << "locationMobile" << "" << all22;
     }
     void kindsOfferTheirShare() {
         QFETCH(QString, kind);
@@ -219,6 +226,13 @@ private Q_SLOTS:
         }
         if (kind == "department")
             picker = HrmDepartmentDropDownSearch([&] { return records<HrmDepartmentModel>(many); }, host.binding(), {});
+        if (kind == "location" || kind == "locationMobile") {
+            auto* state = Registry::instance().put<UserstateController>();
+            BusinessModel business;
+            business.locations = records<LocationModel>(many);
+            state->business.set(business);
+            picker = kind == "location" ? LocationDropDownSearch(host.binding(), {}) : LocationDropDownSearchMobile(host.binding(), {});
+        }
         if (kind == "shift") picker = HrmShiftDropDownSearch([&] { return records<HrmShiftModel>(many); }, host.binding(), {});
         if (kind == "stageGroup")
             picker = ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); }, host.binding(), {});
