@@ -1,0 +1,179 @@
+#include "app/widgets/pdf_preview_common.h"
+
+#include "app/helpers/filename_santizer.h"
+#include "app/helpers/ui/file_share.h"
+#include "app/platform/printing/ui/system_print_service.h"
+#include "app/routes/navigator.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+namespace {
+const QColor kBarColor(0x32, 0x36, 0x39);
+
+QPushButton* barButton(const QString& text, const QString& name, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; "
+                                    "padding: 6px 12px; font-size: 13px; } QPushButton:hover { background: #4a4f52; }"));
+    return b;
+}
+}  // namespace
+
+PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars, QWidget* parent)
+    : QWidget(parent), m_pdf(std::move(pdf)), m_title(std::move(title)) {
+    setObjectName(QStringLiteral("PdfPreviewCommon"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xE8, 0xE9, 0xEB));
+    setPalette(pal);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (showBars) column->addWidget(buildTopBar());
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pages"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget(scroll);
+    m_pages = new QVBoxLayout(body);
+    m_pages->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_pages->setSpacing(12);
+    m_pages->setContentsMargins(12, 12, 12, 12);
+    m_loading = new QLabel(QStringLiteral("Loading…"), body);
+    m_loading->setObjectName(QStringLiteral("loading"));
+    m_pages->addWidget(m_loading, 0, Qt::AlignCenter);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+    if (showBars) column->addWidget(buildActionBar());
+
+    m_buffer = new QBuffer(&m_pdf, this);
+    m_buffer->open(QIODevice::ReadOnly);
+    m_document = new QPdfDocument(this);
+    m_document->load(m_buffer);
+    if (m_document->status() == QPdfDocument::Status::Error || m_document->pageCount() == 0) {
+        m_loading->setText(QStringLiteral("This document cannot be shown"));
+    } else {
+        QTimer::singleShot(0, this, [this] { renderNext(); });
+    }
+}
+
+PdfPreviewCommon::~PdfPreviewCommon() = default;
+
+int PdfPreviewCommon::pageCount() const { return m_document ? m_document->pageCount() : 0; }
+
+bool PdfPreviewCommon::isLoading() const { return m_rendered < pageCount(); }
+
+QWidget* PdfPreviewCommon::buildTopBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("topBar"));
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, kBarColor);
+    bar->setPalette(pal);
+    bar->setFixedHeight(56);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(12, 0, 12, 0);
+    auto* back = barButton(QStringLiteral("←"), QStringLiteral("back"), bar);
+    back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton { background: rgba(255,255,255,0.12); border-radius: 8px; font-size: 18px; }"));
+    connect(back, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    auto* title = new QLabel(documentName(), bar);
+    title->setObjectName(QStringLiteral("title"));
+    title->setStyleSheet(QStringLiteral("color: white; font-size: 18pt; font-weight: 600;"));
+    row->addWidget(back);
+    row->addSpacing(12);
+    row->addWidget(title, 1);
+    return bar;
+}
+
+QWidget* PdfPreviewCommon::buildActionBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("actionBar"));
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, kBarColor);
+    bar->setPalette(pal);
+    bar->setFixedHeight(48);
+    auto* row = new QHBoxLayout(bar);
+    auto* printButton = barButton(QStringLiteral("Print"), QStringLiteral("print"), bar);
+    auto* shareButton = barButton(QStringLiteral("Share"), QStringLiteral("share"), bar);
+    auto* saveButton = barButton(QStringLiteral("Save"), QStringLiteral("save"), bar);
+    m_format = new QComboBox(bar);
+    m_format->setObjectName(QStringLiteral("format"));
+    m_format->addItems({QStringLiteral("A4"), QStringLiteral("A5")});
+    m_orientation = new QComboBox(bar);
+    m_orientation->setObjectName(QStringLiteral("orientation"));
+    m_orientation->addItems({QStringLiteral("Portrait"), QStringLiteral("Landscape")});
+    connect(printButton, &QPushButton::clicked, this, &PdfPreviewCommon::print);
+    connect(shareButton, &QPushButton::clicked, this, &PdfPreviewCommon::share);
+    connect(saveButton, &QPushButton::clicked, this, &PdfPreviewCommon::save);
+    for (QWidget* w : {static_cast<QWidget*>(printButton), static_cast<QWidget*>(shareButton),
+                       static_cast<QWidget*>(saveButton), static_cast<QWidget*>(m_format),
+                       static_cast<QWidget*>(m_orientation)}) {
+        row->addStretch(1);
+        row->addWidget(w);
+    }
+    row->addStretch(1);
+    return bar;
+}
+
+QPageLayout PdfPreviewCommon::printLayout() const {
+    const bool a5 = m_format && m_format->currentIndex() == 1;
+    const bool landscape = m_orientation && m_orientation->currentIndex() == 1;
+    return QPageLayout(QPageSize(a5 ? QPageSize::A5 : QPageSize::A4),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                       QPageLayout::Millimeter);
+}
+
+void PdfPreviewCommon::print() { printing::printPdfWithDialog(this, m_pdf, documentName(), printLayout()); }
+
+void PdfPreviewCommon::share() {
+    const QString name = sanitizeFilename(documentName()) + QStringLiteral(".pdf");
+    const QString path = writePrivateTempFile(name, m_pdf);
+    if (!path.isEmpty()) FileShare::current()->shareFile(path, m_title, documentName());
+}
+
+void PdfPreviewCommon::save() {
+    FileShare::current()->saveAs(this, m_pdf, sanitizeFilename(documentName()) + QStringLiteral(".pdf"));
+}
+
+void PdfPreviewCommon::renderNext() {
+    if (!m_document || m_rendered >= m_document->pageCount()) return;
+    if (m_rendered == 0) {
+        m_loading->hide();
+        m_renderWidth = std::clamp(width() - 60, 300, 900);
+    }
+    const QSizeF points = m_document->pagePointSize(m_rendered);
+    const double scale = points.width() > 0 ? m_renderWidth / points.width() : 1.0;
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (points * scale * ratio).toSize().expandedTo(QSize(1, 1));
+    QImage image = m_document->render(m_rendered, pixels);
+    image.setDevicePixelRatio(ratio);
+    auto* page = new QLabel(m_pages->parentWidget());
+    page->setObjectName(QStringLiteral("page%1").arg(m_rendered + 1));
+    page->setPixmap(QPixmap::fromImage(image));
+    page->setStyleSheet(QStringLiteral("background: white; border: 1px solid #c8c8c8;"));
+    m_pages->addWidget(page, 0, Qt::AlignHCenter);
+    ++m_rendered;
+    if (m_rendered < m_document->pageCount()) QTimer::singleShot(0, this, [this] { renderNext(); });
+}
+
+void PdfPreviewCommon::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+
+}  // namespace kemora

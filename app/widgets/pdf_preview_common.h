@@ -1,0 +1,56 @@
+// The page that shows a finished PDF before it is printed, shared or saved. With its bars on it has a
+// dark top bar ("#" and the title, a back button) and an action bar: print, share, save, the paper
+// choice (A4 or A5, 2 cm margins) and the orientation. The document is shown as it was produced: a
+// paper choice only changes how it is printed. The pages are drawn with QtPdf, one per event-loop turn.
+#pragma once
+
+#include <QByteArray>
+#include <QPageLayout>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QPdfDocument;
+class QVBoxLayout;
+class QBuffer;
+
+namespace kemora {
+
+class PdfPreviewCommon : public QWidget {
+    Q_OBJECT
+public:
+    PdfPreviewCommon(QByteArray pdf, QString title, bool showBars, QWidget* parent = nullptr);
+    ~PdfPreviewCommon() override;
+
+    int pageCount() const;
+    int renderedPages() const { return m_rendered; }
+    bool isLoading() const;
+    // The layout the print action uses: the chosen paper and orientation with 2 cm margins.
+    QPageLayout printLayout() const;
+    QString documentName() const { return QLatin1Char('#') + m_title; }
+
+    void print();
+    void share();
+    void save();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void renderNext();
+    QWidget* buildTopBar();
+    QWidget* buildActionBar();
+
+    QByteArray m_pdf;
+    QString m_title;
+    QBuffer* m_buffer = nullptr;
+    QPdfDocument* m_document = nullptr;
+    QVBoxLayout* m_pages = nullptr;
+    QLabel* m_loading = nullptr;
+    QComboBox* m_format = nullptr;
+    QComboBox* m_orientation = nullptr;
+    int m_rendered = 0;
+    int m_renderWidth = 0;
+};
+
+}  // namespace kemora
