@@ -1,0 +1,122 @@
+// Loopback receipt printers, a listener that never accepts, a recording system-print service and a
+// session with printers: the pieces the printing tests share.
+#pragma once
+
+#include "app/data/models/printer_model.h"
+#include "app/platform/printing/thermal_printer_manager.h"
+#include "app/platform/printing/ui/system_print_service.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kemora::test {
+
+// A network receipt printer on a free loopback port: takes every connection and keeps what it read.
+class LoopbackPrinter : public QObject {
+public:
+    explicit LoopbackPrinter(const QString& address = QStringLiteral("127.0.0.1")) {
+        QVERIFY(m_server.listen(QHostAddress(address), 0));
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                ++connections;
+                QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] { received += s->readAll(); });
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QByteArray received;
+    int connections = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+// A listener whose accept queue is full and that never accepts: a connect to it hangs until the
+// caller's time-out (the first connection fills the queue of a zero backlog).
+class DeadListener {
+public:
+    explicit DeadListener(const char* address = "127.0.0.3") {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        ::inet_pton(AF_INET, address, &addr.sin_addr);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_fd, 0);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_filler.connectToHost(QHostAddress(QString::fromLatin1(address)), m_port);
+        m_filler.waitForConnected(1000);
+    }
+    ~DeadListener() {
+        m_filler.abort();
+        ::close(m_fd);
+    }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+    QTcpSocket m_filler;
+};
+
+// Records the PDFs handed to system printers instead of printing them.
+class RecordingPrintService : public printing::SystemPrintService {
+public:
+    struct Job {
+        QString printer;
+        QByteArray pdf;
+        QString jobName;
+    };
+    RecordingPrintService() { install(this); }
+    ~RecordingPrintService() override { uninstall(this); }
+    QCoro::Task<printing::TransportResult> printPdf(QString printerName, QByteArray pdf, QString jobName) override {
+        jobs.append({printerName, pdf, jobName});
+        co_return printing::TransportResult::success();
+    }
+    QList<Job> jobs;
+};
+
+// A USB printer that records the raw jobs it got.
+class RecordingTransport : public printing::ThermalTransport {
+public:
+    explicit RecordingTransport(QList<QByteArray>* sink, bool reachable = true) : m_sink(sink), m_reachable(reachable) {}
+    QCoro::Task<printing::TransportResult> open(int) override {
+        m_open = m_reachable;
+        co_return m_reachable ? printing::TransportResult::success()
+                              : printing::TransportResult::failure(QStringLiteral("no such printer"));
+    }
+    QCoro::Task<printing::TransportResult> send(QByteArray bytes, int) override {
+        m_sink->append(bytes);
+        co_return printing::TransportResult::success();
+    }
+    void close() override { m_open = false; }
+    bool isOpen() const override { return m_open; }
+
+private:
+    QList<QByteArray>* m_sink;
+    bool m_reachable;
+    bool m_open = false;
+};
+
+inline PrinterModel printer(const QString& name, const QString& type, const QString& roles, qint64 method = 0,
+                            const QString& address = {}) {
+    PrinterModel p;
+    p.name = name;
+    p.type = QStringLiteral("PrinterType.") + type;
+    p.method = method;
+    if (!address.isEmpty()) p.address = address;
+    p.isForInvoice = roles.contains('I');
+    p.isForKot = roles.contains('K');
+    p.isForBarcode = roles.contains('B');
+    p.isForReports = roles.contains('R');
+    return p;
+}
+
+}  // namespace kemora::test

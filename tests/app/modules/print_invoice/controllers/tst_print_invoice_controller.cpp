@@ -1,0 +1,389 @@
+// The printer dispatch against real loopback printers: each printer gets only its own job, a dead
+// printer gives one warning within the (shortened) time-out while the window keeps running and the
+// others are still served; kitchen tickets, the drawer pulse, report prints and invoices with PDFs.
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/platform/escpos/escpos_generator.h"
+#include "app/platform/escpos/escpos_profile.h"
+#include "app/platform/printing/tcp_transport.h"
+#include "app/platform/registry.h"
+#include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+using namespace kemora;
+using namespace kemora::printing;
+namespace pdfprobe = kemora::test::pdfprobe;
+using test::printer;
+
+namespace {
+
+QByteArray receiptSaying(const QString& line) {
+    escpos::EscPosGenerator g(escpos::PaperSize::mm80, *escpos::CapabilityProfile::load(QStringLiteral("default")),
+                              escpos::EscPosDialect::firstGeneration);
+    escpos::EscPosJob job(g);
+    job.append(g.text(line, escpos::PosStyles{}));
+    return job.finish().bytes;
+}
+
+QStringList printedLines(const QByteArray& bytes) {
+    const escpos_test::Printout p = escpos_test::decode(bytes);
+    QStringList out;
+    for (const escpos_test::PrintedLine& l : p.lines)
+        if (!l.isBlank()) out << l.text().trimmed();
+    return out;
+}
+
+TemplateWidgetModel posNode(const char* type) {
+    TemplateWidgetModel n(QStringLiteral("n"));
+    n.type = QString::fromUtf8(type);
+    return n;
+}
+
+// A kitchen-ticket receipt template: the ticket numbers, then the items with their quantities.
+TemplateModel kotReceiptTemplate() {
+    TemplateWidgetModel number = posNode("text");
+    number.value = QStringLiteral("KOT $kotNumber");
+    TemplateWidgetModel table = posNode("table");
+    TemplateWidgetModel name = posNode("column");
+    name.flex = 9;
+    name.value = QStringLiteral("$itemName");
+    name.title = QStringLiteral("Item");
+    TemplateWidgetModel qty = posNode("column");
+    qty.flex = 3;
+    qty.value = QStringLiteral("$qty");
+    qty.title = QStringLiteral("Qty");
+    table.children = {name, qty};
+    table.tableStyles = {posNode("headerStyle"), posNode("itemStyle")};
+    TemplateModel t;
+    t.id = QStringLiteral("kotpos1");
+    t.type = QStringLiteral("KotPos");
+    t.widgetLines = {number, table};
+    return t;
+}
+
+TemplateModel invoiceReceiptTemplate() {
+    TemplateWidgetModel line = posNode("text");
+    line.value = QStringLiteral("Receipt $invoiceNumber");
+    TemplateModel t;
+    t.id = QStringLiteral("invpos1");
+    t.type = QStringLiteral("InvoicePos");
+    t.widgetLines = {line};
+    return t;
+}
+
+OrderModel orderWithTwoTickets() {
+    OrderModel order;
+    order.id = QStringLiteral("o1");
+    order.kotNos = {QStringLiteral("12"), QStringLiteral("13")};
+    sale_model::ItemLine tea;
+    tea.product = test::fromJsonText<ProductModel>(R"({"name":"Masala Tea"})");
+    tea.quantity = 2;
+    sale_model::ItemLine unnamed;  // a line without a product
+    unnamed.quantity = 1;
+    order.itemLines = {tea, unnamed};
+    return order;
+}
+
+}  // namespace
+
+class TestPrintInvoiceController : public QObject {
+    Q_OBJECT
+    UserstateController* m_session = nullptr;
+    QHash<QString, quint16> m_ports;
+    QList<QByteArray> m_usbJobs;
+
+    void setPrinters(QList<PrinterModel> printers, bool pos = true, bool pdf = false) {
+        m_session->printers.assign(printers);
+        SettingsModel settings;
+        settings.printer.emplace().isPosPrinterActive = pos;
+        settings.printer->isPdfPrinterActive = pdf;
+        m_session->settingsModel.set(settings);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_session = Registry::instance().put<UserstateController>();
+        BusinessModel business;
+        business.name = QStringLiteral("My Shop");
+        m_session->business.set(business);
+        m_ports.clear();
+        m_usbJobs.clear();
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        manager.reset();
+        manager.setConnectTimeoutMs(400);
+        manager.setSendTimeoutMs(2000);
+        manager.setNetworkPortResolver([this](const QString& address) { return m_ports.value(address, 9); });
+        manager.setTransportFactory([this](const PrinterEndpoint& e) -> std::shared_ptr<ThermalTransport> {
+            if (e.type == TransportType::usb)
+                return std::make_shared<test::RecordingTransport>(&m_usbJobs, e.name != QLatin1String("Gone"));
+            return std::make_shared<TcpTransport>(e.address, e.port);
+        });
+    }
+    void cleanup() {
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        manager.reset();
+        manager.setTransportFactory({});
+        manager.setNetworkPortResolver({});
+        manager.setConnectTimeoutMs(kConnectTimeoutMs);
+        Registry::instance().remove<UserstateController>(true);
+    }
+
+    // Two printers on one transport type each receive only their own job, over their own connection.
+    void twoNetworkPrintersGetOnlyTheirJobs() {
+        test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
+        test::LoopbackPrinter kitchen(QStringLiteral("127.0.0.2"));
+        m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}, {QStringLiteral("127.0.0.2"), kitchen.port()}};
+        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Kitchen", "network", "K", 0, "127.0.0.2")});
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        DispatchReport r = test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-1"), {}, "INV-1", false, true,
+                                                                 false, false));
+        QCOMPARE(r.deliveredCount(), 1);
+        r = test::await(dispatch.sendBytesToPrint(receiptSaying("Ticket 12"), {}, "KOT 12", false, false, true, false));
+        QCOMPARE(r.deliveredCount(), 1);
+        QVERIFY(test::waitUntil([&] { return !counter.received.isEmpty() && !kitchen.received.isEmpty(); }));
+        QTest::qWait(50);
+        QCOMPARE(printedLines(counter.received), QStringList{"Invoice INV-1"});
+        QCOMPARE(printedLines(kitchen.received), QStringList{"Ticket 12"});
+        QCOMPARE(counter.connections, 1);
+        QCOMPARE(kitchen.connections, 1);
+        QVERIFY(toasts.messages().isEmpty());
+    }
+
+    // A printer that never answers: one warning within the time-out, the window's loop keeps ticking,
+    // and the live printer of the same job still prints.
+    void deadPrinterWarnsAndOthersAreServed_data() {
+        QTest::addColumn<bool>("refusing");
+        QTest::newRow("never accepts") << false;
+        QTest::newRow("refuses") << true;
+    }
+    void deadPrinterWarnsAndOthersAreServed() {
+        QFETCH(bool, refusing);
+        test::DeadListener dead("127.0.0.3");
+        quint16 deadPort = dead.port();
+        if (refusing) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+            deadPort = probe.serverPort();  // closed again when `probe` goes: nothing listens there
+        }
+        test::LoopbackPrinter live(QStringLiteral("127.0.0.1"));
+        const QString deadAddress = QStringLiteral("127.0.0.3");
+        m_ports = {{QStringLiteral("127.0.0.1"), live.port()}, {deadAddress, deadPort}};
+        setPrinters({printer("Dead", "network", "I", 0, deadAddress), printer("Live", "network", "I", 0, "127.0.0.1")});
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        const bool opened = test::await(dispatch.openCashDrawer());
+        const qint64 took = clock.elapsed();
+        ticker.stop();
+        QVERIFY(opened);
+        QVERIFY2(took < 3000, qPrintable(QString::number(took)));
+        if (!refusing) QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // ~400 ms of waiting, loop alive
+        QCOMPARE(toasts.messages(), QStringList{"Printer Dead not reachable"});
+        QVERIFY(test::waitUntil([&] { return live.received.size() >= 5; }));
+        QCOMPARE(live.received, QByteArray::fromHex("1b70303330"));
+    }
+
+    // The drawer pulse reaches only the printers the rule names; with none reachable nothing claims it opened.
+    void drawerReachesOnlyInvoicePrinters() {
+        test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
+        test::LoopbackPrinter kitchen(QStringLiteral("127.0.0.2"));
+        m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}, {QStringLiteral("127.0.0.2"), kitchen.port()}};
+        // POS switch off, PDF switch on: only the USB PDF invoice printer takes the pulse.
+        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Kitchen", "network", "K", 0, "127.0.0.2"),
+                     printer("Desk", "usb", "I", 1), printer("Labels", "usb", "B", 1)},
+                    false, true);
+        PrintInvoiceControllerV2 dispatch;
+        QVERIFY(test::await(dispatch.openCashDrawer()));
+        QCOMPARE(m_usbJobs, QList<QByteArray>{QByteArray::fromHex("1b70303330")});
+        QTest::qWait(50);
+        QVERIFY(counter.received.isEmpty());
+        QVERIFY(kitchen.received.isEmpty());
+        // Both switches on: the network invoice printer as well, never the kitchen one.
+        setPrinters(m_session->printers.value(), true, true);
+        QVERIFY(test::await(dispatch.openCashDrawer()));
+        QVERIFY(test::waitUntil([&] { return counter.received.size() == 5; }));
+        QCOMPARE(counter.received, QByteArray::fromHex("1b70303330"));
+        QCOMPARE(m_usbJobs.size(), 2);
+        QVERIFY(kitchen.received.isEmpty());
+        // No invoice printer at all: nothing is sent and the answer says so.
+        setPrinters({printer("Kitchen", "network", "K", 0, "127.0.0.2")});
+        QVERIFY(!test::await(dispatch.openCashDrawer()));
+    }
+
+    void kitchenTicketFromOrder() {
+        test::LoopbackPrinter kitchen(QStringLiteral("127.0.0.2"));
+        m_ports = {{QStringLiteral("127.0.0.2"), kitchen.port()}};
+        setPrinters({printer("Kitchen", "network", "K", 0, "127.0.0.2"), printer("Pass", "usb", "K", 1)}, true, true);
+        m_session->kotPOSTemplateList.assign({kotReceiptTemplate()});
+        m_session->defaultKotPOSTemplateId.set(QStringLiteral("kotpos1"));
+        test::RecordingPrintService system;
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        test::await(dispatch.printKotFromOrder(orderWithTwoTickets()));
+        QVERIFY(test::waitUntil([&] { return kitchen.received.size() > 20; }));
+        QTest::qWait(50);
+        const QStringList lines = printedLines(kitchen.received);
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
+        QCOMPARE(lines[0], QStringLiteral("KOT 12, 13"));
+        QVERIFY2(lines.join('|').contains(QLatin1String("Masala Tea")), qPrintable(lines.join('|')));
+        QCOMPARE(toasts.messages().first(), QStringLiteral("INITED POS KOT TEMPLATE, kotpos1"));
+        // No default KOT page template: the PDF printer gets nothing, and says why, while the receipt printed.
+        QVERIFY(system.jobs.isEmpty());
+        QVERIFY(toasts.messages().contains(QStringLiteral("No default KOT template; choose one in settings")));
+
+        // The ticket's fields as the dispatch builds them.
+        const KotModel kot = order_model::kotFromOrder(orderWithTwoTickets());
+        QCOMPARE(kot.kotNo, QStringLiteral("12, 13"));
+        QCOMPARE(kot.orderItems.size(), 2);
+        QCOMPARE(kot.orderItems[1].name, QString());
+        QCOMPARE(kot.orderItems[1].quantity, 1.0);
+
+        toasts.clear();
+        OrderModel noId = orderWithTwoTickets();
+        noId.id.reset();
+        const DispatchReport none = test::await(dispatch.printKotFromOrder(noId));
+        QVERIFY(none.outcomes.isEmpty());
+        QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
+    }
+
+    void reportPrintsAreTitledReports() {
+        test::LoopbackPrinter office(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), office.port()}};
+        setPrinters({printer("Office", "network", "R", 0, "127.0.0.1"), printer("Laser", "usb", "R", 1),
+                     printer("Counter", "usb", "I", 1)},
+                    true, true);
+        test::RecordingPrintService system;
+        PrintInvoiceControllerV2 dispatch;
+        bool called = false;
+        test::await(dispatch.printReports(receiptSaying("Day total"), "%PDF-report", [&] { called = true; }));
+        QVERIFY(called);
+        QCOMPARE(system.jobs.size(), 1);
+        QCOMPARE(system.jobs[0].printer, QStringLiteral("Laser"));
+        QCOMPARE(system.jobs[0].jobName, QStringLiteral("My Shop Reports"));
+        QCOMPARE(system.jobs[0].pdf, QByteArray("%PDF-report"));
+        QVERIFY(test::waitUntil([&] { return !office.received.isEmpty(); }));
+        QTest::qWait(30);
+        QCOMPARE(printedLines(office.received), QStringList{"Day total"});
+    }
+
+    // An invoice: the PDF to the system printer under "‹business› ‹number›", the receipt to the thermal
+    // printer; each side independent of the other's failure.
+    void invoicePdfAndReceipt() {
+        test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}};
+        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("A4 Laser", "usb", "I", 1)}, true, true);
+        TemplateModel page = test::engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"),
+                                                 {test::engine::text(QStringLiteral("TAX INVOICE"))});
+        page.id = QStringLiteral("inv1");
+        m_session->invoiceTemplateList.assign({page});
+        m_session->defaultInvoiceTemplateId.set(QStringLiteral("inv1"));
+        m_session->invoicePOSTemplateList.assign({invoiceReceiptTemplate()});
+        m_session->defaultInvoicePOSTemplateId.set(QStringLiteral("invpos1"));
+        SaleModel sale = test::fixtureSale();
+        sale.invoiceNo = QStringLiteral("INV-1");
+        test::RecordingPrintService system;
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        int callbacks = 0;
+        DispatchReport r = test::await(dispatch.printInvoice(sale, [&] { ++callbacks; }));
+        QCOMPARE(callbacks, 1);
+        QCOMPARE(r.deliveredCount(), 2);
+        QCOMPARE(system.jobs.size(), 1);
+        QCOMPARE(system.jobs[0].printer, QStringLiteral("A4 Laser"));
+        QCOMPARE(system.jobs[0].jobName, QStringLiteral("My Shop INV-1"));
+        pdfprobe::Probe probe;
+        QVERIFY(pdfprobe::Probe::text(probe.write(system.jobs[0].pdf)).contains(QLatin1String("TAX INVOICE")));
+        QVERIFY(test::waitUntil([&] { return !counter.received.isEmpty(); }));
+        QTest::qWait(30);
+        QCOMPARE(printedLines(counter.received), QStringList{"Receipt INV-1"});
+        QVERIFY(toasts.messages().isEmpty());
+
+        // A design that is not in the list: the PDF fails with its message, the receipt still prints,
+        // and the caller's completion does not run.
+        counter.received.clear();
+        system.jobs.clear();
+        r = test::await(dispatch.printInvoice(sale, [&] { ++callbacks; }, QStringLiteral("missing")));
+        QCOMPARE(callbacks, 1);
+        QCOMPARE(toasts.messages(), QStringList{"Error Printing, Contact Support"});
+        QVERIFY(system.jobs.isEmpty());
+        QVERIFY(test::waitUntil([&] { return !counter.received.isEmpty(); }));
+
+        // No receipt template: the PDF still prints.
+        toasts.clear();
+        m_session->defaultInvoicePOSTemplateId.set(QStringLiteral("gone"));
+        r = test::await(dispatch.printInvoice(sale));
+        QCOMPARE(system.jobs.size(), 1);
+        QCOMPARE(toasts.messages(), QStringList{"No default POS receipt template: choose one in the template gallery"});
+
+        // No business name: "Kemora" and the number.
+        BusinessModel unnamed;
+        m_session->business.set(unnamed);
+        system.jobs.clear();
+        test::await(dispatch.sendBytesToPrint({}, "%PDF-x", "INV-9", false, true, false, false));
+        QCOMPARE(system.jobs.at(0).jobName, QStringLiteral("Kemora INV-9"));
+
+        toasts.clear();
+        sale.id.reset();
+        test::await(dispatch.printInvoice(sale));
+        QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
+    }
+
+    // Designer test prints: a page template only reaches PDF invoice printers, a receipt template only
+    // the ESC/POS ones.
+    void designerTestPrints() {
+        test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}};
+        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Desk", "usb", "I", 0),
+                     printer("Laser", "usb", "I", 1)},
+                    true, true);
+        test::RecordingPrintService system;
+        PrintInvoiceControllerV2 dispatch;
+        test::await(dispatch.printForInvoiceDesignStudio(true, "%PDF-sample"));
+        QCOMPARE(system.jobs.size(), 1);
+        QCOMPARE(system.jobs[0].jobName, QStringLiteral("My Shop 0"));
+        QVERIFY(m_usbJobs.isEmpty());
+        const QByteArray bytes = receiptSaying("Sample");
+        const DispatchReport r = test::await(dispatch.printForPosDesignStudio(bytes));
+        QCOMPARE(r.deliveredCount(), 2);
+        QCOMPARE(m_usbJobs, QList<QByteArray>{bytes});
+        QCOMPARE(system.jobs.size(), 1);
+        QVERIFY(test::waitUntil([&] { return counter.received.size() == bytes.size(); }));
+        test::ToastRecorder toasts;
+        test::await(dispatch.printForInvoiceDesignStudio(false, "%PDF-sample"));
+        QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
+    }
+
+    // Connecting from the printers screen: each printer answers for itself.
+    void connectWarnsPerUnreachablePrinter() {
+        test::LoopbackPrinter live(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), live.port()}};
+        setPrinters({printer("Live", "network", "I", 0, "127.0.0.1"), printer("Gone", "usb", "K"),
+                     printer("Odd", "serial", "I")});
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        test::await(dispatch.connectPosPrinter());
+        QCOMPARE(toasts.messages(), QStringList{"Printer Gone not reachable"});
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        const PrinterEndpoint liveEnd = *endpointOf(m_session->printers.value()[0], live.port());
+        QVERIFY(manager.isConnected(liveEnd));
+        dispatch.disconnectPosPrinter();
+        QVERIFY(!manager.isConnected(liveEnd));
+    }
+};
+
+KEMORA_TEST_MAIN(TestPrintInvoiceController)
+#include "tst_print_invoice_controller.moc"

@@ -1,0 +1,103 @@
+// PDFs on a system printer: a PDF-file QPrinter takes the place of the device, and poppler reads the
+// printed file back (job name, A4, 2 cm margins, the pages drawn).
+#include "app/platform/printing/ui/system_print_service.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QRegularExpression>
+
+using namespace kemora;
+using namespace kemora::printing;
+namespace pdfprobe = kemora::test::pdfprobe;
+
+namespace {
+
+// A two-page A4 document whose pages are black from edge to edge, so the margins show on paper.
+QByteArray blackPages(int pages) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&writer);
+    for (int i = 0; i < pages; ++i) {
+        if (i) writer.newPage();
+        p.fillRect(QRect(QPoint(0, 0), QSize(writer.width(), writer.height())), Qt::black);
+    }
+    p.end();
+    return bytes;
+}
+
+}  // namespace
+
+class TestSystemPrint : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void directPrintToPdfPrinter() {
+        pdfprobe::Probe probe;
+        const QString out = probe.write(QByteArray(), QStringLiteral("printed.pdf"));
+        QtSystemPrintService service;
+        QString askedFor;
+        service.printerFactory = [out, &askedFor](const QString& name) {
+            askedFor = name;
+            auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(out);
+            return printer;
+        };
+        const TransportResult r =
+            test::await(service.printPdf(QStringLiteral("Office Laser"), blackPages(2), QStringLiteral("My Shop INV-1")));
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(askedFor, QStringLiteral("Office Laser"));
+        const QString info = QString::fromUtf8(pdfprobe::Probe::run(QStringLiteral("pdfinfo"), {out}));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+My Shop INV-1\n"))), qPrintable(info));
+        const QList<QSizeF> sizes = pdfprobe::Probe::pageSizes(out);
+        QCOMPARE(sizes.size(), 2);
+        QVERIFY(qAbs(sizes[0].width() - 595.28) < 1 && qAbs(sizes[0].height() - 841.89) < 1);
+        // 2 cm margins: at 72 dpi (1 px a point) the page is white for ~56.7 px from each edge, black inside.
+        pdfprobe::Probe::run(QStringLiteral("pdftoppm"), {"-r", "72", "-png", "-f", "1", "-l", "1", out, out + "-p"});
+        const QImage page(out + "-p-1.png");
+        QVERIFY(!page.isNull());
+        QVERIFY(!pdfprobe::Probe::dark(page, 30, 30));
+        QVERIFY(!pdfprobe::Probe::dark(page, 297, 30));
+        QVERIFY(!pdfprobe::Probe::dark(page, 30, 420));
+        QVERIFY(pdfprobe::Probe::dark(page, 297, 420));
+        QVERIFY(pdfprobe::Probe::dark(page, 62, 62));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::addColumn<bool>("withPrinter");
+        QTest::newRow("not a pdf") << QByteArray("hello") << true;
+        QTest::newRow("no such system printer") << blackPages(1) << false;
+    }
+    void failures() {
+        QFETCH(QByteArray, pdf);
+        QFETCH(bool, withPrinter);
+        pdfprobe::Probe probe;
+        QtSystemPrintService service;
+        if (withPrinter) {
+            const QString out = probe.write(QByteArray(), QStringLiteral("x.pdf"));
+            service.printerFactory = [out](const QString&) {
+                auto printer = std::make_unique<QPrinter>();
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(out);
+                return printer;
+            };
+        }
+        const TransportResult r = test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
+        QVERIFY(!r.ok);
+        QVERIFY(!r.error.isEmpty());
+    }
+};
+
+KEMORA_TEST_MAIN(TestSystemPrint)
+#include "tst_system_print.moc"
