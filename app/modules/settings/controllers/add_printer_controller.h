@@ -1,0 +1,66 @@
+// The printer set-up page's state and actions: the devices of a transport type, the selected printer,
+// connect and disconnect through the one thermal-printer manager, the test ticket and the hand-over of
+// the printer record. The page is marked connected only when a connect succeeded.
+#pragma once
+
+#include "app/data/models/printer_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/printing/thermal_transport.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <optional>
+
+namespace kemora {
+
+// A found or typed printer, whatever its transport.
+struct BluetoothPrinter {
+    QString name;
+    QString address;
+    QString port;
+    printing::TransportType type = printing::TransportType::usb;
+    bool operator==(const BluetoothPrinter&) const = default;
+};
+
+class AddPrinterController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+
+    Rx<printing::TransportType> printerType{printing::TransportType::usb};
+    Rx<bool> connected{false};
+    RxList<BluetoothPrinter> devices;
+    Rx<std::optional<BluetoothPrinter>> selectedPrinter;
+    Rx<QString> addressText;
+    Rx<QString> portText{QStringLiteral("9100")};
+
+    void onInit() override;
+
+    QCoro::Task<> startDiscovery();
+    QCoro::Task<> setPrinterType(printing::TransportType type);
+    QCoro::Task<> selectPrinter(BluetoothPrinter printer);
+    QCoro::Task<> onAddressTyped(QString text);
+    QCoro::Task<> onPortTyped(QString text);
+    QCoro::Task<> connectPrinter();
+    void disconnectPrinter();
+    // "Test" on a line: only the selected printer's line prints.
+    QCoro::Task<bool> testLine(BluetoothPrinter entry);
+    // "Print test ticket" of the network mode.
+    QCoro::Task<bool> printTestTicketFromFields();
+    QCoro::Task<bool> printTestTicket();
+    // "Add": the record goes to the settings controller.
+    void addPrinter();
+
+    // Whether a line shows the check mark of the selected printer.
+    bool isSelected(const BluetoothPrinter& entry) const;
+    // The test ticket for a transport: "Test Print" centred, "Product 1", "Product 2", then the feed and
+    // cut of that transport.
+    static QByteArray testTicketBytes(printing::TransportType type);
+    static PrinterModel printerModelOf(const BluetoothPrinter& printer);
+
+private:
+    printing::PrinterEndpoint endpointOf(const BluetoothPrinter& printer) const;
+    int m_discovery = 0;  // a newer discovery makes an older answer stale
+};
+
+}  // namespace kemora
