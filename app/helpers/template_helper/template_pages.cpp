@@ -6,6 +6,7 @@
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_text.h"
 
+#include <algorithm>
 #include <QtMath>
 
 namespace kemora {
@@ -115,7 +116,9 @@ QCoro::Task<DocumentResult> itemPaged(Paged kind, std::shared_ptr<DocumentState>
     const double margin = templ.margin.value_or(0);
     const qint64 perPage = linesPerPage(templ);
     const qint64 hsnPerPage = hsnLinesPerPage(templ);
-    const int itemPages = int(pagesFor(countedLines(kind, state->data), perPage));
+    // A voucher without lines still prints its page (header, party, totals): an empty voucher is a
+    // document, not nothing.
+    const int itemPages = std::max(kind == Paged::Voucher ? 1 : 0, int(pagesFor(countedLines(kind, state->data), perPage)));
     const bool invoiceLike = kind == Paged::Invoice || kind == Paged::Purchase;
     const qint64 hsnLines =
         invoiceLike && templ.isHsnSummary.value_or(false) ? hsnSummaryLines(kind, state->data) : 0;

@@ -366,7 +366,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("documentKind");
         QTest::addColumn<QString>("error");
-        QTest::newRow("voucher without lines") << "Voucher" << "A4" << "voucher" << "Nothing to print";
+        QTest::newRow("voucher without lines is one page") << "Voucher" << "A4" << "voucher" << "";
         QTest::newRow("invoice given a ticket") << "Invoice" << "A4" << "kot"
                                                 << "The document does not match the template type \"Invoice\"";
         QTest::newRow("KOT given a sale") << "KOT" << "A4" << "sale"

@@ -109,10 +109,12 @@ private Q_SLOTS:
         QCOMPARE(r.pageCount, 2);  // 10 a page
         Probe probe;
         QVERIFY(test::engine::pageTexts(probe, r.bytes)[0].contains(QLatin1String("Page 1 of 2")));
+        // A voucher without lines is still one page.
         v.transactionLines = QList<transaction_model::TransactionModel>();
         r = print(t, v);
-        QCOMPARE(r.error, TemplateHelper::nothingToPrintMessage());
-        QVERIFY(r.bytes.isEmpty());
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.pageCount, 1);
+        QVERIFY(test::engine::pageTexts(probe, r.bytes)[0].contains(QLatin1String("Page 1 of 1")));
     }
 
     void textSuffix_data() {

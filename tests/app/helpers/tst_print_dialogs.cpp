@@ -1,0 +1,349 @@
+// The print-and-share dialogs over the real navigator, offscreen: templates offered by sub-type with the
+// default ticked, Yes / Open / Preview / Share reaching the dispatch, the opener and the share recorder,
+// safe file names from hostile business names and numbers, no action without a template; screenshots
+// of both dialogs and of the PDF preview at 1366 × 768 and small.
+#include "app/helpers/ui/file_share.h"
+#include "app/helpers/ui/pdf_helper.h"
+#include "app/helpers/ui/pos_print_dialog.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/routes/navigator.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace kemora;
+Q_DECLARE_METATYPE(kemora::SaleModel)
+namespace pdfprobe = kemora::test::pdfprobe;
+
+namespace {
+
+class RecordingShare : public FileShare {
+public:
+    RecordingShare() { install(this); }
+    ~RecordingShare() override { uninstall(this); }
+    struct Shared {
+        QString path, subject, text;
+    };
+    void shareFile(const QString& path, const QString& subject, const QString& text) override {
+        shared.append({path, subject, text});
+    }
+    void openPdf(const QByteArray& bytes, const QString& fileName) override { opened.append({fileName, bytes}); }
+    QCoro::Task<QString> saveToDownloads(QByteArray bytes, QString fileName) override {
+        downloads.append({fileName, bytes});
+        co_return QStringLiteral("/downloads/") + fileName;
+    }
+    void saveAs(QWidget*, const QByteArray&, const QString& fileName) override { savedAs.append(fileName); }
+    QList<Shared> shared;
+    QList<QPair<QString, QByteArray>> opened, downloads;
+    QStringList savedAs;
+};
+
+TemplateModel invoiceTemplate(const QString& id, const QString& title, const QString& subType, bool isDefault = false) {
+    TemplateModel t = test::engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"),
+                                          {test::engine::text(QStringLiteral("TAX INVOICE ") + title)});
+    t.id = id;
+    t.title = title;
+    if (!subType.isNull()) t.subType = subType;
+    t.isDefault = isDefault;
+    return t;
+}
+
+SaleModel sale(const QString& saleType, const QString& status, bool isReturn = false, bool quotation = false) {
+    SaleModel s;
+    s.saleType = saleType;
+    s.status = status;
+    s.isSaleReturn = isReturn;
+    s.isQuotation = quotation;
+    return s;
+}
+
+}  // namespace
+
+class TestPrintDialogs : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TempEnv> m_env;
+    std::unique_ptr<QWidget> m_host;
+    std::unique_ptr<Navigator> m_nav;
+    UserstateController* m_session = nullptr;
+
+    QWidget* top() const { return m_nav->currentWidget(); }
+    template <class W = QWidget>
+    W* inTop(const char* name) const {
+        return top() ? top()->findChild<W*>(QLatin1String(name)) : nullptr;
+    }
+    void click(const char* name) {
+        auto* b = inTop<QPushButton>(name);
+        QVERIFY2(b, name);
+        QVERIFY(b->isEnabled());
+        b->click();
+    }
+    void shoot(const QString& file) {
+        QCoreApplication::processEvents();
+        const QImage shot = m_host->grab().toImage();
+        QVERIFY(!shot.isNull());
+        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
+    }
+
+private Q_SLOTS:
+    void init() {
+        Registry::instance().reset();
+        m_env = std::make_unique<test::TempEnv>();
+        m_host = std::make_unique<QWidget>();
+        m_host->setAutoFillBackground(true);
+        m_host->resize(1366, 768);
+        m_host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
+        Navigator::setInstance(m_nav.get());
+        m_nav->push([] { return new QLabel(QStringLiteral("Screen")); });
+        m_session = Registry::instance().put<UserstateController>();
+        BusinessModel business;
+        business.name = QStringLiteral("Shop/Branch: 1");
+        m_session->business.set(business);
+        m_session->invoiceTemplateList.assign({invoiceTemplate("t0", "Plain", QString()), invoiceTemplate("t1", "Final A4", "Final", true),
+                                               invoiceTemplate("t2", "Draft copy", "Draft"), invoiceTemplate("t3", "Credit", "Credit Note"),
+                                               invoiceTemplate("t4", "Quote", "Quotation")});
+        m_session->printers.assign({test::printer("A4 Laser", "usb", "I", 1)});
+        SettingsModel settings;
+        settings.printer.emplace().isPdfPrinterActive = true;
+        m_session->settingsModel.set(settings);
+    }
+    void cleanup() {
+        Navigator::setInstance(nullptr);
+        m_nav.reset();
+        m_host.reset();
+        Registry::instance().reset();
+        m_env.reset();
+    }
+
+    void subTypes_data() {
+        QTest::addColumn<SaleModel>("document");
+        QTest::addColumn<QStringList>("subTypes");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("ticked");
+        QTest::newRow("final sale") << sale("Sales", "final") << QStringList{"", "Final"} << QStringList{"Plain", "Final A4"} << "Final A4";
+        QTest::newRow("draft") << sale("Sales", "draft") << QStringList{"", "Draft"} << QStringList{"Plain", "Draft copy"} << "Plain";
+        QTest::newRow("return") << sale("Return", "final", true) << QStringList{"", "Credit Note"} << QStringList{"Plain", "Credit"} << "Plain";
+        QTest::newRow("quotation") << sale("Quotation", "final", false, true) << QStringList{"", "Quotation"} << QStringList{"Plain", "Quote"} << "Plain";
+    }
+    // Templates by sub-type; the default is ticked, else the first offered one.
+    void subTypes() {
+        QFETCH(SaleModel, document);
+        QFETCH(QStringList, subTypes);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, ticked);
+        QCOMPARE(PosHelpers::saleSubTypes(document), subTypes);
+        QStringList titles;
+        for (const TemplateModel& t : PosHelpers::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
+        QCOMPARE(titles, offered);
+        PosHelpers::showPrintDialogue(document);
+        const QList<QCheckBox*> rows = top()->findChildren<QCheckBox*>(QStringLiteral("template"));
+        QStringList shown, checked;
+        for (QCheckBox* r : rows) {
+            shown << r->text();
+            if (r->isChecked()) checked << r->text();
+        }
+        QCOMPARE(shown, offered);
+        QCOMPARE(checked, QStringList{ticked});
+    }
+
+    // "Yes" prints every ticked template through the dispatch and closes the dialog once; "Open" and
+    // "Share" write a safely named file and reach the opener and the share recorder.
+    void salesDialogActions() {
+        test::RecordingPrintService system;
+        RecordingShare share;
+        SaleModel s = test::fixtureSale();
+        s.saleType = QStringLiteral("Sales");
+        s.status = QStringLiteral("final");
+        s.invoiceNo = QStringLiteral("INV/7:A");
+        PosHelpers::showPrintDialogue(s);
+        shoot(QStringLiteral("print_dialog_sales_1366.png"));
+        QCOMPARE(m_nav->depth(), 2);
+        top()->findChildren<QCheckBox*>(QStringLiteral("template"))[0]->click();  // tick "Plain" too
+        click("yes");
+        QVERIFY(test::waitUntil([&] { return system.jobs.size() == 2; }));
+        QVERIFY(test::waitUntil([&] { return m_nav->depth() == 1; }));
+        QTest::qWait(50);
+        QCOMPARE(m_nav->depth(), 1);  // closed once; the screen below stays
+        QCOMPARE(system.jobs[0].jobName, QStringLiteral("Shop/Branch: 1 INV/7:A"));
+        pdfprobe::Probe probe;
+        QString printed;
+        for (const auto& job : system.jobs) printed += pdfprobe::Probe::text(probe.write(job.pdf)).simplified();
+        QVERIFY2(printed.contains(QLatin1String("TAX INVOICE Final A4")) && printed.contains(QLatin1String("TAX INVOICE Plain")),
+                 qPrintable(printed));
+
+        PosHelpers::showPrintDialogue(s);
+        click("open");
+        QVERIFY(test::waitUntil([&] { return share.opened.size() == 1; }));
+        QCOMPARE(share.opened[0].first, QStringLiteral("INV_7_A.pdf"));
+        QCOMPARE(m_nav->depth(), 1);
+
+        PosHelpers::showPrintDialogue(s);
+        click("share");
+        QVERIFY(test::waitUntil([&] { return share.shared.size() == 1; }));
+        const RecordingShare::Shared shared = share.shared[0];
+        QCOMPARE(QFileInfo(shared.path).fileName(), QStringLiteral("Shop_Branch_ 1-invoice-INV_7_A.pdf"));
+        QCOMPARE(QFileInfo(shared.path).absolutePath(), QFileInfo(privateTempFolder()).absoluteFilePath());
+        QCOMPARE(QFileInfo(privateTempFolder()).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions{});
+        QCOMPARE(shared.subject, QStringLiteral("Invoice"));
+        QCOMPARE(shared.text, QStringLiteral("Invoice #INV/7:A"));
+        QVERIFY(pdfprobe::Probe::text(shared.path).contains(QLatin1String("TAX INVOICE Final A4")));
+
+        // Download: the toast only after the save; a sale without number is "N-A".
+        test::ToastRecorder toasts;
+        s.invoiceNo.reset();
+        const QString path = test::await(PosHelpers::sharePdfHandler(s, QStringLiteral("t0"), false, true));
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Shop_Branch_ 1-invoice-N-A.pdf"));
+        QCOMPARE(share.downloads.at(0).first, QStringLiteral("N-A.pdf"));
+        QCOMPARE(toasts.messages(), QStringList{"Successfully Downloaded, Please check your downloads folder"});
+    }
+
+    // With nothing ticked every action is off and the dialog says what to do.
+    void emptySelectionDisablesActions() {
+        PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        QCheckBox* ticked = nullptr;
+        for (QCheckBox* r : top()->findChildren<QCheckBox*>(QStringLiteral("template")))
+            if (r->isChecked()) ticked = r;
+        QVERIFY(ticked);
+        QVERIFY(!inTop<QLabel>("hint")->isVisibleTo(top()));
+        ticked->click();
+        for (const char* name : {"yes", "open", "share"}) QVERIFY2(!inTop<QPushButton>(name)->isEnabled(), name);
+        QVERIFY(inTop<QLabel>("hint")->isVisibleTo(top()));
+        QCOMPARE(inTop<QLabel>("hint")->text(), QStringLiteral("Select a template"));
+        click("no");
+        QCOMPARE(m_nav->depth(), 1);
+        // A kind without templates opens with everything off.
+        m_session->invoiceTemplateList.assign({});
+        PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        QVERIFY(!inTop<QPushButton>("yes")->isEnabled());
+    }
+
+    // The PDF dialog of job cards: Yes prints to the PDF printers, Preview opens the preview page,
+    // Share writes "‹business›-JobCard-‹number›.pdf".
+    void pdfDialogActions() {
+        test::RecordingPrintService system;
+        RecordingShare share;
+        TemplateModel card = test::engine::templ(QStringLiteral("JobSheet"), QStringLiteral("A4"),
+                                                 {test::engine::text(QStringLiteral("JOB CARD"))});
+        card.id = QStringLiteral("j1");
+        card.title = QStringLiteral("Job card A4");
+        m_session->jobsheetTemplateList.assign({card});
+        JobSheetModel jobSheet;
+        jobSheet.jobSheetNo = QStringLiteral("JS:1");
+        printJobCardPdfHandler(jobSheet);
+        QCOMPARE(inTop<QLabel>("question")->text(), QStringLiteral("Print Job Card?"));
+        shoot(QStringLiteral("print_dialog_pdf_1366.png"));
+        m_host->resize(600, 900);
+        shoot(QStringLiteral("print_dialog_pdf_600.png"));
+        m_host->resize(1366, 768);
+        click("yes");
+        QVERIFY(test::waitUntil([&] { return system.jobs.size() == 1; }));
+        QCOMPARE(system.jobs[0].jobName, QStringLiteral("Shop/Branch: 1 "));
+
+        printJobCardPdfHandler(jobSheet);
+        click("share");
+        QVERIFY(test::waitUntil([&] { return share.shared.size() == 1; }));
+        QCOMPARE(QFileInfo(share.shared[0].path).fileName(), QStringLiteral("Shop_Branch_ 1-JobCard-JS_1.pdf"));
+        QCOMPARE(share.shared[0].subject, QStringLiteral("JobCard"));
+        QCOMPARE(share.shared[0].text, QStringLiteral("JobCard #JS:1"));
+
+        printJobCardPdfHandler(jobSheet);
+        click("open");
+        QVERIFY(test::waitUntil([&] { return share.opened.size() == 1; }));
+        QCOMPARE(share.opened[0].first, QStringLiteral("JS_1.pdf"));
+
+        printJobCardPdfHandler(jobSheet);
+        click("preview");
+        QVERIFY(test::waitUntil([&] { return qobject_cast<PdfPreviewCommon*>(top()) != nullptr; }));
+        auto* preview = qobject_cast<PdfPreviewCommon*>(top());
+        QVERIFY(test::waitUntil([&] { return !preview->isLoading(); }));
+        QCOMPARE(preview->pageCount(), 1);
+        QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("#JobCard"));
+        shoot(QStringLiteral("pdf_preview_1366.png"));
+        m_host->resize(600, 900);
+        QTest::qWait(20);
+        shoot(QStringLiteral("pdf_preview_600.png"));
+        // A5 in the action bar changes the print layout only, never the document shown.
+        preview->findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);
+        QCOMPARE(preview->printLayout().pageSize().id(), QPageSize::A5);
+        QCOMPARE(preview->printLayout().margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+        QCOMPARE(preview->pageCount(), 1);
+        preview->share();
+        QCOMPARE(QFileInfo(share.shared.last().path).fileName(), QStringLiteral("#JobCard.pdf"));
+        preview->save();
+        QCOMPARE(share.savedAs.last(), QStringLiteral("#JobCard.pdf"));
+    }
+
+    // A preview without bars shows only the pages.
+    void previewWithoutBars() {
+        pdfprobe::Probe probe;
+        const auto doc = test::engine::print(invoiceTemplate("t", "x", QString()), test::fixtureSale());
+        PdfPreviewCommon bare(doc.bytes, QString(), false);
+        bare.resize(600, 800);
+        QVERIFY(!bare.findChild<QWidget*>(QStringLiteral("topBar")));
+        QVERIFY(!bare.findChild<QWidget*>(QStringLiteral("actionBar")));
+        QVERIFY(test::waitUntil([&] { return !bare.isLoading(); }));
+        PdfPreviewCommon broken(QByteArray("not a pdf"), QStringLiteral("x"), true);
+        QCOMPARE(broken.pageCount(), 0);
+        QCOMPARE(broken.findChild<QLabel*>(QStringLiteral("loading"))->text(), QStringLiteral("This document cannot be shown"));
+    }
+
+    // Purchases: sub-types by return and type; vouchers: the default only, and a voucher without lines
+    // still gives one page.
+    void handlerTemplates() {
+        TemplateModel plain = invoiceTemplate("p0", "Plain", QString());
+        TemplateModel debit = invoiceTemplate("p1", "Debit", "Debit Note", true);
+        TemplateModel final = invoiceTemplate("p2", "Final", "Final");
+        m_session->purchaseTemplateList.assign({plain, debit, final});
+        PurchaseModel ret;
+        ret.isPurchaseReturn = true;
+        ret.type = QStringLiteral("Return");
+        PdfPrintJob job = purchaseJob(ret);
+        QCOMPARE(job.offered.size(), 2);
+        QCOMPARE(job.selection->first().id, QStringLiteral("p1"));
+        QCOMPARE(job.number, QStringLiteral("NA"));
+        PurchaseModel bought;
+        bought.type = QStringLiteral("Purchase");
+        job = purchaseJob(bought);
+        QCOMPARE(job.offered.size(), 2);
+        QCOMPARE(job.selection->first().id, QStringLiteral("p0"));
+
+        TemplateModel voucherT = test::v2::templ(QStringLiteral("Voucher"), QStringLiteral("A4"), {test::v2::text(QStringLiteral("RECEIPT"))});
+        voucherT.id = QStringLiteral("v1");
+        m_session->paymentVoucherTemplateList.assign({voucherT});
+        VoucherModel voucher;
+        voucher.type = QStringLiteral("receipt");
+        job = paymentVoucherJob(voucher);
+        QVERIFY(job.selection->isEmpty());  // no default: nothing ticked
+        QCOMPARE(job.previewTitle, QStringLiteral("receipt"));
+        const TemplateHelper::DocumentResult r = test::await(job.build(voucherT));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        pdfprobe::Probe probe;
+        const QString path = probe.write(r.bytes);
+        QCOMPARE(pdfprobe::Probe::pageSizes(path).size(), 1);
+        QVERIFY(pdfprobe::Probe::text(path).contains(QLatin1String("RECEIPT")));
+
+        // Job cards: a template without version goes to the first generation.
+        TemplateModel card = test::engine::templ(QStringLiteral("JobSheet"), QStringLiteral("A5"), {test::engine::text(QStringLiteral("CARD"))});
+        const auto first = test::await(getTemplateData(card, JobSheetModel{}));
+        QVERIFY2(first.ok(), qPrintable(first.error));
+        QVERIFY(pdfprobe::Probe::text(probe.write(first.bytes, "card.pdf")).contains(QLatin1String("CARD")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestPrintDialogs)
+#include "tst_print_dialogs.moc"
