@@ -61,6 +61,13 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
     column->addWidget(scroll, 1);
     if (showBars) column->addWidget(buildActionBar());
 
+    // A resize redraws the pages at the new width once the resizing settles.
+    m_resize = new QTimer(this);
+    m_resize->setSingleShot(true);
+    m_resize->setInterval(120);
+    connect(m_resize, &QTimer::timeout, this, [this] {
+        if (fitWidth() != m_renderWidth || m_rendered == 0) rerender();
+    });
     m_buffer = new QBuffer(&m_pdf, this);
     m_buffer->open(QIODevice::ReadOnly);
     m_document = new QPdfDocument(this);
@@ -68,7 +75,7 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
     if (m_document->status() == QPdfDocument::Status::Error || m_document->pageCount() == 0) {
         m_loading->setText(QStringLiteral("This document cannot be shown"));
     } else {
-        QTimer::singleShot(0, this, [this] { renderNext(); });
+        rerender();
     }
 }
 
@@ -76,7 +83,7 @@ PdfPreviewCommon::~PdfPreviewCommon() = default;
 
 int PdfPreviewCommon::pageCount() const { return m_document ? m_document->pageCount() : 0; }
 
-bool PdfPreviewCommon::isLoading() const { return m_rendered < pageCount(); }
+bool PdfPreviewCommon::isLoading() const { return m_rendered < pageCount() || (m_resize && m_resize->isActive()); }
 
 QWidget* PdfPreviewCommon::buildTopBar() {
     auto* bar = new QWidget(this);
@@ -153,12 +160,32 @@ void PdfPreviewCommon::save() {
     FileShare::current()->saveAs(this, m_pdf, sanitizeFilename(documentName()) + QStringLiteral(".pdf"));
 }
 
-void PdfPreviewCommon::renderNext() {
-    if (!m_document || m_rendered >= m_document->pageCount()) return;
-    if (m_rendered == 0) {
-        m_loading->hide();
-        m_renderWidth = std::clamp(width() - 60, 300, 900);
+int PdfPreviewCommon::fitWidth() const {
+    const QWidget* viewport = m_pages->parentWidget()->parentWidget();
+    // Room for the page margins and a vertical scroll bar, so a page never needs a horizontal one.
+    const int available = (viewport ? viewport->width() : width()) - 48;
+    return std::clamp(available, 200, 900);
+}
+
+void PdfPreviewCommon::rerender() {
+    if (!m_document || m_document->pageCount() == 0) return;
+    // Pages are drawn again at the new width; the document itself is never laid out again.
+    for (QLabel* page : std::as_const(m_pageLabels)) {
+        m_pages->removeWidget(page);
+        page->hide();
+        page->deleteLater();
     }
+    m_pageLabels.clear();
+    m_rendered = 0;
+    ++m_generation;
+    m_renderWidth = fitWidth();
+    const int generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation] { renderNext(generation); });
+}
+
+void PdfPreviewCommon::renderNext(int generation) {
+    if (generation != m_generation || !m_document || m_rendered >= m_document->pageCount()) return;
+    m_loading->hide();
     const QSizeF points = m_document->pagePointSize(m_rendered);
     const double scale = points.width() > 0 ? m_renderWidth / points.width() : 1.0;
     const double ratio = devicePixelRatioF();
@@ -168,12 +195,19 @@ void PdfPreviewCommon::renderNext() {
     auto* page = new QLabel(m_pages->parentWidget());
     page->setObjectName(QStringLiteral("page%1").arg(m_rendered + 1));
     page->setPixmap(QPixmap::fromImage(image));
+    page->setFixedSize((QSizeF(pixels) / ratio).toSize() + QSize(2, 2));
+    page->setAlignment(Qt::AlignCenter);
     page->setStyleSheet(QStringLiteral("background: white; border: 1px solid #c8c8c8;"));
     m_pages->addWidget(page, 0, Qt::AlignHCenter);
+    m_pageLabels.append(page);
     ++m_rendered;
-    if (m_rendered < m_document->pageCount()) QTimer::singleShot(0, this, [this] { renderNext(); });
+    if (m_rendered < m_document->pageCount()) QTimer::singleShot(0, this, [this, generation] { renderNext(generation); });
 }
 
-void PdfPreviewCommon::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
+void PdfPreviewCommon::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The scroll area's viewport takes its new size after this event: measure when the timer fires.
+    if (m_document && m_document->pageCount() > 0) m_resize->start();
+}
 
 }  // namespace kemora

@@ -13,6 +13,7 @@ class QLabel;
 class QPdfDocument;
 class QVBoxLayout;
 class QBuffer;
+class QTimer;
 
 namespace kemora {
 
@@ -37,7 +38,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void renderNext();
+    void rerender();
+    void renderNext(int generation);
+    int fitWidth() const;
     QWidget* buildTopBar();
     QWidget* buildActionBar();
 
@@ -49,6 +52,9 @@ private:
     QLabel* m_loading = nullptr;
     QComboBox* m_format = nullptr;
     QComboBox* m_orientation = nullptr;
+    QList<QLabel*> m_pageLabels;
+    QTimer* m_resize = nullptr;
+    int m_generation = 0;
     int m_rendered = 0;
     int m_renderWidth = 0;
 };

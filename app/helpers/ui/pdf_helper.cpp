@@ -3,6 +3,7 @@
 #include "app/helpers/filename_santizer.h"
 #include "app/helpers/template_helper/ui/default_templates.h"
 #include "app/helpers/theme_helper.h"
+#include "app/helpers/ui/dialogue.h"
 #include "app/helpers/ui/file_share.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
@@ -68,6 +69,7 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     scroll->setFixedSize(300, 150);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto* list = new QWidget(scroll);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -159,7 +161,16 @@ CloseDialog openTemplateChoiceDialog(TemplateChoiceOptions options) {
         if (Navigator* n = Navigator::instance()) n->closeEntry(entry);
     };
     if (!options.onNo) options.onNo = close;
-    nav->showDialog([options] { return new TemplateChoiceDialog(options); }, DialogOptions{.dismissible = false});
+    nav->showDialog(
+        [options] {
+            auto* body = new TemplateChoiceDialog(options);
+            const QPointer<QWidget> content(body);
+            return makeDialogFrame(body, dialogBackground(), [content](QSize window) {
+                const QSize wanted = content ? content->sizeHint() : QSize(340, 480);
+                return wanted.boundedTo(window - QSize(32, 32));
+            });
+        },
+        DialogOptions{.dismissible = false});
     *id = nav->topId();
     return close;
 }

@@ -171,6 +171,9 @@ private Q_SLOTS:
         s.invoiceNo = QStringLiteral("INV/7:A");
         PosHelpers::showPrintDialogue(s);
         shoot(QStringLiteral("print_dialog_sales_1366.png"));
+        m_host->resize(600, 900);
+        shoot(QStringLiteral("print_dialog_sales_600.png"));
+        m_host->resize(1366, 768);
         QCOMPARE(m_nav->depth(), 2);
         top()->findChildren<QCheckBox*>(QStringLiteral("template"))[0]->click();  // tick "Plain" too
         click("yes");
@@ -276,6 +279,8 @@ private Q_SLOTS:
         shoot(QStringLiteral("pdf_preview_1366.png"));
         m_host->resize(600, 900);
         QTest::qWait(20);
+        QVERIFY(test::waitUntil([&] { return !preview->isLoading(); }));
+        QVERIFY(preview->findChild<QLabel*>(QStringLiteral("page1"))->width() <= 600);
         shoot(QStringLiteral("pdf_preview_600.png"));
         // A5 in the action bar changes the print layout only, never the document shown.
         preview->findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);
