@@ -1,0 +1,210 @@
+// The printer set-up page: the test ticket's bytes per transport (read back by the ESC/POS decoder), a
+// test print to a loopback printer, connected only after a connect that succeeded, the typed address
+// and port, the record handed to the session; screenshots at 1366 × 768 and small.
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/settings/controllers/add_printer_controller.h"
+#include "app/modules/settings/views/add_printer_view.h"
+#include "app/platform/printing/thermal_printer_manager.h"
+#include "app/platform/registry.h"
+#include "app/routes/navigator.h"
+#include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace kemora;
+using namespace kemora::printing;
+
+class TestAddPrinter : public QObject {
+    Q_OBJECT
+    QHash<QString, quint16> m_ports;
+
+private Q_SLOTS:
+    void init() {
+        Registry::instance().reset();
+        Registry::instance().put<UserstateController>();
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        manager.reset();
+        manager.setConnectTimeoutMs(400);
+        manager.setNetworkPortResolver([this](const QString& a) { return m_ports.value(a, 9); });
+    }
+    void cleanup() {
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        manager.reset();
+        manager.setNetworkPortResolver({});
+        manager.setConnectTimeoutMs(kConnectTimeoutMs);
+        Registry::instance().reset();
+    }
+
+    void testTicket_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QByteArray>("tail");
+        const QByteArray cut = QByteArray(5, '\n') + QByteArray::fromHex("1d5630");
+        QTest::newRow("usb") << int(TransportType::usb) << QByteArray::fromHex("1b6402") + cut;
+        QTest::newRow("network") << int(TransportType::network) << QByteArray::fromHex("1b6402") + cut;
+        QTest::newRow("bluetooth") << int(TransportType::bluetooth) << QByteArray("\n") + cut;  // cut only
+    }
+    void testTicket() {
+        QFETCH(int, type);
+        QFETCH(QByteArray, tail);
+        const QByteArray bytes = AddPrinterController::testTicketBytes(TransportType(type));
+        // ESC @, then the code table of the "XP-N160I" profile for CP1252 (ESC t 16).
+        QVERIFY(bytes.startsWith(QByteArray::fromHex("1b40")));
+        QVERIFY(bytes.contains(QByteArray::fromHex("1b7410")));
+        QVERIFY2(bytes.endsWith(tail), bytes.toHex(' ').constData());
+        QCOMPARE(bytes.contains(QByteArray::fromHex("1b6402")), type != int(TransportType::bluetooth));
+        const escpos_test::Printout p = escpos_test::decode(bytes);
+        QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join('|')));
+        QCOMPARE(p.codeTable, 16);
+        QCOMPARE(p.cuts, 1);
+        QStringList printed;
+        QList<int> justification;
+        for (const escpos_test::PrintedLine& l : p.lines)
+            if (!l.isBlank()) {
+                printed << l.text();
+                justification << l.justification;
+            }
+        QCOMPARE(printed, (QStringList{"Test Print", "Product 1", "Product 2"}));
+        QCOMPARE(justification, (QList<int>{1, 0, 0}));
+    }
+
+    // A typed network printer: connected only after a connect that succeeded; the test ticket arrives.
+    void networkConnectAndTestPrint() {
+        test::LoopbackPrinter printer(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), printer.port()}};
+        test::ToastRecorder toasts;
+        AddPrinterController c;
+        test::await(c.setPrinterType(TransportType::network));
+        QVERIFY(c.devices.value().isEmpty());
+        test::await(c.onAddressTyped(QStringLiteral("127.0.0.1")));
+        QCOMPARE(c.selectedPrinter.value()->address, QStringLiteral("127.0.0.1"));
+        QCOMPARE(c.selectedPrinter.value()->port, QStringLiteral("9100"));
+        test::await(c.connectPrinter());
+        QVERIFY(c.connected.value());
+        c.disconnectPrinter();
+        QVERIFY(!c.connected.value());
+        QVERIFY(test::await(c.printTestTicketFromFields()));
+        QVERIFY(test::waitUntil([&] {
+            return printer.received.size() == AddPrinterController::testTicketBytes(TransportType::network).size();
+        }));
+        QCOMPARE(printer.received, AddPrinterController::testTicketBytes(TransportType::network));
+        QVERIFY(toasts.messages().isEmpty());
+    }
+
+    void failedConnectLeavesNotConnected_data() {
+        QTest::addColumn<bool>("neverAccepts");
+        QTest::newRow("refused") << false;
+        QTest::newRow("never accepts") << true;
+    }
+    void failedConnectLeavesNotConnected() {
+        QFETCH(bool, neverAccepts);
+        test::DeadListener dead("127.0.0.3");
+        quint16 port = dead.port();
+        if (!neverAccepts) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress(QStringLiteral("127.0.0.3")), 0));
+            port = probe.serverPort();
+        }
+        m_ports = {{QStringLiteral("127.0.0.3"), port}};
+        test::ToastRecorder toasts;
+        AddPrinterController c;
+        test::await(c.setPrinterType(TransportType::network));
+        test::await(c.onAddressTyped(QStringLiteral("127.0.0.3")));
+        test::await(c.connectPrinter());
+        QVERIFY(!c.connected.value());
+        QCOMPARE(toasts.messages(), QStringList{"Printer 127.0.0.3 not reachable"});
+        QVERIFY(!test::await(c.printTestTicket()));
+        QVERIFY(!c.connected.value());
+    }
+
+    // Typed address and port; the port field emptied counts as "9100".
+    void typedEntries() {
+        AddPrinterController c;
+        test::await(c.setPrinterType(TransportType::network));
+        test::await(c.onPortTyped(QString()));
+        QCOMPARE(c.selectedPrinter.value()->name, QStringLiteral("9100"));
+        QCOMPARE(c.selectedPrinter.value()->port, QStringLiteral("9100"));
+        test::await(c.onAddressTyped(QStringLiteral("192.168.1.50")));
+        test::await(c.onPortTyped(QStringLiteral("9101")));
+        QCOMPARE(c.selectedPrinter.value()->name, QStringLiteral("9101"));
+        QCOMPARE(c.selectedPrinter.value()->address, QStringLiteral("192.168.1.50"));
+        // Switching type clears the list and the selection.
+        test::await(c.setPrinterType(TransportType::usb));
+        QVERIFY(!c.selectedPrinter.value());
+        QVERIFY(!c.connected.value());
+    }
+
+    // "Add": the record with every role off, method 0, and the address as product id; nothing without a
+    // selected printer. "Test" prints only on the selected printer's line.
+    void addedPrinterModel() {
+        test::ToastRecorder toasts;
+        AddPrinterController c;
+        c.addPrinter();
+        QCOMPARE(toasts.messages(), QStringList{"Printer not selected"});
+        toasts.clear();
+        const BluetoothPrinter usb{QStringLiteral("Thermal-80"), {}, {}, TransportType::usb};
+        QVERIFY(!test::await(c.testLine(usb)));  // not selected yet: nothing printed
+        test::await(c.selectPrinter(usb));
+        QVERIFY(c.isSelected(usb));
+        c.addPrinter();
+        QCOMPARE(toasts.messages(), QStringList{"Printer Thermal-80 Added"});
+        const QList<PrinterModel> printers = Registry::instance().find<UserstateController>()->printers.value();
+        QCOMPARE(printers.size(), 1);
+        const QJsonObject saved = printers[0].toJson();
+        QCOMPARE(saved.value("name").toString(), QStringLiteral("Thermal-80"));
+        QCOMPARE(saved.value("type").toString(), QStringLiteral("PrinterType.usb"));
+        for (const char* key : {"isForInvoice", "isForKot", "isForBarcode", "isForReports"})
+            QCOMPARE(saved.value(QLatin1String(key)).toBool(true), false);
+        QCOMPARE(saved.value("method").toInt(-1), 0);
+        QCOMPARE(saved.value("billType").toInt(-1), 0);
+        QCOMPARE(saved.value("address").toString(QStringLiteral("x")), QString());
+        QCOMPARE(saved.value("port").toString(QStringLiteral("x")), QString());
+        QCOMPARE(saved.value("productId").toString(QStringLiteral("x")), QString());
+        QCOMPARE(saved.value("vendorId").toString(QStringLiteral("x")), QString());
+        const PrinterModel net = AddPrinterController::printerModelOf({QStringLiteral("9100"), QStringLiteral("10.1.1.2"),
+                                                                       QStringLiteral("9100"), TransportType::network});
+        QCOMPARE(net.type, QStringLiteral("PrinterType.network"));
+        QCOMPARE(net.productId, QStringLiteral("10.1.1.2"));
+    }
+
+    void screenshots() {
+        QWidget host;
+        host.resize(1366, 768);
+        Navigator nav(&host, nullptr);
+        Navigator::setInstance(&nav);
+        nav.push([] { return new AddPrinterView; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        QVERIFY(view);
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Printer Configuration Panel v1.0.1"));
+        AddPrinterController* c = view->controller();
+        QTest::qWait(50);
+        c->devices.append({QStringLiteral("Thermal-80"), {}, {}, TransportType::usb});
+        c->devices.append({QStringLiteral("Kitchen-58"), {}, {}, TransportType::usb});
+        test::await(c->selectPrinter(c->devices.value()[0]));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // rows of earlier redraws
+        QCOMPARE(view->findChildren<QWidget*>(QStringLiteral("device")).size(), 2);
+        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_usb_1366.png"))));
+        view->findChild<QComboBox*>(QStringLiteral("printerType"))->setCurrentIndex(1);
+        QVERIFY(test::waitUntil([&] { return c->printerType.value() == TransportType::network; }));
+        QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("address")), QStringLiteral("192.168.1.50"));
+        QCOMPARE(c->selectedPrinter.value()->address, QStringLiteral("192.168.1.50"));
+        host.resize(600, 900);
+        QCoreApplication::processEvents();
+        QVERIFY(view->findChild<QLineEdit*>(QStringLiteral("port"))->isVisible());
+        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_network_600.png"))));
+        Navigator::setInstance(nullptr);
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddPrinter)
+#include "tst_add_printer.moc"
