@@ -16,7 +16,9 @@ struct Shape {
 Shape shapeOf(DateInputKind kind) {
     switch (kind) {
     case DateInputKind::date: return {QStringLiteral("-"), 8, 10};
-    case DateInputKind::dateTime: return {QStringLiteral("-: "), 12, 12};
+    // The filter keeps the two dashes of a full date-time, so a complete one is 14 characters long
+    // when the formatter sees it; a shorter guard would refuse a pasted date-time.
+    case DateInputKind::dateTime: return {QStringLiteral("-: "), 12, 14};
     case DateInputKind::time: return {QStringLiteral(": "), 4, 5};
     }
     return {{}, 0, 0};

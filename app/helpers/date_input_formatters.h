@@ -58,6 +58,7 @@ QString dateTimeFieldText(const QDateTime& moment);
 // The patterns, for the screens that parse the texts back.
 inline const QString kDateFieldPattern = QStringLiteral("dd-MM-yyyy");
 inline const QString kTimeFieldPattern = QStringLiteral("HH:mm");
-inline const QString kDateTimeFieldPattern = QStringLiteral("dd-MM-yyyy h:mm a");
+// "05-03-2025 9:30 AM" (read and written with the English locale).
+inline const QString kDateTimeFieldPattern = QStringLiteral("dd-MM-yyyy h:mm AP");
 
 }  // namespace kemora
