@@ -220,15 +220,17 @@ void AccountButtonBase::askLogout() {
                 row->addWidget(no, 1);
                 row->addWidget(yes, 1);
             } else {
-                auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), {200, 40});
-                auto* no = new SaveButton(QStringLiteral("No"), [answer] { answer(false); }, {200, 40});
-                auto* yes = new SaveButton(QStringLiteral("Yes"), [answer] { answer(true); }, {200, 40});
+                // Three buttons of 200 do not fit a question 500 wide: they share its width, 40 high.
+                const ActionButtonSize size{200, 40, true};
+                auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), size);
+                auto* no = new SaveButton(QStringLiteral("No"), [answer] { answer(false); }, size);
+                auto* yes = new SaveButton(QStringLiteral("Yes"), [answer] { answer(true); }, size);
                 cancel->setObjectName(QStringLiteral("logoutCancel"));
                 no->setObjectName(QStringLiteral("logoutNo"));
                 yes->setObjectName(QStringLiteral("logoutYes"));
-                row->addWidget(cancel);
-                row->addWidget(no);
-                row->addWidget(yes);
+                row->addWidget(cancel, 1);
+                row->addWidget(no, 1);
+                row->addWidget(yes, 1);
             }
             column->addLayout(row);
             return card;

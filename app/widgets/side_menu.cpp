@@ -71,6 +71,7 @@ CustomSideNavigationBar::CustomSideNavigationBar(QList<QWidget*> items, bool exp
     for (QWidget* item : items) column->addWidget(item);
     column->addStretch(1);
     scroll->setWidget(list);
+    list->setAutoFillBackground(false);  // setWidget turns it on; the panel paints the ground
     outer->addWidget(scroll);
     applyWidth(false);
 }
