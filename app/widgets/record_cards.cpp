@@ -170,7 +170,7 @@ QWidget* activityCard(const ActivityLogModel& log, bool large) {
     const QString user = log.addedBy ? log.addedBy->name.value_or(QString()) : QString();
     top->addWidget(getAvathar(user));
     top->addWidget(text(user.isEmpty() ? QStringLiteral("N/A") : user, 13, 500, "activityUser"), 1);
-    top->addWidget(text(QLocale(QLocale::English).toString(log.date->toLocalTime().time(), QStringLiteral("hh:mm a")), 11, 400,
+    top->addWidget(text(QLocale(QLocale::English).toString(log.date->toLocalTime().time(), QStringLiteral("hh:mm AP")), 11, 400,
                         "activityTime"));
     column->addLayout(top);
     column->addWidget(text(log.description.value_or(QString()), 13, 400, "activityDescription"));
@@ -185,9 +185,10 @@ QList<std::optional<QDateTime>> datesOf(const QList<ActivityLogModel>& logs) {
     return dates;
 }
 
+// Rebuilt from list changes, never from inside a card, so the old cards can go at once.
 void clear(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        delete item->widget();
         if (item->layout()) clear(item->layout());
         delete item;
     }

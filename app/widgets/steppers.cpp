@@ -127,7 +127,7 @@ CustomStepperWidget::CustomStepperWidget(const QString& title, const RxList<Cust
 void CustomStepperWidget::rebuild() {
     QLayout* list = m_body->layout();
     while (QLayoutItem* item = list->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        delete item->widget();  // rebuilt from a list change, never from inside a row
         delete item;
     }
     if (!m_steps) return;

@@ -103,7 +103,7 @@ QWidget* logCard(const CrmFollowUpLogModel& log, std::function<void()> onEdit, i
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     middle->addWidget(line);
-    auto* when = new QLabel(QLocale(QLocale::English).toString(log.date->toLocalTime(), QStringLiteral("dd-MM-yyyy hh:mm a")));
+    auto* when = new QLabel(QLocale(QLocale::English).toString(log.date->toLocalTime(), QStringLiteral("dd-MM-yyyy hh:mm AP")));
     when->setObjectName(QStringLiteral("followupWhen"));
     when->setFont(appFont(11));
     middle->addWidget(when);
