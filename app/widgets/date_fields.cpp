@@ -207,7 +207,7 @@ void DateFilterDropDown::choose(int value) {
 void DateFilterDropDown::openCustomDialog() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    const QSize size = window() ? window()->size() : QSize(1366, 768);
+    const QSize size = nav->host() ? nav->host()->size() : window()->size();
     auto report = m_onChanged;
     nav->showDialog([report, size] { return customDateRangeDialog(report, size); }, {.dismissible = true});
 }

@@ -311,6 +311,7 @@ private Q_SLOTS:
         QStringList labels;
         for (QLabel* l : widget->findChildren<QLabel*>(QStringLiteral("groupLabel"))) labels << l->text();
         QCOMPARE(labels, (QStringList{"Today", "Yesterday", "28 February 2024"}));
+        QCOMPARE(widget->findChildren<QWidget*>(QStringLiteral("followupCard")).first()->width(), 683);  // half of a large window
         QCOMPARE(widget->findChildren<QLabel*>(QStringLiteral("followupWho")).first()->text(), QStringLiteral(" •  1 hour ago"));
         QCOMPARE(widget->findChildren<QLabel*>(QStringLiteral("followupWhen")).first()->text(), QStringLiteral("01-03-2024 11:00 AM"));
         saveShot(&window, QStringLiteral("widgets_followup_logs_1366.png"));

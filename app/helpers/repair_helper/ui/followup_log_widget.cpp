@@ -130,7 +130,9 @@ FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetMo
         column->addWidget(none);
         return;
     }
-    const int width = parent && parent->window() ? static_cast<int>(parent->window()->width() * cardShare(parent)) : 0;
+    // A share of the window's width; full width (no fixed width) on small windows.
+    const double share = parent ? cardShare(parent) : 1.0;
+    const int width = share < 1.0 ? static_cast<int>(parent->window()->width() * share) : 0;
     for (const FollowupGroup& g : groups) {
         auto* header = new QHBoxLayout;
         header->addWidget(new FadeLine(true), 1);
@@ -143,7 +145,7 @@ FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetMo
         for (int i = 0; i < g.rows.size(); ++i) {
             const CrmFollowUpLogModel log = logs[g.rows[i]];
             column->addWidget(logCard(log, [onEdit, jobSheet, log] { if (onEdit) onEdit(jobSheet, log); },
-                                      width < 768 ? 0 : width),
+                                      width),
                               0, Qt::AlignLeft);
             column->addSpacing(i + 1 < g.rows.size() ? 10 : 20);
         }
