@@ -139,14 +139,22 @@ QColor gridLine() { return getThemeStatus() ? withOpacity(QColor::fromRgba(palet
 
 }  // namespace
 
+ProjectWiseEntryView::ProjectWiseEntryView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent)
+    : QWidget(parent), m_c(entryController()), m_amount(amount), m_onSave(std::move(onSave)) {
+    setAutoFillBackground(true);
+    m_c->setDataOnInit(lines);
+}
+
+void ProjectWiseEntryView::finish(bool cancel) {
+    if (m_c) m_c->projectWiseSaveButtonHandler(cancel, m_onSave, m_amount);
+}
+
 // ---- the large view --------------------------------------------------------------------------------
 
 ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent)
-    : QWidget(parent), m_c(entryController()), m_amount(amount), m_onSave(std::move(onSave)) {
+    : ProjectWiseEntryView(std::move(lines), amount, std::move(onSave), parent) {
     setObjectName(QStringLiteral("projectWiseEntryLargeView"));
-    setAutoFillBackground(true);
     setMinimumSize(700, 420);
-    m_c->setDataOnInit(lines);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(12);
@@ -210,9 +218,7 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double 
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    const auto save = [this](bool cancel) {
-        if (m_c) m_c->projectWiseSaveButtonHandler(cancel, m_onSave, m_amount);
-    };
+    const auto save = [this](bool cancel) { finish(cancel); };
     auto* cancel = new CancelButton([save] { save(true); }, QStringLiteral("Cancel"), {200, 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* saveButton = new SaveButton(QStringLiteral("Save"), [save] { save(false); }, {200, 45});
@@ -269,10 +275,8 @@ void ProjectWiseEntryLargeView::rebuildRows() {
 
 ProjectWiseEntryMobileView::ProjectWiseEntryMobileView(ProjectLines lines, double amount, OnProjectLinesSaved onSave,
                                                        QWidget* parent)
-    : QWidget(parent), m_c(entryController()), m_amount(amount), m_onSave(std::move(onSave)) {
+    : ProjectWiseEntryView(std::move(lines), amount, std::move(onSave), parent) {
     setObjectName(QStringLiteral("projectWiseEntryMobileView"));
-    setAutoFillBackground(true);
-    m_c->setDataOnInit(lines);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->addWidget(titleBar(true, 16));
@@ -298,9 +302,7 @@ ProjectWiseEntryMobileView::ProjectWiseEntryMobileView(ProjectLines lines, doubl
     column->addWidget(remaining);
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
-    const auto save = [this](bool cancel) {
-        if (m_c) m_c->projectWiseSaveButtonHandler(cancel, m_onSave, m_amount);
-    };
+    const auto save = [this](bool cancel) { finish(cancel); };
     auto* cancel = new CancelButton([save] { save(true); }, QStringLiteral("Cancel"), {.expand = true});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* saveButton = new SaveButton(QStringLiteral("Save"), [save] { save(false); }, {.expand = true});

@@ -42,33 +42,39 @@ public:
     bool projectWiseSaveButtonHandler(bool isCancel, const OnProjectLinesSaved& onSave, double amount);
 };
 
-// The two views of the controller (registered on first use).
-class ProjectWiseEntryLargeView : public QWidget {
+// What both views share: the controller (registered on first use), the amount, the save action
+// and the list of lines they redraw when the lines change.
+class ProjectWiseEntryView : public QWidget {
+    Q_OBJECT
+public:
+    ProjectWiseEntryController* controller() const { return m_c; }
+
+protected:
+    ProjectWiseEntryView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent);
+    // Cancel (true) or Save (false), as the buttons and keys do.
+    void finish(bool cancel);
+    ProjectWiseEntryController* m_c;
+    double m_amount;
+    OnProjectLinesSaved m_onSave;
+    QWidget* m_rows = nullptr;
+};
+
+class ProjectWiseEntryLargeView : public ProjectWiseEntryView {
     Q_OBJECT
 public:
     ProjectWiseEntryLargeView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent = nullptr);
-    ProjectWiseEntryController* controller() const { return m_c; }
 
 private:
     void rebuildRows();
-    ProjectWiseEntryController* m_c;
-    double m_amount;
-    OnProjectLinesSaved m_onSave;
-    QWidget* m_rows;
 };
 
-class ProjectWiseEntryMobileView : public QWidget {
+class ProjectWiseEntryMobileView : public ProjectWiseEntryView {
     Q_OBJECT
 public:
     ProjectWiseEntryMobileView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent = nullptr);
-    ProjectWiseEntryController* controller() const { return m_c; }
 
 private:
     void rebuildRows();
-    ProjectWiseEntryController* m_c;
-    double m_amount;
-    OnProjectLinesSaved m_onSave;
-    QWidget* m_rows;
 };
 
 // Opens the view for the window's size: a sheet on small windows, else a dialog; neither closes

@@ -264,8 +264,11 @@ private Q_SLOTS:
         QFETCH(bool, mobile);
         QFETCH(QString, answer);
         QFETCH(QList<bool>, signOuts);
-        TopNav* bar = showBar(mobile ? 600 : 1366);
-        QVERIFY(bar);
+        // The navigator's host holds its pages only (no other layout).
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(mobile ? 600 : 1366, 768);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         m_nav = std::make_unique<Navigator>(m_window.get(), nullptr);
         Navigator::setInstance(m_nav.get());
         m_nav->push([] { return new QLabel(QStringLiteral("Home")); });

@@ -106,6 +106,20 @@ QWidget* actionsBody(JobsheetActionsController* c, QWidget* firstField, const QS
     return body;
 }
 
+// The page of the status and servicer dialogs: the title bar, then the field, the note and the buttons.
+// `field` builds the first field (nothing once the controller is gone).
+QWidget* actionsPage(const char* name, const QString& title, QPointer<JobsheetActionsController> guard,
+                     const std::function<QWidget*(JobsheetActionsController*)>& field, const QString& fieldTitle,
+                     std::function<void()> save) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(titleBar(title));
+    if (guard) column->addWidget(actionsBody(guard, field(guard), fieldTitle, std::move(save)), 1);
+    return page;
+}
+
 }  // namespace
 
 void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData) {
@@ -175,25 +189,21 @@ void changeStatusDialog(const JobSheetModel& jobSheet, std::function<void()> onC
     QPointer<JobsheetActionsController> guard(c);
     runDialog(
         [guard]() -> QWidget* {
-            auto* page = new QWidget;
-            page->setObjectName(QStringLiteral("changeStatusDialog"));
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(titleBar(QStringLiteral("Change Status")));
-            if (!guard) return page;
-            QStringList names;
-            if (auto* statuses = Registry::instance().find<RepairStatusController>())
-                for (const RepairStatusModel& s : statuses->repairStatusList.value()) names << s.name.value_or(QStringLiteral("N/A"));
-            std::optional<QString> chosen;
-            if (names.contains(guard->statusController.text.value())) chosen = guard->statusController.text.value();
-            auto* status = new CustomDropDownList(QStringLiteral("Change Status"), dropDownItems(names),
-                                                  [guard](const QString& v, FocusNode*) { if (guard) guard->statusController.setText(v); },
-                                                  {.initialvalue = chosen});
-            status->setObjectName(QStringLiteral("statusList"));
-            column->addWidget(actionsBody(guard, status, QStringLiteral("Select Status"), [guard] {
-                if (guard) guard->changeStatusHandler();
-            }), 1);
-            return page;
+            const auto statusList = [](JobsheetActionsController* c) -> QWidget* {
+                QPointer<JobsheetActionsController> g(c);
+                QStringList names;
+                if (auto* statuses = Registry::instance().find<RepairStatusController>())
+                    for (const RepairStatusModel& s : statuses->repairStatusList.value()) names << s.name.value_or(QStringLiteral("N/A"));
+                std::optional<QString> chosen;
+                if (names.contains(c->statusController.text.value())) chosen = c->statusController.text.value();
+                auto* status = new CustomDropDownList(QStringLiteral("Change Status"), dropDownItems(names),
+                                                      [g](const QString& v, FocusNode*) { if (g) g->statusController.setText(v); },
+                                                      {.initialvalue = chosen});
+                status->setObjectName(QStringLiteral("statusList"));
+                return status;
+            };
+            return actionsPage("changeStatusDialog", QStringLiteral("Change Status"), guard, statusList,
+                               QStringLiteral("Select Status"), [guard] { if (guard) guard->changeStatusHandler(); });
         },
         false, std::move(onClose));
 }
@@ -205,26 +215,22 @@ void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onCl
     QPointer<JobsheetActionsController> guard(c);
     runDialog(
         [guard]() -> QWidget* {
-            auto* page = new QWidget;
-            page->setObjectName(QStringLiteral("changeServicerDialog"));
-            auto* column = new QVBoxLayout(page);
-            column->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(titleBar(QStringLiteral("Change Servicer")));
-            if (!guard) return page;
-            const auto serviceStaff = [] {
-                QList<UserModel> staff;
-                if (auto* users = Registry::instance().find<UsersController>())
-                    for (const UserModel& u : users->users.value())
-                        if (u.isServiceStaff.value_or(false)) staff << u;
-                return staff;
+            const auto servicerPicker = [](JobsheetActionsController* c) -> QWidget* {
+                QPointer<JobsheetActionsController> g(c);
+                const auto serviceStaff = [] {
+                    QList<UserModel> staff;
+                    if (auto* users = Registry::instance().find<UsersController>())
+                        for (const UserModel& u : users->users.value())
+                            if (u.isServiceStaff.value_or(false)) staff << u;
+                    return staff;
+                };
+                auto* picker = UserDropDownSearch(serviceStaff, {&c->servicerSearchController, &c->servicerFocusNode},
+                                                  [g](const UserModel& u) { if (g) g->setServicer(u); });
+                picker->setObjectName(QStringLiteral("servicerPicker"));
+                return picker;
             };
-            auto* picker = UserDropDownSearch(serviceStaff, {&guard->servicerSearchController, &guard->servicerFocusNode},
-                                              [guard](const UserModel& u) { if (guard) guard->setServicer(u); });
-            picker->setObjectName(QStringLiteral("servicerPicker"));
-            column->addWidget(actionsBody(guard, picker, QStringLiteral("Select Servicer"), [guard] {
-                if (guard) guard->chnageTechnicianHandler();
-            }), 1);
-            return page;
+            return actionsPage("changeServicerDialog", QStringLiteral("Change Servicer"), guard, servicerPicker,
+                               QStringLiteral("Select Servicer"), [guard] { if (guard) guard->chnageTechnicianHandler(); });
         },
         true, std::move(onClose));
 }
