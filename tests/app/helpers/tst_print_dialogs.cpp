@@ -24,8 +24,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-using namespace kemora;
 Q_DECLARE_METATYPE(kemora::SaleModel)
+namespace tst_print_dialogs {
+using namespace kemora;
 namespace pdfprobe = kemora::test::pdfprobe;
 
 namespace {
@@ -351,4 +352,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPrintDialogs)
+}  // namespace tst_print_dialogs
 #include "tst_print_dialogs.moc"

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace tst_add_printer {
 using namespace kemora;
 using namespace kemora::printing;
 
@@ -207,4 +208,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAddPrinter)
+}  // namespace tst_add_printer
 #include "tst_add_printer.moc"

@@ -3,6 +3,7 @@
 #include "app/platform/printing/print_dispatch.h"
 #include "tests/support/test_main.h"
 
+namespace tst_print_dispatch {
 using namespace kemora;
 using namespace kemora::printing;
 
@@ -148,4 +149,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPrintDispatchTable)
+}  // namespace tst_print_dispatch
 #include "tst_print_dispatch.moc"

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+namespace tst_system_print {
 using namespace kemora;
 using namespace kemora::printing;
 namespace pdfprobe = kemora::test::pdfprobe;
@@ -100,4 +101,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSystemPrint)
+}  // namespace tst_system_print
 #include "tst_system_print.moc"

@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+namespace tst_print_invoice_controller {
 using namespace kemora;
 using namespace kemora::printing;
 namespace pdfprobe = kemora::test::pdfprobe;
@@ -386,4 +387,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPrintInvoiceController)
+}  // namespace tst_print_invoice_controller
 #include "tst_print_invoice_controller.moc"
