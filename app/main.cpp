@@ -7,6 +7,9 @@
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/routes/navigator.h"
+#include "app/widgets/media_widget.h"
+#include "app/widgets/pdf_preview_common.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,6 +23,10 @@ int main(int argc, char** argv) {
     MyHttpOverrides::install();
     // Templates of version 2 or more print through the second-generation engine.
     design_studio::installSecondGenerationEngine();
+    // A PDF attachment opens in the shared preview page.
+    setPdfPreviewOpener([](const QByteArray& bytes) {
+        if (Navigator* nav = Navigator::instance()) nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
+    });
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs
     // the window-close confirmation).
     Registry::instance().putPermanent<NetworkManager>();
