@@ -30,6 +30,18 @@ QPushButton* barButton(const QString& text, const QString& name, QWidget* parent
                                     "padding: 6px 12px; font-size: 13px; } QPushButton:hover { background: #4a4f52; }"));
     return b;
 }
+// A bar on the preview's dark grey ground.
+QWidget* darkBar(const QString& name, int height, QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(name);
+    bar->setAutoFillBackground(true);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, kBarColor);
+    bar->setPalette(pal);
+    bar->setFixedHeight(height);
+    return bar;
+}
+
 }  // namespace
 
 PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars, QWidget* parent)
@@ -86,13 +98,7 @@ int PdfPreviewCommon::pageCount() const { return m_document ? m_document->pageCo
 bool PdfPreviewCommon::isLoading() const { return m_rendered < pageCount() || (m_resize && m_resize->isActive()); }
 
 QWidget* PdfPreviewCommon::buildTopBar() {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("topBar"));
-    bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, kBarColor);
-    bar->setPalette(pal);
-    bar->setFixedHeight(56);
+    QWidget* bar = darkBar(QStringLiteral("topBar"), 56, this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 12, 0);
     auto* back = barButton(QStringLiteral("←"), QStringLiteral("back"), bar);
@@ -110,13 +116,7 @@ QWidget* PdfPreviewCommon::buildTopBar() {
 }
 
 QWidget* PdfPreviewCommon::buildActionBar() {
-    auto* bar = new QWidget(this);
-    bar->setObjectName(QStringLiteral("actionBar"));
-    bar->setAutoFillBackground(true);
-    QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, kBarColor);
-    bar->setPalette(pal);
-    bar->setFixedHeight(48);
+    QWidget* bar = darkBar(QStringLiteral("actionBar"), 48, this);
     auto* row = new QHBoxLayout(bar);
     auto* printButton = barButton(QStringLiteral("Print"), QStringLiteral("print"), bar);
     auto* shareButton = barButton(QStringLiteral("Share"), QStringLiteral("share"), bar);

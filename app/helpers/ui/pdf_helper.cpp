@@ -11,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/routes/navigator.h"
+#include "app/widgets/filled_button.h"
 #include "app/widgets/pdf_preview_common.h"
 
 #include <QCheckBox>
@@ -35,16 +36,6 @@ QFrame* divider(QWidget* parent) {
     return line;
 }
 
-QPushButton* actionButton(const QString& text, const QString& name, const QColor& colour, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(34);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; "
-                                    "padding: 6px 10px; font-weight: 500; } QPushButton:disabled { background: #c9c9c9; }")
-                         .arg(colour.name()));
-    return b;
-}
 
 }  // namespace
 
@@ -104,8 +95,8 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
 
     const QColor primary = ThemeHelper::primaryColor();
     auto* answer = new QHBoxLayout;
-    auto* no = actionButton(QStringLiteral("No"), QStringLiteral("no"), QColor(0x6B, 0x72, 0x80), this);
-    auto* yes = actionButton(QStringLiteral("Yes"), QStringLiteral("yes"), primary, this);
+    auto* no = filledButton(QStringLiteral("No"), QStringLiteral("no"), QColor(0x6B, 0x72, 0x80), this);
+    auto* yes = filledButton(QStringLiteral("Yes"), QStringLiteral("yes"), primary, this);
     answer->addWidget(no);
     answer->addWidget(yes);
     column->addLayout(answer);
@@ -113,8 +104,8 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     connect(yes, &QPushButton::clicked, this, [this] { if (m_options.onYes) m_options.onYes(); });
     m_actions << yes;
     if (m_options.salesLayout) {
-        auto* open = actionButton(QStringLiteral("Open PDF"), QStringLiteral("open"), QColor(palette::kAccent), this);
-        auto* share = actionButton(QStringLiteral("Share PDF"), QStringLiteral("share"), primary, this);
+        auto* open = filledButton(QStringLiteral("Open PDF"), QStringLiteral("open"), QColor(palette::kAccent), this);
+        auto* share = filledButton(QStringLiteral("Share PDF"), QStringLiteral("share"), primary, this);
         column->addWidget(open);
         column->addWidget(share);
         connect(open, &QPushButton::clicked, this, [this] { if (m_options.onOpen) m_options.onOpen(); });
@@ -122,9 +113,9 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
         m_actions << open << share;
     } else {
         auto* more = new QHBoxLayout;
-        auto* open = actionButton(QStringLiteral("Open"), QStringLiteral("open"), QColor(palette::kAccent), this);
-        auto* preview = actionButton(QStringLiteral("Preview"), QStringLiteral("preview"), QColor(0x2E, 0x9E, 0x4F), this);
-        auto* share = actionButton(QStringLiteral("Share"), QStringLiteral("share"), primary, this);
+        auto* open = filledButton(QStringLiteral("Open"), QStringLiteral("open"), QColor(palette::kAccent), this);
+        auto* preview = filledButton(QStringLiteral("Preview"), QStringLiteral("preview"), QColor(0x2E, 0x9E, 0x4F), this);
+        auto* share = filledButton(QStringLiteral("Share"), QStringLiteral("share"), primary, this);
         more->addWidget(open);
         more->addWidget(preview);
         more->addWidget(share);

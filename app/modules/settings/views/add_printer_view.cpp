@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/settings/controllers/add_printer_controller.h"
 #include "app/routes/navigator.h"
+#include "app/widgets/filled_button.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,21 +19,6 @@
 namespace kemora {
 
 using printing::TransportType;
-
-namespace {
-
-QPushButton* button(const QString& text, const QString& name, const QColor& colour, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(34);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; "
-                                    "padding: 6px 12px; } QPushButton:disabled { background: #c9c9c9; }")
-                         .arg(colour.name()));
-    return b;
-}
-
-}  // namespace
 
 AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(new AddPrinterController(this)) {
     setObjectName(QStringLiteral("AddPrinterView"));
@@ -79,8 +65,8 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     page->addWidget(scroll, 1);
 
     auto* actions = new QHBoxLayout;
-    auto* connectButton = button(QStringLiteral("Connect"), QStringLiteral("connect"), primary, columnHost);
-    auto* disconnectButton = button(QStringLiteral("Disconnect"), QStringLiteral("disconnect"), QColor(0xB9, 0x3A, 0x32), columnHost);
+    auto* connectButton = filledButton(QStringLiteral("Connect"), QStringLiteral("connect"), primary, columnHost);
+    auto* disconnectButton = filledButton(QStringLiteral("Disconnect"), QStringLiteral("disconnect"), QColor(0xB9, 0x3A, 0x32), columnHost);
     actions->addWidget(connectButton);
     actions->addWidget(disconnectButton);
     column->addLayout(actions);
@@ -124,7 +110,7 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     m_port->setObjectName(QStringLiteral("port"));
     m_port->setPlaceholderText(QStringLiteral("Port"));
     m_port->setValidator(new QIntValidator(0, 65535, m_port));
-    auto* testTicket = button(QStringLiteral("Print test ticket"), QStringLiteral("printTestTicket"), primary, m_networkBox);
+    auto* testTicket = filledButton(QStringLiteral("Print test ticket"), QStringLiteral("printTestTicket"), primary, m_networkBox);
     net->addWidget(new QLabel(QStringLiteral("Ip Address"), m_networkBox));
     net->addWidget(m_address);
     net->addWidget(new QLabel(QStringLiteral("Port"), m_networkBox));
@@ -173,8 +159,8 @@ void AddPrinterView::redrawDevices() {
         name->setObjectName(QStringLiteral("name"));
         name->setFlat(true);
         name->setStyleSheet(QStringLiteral("text-align: left; border: none;"));
-        auto* test = button(QStringLiteral("Test"), QStringLiteral("test"), primary, row);
-        auto* add = button(QStringLiteral("Add"), QStringLiteral("add"), QColor(0x2E, 0x9E, 0x4F), row);
+        auto* test = filledButton(QStringLiteral("Test"), QStringLiteral("test"), primary, row);
+        auto* add = filledButton(QStringLiteral("Add"), QStringLiteral("add"), QColor(0x2E, 0x9E, 0x4F), row);
         line->addWidget(mark);
         line->addWidget(name, 1);
         line->addWidget(test);
