@@ -3,12 +3,20 @@
 #include "app/platform/printing/cups_transport.h"
 #include "app/platform/printing/tcp_transport.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 
 namespace kemora::printing {
 
 ThermalPrinterManager& ThermalPrinterManager::instance() {
     static ThermalPrinterManager manager;
+    // Sockets are closed while the application still exists, not during static destruction.
+    static const bool hooked = [] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { instance().reset(); });
+        return true;
+    }();
+    Q_UNUSED(hooked);
     return manager;
 }
 
