@@ -1,0 +1,27 @@
+// The restaurant tables of the business; registered by the point-of-sale screen when it opens.
+// The table picker reads the list and never changes it.
+#pragma once
+
+#include "app/data/models/order_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+
+namespace kemora {
+
+class TablesController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+    RxList<TableModel> tables;
+
+    void onInit() override;
+    // Reloads the tables; on failure the list stays as it was.
+    QCoro::Task<> getTables();
+    // A live order change: for each table of `order`, found by "_id" (and by group when the order's
+    // table names one), drops the order with the same "_id" and appends `order`.
+    void setTableOrder(const OrderModel& order);
+};
+
+}  // namespace kemora
