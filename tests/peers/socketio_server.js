@@ -7,7 +7,7 @@
 // --silent-first=N   the first N connections are never pinged again (a server that went quiet).
 // --garbage-dir=DIR  after connecting, the client is sent every file "bad_*" and "odd_*" of DIR as a raw packet,
 //                    then hostile large ones, then the event "after" {ok: true}.
-// Events understood: "echo" (sent back as "echoed"), "ackMe" (acknowledged with "ok" and the
+// Events understood: "serverEmit" (name, payload: the server emits that event back), "echo" (sent back as "echoed"), "ackMe" (acknowledged with "ok" and the
 // arguments), "whoami" (acknowledged with the handshake query), "askClient" (the server asks the
 // client with an ack and reports the answer as "answer"), "disconnectMe" (the server disconnects).
 // A handshake whose token is "Bearer reject" is refused with "unauthorized".
@@ -76,6 +76,7 @@ io.on("connection", (socket) => {
   connections += 1;
   const conn = socket.conn;
   say(`CONNECT ${conn.transport.name} ${connections}`);
+  say(`HANDSHAKE ${JSON.stringify(socket.handshake.query.token || null)}`);
   conn.on("upgrade", (t) => say(`UPGRADE ${t.name}`));
   socket.on("disconnect", (reason) => say(`DISCONNECT ${reason}`));
   socket.onAny((event, ...rest) => {
@@ -109,6 +110,7 @@ io.on("connection", (socket) => {
     socket.emit("question", question, (answer) => socket.emit("answer", answer));
   });
   socket.on("disconnectMe", () => socket.disconnect(true));
+  socket.on("serverEmit", (name, ...a) => socket.emit(name, ...a.filter((x) => typeof x !== "function")));
   if (args["garbage-dir"]) setTimeout(() => sendGarbage(socket), 50);
 });
 
