@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QRandomGenerator>
 #include <cmath>
 
 namespace kemora {
@@ -170,7 +171,13 @@ QCoro::Task<> DashboardController::getDashboardData() {
 
 void DashboardController::assignValues(const QJsonObject& data) {
     DashboardReport r = DashboardReport::fromJson(data);
-    for (ExpenseLine& line : r.expenseLines) line.color = AvatharHelper::getRandomColor();
+    // Colours drawn at random from the avatar palette, without a repeat until the palette is used
+    // up: two sections of one colour could not be told apart.
+    QList<QColor> bag;
+    for (ExpenseLine& line : r.expenseLines) {
+        if (bag.isEmpty()) bag = AvatharHelper::colors();
+        line.color = bag.takeAt(QRandomGenerator::global()->bounded(bag.size()));
+    }
     salesAmount.set(r.salesAmount);
     salesDues.set(r.salesDues);
     purchasesAmount.set(r.purchasesAmount);

@@ -173,6 +173,7 @@ QScrollArea* scrollPage(QWidget* owner) {
     auto* area = new QScrollArea;
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the page scrolls down only
     v->addWidget(area);
     return area;
 }

@@ -69,7 +69,7 @@ void PieChartDashboard::rebuild() {
         slice->setLabelVisible(value > 0);
         slice->setLabelColor(Qt::white);
         slice->setLabelFont(appFont(14, 500));
-        slice->setLabelPosition(QPieSlice::LabelInsideNormal);
+        slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
         slice->setExplodeDistanceFactor(0.2);
     }
     const QList<QPieSlice*> slices = m_series->slices();

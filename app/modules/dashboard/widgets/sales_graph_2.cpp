@@ -7,6 +7,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QAreaSeries>
+#include <QGraphicsLayout>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -27,6 +28,25 @@ const QList<QColor>& gradientColors() {
     static const QList<QColor> colors{ThemeHelper::primaryColor(), QColor(0xFF3BCF88)};
     return colors;
 }
+
+// A Catmull-Rom curve through the points, 16 steps a day, never below 0.
+QList<QPointF> smoothCurve(const QList<QPointF>& p) {
+    if (p.size() < 3) return p;
+    QList<QPointF> out;
+    for (qsizetype i = 0; i + 1 < p.size(); ++i) {
+        const QPointF p0 = p.at(std::max<qsizetype>(0, i - 1)), p1 = p.at(i), p2 = p.at(i + 1),
+                      p3 = p.at(std::min<qsizetype>(p.size() - 1, i + 2));
+        for (int step = 0; step < 16; ++step) {
+            const double t = step / 16.0, t2 = t * t, t3 = t2 * t;
+            const QPointF q = 0.5 * ((2 * p1) + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2 +
+                                     (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+            out.append(QPointF(q.x(), std::max(0.0, q.y())));
+        }
+    }
+    out.append(p.last());
+    return out;
+}
+
 }  // namespace
 
 SalesLineGraph::SalesLineGraph(bool small, QWidget* parent) : QWidget(parent), m_small(small) {
@@ -58,14 +78,12 @@ void SalesLineGraph::rebuild() {
         delete item;
     }
     m_view = nullptr;
-    const QWidget* window = this->window();
-    const int windowHeight = window ? window->height() : 768;
     const QList<QJsonObject> days = m_controller ? m_controller->sevenDaysSalesReport.value() : QList<QJsonObject>{};
     if (days.isEmpty()) {
         auto* empty = new QLabel(QStringLiteral("No sales data available"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setFont(appFont(13));
-        empty->setFixedHeight(windowHeight / 3);
+        empty->setObjectName(QStringLiteral("noSalesData"));
         empty->setAutoFillBackground(true);
         empty->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
         layout()->addWidget(empty);
@@ -84,11 +102,13 @@ void SalesLineGraph::rebuild() {
     chart->setAnimationDuration(150);
     chart->setAnimationEasingCurve(QEasingCurve::Linear);
 
-    auto* line = new QSplineSeries;
+    // The curve through the days, sampled finely so that the line and the area under it agree.
+    const QList<QPointF> smooth = smoothCurve(m_controller->getSpots());
+    auto* line = new QLineSeries;
     auto* base = new QLineSeries;
-    for (const QPointF& spot : m_controller->getSpots()) {
-        line->append(spot);
-        base->append(spot.x(), 0);
+    for (const QPointF& point : smooth) {
+        line->append(point);
+        base->append(point.x(), 0);
     }
     QLinearGradient stroke(0, 0, 1, 0);
     stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
@@ -101,20 +121,18 @@ void SalesLineGraph::rebuild() {
     area->setPen(Qt::NoPen);
     area->setBrush(fill);
     chart->addSeries(area);
-    // The line itself, drawn over the area so that its 4-pixel stroke keeps round ends.
-    auto* curve = new QSplineSeries;
-    curve->append(line->points());
-    QPen pen(QBrush(stroke), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    curve->setPen(pen);
+    auto* curve = new QLineSeries;
+    curve->append(smooth);
+    curve->setPen(QPen(QBrush(stroke), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     curve->setPointsVisible(false);
     chart->addSeries(curve);
 
+    // One label every sixth of the maximum, both ends included.
     auto* y = new QCategoryAxis;
     y->setRange(0, maxY);
     y->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (int i = 0; i <= 6; ++i) y->append(leftTitleWidgets(maxY * i / 6.0), maxY * i / 6.0);
-    QFont yFont = appFont(12, 700);
-    y->setLabelsFont(yFont);
+    y->setLabelsFont(appFont(12, 700));
     y->setGridLinePen(QPen(gridColor, 1));
     y->setLinePen(QPen(Qt::gray, 1));
     auto* x = new QCategoryAxis;
@@ -131,13 +149,28 @@ void SalesLineGraph::rebuild() {
         s->attachAxis(y);
     }
     chart->setPlotAreaBackgroundVisible(false);
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
 
     m_view = new QChartView(chart);
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setObjectName(QStringLiteral("salesChart"));
-    m_view->setFixedHeight(windowHeight / (m_small ? 2 : 3));
     m_view->setStyleSheet(QStringLiteral("background:transparent;"));
     layout()->addWidget(m_view);
+    applyHeight();
+}
+
+// A third of the window's height (half in the small form); the empty box a third in both. Known
+// only once the graph stands in its window, so it is applied again when shown.
+void SalesLineGraph::applyHeight() {
+    const QWidget* top = window();
+    if (!top || top == this) return;
+    if (m_view) m_view->setFixedHeight(top->height() / (m_small ? 2 : 3));
+    if (auto* empty = findChild<QLabel*>(QStringLiteral("noSalesData"))) empty->setFixedHeight(top->height() / 3);
+}
+
+void SalesLineGraph::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    applyHeight();
 }
 
 }  // namespace kemora

@@ -22,8 +22,12 @@ public:
     static QString bottomTitleWidgets(const QList<QJsonObject>& days, int v);
     QChartView* chartView() const { return m_view; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
+    void applyHeight();
     DashboardController* m_controller = nullptr;
     QChartView* m_view = nullptr;
     bool m_small;
