@@ -14,6 +14,7 @@
 #include "app/routes/navigator.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/staggered_grid.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -377,9 +378,7 @@ void DashboardLargeScreenView::rebuild() {
     v->addLayout(three);
 
     const int panelHeight = int((window() ? window()->height() : 768) / 2.2);
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(15);
+    auto* grid = new StaggeredGrid(2, 15, 10);
     QWidget* chart = nullptr;
     if (c->isLoading() && c->sevenDaysSalesReport.isEmpty()) {
         chart = text(QStringLiteral("Loading…"), 13);
@@ -387,12 +386,10 @@ void DashboardLargeScreenView::rebuild() {
     } else {
         chart = new SalesLineGraph(false);
     }
-    grid->addWidget(new DashboardWidgetWrapper(QStringLiteral("Sales (Last 7 days)"), nullptr, chart, panelHeight), 0, 0);
-    grid->addWidget(new DashboardWidgetWrapper(QStringLiteral("Recent Sales"), new ViewAllButton(&openSalesList),
-                                               recentSalesList(c), panelHeight), 0, 1);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    v->addLayout(grid);
+    grid->addTile(new DashboardWidgetWrapper(QStringLiteral("Sales (Last 7 days)"), nullptr, chart, panelHeight));
+    grid->addTile(new DashboardWidgetWrapper(QStringLiteral("Recent Sales"), new ViewAllButton(&openSalesList),
+                                             recentSalesList(c), panelHeight));
+    v->addWidget(grid);
     v->addStretch();
 
     QWidget* old = area->takeWidget();
