@@ -81,7 +81,9 @@ void SocketService::close() {
     m_socket = nullptr;
     socket->disconnect(this);
     socket->close();
-    socket->deleteLater();
+    // The goodbye is still on its way (a websocket closes on the pong after it, a long-polling
+    // goodbye is a POST): the client and its sockets outlive the close long enough to deliver it.
+    QTimer::singleShot(6000, socket, &QObject::deleteLater);
 }
 
 void SocketService::scheduleReconnect() {

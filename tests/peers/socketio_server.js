@@ -5,6 +5,7 @@
 //
 // Prints "PORT <n>" once listening, then one line per happening: CONNECT, UPGRADE, EVENT, DISCONNECT.
 // --silent-first=N   the first N connections are never pinged again (a server that went quiet).
+// --garbage-once     with --garbage-dir: only the first connection gets the garbage.
 // --garbage-dir=DIR  after connecting, the client is sent every file "bad_*" and "odd_*" of DIR as a raw packet,
 //                    then hostile large ones, then the event "after" {ok: true}.
 // Events understood: "serverEmit" (name, payload: the server emits that event back), "echo" (sent back as "echoed"), "ackMe" (acknowledged with "ok" and the
@@ -111,7 +112,7 @@ io.on("connection", (socket) => {
   });
   socket.on("disconnectMe", () => socket.disconnect(true));
   socket.on("serverEmit", (name, ...a) => socket.emit(name, ...a.filter((x) => typeof x !== "function")));
-  if (args["garbage-dir"]) setTimeout(() => sendGarbage(socket), 50);
+  if (args["garbage-dir"] && (!("garbage-once" in args) || connections === 1)) setTimeout(() => sendGarbage(socket), 50);
 });
 
 httpServer.listen(Number(args["port"] || 0), "127.0.0.1", () => say(`PORT ${httpServer.address().port}`));
