@@ -6,6 +6,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/widgets/network_image.h"
 #include "tests/support/coro.h"
+#include "tests/support/images.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -22,17 +23,7 @@
 using namespace kemora;
 using test::ScriptedAnswer;
 
-namespace {
-QByteArray png(const QColor& color, QSize size = {64, 48}) {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-}  // namespace
+using test::pngBytes;
 
 class TestImageViewer : public QObject {
     Q_OBJECT
@@ -46,8 +37,8 @@ private Q_SLOTS:
         NetworkImageCache::setFolder(m_cache.path());
         m_server = new test::TestServer;
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_server->on("/photos/in.png", ScriptedAnswer::raw(png(Qt::darkGreen), 200, "image/png"));
-        m_server->on("/photos/out.png", ScriptedAnswer::raw(png(Qt::darkBlue, {48, 64}), 200, "image/png"));
+        m_server->on("/photos/in.png", ScriptedAnswer::raw(pngBytes(Qt::darkGreen, {64, 48}), 200, "image/png"));
+        m_server->on("/photos/out.png", ScriptedAnswer::raw(pngBytes(Qt::darkBlue, {48, 64}), 200, "image/png"));
         m_server->on("/photos/text.png", ScriptedAnswer::raw("not a picture", 200, "image/png"));
     }
     void cleanup() {

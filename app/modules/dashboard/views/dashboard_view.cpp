@@ -168,16 +168,6 @@ void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
     if (r.isRegistered<AccountsController>()) r.find<AccountsController>()->paymentAccounts.subscribe(context, rebuild);
 }
 
-QScrollArea* scrollPage(QWidget* owner) {
-    auto* v = new QVBoxLayout(owner);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto* area = new QScrollArea;
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the page scrolls down only
-    v->addWidget(area);
-    return area;
-}
 
 // The veil over the page while the report loads: the primary colour at 10 % and the program's
 // icon ringed by a turning arc.
@@ -290,30 +280,49 @@ QWidget* DashboardView::getAccessDenied() {
 
 // ---- large layout ----
 
-DashboardLargeScreenView::DashboardLargeScreenView(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("DashboardLargeScreenView"));
-    subscribeAll(this, [this] { scheduleRebuild(); });
+DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the page scrolls down only
+    v->addWidget(area);
+}
+
+void DashboardPage::start() {
+    subscribeAll(this, [this] {
+        if (m_pending) return;
+        m_pending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_pending = false;
+            rebuild();
+        });
+    });
     rebuild();
 }
 
-void DashboardLargeScreenView::scheduleRebuild() {
-    if (m_pending) return;
-    m_pending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_pending = false;
-        rebuild();
-    });
+void DashboardPage::rebuild() {
+    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    QWidget* content = dashboard() ? buildContent() : nullptr;
+    if (!area || !content) return;
+    const int scroll = area->verticalScrollBar()->value();
+    QWidget* old = area->takeWidget();
+    area->setWidget(content);
+    if (old) old->deleteLater();
+    area->verticalScrollBar()->setValue(scroll);
 }
 
-void DashboardLargeScreenView::rebuild() {
+DashboardLargeScreenView::DashboardLargeScreenView(QWidget* parent) : DashboardPage(parent) {
+    setObjectName(QStringLiteral("DashboardLargeScreenView"));
+    start();
+}
+
+QWidget* DashboardLargeScreenView::buildContent() {
     DashboardController* c = dashboard();
-    if (!c) return;
-    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!area) area = scrollPage(this);
-    const int scroll = area->verticalScrollBar() ? area->verticalScrollBar()->value() : 0;
-    m_content = new QWidget;
-    m_content->setObjectName(QStringLiteral("dashboardLargeContent"));
-    auto* v = new QVBoxLayout(m_content);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("dashboardLargeContent"));
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(15, 15, 15, 15);
     v->setSpacing(15);
     const QString symbol = currencySymbol();
@@ -391,40 +400,22 @@ void DashboardLargeScreenView::rebuild() {
                                              recentSalesList(c), panelHeight));
     v->addWidget(grid);
     v->addStretch();
-
-    QWidget* old = area->takeWidget();
-    area->setWidget(m_content);
-    if (old) old->deleteLater();
-    if (area->verticalScrollBar()) area->verticalScrollBar()->setValue(scroll);
+    return content;
 }
 
 // ---- small layout ----
 
-DashboardMobileView::DashboardMobileView(QWidget* parent) : QWidget(parent) {
+DashboardMobileView::DashboardMobileView(QWidget* parent) : DashboardPage(parent) {
     setObjectName(QStringLiteral("DashboardMobileView"));
-    subscribeAll(this, [this] { scheduleRebuild(); });
-    rebuild();
+    start();
 }
 
-void DashboardMobileView::scheduleRebuild() {
-    if (m_pending) return;
-    m_pending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_pending = false;
-        rebuild();
-    });
-}
-
-void DashboardMobileView::rebuild() {
+QWidget* DashboardMobileView::buildContent() {
     DashboardController* c = dashboard();
-    if (!c) return;
-    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!area) area = scrollPage(this);
-    const int scroll = area->verticalScrollBar() ? area->verticalScrollBar()->value() : 0;
-    m_content = new QWidget;
-    m_content->setObjectName(QStringLiteral("dashboardMobileContent"));
-    if (getThemeStatus()) m_content->setStyleSheet(QStringLiteral("#dashboardMobileContent{background:white;}"));
-    auto* v = new QVBoxLayout(m_content);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("dashboardMobileContent"));
+    if (getThemeStatus()) content->setStyleSheet(QStringLiteral("#dashboardMobileContent{background:white;}"));
+    auto* v = new QVBoxLayout(content);
     v->setContentsMargins(0, 0, 0, 20);
     v->setSpacing(0);
     const QString symbol = currencySymbol();
@@ -541,11 +532,7 @@ void DashboardMobileView::rebuild() {
     body->addWidget(new SalesLineGraph(true));
     v->addLayout(body);
     v->addStretch();
-
-    QWidget* old = area->takeWidget();
-    area->setWidget(m_content);
-    if (old) old->deleteLater();
-    if (area->verticalScrollBar()) area->verticalScrollBar()->setValue(scroll);
+    return content;
 }
 
 }  // namespace kemora

@@ -24,28 +24,37 @@ private:
     ResponsiveWidget* m_layouts = nullptr;
 };
 
-class DashboardLargeScreenView : public QWidget {
+// What both layouts share: a page that scrolls down and is rebuilt, once per turn of the event loop,
+// whenever a value it reads changes (the scroll position is kept).
+class DashboardPage : public QWidget {
+    Q_OBJECT
+protected:
+    explicit DashboardPage(QWidget* parent);
+    // Subscribes and builds the first time; called by the layouts' constructors.
+    void start();
+    virtual QWidget* buildContent() = 0;
+
+private:
+    void rebuild();
+    bool m_pending = false;
+};
+
+class DashboardLargeScreenView : public DashboardPage {
     Q_OBJECT
 public:
     explicit DashboardLargeScreenView(QWidget* parent = nullptr);
 
-private:
-    void rebuild();
-    void scheduleRebuild();
-    QWidget* m_content = nullptr;
-    bool m_pending = false;
+protected:
+    QWidget* buildContent() override;
 };
 
-class DashboardMobileView : public QWidget {
+class DashboardMobileView : public DashboardPage {
     Q_OBJECT
 public:
     explicit DashboardMobileView(QWidget* parent = nullptr);
 
-private:
-    void rebuild();
-    void scheduleRebuild();
-    QWidget* m_content = nullptr;
-    bool m_pending = false;
+protected:
+    QWidget* buildContent() override;
 };
 
 }  // namespace kemora
