@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QSplineSeries>
+#include <QCursor>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <cmath>
@@ -126,6 +128,15 @@ void SalesLineGraph::rebuild() {
     curve->setPen(QPen(QBrush(stroke), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     curve->setPointsVisible(false);
     chart->addSeries(curve);
+    // Touching the line tells the day's figure.
+    connect(curve, &QLineSeries::hovered, this, [this, days](const QPointF& point, bool on) {
+        if (!on || !m_view) return QToolTip::hideText();
+        const int day = int(std::lround(point.x()));
+        QToolTip::showText(QCursor::pos(), bottomTitleWidgets(days, day) + QStringLiteral(": ") +
+                                               dashboardFigure(DashboardController::_parseDouble(
+                                                   days.value(day - 1).value(QLatin1String("sales")))),
+                           m_view);
+    });
 
     // One label every sixth of the maximum, both ends included.
     auto* y = new QCategoryAxis;
