@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_settings_helper {
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
 
@@ -331,4 +333,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSettingsHelper)
+}  // namespace tst_settings_helper
 #include "tst_settings_helper.moc"

@@ -22,6 +22,8 @@
 #include <memory>
 #include <numeric>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_socket_io_client {
 using namespace kemora::socketio;
 using kemora::test::PeerServer;
 using kemora::test::waitUntil;
@@ -103,7 +105,9 @@ QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("
 
 }  // namespace
 
-Q_DECLARE_METATYPE(QList<Transport>)
+}  // namespace tst_socket_io_client
+Q_DECLARE_METATYPE(QList<kemora::socketio::Transport>)
+namespace tst_socket_io_client {
 
 #define START(server)                                           \
     do {                                                        \
@@ -487,4 +491,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSocketIoClient)
+}  // namespace tst_socket_io_client
 #include "tst_socket_io_client.moc"
