@@ -20,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_image_viewer {
+
 using namespace kemora;
 using test::ScriptedAnswer;
 
@@ -109,4 +112,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestImageViewer)
+}  // namespace tst_image_viewer
 #include "tst_image_viewer.moc"

@@ -15,6 +15,9 @@
 #include <QJsonObject>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_order_events {
+
 using namespace kemora;
 
 namespace {
@@ -112,4 +115,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestOrderEvents)
+}  // namespace tst_order_events
 #include "tst_order_events.moc"

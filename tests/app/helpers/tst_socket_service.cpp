@@ -25,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_socket_service {
+
 using namespace kemora;
 using kemora::test::PeerServer;
 using kemora::test::waitUntil;
@@ -280,4 +283,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSocketService)
+}  // namespace tst_socket_service
 #include "tst_socket_service.moc"

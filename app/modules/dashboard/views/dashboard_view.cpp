@@ -43,7 +43,7 @@ DashboardController* dashboard() {
     if (!r.isRegistered<DashboardController>()) r.lazyPut<DashboardController>();
     return r.find<DashboardController>();
 }
-QString currencySymbol() {
+QString dashboardCurrencySymbol() {
     UserstateController* s = session();
     return s ? s->currency().symbol.value_or(QString()) : QString();
 }
@@ -140,7 +140,7 @@ QWidget* recentSalesList(const DashboardController* c) {
     auto* v = new QVBoxLayout(inner);
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
-    const QString symbol = currencySymbol();
+    const QString symbol = dashboardCurrencySymbol();
     for (const SaleModel& sale : c->sales()) {
         const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
         const QString date = sale.saleDate ? sale.saleDate->toString(QStringLiteral("dd-MM-yyyy")) : QString();
@@ -325,7 +325,7 @@ QWidget* DashboardLargeScreenView::buildContent() {
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(15, 15, 15, 15);
     v->setSpacing(15);
-    const QString symbol = currencySymbol();
+    const QString symbol = dashboardCurrencySymbol();
 
     auto* cards = new QHBoxLayout;
     cards->setSpacing(15);
@@ -418,7 +418,7 @@ QWidget* DashboardMobileView::buildContent() {
     auto* v = new QVBoxLayout(content);
     v->setContentsMargins(0, 0, 0, 20);
     v->setSpacing(0);
-    const QString symbol = currencySymbol();
+    const QString symbol = dashboardCurrencySymbol();
     const int windowHeight = window() ? window()->height() : 768;
 
     // The header: today's sales on the theme's dashboard gradient.

@@ -21,7 +21,7 @@ namespace kemora {
 
 namespace {
 
-QString currencySymbol() {
+QString bannerCurrencySymbol() {
     auto* session = Registry::instance().isBuilt<UserstateController>() ? Registry::instance().find<UserstateController>() : nullptr;
     return session ? session->currency().symbol.value_or(QString()) : QString();
 }
@@ -33,7 +33,7 @@ QWidget* bannerCard(const QString& title, double amount, const QColor& badgeColo
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     auto* head = new QHBoxLayout;
-    auto* symbol = new QLabel(currencySymbol());
+    auto* symbol = new QLabel(bannerCurrencySymbol());
     symbol->setStyleSheet(QStringLiteral("QLabel{color:white;background:%1;border-radius:4px;padding:1px 6px;}").arg(badgeColor.name()));
     head->addWidget(symbol);
     auto* t = new QLabel(title);

@@ -14,6 +14,9 @@
 #include <QJsonDocument>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_dashboard_controller {
+
 using namespace kemora;
 using test::ScriptedAnswer;
 
@@ -194,4 +197,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDashboardController)
+}  // namespace tst_dashboard_controller
 #include "tst_dashboard_controller.moc"

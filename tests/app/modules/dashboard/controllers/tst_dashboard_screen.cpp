@@ -30,6 +30,9 @@
 #include <QScrollArea>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_dashboard_screen {
+
 using namespace kemora;
 using test::ScriptedAnswer;
 
@@ -196,4 +199,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDashboardScreen)
+}  // namespace tst_dashboard_screen
 #include "tst_dashboard_screen.moc"
