@@ -258,9 +258,11 @@ QWidget* DashboardView::getAccessDenied() {
     v->addWidget(wave);
     auto* hello = new QHBoxLayout;
     hello->setAlignment(Qt::AlignCenter);
+    hello->setSpacing(0);
     auto* person = new QLabel;
     person->setPixmap(dashGlyph(DashGlyph::people, accent, 24));
     hello->addWidget(person);
+    hello->addSpacing(6);
     hello->addWidget(text(QStringLiteral("Hello "), 22));
     hello->addWidget(text(s ? s->user().name.value_or(QString()) : QString(), 22, 500, accent));
     hello->addWidget(text(QStringLiteral("!"), 22));
