@@ -19,9 +19,9 @@
 namespace kemora {
 
 namespace {
-const QColor kBarColor(0x32, 0x36, 0x39);
+const QColor kPreviewBarColor(0x32, 0x36, 0x39);
 
-QPushButton* barButton(const QString& text, const QString& name, QWidget* parent) {
+QPushButton* previewBarButton(const QString& text, const QString& name, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setCursor(Qt::PointingHandCursor);
@@ -31,12 +31,12 @@ QPushButton* barButton(const QString& text, const QString& name, QWidget* parent
     return b;
 }
 // A bar on the preview's dark grey ground.
-QWidget* darkBar(const QString& name, int height, QWidget* parent) {
+QWidget* previewDarkBar(const QString& name, int height, QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(name);
     bar->setAutoFillBackground(true);
     QPalette pal = bar->palette();
-    pal.setColor(QPalette::Window, kBarColor);
+    pal.setColor(QPalette::Window, kPreviewBarColor);
     bar->setPalette(pal);
     bar->setFixedHeight(height);
     return bar;
@@ -98,10 +98,10 @@ int PdfPreviewCommon::pageCount() const { return m_document ? m_document->pageCo
 bool PdfPreviewCommon::isLoading() const { return m_rendered < pageCount() || (m_resize && m_resize->isActive()); }
 
 QWidget* PdfPreviewCommon::buildTopBar() {
-    QWidget* bar = darkBar(QStringLiteral("topBar"), 56, this);
+    QWidget* bar = previewDarkBar(QStringLiteral("topBar"), 56, this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 12, 0);
-    auto* back = barButton(QStringLiteral("←"), QStringLiteral("back"), bar);
+    auto* back = previewBarButton(QStringLiteral("←"), QStringLiteral("back"), bar);
     back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton { background: rgba(255,255,255,0.12); border-radius: 8px; font-size: 18px; }"));
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
@@ -116,11 +116,11 @@ QWidget* PdfPreviewCommon::buildTopBar() {
 }
 
 QWidget* PdfPreviewCommon::buildActionBar() {
-    QWidget* bar = darkBar(QStringLiteral("actionBar"), 48, this);
+    QWidget* bar = previewDarkBar(QStringLiteral("actionBar"), 48, this);
     auto* row = new QHBoxLayout(bar);
-    auto* printButton = barButton(QStringLiteral("Print"), QStringLiteral("print"), bar);
-    auto* shareButton = barButton(QStringLiteral("Share"), QStringLiteral("share"), bar);
-    auto* saveButton = barButton(QStringLiteral("Save"), QStringLiteral("save"), bar);
+    auto* printButton = previewBarButton(QStringLiteral("Print"), QStringLiteral("print"), bar);
+    auto* shareButton = previewBarButton(QStringLiteral("Share"), QStringLiteral("share"), bar);
+    auto* saveButton = previewBarButton(QStringLiteral("Save"), QStringLiteral("save"), bar);
     m_format = new QComboBox(bar);
     m_format->setObjectName(QStringLiteral("format"));
     m_format->addItems({QStringLiteral("A4"), QStringLiteral("A5")});

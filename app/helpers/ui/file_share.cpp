@@ -18,9 +18,9 @@ namespace kemora {
 
 namespace {
 
-FileShare* g_installed = nullptr;
+FileShare* g_installedShare = nullptr;
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeShareFile(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.write(bytes);
@@ -28,7 +28,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // "name.pdf", then "name (1).pdf", … so that a save never overwrites an earlier one.
-QString freePath(const QDir& dir, const QString& fileName) {
+QString freeDownloadPath(const QDir& dir, const QString& fileName) {
     const QFileInfo info(fileName);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
@@ -53,8 +53,8 @@ public:
         auto work = [folder, bytes, fileName]() -> QString {
             QDir dir(folder);
             if (!dir.mkpath(QStringLiteral("."))) return {};
-            const QString path = freePath(dir, sanitizeFilename(fileName));
-            return writeFile(path, bytes) ? path : QString();
+            const QString path = freeDownloadPath(dir, sanitizeFilename(fileName));
+            return writeShareFile(path, bytes) ? path : QString();
         };
         QFuture<QString> future = QtConcurrent::run(work);
         co_return co_await future;
@@ -66,7 +66,7 @@ public:
                                        QStringLiteral("PDF (*.pdf)"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [bytes](const QString& path) { writeFile(path, bytes); });
+        QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [bytes](const QString& path) { writeShareFile(path, bytes); });
         dialog->open();
     }
 };
@@ -75,13 +75,13 @@ public:
 
 FileShare* FileShare::current() {
     static DesktopFileShare desktop;
-    return g_installed ? g_installed : &desktop;
+    return g_installedShare ? g_installedShare : &desktop;
 }
 
-void FileShare::install(FileShare* share) { g_installed = share; }
+void FileShare::install(FileShare* share) { g_installedShare = share; }
 
 void FileShare::uninstall(FileShare* share) {
-    if (g_installed == share) g_installed = nullptr;
+    if (g_installedShare == share) g_installedShare = nullptr;
 }
 
 QString privateTempFolder() {
@@ -95,7 +95,7 @@ QString privateTempFolder() {
 
 QString writePrivateTempFile(const QString& fileName, const QByteArray& bytes) {
     const QString path = QDir(privateTempFolder()).filePath(sanitizeFilename(fileName));
-    if (!writeFile(path, bytes)) return {};
+    if (!writeShareFile(path, bytes)) return {};
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
 }

@@ -27,9 +27,9 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* pdfSession() { return Registry::instance().find<UserstateController>(); }
 
-QFrame* divider(QWidget* parent) {
+QFrame* dialogDivider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: #d9d9d9;"));
@@ -54,7 +54,7 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     question->setObjectName(QStringLiteral("question"));
     question->setStyleSheet(QStringLiteral("font-size: 15px; font-weight: 500;"));
     column->addWidget(question);
-    column->addWidget(divider(this));
+    column->addWidget(dialogDivider(this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setFixedSize(300, 150);
@@ -87,7 +87,7 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     }
     scroll->setWidget(list);
     column->addWidget(scroll, 0, Qt::AlignHCenter);
-    column->addWidget(divider(this));
+    column->addWidget(dialogDivider(this));
     m_hint = new QLabel(QStringLiteral("Select a template"), this);
     m_hint->setObjectName(QStringLiteral("hint"));
     m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(palette::kAccent).name()));
@@ -185,7 +185,7 @@ Selection preselect(const QList<TemplateModel>& offered, bool fallbackToFirst) {
 }
 
 QString businessNameForFiles() {
-    UserstateController* s = session();
+    UserstateController* s = pdfSession();
     const QString name = s ? s->business.value().name.value_or(QString()) : QString();
     return name.isEmpty() ? QStringLiteral("Kemora") : name;
 }
@@ -205,7 +205,7 @@ QCoro::Task<QString> sharePdfHandler(QByteArray pdf, QString number, QString kin
 
 namespace {
 
-QCoro::Task<std::optional<QByteArray>> buildFirst(PdfPrintJob job) {
+QCoro::Task<std::optional<QByteArray>> pdfBuildFirst(PdfPrintJob job) {
     if (job.selection->isEmpty()) co_return std::nullopt;
     const TemplateHelper::DocumentResult r = co_await job.build(job.selection->first());
     if (!r.ok()) {
@@ -215,7 +215,7 @@ QCoro::Task<std::optional<QByteArray>> buildFirst(PdfPrintJob job) {
     co_return r.bytes;
 }
 
-QCoro::Task<> printAll(PdfPrintJob job) {
+QCoro::Task<> pdfPrintAll(PdfPrintJob job) {
     const QList<TemplateModel> chosen = *job.selection;
     for (const TemplateModel& t : chosen) {
         const TemplateHelper::DocumentResult r = co_await job.build(t);
@@ -228,33 +228,33 @@ QCoro::Task<> printAll(PdfPrintJob job) {
     }
 }
 
-QCoro::Task<> openFirst(PdfPrintJob job) {
-    if (const auto bytes = co_await buildFirst(job)) co_await sharePdfHandler(*bytes, job.number, job.kind, true);
+QCoro::Task<> pdfOpenFirst(PdfPrintJob job) {
+    if (const auto bytes = co_await pdfBuildFirst(job)) co_await sharePdfHandler(*bytes, job.number, job.kind, true);
 }
 
-QCoro::Task<> shareFirst(PdfPrintJob job) {
-    if (const auto bytes = co_await buildFirst(job)) co_await sharePdfHandler(*bytes, job.number, job.kind);
+QCoro::Task<> pdfShareFirst(PdfPrintJob job) {
+    if (const auto bytes = co_await pdfBuildFirst(job)) co_await sharePdfHandler(*bytes, job.number, job.kind);
 }
 
-QCoro::Task<> previewFirst(PdfPrintJob job) {
-    const auto bytes = co_await buildFirst(job);
+QCoro::Task<> pdfPreviewFirst(PdfPrintJob job) {
+    const auto bytes = co_await pdfBuildFirst(job);
     if (!bytes) co_return;
     const QByteArray pdf = *bytes;
     const QString title = job.previewTitle;
     if (Navigator* nav = Navigator::instance()) nav->push([pdf, title] { return new PdfPreviewCommon(pdf, title, true); });
 }
 
-TemplateHelper::TemplateResources resources() {
-    UserstateController* s = session();
+TemplateHelper::TemplateResources pdfResources() {
+    UserstateController* s = pdfSession();
     return s ? templateResourcesOf(*s) : TemplateHelper::TemplateResources{};
 }
 
-QList<TemplateModel> listOf(RxList<TemplateModel> UserstateController::*list) {
-    UserstateController* s = session();
+QList<TemplateModel> sessionTemplates(RxList<TemplateModel> UserstateController::*list) {
+    UserstateController* s = pdfSession();
     return s ? (s->*list).value() : QList<TemplateModel>{};
 }
 
-QString orNa(const std::optional<QString>& text) { return text && !text->isEmpty() ? *text : QStringLiteral("NA"); }
+QString numberOrNa(const std::optional<QString>& text) { return text && !text->isEmpty() ? *text : QStringLiteral("NA"); }
 
 }  // namespace
 
@@ -265,27 +265,27 @@ void showPdfPrintDialog(PdfPrintJob job) {
     o.templates = job.offered;
     o.selection = job.selection;
     // Each action closes the dialog first, then runs on its own.
-    o.onYes = [close, job] { (*close)(); printAll(job); };
-    o.onOpen = [close, job] { (*close)(); openFirst(job); };
-    o.onPreview = [close, job] { (*close)(); previewFirst(job); };
-    o.onShare = [close, job] { (*close)(); shareFirst(job); };
+    o.onYes = [close, job] { (*close)(); pdfPrintAll(job); };
+    o.onOpen = [close, job] { (*close)(); pdfOpenFirst(job); };
+    o.onPreview = [close, job] { (*close)(); pdfPreviewFirst(job); };
+    o.onShare = [close, job] { (*close)(); pdfShareFirst(job); };
     *close = openTemplateChoiceDialog(std::move(o));
 }
 
 QCoro::Task<TemplateHelper::DocumentResult> getTemplateData(TemplateModel templ, JobSheetModel jobSheet) {
     if (templ.version.value_or(1) < 2)
-        co_return co_await TemplateHelper::getTemplate(templ, TemplateHelper::TemplateData(jobSheet), resources());
-    co_return co_await design_studio::getJobSheetTemplate(templ, jobSheet, resources());
+        co_return co_await TemplateHelper::getTemplate(templ, TemplateHelper::TemplateData(jobSheet), pdfResources());
+    co_return co_await design_studio::getJobSheetTemplate(templ, jobSheet, pdfResources());
 }
 
 PdfPrintJob paymentVoucherJob(const VoucherModel& voucher) {
     PdfPrintJob job;
     job.question = QStringLiteral("Print Voucher?");
-    job.offered = listOf(&UserstateController::paymentVoucherTemplateList);
+    job.offered = sessionTemplates(&UserstateController::paymentVoucherTemplateList);
     job.selection = preselect(job.offered, false);
-    job.build = [voucher](TemplateModel t) { return design_studio::getVoucherTemplate(t, voucher, resources()); };
-    job.number = orNa(voucher.voucherNo);
-    job.kind = orNa(voucher.type);
+    job.build = [voucher](TemplateModel t) { return design_studio::getVoucherTemplate(t, voucher, pdfResources()); };
+    job.number = numberOrNa(voucher.voucherNo);
+    job.kind = numberOrNa(voucher.type);
     job.previewTitle = voucher.type && !voucher.type->isEmpty() ? *voucher.type : QStringLiteral("Voucher");
     return job;
 }
@@ -296,12 +296,12 @@ PdfPrintJob purchaseJob(const PurchaseModel& purchase) {
     QStringList subTypes{QString()};
     if (purchase.isPurchaseReturn.value_or(false)) subTypes << QStringLiteral("Debit Note");
     if (purchase.type.value_or(QString()) == QLatin1String("Purchase")) subTypes << QStringLiteral("Final");
-    job.offered = templatesOfSubTypes(listOf(&UserstateController::purchaseTemplateList), subTypes);
+    job.offered = templatesOfSubTypes(sessionTemplates(&UserstateController::purchaseTemplateList), subTypes);
     job.selection = preselect(job.offered);
     job.build = [purchase](TemplateModel t) {
-        return TemplateHelper::getTemplate(t, TemplateHelper::TemplateData(purchase), resources());
+        return TemplateHelper::getTemplate(t, TemplateHelper::TemplateData(purchase), pdfResources());
     };
-    job.number = orNa(purchase.voucherNo);
+    job.number = numberOrNa(purchase.voucherNo);
     job.kind = job.previewTitle = QStringLiteral("Purchase");
     return job;
 }
@@ -309,10 +309,10 @@ PdfPrintJob purchaseJob(const PurchaseModel& purchase) {
 PdfPrintJob jobCardJob(const JobSheetModel& jobSheet) {
     PdfPrintJob job;
     job.question = QStringLiteral("Print Job Card?");
-    job.offered = listOf(&UserstateController::jobsheetTemplateList);
+    job.offered = sessionTemplates(&UserstateController::jobsheetTemplateList);
     job.selection = preselect(job.offered);
     job.build = [jobSheet](TemplateModel t) { return getTemplateData(t, jobSheet); };
-    job.number = orNa(jobSheet.jobSheetNo);
+    job.number = numberOrNa(jobSheet.jobSheetNo);
     job.kind = job.previewTitle = QStringLiteral("JobCard");
     return job;
 }
@@ -320,11 +320,11 @@ PdfPrintJob jobCardJob(const JobSheetModel& jobSheet) {
 PdfPrintJob jobSheetLabelJob(const JobSheetModel& jobSheet) {
     PdfPrintJob job = jobCardJob(jobSheet);
     job.question = QStringLiteral("Print Label?");
-    job.offered = listOf(&UserstateController::jobsheetLabelTemplateList);
+    job.offered = sessionTemplates(&UserstateController::jobsheetLabelTemplateList);
     job.selection = preselect(job.offered);
     job.build = [jobSheet](TemplateModel t) {
         QList<job_sheet_model::BarcodeJobSheetModel> labels{{1, jobSheet}};
-        return design_studio::getJobSheetLabelTemplate(t, labels, resources());
+        return design_studio::getJobSheetLabelTemplate(t, labels, pdfResources());
     };
     job.barcodeRole = true;
     return job;

@@ -28,7 +28,7 @@ QList<TemplateModel> offeredInvoiceTemplates(const SaleModel& sale) {
 
 namespace {
 
-QCoro::Task<> printOne(SaleModel sale, QString design, std::shared_ptr<CloseDialog> close) {
+QCoro::Task<> printSaleWithTemplate(SaleModel sale, QString design, std::shared_ptr<CloseDialog> close) {
     PrintInvoiceControllerV2 dispatch;  // each print its own dispatch
     co_await dispatch.printInvoice(sale, [close] { (*close)(); }, design);
 }
@@ -45,7 +45,7 @@ void showPrintDialogue(const SaleModel& sale, QWidget* /*context*/) {
     const Selection selection = o.selection;
     o.onYes = [sale, selection, close] {
         // Every ticked template prints; the first print to finish closes the dialog (once).
-        for (const TemplateModel& t : *selection) printOne(sale, t.id.value_or(QString()), close);
+        for (const TemplateModel& t : *selection) printSaleWithTemplate(sale, t.id.value_or(QString()), close);
     };
     o.onOpen = [sale, selection, close] {
         (*close)();

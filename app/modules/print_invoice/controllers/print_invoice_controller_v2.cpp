@@ -29,19 +29,19 @@ using printing::TransportResult;
 
 namespace {
 
-PrintInvoiceControllerV2::LabelSheetPrinter& labelSheetPrinter() {
+PrintInvoiceControllerV2::LabelSheetPrinter& installedLabelSheetPrinter() {
     static PrintInvoiceControllerV2::LabelSheetPrinter printer;
     return printer;
 }
 
-QString noIdMessage() { return QStringLiteral("Something is wrong ERR:NINVFND"); }
-QString printErrorMessage() { return QStringLiteral("Error Printing, Contact Support"); }
+QString noDocumentIdMessage() { return QStringLiteral("Something is wrong ERR:NINVFND"); }
+QString printingFailedMessage() { return QStringLiteral("Error Printing, Contact Support"); }
 
-// The ten zero bytes that stand for "no PDF": never sent, since a PDF serve needs the PDF switch.
-QByteArray pdfPlaceholder() { return QByteArray(10, '\0'); }
+// The ten zero bytes that stand for "no PDF": never sent, since a PDF print needs the PDF switch.
+QByteArray noPdfPlaceholder() { return QByteArray(10, '\0'); }
 
 // One printer's serve, started for every printer at once so that a slow one holds up no other.
-QCoro::Task<PrinterOutcome> serve(PrinterOutcome outcome, PrinterModel printer, QByteArray escposBytes,
+QCoro::Task<PrinterOutcome> servePrinter(PrinterOutcome outcome, PrinterModel printer, QByteArray escposBytes,
                                   QByteArray pdfBytes, QString jobName, std::optional<TransportResult> connected) {
     ThermalPrinterManager& manager = ThermalPrinterManager::instance();
     const QString name = printer.name.value_or(QString());
@@ -73,12 +73,12 @@ QCoro::Task<PrinterOutcome> serve(PrinterOutcome outcome, PrinterModel printer, 
         break;
     }
     case ServeKind::labels: {
-        if (!labelSheetPrinter()) {
+        if (!installedLabelSheetPrinter()) {
             outcome.error = QStringLiteral("No label sheet open");
             snackbarV2(AlertType::warning, QStringLiteral("No label sheet to print on ") + outcome.label);
             break;
         }
-        const TransportResult result = co_await labelSheetPrinter()(name);
+        const TransportResult result = co_await installedLabelSheetPrinter()(name);
         outcome.delivered = result.ok;
         outcome.error = result.error;
         if (!result.ok) snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
@@ -88,7 +88,7 @@ QCoro::Task<PrinterOutcome> serve(PrinterOutcome outcome, PrinterModel printer, 
     co_return outcome;
 }
 
-QString printerLabel(const PrinterModel& p) {
+QString dispatchPrinterLabel(const PrinterModel& p) {
     const QString name = p.name.value_or(QString());
     return name.isEmpty() ? p.address.value_or(QString()) : name;
 }
@@ -113,7 +113,7 @@ QString PrintInvoiceControllerV2::notReachableMessage(const QString& label) {
 }
 
 void PrintInvoiceControllerV2::setLabelSheetPrinter(LabelSheetPrinter printer) {
-    labelSheetPrinter() = std::move(printer);
+    installedLabelSheetPrinter() = std::move(printer);
 }
 
 UserstateController* PrintInvoiceControllerV2::session() const {
@@ -177,7 +177,7 @@ QCoro::Task<> PrintInvoiceControllerV2::connectPosPrinter() {
         const TransportResult r = results.value(endpoint->key());
         if (r.ok) continue;
         warned.insert(endpoint->key(), true);
-        snackbarV2(AlertType::warning, notReachableMessage(printerLabel(p)));
+        snackbarV2(AlertType::warning, notReachableMessage(dispatchPrinterLabel(p)));
     }
 }
 
@@ -211,7 +211,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escpos
         const PrinterModel& p = printers[i];
         PrinterOutcome outcome;
         outcome.index = i;
-        outcome.label = printerLabel(p);
+        outcome.label = dispatchPrinterLabel(p);
         outcome.plan = printing::planFor(p, roles, pos, pdf);
         if (outcome.plan.kind == ServeKind::nothing) continue;
         if (escposOnly && outcome.plan.kind != ServeKind::escpos) continue;
@@ -221,7 +221,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escpos
                 printing::endpointOf(p, manager.networkPort(p.address.value_or(QString())));
             if (endpoint && connected->contains(endpoint->key())) connectResult = connected->value(endpoint->key());
         }
-        pending.push_back(serve(outcome, p, escposBytes, pdfBytes, name, connectResult));
+        pending.push_back(servePrinter(outcome, p, escposBytes, pdfBytes, name, connectResult));
     }
     DispatchReport report;
     for (auto& task : pending) report.outcomes.append(co_await std::move(task));
@@ -255,7 +255,7 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getInvoiceTemplate(QString 
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printInvoice(SaleModel sale, Callback callback, QString design,
                                                                    QString printType) {
     if (!sale.id || sale.id->isEmpty()) {
-        snackbarV2(AlertType::error, noIdMessage());
+        snackbarV2(AlertType::error, noDocumentIdMessage());
         co_return DispatchReport{};
     }
     QPointer<PrintInvoiceControllerV2> self(this);
@@ -273,14 +273,14 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printInvoice(SaleModel sal
         }
         escposBytes = receipt.bytes;
     }
-    QByteArray pdfBytes = pdfPlaceholder();
+    QByteArray pdfBytes = noPdfPlaceholder();
     bool pdfFailed = false;
     if (pdf) {
         const DocumentBytes document = co_await getInvoiceTemplate(design, true, sale, printType);
         if (!self) co_return DispatchReport{};
         if (!document.ok()) {
             failed = pdfFailed = true;
-            snackbarV2(AlertType::error, printErrorMessage());
+            snackbarV2(AlertType::error, printingFailedMessage());
         } else {
             pdfBytes = document.bytes;
         }
@@ -296,7 +296,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printInvoice(SaleModel sal
 
 QCoro::Task<> PrintInvoiceControllerV2::previewInvoice(SaleModel sale, Callback callback) {
     if (!sale.id || sale.id->isEmpty()) {
-        snackbarV2(AlertType::error, noIdMessage());
+        snackbarV2(AlertType::error, noDocumentIdMessage());
         co_return;
     }
     QPointer<PrintInvoiceControllerV2> self(this);
@@ -314,7 +314,7 @@ QCoro::Task<> PrintInvoiceControllerV2::previewInvoice(SaleModel sale, Callback 
 
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printKotFromOrder(OrderModel order) {
     if (!order.id || order.id->isEmpty()) {
-        snackbarV2(AlertType::error, noIdMessage());
+        snackbarV2(AlertType::error, noDocumentIdMessage());
         co_return DispatchReport{};
     }
     co_return co_await printKotHandler(order_model::kotFromOrder(order));
@@ -348,7 +348,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printKotHandler(KotModel k
         if (!receipt.ok()) snackbarV2(AlertType::warning, receipt.error);
         escposBytes = receipt.bytes;
     }
-    QByteArray pdfBytes = pdfPlaceholder();
+    QByteArray pdfBytes = noPdfPlaceholder();
     bool pdfFailed = false;
     if (pdf) {
         const DocumentBytes document = co_await getKotTemplate(true, kot);
@@ -392,7 +392,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printReports(QByteArray es
 
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printForInvoiceDesignStudio(bool hasSample, QByteArray pdfBytes) {
     if (!hasSample) {
-        snackbarV2(AlertType::error, noIdMessage());
+        snackbarV2(AlertType::error, noDocumentIdMessage());
         co_return DispatchReport{};
     }
     QPointer<PrintInvoiceControllerV2> self(this);

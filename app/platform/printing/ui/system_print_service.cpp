@@ -15,7 +15,7 @@
 namespace kemora::printing {
 
 namespace {
-SystemPrintService* g_installed = nullptr;
+SystemPrintService* g_installedPrintService = nullptr;
 }
 
 QPageLayout directPrintLayout() {
@@ -25,13 +25,13 @@ QPageLayout directPrintLayout() {
 
 SystemPrintService* SystemPrintService::current() {
     static QtSystemPrintService qtService;
-    return g_installed ? g_installed : &qtService;
+    return g_installedPrintService ? g_installedPrintService : &qtService;
 }
 
-void SystemPrintService::install(SystemPrintService* service) { g_installed = service; }
+void SystemPrintService::install(SystemPrintService* service) { g_installedPrintService = service; }
 
 void SystemPrintService::uninstall(SystemPrintService* service) {
-    if (g_installed == service) g_installed = nullptr;
+    if (g_installedPrintService == service) g_installedPrintService = nullptr;
 }
 
 TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf) {
