@@ -241,8 +241,9 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getInvoiceTemplate(QString 
                 break;
             }
         if (!chosen) co_return DocumentBytes{{}, QStringLiteral("Invoice template not found")};
-        const TemplateHelper::DocumentResult result = co_await TemplateHelper::getTemplate(
-            *chosen, TemplateHelper::TemplateData(sale), templateResourcesOf(*s), printType);
+        const TemplateHelper::TemplateData data(sale);
+        const TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
+        const TemplateHelper::DocumentResult result = co_await TemplateHelper::getTemplate(*chosen, data, resources, printType);
         co_return DocumentBytes{result.bytes, result.error};
     }
     const std::optional<TemplateModel> receipt = getDefaultTemplateHelper(*s, QStringLiteral("InvoicePOS"));
@@ -324,9 +325,12 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getKotTemplate(bool isPdf, 
     UserstateController* s = session();
     if (!s) co_return DocumentBytes{{}, QStringLiteral("No session")};
     if (isPdf) {
-        const TemplateHelper::DocumentResult result = co_await TemplateHelper::getDefaultTemplateDocument(
-            QStringLiteral("KOT"), defaultTemplateSourcesOf(*s), TemplateHelper::TemplateData(kot),
-            templateResourcesOf(*s));
+        const QString kind = QStringLiteral("KOT");
+        const DefaultTemplateSources sources = defaultTemplateSourcesOf(*s);
+        const TemplateHelper::TemplateData data(kot);
+        const TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
+        const TemplateHelper::DocumentResult result =
+            co_await TemplateHelper::getDefaultTemplateDocument(kind, sources, data, resources);
         co_return DocumentBytes{result.bytes, result.error};
     }
     const std::optional<TemplateModel> receipt = getDefaultTemplateHelper(*s, QStringLiteral("KotPOS"));
@@ -362,8 +366,8 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printKotHandler(KotModel k
     }
     const ConnectResults connected = co_await connectPrinters();
     if (!self) co_return DispatchReport{};
-    co_return co_await dispatch(escposBytes, pdfBytes, QStringLiteral("KOT ") + kot.kotNo.value_or(QString()),
-                                PrintJobRoles{.kot = true}, &connected, pdfFailed);
+    const QString title = QStringLiteral("KOT ") + kot.kotNo.value_or(QString());
+    co_return co_await dispatch(escposBytes, pdfBytes, title, PrintJobRoles{.kot = true}, &connected, pdfFailed);
 }
 
 QCoro::Task<bool> PrintInvoiceControllerV2::openCashDrawer() {
@@ -373,9 +377,10 @@ QCoro::Task<bool> PrintInvoiceControllerV2::openCashDrawer() {
     std::optional<escpos::CapabilityProfile> profile = escpos::CapabilityProfile::load(QStringLiteral("default"));
     if (!profile) co_return false;
     escpos::EscPosGenerator generator(escpos::PaperSize::mm80, *profile, escpos::EscPosDialect::firstGeneration);
-    const DispatchReport report = co_await dispatch(generator.drawer(), QByteArray(), QString(),
-                                                    PrintJobRoles{.invoice = true, .cashDrawer = true}, &connected,
-                                                    true);
+    // Arguments named before the co_await (GCC 12 destroys temporaries inside it twice).
+    const QByteArray pulse = generator.drawer();
+    const DispatchReport report = co_await dispatch(pulse, {}, {}, PrintJobRoles{.invoice = true, .cashDrawer = true},
+                                                    &connected, true);
     co_return report.deliveredCount() > 0;
 }
 
@@ -384,8 +389,8 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printReports(QByteArray es
     QPointer<PrintInvoiceControllerV2> self(this);
     const ConnectResults connected = co_await connectPrinters();
     if (!self) co_return DispatchReport{};
-    DispatchReport report = co_await dispatch(escposBytes, pdfBytes, QStringLiteral("Reports"),
-                                              PrintJobRoles{.report = true}, &connected);
+    const QString title = QStringLiteral("Reports");
+    DispatchReport report = co_await dispatch(escposBytes, pdfBytes, title, PrintJobRoles{.report = true}, &connected);
     if (callback) callback();
     co_return report;
 }
@@ -398,15 +403,15 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printForInvoiceDesignStudi
     QPointer<PrintInvoiceControllerV2> self(this);
     const ConnectResults connected = co_await connectPrinters();
     if (!self) co_return DispatchReport{};
-    co_return co_await dispatch(QByteArray(), pdfBytes, QStringLiteral("0"), PrintJobRoles{.invoice = true}, &connected);
+    const QString title = QStringLiteral("0");
+    co_return co_await dispatch({}, pdfBytes, title, PrintJobRoles{.invoice = true}, &connected);
 }
 
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::printForPosDesignStudio(QByteArray escposBytes) {
     QPointer<PrintInvoiceControllerV2> self(this);
     const ConnectResults connected = co_await connectPrinters();
     if (!self) co_return DispatchReport{};
-    co_return co_await dispatch(escposBytes, QByteArray(), QString(), PrintJobRoles{.invoice = true}, &connected,
-                                true);
+    co_return co_await dispatch(escposBytes, {}, {}, PrintJobRoles{.invoice = true}, &connected, true);
 }
 
 }  // namespace kemora

@@ -64,13 +64,16 @@ QCoro::Task<> AddPrinterController::selectPrinter(BluetoothPrinter printer) {
 
 QCoro::Task<> AddPrinterController::onAddressTyped(QString text) {
     addressText.set(text);
-    co_await selectPrinter(BluetoothPrinter{text, text, portText.value(), TransportType::network});
+    // Named before the co_await: GCC 12 destroys a temporary inside a co_await expression twice.
+    const BluetoothPrinter entry{text, text, portText.value(), TransportType::network};
+    co_await selectPrinter(entry);
 }
 
 QCoro::Task<> AddPrinterController::onPortTyped(QString text) {
     const QString port = text.isEmpty() ? QStringLiteral("9100") : text;
     portText.set(port);
-    co_await selectPrinter(BluetoothPrinter{port, addressText.value(), port, TransportType::network});
+    const BluetoothPrinter entry{port, addressText.value(), port, TransportType::network};
+    co_await selectPrinter(entry);
 }
 
 QCoro::Task<> AddPrinterController::connectPrinter() {
