@@ -1,13 +1,13 @@
 #include "app/platform/spreadsheet/spreadsheet_reader.h"
 
+#include "app/platform/spreadsheet/zip_reader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <freexl.h>
-#include <quazip.h>
-#include <quazipfile.h>
 
 namespace kemora {
 
@@ -25,7 +25,7 @@ QString rowLimitMessage(const SpreadsheetLimits& limits) {
 QString columnLimitMessage(const SpreadsheetLimits& limits) {
     return QStringLiteral("The sheet has more than %L1 columns").arg(limits.maxColumns);
 }
-QString tooLargeMessage() { return QStringLiteral("The file is too large to import"); }
+QString tooLargeMessage() { return ZipReader::tooLargeMessage(); }
 
 std::optional<QString> checkFileSize(const QString& path, const SpreadsheetLimits& limits) {
     const QFileInfo info(path);
@@ -45,45 +45,35 @@ QVariant numberOrText(const QString& text, bool keepText) {
 
 // ---- xlsx ----------------------------------------------------------------------------------
 
+// The parts of an xlsx package, through our own zip reader: QuaZip carries its own copy of minizip's
+// functions, which clash with the ones libxlsxwriter needs in the same process.
 class Package {
 public:
-    Package(const QString& path, const SpreadsheetLimits& limits) : m_zip(path), m_limits(limits) {}
-    bool open() { return m_zip.open(QuaZip::mdUnzip); }
-    bool has(const QString& name) { return m_zip.setCurrentFile(name); }
-    // The part's bytes; the error when it is missing or larger than the caps.
-    std::optional<QByteArray> part(const QString& name, QString* error) {
-        if (!m_zip.setCurrentFile(name)) {
-            *error = QStringLiteral("The workbook is incomplete (%1 is missing)").arg(name);
-            return std::nullopt;
-        }
-        QuaZipFile file(&m_zip);
+    Package(const QString& path, const SpreadsheetLimits& limits) : m_path(path), m_limits(limits) {}
+    bool open(QString* error) {
+        QFile file(m_path);
         if (!file.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("The workbook is damaged");
-            return std::nullopt;
+            *error = QStringLiteral("The file could not be opened");
+            return false;
         }
-        QByteArray bytes;
-        char chunk[65536];
-        for (;;) {
-            const qint64 n = file.read(chunk, sizeof chunk);
-            if (n < 0) {
-                *error = QStringLiteral("The workbook is damaged");
-                return std::nullopt;
-            }
-            if (n == 0) break;
-            m_total += n;
-            if (bytes.size() + n > m_limits.maxPartBytes || m_total > m_limits.maxTotalBytes) {
-                *error = tooLargeMessage();
-                return std::nullopt;
-            }
-            bytes.append(chunk, n);
+        if (!m_zip.open(file.read(m_limits.maxFileBytes + 1), {m_limits.maxPartBytes, m_limits.maxTotalBytes})) {
+            *error = m_zip.error();
+            return false;
         }
+        return true;
+    }
+    bool has(const QString& name) const { return m_zip.contains(name); }
+    // The part's bytes; the error when it is missing, damaged or larger than the caps.
+    std::optional<QByteArray> part(const QString& name, QString* error) {
+        auto bytes = m_zip.read(name);
+        if (!bytes) *error = m_zip.error();
         return bytes;
     }
 
 private:
-    QuaZip m_zip;
+    QString m_path;
     const SpreadsheetLimits& m_limits;
-    qint64 m_total = 0;
+    ZipReader m_zip;
 };
 
 // Reads the next token; a document type declaration (the door to entity expansion) is an error.
@@ -199,8 +189,8 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
 Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
     if (auto e = checkFileSize(path, limits)) return failed(*e);
     Package pkg(path, limits);
-    if (!pkg.open()) return failed(QStringLiteral("The file is not an xlsx workbook"));
     QString error;
+    if (!pkg.open(&error)) return failed(error);
 
     // Sheets in workbook order, each with its relationship id.
     const auto workbookXml = pkg.part(QStringLiteral("xl/workbook.xml"), &error);

@@ -7,6 +7,8 @@
 #include "tests/support/test_main.h"
 
 #include <QFile>
+#include <QtEndian>
+#include <sys/resource.h>
 #include <QJsonObject>
 #include <QTest>
 
@@ -28,6 +30,32 @@ bool writePackage(const QString& path, const QList<std::pair<QString, QByteArray
     p.closeWriteChannel();
     return p.waitForFinished(120000) && p.exitCode() == 0;
 }
+// Peak resident memory of this process, in MiB.
+long peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMeasuredMemory = false;  // the sanitizer's shadow memory would count
+#else
+constexpr bool kMeasuredMemory = true;
+#endif
+// Rewrites the central directory entry of `name` in a zip file: `patch` gets the entry's offset.
+bool patchEntry(const QString& path, const QByteArray& name, const std::function<void(QByteArray&, qsizetype)>& patch) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = f.readAll();
+    const qsizetype at = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    for (qsizetype e = at; e >= 0; e = bytes.indexOf(QByteArray("PK\x01\x02", 4), e + 4)) {
+        const int nameLength = qFromLittleEndian<quint16>(bytes.constData() + e + 28);
+        if (bytes.mid(e + 46, nameLength) != name) continue;
+        patch(bytes, e);
+        f.seek(0);
+        return f.write(bytes) == bytes.size();
+    }
+    return false;
+}
 const QByteArray kWorkbook = R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
 const QByteArray kRels = R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)";
 }  // namespace
@@ -36,9 +64,6 @@ class TestSpreadsheetImport : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void exceljsWorkbook() {
-        // libxlsxwriter and QuaZip both export the minizip functions; in one process the xlsx writer
-        // needs the system minizip first, and QuaZip's reader then calls into it and crashes.
-        QSKIP("xlsx reading waits for a zip reader of our own (minizip symbol clash with libxlsxwriter)");
         test::TempEnv env;
         test::ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
@@ -108,9 +133,6 @@ private Q_SLOTS:
                                 << QStringLiteral("The workbook holds a document type declaration and is refused");
     }
     void hostileFiles() {
-        // libxlsxwriter and QuaZip both export the minizip functions; in one process the xlsx writer
-        // needs the system minizip first, and QuaZip's reader then calls into it and crashes.
-        QSKIP("xlsx reading waits for a zip reader of our own (minizip symbol clash with libxlsxwriter)");
         QFETCH(QByteArray, sheet);
         QFETCH(QString, message);
         test::TempEnv env;
@@ -121,6 +143,45 @@ private Q_SLOTS:
                              300 << 20));
         sheet.clear();
         const ExcelJson json = test::await(ExcelToJson::convertFile(path), 60000);
+        QCOMPARE(json.error, message);
+        QVERIFY(json.sheets.isEmpty());
+        // Inflating stops at the part cap (128 MiB), not at the 300 MB inside.
+        if (kMeasuredMemory) QVERIFY2(peakMiB() < 700, qPrintable(QStringLiteral("peak %1 MiB").arg(peakMiB())));
+    }
+
+    // Packages this reader does not read are refused by name, never half read.
+    void packageFaults_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("encrypted") << 0 << QStringLiteral("The workbook is protected with a password; remove the password and import it again");
+        QTest::newRow("bzip2") << 1 << QStringLiteral("The workbook is packed in a way that cannot be read (method 12); save it again as xlsx");
+        QTest::newRow("zip64 sizes") << 2 << QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
+        QTest::newRow("bad checksum") << 3 << QStringLiteral("The workbook is damaged");
+        QTest::newRow("truncated") << 4 << QStringLiteral("The file is not an xlsx workbook");
+    }
+    void packageFaults() {
+        QFETCH(int, fault);
+        QFETCH(QString, message);
+        test::TempEnv env;
+        const QString path = env.filePath(QStringLiteral("fault.xlsx"));
+        const QByteArray sheet = "<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>x</t></is></c></row></sheetData></worksheet>";
+        QVERIFY(writePackage(path, {{QStringLiteral("xl/workbook.xml"), kWorkbook},
+                                    {QStringLiteral("xl/_rels/workbook.xml.rels"), kRels},
+                                    {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}}));
+        QCOMPARE(test::await(ExcelToJson::convertFile(path)).error, QString());  // the package as made reads
+        if (fault == 4) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.resize(f.size() - 30));
+        } else {
+            QVERIFY(patchEntry(path, "xl/worksheets/sheet1.xml", [fault](QByteArray& b, qsizetype e) {
+                if (fault == 0) b[e + 8] = char(b[e + 8] | 1);
+                if (fault == 1) b[e + 10] = 12;
+                if (fault == 2) b.replace(e + 24, 4, QByteArray(4, '\xff'));
+                if (fault == 3) b[e + 16] = char(b[e + 16] ^ 0x5a);
+            }));
+        }
+        const ExcelJson json = test::await(ExcelToJson::convertFile(path));
         QCOMPARE(json.error, message);
         QVERIFY(json.sheets.isEmpty());
     }
