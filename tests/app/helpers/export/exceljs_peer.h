@@ -1,4 +1,4 @@
-// exceljs from tests/peers as an independent writer and reader of xlsx files.
+// exceljs from tests/peers as an independent writer and reader of xlsx files, SheetJS as a writer of xls.
 #pragma once
 
 #include <QFileInfo>
@@ -31,9 +31,21 @@ struct ExcelJsPeer {
         }
         return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
     }
-    bool write(const QString& path, const QJsonArray& sheets) {
+    // An xlsx workbook made by exceljs (xlsx_write.js).
+    bool write(const QString& path, const QJsonArray& sheets) { return run(QStringLiteral("xlsx_write.js"), path, sheets); }
+    // An xls (BIFF8) workbook made by SheetJS (xls_write.js).
+    bool writeXls(const QString& path, const QJsonArray& sheets) {
+        if (!QFileInfo::exists(peers + QStringLiteral("/node_modules/xlsx/package.json"))) {
+            error = QStringLiteral("the npm package xlsx is missing in '%1': run scripts/setup").arg(peers);
+            return false;
+        }
+        return run(QStringLiteral("xls_write.js"), path, sheets);
+    }
+
+private:
+    bool run(const QString& script, const QString& path, const QJsonArray& sheets) {
         QProcess p;
-        p.start(node, {peers + QStringLiteral("/xlsx_write.js"), path});
+        p.start(node, {peers + u'/' + script, path});
         p.write(QJsonDocument(sheets).toJson(QJsonDocument::Compact));
         p.closeWriteChannel();
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {

@@ -96,6 +96,47 @@ private Q_SLOTS:
         QCOMPARE(rows[2].value(QStringLiteral("Active")), QVariant(false));
     }
 
+    // An xls (BIFF8) workbook made by SheetJS, read through FreeXL into the same rows.
+    void xlsWorkbook() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QString path = env.filePath(QStringLiteral("in.xls"));
+        QJsonArray sheets = QJsonDocument::fromJson(R"([
+          {"name": "Products", "rows": [["SKU", null, "Qty", "Qty", "Active", "Price"],
+                                        [5, 7, 9, 10, "true", 12.75],
+                                        [null, null, null, null, null, null],
+                                        ["A-1", 1, "x", null, "false", 3]]},
+          {"name": "Empty", "rows": [["Only", "Header"]]}])").array();
+        // A third sheet makes the workbook large enough to sit in the file's regular sectors: FreeXL
+        // refuses the small-stream area as SheetJS writes it ("The file is not an xls workbook").
+        QJsonArray notes;
+        notes.append(QJsonArray{QStringLiteral("Note"), QJsonValue()});
+        for (int r = 0; r < 300; ++r) notes.append(QJsonArray{QStringLiteral("line %1").arg(r), QJsonValue()});
+        sheets.append(QJsonObject{{QStringLiteral("name"), QStringLiteral("Notes")}, {QStringLiteral("rows"), notes}});
+        QVERIFY2(peer.writeXls(path, sheets), qPrintable(peer.error));
+
+        const ExcelJson json = test::await(ExcelToJson::convertFile(path));
+        QVERIFY2(json.ok(), qPrintable(json.error));
+        QCOMPARE(json.sheets.size(), 3);
+        QCOMPARE(json.sheets[0].name, QStringLiteral("Products"));
+        QCOMPARE(json.sheets[1].name, QStringLiteral("Empty"));
+        QVERIFY(json.sheets[1].rows.isEmpty());
+        QCOMPARE(json.sheets[2].rows.size(), 300);
+        QCOMPARE(json.sheets[2].rows[299].value(QStringLiteral("Note")), QVariant(QStringLiteral("line 299")));
+        const QList<QVariantMap>& rows = json.sheets[0].rows;
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].value(QStringLiteral("SKU")).toDouble(), 5.0);
+        QCOMPARE(rows[0].value(QStringLiteral("Qty")).toDouble(), 10.0);  // the later duplicate wins
+        QCOMPARE(rows[0].value(QStringLiteral("Active")), QVariant(true));
+        QCOMPARE(rows[0].value(QStringLiteral("Price")), QVariant(12.75));
+        QCOMPARE(rows[0].size(), 4);  // the blank header reads nothing
+        QVERIFY(rows[1].isEmpty());
+        QCOMPARE(rows[2].value(QStringLiteral("SKU")), QVariant(QStringLiteral("A-1")));
+        QCOMPARE(rows[2].value(QStringLiteral("Qty")), QVariant(QStringLiteral("x")));
+        QCOMPARE(rows[2].value(QStringLiteral("Active")), QVariant(false));
+    }
+
     void csvFile() {
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("in.csv"));
