@@ -40,8 +40,8 @@ ExcelJson ExcelToJson::fromWorkbook(const Workbook& book) {
     return out;
 }
 
-QCoro::Task<ExcelJson> ExcelToJson::convertFile(QString path, SpreadsheetLimits limits) {
-    auto work = [path, limits] { return fromWorkbook(readSpreadsheet(path, limits)); };
+QCoro::Task<ExcelJson> ExcelToJson::convertFile(QString path, SpreadsheetLimits limits, ReadProgress progress) {
+    auto work = [path, limits, progress] { return fromWorkbook(readSpreadsheet(path, limits, progress)); };
     QFuture<ExcelJson> future = QtConcurrent::run(std::move(work));
     co_return co_await future;
 }

@@ -27,8 +27,8 @@ public:
     // "true" and "false" become flags; a formula gives its text; a later duplicate header wins.
     static QVariantMap rowMap(const QList<SheetCell>& header, const QList<SheetCell>& row);
     static ExcelJson fromWorkbook(const Workbook& book);
-    // Reads the file on a worker thread.
-    static QCoro::Task<ExcelJson> convertFile(QString path, SpreadsheetLimits limits = {});
+    // Reads the file on a worker thread; `progress` (0 to 100) is called on that thread.
+    static QCoro::Task<ExcelJson> convertFile(QString path, SpreadsheetLimits limits = {}, ReadProgress progress = {});
 };
 
 }  // namespace kemora

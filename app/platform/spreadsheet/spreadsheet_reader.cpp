@@ -116,11 +116,14 @@ int columnOf(QStringView ref) {
     return letters ? col - 1 : -1;
 }
 
-bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, Sheet& sheet, QString* error) {
+// `progress` gets the share of the sheet's bytes read, 0 to 1, now and then.
+bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, Sheet& sheet, QString* error,
+               const std::function<void(double)>& progress) {
     QXmlStreamReader xml(bytes);
     int nextRow = 0;
     while (next(xml, error)) {
         if (!xml.isStartElement() || xml.name() != u"row") continue;
+        if (progress && (nextRow & 0x3FF) == 0) progress(double(xml.characterOffset()) / double(qMax<qsizetype>(bytes.size(), 1)));
         bool ok = false;
         const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok) - 1;
         const int rowIndex = ok && r >= nextRow ? r : nextRow;
@@ -242,16 +245,19 @@ Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const Re
         const auto bytes = pkg.part(target, &error);
         if (!bytes) return failed(error);
         Sheet sheet{sheetRefs[i].first, {}};
-        if (!readSheet(*bytes, shared, limits, sheet, &error)) return failed(error);
+        const auto sheetProgress = [&](double done) {
+            if (progress) progress(int((double(i) + done) * 100 / double(sheetRefs.size())));
+        };
+        if (!readSheet(*bytes, shared, limits, sheet, &error, sheetProgress)) return failed(error);
         book.sheets.append(std::move(sheet));
-        if (progress) progress(int((i + 1) * 100 / sheetRefs.size()));
+        sheetProgress(1);
     }
     return book;
 }
 
 // ---- xls -----------------------------------------------------------------------------------
 
-Workbook readXls(const QString& path, const SpreadsheetLimits& limits) {
+Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
     if (auto e = checkFileSize(path, limits)) return failed(*e);
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
@@ -278,6 +284,7 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits) {
         if (cols > limits.maxColumns) return failed(columnLimitMessage(limits));
         Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
         for (unsigned int r = 0; r < rows; ++r) {
+            if (progress && (r & 0x3FF) == 0) progress(int((double(s) + double(r) / rows) * 100 / count));
             QList<SheetCell> cells(cols);
             for (unsigned short c = 0; c < cols; ++c) {
                 FreeXL_CellValue v;
@@ -297,13 +304,14 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits) {
             sheet.rows.append(cells);
         }
         book.sheets.append(std::move(sheet));
+        if (progress) progress(int((s + 1) * 100 / count));
     }
     return book;
 }
 
 // ---- csv -----------------------------------------------------------------------------------
 
-Workbook readCsv(const QString& path, const SpreadsheetLimits& limits) {
+Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
     if (auto e = checkFileSize(path, limits)) return failed(*e);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return failed(QStringLiteral("The file could not be opened"));
@@ -329,6 +337,7 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits) {
     };
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
+        if (progress && (i & 0xFFFF) == 0) progress(int(i * 100 / n));
         const QChar ch = text[i];
         if (quoted) {
             if (ch == u'"') {
@@ -359,14 +368,15 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits) {
     }
     Workbook book;
     book.sheets.append(std::move(sheet));
+    if (progress) progress(100);
     return book;
 }
 
 Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"xlsx") return readXlsx(path, limits, progress);
-    if (suffix == u"xls") return readXls(path, limits);
-    if (suffix == u"csv") return readCsv(path, limits);
+    if (suffix == u"xls") return readXls(path, limits, progress);
+    if (suffix == u"csv") return readCsv(path, limits, progress);
     return failed(QStringLiteral("Only .xlsx, .xls and .csv files can be imported"));
 }
 

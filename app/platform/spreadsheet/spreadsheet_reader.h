@@ -42,9 +42,9 @@ using ReadProgress = std::function<void(int percent)>;
 // By the file's extension (.xlsx, .xls, .csv, any case). Safe on a worker thread.
 Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
-Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {});
+Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 // UTF-8 (a byte-order mark is skipped), fields separated by commas, quoted fields may hold commas,
 // quotes (doubled) and line breaks. Texts that are plainly numbers become numbers. One sheet, "Sheet1".
-Workbook readCsv(const QString& path, const SpreadsheetLimits& limits = {});
+Workbook readCsv(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 
 }  // namespace kemora

@@ -1,12 +1,16 @@
 // Spreadsheet import: an exceljs-made workbook, a csv, and hostile files (a zip bomb, a sheet of a
 // million rows, an XML entity) refused with a message.
 #include "app/helpers/export/excel_to_json.h"
+#include "app/helpers/export/ui/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QtEndian>
 #include <sys/resource.h>
 #include <QJsonObject>
@@ -225,6 +229,47 @@ private Q_SLOTS:
         const ExcelJson json = test::await(ExcelToJson::convertFile(path));
         QCOMPARE(json.error, message);
         QVERIFY(json.sheets.isEmpty());
+    }
+
+    // Closing the picker gives nothing; a small file is read without a progress window, a large one
+    // shows it climbing to the end while the rows are read off the window's thread.
+    void pickedFile() {
+        test::TempEnv env;
+        setSpreadsheetPicker([] { return QString(); });
+        QCOMPARE(test::await(convertPickedSpreadsheet()), std::nullopt);
+
+        QWidget window;
+        window.resize(800, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString path = env.filePath(QStringLiteral("big.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Name,Qty\r\n");
+        for (int r = 0; r < 120000; ++r) f.write("Item " + QByteArray::number(r) + "," + QByteArray::number(r % 97) + "\r\n");
+        f.close();
+        QVERIFY(f.size() >= kImportProgressFromBytes);
+        setSpreadsheetPicker([path] { return path; });
+
+        QList<int> seen;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == u"importProgress" && p->isVisible())
+                    if (seen.isEmpty() || seen.last() != p->value()) seen << p->value();
+        });
+        watch.start(1);
+        const std::optional<ExcelJson> json = test::await(convertPickedSpreadsheet(), 60000);
+        watch.stop();
+        setSpreadsheetPicker(nullptr);
+        QVERIFY(json);
+        QVERIFY2(json->ok(), qPrintable(json->error));
+        QCOMPARE(json->sheets.first().rows.size(), 120000);
+        QCOMPARE(json->sheets.first().rows.last().value(QStringLiteral("Name")), QVariant(QStringLiteral("Item 119999")));
+        QVERIFY2(!seen.isEmpty(), "no progress window");
+        QVERIFY2(std::is_sorted(seen.begin(), seen.end()) && seen.size() > 2, qPrintable(QDebug::toString(seen)));
+        QCoreApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != u"importProgress" || !w->isVisible());
     }
 
     void notASpreadsheet() {
