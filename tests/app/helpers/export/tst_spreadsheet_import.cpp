@@ -60,6 +60,27 @@ bool patchEntry(const QString& path, const QByteArray& name, const std::function
     }
     return false;
 }
+// The "Products" and "Empty" sheets both workbook fixtures hold, as rows: numbers stay numbers, the
+// text "true" is a flag, a later duplicate header wins, a blank header reads nothing, an empty row
+// is an empty map. `extraColumns` counts the entries of the first row beyond the four shared ones.
+void verifyProducts(const ExcelJson& json, int sheets, int extraColumns) {
+    QVERIFY2(json.ok(), qPrintable(json.error));
+    QCOMPARE(json.sheets.size(), sheets);
+    QCOMPARE(json.sheets[0].name, QStringLiteral("Products"));
+    QCOMPARE(json.sheets[1].name, QStringLiteral("Empty"));
+    QVERIFY(json.sheets[1].rows.isEmpty());
+    const QList<QVariantMap>& rows = json.sheets[0].rows;
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[0].value(QStringLiteral("SKU")).toDouble(), 5.0);
+    QCOMPARE(rows[0].value(QStringLiteral("Qty")).toDouble(), 10.0);
+    QCOMPARE(rows[0].value(QStringLiteral("Active")), QVariant(true));
+    QCOMPARE(rows[0].value(QStringLiteral("Price")), QVariant(12.75));
+    QCOMPARE(rows[0].size(), 4 + extraColumns);
+    QVERIFY(rows[1].isEmpty());
+    QCOMPARE(rows[2].value(QStringLiteral("SKU")), QVariant(QStringLiteral("A-1")));
+    QCOMPARE(rows[2].value(QStringLiteral("Qty")), QVariant(QStringLiteral("x")));
+    QCOMPARE(rows[2].value(QStringLiteral("Active")), QVariant(false));
+}
 const QByteArray kWorkbook = R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
 const QByteArray kRels = R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)";
 }  // namespace
@@ -81,23 +102,11 @@ private Q_SLOTS:
         QVERIFY2(peer.write(path, sheets), qPrintable(peer.error));
 
         const ExcelJson json = test::await(ExcelToJson::convertFile(path));
-        QVERIFY2(json.ok(), qPrintable(json.error));
-        QCOMPARE(json.sheets.size(), 2);
-        QCOMPARE(json.sheets[0].name, QStringLiteral("Products"));
-        QCOMPARE(json.sheets[1].name, QStringLiteral("Empty"));
-        QVERIFY(json.sheets[1].rows.isEmpty());
-        const QList<QVariantMap>& rows = json.sheets[0].rows;
-        QCOMPARE(rows.size(), 3);
-        const QVariantMap& first = rows[0];
-        QCOMPARE(first.value(QStringLiteral("SKU")), QVariant(qint64(5)));  // a whole number stays a number
-        QCOMPARE(first.value(QStringLiteral("Qty")), QVariant(qint64(10)));  // the later duplicate wins
-        QCOMPARE(first.value(QStringLiteral("Active")), QVariant(true));     // the text "true" is a flag
-        QCOMPARE(first.value(QStringLiteral("Price")), QVariant(12.75));
+        verifyProducts(json, 2, 1);
+        if (QTest::currentTestFailed()) return;
+        const QVariantMap& first = json.sheets[0].rows[0];
+        QCOMPARE(first.value(QStringLiteral("SKU")), QVariant(qint64(5)));  // a whole number stays a whole number
         QCOMPARE(first.value(QStringLiteral("Sum")), QVariant(QStringLiteral("C2+D2")));  // the formula's text
-        QCOMPARE(first.size(), 5);                                           // the blank header reads nothing
-        QVERIFY(rows[1].isEmpty());                                          // an empty row is an empty map
-        QCOMPARE(rows[2].value(QStringLiteral("Qty")), QVariant(QStringLiteral("x")));
-        QCOMPARE(rows[2].value(QStringLiteral("Active")), QVariant(false));
     }
 
     // An xls (BIFF8) workbook made by SheetJS, read through FreeXL into the same rows.
@@ -121,24 +130,10 @@ private Q_SLOTS:
         QVERIFY2(peer.writeXls(path, sheets), qPrintable(peer.error));
 
         const ExcelJson json = test::await(ExcelToJson::convertFile(path));
-        QVERIFY2(json.ok(), qPrintable(json.error));
-        QCOMPARE(json.sheets.size(), 3);
-        QCOMPARE(json.sheets[0].name, QStringLiteral("Products"));
-        QCOMPARE(json.sheets[1].name, QStringLiteral("Empty"));
-        QVERIFY(json.sheets[1].rows.isEmpty());
+        verifyProducts(json, 3, 0);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(json.sheets[2].rows.size(), 300);
         QCOMPARE(json.sheets[2].rows[299].value(QStringLiteral("Note")), QVariant(QStringLiteral("line 299")));
-        const QList<QVariantMap>& rows = json.sheets[0].rows;
-        QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].value(QStringLiteral("SKU")).toDouble(), 5.0);
-        QCOMPARE(rows[0].value(QStringLiteral("Qty")).toDouble(), 10.0);  // the later duplicate wins
-        QCOMPARE(rows[0].value(QStringLiteral("Active")), QVariant(true));
-        QCOMPARE(rows[0].value(QStringLiteral("Price")), QVariant(12.75));
-        QCOMPARE(rows[0].size(), 4);  // the blank header reads nothing
-        QVERIFY(rows[1].isEmpty());
-        QCOMPARE(rows[2].value(QStringLiteral("SKU")), QVariant(QStringLiteral("A-1")));
-        QCOMPARE(rows[2].value(QStringLiteral("Qty")), QVariant(QStringLiteral("x")));
-        QCOMPARE(rows[2].value(QStringLiteral("Active")), QVariant(false));
     }
 
     void csvFile() {
