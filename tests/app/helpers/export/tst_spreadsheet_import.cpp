@@ -34,6 +34,10 @@ bool writePackage(const QString& path, const QList<std::pair<QString, QByteArray
     p.closeWriteChannel();
     return p.waitForFinished(120000) && p.exitCode() == 0;
 }
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 // Peak resident memory of this process, in MiB.
 long peakMiB() {
     rusage usage{};
@@ -139,10 +143,7 @@ private Q_SLOTS:
     void csvFile() {
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("in.csv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\xEF\xBB\xBFName,Qty,Note\r\n\"Anil, K\",3,\"said \"\"hi\"\"\nthen left\"\r\nബിജു,2.5,true\r\n");
-        f.close();
+        QVERIFY(writeBytes(path, "\xEF\xBB\xBFName,Qty,Note\r\n\"Anil, K\",3,\"said \"\"hi\"\"\nthen left\"\r\nബിജു,2.5,true\r\n"));
         const ExcelJson json = test::await(ExcelToJson::convertFile(path));
         QVERIFY2(json.ok(), qPrintable(json.error));
         QCOMPARE(json.sheets.size(), 1);
@@ -270,10 +271,7 @@ private Q_SLOTS:
     void notASpreadsheet() {
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("x.xls"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a workbook");
-        f.close();
+        QVERIFY(writeBytes(path, "not a workbook"));
         QCOMPARE(test::await(ExcelToJson::convertFile(path)).error, QStringLiteral("The file is not an xls workbook"));
         QCOMPARE(test::await(ExcelToJson::convertFile(env.filePath(QStringLiteral("a.pdf")))).error,
                  QStringLiteral("Only .xlsx, .xls and .csv files can be imported"));
