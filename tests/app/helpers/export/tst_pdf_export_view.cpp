@@ -8,6 +8,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -17,6 +18,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -249,6 +251,20 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog()->findChild<QWidget*>(QStringLiteral("templateList")));
         QVERIFY(!dialog()->findChild<QWidget*>(QStringLiteral("templateForm"))->isVisible());
         QVERIFY(!dialog()->findChild<QWidget*>(QStringLiteral("deleteTemplate")));
+        // Choosing it applies it and brings the delete button, which removes it at once.
+        column(QStringLiteral("Qty"))->click();
+        QVERIFY(!column(QStringLiteral("Qty"))->isChecked());
+        auto* combo = dialog()->findChild<CustomDropDownList*>(QStringLiteral("templateList"))->comboBox();
+        const int daily = combo->findText(QStringLiteral("Daily"));
+        QVERIFY(daily >= 0);
+        combo->setCurrentIndex(daily);
+        Q_EMIT combo->activated(daily);  // as a choice from its list
+        QTRY_VERIFY(dialog()->findChild<QWidget*>(QStringLiteral("deleteTemplate")));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Template applied successfully"));
+        QVERIFY(column(QStringLiteral("Qty"))->isChecked());
+        qobject_cast<QAbstractButton*>(dialog()->findChild<QWidget*>(QStringLiteral("deleteTemplate")))->click();
+        QTRY_VERIFY(!dialog()->findChild<QWidget*>(QStringLiteral("templateList")));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Template deleted successfully"));
         frameButton(false)->click();
         QTRY_VERIFY(!dialog());
 
