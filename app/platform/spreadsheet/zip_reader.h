@@ -24,7 +24,6 @@ public:
     // a zip package this reader accepts.
     bool open(QByteArray package, const Limits& limits);
     bool contains(const QString& name) const { return m_entries.contains(name); }
-    QStringList names() const { return m_entries.keys(); }
     // The part unpacked; nullopt with `error()` set when it is missing, damaged or over a cap.
     std::optional<QByteArray> read(const QString& name);
     QString error() const { return m_error; }
