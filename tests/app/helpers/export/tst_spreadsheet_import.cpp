@@ -1,8 +1,10 @@
 // Spreadsheet import: an exceljs-made workbook, a csv, and hostile files (a zip bomb, a sheet of a
 // million rows, an XML entity) refused with a message.
 #include "app/helpers/export/excel_to_json.h"
+#include "app/helpers/export/export_helper.h"
 #include "app/helpers/export/ui/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/helpers/export/export_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -138,6 +140,23 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QCOMPARE(json.sheets[2].rows.size(), 300);
         QCOMPARE(json.sheets[2].rows[299].value(QStringLiteral("Note")), QVariant(QStringLiteral("line 299")));
+    }
+
+    // A workbook our own Excel export wrote is read back in the same process (the writer's zip code
+    // and the reader's live side by side).
+    void ownExport() {
+        test::TempEnv env;
+        const QString path = env.filePath(QStringLiteral("grid.xlsx"));
+        QCOMPARE(writeGridXlsx(test::shown(), {QStringLiteral("qty")}, path), std::nullopt);
+        const ExcelJson json = test::await(ExcelToJson::convertFile(path));
+        QVERIFY2(json.ok(), qPrintable(json.error));
+        const QList<QVariantMap>& rows = json.sheets.first().rows;
+        QCOMPARE(rows.size(), 3 + 5 + 1);  // the rows, five blank ones, the totals
+        QCOMPARE(rows[0].value(QStringLiteral("Name")), QVariant(QStringLiteral("Anil, \"AK\" Kumar")));
+        QCOMPARE(rows[2].value(QStringLiteral("Name")), QVariant(QStringLiteral("ബിജു")));
+        QCOMPARE(rows[1].value(QStringLiteral("Amount")), QVariant(0.25));
+        QCOMPARE(rows[8].value(QStringLiteral("Name")), QVariant(QStringLiteral("Total:")));
+        QCOMPARE(rows[8].value(QStringLiteral("Qty")).toDouble(), 12.0);
     }
 
     void csvFile() {
