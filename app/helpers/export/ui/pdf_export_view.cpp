@@ -298,24 +298,25 @@ QCoro::Task<> plutoToPdf(QString title, GridSnapshot grid) {
     options.alignment = Qt::AlignRight | Qt::AlignTop;
     options.margins = QMargins();
     options.binding = [] { Registry::instance().lazyPut<PdfExportController>(); };
-    const NavResult result = co_await nav->showDialog(
-        [grid, title, chosen] {
-            auto* c = Registry::instance().find<PdfExportController>();
-            auto* view = new PdfExportView(c, [chosen](const PdfExportModel& m) {
-                *chosen = m;
-                navigatorBack();
-            });
-            view->setObjectName(QStringLiteral("pdfExportView"));
-            // The dialog's content shows first; the grid's columns and the templates follow.
-            QTimer::singleShot(100, view, [c, grid, title] { c->setDataOnInit(grid, title); });
-            auto* frame = makeDialogFrame(view, dialogBackground(), [](QSize window) {
-                return QSize(isMobileScreen() ? window.width() : window.width() / 3, window.height());
-            }, 5);
-            frame->setObjectName(QStringLiteral("pdfExportDialog"));
-            return frame;
-        },
-        options);
-    (void)result;
+    // The content and the task are named, not temporaries of the awaited expression: a temporary
+    // that lives across the suspension is destroyed twice by the compiler we build with.
+    PageFactory content = [grid, title, chosen] {
+        auto* c = Registry::instance().find<PdfExportController>();
+        auto* view = new PdfExportView(c, [chosen](const PdfExportModel& m) {
+            *chosen = m;
+            navigatorBack();
+        });
+        view->setObjectName(QStringLiteral("pdfExportView"));
+        // The dialog's content shows first; the grid's columns and the templates follow.
+        QTimer::singleShot(100, view, [c, grid, title] { c->setDataOnInit(grid, title); });
+        auto* frame = makeDialogFrame(view, dialogBackground(), [](QSize window) {
+            return QSize(isMobileScreen() ? window.width() : window.width() / 3, window.height());
+        }, 5);
+        frame->setObjectName(QStringLiteral("pdfExportDialog"));
+        return frame;
+    };
+    QCoro::Task<NavResult> dialog = nav->showDialog(std::move(content), options);
+    co_await dialog;
     if (!*chosen) co_return;
     PdfExportModel model = std::move(**chosen);
     model.title = title;
