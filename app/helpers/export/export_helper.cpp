@@ -254,7 +254,9 @@ QString exportPageLimitMessage() {
         .arg(kExportPdfPageLimit);
 }
 
-namespace {
+// The report's building blocks. A named namespace keeps the page layer's names (Box, Text, …) out of
+// the files this one is compiled together with.
+namespace export_pdf {
 
 using namespace kemora::pdf;
 
@@ -296,9 +298,11 @@ ElementPtr centred(const QString& text, const TextStyle& style) {
     return std::make_unique<Text>(text, style, TextAlign::Center);
 }
 
-}  // namespace
+}  // namespace export_pdf
 
 ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhead& letterhead, const QDateTime& now) {
+    using namespace pdf;
+    using namespace export_pdf;
     ExportPdfBuild out;
     if (!FontRegistry::instance().ensureDefaultFont() || !ensureQuestrial()) {
         out.error = QStringLiteral("The PDF font could not be loaded");
@@ -392,8 +396,8 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
 QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLetterhead letterhead) {
     ExportPdfBuild build = buildExportPdf(model, letterhead, QDateTime::currentDateTime());
     if (!build.document) co_return ExportPdfResult{{}, build.error};
-    const PdfResult written = co_await saveAsync(std::move(*build.document));
-    if (written.error == PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
+    const pdf::PdfResult written = co_await pdf::saveAsync(std::move(*build.document));
+    if (written.error == pdf::PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
     if (!written.ok()) co_return ExportPdfResult{{}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
     co_return ExportPdfResult{written.bytes, {}};
 }

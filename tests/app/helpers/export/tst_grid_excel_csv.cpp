@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QUrl>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_grid_excel_csv {
+
 using namespace kemora;
 
 class TestGridExcelCsv : public QObject {
@@ -153,4 +156,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestGridExcelCsv)
+}  // namespace tst_grid_excel_csv
 #include "tst_grid_excel_csv.moc"

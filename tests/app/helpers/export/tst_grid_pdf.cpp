@@ -15,6 +15,9 @@
 Q_DECLARE_METATYPE(kemora::ExportLetterhead)
 Q_DECLARE_METATYPE(kemora::PdfOrientation)
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_grid_pdf {
+
 using namespace kemora;
 using test::pdfprobe::Probe;
 
@@ -220,4 +223,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestGridPdf)
+}  // namespace tst_grid_pdf
 #include "tst_grid_pdf.moc"

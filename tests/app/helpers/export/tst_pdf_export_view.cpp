@@ -28,6 +28,9 @@
 #include <QTest>
 #include <QUrl>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_export_view {
+
 using namespace kemora;
 
 namespace {
@@ -308,4 +311,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfExportView)
+}  // namespace tst_pdf_export_view
 #include "tst_pdf_export_view.moc"

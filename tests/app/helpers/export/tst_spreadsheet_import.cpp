@@ -18,6 +18,9 @@
 #include <QJsonObject>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_spreadsheet_import {
+
 using namespace kemora;
 
 namespace {
@@ -298,4 +301,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSpreadsheetImport)
+}  // namespace tst_spreadsheet_import
 #include "tst_spreadsheet_import.moc"

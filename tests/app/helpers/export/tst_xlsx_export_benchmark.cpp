@@ -11,6 +11,9 @@
 #include <vector>
 #include <xlsxwriter.h>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_xlsx_export_benchmark {
+
 using namespace kemora;
 
 namespace {
@@ -100,4 +103,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestXlsxExportBenchmark)
+}  // namespace tst_xlsx_export_benchmark
 #include "tst_xlsx_export_benchmark.moc"
