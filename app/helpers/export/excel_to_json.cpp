@@ -41,8 +41,8 @@ ExcelJson ExcelToJson::fromWorkbook(const Workbook& book) {
 }
 
 QCoro::Task<ExcelJson> ExcelToJson::convertFile(QString path, SpreadsheetLimits limits, ReadProgress progress) {
-    auto work = [path, limits, progress] { return fromWorkbook(readSpreadsheet(path, limits, progress)); };
-    QFuture<ExcelJson> future = QtConcurrent::run(std::move(work));
+    // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
+    QFuture<ExcelJson> future = QtConcurrent::run([path, limits, progress] { return fromWorkbook(readSpreadsheet(path, limits, progress)); });
     co_return co_await future;
 }
 

@@ -183,8 +183,8 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
 QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStringList totalFields, QString businessName) {
     const QString path = exportPath(businessName, title, QStringLiteral(".xlsx"));
     if (path.isEmpty()) co_return;
-    auto work = [grid = std::move(grid), totalFields, path] { return writeGridXlsx(grid, totalFields, path); };
-    QFuture<std::optional<QString>> future = QtConcurrent::run(std::move(work));
+    // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
+    QFuture<std::optional<QString>> future = QtConcurrent::run([grid = std::move(grid), totalFields, path] { return writeGridXlsx(grid, totalFields, path); });
     const std::optional<QString> error = co_await future;
     if (error) {
         fail(*error);
@@ -229,8 +229,8 @@ QByteArray gridCsvBytes(const GridSnapshot& grid) { return QByteArray("\xEF\xBB\
 QCoro::Task<QString> ExportHelper::plutoToCsv(QString title, GridSnapshot grid, QString businessName) {
     const QString path = exportPath(businessName, title, QStringLiteral(".csv"));
     if (path.isEmpty()) co_return QString();
-    auto work = [grid = std::move(grid), path] { return writeFile(path, gridCsvBytes(grid)); };
-    QFuture<std::optional<QString>> future = QtConcurrent::run(std::move(work));
+    // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
+    QFuture<std::optional<QString>> future = QtConcurrent::run([grid = std::move(grid), path] { return writeFile(path, gridCsvBytes(grid)); });
     const std::optional<QString> error = co_await future;
     if (error) {
         fail(*error);
