@@ -22,7 +22,7 @@ namespace kemora {
 
 namespace {
 
-QLabel* text(const QString& t, double size, int weight, const char* name = nullptr) {
+QLabel* cardText(const QString& t, double size, int weight, const char* name = nullptr) {
     auto* l = new QLabel(t);
     l->setFont(appFont(size, weight));
     l->setWordWrap(true);
@@ -30,7 +30,7 @@ QLabel* text(const QString& t, double size, int weight, const char* name = nullp
     return l;
 }
 
-QFrame* divider() {
+QFrame* cardDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::getCommenBorderColor().name()));
@@ -66,7 +66,7 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel account, QWidget* parent)
     auto* column = new QVBoxLayout(this);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(text(small ? QStringLiteral("Customer") : QStringLiteral("Customer Details"), 15, 500, "cardTitle"), 1);
+    header->addWidget(cardText(small ? QStringLiteral("Customer") : QStringLiteral("Customer Details"), 15, 500, "cardTitle"), 1);
     const QString phone = m_account.phone.value_or(QString());
     header->addWidget(actionButton(IconKind::phone, QColor::fromRgba(0xFFF6761A), [phone] { openUrl(QStringLiteral("tel:") + phone); }, "callButton"));
     header->addWidget(actionButton(IconKind::copy, QColor::fromRgba(0xFF6C63FF), [phone] {
@@ -92,7 +92,7 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel account, QWidget* parent)
     });
     header->addWidget(moreButton);
     column->addLayout(header);
-    column->addWidget(divider());
+    column->addWidget(cardDivider());
 
     auto* tinted = new QWidget;
     tinted->setObjectName(QStringLiteral("customerBox"));
@@ -103,8 +103,8 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel account, QWidget* parent)
     auto* boxRow = new QHBoxLayout(tinted);
     boxRow->addWidget(getAvatharFillColor(f.name, 45, 12, ThemeHelper::primaryColor()));
     auto* who = new QVBoxLayout;
-    who->addWidget(text(f.name, 14, 500, "customerName"));
-    auto* code = text(f.code, 11, 300, "customerCode");
+    who->addWidget(cardText(f.name, 14, 500, "customerName"));
+    auto* code = cardText(f.code, 11, 300, "customerCode");
     code->setStyleSheet(QStringLiteral("color: grey;"));
     who->addWidget(code);
     boxRow->addLayout(who, 1);
@@ -124,24 +124,24 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel account, QWidget* parent)
             auto* glyph = new QLabel;
             glyph->setPixmap(iconPixmap(icon, Qt::gray, 14));
             r->addWidget(glyph);
-            r->addWidget(text(label + QStringLiteral(":"), 12, 400));
-            auto* v = text(value, 12, 500, name);
+            r->addWidget(cardText(label + QStringLiteral(":"), 12, 400));
+            auto* v = cardText(value, 12, 500, name);
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             r->addWidget(v, 1);
             column->addLayout(r);
-            if (i + 1 < rows.size()) column->addWidget(divider());
+            if (i + 1 < rows.size()) column->addWidget(cardDivider());
         }
     } else {
         auto* grid = new QGridLayout;
         for (int i = 0; i < rows.size(); ++i) {
             const auto& [icon, label, value, name] = rows[i];
             auto* cell = new QVBoxLayout;
-            cell->addWidget(text(label + QStringLiteral(":"), 11, 400));
+            cell->addWidget(cardText(label + QStringLiteral(":"), 11, 400));
             auto* line = new QHBoxLayout;
             auto* glyph = new QLabel;
             glyph->setPixmap(iconPixmap(icon, Qt::gray, 14));
             line->addWidget(glyph);
-            line->addWidget(text(value, 13, 500, name), 1);
+            line->addWidget(cardText(value, 13, 500, name), 1);
             cell->addLayout(line);
             grid->addLayout(cell, i % 2, i / 2);
         }
@@ -169,12 +169,12 @@ QWidget* activityCard(const ActivityLogModel& log, bool large) {
     auto* top = new QHBoxLayout;
     const QString user = log.addedBy ? log.addedBy->name.value_or(QString()) : QString();
     top->addWidget(getAvathar(user));
-    top->addWidget(text(user.isEmpty() ? QStringLiteral("N/A") : user, 13, 500, "activityUser"), 1);
-    top->addWidget(text(QLocale(QLocale::English).toString(log.date->toLocalTime().time(), QStringLiteral("hh:mm AP")), 11, 400,
+    top->addWidget(cardText(user.isEmpty() ? QStringLiteral("N/A") : user, 13, 500, "activityUser"), 1);
+    top->addWidget(cardText(QLocale(QLocale::English).toString(log.date->toLocalTime().time(), QStringLiteral("hh:mm AP")), 11, 400,
                         "activityTime"));
     column->addLayout(top);
-    column->addWidget(text(log.description.value_or(QString()), 13, 400, "activityDescription"));
-    column->addWidget(text(activityAmountText(log.oldAmount) + QStringLiteral(" => ") + activityAmountText(log.newAmount), 11,
+    column->addWidget(cardText(log.description.value_or(QString()), 13, 400, "activityDescription"));
+    column->addWidget(cardText(activityAmountText(log.oldAmount) + QStringLiteral(" => ") + activityAmountText(log.newAmount), 11,
                            400, "activityAmounts"));
     return card;
 }
@@ -246,7 +246,7 @@ void ActivityLogsWidgetLargeScreen::rebuild() {
     const QList<ActivityLogModel>& logs = m_logs->value();
     for (const DayGroup& g : groupByDay(datesOf(logs))) {
         auto* row = new QHBoxLayout;
-        auto* day = text(dayGroupText(g.day), 13, 500, "dayText");
+        auto* day = cardText(dayGroupText(g.day), 13, 500, "dayText");
         day->setFixedWidth(140);
         day->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         row->addWidget(day, 0, Qt::AlignTop);
@@ -274,7 +274,7 @@ void ActivityLogsWidgetSmallScreen::rebuild() {
     if (!m_logs) return;
     const QList<ActivityLogModel>& logs = m_logs->value();
     for (const DayGroup& g : groupByDay(datesOf(logs))) {
-        auto* chip = text(dayGroupText(g.day), 12, 600, "dayText");
+        auto* chip = cardText(dayGroupText(g.day), 12, 600, "dayText");
         chip->setStyleSheet(QStringLiteral("QLabel { border: 1px solid lightgrey; border-radius: 8px; padding: 3px 8px; }"));
         chip->setWordWrap(false);
         column->addWidget(chip, 0, Qt::AlignLeft);
