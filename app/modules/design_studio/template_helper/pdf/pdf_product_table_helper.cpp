@@ -357,10 +357,11 @@ ElementPtr getJobSheetTable(const TableRequest& r) {
     } else {
         table->rows.push_back(styling.emptyRow(page.pageIndex + 1 != page.pageCount ? 100 : r.fillerHeight));
     }
+    // The footer keeps a column's own words; a problem's number and text belong to its row alone.
     table->rows.push_back(styling.footerRowOf(
         [](const ColumnLook& column) {
             QString text = column.value;
-            return text.remove(QLatin1String("$sNo"));
+            return text.remove(QLatin1String("$sNo")).remove(QLatin1String("$itemName"));
         },
         r.nodeV2->showTableFooter.value_or(true)));
     return table;
