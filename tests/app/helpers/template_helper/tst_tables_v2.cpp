@@ -1,5 +1,7 @@
 // The tables of second-generation documents, printed end to end and read back with poppler: invoice
 // pages and rolls, the HSN tax tables, the purchase tax rows, voucher, job-sheet and kitchen-ticket tables.
+#include "app/modules/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/modules/design_studio/template_helper/pdf/pdf_product_table_helper.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/test_main.h"
 
@@ -197,16 +199,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("purchase");
+        QTest::newRow("purchase local") << "LGST" << "A4" << "8471, 1000.00, 9.0%, 90.00, 9.00%, 90.00, 180.00"
+                                        << "Total, 1000.00, 90.00, 90.00, 180.00" << "Central" << true;
+        QTest::newRow("purchase integrated") << "IGST" << "A4" << "8471, 1000.00, 18.0%, 180.00, 180.00"
+                                             << "Total, 1000.00, 180.00, 180.00" << "Integrated" << true;
         QTest::newRow("local") << "LGST" << "A4" << "8471, 1000.00, 9.0%, 90.00, 9.00%, 90.00, 180.00"
-                               << "Total, 1000.00, 90.00, 90.00, 180.00" << "Central";
+                               << "Total, 1000.00, 90.00, 90.00, 180.00" << "Central" << false;
         QTest::newRow("integrated") << "IGST" << "A4" << "8471, 1000.00, 18.0%, 180.00, 180.00"
-                                    << "Total, 1000.00, 180.00, 180.00" << "Integrated";
+                                    << "Total, 1000.00, 180.00, 180.00" << "Integrated" << false;
         QTest::newRow("domestic") << "Domestic" << "A5" << "8471, 1000.00, 18.0%, 180.00, 180.00"
-                                  << "Total, 1000.00, 180.00, 180.00" << "Integrated";
+                                  << "Total, 1000.00, 180.00, 180.00" << "Integrated" << false;
         QTest::newRow("roll local") << "LGST" << "Roll80" << "8471, @18.0%, 90.00, 90.00, 180.00"
-                                    << "Total, 90.00, 90.00, 180.00" << "SGST";
+                                    << "Total, 90.00, 90.00, 180.00" << "SGST" << false;
         QTest::newRow("roll integrated") << "IGST" << "Roll80" << "8471, @18.0%, 180.00, 180.00"
-                                         << "Total, 180.00" << "IGST";
+                                         << "Total, 180.00" << "IGST" << false;
     }
     void taxTableRows() {
         QFETCH(QString, gstType);
@@ -214,6 +221,7 @@ private Q_SLOTS:
         QFETCH(QString, row);
         QFETCH(QString, total);
         QFETCH(QString, label);
+        QFETCH(bool, purchase);
         sale_model::SaleModel sale = saleWithTax(1, gstType);
         sale_model::TaxIdSummary entry;
         entry.taxId = QStringLiteral("8471");
@@ -223,12 +231,17 @@ private Q_SLOTS:
         sale.taxData->taxIdSummary = {entry};
         sale.taxData->totalTaxableAmount = 1000;
         sale.taxData->totalTaxAmount = 180;
+        purchase_model::PurchaseModel bought;
+        bought.gstType = gstType;
+        bought.taxData = sale.taxData;
+        bought.itemLines = QList<purchase_model::ItemLine>{purchase_model::ItemLine{}};
         // Small type, so that a code and its rate stay on one line on the narrow rolls.
         Node small = node(QStringLiteral("itemStyle"));
         small.fontSize = 7;
         Node taxTable = node(QStringLiteral("taxTable"));
         taxTable.tableStyles = QList<Node>{small};
-        const auto r = print(templ(QStringLiteral("Invoice"), format, {taxTable}), sale);
+        const auto r = purchase ? print(templ(QStringLiteral("PurchaseVoucher"), format, {taxTable}), bought)
+                                : print(templ(QStringLiteral("Invoice"), format, {taxTable}), sale);
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QList<Word> words = printed(probe, r);
@@ -420,6 +433,50 @@ private Q_SLOTS:
         QCOMPARE(rowOf(words, *footerFixed), QStringLiteral("#, Fixed"));
         const double room = footerFixed->box.top() - third->box.bottom();
         QVERIFY2(room > 7 * 23 && room < 7 * 23 + 20, qPrintable(QString::number(room)));
+    }
+
+    // The free room under the problems: on the last page (and on rolls) one cell in the first column as
+    // high as the free room; on other pages a cell in every column, 100 points high.
+    void jobSheetFillerRow_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("pageIndex");
+        QTest::addColumn<int>("cells");
+        QTest::addColumn<double>("height");
+        QTest::newRow("last page") << "A4" << 1 << 1 << 0.0;
+        QTest::newRow("roll") << "Roll80" << 0 << 1 << 0.0;
+        QTest::newRow("first page") << "A4" << 0 << 3 << 100.0;
+    }
+    void jobSheetFillerRow() {
+        QFETCH(QString, format);
+        QFETCH(int, pageIndex);
+        QFETCH(int, cells);
+        QFETCH(double, height);
+        job_sheet_model::JobSheetModel sheet;
+        QStringList problems;
+        for (int i = 1; i <= 12; ++i) problems << QStringLiteral("Fault%1").arg(i);
+        sheet.problemReportedByTheCustomer = problems.join(u',');
+        const Node t = table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 4),
+                              column(QStringLiteral("-"))});
+        TemplateHelper::RenderSession render(test::engine::resources());
+        design_studio::PdfContext c;
+        c.render = &render;
+        c.type = QStringLiteral("JobSheet");
+        c.document = &sheet;
+        c.page.pageIndex = pageIndex;
+        c.page.pageCount = c.page.itemPageCount = 2;
+        c.page.linesPerPage = 10;
+        c.page.pageFormat = format;
+        TemplateHelper::TableRequest r = TemplateHelper::tableRequest(TemplateHelper::TableKind::JobSheet, c);
+        r.nodeV2 = &t;
+        const pdf::ElementPtr element = design_studio::PdfTableHelper::getJobSheetTable(r);
+        const auto* laid = dynamic_cast<const pdf::Table*>(element.get());
+        QVERIFY(laid);
+        const qsizetype shown = pageIndex == 0 ? 10 : 2;
+        QCOMPARE(laid->rows.size(), size_t(1 + shown + 2));  // header, problems, free room, footer
+        const pdf::TableRow& room = laid->rows.at(1 + shown);
+        QCOMPARE(int(room.cells.size()), cells);
+        // 12 problems leave no free room at 10 a page.
+        QCOMPARE(room.cells.front()->layout(pdf::Constraints::loose({100, 1000})).height(), height);
     }
 
     // The free room of a page that is not the last: a whole row 100 points high.
