@@ -106,6 +106,23 @@ ElementPtr variationLines(const purchase_model::ItemLine& line, double size, QCo
     return block;
 }
 
+void addPurchaseRows(Table& table, const TableStyling& styling, const purchase_model::PurchaseModel& purchase,
+                     const QList<purchase_model::ItemLine>& lines, double variationSize) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        TableRow& row = table.addRow();
+        row.decoration = styling.itemRow(int(i) + 1);
+        for (const ColumnLook& column : styling.columns()) {
+            const QString text = TableValueHelper::getPurchaseTableValue(column.value, purchase, i, lines);
+            std::vector<ElementPtr> stack;
+            stack.push_back(styling.itemLine(text));
+            if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
+                stack.push_back(styling.arabicLine(text, styling.itemText()));
+            if (isNameColumn(column)) stack.push_back(variationLines(lines.at(i), variationSize, styling.itemText().color));
+            row.add(styling.lineCell(std::move(stack), column));
+        }
+    }
+}
+
 // ---- invoices ---------------------------------------------------------------------------------------------
 
 ElementPtr getProductTableV2(const TableRequest& r) {
@@ -177,22 +194,7 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
         purchase.itemLines.value_or(QList<purchase_model::ItemLine>{}), page.pageIndex, page.linesPerPage, roll);
 
     auto table = styling.startTable();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const purchase_model::ItemLine& line = lines.at(i);
-        TableRow& row = table->addRow();
-        row.decoration = styling.itemRow(int(i) + 1);
-        for (const ColumnLook& column : styling.columns()) {
-            const QString text = TableValueHelper::getPurchaseTableValue(column.value, purchase, i, lines);
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(text));
-            if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
-                stack.push_back(styling.arabicLine(text, styling.itemText()));
-            if (isNameColumn(column))
-                if (ElementPtr block = variationLines(line, smallerSize(item, 2), styling.itemText().color))
-                    stack.push_back(std::move(block));
-            row.add(styling.lineCell(std::move(stack), column));
-        }
-    }
+    addPurchaseRows(*table, styling, purchase, lines, smallerSize(item, 2));
 
     // The tax of the whole purchase, on its last item page (a roll's one page is that page).
     const bool lastItemPage = r.lastItemPage || roll;

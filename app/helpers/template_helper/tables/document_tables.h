@@ -26,6 +26,11 @@ QString sessionFont(RenderSession& render, const QString& name);
 std::vector<pdf::ElementPtr> variationLines(const sale_model::ItemLine& line, double size, QColor colour);
 pdf::ElementPtr variationLines(const purchase_model::ItemLine& line, double size, QColor colour);
 
+// The line rows of a purchase voucher's page: each cell's value, its right-to-left copy (not in the name
+// or serial column) when the item style asks for one, and the variations under the name.
+void addPurchaseRows(pdf::Table& table, const TableStyling& styling, const purchase_model::PurchaseModel& purchase,
+                     const QList<purchase_model::ItemLine>& lines, double variationSize);
+
 // The HSN entries a tax table request shows. A "taxTable" node counts from the page count: with no tax
 // pages of its own the document's last item page lists every entry; with them it shows its header and
 // totals while the tax pages list the lines.

@@ -134,6 +134,23 @@ BorderSide sideIf(const std::optional<bool>& on, const BorderSide& line) {
     return isOn(on) ? line : BorderSide{};
 }
 
+ColumnLook columnLook(const std::optional<QString>& title, const std::optional<QString>& titleArabic,
+                      const std::optional<QString>& value, std::optional<double> width,
+                      const std::optional<QString>& alignment) {
+    ColumnLook column;
+    column.title = title.value_or(QString());
+    column.titleArabic = titleArabic.value_or(QString());
+    column.value = value.value_or(QString());
+    column.weight = std::max(0.0, width.value_or(1));
+    column.headerPlacement = column.itemPlacement = column.valuePlacement = cellPlacement(alignment);
+    column.titleAlign = column.arabicTitleAlign = column.footerAlign = cellTextAlign(alignment);
+    return column;
+}
+
+TableBorder gridOf(QColor colour, std::optional<double> width) {
+    return TableBorder::all(colour, std::max(0.0, width.value_or(1)));
+}
+
 // ---- the first generation's reading of a table node ----------------------------------------------------
 
 namespace {
@@ -158,19 +175,10 @@ TableLook tableLookOf(const TemplateWidgetModel& table, const ColourReader& colo
     look.item.secondFill = colours(styles.item.xAlignment.value_or(kClear), kClearColour);
     look.footer = rowLookOf(styles.footer, colours(styles.footer.fillColor, Qt::white), colours);
     look.pattern = rowColourPattern(styles.item.yAlignment);
-    for (const TemplateWidgetModel& c : table.children) {
-        ColumnLook column;
-        column.title = c.title.value_or(QString());
-        column.titleArabic = c.title2.value_or(QString());
-        column.value = c.value.value_or(QString());
-        column.weight = std::max(0.0, c.width.value_or(1));
-        column.headerPlacement = column.itemPlacement = column.valuePlacement = cellPlacement(c.xAlignment);
-        column.titleAlign = column.arabicTitleAlign = column.footerAlign = cellTextAlign(c.xAlignment);
-        look.columns.push_back(std::move(column));
-    }
+    for (const TemplateWidgetModel& c : table.children)
+        look.columns.push_back(columnLook(c.title, c.title2, c.value, c.width, c.xAlignment));
     // Only an explicit "no border" switches the grid off.
-    if (table.fullWidth.value_or(true))
-        look.grid = TableBorder::all(colours(table.boarderColor, Qt::black), std::max(0.0, table.boarderWidth.value_or(1)));
+    if (table.fullWidth.value_or(true)) look.grid = gridOf(colours(table.boarderColor, Qt::black), table.boarderWidth);
     look.headerArabic = isOn(styles.header.isArabic);
     look.itemArabic = isOn(styles.item.isArabic);
     look.separateNames = isOn(styles.item.fixed);

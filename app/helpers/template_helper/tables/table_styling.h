@@ -95,6 +95,13 @@ struct ColumnLook {
     pdf::TextAlign footerAlign = pdf::TextAlign::Center;
 };
 
+// A column whose one alignment word places and aligns everything in it; a missing width weighs 1.
+ColumnLook columnLook(const std::optional<QString>& title, const std::optional<QString>& titleArabic,
+                      const std::optional<QString>& value, std::optional<double> width,
+                      const std::optional<QString>& alignment);
+// The table lines of a table that shows them: all of them in one colour and width (1 when absent).
+pdf::TableBorder gridOf(QColor colour, std::optional<double> width);
+
 // Everything a styled table needs, whichever generation's node it was read from.
 struct TableLook {
     RowLook header, item, footer;

@@ -68,6 +68,14 @@ qsizetype countWord(const QList<Word>& words, const QString& text, int page = 0)
                          [&](const Word& w) { return w.text == text && (page == 0 || w.page == page); });
 }
 
+// Number, name, quantity and amount, with the tax rows.
+Node invoiceTable() {
+    Node t = table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 3),
+                    column(QStringLiteral("$quantity")), column(QStringLiteral("$totalAmount"), 2)});
+    t.showTax = true;
+    return t;
+}
+
 sale_model::SaleModel saleWithTax(int lines, const QString& gstType) {
     sale_model::SaleModel sale = test::engine::saleWithLines(lines);
     sale.gstType = gstType;
@@ -95,9 +103,7 @@ private Q_SLOTS:
     // 25 lines at 10 a page: page 3 numbers its rows 21 to 25; pages 1 and 2 show their own running totals;
     // the grand totals, the tax rows and the round-off (under the grand totals) only on page 3.
     void invoicePages() {
-        Node t = table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 3),
-                        column(QStringLiteral("$quantity")), column(QStringLiteral("$totalAmount"), 2)});
-        t.showTax = true;
+        const Node t = invoiceTable();
         TemplateModel templ_ = templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {t});
         templ_.itemLinePerPage = 10;
         const auto r = print(templ_, saleWithTax(25, QStringLiteral("LGST")));
@@ -136,9 +142,7 @@ private Q_SLOTS:
 
     // A roll lists every line on its one page with the grand totals and the tax rows.
     void rollListsEveryLine() {
-        Node t = table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 3),
-                        column(QStringLiteral("$quantity")), column(QStringLiteral("$totalAmount"), 2)});
-        t.showTax = true;
+        const Node t = invoiceTable();
         TemplateModel templ_ = templ(QStringLiteral("Invoice"), QStringLiteral("Roll80"), {t});
         templ_.itemLinePerPage = 10;
         const auto r = print(templ_, saleWithTax(15, QStringLiteral("LGST")));

@@ -105,21 +105,15 @@ TableLook tableLookOf(const TableRequest& r, bool titleByItemAlign = false) {
                             Qt::white, paddingOf(s.footer), colours);
     look.pattern = TemplateHelper::rowColourPattern(s.item.tableItemColorMode);
     for (const Node& c : table.children.value_or(QList<Node>())) {
-        ColumnLook column;
-        column.title = c.title.value_or(QString());
-        column.titleArabic = c.titleArabic.value_or(QString());
-        column.value = c.value.value_or(QString());
-        column.weight = std::max(0.0, c.width.value_or(1));
+        ColumnLook column = TemplateHelper::columnLook(c.title, c.titleArabic, c.value, c.width, c.textAlign);
         column.headerPlacement = placement(c.tableHeaderTextAlign);
         column.titleAlign = getTextAlign(titleByItemAlign ? c.tableItemTextAlign : c.textAlign);
         column.arabicTitleAlign = getTextAlign(titleByItemAlign ? c.tableItemTextAlign : c.tableHeaderTextAlign);
         column.itemPlacement = placement(c.tableItemTextAlign);
-        column.valuePlacement = placement(c.textAlign);
         column.footerAlign = getTextAlign(c.tableFooterTextAlign);
         look.columns.push_back(std::move(column));
     }
-    if (table.showTableBorder.value_or(true))
-        look.grid = TableBorder::all(colours(table.borderColor, Qt::black), std::max(0.0, table.boarderWidth.value_or(1)));
+    if (table.showTableBorder.value_or(true)) look.grid = TemplateHelper::gridOf(colours(table.borderColor, Qt::black), table.boarderWidth);
     look.headerArabic = on(s.header.isArabic);
     look.itemArabic = on(s.item.isArabic);
     look.valuePadding = EdgeInsets::all(s.item.tableItemPadding.value_or(2));
@@ -245,20 +239,7 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
         purchase.itemLines.value_or(QList<purchase_model::ItemLine>{}), pageIndex, page.linesPerPage, roll);
 
     auto table = styling.startTable();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        TableRow& row = table->addRow();
-        row.decoration = styling.itemRow(int(i) + 1);
-        for (const ColumnLook& column : styling.columns()) {
-            const QString text = TableValueHelper::getPurchaseTableValue(column.value, purchase, i, lines);
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(text));
-            if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
-                stack.push_back(styling.arabicLine(text, styling.itemText()));
-            if (isNameColumn(column))
-                stack.push_back(TemplateHelper::variationLines(lines.at(i), smaller(s.item, 2), styling.itemText().color));
-            row.add(styling.lineCell(std::move(stack), column));
-        }
-    }
+    TemplateHelper::addPurchaseRows(*table, styling, purchase, lines, smaller(s.item, 2));
 
     if (last && on(r.nodeV2->showTax)) {
         const TemplateSession& session = r.context->render->session();
@@ -381,18 +362,9 @@ ElementPtr getKotTable(const TableRequest& r) {
                           Qt::white, EdgeInsets::all(s.item.topMargin.value_or(2)), colours);
     look.item.secondFill = colours(s.item.tableItemBgColor2.value_or(kClear), QColor(255, 255, 255, 0));
     look.pattern = TemplateHelper::rowColourPattern(s.item.yAlignment);
-    for (const Node& c : node.children.value_or(QList<Node>())) {
-        ColumnLook column;
-        column.title = c.title.value_or(QString());
-        column.titleArabic = c.titleArabic.value_or(QString());
-        column.value = c.value.value_or(QString());
-        column.weight = std::max(0.0, c.width.value_or(1));
-        column.headerPlacement = column.itemPlacement = column.valuePlacement = placement(c.textAlign);
-        column.titleAlign = column.arabicTitleAlign = getTextAlign(c.textAlign);
-        look.columns.push_back(std::move(column));
-    }
-    if (node.fullWidth.value_or(true))
-        look.grid = TableBorder::all(colours(node.borderColor, Qt::black), std::max(0.0, node.boarderWidth.value_or(1)));
+    for (const Node& c : node.children.value_or(QList<Node>()))
+        look.columns.push_back(TemplateHelper::columnLook(c.title, c.titleArabic, c.value, c.width, c.textAlign));
+    if (node.fullWidth.value_or(true)) look.grid = TemplateHelper::gridOf(colours(node.borderColor, Qt::black), node.boarderWidth);
     look.headerArabic = on(s.header.isArabic);
     look.itemArabic = on(s.item.isArabic);
     look.separateNames = on(s.item.tableItemNameIsSeparate);
