@@ -123,6 +123,25 @@ void addPurchaseRows(Table& table, const TableStyling& styling, const purchase_m
     }
 }
 
+void addKotRows(Table& table, const TableStyling& styling, const QList<order_model::OrderItem>& items, qsizetype from,
+                qsizetype count, std::optional<double> itemSize) {
+    const auto value = [&](const ColumnLook& column, qsizetype i) {
+        return getKotTableValue(column.value, from + i, items);
+    };
+    const auto arabic = [&](std::vector<ElementPtr>& stack, const ColumnLook& column, qsizetype i) {
+        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return;
+        stack.push_back(styling.arabicLine(value(column, i), styling.itemText()));
+    };
+    // The variation a size smaller than the name, the kitchen note one size smaller.
+    const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
+        const order_model::OrderItem& o = items.at(from + i);
+        if (hasText(o.variationName))
+            stack.push_back(noteLine(*o.variationName, itemSize ? *itemSize - 2 : 8, styling.itemText().color));
+        if (hasText(o.itemNote)) stack.push_back(noteLine(*o.itemNote, itemSize ? *itemSize - 1 : 8, Qt::black));
+    };
+    styling.addLineRows(table, count, value, arabic, extras);
+}
+
 // ---- invoices ---------------------------------------------------------------------------------------------
 
 ElementPtr getProductTableV2(const TableRequest& r) {
@@ -262,19 +281,7 @@ ElementPtr getKotTable(const TableRequest& r) {
     const TemplateWidgetModel item = tableStylesOf(*r.node).item;
 
     auto table = styling.startTable();
-    const auto value = [&](const ColumnLook& column, qsizetype i) { return getKotTableValue(column.value, i, items); };
-    const auto arabic = [&](std::vector<ElementPtr>& stack, const ColumnLook& column, qsizetype i) {
-        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return;
-        stack.push_back(styling.arabicLine(value(column, i), styling.itemText()));
-    };
-    // The variation a size smaller than the name, the kitchen note one size smaller.
-    const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
-        const order_model::OrderItem& o = items.at(i);
-        if (hasText(o.variationName))
-            stack.push_back(noteLine(*o.variationName, smallerSize(item, 2), styling.itemText().color));
-        if (hasText(o.itemNote)) stack.push_back(noteLine(*o.itemNote, smallerSize(item, 1), Qt::black));
-    };
-    styling.addLineRows(*table, items.size(), value, arabic, extras);
+    addKotRows(*table, styling, items, 0, items.size(), item.size);
     return table;
 }
 

@@ -31,6 +31,11 @@ pdf::ElementPtr variationLines(const purchase_model::ItemLine& line, double size
 void addPurchaseRows(pdf::Table& table, const TableStyling& styling, const purchase_model::PurchaseModel& purchase,
                      const QList<purchase_model::ItemLine>& lines, double variationSize);
 
+// The line rows of a kitchen ticket's page: items `from` to `from + count` of `items`, numbered by their
+// place in `items`, the variation and the note under the name. `itemSize`: the item style's text size.
+void addKotRows(pdf::Table& table, const TableStyling& styling, const QList<order_model::OrderItem>& items,
+                qsizetype from, qsizetype count, std::optional<double> itemSize);
+
 // The HSN entries a tax table request shows. A "taxTable" node counts from the page count: with no tax
 // pages of its own the document's last item page lists every entry; with them it shows its header and
 // totals while the tax pages list the lines.

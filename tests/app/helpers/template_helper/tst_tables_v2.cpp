@@ -88,6 +88,13 @@ sale_model::SaleModel saleWithTax(int lines, const QString& gstType) {
     return sale;
 }
 
+// The line table of `lines` lines on `format`, 10 lines a page.
+TemplateHelper::DocumentResult printInvoice(const QString& format, int lines) {
+    TemplateModel t = templ(QStringLiteral("Invoice"), format, {invoiceTable()});
+    t.itemLinePerPage = 10;
+    return print(t, saleWithTax(lines, QStringLiteral("LGST")));
+}
+
 QList<Word> printed(Probe& probe, const TemplateHelper::DocumentResult& r) {
     return Probe::words(probe.write(r.bytes));
 }
@@ -103,10 +110,7 @@ private Q_SLOTS:
     // 25 lines at 10 a page: page 3 numbers its rows 21 to 25; pages 1 and 2 show their own running totals;
     // the grand totals, the tax rows and the round-off (under the grand totals) only on page 3.
     void invoicePages() {
-        const Node t = invoiceTable();
-        TemplateModel templ_ = templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {t});
-        templ_.itemLinePerPage = 10;
-        const auto r = print(templ_, saleWithTax(25, QStringLiteral("LGST")));
+        const auto r = printInvoice(QStringLiteral("A4"), 25);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.pageCount, 3);
         Probe probe;
@@ -142,10 +146,7 @@ private Q_SLOTS:
 
     // A roll lists every line on its one page with the grand totals and the tax rows.
     void rollListsEveryLine() {
-        const Node t = invoiceTable();
-        TemplateModel templ_ = templ(QStringLiteral("Invoice"), QStringLiteral("Roll80"), {t});
-        templ_.itemLinePerPage = 10;
-        const auto r = print(templ_, saleWithTax(15, QStringLiteral("LGST")));
+        const auto r = printInvoice(QStringLiteral("Roll80"), 15);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.pageCount, 1);
         Probe probe;
@@ -510,6 +511,29 @@ private Q_SLOTS:
             if (Probe::dark(page, x, y) && (at.isEmpty() || y - at.last() > 1)) at.append(y);
         QVERIFY2(at.size() >= 2, "the lines of the free row");
         QVERIFY2(std::abs((at[1] - at[0]) - 100) <= 3, qPrintable(QString::number(at[1] - at[0])));
+    }
+
+    // A ticket's items keep their numbers across pages: the second page of 13 items lists 11 to 13.
+    void kitchenTicketPages() {
+        QStringList items;
+        for (int i = 1; i <= 13; ++i) items << QStringLiteral(R"({"name":"Dish%1","quantity":%1})").arg(i);
+        const QByteArray json = QStringLiteral(R"({"kotNo":"K-2","orderItems":[%1]})").arg(items.join(u',')).toUtf8();
+        const auto kot = test::fromJsonText<order_model::KotModel>(json.constData());
+        TemplateModel t = templ(QStringLiteral("KOT"), QStringLiteral("A4"),
+                                {table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 3),
+                                        column(QStringLiteral("$qty"))})});
+        t.itemLinePerPage = 10;
+        const auto r = print(t, kot);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.pageCount, 2);
+        Probe probe;
+        const QList<Word> words = printed(probe, r);
+        for (int n = 11; n <= 13; ++n) {
+            const auto dish = Probe::find(words, QStringLiteral("Dish%1").arg(n), 2);
+            QVERIFY(dish);
+            QCOMPARE(rowOf(words, *dish), QStringLiteral("%1, Dish%1, %1.0").arg(n));
+        }
+        QVERIFY(!hasWord(words, QStringLiteral("Dish10"), 2));
     }
 
     // The kitchen ticket reads the general style fields: colour and fill colour of the header, the row

@@ -380,20 +380,7 @@ ElementPtr getKotTable(const TableRequest& r) {
 
     auto table = styling.startTable();
     // Items keep their place in the ticket, so a second page numbers on from the first.
-    const auto value = [&](const ColumnLook& column, qsizetype i) {
-        return TemplateHelper::getKotTableValue(column.value, from + i, all);
-    };
-    const auto arabic = [&](std::vector<ElementPtr>& stack, const ColumnLook& column, qsizetype i) {
-        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return;
-        stack.push_back(styling.arabicLine(value(column, i), styling.itemText()));
-    };
-    const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
-        const order_model::OrderItem& o = items.at(i);
-        if (hasText(o.variationName))
-            stack.push_back(TemplateHelper::noteLine(*o.variationName, smaller(s.item, 2), styling.itemText().color));
-        if (hasText(o.itemNote)) stack.push_back(TemplateHelper::noteLine(*o.itemNote, smaller(s.item, 1), Qt::black));
-    };
-    styling.addLineRows(*table, items.size(), value, arabic, extras);
+    TemplateHelper::addKotRows(*table, styling, all, from, items.size(), s.item.fontSize);
     return table;
 }
 
