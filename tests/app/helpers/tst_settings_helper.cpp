@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_settings_helper {
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
 
@@ -337,4 +339,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSettingsHelper)
+}  // namespace tst_settings_helper
 #include "tst_settings_helper.moc"

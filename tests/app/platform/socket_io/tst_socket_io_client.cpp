@@ -21,6 +21,8 @@
 #include <memory>
 #include <numeric>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_socket_io_client {
 using namespace kemora::socketio;
 using kemora::test::waitUntil;
 
@@ -165,7 +167,9 @@ QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("
 
 }  // namespace
 
-Q_DECLARE_METATYPE(QList<Transport>)
+}  // namespace tst_socket_io_client
+Q_DECLARE_METATYPE(QList<kemora::socketio::Transport>)
+namespace tst_socket_io_client {
 
 #define START(server)                                           \
     do {                                                        \
@@ -549,4 +553,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSocketIoClient)
+}  // namespace tst_socket_io_client
 #include "tst_socket_io_client.moc"
