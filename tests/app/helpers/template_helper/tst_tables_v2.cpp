@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_tables_v2 {
 using namespace kemora;
 using namespace kemora::test::v2;
 using kemora::test::pdfprobe::Probe;
@@ -592,4 +594,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTablesV2)
+}  // namespace tst_tables_v2
 #include "tst_tables_v2.moc"
