@@ -146,6 +146,44 @@ private Q_SLOTS:
         QVERIFY(sub->box.top() < grand->box.top());
     }
 
+    // A hidden line is neither listed nor numbered on a page; a variable product's variations stand
+    // under its name, two points smaller.
+    void hiddenLinesAndVariations() {
+        sale_model::SaleModel sale = saleWithTax(3, QStringLiteral("LGST"));
+        QList<sale_model::ItemLine> lines = *sale.itemLines;
+        lines[1].isHidden = true;
+        lines[1].product->name = QStringLiteral("Secret");
+        lines[2].product->name = QStringLiteral("Shirt");
+        lines[2].product->isVariable = true;
+        product_variation_model::Variation colour;
+        colour.value = QStringLiteral("Red");
+        VariationModel kind;
+        kind.name = QStringLiteral("Colour");
+        colour.id = kind;
+        lines[2].variationId->variation1 = colour;
+        sale.itemLines = lines;
+        TemplateModel t = templ(QStringLiteral("Invoice"), QStringLiteral("A4"),
+                                {table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 3)})});
+        t.itemLinePerPage = 10;
+        const auto r = print(t, sale);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        Probe probe;
+        const QList<Word> words = printed(probe, r);
+        QVERIFY(!hasWord(words, QStringLiteral("Secret")));
+        const auto shirt = Probe::find(words, QStringLiteral("Shirt"));
+        const auto widget = Probe::find(words, QStringLiteral("Widget"));
+        QVERIFY(shirt && widget);
+        QVERIFY(rowOf(words, *widget).startsWith(QLatin1String("1, ")));
+        const auto red = Probe::find(words, QStringLiteral("Red"));
+        QVERIFY(red);
+        QVERIFY(red->box.top() >= shirt->box.bottom() - 1);
+        QVERIFY2(red->box.height() < shirt->box.height(), "two points smaller");
+        QCOMPARE(rowOf(words, *Probe::find(words, QStringLiteral("Colour:"))), QStringLiteral("Colour:, Red"));
+        // The row of the variable line holds the number 2: the hidden line took no number.
+        QVERIFY(hasWord(words, QStringLiteral("2")));
+        QVERIFY(!hasWord(words, QStringLiteral("3")));
+    }
+
     // A roll lists every line on its one page with the grand totals and the tax rows.
     void rollListsEveryLine() {
         const auto r = printInvoice(QStringLiteral("Roll80"), 15);
