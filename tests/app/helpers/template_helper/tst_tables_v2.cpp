@@ -444,6 +444,60 @@ private Q_SLOTS:
         QCOMPARE(memos, narrations);
     }
 
+    // The table fields of the voucher (and invoice, purchase, job-sheet) tables: the header's fill and
+    // text colour, the row colours by `tableItemColorMode`, restarting on every page.
+    void voucherRowColours_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QColor>("firstRow");
+        QTest::addColumn<QColor>("secondRow");
+        QTest::newRow("Odd Row") << QStringLiteral("Odd Row") << QColor(0, 255, 0) << QColor(255, 255, 0);
+        QTest::newRow("Even Row") << QStringLiteral("Even Row") << QColor(255, 255, 0) << QColor(0, 255, 0);
+        QTest::newRow("All Row") << QStringLiteral("All Row") << QColor(0, 255, 0) << QColor(0, 255, 0);
+        QTest::newRow("other word") << QStringLiteral("odd row") << QColor(0, 255, 0) << QColor(0, 255, 0);
+    }
+    void voucherRowColours() {
+        QFETCH(QString, mode);
+        QFETCH(QColor, firstRow);
+        QFETCH(QColor, secondRow);
+        QStringList lines;
+        for (int i = 1; i <= 12; ++i)
+            lines << QStringLiteral(R"({"type":"payment","amount":%1,"from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"P%1"}})").arg(i);
+        const QByteArray json = QStringLiteral(R"({"voucherNo":"PV-2","type":"payment","transactionLines":[%1]})")
+                                    .arg(lines.join(u','))
+                                    .toUtf8();
+        const auto voucher = test::fromJsonText<voucher_model::VoucherModel>(json.constData());
+        Node header = node(QStringLiteral("headerStyle"));
+        header.tableHeaderBgColor = QStringLiteral("0xFF0000FF");
+        header.tableHeaderTextColor = QStringLiteral("0xFFFF0000");
+        Node item = node(QStringLiteral("itemStyle"));
+        item.tableItemColorMode = mode;
+        item.tableItemBgColor = QStringLiteral("0xFF00FF00");
+        item.tableItemBgColor2 = QStringLiteral("0xFFFFFF00");
+        item.yAlignment = QStringLiteral("Even Row");  // the kitchen ticket's field: not read here
+        Node t = table({column(QStringLiteral("$payee"), 3, QStringLiteral("Payee")), column(QStringLiteral("$debitAmount"))},
+                       {header, item, node(QStringLiteral("footerStyle"))});
+        t.showTableBorder = false;
+        TemplateModel templ_ = templ(QStringLiteral("Voucher"), QStringLiteral("A4"), {t});
+        templ_.itemLinePerPage = 10;
+        const auto r = print(templ_, voucher);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        Probe probe;
+        const QString path = probe.write(r.bytes);
+        const QList<Word> words = Probe::words(path);
+        for (const auto& [pageNo, first, second] : {std::tuple{1, QStringLiteral("P1"), QStringLiteral("P2")},
+                                                    std::tuple{2, QStringLiteral("P11"), QStringLiteral("P12")}}) {
+            const int page = pageNo;
+            const QImage image = probe.render(path, page);
+            const auto colourRight = [&](const QString& text) {
+                const auto w = Probe::find(words, text, page);
+                return w ? image.pixelColor(int(w->box.right()) + 3, int(w->box.center().y())) : QColor();
+            };
+            QCOMPARE(colourRight(QStringLiteral("Payee")), QColor(0, 0, 255));
+            QCOMPARE(colourRight(first), firstRow);
+            QCOMPARE(colourRight(second), secondRow);
+        }
+    }
+
     // Problems cut at the commas, trimmed and numbered; on the last page the free room is one cell.
     void jobSheetTable() {
         auto sheet = test::fromJsonText<job_sheet_model::JobSheetModel>(
