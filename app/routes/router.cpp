@@ -45,7 +45,9 @@ void registerIfMissing() {
 
 template <class T, class Fn>
 void lookUpAndStart(Fn start) {
-    if (T* c = Registry::instance().find<T>()) start(c);
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<T>()) return;
+    if (T* c = r.find<T>()) start(c);
 }
 
 template <class T>

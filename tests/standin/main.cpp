@@ -8,6 +8,7 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QUuid>
@@ -43,6 +44,24 @@ public:
         if (!user) return refused(401, "Session expired, please sign in again");
         if (path == "app/verifyLogin" && post) return verify(*user, request.query().queryItemValue("businessId"));
         if (path == "business/app/all") return {200, {{"success", true}, {"data", m_demo.businesses()}}};
+        if (!post) {
+            // The start-up checklist's master data and the shell's first pages.
+            static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
+                                                   "repair/status/get/all", "repair/checklist/get/all",
+                                                   "settings/voucherSeries/get/all", "inventory/price-groups/get/all"};
+            if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
+            static const QStringList pagedLists = {"sale", "product/search/v2", "accounts/search/v2", "purchase/search",
+                                                   "payment/search"};
+            if (pagedLists.contains(path))
+                return {200, {{"success", true},
+                              {"data", QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0},
+                                                   {"limit", 25}, {"pageNo", 0}}}}};
+            if (path == "dayRegister/get")
+                return {200, {{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}};
+            if (path == "app/dashboard/report") return {200, {{"success", true}, {"data", QJsonObject{}}}};
+        } else if (path == "search") {
+            return {200, {{"success", true}, {"data", QJsonObject{{"_id", "s-1"}, {"type", body.value("type")}}}}};
+        }
         return refused(404, QString("The stand-in does not answer " + path + " yet"));
     }
 
