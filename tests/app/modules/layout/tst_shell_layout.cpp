@@ -48,7 +48,9 @@ class TestShellLayout : public QObject {
     }
     NavigationController* nav() { return Registry::instance().find<NavigationController>(); }
     QString screen() { return shell->navigator()->currentPage()->property("screen").toString(); }
-    void save(const QString& name) { QVERIFY(f->window->grab().save(screenshotDir() + QLatin1Char('/') + name)); }
+    void save(const QString& name) {
+        QTest::qWait(300);  // the page has faded in and old menu rows are gone
+        QVERIFY(f->window->grab().save(screenshotDir() + QLatin1Char('/') + name)); }
 
 private Q_SLOTS:
     void cleanup() {
