@@ -1,5 +1,6 @@
 #include "app/helpers/template_helper/template_nodes.h"
 
+#include "app/helpers/template_helper/tables/document_tables.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/platform/pdf/pdf_text.h"
 
@@ -46,7 +47,11 @@ const QByteArray* RenderSession::icon(const QString& name) const {
 namespace {
 
 QHash<int, TableBuilder>& tableBuilders() {
-    static QHash<int, TableBuilder> builders;
+    static QHash<int, TableBuilder> builders = [] {
+        QHash<int, TableBuilder> all;
+        for (auto& [kind, builder] : documentTables()) all.insert(int(kind), std::move(builder));
+        return all;
+    }();
     return builders;
 }
 
@@ -125,11 +130,7 @@ namespace {
 
 // The colour of a field; `fallback` when absent, and also (with one warning) when it is not a number.
 QColor colorOf(const std::optional<QString>& text, const NodeContext& c, QColor fallback = Qt::black) {
-    if (!text) return fallback;
-    if (auto color = colorFromText(*text)) return *color;
-    c.render->warn(Fallback::Colour,
-                   QStringLiteral("The colour \"%1\" is not a number; the default colour was used").arg(*text));
-    return fallback;
+    return documentColours(*c.render)(text, fallback);
 }
 
 bool isType(const NodeContext& c, const char* word) {

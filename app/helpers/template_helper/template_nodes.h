@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/data/models/template_widget_model.h"
+#include "app/helpers/template_helper/tables/table_styling.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_elements.h"
@@ -29,6 +30,7 @@ public:
     void warn(Fallback kind, const QString& line);
     const QStringList& warnings() const { return m_warnings; }
     template_values::UpiNotice& upiNotice() { return m_upi; }
+    TaxTableLook& taxTableLook() { return m_taxLook; }
     // The session font of that name, registered with the layout layer; false when there is none.
     bool hasFont(const QString& name) const;
     const QByteArray* icon(const QString& name) const;
@@ -39,6 +41,7 @@ private:
     QStringList m_warnings;
     template_values::UpiNotice m_upi;
     QSet<QString> m_fonts;
+    TaxTableLook m_taxLook;
 };
 
 // Where a node is drawn: the page values of the page builders.
@@ -66,8 +69,9 @@ struct NodeContext {
 };
 
 // ---- tables ------------------------------------------------------------------------------------------
-// The document tables are laid out by builders of their own, which register here by kind. Until a
-// kind has a builder its node draws nothing.
+// The document tables are laid out by builders of their own (tables/document_tables.h), which the
+// registry starts with; a kind can be replaced or, with an empty function, removed. A kind without a
+// builder draws nothing.
 enum class TableKind { Product, PurchaseProduct, Voucher, Kot, Tax, PurchaseTax, GstSummary };
 
 struct TableRequest {
