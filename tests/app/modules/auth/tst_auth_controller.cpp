@@ -85,6 +85,8 @@ private Q_SLOTS:
         f.storeSessions({session("u0", "kemora_user", "other", false), session("u1", type, key, true, "b7")});
         if (isLogin) f.setLogin();
         if (status) f.server.on(kVerify, ScriptedAnswer::json(answer, status), "POST");
+        // The loads that follow a sign-in find empty lists, as on a new business.
+        f.server.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         AuthController* c = f.controller();
         QSignalSpy opened(c, &AuthController::opened);
         AuthFixture::settle(c);
