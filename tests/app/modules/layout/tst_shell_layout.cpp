@@ -33,7 +33,7 @@ class TestShellLayout : public QObject {
 
     void open(QSize size, bool complete = true) {
         f = std::make_unique<AuthFixture>(size);
-        f->server.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        f->answerNewBusiness();
         f->state->userType.set(QStringLiteral("kemora_user"));
         f->state->token.set(QStringLiteral("t"));
         if (complete) f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isCompleted = true; });
