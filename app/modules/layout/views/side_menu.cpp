@@ -183,13 +183,23 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // Only the area and the list go transparent (a broader selector also restyles the scroll bar);
+    // the bar itself is a slim handle that does not crowd the entries.
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea, #qt_scrollarea_viewport, #sideMenuList { background: transparent; }"
+        "QScrollBar:vertical { width: 6px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(0, 0, 0, 50); border-radius: 3px; min-height: 30px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
     m_list = new QWidget;
+    m_list->setObjectName(QStringLiteral("sideMenuList"));
     scroll->setWidget(m_list);
     column->addWidget(scroll, 1);
 
     // The footer.
-    for (const QString& line : QStringList{footerVersion(), QStringLiteral("Support: ") + supportPhone()}) {
+    QStringList footer{footerVersion()};
+    if (!supportPhone().isEmpty()) footer << QStringLiteral("Support: ") + supportPhone();  // no empty "Support:"
+    for (const QString& line : footer) {
         auto* l = new QLabel(line, this);
         l->setAlignment(Qt::AlignCenter);
         QColor c = ThemeHelper::getUnSelectedTitleColor();
