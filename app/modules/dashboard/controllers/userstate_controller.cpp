@@ -27,6 +27,7 @@
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/variations/controllers/variations_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
@@ -237,6 +238,7 @@ void UserstateController::handleModuleControllers(bool remove) {
     // Its start registers the repair masters that the start-up checklist follows.
     registry.putPermanent<RepairsController>();
     registry.putPermanent<HrmLandingController>();
+    if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>();
 }
 
 void UserstateController::handleRemoveAllControllers() {

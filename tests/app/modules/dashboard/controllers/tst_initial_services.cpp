@@ -1,4 +1,6 @@
-// The stored settings, decimals and template lists that the initial services load after sign-in.
+// The stored settings, decimals and template lists that the initial services load after sign-in,
+// and the module controllers a back-office sign-in registers.
+#include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -130,6 +132,36 @@ private Q_SLOTS:
         QCOMPARE(state->isPrivateModeEnabled.value(), true);
         QCOMPARE(state->localWhatsappTemplate, QStringLiteral("Hi $name"));
         QCOMPARE(state->barcodeEecryptedCode.value(), QStringLiteral("ABCDEFGHIJ"));
+    }
+
+    void moduleControllers_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("cloudBot");
+        QTest::addColumn<QStringList>("registered");
+        const QStringList modules{"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
+                                  "RepairsController", "HrmLandingController"};
+        QTest::newRow("back office") << "kemora_user" << false << modules;
+        QTest::newRow("back office, cloud bot on") << "kemora_user" << true << modules + QStringList{"WhatsappBotController"};
+        QTest::newRow("HRM portal, cloud bot on") << "kemora_hrm_user" << true << QStringList{};
+    }
+    void moduleControllers() {
+        QFETCH(QString, type);
+        QFETCH(bool, cloudBot);
+        QFETCH(QStringList, registered);
+        // The module controllers' own loads find no server here; only the registrations count.
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api/v1"));
+        state->userType.set(type);
+        state->settingsModel.set(settingsModelFromJson(
+            QJsonDocument(QJsonObject{{"notification", QJsonObject{{"whatsApp", QJsonObject{{"isBotActive", cloudBot}}}}}})
+                .toJson()));
+        const QStringList all = UserstateController::sessionControllerNames().mid(0, 12);
+        state->handleModuleControllers(false);
+        for (const QString& name : {"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
+                                    "RepairsController", "HrmLandingController", "WhatsappBotController"})
+            QVERIFY2(Registry::instance().isRegistered(name.toLatin1()) == registered.contains(name), qPrintable(name));
+        // A sign-out removes every one of them, the bot with the rest.
+        state->handleModuleControllers(true);
+        for (const QString& name : all) QVERIFY2(!Registry::instance().isRegistered(name.toLatin1()), qPrintable(name));
     }
 };
 
