@@ -7,13 +7,37 @@
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLoggingCategory>
 
 namespace kemora {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "kemora.startup", QtWarningMsg)
+
+// Says once when the window is first painted (category "kemora.startup", info level): what the
+// start-up time is measured to.
+class FirstPaintNotice : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            qCInfo(lcStartup, "first window painted");
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 MyApp::MyApp() {
     m_window.setWindowTitle(QStringLiteral("Kemora"));
     m_window.resize(1366, 800);
     m_window.setProperty(WindowCloseGuard::property(), true);
+    if (lcStartup().isInfoEnabled()) m_window.installEventFilter(new FirstPaintNotice(&m_window));
     auto* host = new QWidget(&m_window);
     m_window.setCentralWidget(host);
     m_toasts = std::make_unique<ToastOverlay>(&m_window);
