@@ -4,6 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kemora"));
     // The one HTTP client, before anything talks to a server.
     MyHttpOverrides::install();
+    // Templates of version 2 or more print through the second-generation engine.
+    design_studio::installSecondGenerationEngine();
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs
     // the window-close confirmation).
     Registry::instance().putPermanent<NetworkManager>();

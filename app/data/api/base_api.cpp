@@ -494,22 +494,51 @@ QCoro::Task<ApiAnswer> ApiReq::postFormData(ApiPath path, QString fieldName, QSt
 
 bool ApiReq::isAllowedServerUrl(const QUrl& url) { return installation::isSafeServerUrl(url); }
 
-QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText) {
+namespace {
+
+// A plain GET of a picture at a safe address; `maxBytes` < 0: no cap.
+QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limits, qint64 maxBytes) {
     const bool testMode = SessionAccess::testMode();
     const QUrl url(urlText, QUrl::StrictMode);
-    if (!isAllowedServerUrl(url)) {
+    if (!ApiReq::isAllowedServerUrl(url)) {
         if (testMode) snackbarV2(AlertType::error, QStringLiteral("Refused image address (only https is fetched)"));
         co_return std::nullopt;
     }
-    Sender send = [](const QUrl& to, QString*) { return MyHttpOverrides::client()->get(baseRequest(to)); };
-    auto exchanging = exchange(url, std::move(send), Follow::anySafeAddress, jsonLimits());
+    Sender send = [maxBytes](const QUrl& to, QString*) {
+        QNetworkReply* reply = MyHttpOverrides::client()->get(baseRequest(to));
+        if (maxBytes >= 0)
+            // Stopped as soon as it announces or delivers more than the cap: nothing larger is held.
+            QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64 total) {
+                if ((got > maxBytes || total > maxBytes) && !reply->isFinished()) {
+                    reply->setProperty("kemoraTooLarge", true);
+                    reply->abort();
+                }
+            });
+        return reply;
+    };
+    auto exchanging = exchange(url, std::move(send), Follow::anySafeAddress, limits);
     const Exchange ex = co_await std::move(exchanging);
+    if (ex.reply && ex.reply->property("kemoraTooLarge").toBool()) {
+        if (testMode) snackbarV2(AlertType::error, QStringLiteral("The picture is larger than %1 bytes").arg(maxBytes));
+        co_return std::nullopt;
+    }
     if (!ex.failure.isEmpty() || ex.moved) {
-        if (testMode) snackbarV2(AlertType::error, ex.moved ? movedText() : ex.failure);
+        if (testMode) snackbarV2(AlertType::error, ex.moved ? ApiReq::movedText() : ex.failure);
         co_return std::nullopt;
     }
     if (ex.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) co_return std::nullopt;
     co_return ex.reply->readAll();
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText) {
+    co_return co_await pictureBytes(std::move(urlText), jsonLimits(), -1);
+}
+
+QCoro::Task<std::optional<QByteArray>> ApiReq::getImageBytes(QString urlText, qint64 maxBytes, int deadlineMs) {
+    const Limits limits{std::min(g_transferTimeoutMs, deadlineMs), deadlineMs};
+    co_return co_await pictureBytes(std::move(urlText), limits, maxBytes);
 }
 
 }  // namespace kemora

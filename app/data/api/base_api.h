@@ -57,6 +57,9 @@ public:
     // nothing, silently (test mode: the exception's text). Only safe addresses are fetched and
     // followed (`isAllowedServerUrl`); a body cut short is a failure.
     static QCoro::Task<std::optional<QByteArray>> getLogoBytes(QString url);
+    // The same for a picture a template shows, with a size cap and a time limit of its own: a body
+    // over `maxBytes`, or a transfer not done within `deadlineMs` of being sent, gives nothing.
+    static QCoro::Task<std::optional<QByteArray>> getImageBytes(QString url, qint64 maxBytes, int deadlineMs);
 
     // The policy for every address that comes from the server (logos, product images, photos):
     // https, or plain http to this computer.

@@ -23,7 +23,8 @@ struct DocumentState {
             [](const auto& held) -> template_values::TemplateDocument {
                 using T = std::decay_t<decltype(held)>;
                 if constexpr (std::is_same_v<T, std::monostate> ||
-                              std::is_same_v<T, QList<barcode_item_model::BarcodeItemModel>>)
+                              std::is_same_v<T, QList<barcode_item_model::BarcodeItemModel>> ||
+                              std::is_same_v<T, QList<job_sheet_model::BarcodeJobSheetModel>>)
                     return std::monostate{};
                 else
                     return &held;
@@ -35,12 +36,37 @@ struct DocumentState {
         return NodeContext{&render, type, document(), page, printType};
     }
 
+    // The nodes of a page; the second generation draws its own tree (`drawNodes`).
+    std::function<std::unique_ptr<pdf::Column>(const DocumentState&, const NodeContext&)> drawNodes;
+
     std::unique_ptr<pdf::Column> nodes(const NodeContext& c) const {
+        if (drawNodes) return drawNodes(*this, c);
         auto column = pdf::make<pdf::Column>();
         for (const TemplateWidgetModel& node : templ.widgetLines) column->add(getWidgetFromJson(node, c));
         return column;
     }
 };
+
+// ---- page assembly shared by both generations ---------------------------------------------------------
+// Item pages of `itemLinePerPage` lines, then the HSN tax pages of an overflowing summary (invoices and
+// purchase vouchers), or one roll page. `pageNumbers`: every page ends with "Page i of N" (and
+// "Continued..."); otherwise pages but the last end with "continued...".
+enum class Paged { Invoice, Purchase, Voucher, Kot };
+QCoro::Task<DocumentResult> itemPaged(Paged kind, std::shared_ptr<DocumentState> state, bool pageNumbers);
+// A job sheet: `pageCount` pages of the template's format, equal margins, nodes from the top, no footer.
+QCoro::Task<DocumentResult> jobSheetPages(std::shared_ptr<DocumentState> state, PagePosition base, int pageCount);
+// A label sheet of `labelCount` labels, label i drawn by `label`. `customHeightPerWidth` is the cell's
+// height per unit of width on "Custom" pages (each generation stores its ratio its own way).
+using LabelBuilder = std::function<pdf::ElementPtr(DocumentState& state, qsizetype index)>;
+QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsizetype labelCount,
+                                       LabelBuilder label, double customHeightPerWidth);
+// Label i of a sheet belongs to record labelRecords(counts)[i]: each record as many times as its count
+// (below 0: none; capped at kMaxLabelCount), in order.
+QList<qsizetype> labelRecords(const QList<qint64>& counts);
+// One label: the template's nodes drawn with `record`, on a page that counts as a tax page.
+pdf::ElementPtr drawLabel(DocumentState& state, template_values::TemplateDocument record);
+// "A custom label page needs its width and height" when a "Custom" template lacks them; empty otherwise.
+QString customLabelPageProblem(const TemplateModel& templ);
 
 // Writes the document (on a worker) and hands back its bytes or "Nothing to print", with the warnings.
 QCoro::Task<DocumentResult> finishDocument(pdf::Document document, std::shared_ptr<DocumentState> state);

@@ -25,7 +25,8 @@ namespace TemplateHelper {
 // The document a template is printed with, held by value: the engine's work outlives the caller's frame.
 using TemplateData =
     std::variant<std::monostate, sale_model::SaleModel, purchase_model::PurchaseModel, voucher_model::VoucherModel,
-                 order_model::KotModel, job_sheet_model::JobSheetModel, QList<barcode_item_model::BarcodeItemModel>>;
+                 order_model::KotModel, job_sheet_model::JobSheetModel, QList<barcode_item_model::BarcodeItemModel>,
+                 QList<job_sheet_model::BarcodeJobSheetModel>>;
 
 // A font or an icon the session loaded, found by its name.
 struct NamedBytes {
@@ -39,6 +40,8 @@ struct TemplateResources {
     QList<NamedBytes> fonts;  // registered with the layout layer under their names before a page is built
     QList<NamedBytes> icons;
     QString logoPath;         // the business logo on this machine; empty when not set
+    // Where the pictures of second-generation templates are cached; empty: Documents/Kemora/.cache.
+    QString imageCacheFolder;
 };
 
 // The outcome of one document. A failure has no bytes and a message for the user ("Nothing to print",

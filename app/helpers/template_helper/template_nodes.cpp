@@ -46,22 +46,23 @@ const QByteArray* RenderSession::icon(const QString& name) const {
 
 namespace {
 
-QHash<int, TableBuilder>& tableBuilders() {
-    static QHash<int, TableBuilder> builders = [] {
+QHash<int, TableBuilder>& tableBuilders(TableGeneration generation) {
+    static QHash<int, TableBuilder> first = [] {
         QHash<int, TableBuilder> all;
         for (auto& [kind, builder] : documentTables()) all.insert(int(kind), std::move(builder));
         return all;
     }();
-    return builders;
+    static QHash<int, TableBuilder> second;
+    return generation == TableGeneration::First ? first : second;
 }
 
 }  // namespace
 
-void setTableBuilder(TableKind kind, TableBuilder builder) {
+void setTableBuilder(TableKind kind, TableBuilder builder, TableGeneration generation) {
     if (builder)
-        tableBuilders().insert(int(kind), std::move(builder));
+        tableBuilders(generation).insert(int(kind), std::move(builder));
     else
-        tableBuilders().remove(int(kind));
+        tableBuilders(generation).remove(int(kind));
 }
 
 // ---- words and values ---------------------------------------------------------------------------------
@@ -126,12 +127,11 @@ std::optional<QColor> colorFromText(const QString& text) {
     return QColor::fromRgba(QRgb(value & 0xFFFFFFFFu));
 }
 
-namespace {
-
-// The colour of a field; `fallback` when absent, and also (with one warning) when it is not a number.
-QColor colorOf(const std::optional<QString>& text, const NodeContext& c, QColor fallback = Qt::black) {
+QColor colorOf(const std::optional<QString>& text, const NodeContext& c, QColor fallback) {
     return documentColours(*c.render)(text, fallback);
 }
+
+namespace {
 
 bool isType(const NodeContext& c, const char* word) {
     return c.type == QLatin1String(word);
@@ -145,51 +145,41 @@ const purchase_model::PurchaseModel* callPurchase(const NodeContext& c) {
                                         : nullptr;
 }
 
-// The GST type of the call's own sale or purchase; empty for the other kinds.
+}  // namespace
+
 QString gstTypeOf(const NodeContext& c) {
     if (const auto* sale = callSale(c)) return sale->gstType.value_or(QString());
     if (const auto* purchase = callPurchase(c)) return purchase->gstType.value_or(QString());
     return {};
 }
 
-ElementPtr emptyBox(std::optional<double> width = {}, std::optional<double> height = {}) {
+ElementPtr emptyBox(std::optional<double> width, std::optional<double> height) {
     return make<Spacer>(std::max(0.0, width.value_or(0)), std::max(0.0, height.value_or(0)));
 }
 
-ElementPtr firstChild(const TemplateWidgetModel& node, const NodeContext& c) {
-    return node.children.isEmpty() ? emptyBox() : getWidgetFromJson(node.children.first(), c);
-}
-
-ElementPtr textElement(const TemplateWidgetModel& node, const QString& shown, const NodeContext& c) {
+TextStyle textStyle(const TextLook& look, const NodeContext& c) {
     TextStyle style;
-    if (node.size) style.size = *node.size;
-    style.color = colorOf(node.color, c);
-    style.bold = node.fullWidth.value_or(false);
-    style.italic = node.yAlignment.value_or(QString()) == QLatin1String("Italic");
-    style.letterSpacing = node.topMargin.value_or(0);
-    const QString font = node.fillColor.value_or(QString());
-    if (!font.isEmpty() && font != QLatin1String("Default")) {
-        if (c.render->hasFont(font))
-            style.font = font;
+    if (look.size) style.size = *look.size;
+    style.color = colorOf(look.color, c);
+    style.bold = look.bold;
+    style.italic = look.italic;
+    style.letterSpacing = look.letterSpacing;
+    if (!look.font.isEmpty() && look.font != QLatin1String("Default")) {
+        if (c.render->hasFont(look.font))
+            style.font = look.font;
         else
             c.render->warn(Fallback::Font,
-                           QStringLiteral("The font \"%1\" is not available; the default font was used").arg(font));
+                           QStringLiteral("The font \"%1\" is not available; the default font was used").arg(look.font));
     }
-    const QString direction = node.boarderColor.value_or(QString());
-    const bool rtl = !direction.isEmpty() && direction != QLatin1String("LTR");
-    return make<Text>(shown, style, getTextAlignment(node.xAlignment.value_or(QString())), rtl);
+    return style;
 }
 
-QString valueOf(const QString& text, const NodeContext& c, bool withPrintType) {
-    return getValue(text, c.type, c.document, c.render->session(), withPrintType ? c.printType : QString());
-}
-
-ElementPtr fittedPicture(const QByteArray& bytes, const TemplateWidgetModel& node, const NodeContext& c,
-                         const QString& what) {
-    Image::Result picture = Image::fromBytes(bytes, node.width, node.height);
+ElementPtr fittedPicture(const QByteArray& bytes, std::optional<double> width, std::optional<double> height,
+                         const NodeContext& c, const QString& what) {
+    Image::Result picture = Image::fromBytes(bytes, width, height);
     if (picture.element) return std::move(picture.element);
     c.render->warn(Fallback::Image, QStringLiteral("%1 could not be read; an empty box stands in its place").arg(what));
-    return emptyBox(node.width, node.height);
+    return emptyBox(width, height);
 }
 
 ElementPtr codeElement(Symbology symbology, const QString& data, double width, double height, bool showText,
@@ -201,37 +191,97 @@ ElementPtr codeElement(Symbology symbology, const QString& data, double width, d
     return emptyBox(width, height);
 }
 
-ElementPtr container(const TemplateWidgetModel& node, const NodeContext& c) {
-    const PagePosition& p = c.page;
-    const bool shows = node.fixed.value_or(false) || (node.isLastPage.value_or(false) && p.isLastItemPage()) ||
-                       (node.isTaxPage.value_or(false) && p.isTaxPage());
-    if (!shows) return emptyBox();
-    auto box = make<pdf::Box>(firstChild(node, c));
-    box->margin = {node.leftMargin.value_or(0), node.topMargin.value_or(0), node.rightMargin.value_or(0),
-                   node.bottomMargin.value_or(0)};
-    box->padding = {node.leftPadding.value_or(0), node.topPadding.value_or(0), node.rightPadding.value_or(0),
-                    node.bottomPadding.value_or(0)};
-    box->width = node.fullWidth.value_or(false) ? Dimension::fill()
-                 : node.width                   ? Dimension::fixed(std::max(0.0, *node.width))
-                                                : Dimension::content();
-    box->height = node.fullHeight.value_or(false) ? Dimension::fill()
-                  : node.height                   ? Dimension::fixed(std::max(0.0, *node.height))
-                                                  : Dimension::content();
-    if (node.fillColor) {
-        if (auto fill = colorFromText(*node.fillColor))
+bool showsOnPage(const std::optional<bool>& fixed, const std::optional<bool>& lastPage,
+                 const std::optional<bool>& taxPage, const PagePosition& p) {
+    return fixed.value_or(false) || (lastPage.value_or(false) && p.isLastItemPage()) ||
+           (taxPage.value_or(false) && p.isTaxPage());
+}
+
+bool flexChildShows(const std::optional<bool>& fixed, const std::optional<bool>& lastPage,
+                    const std::optional<bool>& taxPage, bool firstIsTaxTable, const PagePosition& p) {
+    if (fixed.value_or(false)) return true;
+    // An overflowing HSN summary prints on the tax pages instead.
+    if (lastPage.value_or(false) && p.isLastItemPage()) return !(firstIsTaxTable && p.hsnOverflow);
+    return taxPage.value_or(false) && p.isTaxPage();
+}
+
+std::unique_ptr<pdf::Box> decoratedBox(ElementPtr child, const BoxLook& look, const NodeContext& c) {
+    auto box = make<pdf::Box>(std::move(child));
+    box->margin = look.margin;
+    box->padding = look.padding;
+    box->width = look.fullWidth ? Dimension::fill()
+                 : look.width   ? Dimension::fixed(std::max(0.0, *look.width))
+                                : Dimension::content();
+    box->height = look.fullHeight ? Dimension::fill()
+                  : look.height   ? Dimension::fixed(std::max(0.0, *look.height))
+                                  : Dimension::content();
+    if (look.fill) {
+        if (auto fill = colorFromText(*look.fill))
             box->fill = *fill;
         else
-            colorOf(node.fillColor, c);  // notes the warning; no background
+            colorOf(look.fill, c);  // notes the warning; no background
     }
-    box->radius = std::max(0.0, node.borderRadius.value_or(0));
-    const QColor line = colorOf(node.color, c);
+    box->radius = std::max(0.0, look.radius.value_or(0));
+    const QColor line = colorOf(look.borderColor, c);
     // Without a width the left and bottom sides are hairlines and the top and right ones 1 point.
     const auto side = [&](const std::optional<bool>& flag, double defaultWidth) {
-        return BorderSide{flag.value_or(true), std::max(0.0, node.boarderWidth.value_or(defaultWidth)), line};
+        return BorderSide{flag.value_or(true), std::max(0.0, look.borderWidth.value_or(defaultWidth)), line};
     };
-    box->borders = {side(node.leftBorder, 0), side(node.topBorder, 1), side(node.rightBorder, 1),
-                    side(node.bottomBorder, 0)};
+    box->borders = {side(look.left, 0), side(look.top, 1), side(look.right, 1), side(look.bottom, 0)};
     return box;
+}
+
+ElementPtr dashedLine(std::optional<double> dashWidth, std::optional<double> dashHeight,
+                      const std::optional<QString>& colorText, const NodeContext& c) {
+    const double width = dashWidth.value_or(0);
+    if (!(width > 0)) return emptyBox();
+    const QString& format = c.page.pageFormat;
+    const double base = format == QLatin1String("Roll80") ? 250 : format == QLatin1String("Roll57") ? 180 : 400;
+    const int dashes = int(std::floor(base / (2 * width)));
+    if (dashes <= 0) return emptyBox();
+    const QColor color = colorOf(colorText, c);
+    const double height = std::max(0.0, dashHeight.value_or(1));
+    auto row = make<Row>();
+    row->mainAxis = MainAxisAlignment::SpaceBetween;
+    for (int i = 0; i < dashes; ++i) {
+        auto dash = make<pdf::Box>();
+        dash->width = Dimension::fixed(width);
+        dash->height = Dimension::fixed(height);
+        dash->fill = color;
+        row->add(std::move(dash));
+    }
+    return row;
+}
+
+namespace {
+
+ElementPtr firstChild(const TemplateWidgetModel& node, const NodeContext& c) {
+    return node.children.isEmpty() ? emptyBox() : getWidgetFromJson(node.children.first(), c);
+}
+
+ElementPtr textElement(const TemplateWidgetModel& node, const QString& shown, const NodeContext& c) {
+    TextLook look;
+    look.size = node.size;
+    look.color = node.color;
+    look.bold = node.fullWidth.value_or(false);
+    look.italic = node.yAlignment.value_or(QString()) == QLatin1String("Italic");
+    look.letterSpacing = node.topMargin.value_or(0);
+    look.font = node.fillColor.value_or(QString());
+    const TextStyle style = textStyle(look, c);
+    const QString direction = node.boarderColor.value_or(QString());
+    const bool rtl = !direction.isEmpty() && direction != QLatin1String("LTR");
+    return make<Text>(shown, style, getTextAlignment(node.xAlignment.value_or(QString())), rtl);
+}
+
+QString valueOf(const QString& text, const NodeContext& c, bool withPrintType) {
+    return getValue(text, c.type, c.document, c.render->session(), withPrintType ? c.printType : QString());
+}
+
+ElementPtr container(const TemplateWidgetModel& node, const NodeContext& c) {
+    if (!showsOnPage(node.fixed, node.isLastPage, node.isTaxPage, c.page)) return emptyBox();
+    BoxLook look = boxLookOf(node);
+    look.borderColor = node.color;
+    return decoratedBox(firstChild(node, c), look, c);
 }
 
 ElementPtr flexible(const TemplateWidgetModel& node, const NodeContext& c, bool invoiceRules) {
@@ -245,32 +295,12 @@ ElementPtr flexible(const TemplateWidgetModel& node, const NodeContext& c, bool 
     return make<Flexible>(firstChild(node, c), std::max(0, factor));
 }
 
-ElementPtr dashedLine(const TemplateWidgetModel& node, const NodeContext& c) {
-    const double width = node.width.value_or(0);
-    if (!(width > 0)) return emptyBox();
-    const QString& format = c.page.pageFormat;
-    const double base = format == QLatin1String("Roll80") ? 250 : format == QLatin1String("Roll57") ? 180 : 400;
-    const int dashes = int(std::floor(base / (2 * width)));
-    if (dashes <= 0) return emptyBox();
-    const QColor color = colorOf(node.color, c);
-    const double height = std::max(0.0, node.height.value_or(1));
-    auto row = make<Row>();
-    row->mainAxis = MainAxisAlignment::SpaceBetween;
-    for (int i = 0; i < dashes; ++i) {
-        auto dash = make<pdf::Box>();
-        dash->width = Dimension::fixed(width);
-        dash->height = Dimension::fixed(height);
-        dash->fill = color;
-        row->add(std::move(dash));
-    }
-    return row;
-}
+}  // namespace
 
 // Which document each table reads: the call's own of the table's kind, else the stand-in.
-TableRequest tableRequest(TableKind kind, const TemplateWidgetModel& node, const NodeContext& c) {
+TableRequest tableRequest(TableKind kind, const NodeContext& c) {
     TableRequest r;
     r.kind = kind;
-    r.node = &node;
     r.context = &c;
     r.sale = callSale(c) ? callSale(c) : &sampleSale();
     r.purchase = callPurchase(c) ? callPurchase(c) : &samplePurchase();
@@ -279,16 +309,46 @@ TableRequest tableRequest(TableKind kind, const TemplateWidgetModel& node, const
     r.voucher = voucher ? voucher : &emptyVoucher();
     const auto* kot = isType(c, "KOT") ? template_values::documentAs<order_model::KotModel>(c.document) : nullptr;
     r.kot = kot ? kot : &emptyKot();
+    const auto* jobSheet =
+        isType(c, "JobSheet") ? template_values::documentAs<job_sheet_model::JobSheetModel>(c.document) : nullptr;
+    r.jobSheet = jobSheet ? jobSheet : &emptyJobSheet();
     r.fillerHeight = fillerHeight(c);
     r.lastItemPage = c.page.isLastItemPage();
     return r;
 }
 
-ElementPtr buildTable(const TableRequest& request) {
-    const auto it = tableBuilders().constFind(int(request.kind));
-    if (it == tableBuilders().constEnd()) return emptyBox();
+ElementPtr buildTable(const TableRequest& request, TableGeneration generation, ElementPtr missing) {
+    const auto& builders = tableBuilders(generation);
+    const auto it = builders.constFind(int(request.kind));
+    if (it == builders.constEnd()) return missing;
     ElementPtr table = (*it)(request);
-    return table ? std::move(table) : emptyBox();
+    return table ? std::move(table) : std::move(missing);
+}
+
+std::optional<TableRequest> taxTableRequest(const NodeContext& c) {
+    const PagePosition& p = c.page;
+    const auto* sale = callSale(c);
+    const auto* purchase = callPurchase(c);
+    const auto hasGst = [](const std::optional<QString>& g) { return g && !g->isEmpty(); };
+    TableRequest r;
+    if (sale && (p.isTaxPage() || (p.isLastItemPage() && hasGst(sale->gstType)))) {
+        r = tableRequest(TableKind::Tax, c);
+        r.splitsTax = sale->gstType.value_or(QString()) == QLatin1String("LGST");
+    } else if (purchase && p.isLastItemPage() && hasGst(purchase->gstType)) {
+        r = tableRequest(TableKind::PurchaseTax, c);
+        r.splitsTax = purchase->gstType.value_or(QString()) == QLatin1String("LGST");
+    } else {
+        return std::nullopt;
+    }
+    r.taxPosition = p.pageCount;
+    return r;
+}
+
+namespace {
+
+ElementPtr buildTable(TableRequest request, const TemplateWidgetModel& node) {
+    request.node = &node;
+    return buildTable(request, TableGeneration::First, emptyBox());
 }
 
 ElementPtr tableNode(const TemplateWidgetModel& node, const NodeContext& c) {
@@ -305,31 +365,17 @@ ElementPtr tableNode(const TemplateWidgetModel& node, const NodeContext& c) {
             kind = TableKind::Kot;
         else
             return emptyBox();  // other kinds have no line table of their own
-        return buildTable(tableRequest(kind, node, c));
+        return buildTable(tableRequest(kind, c), node);
     }
-    TableRequest r = tableRequest(TableKind::Tax, node, c);
+    TableRequest r = tableRequest(TableKind::Tax, c);
     r.taxPosition = p.pageIndex;
     r.splitsTax = r.sale->gstType.value_or(QString()) == QLatin1String("LGST");
-    return buildTable(r);
+    return buildTable(r, node);
 }
 
 ElementPtr taxTableNode(const TemplateWidgetModel& node, const NodeContext& c) {
-    const PagePosition& p = c.page;
-    const auto* sale = callSale(c);
-    const auto* purchase = callPurchase(c);
-    const auto hasGst = [](const std::optional<QString>& g) { return g && !g->isEmpty(); };
-    TableRequest r;
-    if (sale && (p.isTaxPage() || (p.isLastItemPage() && hasGst(sale->gstType)))) {
-        r = tableRequest(TableKind::Tax, node, c);
-        r.splitsTax = sale->gstType.value_or(QString()) == QLatin1String("LGST");
-    } else if (purchase && p.isLastItemPage() && hasGst(purchase->gstType)) {
-        r = tableRequest(TableKind::PurchaseTax, node, c);
-        r.splitsTax = purchase->gstType.value_or(QString()) == QLatin1String("LGST");
-    } else {
-        return emptyBox();
-    }
-    r.taxPosition = p.pageCount;
-    return buildTable(r);
+    const std::optional<TableRequest> r = taxTableRequest(c);
+    return r ? buildTable(*r, node) : emptyBox();
 }
 
 }  // namespace
@@ -346,6 +392,10 @@ double fillerHeight(const NodeContext& c) {
     else if (const auto* kot = isType(c, "KOT") ? template_values::documentAs<order_model::KotModel>(c.document)
                                                 : nullptr)
         lines = kot->orderItems.size();
+    else if (const auto* sheet = isType(c, "JobSheet")
+                                     ? template_values::documentAs<job_sheet_model::JobSheetModel>(c.document)
+                                     : nullptr)
+        lines = reportedProblemCount(*sheet);
     else
         return 0;
     return std::max(0.0, double(c.page.linesPerPage - lines) * 23.0);
@@ -354,17 +404,10 @@ double fillerHeight(const NodeContext& c) {
 // ---- the renderer ------------------------------------------------------------------------------------
 
 ElementPtr getFlexChild(const TemplateWidgetModel& node, const NodeContext& c) {
-    const PagePosition& p = c.page;
-    if (node.fixed.value_or(false)) return flexible(node, c, true);
-    if (node.isLastPage.value_or(false) && p.isLastItemPage()) {
-        const bool taxFirst =
-            !node.children.isEmpty() && node.children.first().type.value_or(QString()) == QLatin1String("taxTable");
-        // An overflowing HSN summary prints on the tax pages instead.
-        if (taxFirst && p.hsnOverflow) return emptyBox();
-        return flexible(node, c, true);
-    }
-    if (node.isTaxPage.value_or(false) && p.isTaxPage()) return flexible(node, c, true);
-    return emptyBox();
+    const bool taxFirst =
+        !node.children.isEmpty() && node.children.first().type.value_or(QString()) == QLatin1String("taxTable");
+    return flexChildShows(node.fixed, node.isLastPage, node.isTaxPage, taxFirst, c.page) ? flexible(node, c, true)
+                                                                                          : emptyBox();
 }
 
 ElementPtr getWidgetFromJson(const TemplateWidgetModel& node, const NodeContext& c) {
@@ -412,7 +455,7 @@ ElementPtr getWidgetFromJson(const TemplateWidgetModel& node, const NodeContext&
     } else if (kind == QLatin1String("gstPercentageBreakup")) {
         const auto* sale = callSale(c);
         if (sale && sale->gstType && !sale->gstType->isEmpty() && sale->taxData)
-            element = buildTable(tableRequest(TableKind::GstSummary, node, c));
+            element = buildTable(tableRequest(TableKind::GstSummary, c), node);
         else
             element = emptyBox();
     } else if (kind == QLatin1String("qrcode")) {
@@ -430,19 +473,20 @@ ElementPtr getWidgetFromJson(const TemplateWidgetModel& node, const NodeContext&
         if (path.isEmpty())
             element = emptyBox(node.width, node.height);
         else if (!file.open(QIODevice::ReadOnly))
-            element = fittedPicture({}, node, c, QStringLiteral("The logo"));
+            element = fittedPicture({}, node.width, node.height, c, QStringLiteral("The logo"));
         else
-            element = fittedPicture(file.readAll(), node, c, QStringLiteral("The logo"));
+            element = fittedPicture(file.readAll(), node.width, node.height, c, QStringLiteral("The logo"));
     } else if (kind == QLatin1String("icon")) {
         const QByteArray* bytes = c.render->icon(node.value.value_or(QString()));
-        element = bytes ? fittedPicture(*bytes, node, c, QStringLiteral("An icon")) : emptyBox(node.width, node.height);
+        element = bytes ? fittedPicture(*bytes, node.width, node.height, c, QStringLiteral("An icon"))
+                        : emptyBox(node.width, node.height);
     } else if (kind == QLatin1String("barcode")) {
         const QString value = node.value.value_or(QString());
         const QString data = value.isEmpty() ? node.title.value_or(QString()) : valueOf(value, c, false);
         element = codeElement(getBarcodeType(node.color.value_or(QString())), data, node.width.value_or(80),
                               node.height.value_or(20), node.topBorder.value_or(true), c);
     } else if (kind == QLatin1String("horizontalLine")) {
-        element = dashedLine(node, c);
+        element = dashedLine(node.width, node.height, node.color, c);
     } else if (kind == QLatin1String("rotation")) {
         element = make<Rotated>(firstChild(node, c), node.borderRadius.value_or(0));
     } else {
@@ -510,6 +554,15 @@ const voucher_model::VoucherModel& emptyVoucher() {
 const order_model::KotModel& emptyKot() {
     static const order_model::KotModel kot;
     return kot;
+}
+
+const job_sheet_model::JobSheetModel& emptyJobSheet() {
+    static const job_sheet_model::JobSheetModel jobSheet;
+    return jobSheet;
+}
+
+qsizetype reportedProblemCount(const job_sheet_model::JobSheetModel& jobSheet) {
+    return jobSheet.problemReportedByTheCustomer.value_or(QString()).count(u',') + 1;
 }
 
 }  // namespace TemplateHelper

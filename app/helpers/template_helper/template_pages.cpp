@@ -63,8 +63,6 @@ ElementPtr continuedMark() {
     return box;
 }
 
-enum class Paged { Invoice, Purchase, Voucher, Kot };
-
 qint64 countedLines(Paged kind, const TemplateData& data) {
     switch (kind) {
     case Paged::Invoice: {
@@ -91,21 +89,38 @@ qint64 hsnSummaryLines(Paged kind, const TemplateData& data) {
     return tax ? tax->taxIdSummary.size() : 0;
 }
 
-// Invoices, purchase vouchers, vouchers and kitchen tickets: item pages of L lines, then the HSN tax
-// pages of an overflowing summary; or one roll page.
-QCoro::Task<DocumentResult> itemPaged(Paged kind, TemplateModel templ, TemplateData data,
-                                      TemplateResources resources, QString type, QString printType) {
+template <class Record>
+const Record* held(const TemplateData& data) {
+    return std::get_if<Record>(&data);
+}
+
+// The payment-link warning is the document's, whatever page or hidden container holds the code.
+template <class Node>
+void noteMissingUpi(const QList<Node>& nodes, RenderSession& render) {
+    for (const Node& node : nodes) {
+        if (node.type.value_or(QString()) == QLatin1String("qrcode"))
+            render.upiNotice().paymentLinkMissing(node.value.value_or(QString()), render.session());
+        if constexpr (std::is_same_v<Node, TemplateWidgetModel>)
+            noteMissingUpi(node.children, render);
+        else
+            noteMissingUpi(node.children.value_or(QList<Node>()), render);
+    }
+}
+
+}  // namespace
+
+QCoro::Task<DocumentResult> itemPaged(Paged kind, std::shared_ptr<DocumentState> state, bool pageNumbers) {
+    const TemplateModel& templ = state->templ;
     const QString word = templ.pageFormat.value_or(QString());
     const double margin = templ.margin.value_or(0);
     const qint64 perPage = linesPerPage(templ);
     const qint64 hsnPerPage = hsnLinesPerPage(templ);
-    const int itemPages = int(pagesFor(countedLines(kind, data), perPage));
+    const int itemPages = int(pagesFor(countedLines(kind, state->data), perPage));
     const bool invoiceLike = kind == Paged::Invoice || kind == Paged::Purchase;
-    const qint64 hsnLines = invoiceLike && templ.isHsnSummary.value_or(false) ? hsnSummaryLines(kind, data) : 0;
+    const qint64 hsnLines =
+        invoiceLike && templ.isHsnSummary.value_or(false) ? hsnSummaryLines(kind, state->data) : 0;
     const bool overflow = hsnLines > 5;
 
-    auto state = std::make_shared<DocumentState>(std::move(templ), std::move(data), std::move(resources),
-                                                 std::move(type), std::move(printType));
     Document document;
     PagePosition base;
     base.linesPerPage = perPage;
@@ -133,10 +148,10 @@ QCoro::Task<DocumentResult> itemPaged(Paged kind, TemplateModel templ, TemplateD
         page.pageIndex = i;
         page.pageCount = count;
         page.itemPageCount = itemPages;
-        document.addPage(format, EdgeInsets::all(margin), [state, page, kind](const PageContext&) {
+        document.addPage(format, EdgeInsets::all(margin), [state, page, pageNumbers](const PageContext&) {
             const bool last = page.pageIndex + 1 >= page.pageCount;
             ElementPtr closing;
-            if (kind == Paged::Invoice)
+            if (pageNumbers)
                 closing = invoiceFooter(page.pageIndex, page.pageCount);
             else if (!last)
                 closing = continuedMark();
@@ -146,26 +161,35 @@ QCoro::Task<DocumentResult> itemPaged(Paged kind, TemplateModel templ, TemplateD
     co_return co_await finishDocument(std::move(document), state);
 }
 
-template <class Record>
-const Record* held(const TemplateData& data) {
-    return std::get_if<Record>(&data);
+QCoro::Task<DocumentResult> jobSheetPages(std::shared_ptr<DocumentState> state, PagePosition base, int pageCount) {
+    const QString word = state->templ.pageFormat.value_or(QString());
+    const double margin = state->templ.margin.value_or(0);
+    base.pageFormat = word;
+    base.pageCount = pageCount;
+    Document document;
+    for (int i = 0; i < pageCount; ++i) {
+        PagePosition page = base;
+        page.pageIndex = i;
+        document.addPage(getPageFormat(word), EdgeInsets::all(margin), [state, page](const PageContext&) {
+            auto column = state->nodes(state->context(page));
+            column->mainAxis = MainAxisAlignment::Start;
+            column->crossAxis = CrossAxisAlignment::Center;
+            auto box = make<pdf::Box>(std::move(column));
+            box->width = Dimension::fill();
+            box->height = Dimension::fill();
+            return ElementPtr(std::move(box));
+        });
+    }
+    co_return co_await finishDocument(std::move(document), state);
 }
-
-}  // namespace
 
 // ---- writing ----
 
-// The payment-link warning is the document's, whatever page or hidden container holds the code.
-static void noteMissingUpi(const QList<TemplateWidgetModel>& nodes, RenderSession& render) {
-    for (const TemplateWidgetModel& node : nodes) {
-        if (node.type.value_or(QString()) == QLatin1String("qrcode"))
-            render.upiNotice().paymentLinkMissing(node.value.value_or(QString()), render.session());
-        noteMissingUpi(node.children, render);
-    }
-}
-
 QCoro::Task<DocumentResult> finishDocument(Document document, std::shared_ptr<DocumentState> state) {
-    noteMissingUpi(state->templ.widgetLines, state->render);
+    if (template_model::isSecondGeneration(state->templ))
+        noteMissingUpi(state->templ.widgetLinesV2, state->render);
+    else
+        noteMissingUpi(state->templ.widgetLines, state->render);
     const PdfResult written = co_await saveAsync(std::move(document));
     DocumentResult result;
     result.warnings = state->render.warnings();
@@ -236,51 +260,53 @@ bool hasSecondGenerationBuilder() {
 
 // ---- the builders ------------------------------------------------------------------------------------
 
+namespace {
+
+std::shared_ptr<DocumentState> firstGeneration(TemplateModel templ, TemplateData data, TemplateResources resources,
+                                               QString type, QString printType = {}) {
+    return std::make_shared<DocumentState>(std::move(templ), std::move(data), std::move(resources), std::move(type),
+                                           std::move(printType));
+}
+
+}  // namespace
+
 QCoro::Task<DocumentResult> getInvoiceDesign(TemplateModel templ, sale_model::SaleModel sale,
                                              TemplateResources resources, QString printType) {
     QString type = templ.type.value_or(QString());
-    co_return co_await itemPaged(Paged::Invoice, std::move(templ), std::move(sale), std::move(resources),
-                                 std::move(type), std::move(printType));
+    co_return co_await itemPaged(Paged::Invoice,
+                                 firstGeneration(std::move(templ), std::move(sale), std::move(resources),
+                                                 std::move(type), std::move(printType)),
+                                 true);
 }
 
 QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_model::PurchaseModel purchase,
                                                 TemplateResources resources) {
-    co_return co_await itemPaged(Paged::Purchase, std::move(templ), std::move(purchase), std::move(resources),
-                                 QStringLiteral("PurchaseVoucher"), {});
+    co_return co_await itemPaged(Paged::Purchase,
+                                 firstGeneration(std::move(templ), std::move(purchase), std::move(resources),
+                                                 QStringLiteral("PurchaseVoucher")),
+                                 false);
 }
 
 QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
                                                TemplateResources resources) {
-    co_return co_await itemPaged(Paged::Voucher, std::move(templ), std::move(voucher), std::move(resources),
-                                 QStringLiteral("Voucher"), {});
+    co_return co_await itemPaged(
+        Paged::Voucher,
+        firstGeneration(std::move(templ), std::move(voucher), std::move(resources), QStringLiteral("Voucher")),
+        false);
 }
 
 QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
                                            TemplateResources resources) {
-    co_return co_await itemPaged(Paged::Kot, std::move(templ), std::move(kot), std::move(resources),
-                                 QStringLiteral("KOT"), {});
+    co_return co_await itemPaged(
+        Paged::Kot, firstGeneration(std::move(templ), std::move(kot), std::move(resources), QStringLiteral("KOT")),
+        false);
 }
 
 QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
                                                 TemplateResources resources) {
-    const QString word = templ.pageFormat.value_or(QString());
-    const double margin = templ.margin.value_or(0);
-    auto state = std::make_shared<DocumentState>(std::move(templ), std::move(jobSheet), std::move(resources),
-                                                 QStringLiteral("JobSheet"), QString());
-    PagePosition page;
-    page.pageCount = 1;
-    page.pageFormat = word;
-    Document document;
-    document.addPage(getPageFormat(word), EdgeInsets::all(margin), [state, page](const PageContext&) {
-        auto column = state->nodes(state->context(page));
-        column->mainAxis = MainAxisAlignment::Start;
-        column->crossAxis = CrossAxisAlignment::Center;
-        auto box = make<pdf::Box>(std::move(column));
-        box->width = Dimension::fill();
-        box->height = Dimension::fill();
-        return ElementPtr(std::move(box));
-    });
-    co_return co_await finishDocument(std::move(document), state);
+    co_return co_await jobSheetPages(
+        firstGeneration(std::move(templ), std::move(jobSheet), std::move(resources), QStringLiteral("JobSheet")),
+        PagePosition{}, 1);
 }
 
 // ---- the entry -------------------------------------------------------------------------------------

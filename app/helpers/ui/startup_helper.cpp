@@ -186,7 +186,7 @@ void StartupHelper::handleErroredProcess() {
             auto task = state->getDayRegister();
             Q_UNUSED(task);
         } else if (name == QLatin1String("Categories")) {
-            rerun<InventryController>([](auto* c) { return c->getCategorys(); });
+            rerun<InventryController>([](auto* c) { return c->getCategories(); });
         } else if (name == QLatin1String("Account Groups")) {
             rerun<AccountGroupsController>([](auto* c) { return c->getData(); });
         } else if (name == QLatin1String("Users Master")) {

@@ -1,8 +1,15 @@
 #include "app/widgets/search_picker/local_pickers.h"
 
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
+
+#include <QLineEdit>
+#include <QPointer>
 
 namespace kemora {
 
@@ -32,6 +39,28 @@ PickerKind<T> byName(ItemsOf<T> items, PickerLook look, LocalRule rule = {}) {
     return kind;
 }
 
+// The floating-label looks of the small-screen layouts, the popup a share of the window's width.
+PickerLook smallLook(const QString& label, FieldStyle style, double popupShare, FocusAfter focus) {
+    PickerLook look;
+    look.style = style;
+    look.labelText = label;
+    look.alignLeft = true;
+    look.focus = focus;
+    look.popupWidth = PopupWidth::windowFraction;
+    look.popupWidthValue = popupShare;
+    return look;
+}
+
+QList<LocationModel> sessionLocations() {
+    auto* state = Registry::instance().find<UserstateController>();
+    if (!state || !state->business.value().locations) return {};
+    return *state->business.value().locations;
+}
+
+// A user without a balance shows 0.00 like an empty account.
+PickerRow userRow(const UserModel& u) { return PickerRow{str(u.name), str(u.phone), twoDecimals(u.balance.value_or(0))}; }
+QStringList userMatch(const UserModel& u) { return QStringList{str(u.name), str(u.phone)}; }
+
 QString fullName(const std::optional<QString>& first, const std::optional<QString>& last) {
     return str(first) + QLatin1Char(' ') + str(last);
 }
@@ -56,6 +85,49 @@ SearchPicker<RepairStatusModel>* RepairStatusDropDownSearch(ItemsOf<RepairStatus
             if (onSelected) onSelected(str(s.name));
         },
         parent);
+}
+
+SearchPicker<HrmDepartmentModel>* HrmDepartmentDropDownSearch(ItemsOf<HrmDepartmentModel> items, PickerBinding binding,
+                                                              std::function<void(const HrmDepartmentModel&)> onSelected,
+                                                              QWidget* parent) {
+    return new SearchPicker<HrmDepartmentModel>(
+        byName<HrmDepartmentModel>(std::move(items), hint(QStringLiteral("Select Department"), FocusAfter::stays)),
+        binding, std::move(onSelected), parent);
+}
+
+SearchPicker<HrmShiftModel>* HrmShiftDropDownSearch(ItemsOf<HrmShiftModel> items, PickerBinding binding,
+                                                    std::function<void(const HrmShiftModel&)> onSelected, QWidget* parent) {
+    return new SearchPicker<HrmShiftModel>(
+        byName<HrmShiftModel>(std::move(items), hint(QStringLiteral("Select Shift"), FocusAfter::stays)), binding,
+        std::move(onSelected), parent);
+}
+
+SearchPicker<ProjectStageGroupModel>* ProjectStageGroupDropDownSearch(
+    ItemsOf<ProjectStageGroupModel> items, PickerBinding binding,
+    std::function<void(const ProjectStageGroupModel&)> onSelected, QWidget* parent) {
+    return new SearchPicker<ProjectStageGroupModel>(
+        byName<ProjectStageGroupModel>(std::move(items), hint(QStringLiteral("Select A Stage Group"), FocusAfter::stays)),
+        binding, std::move(onSelected), parent);
+}
+
+SearchPicker<ProjectStageModel>* ProjectStageDropDownSearch(ItemsOf<ProjectStageModel> items, PickerBinding binding,
+                                                            std::function<void(const ProjectStageModel&)> onSelected,
+                                                            std::optional<QColor> fillColor, QWidget* parent) {
+    PickerLook look = hint(QStringLiteral("Select Project Stage"), FocusAfter::moves);
+    look.fillColor = fillColor;
+    auto kind = byName<ProjectStageModel>(std::move(items), std::move(look));
+    kind.row = [](const ProjectStageModel& s) { return PickerRow{str(s.name), str(s.description), {}}; };
+    return new SearchPicker<ProjectStageModel>(std::move(kind), binding, std::move(onSelected), parent);
+}
+
+SearchPicker<UserRoleModel>* PermissionDropDownSearch(ItemsOf<UserRoleModel> items, PickerBinding binding,
+                                                      std::function<void(const UserRoleModel&)> onSelected,
+                                                      QWidget* parent) {
+    PickerLook look = hint(QStringLiteral("Select Role"), FocusAfter::moves);
+    look.style = FieldStyle::focusOutline;
+    auto kind = byName<UserRoleModel>(std::move(items), std::move(look), LocalRule{0, 20});
+    kind.row = [](const UserRoleModel& r) { return PickerRow{str(r.name), str(r.name), str(r.name)}; };
+    return new SearchPicker<UserRoleModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
 SearchPicker<HrmUserModel>* HrmUserDropDownSearch(ItemsOf<HrmUserModel> items, PickerBinding binding,
@@ -97,6 +169,15 @@ SearchPicker<BillOfMaterialModel>* BomDropDownSearch(ItemsOf<BillOfMaterialModel
     return new SearchPicker<BillOfMaterialModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
+SearchPicker<BillOfMaterialModel>* BomDropDownSearchMobile(ItemsOf<BillOfMaterialModel> items, PickerBinding binding,
+                                                           std::function<void(const BillOfMaterialModel&)> onSelected,
+                                                           QWidget* parent) {
+    auto kind = byName<BillOfMaterialModel>(
+        std::move(items), smallLook(QStringLiteral("Select B.O.M"), FieldStyle::mobile, 0.95, FocusAfter::moves));
+    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{str(b.name), str(b.narration), {}}; };
+    return new SearchPicker<BillOfMaterialModel>(std::move(kind), binding, std::move(onSelected), parent);
+}
+
 SearchPicker<VariationModel>* VariationDropDownSearch(ItemsOf<VariationModel> items, PickerBinding binding,
                                                       std::function<void(const VariationModel&)> onSelected,
                                                       QColor fillColor, QWidget* parent) {
@@ -121,9 +202,18 @@ SearchPicker<UserModel>* UserDropDownSearch(ItemsOf<UserModel> items, PickerBind
         look.popupWidthValue = *options.popupWidth;
     }
     auto kind = byName<UserModel>(std::move(items), std::move(look), LocalRule{5, -1});
-    // A user without a balance shows 0.00 like an empty account.
-    kind.row = [](const UserModel& u) { return PickerRow{str(u.name), str(u.phone), twoDecimals(u.balance.value_or(0))}; };
-    kind.matchTexts = [](const UserModel& u) { return QStringList{str(u.name), str(u.phone)}; };
+    kind.row = userRow;
+    kind.matchTexts = userMatch;
+    return new SearchPicker<UserModel>(std::move(kind), binding, std::move(onSelected), parent);
+}
+
+SearchPicker<UserModel>* UserDropDownSearchMobile(ItemsOf<UserModel> items, PickerBinding binding,
+                                                  std::function<void(const UserModel&)> onSelected, QWidget* parent) {
+    auto kind = byName<UserModel>(
+        std::move(items), smallLook(QStringLiteral("Select Staff"), FieldStyle::filledMobile, 0.5, FocusAfter::stays),
+        LocalRule{0, -1});
+    kind.row = userRow;
+    kind.matchTexts = userMatch;
     return new SearchPicker<UserModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -138,34 +228,102 @@ SearchPicker<AccountModel>* PaymentAccountDropDownSearch(ItemsOf<AccountModel> i
 
 SearchPicker<LocationModel>* LocationDropDownSearch(PickerBinding binding,
                                                     std::function<void(const LocationModel&)> onSelected, QWidget* parent) {
-    ItemsOf<LocationModel> items = [] {
-        auto* state = Registry::instance().find<UserstateController>();
-        if (!state || !state->business.value().locations) return QList<LocationModel>();
-        return *state->business.value().locations;
-    };
-    auto kind = byName<LocationModel>(std::move(items), hint(QStringLiteral("Select Location"), FocusAfter::movesWhenGiven),
+    auto kind = byName<LocationModel>(sessionLocations, hint(QStringLiteral("Select Location"), FocusAfter::movesWhenGiven),
                                       LocalRule{-1, -1});
     return new SearchPicker<LocationModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
-SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(ItemsOf<PriceGroupModel> groups, PickerBinding binding,
+SearchPicker<LocationModel>* LocationDropDownSearchMobile(PickerBinding binding,
+                                                          std::function<void(const LocationModel&)> onSelected,
+                                                          QString labelText, QWidget* parent) {
+    PickerLook look = smallLook(labelText, FieldStyle::mobile, 0.95, FocusAfter::moves);
+    // The field stands on a white panel in the light theme.
+    if (getThemeStatus()) look.fillColor = QColor(Qt::white);
+    auto kind = byName<LocationModel>(sessionLocations, std::move(look), LocalRule{-1, -1});
+    return new SearchPicker<LocationModel>(std::move(kind), binding, std::move(onSelected), parent);
+}
+
+SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
                                                         std::function<void(const PriceGroupModel&)> onSelected,
-                                                        std::function<void()> onClear, QWidget* parent) {
+                                                        PriceGroupPickerOptions options, QWidget* parent) {
     PickerKind<PriceGroupModel> kind;
-    kind.look = hint(QStringLiteral("Select Price Group"), FocusAfter::movesWhenGiven);
+    kind.look = hint(options.hintText.isEmpty() ? QStringLiteral("Select Price Group") : options.hintText,
+                     FocusAfter::movesWhenGiven);
     kind.look.popupWidth = PopupWidth::field;
-    kind.look.verticalPadding = 10.1;
-    kind.look.onClear = std::move(onClear);
-    kind.items = [groups] {
+    kind.look.fillColor = options.fillColor;
+    kind.look.borderEnabled = options.borderEnabled;
+    kind.look.verticalPadding = options.verticalPadding.value_or(10.1);
+    kind.look.onClear = std::move(options.onClear);
+    kind.items = [] {
         QList<PriceGroupModel> active;
-        for (const PriceGroupModel& g : groups ? groups() : QList<PriceGroupModel>())
+        auto* groups = Registry::instance().find<PriceGroupsController>();
+        if (!groups) return active;
+        for (const PriceGroupModel& g : groups->priceGroups.value())
             if (g.isActive.value_or(false)) active.append(g);
         return active;
     };
+    kind.rule = LocalRule{20, 20};
     kind.row = [](const PriceGroupModel& g) { return PickerRow{str(g.title), {}, {}}; };
     kind.display = [](const PriceGroupModel& g) { return str(g.title); };
     kind.matchTexts = [](const PriceGroupModel& g) { return QStringList{str(g.title).trimmed()}; };
     return new SearchPicker<PriceGroupModel>(std::move(kind), binding, std::move(onSelected), parent);
+}
+
+SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popupWidth, bool readOnly,
+                                              std::function<void(const TableModel&)> onSelected, QWidget* parent) {
+    PickerLook look = hint(QStringLiteral("Select a table"), FocusAfter::stays);
+    look.readOnly = readOnly;
+    look.popupWidth = PopupWidth::fixed;
+    look.popupWidthValue = popupWidth;
+    ItemsOf<TableModel> items = [] {
+        auto* tables = Registry::instance().find<TablesController>();
+        return tables ? tables->tables.value() : QList<TableModel>();
+    };
+    auto kind = byName<TableModel>(std::move(items), std::move(look), LocalRule{readOnly ? 0 : 10, -1});
+    return new SearchPicker<TableModel>(std::move(kind), binding, std::move(onSelected), parent);
+}
+
+PickerRow expenseCategoryRow(const ProductModel& p) {
+    QString subtitle;
+    if (!p.isVariable.value_or(false) && p.variationLines && !p.variationLines->isEmpty()) {
+        auto* state = Registry::instance().find<UserstateController>();
+        const QString symbol = state ? state->currency().symbol.value_or(QString()) : QString();
+        subtitle = symbol + plainNumber(p.variationLines->first().salePriceInc.value_or(0)) + QLatin1Char(' ');
+    }
+    subtitle += QLatin1Char('(') + str(p.sku) + QLatin1Char(')');
+    QString trailing;
+    if (p.isStockManaged.value_or(false)) {
+        trailing = plainNumber(p.inStock.value_or(0)) + QLatin1Char(' ');
+        if (p.unit && p.unit->shortName) trailing += *p.unit->shortName;
+    }
+    return PickerRow{str(p.name), subtitle, trailing};
+}
+
+SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
+                                                          std::function<void(const ProductModel&)> onSelected,
+                                                          QString hintText, QWidget* parent) {
+    PickerKind<ProductModel> kind;
+    kind.look = hint(hintText.isEmpty() ? QStringLiteral("Select Category") : hintText, FocusAfter::moves);
+    kind.look.popupWidth = PopupWidth::field;
+    kind.items = [] {
+        auto* inventory = Registry::instance().find<InventryController>();
+        return inventory ? inventory->searchedProducts.value() : QList<ProductModel>();
+    };
+    kind.rule = LocalRule{0, -1, false};
+    kind.row = expenseCategoryRow;
+    kind.display = [](const ProductModel& p) { return str(p.name); };
+    kind.matchTexts = [](const ProductModel&) { return QStringList(); };
+    auto* picker = new SearchPicker<ProductModel>(std::move(kind), binding, std::move(onSelected), parent);
+    if (auto* inventory = Registry::instance().find<InventryController>()) {
+        // A user's edit starts the catalogue's search; its answer arrives as a new result list,
+        // which redraws the options without touching the field's text.
+        QObject::connect(picker->lineEdit(), &QLineEdit::textEdited, picker,
+                         [inventory = QPointer<InventryController>(inventory)](const QString& text) {
+                             if (inventory) inventory->searchProductHandler(text);
+                         });
+        inventory->searchedProducts.subscribe(picker, [picker] { picker->refreshOptions(); });
+    }
+    return picker;
 }
 
 SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users, PickerBinding binding,
@@ -176,7 +334,7 @@ SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users,
     look.maxPopupHeight = 200;
     auto kind = byName<UserModel>(std::move(users), std::move(look), LocalRule{5, -1});
     kind.row = [](const UserModel& u) { return PickerRow{str(u.name), str(u.phone), {}}; };
-    kind.matchTexts = [](const UserModel& u) { return QStringList{str(u.name), str(u.phone)}; };
+    kind.matchTexts = userMatch;
     PickerSelection<UserModel> selection{selectedUsers, [](const UserModel& a, const UserModel& b) { return a.toJson() == b.toJson(); }, {}};
     return new SearchPicker<UserModel>(std::move(kind), binding, std::move(selection), parent);
 }

@@ -8,10 +8,14 @@
 #include "app/data/models/crm_contact_model.h"
 #include "app/data/models/hrm_user_model.h"
 #include "app/data/models/location_model.h"
+#include "app/data/models/order_model.h"
 #include "app/data/models/price_group_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/project_model.h"
 #include "app/data/models/repair_master_model.h"
 #include "app/data/models/task_model.h"
 #include "app/data/models/user_model.h"
+#include "app/data/models/user_role_model.h"
 #include "app/data/models/variation_model.h"
 #include "app/widgets/search_picker/search_picker.h"
 
@@ -30,6 +34,23 @@ SearchPicker<RepairStatusModel>* RepairStatusDropDownSearch(ItemsOf<RepairStatus
 SearchPicker<HrmUserModel>* HrmUserDropDownSearch(ItemsOf<HrmUserModel> items, PickerBinding binding,
                                                   std::function<void(const HrmUserModel&)> onSelected,
                                                   QWidget* parent = nullptr);
+SearchPicker<HrmDepartmentModel>* HrmDepartmentDropDownSearch(ItemsOf<HrmDepartmentModel> items, PickerBinding binding,
+                                                              std::function<void(const HrmDepartmentModel&)> onSelected,
+                                                              QWidget* parent = nullptr);
+SearchPicker<HrmShiftModel>* HrmShiftDropDownSearch(ItemsOf<HrmShiftModel> items, PickerBinding binding,
+                                                    std::function<void(const HrmShiftModel&)> onSelected,
+                                                    QWidget* parent = nullptr);
+SearchPicker<ProjectStageGroupModel>* ProjectStageGroupDropDownSearch(
+    ItemsOf<ProjectStageGroupModel> items, PickerBinding binding,
+    std::function<void(const ProjectStageGroupModel&)> onSelected, QWidget* parent = nullptr);
+SearchPicker<ProjectStageModel>* ProjectStageDropDownSearch(ItemsOf<ProjectStageModel> items, PickerBinding binding,
+                                                            std::function<void(const ProjectStageModel&)> onSelected,
+                                                            std::optional<QColor> fillColor = std::nullopt,
+                                                            QWidget* parent = nullptr);
+// User roles; nothing is offered until something is typed.
+SearchPicker<UserRoleModel>* PermissionDropDownSearch(ItemsOf<UserRoleModel> items, PickerBinding binding,
+                                                      std::function<void(const UserRoleModel&)> onSelected,
+                                                      QWidget* parent = nullptr);
 SearchPicker<CrmContactModel>* CrmContactDropDownSearch(ItemsOf<CrmContactModel> items, PickerBinding binding,
                                                         std::function<void(const CrmContactModel&)> onSelected,
                                                         QWidget* parent = nullptr);
@@ -39,6 +60,10 @@ SearchPicker<CategoryModel>* CategoryDropDownSearch(ItemsOf<CategoryModel> items
 SearchPicker<BillOfMaterialModel>* BomDropDownSearch(ItemsOf<BillOfMaterialModel> items, PickerBinding binding,
                                                      std::function<void(const BillOfMaterialModel&)> onSelected,
                                                      QWidget* parent = nullptr);
+// The small-screen look: floating label, popup 95 % of the window wide.
+SearchPicker<BillOfMaterialModel>* BomDropDownSearchMobile(ItemsOf<BillOfMaterialModel> items, PickerBinding binding,
+                                                           std::function<void(const BillOfMaterialModel&)> onSelected,
+                                                           QWidget* parent = nullptr);
 SearchPicker<VariationModel>* VariationDropDownSearch(ItemsOf<VariationModel> items, PickerBinding binding,
                                                       std::function<void(const VariationModel&)> onSelected,
                                                       QColor fillColor, QWidget* parent = nullptr);
@@ -50,6 +75,11 @@ struct UserPickerOptions {
 SearchPicker<UserModel>* UserDropDownSearch(ItemsOf<UserModel> items, PickerBinding binding,
                                             std::function<void(const UserModel&)> onSelected,
                                             UserPickerOptions options = {}, QWidget* parent = nullptr);
+// The small-screen look: filled, floating label, half the window wide; nothing until typed; the
+// focus stays.
+SearchPicker<UserModel>* UserDropDownSearchMobile(ItemsOf<UserModel> items, PickerBinding binding,
+                                                  std::function<void(const UserModel&)> onSelected,
+                                                  QWidget* parent = nullptr);
 SearchPicker<AccountModel>* PaymentAccountDropDownSearch(ItemsOf<AccountModel> items, PickerBinding binding,
                                                          std::function<void(const AccountModel&)> onSelected,
                                                          QWidget* parent = nullptr);
@@ -58,10 +88,32 @@ SearchPicker<AccountModel>* PaymentAccountDropDownSearch(ItemsOf<AccountModel> i
 SearchPicker<LocationModel>* LocationDropDownSearch(PickerBinding binding,
                                                     std::function<void(const LocationModel&)> onSelected,
                                                     QWidget* parent = nullptr);
-// `groups`: the price groups held for the run; only active ones are ever offered.
-SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(ItemsOf<PriceGroupModel> groups, PickerBinding binding,
+// The small-screen look of the location picker; the focus always moves on.
+SearchPicker<LocationModel>* LocationDropDownSearchMobile(PickerBinding binding,
+                                                          std::function<void(const LocationModel&)> onSelected,
+                                                          QString labelText = QStringLiteral("Source Location*"),
+                                                          QWidget* parent = nullptr);
+struct PriceGroupPickerOptions {
+    std::optional<QColor> fillColor;
+    std::optional<double> verticalPadding;  // default 10.1
+    std::optional<bool> borderEnabled;
+    QString hintText;                       // default "Select Price Group"
+    std::function<void()> onClear;          // given: a clear button that only reports
+};
+// The price groups of PriceGroupsController; only active ones are ever offered.
+SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
                                                         std::function<void(const PriceGroupModel&)> onSelected,
-                                                        std::function<void()> onClear = {}, QWidget* parent = nullptr);
+                                                        PriceGroupPickerOptions options = {}, QWidget* parent = nullptr);
+// The tables of TablesController; read-only offers nothing.
+SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popupWidth, bool readOnly,
+                                              std::function<void(const TableModel&)> onSelected,
+                                              QWidget* parent = nullptr);
+// The products of InventryController's search, which each typed text starts (250 ms after the
+// last key); every product of the latest answer is offered as it came.
+SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
+                                                          std::function<void(const ProductModel&)> onSelected,
+                                                          QString hintText = {}, QWidget* parent = nullptr);
+PickerRow expenseCategoryRow(const ProductModel& product);
 
 // Multi-choice over lists the screen holds: a second choice of the same record removes it.
 SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users, PickerBinding binding,

@@ -10,23 +10,44 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kemora {
 
 namespace {
 constexpr int kDebounceMs = 300;
+
+// Dense, radius 10: a faint outline turning primary when focused; or a white fill in the light
+// theme with an outline only while focused. The focus-outline style is the latter, unfilled, radius 5.
+InputDecoration ownDecoration(FieldStyle style) {
+    const bool light = getThemeStatus();
+    const bool filled = style != FieldStyle::mobile;
+    InputDecoration d;
+    OutlineSet& o = d.outlines;
+    const QColor faint = light ? QColor::fromRgba(palette::kFaintOutline) : QColor(Qt::gray);
+    o.fill = style == FieldStyle::filledMobile && light ? QColor(Qt::white) : QColor(Qt::transparent);
+    o.hoverFill = o.fill;
+    o.enabled = o.disabled = o.general = filled ? QColor(Qt::transparent) : faint;
+    o.focused = ThemeHelper::primaryColor();
+    const double radius = style == FieldStyle::focusOutline ? 5 : 10;
+    o.enabledRadius = o.focusedRadius = o.disabledRadius = o.generalRadius = o.errorRadius = radius;
+    d.options.contentPadding = d.options.verticalPadding = 8;
+    return d;
+}
 }
 
 QList<int> localMatches(int count, const std::function<QStringList(int)>& matchTexts, const QString& text,
                         const LocalRule& rule) {
     QList<int> out;
-    if (text.isEmpty()) {
-        const int n = rule.emptyShows < 0 ? count : qMin(count, rule.emptyShows);
+    if (text.isEmpty() || !rule.filters) {
+        const int n = text.isEmpty() ? (rule.emptyShows < 0 ? count : qMin(count, rule.emptyShows))
+                                     : (rule.limit < 0 ? count : qMin(count, rule.limit));
         for (int i = 0; i < n; ++i) out.append(i);
         return out;
     }
@@ -86,8 +107,28 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
         });
         o.suffixWidget = clear;
     }
-    m_box->setDecoration(CommonInputDecoration::standardInputDecoration(m_look.hintText, o));
-    m_box->setContent(m_edit, m_edit);
+    if (m_look.style == FieldStyle::standard) {
+        m_box->setDecoration(CommonInputDecoration::standardInputDecoration(m_look.hintText, o));
+        m_box->setContent(m_edit, m_edit);
+    } else if (m_look.style == FieldStyle::focusOutline) {
+        m_box->setDecoration(ownDecoration(m_look.style));
+        m_box->setContent(m_edit, m_edit);
+    } else {
+        m_box->setDecoration(ownDecoration(m_look.style));
+        // The label rests where the hint would and rises above the text once focused or filled.
+        auto* stack = new QWidget(m_box);
+        auto* column = new QVBoxLayout(stack);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        m_label = new QLabel(m_look.labelText, stack);
+        m_label->setObjectName(QStringLiteral("floatingLabel"));
+        m_label->setFont(appFont(11));
+        column->addWidget(m_label);
+        column->addWidget(m_edit);
+        m_box->setContent(stack, m_edit);
+        m_controller->text.subscribe(this, [this] { updateFloatingLabel(); });
+        updateFloatingLabel();
+    }
     setBody(m_box);
 
     bindLineEdit(m_edit, m_controller, m_focus);
@@ -194,6 +235,17 @@ void PickerCore::refreshPopup() {
     if (m_popup) m_popup->showRows(m_highlight);
 }
 
+void PickerCore::refreshOptions() {
+    if (!isServer() && !m_choosing) refreshPopup();
+}
+
+void PickerCore::updateFloatingLabel() {
+    if (!m_label) return;
+    const bool floated = m_edit->hasFocus() || !m_edit->text().isEmpty();
+    m_label->setVisible(floated && !m_look.labelText.isEmpty());
+    m_edit->setPlaceholderText(floated ? m_look.hintText : m_look.labelText);
+}
+
 void PickerCore::closePopup() {
     if (m_popup) m_popup->hide();
     m_highlight = -1;
@@ -242,9 +294,11 @@ bool PickerCore::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit) {
         switch (event->type()) {
         case QEvent::FocusIn:
+            updateFloatingLabel();
             if (!isServer()) QTimer::singleShot(0, this, [this] { refreshPopup(); });
             break;
         case QEvent::FocusOut: {
+            updateFloatingLabel();
             auto* fe = static_cast<QFocusEvent*>(event);
             if (fe->reason() != Qt::PopupFocusReason) closePopup();
             break;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
 class QTimer;
 
@@ -30,10 +31,15 @@ struct PickerRow {
 
 enum class FocusAfter { moves, movesWhenGiven, stays };
 enum class PopupWidth { field, standard, fixed, windowFraction };
+// The field's frame: the shared decoration; the small-screen ones with a floating label (outlined
+// with radius 10; or filled white with no outline until focused); or no frame but a focus outline.
+enum class FieldStyle { standard, mobile, filledMobile, focusOutline };
 
 // How a picker looks and where the focus goes after a choice.
 struct PickerLook {
     QString hintText;
+    FieldStyle style = FieldStyle::standard;
+    QString labelText;                // the floating label of the small-screen styles
     std::optional<QColor> fillColor;
     std::optional<double> radius;
     std::optional<bool> borderEnabled;  // only false counts
@@ -56,6 +62,7 @@ struct PickerLook {
 struct LocalRule {
     int emptyShows = 5;  // for an empty text: the first n; -1 all; 0 none
     int limit = 20;      // matches offered at most; -1 all
+    bool filters = true; // false: a typed text offers every record (the list is a search's answer)
 };
 
 // The records a picker reads from, owned by the screen.
@@ -98,6 +105,8 @@ public:
     virtual bool chosenAt(int) const { return false; }
     // Chooses option `index` as a click would.
     void choose(int index);
+    // The records behind a local picker changed: recompute what the pop-up offers (the text stays).
+    void refreshOptions();
     // Requests sent so far (tests read the numbering).
     quint64 requestNumber() const { return m_generation; }
 
@@ -127,6 +136,7 @@ private:
     void refreshPopup();
     void closePopup();
     void moveHighlight(int delta);
+    void updateFloatingLabel();
     bool isServer() const { return static_cast<bool>(m_fetch); }
 
     PickerLook m_look;
@@ -136,6 +146,7 @@ private:
     FocusNode* m_focus;
     FocusNode* m_next;
     QLineEdit* m_edit;
+    QLabel* m_label = nullptr;  // the floating label of the small-screen styles
     DecoratedBox* m_box;
     QPointer<PickerPopup> m_popup;
     QTimer* m_debounce;

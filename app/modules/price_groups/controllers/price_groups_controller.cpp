@@ -1,18 +1,19 @@
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/helpers/ui/startup_helper.h"
+
+#include <QPointer>
 
 namespace kemora {
 
-void PriceGroupsController::onInit() {
-    auto task = getData();
-    Q_UNUSED(task);
-}
+void PriceGroupsController::onInit() { getPriceGroups(); }
 
-QCoro::Task<> PriceGroupsController::getData() {
-    co_await StartupHelper::track(QStringLiteral("Price Groups"), InventoryServices::getAllPriceGroup(), this,
-                                  [this](const QList<PriceGroupModel>& list) { priceGroups.assign(list); });
+QCoro::Task<> PriceGroupsController::getPriceGroups() {
+    QPointer<PriceGroupsController> self(this);
+    auto loading = InventoryServices::getAllPriceGroup();
+    const auto groups = co_await std::move(loading);
+    if (!self || !groups) co_return;
+    priceGroups.assign(*groups);
 }
 
 }  // namespace kemora

@@ -1,4 +1,5 @@
-// price_groups0
+// The business's price groups, active and inactive, as the server lists them; registered for the
+// whole run after sign-in. Pickers and look-ups read the list and never change it.
 #pragma once
 
 #include "app/data/models/price_group_model.h"
@@ -16,8 +17,8 @@ public:
     RxList<PriceGroupModel> priceGroups;
 
     void onInit() override;
-    // Loads the list and reports the checklist item "Price Groups".
-    QCoro::Task<> getData();
+    // Reloads the list; on failure it stays as it was.
+    QCoro::Task<> getPriceGroups();
 };
 
 }  // namespace kemora

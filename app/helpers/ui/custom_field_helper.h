@@ -1,0 +1,28 @@
+// The custom-field form builder: one user-defined field (text, number or select) becomes an input
+// under its title, and every change is written into the record's matching data line. The record's
+// owner makes one line per field before the form is built and lays the inputs out.
+#pragma once
+
+#include "app/data/models/custom_field_widget_model.h"
+#include "app/platform/rx.h"
+
+#include <QWidget>
+#include <optional>
+
+namespace kemora {
+
+using custom_field_widget_model::DataLine;
+using custom_field_widget_model::OptionModel;
+
+// The text an input starts with: the line's value when not blank, else the default when not blank.
+std::optional<QString> getValue(const DataLine* line, const std::optional<QString>& defaultText);
+// Stores `text` as the line's value when the line is of a text, number or select field; false when
+// there is no line or it is of another kind (nothing is stored then).
+bool onChangeCustomFormField(const QString& text, DataLine* line);
+
+// The titled input of `field`, flexible in width; an empty placeholder for a kind it does not know.
+// Choices of a "Lead Sources" field are the lead sources of CrmLandingController.
+QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<DataLine>* lines,
+                                  QWidget* parent = nullptr);
+
+}  // namespace kemora
