@@ -87,6 +87,12 @@ struct AuthFixture {
         waitUntil([&] { return !busy(); }, 5000);
         QTest::qWait(20);  // the answers' handlers run
     }
+    // Ends the requests that a test leaves unanswered on purpose, so their callers finish too.
+    static void abortRequests() {
+        for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+            if (!r->isFinished()) r->abort();
+        drain();
+    }
 
     QString authData() const { return store->values().value(QStringLiteral("authData")); }
     void storeSessions(const QJsonArray& list) {

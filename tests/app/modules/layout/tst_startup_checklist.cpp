@@ -1,5 +1,7 @@
 // The start-up checklist on a fake clock: the test moves time by hand, so the 16 seconds of a run
 // pass at once and each poll is seen.
+#include "../auth/auth_fixture.h"
+
 #include "app/helpers/ui/startup_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -65,6 +67,7 @@ private Q_SLOTS:
         StartupHelper::setSleeper([this](int ms) { return clock->sleep(ms); });
     }
     void cleanup() {
+        AuthFixture::abortRequests();
         StartupHelper::setSleeper({});
         // A poller still asleep ends at its next wake-up: a later run owns the model.
         StartupHelper::handleLoading(QString::fromLatin1(UserstateController::kHrmUser));

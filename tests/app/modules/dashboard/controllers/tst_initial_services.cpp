@@ -1,5 +1,6 @@
 // The stored settings, decimals and template lists that the initial services load after sign-in,
 // and the module controllers a back-office sign-in registers.
+#include "../../auth/auth_fixture.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -156,12 +157,13 @@ private Q_SLOTS:
                 .toJson()));
         const QStringList all = UserstateController::sessionControllerNames().mid(0, 12);
         state->handleModuleControllers(false);
-        for (const QString& name : {"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
-                                    "RepairsController", "HrmLandingController", "WhatsappBotController"})
-            QVERIFY2(Registry::instance().isRegistered(name.toLatin1()) == registered.contains(name), qPrintable(name));
+        for (const char* name : {"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
+                                 "RepairsController", "HrmLandingController", "WhatsappBotController"})
+            QVERIFY2(Registry::instance().isRegistered(QByteArray(name)) == registered.contains(QLatin1String(name)), name);
         // A sign-out removes every one of them, the bot with the rest.
         state->handleModuleControllers(true);
         for (const QString& name : all) QVERIFY2(!Registry::instance().isRegistered(name.toLatin1()), qPrintable(name));
+        test::AuthFixture::drain();  // the refused loads end before the next test
     }
 };
 
