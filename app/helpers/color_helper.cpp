@@ -2,6 +2,9 @@
 
 #include "app/data/constant/theme_list.h"
 
+#include <QList>
+#include <utility>
+
 namespace kemora {
 
 namespace {
@@ -75,4 +78,18 @@ QColor navBarColor(const ThemeModel* theme, bool dark, NavBarColorSlot slot) {
     return fixedFallbackColor();
 }
 
+}  // namespace kemora
+
+namespace kemora {
+QColor getCallLogTypeColor(const QString& outcome) {
+    static const QList<std::pair<QString, QRgb>> colors{
+        {QStringLiteral("Answered"), 0xFF3BCF88},     {QStringLiteral("No Answer"), 0xFFF6761A},
+        {QStringLiteral("Busy"), 0xFFFFC107},         {QStringLiteral("Failed"), 0xFFEB6363},
+        {QStringLiteral("Out Of Network"), 0xFF9E9E9E}, {QStringLiteral("Not Available"), 0xFF795548},
+        {QStringLiteral("Wrong Number"), 0xFF9C27B0},
+    };
+    for (const auto& [name, rgb] : colors)
+        if (name == outcome) return QColor::fromRgba(rgb);
+    return QColor::fromRgba(0xFF9E9E9E);
+}
 }  // namespace kemora

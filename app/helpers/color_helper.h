@@ -36,3 +36,9 @@ QColor themeColor(const ThemeModel* theme, bool dark, ThemeColorSlot slot);
 QColor navBarColor(const ThemeModel* theme, bool dark, NavBarColorSlot slot);
 
 }  // namespace kemora
+
+namespace kemora {
+// The colour of a call's outcome ("Answered" green, "No Answer" orange, "Busy" amber, "Failed" red,
+// "Not Available" brown, "Wrong Number" purple); any other text, letter case included, is grey.
+QColor getCallLogTypeColor(const QString& outcome);
+}  // namespace kemora

@@ -53,6 +53,9 @@ public:
     T* find() { return qobject_cast<T*>(find(key<T>())); }
     template <class T>
     bool isRegistered() const { return isRegistered(key<T>()); }
+    // As find(), without the warning: for helpers that also run without that controller.
+    template <class T>
+    T* findIfRegistered() { return isRegistered<T>() ? find<T>() : nullptr; }
     template <class T>
     bool isBuilt() const { return isBuilt(key<T>()); }
     // Removes a registration (closing its controller). Whole-run ones only when `force`.

@@ -22,10 +22,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() {
-    Registry& r = Registry::instance();
-    return r.isRegistered<UserstateController>() ? r.find<UserstateController>() : nullptr;
-}
+UserstateController* session() { return Registry::instance().findIfRegistered<UserstateController>(); }
 
 QLabel* text(const QString& t, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft) {
     auto* label = new QLabel(t);

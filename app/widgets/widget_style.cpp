@@ -46,6 +46,45 @@ QByteArray glyph(IconKind kind) {
     case IconKind::settings:
         return "<circle cx='12' cy='12' r='3'/><path d='M12 3v3M12 18v3M3 12h3M18 12h3M5.6 5.6l2.1 2.1"
                "M16.3 16.3l2.1 2.1M5.6 18.4l2.1-2.1M16.3 7.7l2.1-2.1'/>";
+    case IconKind::menu: return "<path d='M4 7h16M4 12h16M4 17h16'/>";
+    case IconKind::qrCode:
+        return "<rect x='4' y='4' width='6' height='6'/><rect x='14' y='4' width='6' height='6'/>"
+               "<rect x='4' y='14' width='6' height='6'/><path d='M14 14h2v2h-2zM18 18h2v2h-2zM14 18h2M18 14h2'/>";
+    case IconKind::table: return "<rect x='3' y='5' width='18' height='14' rx='2'/><path d='M3 10h18M9 10v9M15 10v9'/>";
+    case IconKind::wrench: return "<path d='M14.5 5.5a4 4 0 0 0 5 5L11 19a2 2 0 0 1-3-3l8.5-8.5a4 4 0 0 0-2-2z'/>";
+    case IconKind::folder: return "<path d='M3 7a2 2 0 0 1 2-2h4l2 2h8a2 2 0 0 1 2 2v8a2 2 0 0 1-2 2H5a2 2 0 0 1-2-2z'/>";
+    case IconKind::cart:
+        return "<path d='M3 4h2l2.5 11h10.5l2-8H6.5'/><circle cx='9' cy='19' r='1.5'/><circle cx='17' cy='19' r='1.5'/>";
+    case IconKind::cartCheckout:
+        return "<path d='M3 4h2l2.5 11h10.5l2-8H6.5'/><circle cx='9' cy='19' r='1.5'/><circle cx='17' cy='19' r='1.5'/>"
+               "<path d='M10 10.5l2 2 3.5-3.5'/>";
+    case IconKind::user: return "<circle cx='12' cy='8' r='4'/><path d='M4 20a8 8 0 0 1 16 0'/>";
+    case IconKind::bell: return "<path d='M6 16V11a6 6 0 0 1 12 0v5l2 2H4zM10 20a2 2 0 0 0 4 0'/>";
+    case IconKind::sun:
+        return "<circle cx='12' cy='12' r='4'/><path d='M12 2v2M12 20v2M2 12h2M20 12h2M4.9 4.9l1.4 1.4"
+               "M17.7 17.7l1.4 1.4M4.9 19.1l1.4-1.4M17.7 6.3l1.4-1.4'/>";
+    case IconKind::moon: return "<path d='M20 14.5A8 8 0 1 1 9.5 4a6.5 6.5 0 0 0 10.5 10.5z'/>";
+    case IconKind::swap: return "<path d='M4 8h14l-4-4M20 16H6l4 4'/>";
+    case IconKind::logout: return "<path d='M10 4H5v16h5M15 8l4 4-4 4M19 12H9'/>";
+    case IconKind::download: return "<path d='M12 4v11M7 10l5 5 5-5M5 20h14'/>";
+    case IconKind::calendar: return "<rect x='4' y='5' width='16' height='15' rx='2'/><path d='M4 10h16M9 3v4M15 3v4'/>";
+    case IconKind::clock: return "<circle cx='12' cy='12' r='8'/><path d='M12 8v4l3 2'/>";
+    case IconKind::phone:
+        return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a2 2 0 0 1-2 2A16 16 0 0 1 3 6a2 2 0 0 1 2-2z'/>";
+    case IconKind::copy: return "<rect x='8' y='8' width='12' height='12' rx='2'/><path d='M16 8V5a1 1 0 0 0-1-1H5a1 1 0 0 0-1 1v10a1 1 0 0 0 1 1h3'/>";
+    case IconKind::chat: return "<path d='M4 20l1.5-4A8 8 0 1 1 8 18.5z'/>";
+    case IconKind::more: return "<circle cx='12' cy='5' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='12' cy='19' r='1'/>";
+    case IconKind::callIncoming:
+        return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a2 2 0 0 1-2 2A16 16 0 0 1 3 6a2 2 0 0 1 2-2z'/>"
+               "<path d='M20 4l-5 5M15 5v4h4'/>";
+    case IconKind::callOutgoing:
+        return "<path d='M5 4h4l2 5-2.5 1.5a11 11 0 0 0 5 5L15 13l5 2v4a2 2 0 0 1-2 2A16 16 0 0 1 3 6a2 2 0 0 1 2-2z'/>"
+               "<path d='M15 9l5-5M16 4h4v4'/>";
+    case IconKind::zoom: return "<circle cx='11' cy='11' r='6'/><path d='M20 20l-4.5-4.5M11 8v6M8 11h6'/>";
+    case IconKind::minusCircle: return "<circle cx='12' cy='12' r='8'/><path d='M8 12h8'/>";
+    case IconKind::mail: return "<rect x='3' y='5' width='18' height='14' rx='2'/><path d='M3 7l9 6 9-6'/>";
+    case IconKind::idCard: return "<rect x='3' y='5' width='18' height='14' rx='2'/><circle cx='9' cy='11' r='2'/><path d='M6 16a3 3 0 0 1 6 0M14 10h4M14 14h4'/>";
+    case IconKind::location: return "<path d='M12 21s-6-6-6-11a6 6 0 0 1 12 0c0 5-6 11-6 11z'/><circle cx='12' cy='10' r='2'/>";
     }
     return {};
 }

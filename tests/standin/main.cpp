@@ -1,6 +1,7 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
+#include "demo_dashboard.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,13 +45,20 @@ public:
         if (!user) return refused(401, "Session expired, please sign in again");
         if (path == "app/verifyLogin" && post) return verify(*user, request.query().queryItemValue("businessId"));
         if (path == "business/app/all") return {200, {{"success", true}, {"data", m_demo.businesses()}}};
+        if (path == "app/dashboard/report") {
+            const QDate today = QDate::fromString(request.query().queryItemValue("to"), "dd-MM-yyyy");
+            return {200, {{"success", true},
+                          {"data", demoDashboardReport(request.query().queryItemValue("location"),
+                                                       today.isValid() ? today : QDate::currentDate())}}};
+        }
+        if (path == "accounts/search/v2") return {200, {{"success", true}, {"data", demoPaymentAccounts()}}};
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
                                                    "repair/status/get/all", "repair/checklist/get/all",
                                                    "settings/voucherSeries/get/all", "inventory/price-groups/get/all"};
             if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
-            static const QStringList pagedLists = {"sale", "product/search/v2", "accounts/search/v2", "purchase/search",
+            static const QStringList pagedLists = {"sale", "product/search/v2", "purchase/search",
                                                    "payment/search"};
             if (pagedLists.contains(path))
                 return {200, {{"success", true},
@@ -58,7 +66,6 @@ public:
                                                    {"limit", 25}, {"pageNo", 0}}}}};
             if (path == "dayRegister/get")
                 return {200, {{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}};
-            if (path == "app/dashboard/report") return {200, {{"success", true}, {"data", QJsonObject{}}}};
         } else if (path == "search") {
             return {200, {{"success", true}, {"data", QJsonObject{{"_id", "s-1"}, {"type", body.value("type")}}}}};
         }

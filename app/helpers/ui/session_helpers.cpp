@@ -15,10 +15,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() {
-    Registry& r = Registry::instance();
-    return r.isRegistered<UserstateController>() ? r.find<UserstateController>() : nullptr;
-}
+UserstateController* session() { return Registry::instance().findIfRegistered<UserstateController>(); }
 
 }  // namespace
 

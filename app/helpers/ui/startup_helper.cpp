@@ -25,7 +25,7 @@ namespace {
 StartupHelper::Sleeper g_sleeper;
 quint64 g_generation = 0;
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* startupSession() { return Registry::instance().find<UserstateController>(); }
 
 QCoro::Task<> realSleep(int ms) { co_await QCoro::sleepFor(std::chrono::milliseconds(timing::scaled(ms))); }
 
@@ -117,7 +117,7 @@ quint64 StartupHelper::generation() { return g_generation; }
 
 void StartupHelper::handleLoading(const QString& userType) {
     if (userType == QLatin1String(UserstateController::kHrmUser)) return;
-    UserstateController* state = session();
+    UserstateController* state = startupSession();
     if (!state) return;
     state->startupControllerModel.update([](StartupControllerModel& m) {
         m.itemLines.clear();
@@ -130,7 +130,7 @@ void StartupHelper::handleLoading(const QString& userType) {
 }
 
 void StartupHelper::setStatusHandler(const QString& name, const QString& status) {
-    UserstateController* state = session();
+    UserstateController* state = startupSession();
     if (!state) return;
     const QList<StartupControllerModel::ItemLine>& lines = state->startupControllerModel.value().itemLines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -143,7 +143,7 @@ void StartupHelper::setStatusHandler(const QString& name, const QString& status)
 
 QCoro::Task<> StartupHelper::doHandler() {
     const quint64 generation = ++g_generation;
-    QPointer<UserstateController> state(session());
+    QPointer<UserstateController> state(startupSession());
     if (!state) co_return;
     state->startupControllerModel.update([](StartupControllerModel& m) {
         m.isLoading = true;
@@ -179,7 +179,7 @@ QCoro::Task<> StartupHelper::doHandler() {
 }
 
 void StartupHelper::handleErroredProcess() {
-    UserstateController* state = session();
+    UserstateController* state = startupSession();
     if (!state) return;
     for (const QString& name : state->startupControllerModel.value().errors) {
         if (name == QLatin1String("Day Register")) {
@@ -204,7 +204,7 @@ void StartupHelper::handleErroredProcess() {
 }
 
 void StartupHelper::retryHandler() {
-    UserstateController* state = session();
+    UserstateController* state = startupSession();
     if (!state) return;
     state->startupControllerModel.update([](StartupControllerModel& m) {
         for (auto& line : m.itemLines)

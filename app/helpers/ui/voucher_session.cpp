@@ -7,19 +7,12 @@
 
 namespace kemora {
 
-namespace {
-template <class T>
-T* registered() {
-    Registry& r = Registry::instance();
-    return r.isRegistered<T>() ? r.find<T>() : nullptr;
-}
-}  // namespace
 
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type) {
-    auto* series = registered<VoucherSeriesController>();
+    auto* series = Registry::instance().findIfRegistered<VoucherSeriesController>();
     if (!series) return std::nullopt;
     QStringList roleSeries;
-    if (auto* session = registered<UserstateController>()) {
+    if (auto* session = Registry::instance().findIfRegistered<UserstateController>()) {
         const UserModel& user = session->user.value();
         if (user.role) roleSeries = user.role->voucherSeries;
     }
@@ -27,7 +20,7 @@ std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type) {
 }
 
 QString convertAmountToWords(double amount) {
-    auto* session = registered<UserstateController>();
+    auto* session = Registry::instance().findIfRegistered<UserstateController>();
     CurrencyModel currency;
     if (session) currency = session->currency();
     return voucherAmountInWords(amount, currency);

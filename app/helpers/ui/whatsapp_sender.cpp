@@ -18,14 +18,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWhatsapp, "kemora.whatsapp")
 
-template <class T>
-T* registered() {
-    Registry& r = Registry::instance();
-    return r.isRegistered<T>() ? r.find<T>() : nullptr;
-}
-
 const settings_model::RepairNotification* repairNotification() {
-    auto* session = registered<UserstateController>();
+    auto* session = Registry::instance().findIfRegistered<UserstateController>();
     if (!session) return nullptr;
     const SettingsModel& s = session->settingsModel.value();
     return s.repair ? s.repair->repairNotification.get() : nullptr;
@@ -37,7 +31,7 @@ QString customerPhone(const JobSheetModel& jobSheet) {
 }
 
 LocationModel currentLocation() {
-    auto* session = registered<UserstateController>();
+    auto* session = Registry::instance().findIfRegistered<UserstateController>();
     return session ? session->selectedLocation.value() : LocationModel();
 }
 
@@ -78,7 +72,7 @@ QCoro::Task<> sendLocalWhatsAppMessage(std::optional<QString> phone, QString inv
                                        bool isDirect) {
     if (!phone) co_return;
     if (!isDirect && !SettingsHelper::isLocalWhatsappEnabled()) co_return;
-    auto* session = registered<UserstateController>();
+    auto* session = Registry::instance().findIfRegistered<UserstateController>();
     const QString templateText = session ? session->localWhatsappTemplate : QString();
 
     whatsapp::SaleMessage sale;
@@ -109,7 +103,7 @@ QCoro::Task<> sendLocalWhatsAppMessageAddJobSheet(JobSheetModel jobSheet) {
 QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet) {
     const auto* notification = repairNotification();
     if (!notification || !notification->isStatusChangeLocal.value_or(false)) co_return;
-    auto* statuses = registered<RepairStatusController>();
+    auto* statuses = Registry::instance().findIfRegistered<RepairStatusController>();
     const RepairStatusModel* status =
         statuses ? whatsapp::statusRecord(statuses->repairStatusList.value(), jobSheet.status) : nullptr;
     if (!status) co_return;

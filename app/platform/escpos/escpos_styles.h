@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <optional>
 
@@ -57,3 +58,8 @@ PosAlign getPosAlign(const QString& word);      // "Right", "Center", else left
 PosFontType getPosFontType(const QString& word);  // "FontB", else font A
 
 }  // namespace kemora::escpos
+
+// Test tables and queued values carry these.
+Q_DECLARE_METATYPE(kemora::escpos::PaperSize)
+Q_DECLARE_METATYPE(kemora::escpos::PosAlign)
+Q_DECLARE_METATYPE(kemora::escpos::EscPosDialect)

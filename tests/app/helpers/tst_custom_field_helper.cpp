@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_custom_field_helper {
 using namespace kemora;
 
 namespace {
@@ -204,4 +206,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestCustomFieldHelper)
+}  // namespace tst_custom_field_helper
 #include "tst_custom_field_helper.moc"

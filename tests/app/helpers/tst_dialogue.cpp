@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_dialogue {
 using namespace kemora;
 
 namespace {
@@ -384,4 +386,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDialogue)
+}  // namespace tst_dialogue
 #include "tst_dialogue.moc"

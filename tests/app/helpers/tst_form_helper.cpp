@@ -7,6 +7,8 @@
 
 #include <limits>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_form_helper {
 using namespace kemora;
 
 namespace {
@@ -185,4 +187,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestFormHelper)
+}  // namespace tst_form_helper
 #include "tst_form_helper.moc"

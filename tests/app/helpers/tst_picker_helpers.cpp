@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimeEdit>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_picker_helpers {
 using namespace kemora;
 
 namespace {
@@ -167,4 +169,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPickerHelpers)
+}  // namespace tst_picker_helpers
 #include "tst_picker_helpers.moc"

@@ -13,6 +13,8 @@
 
 #include <QSet>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_theme_helper {
 using namespace kemora;
 
 namespace {
@@ -179,4 +181,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestThemeHelper)
+}  // namespace tst_theme_helper
 #include "tst_theme_helper.moc"

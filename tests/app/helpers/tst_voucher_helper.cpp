@@ -10,10 +10,12 @@
 
 #include <QJsonDocument>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(kemora::VoucherModel)
 Q_DECLARE_METATYPE(kemora::VoucherSeriesModel)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_voucher_helper {
+using namespace kemora;
 
 namespace {
 
@@ -234,4 +236,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestVoucherHelper)
+}  // namespace tst_voucher_helper
 #include "tst_voucher_helper.moc"

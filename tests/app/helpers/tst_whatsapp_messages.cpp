@@ -23,6 +23,8 @@
 #include <QTimeZone>
 #include <QUrlQuery>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_whatsapp_messages {
 using namespace kemora;
 using template_values::ValueTable;
 
@@ -122,7 +124,9 @@ LocationModel location() {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(whatsapp::SaleMessage)
+}  // namespace tst_whatsapp_messages
+Q_DECLARE_METATYPE(kemora::whatsapp::SaleMessage)
+namespace tst_whatsapp_messages {
 
 class TestWhatsappMessages : public QObject {
     Q_OBJECT
@@ -394,4 +398,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestWhatsappMessages)
+}  // namespace tst_whatsapp_messages
 #include "tst_whatsapp_messages.moc"

@@ -9,10 +9,12 @@
 
 #include <QDate>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(kemora::SortDirection)
 Q_DECLARE_METATYPE(kemora::FilterMaps)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_grid_types {
+using namespace kemora;
 
 namespace {
 
@@ -231,4 +233,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestGridTypes)
+}  // namespace tst_grid_types
 #include "tst_grid_types.moc"

@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_registry {
 using namespace kemora;
 
 namespace {
@@ -191,4 +193,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestRegistry)
+}  // namespace tst_registry
 #include "tst_registry.moc"

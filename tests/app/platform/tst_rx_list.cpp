@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_rx_list {
 using namespace kemora;
 
 namespace {
@@ -145,4 +147,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestRxListNotices)
+}  // namespace tst_rx_list
 #include "tst_rx_list.moc"

@@ -10,6 +10,8 @@
 
 #include <QLabel>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_navigator {
 using namespace kemora;
 
 namespace {
@@ -252,4 +254,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestNavigator)
+}  // namespace tst_navigator
 #include "tst_navigator.moc"

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_form_widgets {
 using namespace kemora;
 
 namespace {
@@ -294,4 +296,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestFormWidgets)
+}  // namespace tst_form_widgets
 #include "tst_form_widgets.moc"

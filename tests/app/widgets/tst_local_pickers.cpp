@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_local_pickers {
 using namespace kemora;
 
 namespace {
@@ -476,4 +478,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestLocalPickers)
+}  // namespace tst_local_pickers
 #include "tst_local_pickers.moc"

@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_multi_select {
 using namespace kemora;
 
 namespace {
@@ -287,4 +289,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestMultiSelect)
+}  // namespace tst_multi_select
 #include "tst_multi_select.moc"

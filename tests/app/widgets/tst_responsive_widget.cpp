@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(kemora::ScreenClass)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_responsive_widget {
+using namespace kemora;
 
 namespace {
 
@@ -153,4 +155,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestResponsiveWidget)
+}  // namespace tst_responsive_widget
 #include "tst_responsive_widget.moc"

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_search_picker {
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
 using kemora::test::TestServer;
@@ -279,4 +281,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSearchPicker)
+}  // namespace tst_search_picker
 #include "tst_search_picker.moc"

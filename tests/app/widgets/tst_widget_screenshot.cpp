@@ -15,6 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_widget_screenshot {
 using namespace kemora;
 
 namespace {
@@ -194,4 +196,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestWidgetScreenshot)
+}  // namespace tst_widget_screenshot
 #include "tst_widget_screenshot.moc"

@@ -9,8 +9,6 @@ using namespace services;
 
 namespace {
 
-const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted");
-
 ApiPath voucherPage(ApiPath path, const QString& pageSize, const QString& locationId, const QString& pageNo) {
     path.query("pageNo", pageNo).query("limit", pageSize).query("location", locationId);
     return path;

@@ -11,11 +11,8 @@ using services::listFromData;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
+using services::kVoucherDeleted;
 using services::withSessionLocation;
-
-namespace {
-const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted");
-}
 
 QCoro::Task<std::optional<PaginationModel>> MasterServices::searchAccounts(QString locationIds, QueryParams query) {
     ApiPath path("accounts/search/v2");

@@ -105,6 +105,9 @@ QString responseText(const ApiAnswer& answer);
 // `successText` leaves the success message to the caller.
 bool announceSuccess(const ApiAnswer& answer, const QString& successText);
 
+// What a deleted voucher of any area announces.
+inline const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted");
+
 // The records of the "data" array, in order. An empty array is an empty list, not a failure.
 template <class T>
 std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fail = {},

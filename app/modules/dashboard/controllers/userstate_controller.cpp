@@ -7,6 +7,7 @@
 #include "app/helpers/ui/startup_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
+#include "app/helpers/streamHandlers/ui/collection_change_handler.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
@@ -69,6 +70,8 @@ UserstateController::~UserstateController() { SessionAccess::uninstall(this); }
 void UserstateController::onInit() {
     storage = &SecureStore::instance();
     SessionAccess::install(this);
+    // The live channel's order changes reach the order list and the table grid.
+    SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
     // The window-close confirmation: every guarded window asks before it closes.
     if (qApp && !m_closeGuard) {
         m_closeGuard = new WindowCloseGuard(this);

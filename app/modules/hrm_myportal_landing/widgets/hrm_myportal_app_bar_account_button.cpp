@@ -20,7 +20,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* portalButtonSession() { return Registry::instance().find<UserstateController>(); }
 
 QPushButton* dialogButton(const QString& text, const QString& background, const QString& ink, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
@@ -56,7 +56,7 @@ QWidget* portalLogoutDialog() {
     column->addWidget(line);
     column->addSpacing(10);
     auto* row = new QHBoxLayout;
-    QPointer<UserstateController> s(session());
+    QPointer<UserstateController> s(portalButtonSession());
     const auto signOut = [s](bool keep) {
         Navigator::instance()->back();
         if (s) s->logoutV2(keep);
@@ -118,7 +118,7 @@ QMenu* HrmMyPortalAppBarAccountButton::buildMenu(QWidget* parent) {
         }
     });
     menu->addAction(captions.at(1), menu, [] {
-        if (UserstateController* s = session()) s->toggleDarkMode();
+        if (UserstateController* s = portalButtonSession()) s->toggleDarkMode();
     });
     // A portal session has no shell: the route is recorded and shows once a shell opens.
     menu->addAction(captions.at(2), menu, [] {

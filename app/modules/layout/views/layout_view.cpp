@@ -34,7 +34,7 @@ namespace {
 
 LayoutView::TopBarFactory g_topBar;
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* layoutSession() { return Registry::instance().find<UserstateController>(); }
 
 QLabel* text(const QString& value, int size, QFont::Weight weight, QWidget* parent) {
     auto* l = new QLabel(value, parent);
@@ -63,7 +63,7 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
         if (frame) frame->openDrawer();
     });
     row->addWidget(menu);
-    UserstateController* s = session();
+    UserstateController* s = layoutSession();
     row->addWidget(text(s ? s->business.value().name.value_or(QString()) : QString(), 14, QFont::DemiBold, bar));
     row->addStretch();
     QObject::connect(frame, &QObject::destroyed, bar, [] {});
@@ -82,7 +82,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     if (!r.isRegistered<LayoutController>()) r.lazyPut<LayoutController>();
     NavigationController* nav = r.find<NavigationController>();
     LayoutController* layout = r.find<LayoutController>();
-    UserstateController* state = session();
+    UserstateController* state = layoutSession();
     // Every opening of the shell starts on the dashboard.
     nav->currentRoute.update([](QString& v) { v = QStringLiteral("/dashboard"); });
 
@@ -222,7 +222,7 @@ QWidget* LayoutView::buildSyncPanel() {
     panel->setObjectName(QStringLiteral("syncPanel"));
     auto* column = new QVBoxLayout(panel);
     column->addStretch();
-    UserstateController* state = session();
+    UserstateController* state = layoutSession();
     const QString logoPath = state ? state->settingsModel.value().logoPath.value_or(QString()) : QString();
     const QImage logo = logoPath.isEmpty() ? QImage() : SettingsHelper::getBusinessLogo(logoPath);
     QLabel* mark;
@@ -270,7 +270,7 @@ QWidget* LayoutView::buildSyncPanel() {
 }
 
 void LayoutView::refreshSyncPanel() {
-    UserstateController* state = session();
+    UserstateController* state = layoutSession();
     if (!state || !m_syncLines) return;
     const StartupControllerModel& model = state->startupControllerModel.value();
     QLayout* lines = m_syncLines->layout();
@@ -296,7 +296,7 @@ void LayoutView::refreshSyncPanel() {
 }
 
 void LayoutView::applyLayout() {
-    UserstateController* state = session();
+    UserstateController* state = layoutSession();
     const bool complete = !state || state->startupControllerModel.value().isCompleted;
     if (!complete) {
         m_layout = Layout::sync;
@@ -335,7 +335,7 @@ void LayoutView::applyLayout() {
 bool LayoutView::isBottomBarVisible() const { return !m_bottomBar->isHidden(); }
 
 void LayoutView::refreshBusy() {
-    UserstateController* state = session();
+    UserstateController* state = layoutSession();
     bool busy = state && state->isLoading.value();
     Registry& r = Registry::instance();
     if (r.isBuilt<InventryController>())

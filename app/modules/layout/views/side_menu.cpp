@@ -21,7 +21,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* sideMenuSession() { return Registry::instance().find<UserstateController>(); }
 NavigationController* navigation() { return Registry::instance().find<NavigationController>(); }
 
 SideMenuEntry shell(const char* title, const char* route, const char* icon = "go-next") {
@@ -49,7 +49,7 @@ QString entryStyle(bool selected) {
 }  // namespace
 
 QList<SideMenuEntry> SideMenu::entries() {
-    UserstateController* s = session();
+    UserstateController* s = sideMenuSession();
     auto group = [](SideMenuEntry e, QList<SideMenuEntry> subs, Rx<bool>* expanded) {
         e.subItems = std::move(subs);
         e.expanded = expanded;
@@ -93,7 +93,7 @@ QList<SideMenuEntry> SideMenu::entries() {
 }
 
 void SideMenu::handleCollapseOnTap(const QString& title) {
-    UserstateController* s = session();
+    UserstateController* s = sideMenuSession();
     if (!s) return;
     const QList<std::pair<QString, Rx<bool>*>> groups = {{QStringLiteral("Sales"), &s->salesMenuExpanded},
                                                          {QStringLiteral("Purchases"), &s->purchasesMenuExpanded},
@@ -133,7 +133,7 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(0);
 
-    UserstateController* s = session();
+    UserstateController* s = sideMenuSession();
     // The logo band.
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("sideMenuLogo"));

@@ -1,4 +1,5 @@
-// users0
+// The users of the business (registered for the whole run at sign-in), held for the screens that
+// choose a user (the servicer of a job sheet); loading them is a start-up checklist item.
 #pragma once
 
 #include "app/data/models/user_model.h"

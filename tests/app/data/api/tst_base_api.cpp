@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_base_api {
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
 using kemora::test::TestServer;
@@ -787,4 +789,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestBaseApi)
+}  // namespace tst_base_api
 #include "tst_base_api.moc"

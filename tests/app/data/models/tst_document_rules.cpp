@@ -18,6 +18,8 @@
 #include <cmath>
 #include <limits>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_document_rules {
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::sale_pricing;
@@ -895,4 +897,5 @@ void TestDocumentRules::newDocuments() {
 }
 
 KEMORA_TEST_MAIN(TestDocumentRules)
+}  // namespace tst_document_rules
 #include "tst_document_rules.moc"

@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_label_lines {
 using namespace kemora;
 using namespace kemora::barcode_item_model;
 using namespace kemora::dashboard_design_model;
@@ -169,4 +171,5 @@ void TestLabelLines::layoutEditing() {
 }
 
 KEMORA_TEST_MAIN(TestLabelLines)
+}  // namespace tst_label_lines
 #include "tst_label_lines.moc"

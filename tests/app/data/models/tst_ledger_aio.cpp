@@ -4,6 +4,8 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_ledger_aio {
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::ledger_aio_item_model;
@@ -162,4 +164,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestLedgerAio)
+}  // namespace tst_ledger_aio
 #include "tst_ledger_aio.moc"

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_manufacturing {
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::production_voucher_model;
@@ -157,4 +159,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestManufacturing)
+}  // namespace tst_manufacturing
 #include "tst_manufacturing.moc"

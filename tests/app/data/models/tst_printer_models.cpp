@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_printer_models {
 using namespace kemora;
 
 namespace {
@@ -192,4 +194,5 @@ void TestPrinterModels::exportTemplateId() {
 }
 
 KEMORA_TEST_MAIN(TestPrinterModels)
+}  // namespace tst_printer_models
 #include "tst_printer_models.moc"

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <limits>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_record_layer {
 using namespace kemora;
 
 namespace {
@@ -492,4 +494,5 @@ void TestRecordLayer::page() {
 }
 
 KEMORA_TEST_MAIN(TestRecordLayer)
+}  // namespace tst_record_layer
 #include "tst_record_layer.moc"

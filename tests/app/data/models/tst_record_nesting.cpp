@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_record_nesting {
 using namespace kemora;
 
 namespace {
@@ -120,4 +122,5 @@ void TestRecordNesting::deepTextIsCutNotDropped() {
 }
 
 KEMORA_TEST_MAIN(TestRecordNesting)
+}  // namespace tst_record_nesting
 #include "tst_record_nesting.moc"

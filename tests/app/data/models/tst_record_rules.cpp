@@ -13,6 +13,8 @@
 
 #include <functional>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_record_rules {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -560,4 +562,5 @@ void TestRecordRules::leadDefaults() {
 }
 
 KEMORA_TEST_MAIN(TestRecordRules)
+}  // namespace tst_record_rules
 #include "tst_record_rules.moc"

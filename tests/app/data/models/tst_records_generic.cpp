@@ -17,6 +17,8 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_records_generic {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -262,4 +264,5 @@ void TestRecordsGeneric::fileLevelFunctions() {
 }
 
 KEMORA_TEST_MAIN(TestRecordsGeneric)
+}  // namespace tst_records_generic
 #include "tst_records_generic.moc"

@@ -24,6 +24,8 @@
 #include <cmath>
 #include <functional>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_records_hostile_inputs {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -188,4 +190,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestRecordsHostileInputs)
+}  // namespace tst_records_hostile_inputs
 #include "tst_records_hostile_inputs.moc"

@@ -14,6 +14,8 @@
 #include <QLoggingCategory>
 #include <functional>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_records_mutations {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -267,4 +269,5 @@ void TestRecordsMutations::badListElement() {
 }
 
 KEMORA_TEST_MAIN(TestRecordsMutations)
+}  // namespace tst_records_mutations
 #include "tst_records_mutations.moc"

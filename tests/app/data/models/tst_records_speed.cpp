@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <algorithm>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_records_speed {
 using namespace kemora;
 
 namespace {
@@ -102,4 +104,5 @@ void TestRecordsSpeed::ratio() {
 }
 
 KEMORA_TEST_MAIN(TestRecordsSpeed)
+}  // namespace tst_records_speed
 #include "tst_records_speed.moc"

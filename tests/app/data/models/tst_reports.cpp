@@ -8,6 +8,8 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_reports {
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::hsn_summary_model;
@@ -219,4 +221,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestReports)
+}  // namespace tst_reports
 #include "tst_reports.moc"

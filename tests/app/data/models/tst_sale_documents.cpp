@@ -19,6 +19,8 @@
 
 #include <functional>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_sale_documents {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -648,4 +650,5 @@ void TestSaleDocuments::wrongKinds() {
 }
 
 KEMORA_TEST_MAIN(TestSaleDocuments)
+}  // namespace tst_sale_documents
 #include "tst_sale_documents.moc"

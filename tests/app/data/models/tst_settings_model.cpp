@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_settings_model {
 using namespace kemora;
 using namespace kemora::settings_model;
 
@@ -329,4 +331,5 @@ void TestSettingsModel::presetsAreComplete() {
 }
 
 KEMORA_TEST_MAIN(TestSettingsModel)
+}  // namespace tst_settings_model
 #include "tst_settings_model.moc"

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_stock_vouchers {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -161,4 +163,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestStockVouchers)
+}  // namespace tst_stock_vouchers
 #include "tst_stock_vouchers.moc"

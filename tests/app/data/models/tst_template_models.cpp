@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_template_models {
 using namespace kemora;
 using namespace kemora::template_model;
 
@@ -34,7 +36,8 @@ QJsonArray serverDesigns() {
 // `depth` nested first-generation nodes as JSON text, each the only child of the one above.
 QByteArray deepV1Text(int depth) {
     QByteArray text;
-    for (int i = 0; i < depth; ++i) text += R"({"id":"n)" + QByteArray::number(i) + R"(","type":"row","children":[)";
+    // Plain literals: moc's scan of this file loses its place in raw strings with unbalanced brackets.
+    for (int i = 0; i < depth; ++i) text += "{\"id\":\"n" + QByteArray::number(i) + "\",\"type\":\"row\",\"children\":[";
     for (int i = 0; i < depth; ++i) text += "]}";
     return text;
 }
@@ -474,4 +477,5 @@ void TestTemplateModels::imageCachePath() {
 }
 
 KEMORA_TEST_MAIN(TestTemplateModels)
+}  // namespace tst_template_models
 #include "tst_template_models.moc"

@@ -6,6 +6,8 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_vouchers {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -245,4 +247,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestVouchers)
+}  // namespace tst_vouchers
 #include "tst_vouchers.moc"

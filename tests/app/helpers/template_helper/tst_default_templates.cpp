@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_default_templates {
 using namespace kemora;
 using namespace kemora::test::engine;
 
@@ -74,4 +76,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDefaultTemplates)
+}  // namespace tst_default_templates
 #include "tst_default_templates.moc"

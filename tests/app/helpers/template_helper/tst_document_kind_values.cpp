@@ -5,9 +5,11 @@
 
 #include <QTest>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(std::optional<double>)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_document_kind_values {
+using namespace kemora;
 
 namespace {
 
@@ -264,4 +266,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDocumentKindValues)
+}  // namespace tst_document_kind_values
 #include "tst_document_kind_values.moc"

@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_document_tables {
 using namespace kemora;
 using namespace kemora::test::engine;
 using kemora::test::pdfprobe::Probe;
@@ -512,4 +514,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDocumentTables)
+}  // namespace tst_document_tables
 #include "tst_document_tables.moc"

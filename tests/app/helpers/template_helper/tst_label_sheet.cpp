@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_label_sheet {
 using namespace kemora;
 using namespace kemora::test::engine;
 using kemora::test::pdfprobe::Probe;
@@ -163,4 +165,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestLabelSheet)
+}  // namespace tst_label_sheet
 #include "tst_label_sheet.moc"

@@ -5,9 +5,11 @@
 
 #include <QTest>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(std::optional<bool>)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_ledger_sides {
+using namespace kemora;
 
 namespace {
 // "C" pays "P"; "X" stands on neither side.
@@ -74,4 +76,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestLedgerSides)
+}  // namespace tst_ledger_sides
 #include "tst_ledger_sides.moc"

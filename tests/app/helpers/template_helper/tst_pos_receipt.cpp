@@ -6,9 +6,11 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(kemora::TemplateWidgetModel)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pos_receipt {
+using namespace kemora;
 using escpos::EscPosGenerator;
 using escpos::EscPosResult;
 using escpos::PaperSize;
@@ -422,4 +424,5 @@ void TestPosReceipt::defaultTemplate() {
 }
 
 KEMORA_TEST_MAIN(TestPosReceipt)
+}  // namespace tst_pos_receipt
 #include "tst_pos_receipt.moc"

@@ -7,12 +7,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+Q_DECLARE_METATYPE(kemora::TemplateWidgetModelV2)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pos_receipt_v2 {
 using namespace kemora;
 using escpos::EscPosGenerator;
 using escpos::EscPosResult;
 using escpos::PaperSize;
-
-Q_DECLARE_METATYPE(kemora::TemplateWidgetModelV2)
 
 namespace {
 
@@ -273,4 +275,5 @@ void TestPosReceiptV2::drawingFailuresFeedAndGoOn() {
 }
 
 KEMORA_TEST_MAIN(TestPosReceiptV2)
+}  // namespace tst_pos_receipt_v2
 #include "tst_pos_receipt_v2.moc"

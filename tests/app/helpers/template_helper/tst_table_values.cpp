@@ -5,9 +5,11 @@
 
 #include <QTest>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(std::optional<QString>)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_table_values {
+using namespace kemora;
 
 namespace {
 
@@ -231,4 +233,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTableValues)
+}  // namespace tst_table_values
 #include "tst_table_values.moc"

@@ -11,12 +11,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace imageHelper = kemora::design_studio::imageHelper;
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_template_image_cache {
 using namespace kemora;
 using namespace kemora::test::v2;
 using kemora::test::ScriptedAnswer;
 using kemora::test::TestServer;
 using kemora::test::pdfprobe::Probe;
-namespace imageHelper = kemora::design_studio::imageHelper;
 
 namespace {
 
@@ -156,4 +159,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTemplateImageCache)
+}  // namespace tst_template_image_cache
 #include "tst_template_image_cache.moc"

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <ZXing/ReadBarcode.h>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_template_pages {
 using namespace kemora;
 using namespace kemora::test::engine;
 using kemora::test::pdfprobe::Probe;
@@ -434,4 +436,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTemplatePages)
+}  // namespace tst_template_pages
 #include "tst_template_pages.moc"

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_template_v2 {
 using namespace kemora;
 using namespace kemora::test::v2;
 using kemora::test::pdfprobe::Probe;
@@ -399,4 +401,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTemplateV2Documents)
+}  // namespace tst_template_v2
 #include "tst_template_v2.moc"

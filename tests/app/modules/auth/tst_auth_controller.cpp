@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_auth_controller {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -308,4 +310,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAuthController)
+}  // namespace tst_auth_controller
 #include "tst_auth_controller.moc"

@@ -15,6 +15,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_auth_end_to_end {
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -138,4 +141,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAuthEndToEnd)
+}  // namespace tst_auth_end_to_end
 #include "tst_auth_end_to_end.moc"

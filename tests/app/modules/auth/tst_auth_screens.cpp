@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_auth_screens {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -102,4 +104,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAuthScreens)
+}  // namespace tst_auth_screens
 #include "tst_auth_screens.moc"

@@ -12,6 +12,8 @@
 
 #include <QMainWindow>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_session_flows {
 using namespace kemora;
 using namespace kemora::test;
 
@@ -218,4 +220,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSessionFlows)
+}  // namespace tst_session_flows
 #include "tst_session_flows.moc"

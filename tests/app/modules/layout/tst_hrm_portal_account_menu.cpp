@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_hrm_portal_account_menu {
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -92,4 +95,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestHrmPortalAccountMenu)
+}  // namespace tst_hrm_portal_account_menu
 #include "tst_hrm_portal_account_menu.moc"

@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_shell_benchmark {
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -141,4 +144,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestShellBenchmark)
+}  // namespace tst_shell_benchmark
 #include "tst_shell_benchmark.moc"

@@ -23,6 +23,9 @@
 #include <QCoro/QCoroTimer>
 #include <QPushButton>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_shell_layout {
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -301,4 +304,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestShellLayout)
+}  // namespace tst_shell_layout
 #include "tst_shell_layout.moc"

@@ -14,6 +14,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_startup_checklist {
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -168,4 +171,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestStartupChecklist)
+}  // namespace tst_startup_checklist
 #include "tst_startup_checklist.moc"

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_escpos_generator {
 using namespace kemora::escpos;
 
 namespace {
@@ -36,11 +38,10 @@ PosStyles style(PosAlign align = PosAlign::left, std::optional<PosFontType> font
 
 }  // namespace
 
+}  // namespace tst_escpos_generator
 Q_DECLARE_METATYPE(kemora::escpos::PosStyles)
-Q_DECLARE_METATYPE(kemora::escpos::EscPosDialect)
-Q_DECLARE_METATYPE(kemora::escpos::PaperSize)
-Q_DECLARE_METATYPE(kemora::escpos::PosAlign)
 Q_DECLARE_METATYPE(kemora::escpos::PosFontType)
+namespace tst_escpos_generator {
 
 class TestEscposGenerator : public QObject {
     Q_OBJECT
@@ -776,4 +777,5 @@ void TestEscposGenerator::profiles() {
 }
 
 KEMORA_TEST_MAIN(TestEscposGenerator)
+}  // namespace tst_escpos_generator
 #include "tst_escpos_generator.moc"

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_escpos_limits {
 using namespace kemora::escpos;
 
 namespace {
@@ -59,9 +61,6 @@ QStringList realTimeSequences(const QByteArray& bytes) {
     QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), QString::fromLatin1(QByteArray(expected).toHex(' ')))
 
 }  // namespace
-
-Q_DECLARE_METATYPE(kemora::escpos::PaperSize)
-Q_DECLARE_METATYPE(kemora::escpos::PosAlign)
 
 class TestEscposLimits : public QObject {
     Q_OBJECT
@@ -394,4 +393,5 @@ void TestEscposLimits::justificationBeforePosition() {
 }
 
 KEMORA_TEST_MAIN(TestEscposLimits)
+}  // namespace tst_escpos_limits
 #include "tst_escpos_limits.moc"

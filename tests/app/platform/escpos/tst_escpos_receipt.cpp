@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QPainter>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_escpos_receipt {
 using namespace kemora::escpos;
 using escpos_test::Item;
-
-Q_DECLARE_METATYPE(kemora::escpos::EscPosDialect)
 
 namespace {
 
@@ -246,4 +246,5 @@ void TestEscposReceipt::saleReceiptReadsBack() {
 }
 
 KEMORA_TEST_MAIN(TestEscposReceipt)
+}  // namespace tst_escpos_receipt
 #include "tst_escpos_receipt.moc"

@@ -17,6 +17,8 @@
 #include <ctime>
 #include <sys/resource.h>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_benchmark {
 using namespace kemora::pdf;
 
 namespace {
@@ -257,4 +259,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfBenchmark)
+}  // namespace tst_pdf_benchmark
 #include "tst_pdf_benchmark.moc"

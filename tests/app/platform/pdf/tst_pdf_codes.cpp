@@ -9,10 +9,12 @@
 
 #include <ZXing/ReadBarcode.h>
 
+Q_DECLARE_METATYPE(kemora::pdf::Symbology)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_codes {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
-
-Q_DECLARE_METATYPE(kemora::pdf::Symbology)
 
 namespace {
 ZXing::BarcodeFormat formatOf(Symbology s) {
@@ -137,4 +139,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfCodes)
+}  // namespace tst_pdf_codes
 #include "tst_pdf_codes.moc"

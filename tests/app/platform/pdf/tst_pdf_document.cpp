@@ -10,6 +10,8 @@
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_document {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
 
@@ -412,4 +414,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfDocument)
+}  // namespace tst_pdf_document
 #include "tst_pdf_document.moc"

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_layout {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
 using kemora::test::pdfprobe::singlePage;
@@ -384,4 +386,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfLayout)
+}  // namespace tst_pdf_layout
 #include "tst_pdf_layout.moc"

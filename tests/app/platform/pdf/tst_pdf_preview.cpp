@@ -9,6 +9,8 @@
 
 #include <QSignalSpy>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_preview {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
 
@@ -111,4 +113,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfPreview)
+}  // namespace tst_pdf_preview
 #include "tst_pdf_preview.moc"

@@ -8,6 +8,8 @@
 
 #include <QProcess>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_text {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
 using kemora::test::pdfprobe::singlePage;
@@ -286,4 +288,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfText)
+}  // namespace tst_pdf_text
 #include "tst_pdf_text.moc"

@@ -13,6 +13,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_engine_io_packets {
 using namespace kemora::socketio;
 
 namespace {
@@ -259,4 +261,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestEngineIoPackets)
+}  // namespace tst_engine_io_packets
 #include "tst_engine_io_packets.moc"

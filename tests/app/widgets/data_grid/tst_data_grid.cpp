@@ -22,6 +22,8 @@
 #include <QTableView>
 #include <QTimer>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_data_grid {
 using namespace kemora;
 
 namespace {
@@ -307,4 +309,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDataGrid)
+}  // namespace tst_data_grid
 #include "tst_data_grid.moc"

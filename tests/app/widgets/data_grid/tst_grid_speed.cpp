@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <random>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_grid_speed {
 using namespace kemora;
 
 namespace {
@@ -93,4 +95,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestGridSpeed)
+}  // namespace tst_grid_speed
 #include "tst_grid_speed.moc"

@@ -9,6 +9,8 @@
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pagination {
 using namespace kemora;
 
 namespace {
@@ -123,4 +125,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPagination)
+}  // namespace tst_pagination
 #include "tst_pagination.moc"

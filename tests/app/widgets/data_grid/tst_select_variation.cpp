@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTableView>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_select_variation {
 using namespace kemora;
 
 namespace {
@@ -120,4 +122,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSelectVariation)
+}  // namespace tst_select_variation
 #include "tst_select_variation.moc"

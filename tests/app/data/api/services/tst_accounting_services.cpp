@@ -7,6 +7,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_accounting_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -263,4 +265,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAccountingServices)
+}  // namespace tst_accounting_services
 #include "tst_accounting_services.moc"

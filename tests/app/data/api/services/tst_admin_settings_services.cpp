@@ -9,6 +9,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_admin_settings_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -281,4 +283,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAdminSettingsServices)
+}  // namespace tst_admin_settings_services
 #include "tst_admin_settings_services.moc"

@@ -4,6 +4,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_crm_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -169,4 +171,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestCrmServices)
+}  // namespace tst_crm_services
 #include "tst_crm_services.moc"

@@ -5,6 +5,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_hrm_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -185,4 +187,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestHrmServices)
+}  // namespace tst_hrm_services
 #include "tst_hrm_services.moc"

@@ -23,6 +23,8 @@
 #include <QtTest>
 #include <functional>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_log_privacy {
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::test::services_table;
@@ -204,4 +206,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestLogPrivacy)
+}  // namespace tst_log_privacy
 #include "tst_log_privacy.moc"

@@ -4,6 +4,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_manufacturing_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -94,4 +96,5 @@ private:
 };
 
 KEMORA_TEST_MAIN(TestManufacturingServices)
+}  // namespace tst_manufacturing_services
 #include "tst_manufacturing_services.moc"

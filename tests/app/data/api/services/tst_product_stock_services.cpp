@@ -8,6 +8,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_product_stock_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -299,4 +301,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestProductStockServices)
+}  // namespace tst_product_stock_services
 #include "tst_product_stock_services.moc"

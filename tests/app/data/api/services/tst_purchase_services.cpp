@@ -6,6 +6,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_purchase_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -165,4 +167,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPurchaseServices)
+}  // namespace tst_purchase_services
 #include "tst_purchase_services.moc"

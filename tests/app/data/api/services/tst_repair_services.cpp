@@ -4,6 +4,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_repair_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -276,4 +278,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestRepairServices)
+}  // namespace tst_repair_services
 #include "tst_repair_services.moc"

@@ -10,6 +10,8 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_reports_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -263,4 +265,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestReportsServices)
+}  // namespace tst_reports_services
 #include "tst_reports_services.moc"

@@ -10,6 +10,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_sales_services {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -217,4 +219,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSalesServices)
+}  // namespace tst_sales_services
 #include "tst_sales_services.moc"

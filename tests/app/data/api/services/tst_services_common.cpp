@@ -14,6 +14,8 @@
 #include <QTest>
 #include <atomic>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_services_common {
 using namespace kemora;
 using kemora::services::Condition;
 using kemora::test::ScriptedAnswer;
@@ -68,7 +70,9 @@ QString runKind(Kind kind, const ApiAnswer& answer, const FailText& fail) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Kind)
+}  // namespace tst_services_common
+Q_DECLARE_METATYPE(tst_services_common::Kind)
+namespace tst_services_common {
 
 class TestServicesCommon : public QObject {
     Q_OBJECT
@@ -286,4 +290,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestServicesCommon)
+}  // namespace tst_services_common
 #include "tst_services_common.moc"

@@ -15,11 +15,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-using namespace kemora;
-
 using TemplateIds = QList<std::pair<QString, bool>>;
 Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(TemplateIds)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_initial_services {
+
+using namespace kemora;
 
 class TestInitialServices : public QObject {
     Q_OBJECT
@@ -168,4 +171,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestInitialServices)
+}  // namespace tst_initial_services
 #include "tst_initial_services.moc"

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_userstate_controller {
 using namespace kemora;
 using kemora::test::ScriptedAnswer;
 
@@ -200,4 +202,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestUserstateController)
+}  // namespace tst_userstate_controller
 #include "tst_userstate_controller.moc"

@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <memory>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_hrm_myportal_dashboard_controller {
 using namespace kemora;
 using namespace kemora::test::services_table;
 
@@ -109,4 +111,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestHrmMyportalDashboardController)
+}  // namespace tst_hrm_myportal_dashboard_controller
 #include "tst_hrm_myportal_dashboard_controller.moc"

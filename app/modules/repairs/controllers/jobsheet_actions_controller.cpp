@@ -1,0 +1,96 @@
+#include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
+
+#include "app/data/api/services/repair_services.h"
+#include "app/helpers/ui/whatsapp_sender.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/routes/navigator.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+bool allowed(const QString& permission) {
+    UserstateController* s = Registry::instance().find<UserstateController>();
+    if (s && s->handlePermissionCheck({permission})) return true;
+    snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+    return false;
+}
+
+QString jsonText(const QJsonObject& o) { return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)); }
+
+}  // namespace
+
+void JobsheetActionsController::setData(const JobSheetModel& sheet, const std::optional<RepairLogModel>& edit) {
+    jobSheet.set(sheet);
+    statusController.setText(sheet.status.value_or(QString()));
+    servicerSearchController.setText(sheet.servicer ? sheet.servicer->name.value_or(QString()) : QString());
+    if (edit && edit->type.value_or(QString()) == QLatin1String("StatusChangeLog")) {
+        editData = *edit;
+        statusController.setText(edit->status.value_or(QString()));
+        noteController.setText(edit->description.value_or(QString()));
+    }
+}
+
+void JobsheetActionsController::setServicer(const UserModel& user) {
+    JobSheetModel sheet = jobSheet.value();
+    sheet.servicer = user;
+    jobSheet.set(sheet);
+}
+
+QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
+    if (!allowed(QStringLiteral("JobSheet Status Update"))) co_return false;
+    QPointer<JobsheetActionsController> self(this);
+    isLoading.set(true);
+    QJsonObject body{{QStringLiteral("status"), statusController.text.value()},
+                     {QStringLiteral("comment"), noteController.text.value()}};
+    body.insert(QStringLiteral("_id"), editData.id ? QJsonValue(*editData.id) : QJsonValue());
+    const JobSheetModel sheet = jobSheet.value();
+    auto call = RepairServices::changeStatus(sheet.id.value_or(QString()), jsonText(body));
+    const bool ok = co_await std::move(call);
+    if (!self) co_return ok;
+    if (ok) {
+        JobSheetModel changed = sheet;
+        changed.status = statusController.text.value();
+        RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
+        if (Navigator* nav = Navigator::instance()) nav->back(true);
+        snackbarV2(AlertType::success, QStringLiteral("Status Changed"));
+        resetData();
+    }
+    isLoading.set(false);
+    co_return ok;
+}
+
+QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler() {
+    if (!allowed(QStringLiteral("Assign Technician"))) co_return false;
+    QPointer<JobsheetActionsController> self(this);
+    isLoading.set(true);
+    const JobSheetModel sheet = jobSheet.value();
+    const QJsonObject body{{QStringLiteral("_id"), sheet.id.value_or(QString())},
+                           {QStringLiteral("technician"), sheet.servicer ? sheet.servicer->id.value_or(QString()) : QString()},
+                           {QStringLiteral("comment"), noteController.text.value()}};
+    auto call = RepairServices::technicianAssign(sheet.id.value_or(QString()), jsonText(body));
+    const bool ok = co_await std::move(call);
+    if (!self) co_return ok;
+    if (ok) {
+        if (Navigator* nav = Navigator::instance()) nav->back(true);
+        snackbarV2(AlertType::success, QStringLiteral("Technician Assigned"));
+        resetData();
+    }
+    isLoading.set(false);
+    co_return ok;
+}
+
+void JobsheetActionsController::resetData() {
+    jobSheet.set(JobSheetModel{});
+    statusController.clear();
+    noteController.clear();
+    editData = RepairLogModel{};
+}
+
+}  // namespace kemora

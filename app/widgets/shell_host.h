@@ -1,0 +1,18 @@
+// What the shared top bars and menus need of the application shell that hosts them: its drawer
+// (the side menu on windows without a fixed one) and its working area. The shell implements it.
+#pragma once
+
+#include <QString>
+
+namespace kemora {
+
+class ShellHost {
+public:
+    virtual ~ShellHost() = default;
+    // Opens the drawer that holds the side menu.
+    virtual void openDrawer() = 0;
+    // Shows the page `name` ("/settings") in the shell's working area.
+    virtual void navigateTo(const QString& name) = 0;
+};
+
+}  // namespace kemora
