@@ -2,6 +2,7 @@
 
 #include "app/helpers/ui/no_internet_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
+#include "app/modules/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/navigator.h"
 #include "app/widgets/toast_overlay.h"
@@ -44,6 +45,7 @@ MyApp::MyApp() {
     m_navigator = std::make_unique<Navigator>(host, &AppPages::table());
     Navigator::setInstance(m_navigator.get());
     installNoInternetDialog();
+    LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
     Q_UNUSED(first);
 }

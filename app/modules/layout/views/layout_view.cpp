@@ -17,6 +17,8 @@
 #include "app/routes/nested_navigator.h"
 #include "app/routes/router.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/shell_host.h"
+#include "app/widgets/top_bars.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -74,6 +76,37 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
 }  // namespace
 
 void LayoutView::setTopBarFactory(TopBarFactory factory) { g_topBar = std::move(factory); }
+
+namespace {
+
+class NavigationShellHost : public ShellHost {
+public:
+    void openDrawer() override {
+        if (NavigationController* nav = Registry::instance().findIfRegistered<NavigationController>())
+            if (nav->pageFrame) nav->pageFrame->openDrawer();
+    }
+    void navigateTo(const QString& name) override {
+        if (NavigationController* nav = Registry::instance().findIfRegistered<NavigationController>())
+            nav->navigateTo(name);
+    }
+};
+
+}  // namespace
+
+ShellHost* LayoutView::shellHost() {
+    static NavigationShellHost host;
+    return &host;
+}
+
+void LayoutView::installSharedTopBar() {
+    setTopBarFactory([](bool, PageFrame*) -> QWidget* {
+        auto* bar = new TopNav(shellHost());
+        // The bar follows the window's width, so its current contents must not hold the window at
+        // the large bar's width: a window narrowed from 1366 could otherwise never reach the small bar.
+        bar->setSizePolicy(QSizePolicy::Ignored, bar->sizePolicy().verticalPolicy());
+        return bar;
+    });
+}
 
 LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));

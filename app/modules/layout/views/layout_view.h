@@ -17,6 +17,7 @@ namespace kemora {
 
 class NestedNavigator;
 class PageFrame;
+class ShellHost;
 class SideMenu;
 
 class LayoutView : public QWidget {
@@ -27,6 +28,11 @@ public:
     // The top bar's slot: `factory(smallBar)` makes the bar; the default is a plain title bar.
     using TopBarFactory = std::function<QWidget*(bool smallBar, PageFrame* frame)>;
     static void setTopBarFactory(TopBarFactory factory);
+    // The shell as the shared top bars and menus see it: the drawer of the page frame on screen and
+    // the working area's navigation (both through NavigationController, so it outlives any one shell).
+    static ShellHost* shellHost();
+    // Makes the shared top bar (TopNav) the shell's bar.
+    static void installSharedTopBar();
 
     enum class Layout { sync, large, small };
     Layout currentLayout() const { return m_layout; }

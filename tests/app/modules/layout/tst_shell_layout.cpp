@@ -18,6 +18,8 @@
 #include "tests/support/test_main.h"
 
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/shell_host.h"
+#include "app/widgets/top_bars.h"
 
 #include <QComboBox>
 #include <QCoro/QCoroTimer>
@@ -82,6 +84,37 @@ private Q_SLOTS:
         f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isCompleted = true; });
         QCOMPARE(shell->currentLayout(), LayoutView::Layout::large);
         StartupHelper::setSleeper({});
+    }
+
+    void sharedTopBarHostsTheShell() {
+        LayoutView::installSharedTopBar();
+        open({1366, 768});
+        auto* bar = shell->findChild<TopNav*>(QStringLiteral("topNav"));
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(!bar->isSmallBar());
+        LayoutView::shellHost()->navigateTo(QStringLiteral("/purchases"));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/purchases"));
+        QCOMPARE(shell->navigator()->names().last(), QStringLiteral("/purchases"));
+        save(QStringLiteral("shell_topnav_1366x768.png"));
+        f->window->resize(700, 900);
+        QCoreApplication::processEvents();
+        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<TopNav*> bars = shell->findChildren<TopNav*>(QStringLiteral("topNav"));
+        QCOMPARE(bars.size(), 1);
+        QVERIFY(bars.first()->isVisible());
+        QVERIFY(bars.first()->isSmallBar());
+        QVERIFY(!shell->pageFrame()->isDrawerOpen());
+        LayoutView::shellHost()->openDrawer();
+        QTest::qWait(400);
+        QVERIFY(shell->pageFrame()->isDrawerOpen());
+        save(QStringLiteral("shell_topnav_drawer_700x900.png"));
+        LayoutView::shellHost()->navigateTo(QStringLiteral("/dashboard"));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+        QVERIFY(!shell->pageFrame()->isDrawerOpen());
+        save(QStringLiteral("shell_topnav_700x900.png"));
+        LayoutView::setTopBarFactory({});
     }
 
     void layoutByWidth_data() {
