@@ -92,9 +92,9 @@ struct TemplateFuzzDocuments {
     }
 
     static const TemplateFuzzDocuments& instance() {
-        // Never destroyed: its scratch folder outlives every run, and exit order does not matter.
-        static const auto* documents = new TemplateFuzzDocuments;
-        return *documents;
+        // Destroyed at exit, which removes the scratch folder.
+        static const TemplateFuzzDocuments documents;
+        return documents;
     }
 };
 
