@@ -1,6 +1,8 @@
 // Start-up: the application-wide services in their fixed order, then the window on "/auth".
 #include "app/helpers/http_overrides.h"
 #include "app/helpers/network_connection_helper.h"
+#include "app/helpers/notification_helper.h"
+#include "app/helpers/ui/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -32,5 +34,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kemora cannot load its local settings\n");
         return 1;
     }
-    return runApplication(app);
+    // Desktop notifications: set up without waiting for the user's answer.
+    TrayNotifier tray;
+    setDesktopNotifier(&tray);
+    NotificationService::init();
+    const int code = runApplication(app);
+    setDesktopNotifier(nullptr);
+    return code;
 }

@@ -4,6 +4,8 @@
 #include "app/modules/auth/views/users_view.h"
 #include "app/modules/coming_soon/bindings/coming_soon_binding.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/home/bindings/home_binding.h"
 #include "app/modules/home/views/home_view.h"
 #include "app/modules/splash_screen/bindings/splash_screen_binding.h"
@@ -270,6 +272,9 @@ void attachScreen(RouteEntry& entry) {
     } else if (entry.name == QLatin1String("/splash-screen")) {
         entry.bind = &SplashScreenBinding::dependencies;
         entry.page = [] { return new SplashScreenView; };
+    } else if (entry.name == QLatin1String("/dashboard")) {
+        entry.bind = &DashboardBinding::dependencies;
+        entry.page = [] { return new DashboardView; };
     } else if (entry.name == QLatin1String("/testing")) {
         entry.bind = &TestingBinding::dependencies;
         entry.page = [] { return new TestingView; };

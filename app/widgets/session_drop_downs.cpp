@@ -12,7 +12,7 @@ namespace kemora {
 
 namespace {
 
-QString str(const std::optional<QString>& v) { return v.value_or(QString()); }
+QString dropDownText(const std::optional<QString>& v) { return v.value_or(QString()); }
 
 QList<LocationModel> businessLocations() {
     auto* state = Registry::instance().find<UserstateController>();
@@ -51,7 +51,7 @@ CustomDropDownList* LocationDropDown(std::function<void(const LocationModel&, Fo
     QStringList names;
     std::optional<QString> initial;
     for (int i = 0; i < locations.size(); ++i) {
-        names << str(locations.at(i).name);
+        names << dropDownText(locations.at(i).name);
         if (options.selected && !initial && locations.at(i).id == options.selected->id) initial = QString::number(i);
     }
     DropDownOptions o;
@@ -73,7 +73,7 @@ CustomDropDownList* LocationDropDown(std::function<void(const LocationModel&, Fo
 CustomDropDownList* LocationIdDropDown(std::function<void(const QString&, FocusNode*)> onChanged,
                                        LocationIdDropDownOptions options, QWidget* parent) {
     QList<DropDownItem> items;
-    for (const LocationModel& l : businessLocations()) items.append({str(l.id), str(l.name)});
+    for (const LocationModel& l : businessLocations()) items.append({dropDownText(l.id), dropDownText(l.name)});
     DropDownOptions o;
     if (!options.selectedId.isEmpty()) o.initialvalue = options.selectedId;
     o.currentFocus = options.focusNode;
@@ -91,7 +91,7 @@ CustomDropDownList* AccountGroupDropdown(const QString& hintText, const QList<Ac
     QStringList names;
     std::optional<QString> initial;
     for (int i = 0; i < groups.size(); ++i) {
-        names << str(groups.at(i).name);
+        names << dropDownText(groups.at(i).name);
         if (selected && !initial && groups.at(i).id == selected->id && groups.at(i).name == selected->name)
             initial = QString::number(i);
     }
@@ -111,7 +111,7 @@ QList<VoucherSeriesModel> getVoucherSeriesList(const QString& type) {
     if (auto* series = Registry::instance().find<VoucherSeriesController>()) {
         const QString location = SessionAccess::currentLocationId();
         for (const VoucherSeriesModel& s : series->voucherSeriesList.value())
-            if (str(s.location) == location && str(s.type) == type) ofType.append(s);
+            if (dropDownText(s.location) == location && dropDownText(s.type) == type) ofType.append(s);
     }
     QStringList allowed;
     if (auto* state = Registry::instance().find<UserstateController>(); state && state->user.value().role)
@@ -133,7 +133,7 @@ CustomDropDownList* VoucherSeriesDropDown(const QString& type, const QString& se
                                           std::function<void(const QString&, FocusNode*)> onChanged,
                                           FocusNode* focusNode, FocusNode* nextFocus, QWidget* parent) {
     QList<DropDownItem> items;
-    for (const VoucherSeriesModel& s : getVoucherSeriesList(type)) items.append({str(s.id), str(s.name)});
+    for (const VoucherSeriesModel& s : getVoucherSeriesList(type)) items.append({dropDownText(s.id), dropDownText(s.name)});
     DropDownOptions o;
     if (!selectedId.isEmpty()) o.initialvalue = selectedId;
     o.currentFocus = focusNode;

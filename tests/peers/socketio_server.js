@@ -5,9 +5,10 @@
 //
 // Prints "PORT <n>" once listening, then one line per happening: CONNECT, UPGRADE, EVENT, DISCONNECT.
 // --silent-first=N   the first N connections are never pinged again (a server that went quiet).
+// --garbage-once     with --garbage-dir: only the first connection gets the garbage.
 // --garbage-dir=DIR  after connecting, the client is sent every file "bad_*" and "odd_*" of DIR as a raw packet,
 //                    then hostile large ones, then the event "after" {ok: true}.
-// Events understood: "echo" (sent back as "echoed"), "ackMe" (acknowledged with "ok" and the
+// Events understood: "serverEmit" (name, payload: the server emits that event back), "echo" (sent back as "echoed"), "ackMe" (acknowledged with "ok" and the
 // arguments), "whoami" (acknowledged with the handshake query), "askClient" (the server asks the
 // client with an ack and reports the answer as "answer"), "disconnectMe" (the server disconnects).
 // A handshake whose token is "Bearer reject" is refused with "unauthorized".
@@ -76,6 +77,7 @@ io.on("connection", (socket) => {
   connections += 1;
   const conn = socket.conn;
   say(`CONNECT ${conn.transport.name} ${connections}`);
+  say(`HANDSHAKE ${JSON.stringify(socket.handshake.query.token || null)}`);
   conn.on("upgrade", (t) => say(`UPGRADE ${t.name}`));
   socket.on("disconnect", (reason) => say(`DISCONNECT ${reason}`));
   socket.onAny((event, ...rest) => {
@@ -109,7 +111,8 @@ io.on("connection", (socket) => {
     socket.emit("question", question, (answer) => socket.emit("answer", answer));
   });
   socket.on("disconnectMe", () => socket.disconnect(true));
-  if (args["garbage-dir"]) setTimeout(() => sendGarbage(socket), 50);
+  socket.on("serverEmit", (name, ...a) => socket.emit(name, ...a.filter((x) => typeof x !== "function")));
+  if (args["garbage-dir"] && (!("garbage-once" in args) || connections === 1)) setTimeout(() => sendGarbage(socket), 50);
 });
 
 httpServer.listen(Number(args["port"] || 0), "127.0.0.1", () => say(`PORT ${httpServer.address().port}`));

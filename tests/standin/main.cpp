@@ -1,6 +1,7 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
+#include "demo_dashboard.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,6 +44,13 @@ public:
         if (!user) return refused(401, "Session expired, please sign in again");
         if (path == "app/verifyLogin" && post) return verify(*user, request.query().queryItemValue("businessId"));
         if (path == "business/app/all") return {200, {{"success", true}, {"data", m_demo.businesses()}}};
+        if (path == "app/dashboard/report") {
+            const QDate today = QDate::fromString(request.query().queryItemValue("to"), "dd-MM-yyyy");
+            return {200, {{"success", true},
+                          {"data", demoDashboardReport(request.query().queryItemValue("location"),
+                                                       today.isValid() ? today : QDate::currentDate())}}};
+        }
+        if (path == "accounts/search/v2") return {200, {{"success", true}, {"data", demoPaymentAccounts()}}};
         return refused(404, QString("The stand-in does not answer " + path + " yet"));
     }
 

@@ -10,6 +10,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/images.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -45,17 +46,10 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray pngBytes(QColor colour = Qt::red, int side = 4) {
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 }  // namespace
+
+using kemora::test::pngBytes;
 
 class TestSettingsHelper : public QObject {
     Q_OBJECT

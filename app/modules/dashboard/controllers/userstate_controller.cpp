@@ -4,6 +4,7 @@
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
+#include "app/helpers/streamHandlers/ui/collection_change_handler.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/controllers/session_store.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
@@ -45,6 +46,8 @@ UserstateController::~UserstateController() { SessionAccess::uninstall(this); }
 void UserstateController::onInit() {
     storage = &SecureStore::instance();
     SessionAccess::install(this);
+    // The live channel's order changes reach the order list and the table grid.
+    SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
     // The window-close confirmation: every guarded window asks before it closes.
     if (qApp && !m_closeGuard) {
         m_closeGuard = new WindowCloseGuard(this);

@@ -16,4 +16,24 @@ QCoro::Task<> TablesController::getTables() {
     this->tables.assign(*tables);
 }
 
+namespace {
+std::optional<QString> groupId(const TableModel& t) { return t.parentGroup ? t.parentGroup->id : std::nullopt; }
+}  // namespace
+
+void TablesController::setTableOrder(const OrderModel& order) {
+    if (!order.table) return;
+    for (const TableModel& wanted : *order.table) {
+        if (!wanted.id) continue;
+        for (qsizetype i = 0; i < tables.size(); ++i) {
+            const TableModel& t = tables.at(i);
+            if (t.id != wanted.id) continue;
+            if (groupId(wanted) && groupId(t) && groupId(wanted) != groupId(t)) continue;
+            TableModel changed = t;
+            changed.orders.removeIf([&](const OrderModel& o) { return order.id && o.id == order.id; });
+            changed.orders.append(order);
+            tables.replace(i, changed);
+        }
+    }
+}
+
 }  // namespace kemora

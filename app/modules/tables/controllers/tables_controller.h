@@ -19,6 +19,9 @@ public:
     void onInit() override;
     // Reloads the tables; on failure the list stays as it was.
     QCoro::Task<> getTables();
+    // A live order change: for each table of `order`, found by "_id" (and by group when the order's
+    // table names one), drops the order with the same "_id" and appends `order`.
+    void setTableOrder(const OrderModel& order);
 };
 
 }  // namespace kemora

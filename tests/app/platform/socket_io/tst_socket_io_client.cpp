@@ -5,6 +5,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_socket_io_client {
 using namespace kemora::socketio;
+using kemora::test::PeerServer;
 using kemora::test::waitUntil;
 
 namespace {
@@ -46,70 +48,6 @@ void captureLog(QtMsgType type, const QMessageLogContext& context, const QString
     static const bool verbose = qEnvironmentVariableIsSet("KEMORA_TEST_VERBOSE");
     if ((verbose || type != QtDebugMsg) && g_previousHandler) g_previousHandler(type, context, message);
 }
-
-// The node process running the real socket.io server.
-class PeerServer {
-public:
-    explicit PeerServer(QStringList args) : m_args(std::move(args)) {}
-    ~PeerServer() { stop(); }
-
-    // Starts it (on `port`, 0 for any) and waits for its "PORT" line; false with `error` set otherwise.
-    bool start(quint16 port = 0) {
-        const QString peers = qEnvironmentVariable("KEMORA_PEERS_DIR");
-        const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
-        if (node.isEmpty()) return fail(QStringLiteral("node is not installed: run scripts/setup"));
-        if (peers.isEmpty() || !QFileInfo::exists(peers + QStringLiteral("/node_modules/socket.io/package.json")))
-            return fail(QStringLiteral("the socket.io server package is missing in '%1': run scripts/setup "
-                                       "(npm install in tests/peers)").arg(peers));
-        m_process = std::make_unique<QProcess>();
-        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, [this] {
-            while (m_process->canReadLine()) {
-                const QString line = QString::fromUtf8(m_process->readLine()).trimmed();
-                if (line.startsWith(QLatin1String("PORT "))) m_port = quint16(line.mid(5).toUInt());
-                lines.append(line);
-            }
-        });
-        QStringList args{peers + QStringLiteral("/socketio_server.js"), QStringLiteral("--port=%1").arg(port)};
-        m_process->start(node, args + m_args);
-        m_port = 0;
-        lines.clear();
-        if (!m_process->waitForStarted(5000)) return fail(QStringLiteral("node did not start"));
-        if (!waitUntil([this] { return m_port != 0; }, 10000)) return fail(QStringLiteral("the server printed no port"));
-        return true;
-    }
-    void stop() {
-        if (!m_process) return;
-        m_process->kill();
-        m_process->waitForFinished(5000);
-        m_process.reset();
-    }
-    // SIGSTOP / SIGCONT: a server that hangs with its sockets still open.
-    void freeze(bool frozen) { ::kill(pid_t(m_process->processId()), frozen ? SIGSTOP : SIGCONT); }
-    quint16 port() const { return m_port; }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
-    QString error() const { return m_error; }
-    int count(const QString& prefix) const {
-        return int(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); }));
-    }
-    bool waitFor(const QString& prefix, int times = 1, int ms = 10000) const {
-        if (waitUntil([&] { return count(prefix) >= times; }, ms)) return true;
-        qWarning().noquote() << "server said:\n" << lines.join(u'\n');  // for the failure report
-        return false;
-    }
-
-    QStringList lines;
-
-private:
-    bool fail(const QString& why) {
-        m_error = why;
-        return false;
-    }
-    QStringList m_args;
-    std::unique_ptr<QProcess> m_process;
-    quint16 m_port = 0;
-    QString m_error;
-};
 
 // Records everything a client signals.
 struct Recorder {

@@ -1,0 +1,422 @@
+#include "app/helpers/export/export_helper.h"
+
+#include "app/helpers/filename_santizer.h"
+#include "app/platform/pdf/pdf_async.h"
+#include "app/platform/pdf/pdf_document.h"
+#include "app/platform/pdf/pdf_elements.h"
+#include "app/platform/pdf/pdf_table.h"
+#include "app/platform/pdf/pdf_text.h"
+#include "app/platform/toasts.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+#include <xlsxwriter.h>
+
+#include <cmath>
+
+namespace kemora {
+
+// ---- files ---------------------------------------------------------------------------------
+
+QString exportFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (base.isEmpty()) return {};
+    QDir dir(base);
+    if (!dir.mkpath(QStringLiteral("exports"))) return {};
+    const QString path = dir.filePath(QStringLiteral("exports"));
+    // Exports hold business data: only this user may read them.
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+QString exportFileName(const QString& businessName, const QString& title, const QString& extension) {
+    const QString business = businessName.trimmed().isEmpty() ? QStringLiteral("Kemora") : businessName;
+    return sanitizeFilename(sanitizeFilename(business) + QStringLiteral("-Reports-") + sanitizeFilename(title) + extension);
+}
+
+namespace {
+
+ExportFileOpener& opener() {
+    static ExportFileOpener o;
+    return o;
+}
+
+void fail(const QString& message) {
+    qWarning().noquote() << "Export failed:" << message;
+    snackbar(false, message);
+}
+
+// The path of a new export file, or empty after an error toast.
+QString exportPath(const QString& businessName, const QString& title, const QString& extension) {
+    const QString folder = exportFolder();
+    if (folder.isEmpty()) {
+        fail(QStringLiteral("The export folder could not be created"));
+        return {};
+    }
+    return QDir(folder).filePath(exportFileName(businessName, title, extension));
+}
+
+std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("Could not write %1: %2").arg(QFileInfo(path).fileName(), file.errorString());
+    return std::nullopt;
+}
+
+bool isNumber(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+void setExportFileOpener(ExportFileOpener o) { opener() = std::move(o); }
+
+bool openExportedFile(const QString& path) {
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (!QFileInfo::exists(path)) {
+        fail(url.toString() + QStringLiteral(" does not exist!"));
+        return false;
+    }
+    const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
+    if (!opened) fail(QStringLiteral("Could not launch ") + url.toString());
+    return opened;
+}
+
+// ---- Excel ---------------------------------------------------------------------------------
+
+std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList& totalFields, const QString& path) {
+    const QList<GridSnapshotColumn> columns = grid.visibleColumns();
+
+    // Totals first: a value that cannot be added up stops the export before any file is written.
+    std::vector<std::optional<double>> totals(columns.size());
+    if (!totalFields.isEmpty()) {
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            if (!totalFields.contains(columns[c].column.key)) continue;
+            double sum = 0;
+            for (qsizetype r = 0; r < grid.rows.size(); ++r) {
+                const QVariant v = grid.value(grid.rows[r], columns[c]);
+                if (!v.isValid() || v.isNull()) continue;
+                if (!isNumber(v))
+                    return QStringLiteral("The column \"%1\" cannot be totalled: row %2 does not hold a number")
+                        .arg(columns[c].column.title)
+                        .arg(r + 1);
+                sum += v.toDouble();
+            }
+            totals[c] = sum;
+        }
+    }
+
+    // Written beside the target and moved over it once complete, so a failure leaves no half file.
+    const QString partial = path + QStringLiteral(".part");
+    const QByteArray partialName = QFile::encodeName(partial);
+    const QByteArray tmpdir = QFile::encodeName(QFileInfo(path).absolutePath());
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;  // rows go straight to disk: memory stays flat with length
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    lxw_workbook* book = workbook_new_opt(partialName.constData(), &options);
+    if (!book) return QStringLiteral("The workbook could not be created");
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    if (!sheet) {
+        workbook_close(book);
+        QFile::remove(partial);
+        return QStringLiteral("The worksheet could not be created");
+    }
+
+    for (qsizetype c = 0; c < columns.size(); ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].column.title.toUtf8().constData(), nullptr);
+    QByteArray text;
+    for (qsizetype r = 0; r < grid.rows.size(); ++r) {
+        const GridRow& row = grid.rows[r];
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const QVariant v = grid.value(row, columns[c]);
+            if (v.typeId() == QMetaType::QString) {
+                text = v.toString().toUtf8();
+                worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), text.constData(), nullptr);
+            } else if (isNumber(v)) {
+                worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
+            }
+        }
+    }
+    if (!totalFields.isEmpty()) {
+        const auto totalRow = lxw_row_t(grid.rows.size() + 6);
+        worksheet_write_string(sheet, totalRow, 0, "Total:", nullptr);
+        for (qsizetype c = 0; c < columns.size(); ++c)
+            if (totals[c]) worksheet_write_number(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
+    }
+
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(partial);
+        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw_strerror(closed)));
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return QStringLiteral("Could not write %1").arg(QFileInfo(path).fileName());
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStringList totalFields, QString businessName) {
+    const QString path = exportPath(businessName, title, QStringLiteral(".xlsx"));
+    if (path.isEmpty()) co_return;
+    // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
+    QFuture<std::optional<QString>> future = QtConcurrent::run([grid = std::move(grid), totalFields, path] { return writeGridXlsx(grid, totalFields, path); });
+    const std::optional<QString> error = co_await future;
+    if (error) {
+        fail(*error);
+        co_return;
+    }
+    openExportedFile(path);
+}
+
+// ---- CSV -----------------------------------------------------------------------------------
+
+namespace {
+void appendField(QString& out, const QString& field) {
+    out += QLatin1Char('"');
+    for (const QChar ch : field) {
+        if (ch == QLatin1Char('"')) out += QLatin1Char('"');
+        out += ch;
+    }
+    out += QLatin1Char('"');
+}
+}  // namespace
+
+QString gridCsv(const GridSnapshot& grid) {
+    const QList<GridSnapshotColumn> columns = grid.visibleColumns();
+    QString out;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (c) out += QLatin1Char(',');
+        appendField(out, columns[c].column.title);
+    }
+    for (const GridRow& row : grid.rows) {
+        out += QLatin1String("\r\n");
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            if (c) out += QLatin1Char(',');
+            const QVariant v = grid.value(row, columns[c]);
+            appendField(out, v.isValid() && !v.isNull() ? grid.displayText(row, columns[c]) : QString());
+        }
+    }
+    return out;
+}
+
+QByteArray gridCsvBytes(const GridSnapshot& grid) { return QByteArray("\xEF\xBB\xBF") + gridCsv(grid).toUtf8(); }
+
+QCoro::Task<QString> ExportHelper::plutoToCsv(QString title, GridSnapshot grid, QString businessName) {
+    const QString path = exportPath(businessName, title, QStringLiteral(".csv"));
+    if (path.isEmpty()) co_return QString();
+    // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
+    QFuture<std::optional<QString>> future = QtConcurrent::run([grid = std::move(grid), path] { return writeFile(path, gridCsvBytes(grid)); });
+    const std::optional<QString> error = co_await future;
+    if (error) {
+        fail(*error);
+        co_return QString();
+    }
+    co_return openExportedFile(path) ? path : QString();
+}
+
+// ---- PDF report ----------------------------------------------------------------------------
+
+QList<int> exportTableSizes(qsizetype rows, PdfOrientation orientation) {
+    const int first = orientation == PdfOrientation::portrait ? kExportFirstTableRowsPortrait : kExportFirstTableRowsLandscape;
+    QList<int> sizes{int(std::min<qsizetype>(rows, first))};
+    for (qsizetype done = first; done < rows; done += kExportFollowingTableRows)
+        sizes.append(int(std::min<qsizetype>(rows - done, kExportFollowingTableRows)));
+    return sizes;
+}
+
+QString exportPageLimitMessage() {
+    return QStringLiteral("This list is too long for one PDF (more than %1 pages). Filter it to fewer rows and export again.")
+        .arg(kExportPdfPageLimit);
+}
+
+// The report's building blocks. A named namespace keeps the page layer's names (Box, Text, …) out of
+// the files this one is compiled together with.
+namespace export_pdf {
+
+using namespace kemora::pdf;
+
+const QString& questrial() {
+    static const QString name = QStringLiteral("Questrial");
+    return name;
+}
+
+bool ensureQuestrial() {
+    auto& fonts = FontRegistry::instance();
+    if (fonts.contains(questrial())) return true;
+    QFile file(QStringLiteral(":/fonts/questrial/questrial-latin-400-normal.woff"));
+    return file.open(QIODevice::ReadOnly) && fonts.registerFont(questrial(), file.readAll());
+}
+
+const BorderSide kLine{true, 0.5, Qt::black};
+
+ElementPtr cellText(const QString& text, const TextStyle& style, double padding, TextAlign align = TextAlign::Left) {
+    auto box = std::make_unique<Box>(std::make_unique<Text>(text, style, align));
+    box->padding = EdgeInsets::all(padding);
+    return box;
+}
+
+std::unique_ptr<Table> makeTable(const QList<double>& widths) {
+    auto table = std::make_unique<Table>();
+    table->columnWeights.assign(widths.begin(), widths.end());
+    table->border = TableBorder::all(Qt::black, 0.5);
+    return table;
+}
+
+TableRow dataRow(const QList<std::optional<QString>>& entries, int columns, const TextStyle& style) {
+    TableRow row;
+    for (int c = 0; c < columns; ++c)
+        row.add(cellText(c < entries.size() && entries[c] ? *entries[c] : QString(), style, 2));
+    return row;
+}
+
+ElementPtr centred(const QString& text, const TextStyle& style) {
+    return std::make_unique<Text>(text, style, TextAlign::Center);
+}
+
+}  // namespace export_pdf
+
+ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhead& letterhead, const QDateTime& now) {
+    using namespace pdf;
+    using namespace export_pdf;
+    ExportPdfBuild out;
+    if (!FontRegistry::instance().ensureDefaultFont() || !ensureQuestrial()) {
+        out.error = QStringLiteral("The PDF font could not be loaded");
+        return out;
+    }
+    const PageFormat format = model.orientation == PdfOrientation::portrait ? PageFormat::a4() : PageFormat::a4().landscape();
+    const EdgeInsets margins = EdgeInsets::all(20);
+    const int columns = int(model.headers.size());
+    const TextStyle text{.font = questrial(), .size = model.fontSize};
+
+    // A row is at least one line of text and its padding tall: a list that cannot fit even then is
+    // refused before anything is laid out.
+    const double minRowHeight = model.fontSize + 4;
+    const double pageHeight = format.height - margins.top - margins.bottom;
+    if (double(model.rows.size()) * minRowHeight > kExportPdfPageLimit * pageHeight) {
+        out.error = exportPageLimitMessage();
+        return out;
+    }
+
+    std::vector<ElementPtr> content;
+    if (!letterhead.logoPath.isEmpty()) {
+        QFile file(letterhead.logoPath);
+        if (!file.open(QIODevice::ReadOnly)) {
+            out.error = QStringLiteral("The logo could not be read: %1").arg(file.errorString());
+            return out;
+        }
+        Image::Result logo = Image::fromBytes(file.readAll(), std::nullopt, 30);
+        if (!logo.element) {
+            out.error = QStringLiteral("The logo could not be read: %1").arg(logo.error);
+            return out;
+        }
+        auto box = std::make_unique<Box>(std::move(logo.element));
+        box->height = Dimension::fixed(30);
+        box->alignment = Alignment::center();
+        content.push_back(std::move(box));
+    }
+    content.push_back(centred(letterhead.locationName, {.font = questrial(), .size = 10, .bold = true}));
+    content.push_back(centred(letterhead.address, {.font = questrial(), .size = 9}));
+    content.push_back(centred(QStringLiteral("Ph: +") + letterhead.contactNo, {.font = questrial(), .size = 9}));
+    if (!letterhead.gstin.isEmpty()) content.push_back(centred(QStringLiteral("GST/UIN:") + letterhead.gstin, {.size = 7}));
+    content.push_back(std::make_unique<Spacer>(0, 5));
+    content.push_back(centred(model.title, {}));
+    content.push_back(std::make_unique<Spacer>(0, 5));
+
+    // The rows are cut into a first table with the title row, then tables of 40 rows.
+    const auto shared = std::make_shared<const QList<QList<std::optional<QString>>>>(model.rows);
+    int start = 0;
+    bool first = true;
+    for (const int size : exportTableSizes(model.rows.size(), model.orientation)) {
+        auto table = makeTable(model.columnWidths);
+        if (first) {
+            TableRow& head = table->addRow();
+            head.decoration.fill = QColor(232, 245, 233);
+            TextStyle bold = text;
+            bold.bold = true;
+            for (const QString& h : model.headers) head.add(cellText(h, bold, 3, TextAlign::Center));
+        }
+        if (size > 0)
+            table->setRowSource(size, [shared, start, columns, text](int i) { return dataRow(shared->at(start + i), columns, text); });
+        content.push_back(std::move(table));
+        start += size;
+        first = false;
+    }
+    if (model.showTotals) {
+        auto table = makeTable(model.columnWidths);
+        table->border.top = {};
+        TableRow& row = table->addRow();
+        row.decoration.fill = QColor(255, 248, 225);
+        for (int c = 0; c < columns; ++c) row.add(cellText(c < model.footerValues.size() ? model.footerValues[c] : QString(), text, 3));
+        content.push_back(std::move(table));
+    }
+
+    const QString time = QLocale(QLocale::English).toString(now, QStringLiteral("d dddd MMMM yyyy - hh:mm AP"));
+    auto footer = [time](const PageContext& page) -> ElementPtr {
+        const TextStyle small{.font = questrial(), .size = 8};
+        auto row = std::make_unique<Row>();
+        row->mainAxis = MainAxisAlignment::SpaceBetween;
+        row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Kemora"), small)));
+        row->add(std::make_unique<Flexible>(
+            std::make_unique<Text>(QStringLiteral("Page No: %1 of %2").arg(page.index + 1).arg(page.count), small, TextAlign::Center)));
+        row->add(std::make_unique<Flexible>(std::make_unique<Text>(time, small, TextAlign::Right)));
+        return row;
+    };
+
+    out.document = std::make_unique<Document>();
+    out.document->setCompressed(false);
+    out.document->setFlow(format, margins, std::move(content), footer, kExportPdfPageLimit);
+    return out;
+}
+
+QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLetterhead letterhead) {
+    ExportPdfBuild build = buildExportPdf(model, letterhead, QDateTime::currentDateTime());
+    if (!build.document) co_return ExportPdfResult{{}, build.error};
+    const pdf::PdfResult written = co_await pdf::saveAsync(std::move(*build.document));
+    if (written.error == pdf::PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
+    if (!written.ok()) co_return ExportPdfResult{{}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
+    co_return ExportPdfResult{written.bytes, {}};
+}
+
+QCoro::Task<QString> saveExportPdf(PdfExportModel model, ExportLetterhead letterhead) {
+    const QString business = letterhead.businessName;
+    const QString title = model.title;
+    const ExportPdfResult pdf = co_await generateExportPdf(std::move(model), std::move(letterhead));
+    if (!pdf.ok()) {
+        fail(pdf.error);
+        co_return QString();
+    }
+    const QString path = exportPath(business, title, QStringLiteral(".pdf"));
+    if (path.isEmpty()) co_return QString();
+    if (const auto error = writeFile(path, pdf.bytes)) {
+        fail(*error);
+        co_return QString();
+    }
+    co_return openExportedFile(path) ? path : QString();
+}
+
+}  // namespace kemora

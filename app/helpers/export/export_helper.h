@@ -1,0 +1,124 @@
+// Exports of a data grid: Excel (xlsx), CSV and the A4 PDF report with letterhead, totals and page
+// footers. Every export reads a GridSnapshot, so it holds exactly the rows the grid shows. Files go to
+// the program's private export folder; the desktop then opens them. Failures reach the user as error
+// toasts and never leave a half-written file behind.
+#pragma once
+
+#include "app/platform/grid/grid_snapshot.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QUrl;
+
+namespace kemora::pdf {
+class Document;
+}
+
+namespace kemora {
+
+// ---- files ---------------------------------------------------------------------------------
+
+// The folder exports are written to: a folder of this user's cache that only the user can read.
+// Empty when it cannot be made.
+QString exportFolder();
+// "<business>-Reports-<title><extension>", both parts made safe as a file name; "Kemora" stands for
+// a business without a name.
+QString exportFileName(const QString& businessName, const QString& title, const QString& extension);
+
+// How an exported file is handed to the desktop (the application that opens its kind). Tests replace it.
+using ExportFileOpener = std::function<bool(const QUrl& file)>;
+void setExportFileOpener(ExportFileOpener opener);  // nullptr: the desktop's
+bool openExportedFile(const QString& path);         // false (and an error toast) when it cannot be opened
+
+// ---- Excel ---------------------------------------------------------------------------------
+
+// Writes the grid as the first sheet of a new xlsx file at `path` (replacing an existing file only
+// once the new one is complete): the shown columns' titles, one row per shown row (text as text,
+// numbers as numbers, anything else empty), five empty rows and, when `totalFields` is not empty,
+// "Total:" and the sums of the totalled columns. Gives the error's text, or nothing on success.
+// Safe on a worker thread.
+std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList& totalFields, const QString& path);
+
+// Writes the export file and opens it; every failure is an error toast. The file work runs on a
+// worker thread.
+class ExportHelper {
+public:
+    QCoro::Task<> plutoToExcel(QString title, GridSnapshot grid, QStringList totalFields, QString businessName);
+    // The CSV file of the grid (gridCsvBytes) in the export folder, opened; its path, or empty after
+    // an error toast.
+    QCoro::Task<QString> plutoToCsv(QString title, GridSnapshot grid, QString businessName);
+};
+
+// ---- CSV -----------------------------------------------------------------------------------
+
+// The titles, then one record per shown row: every field in double quotes (inner quotes doubled),
+// the text the grid shows for each cell, an empty field for a missing value; CR LF between records.
+QString gridCsv(const GridSnapshot& grid);
+// The same as UTF-8 behind a byte-order mark, so spreadsheet programs read "₹" and every script.
+QByteArray gridCsvBytes(const GridSnapshot& grid);
+
+// ---- PDF report ----------------------------------------------------------------------------
+
+enum class PdfOrientation { portrait, landscape };
+
+// Everything the PDF report needs of a grid, made by the "PDF Export Options" dialog.
+struct PdfExportModel {
+    QString title;
+    QStringList headers;
+    QList<QList<std::optional<QString>>> rows;  // no entries for the extra blank columns
+    QList<double> columnWidths;                 // flex weights, one per header
+    PdfOrientation orientation = PdfOrientation::portrait;
+    bool showTotals = false;
+    QStringList footerValues;  // one per header
+    double fontSize = 8;
+};
+
+// The head of the report's first page, from the session.
+struct ExportLetterhead {
+    QString businessName;
+    QString locationName;
+    QString address;  // building number, address lines and landmark joined by spaces
+    QString contactNo;
+    QString gstin;
+    QString logoPath;  // empty: no logo
+};
+
+inline constexpr int kExportPdfPageLimit = 20;
+inline constexpr int kExportFirstTableRowsPortrait = 35;
+inline constexpr int kExportFirstTableRowsLandscape = 33;
+inline constexpr int kExportFollowingTableRows = 40;
+
+// The sizes of the tables the rows are cut into: the first (with the title row) holds 35 rows in
+// portrait or 33 in landscape, the following ones 40 each.
+QList<int> exportTableSizes(qsizetype rows, PdfOrientation orientation);
+
+// The report as a document (a flow of at most 20 A4 pages, streams uncompressed). Gives the error
+// text instead when the font or the logo cannot be read, or when the rows plainly cannot fit in 20
+// pages. `now` is the time printed in every page footer.
+struct ExportPdfBuild {
+    std::unique_ptr<pdf::Document> document;
+    QString error;
+};
+ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhead& letterhead, const QDateTime& now);
+
+// Builds, writes (on a worker) and gives the PDF bytes, or the error text a user is shown.
+struct ExportPdfResult {
+    QByteArray bytes;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLetterhead letterhead);
+
+// Generates the report, writes "<business>-Reports-<title>.pdf" in the export folder and opens it;
+// every failure is an error toast. Gives the path, or empty.
+QCoro::Task<QString> saveExportPdf(PdfExportModel model, ExportLetterhead letterhead);
+
+// The message of a report longer than the page limit.
+QString exportPageLimitMessage();
+
+}  // namespace kemora

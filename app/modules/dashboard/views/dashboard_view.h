@@ -1,0 +1,60 @@
+// The page of "/dashboard". A user who may see the dashboard ("View Dashboard", or an
+// administrator) gets the large layout from 768 logical pixels of page width and the small one
+// below, under a loading veil while the report loads; anyone else gets the greeting card with
+// the quick-access buttons.
+#pragma once
+
+#include <QWidget>
+
+namespace kemora {
+
+class ResponsiveWidget;
+
+class DashboardView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DashboardView(QWidget* parent = nullptr);
+    ResponsiveWidget* layouts() const { return m_layouts; }
+    bool showsAccessDenied() const { return m_layouts == nullptr; }
+
+    // The greeting card shown without the permission.
+    static QWidget* getAccessDenied();
+
+private:
+    ResponsiveWidget* m_layouts = nullptr;
+};
+
+// What both layouts share: a page that scrolls down and is rebuilt, once per turn of the event loop,
+// whenever a value it reads changes (the scroll position is kept).
+class DashboardPage : public QWidget {
+    Q_OBJECT
+protected:
+    explicit DashboardPage(QWidget* parent);
+    // Subscribes and builds the first time; called by the layouts' constructors.
+    void start();
+    virtual QWidget* buildContent() = 0;
+
+private:
+    void rebuild();
+    bool m_pending = false;
+};
+
+class DashboardLargeScreenView : public DashboardPage {
+    Q_OBJECT
+public:
+    explicit DashboardLargeScreenView(QWidget* parent = nullptr);
+
+protected:
+    QWidget* buildContent() override;
+};
+
+class DashboardMobileView : public DashboardPage {
+    Q_OBJECT
+public:
+    explicit DashboardMobileView(QWidget* parent = nullptr);
+
+protected:
+    QWidget* buildContent() override;
+};
+
+}  // namespace kemora

@@ -1,0 +1,383 @@
+#include "app/platform/spreadsheet/spreadsheet_reader.h"
+
+#include "app/platform/spreadsheet/zip_reader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <freexl.h>
+
+namespace kemora {
+
+namespace {
+
+Workbook failed(const QString& message) {
+    Workbook w;
+    w.error = message;
+    return w;
+}
+
+QString rowLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("The sheet has more than %L1 rows; split it into smaller files").arg(limits.maxRows);
+}
+QString columnLimitMessage(const SpreadsheetLimits& limits) {
+    return QStringLiteral("The sheet has more than %L1 columns").arg(limits.maxColumns);
+}
+QString tooLargeMessage() { return ZipReader::tooLargeMessage(); }
+
+std::optional<QString> checkFileSize(const QString& path, const SpreadsheetLimits& limits) {
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) return QStringLiteral("The file could not be opened");
+    if (info.size() > limits.maxFileBytes) return tooLargeMessage();
+    return std::nullopt;
+}
+
+// A number when the text is plainly one (as typed in a sheet), else the text.
+QVariant numberOrText(const QString& text, bool keepText) {
+    static const QRegularExpression whole(QStringLiteral("^-?\\d{1,15}$"));
+    static const QRegularExpression decimal(QStringLiteral("^-?\\d*\\.\\d+([eE][-+]?\\d+)?$|^-?\\d+[eE][-+]?\\d+$"));
+    if (whole.match(text).hasMatch()) return QVariant(text.toLongLong());
+    if (decimal.match(text).hasMatch()) return QVariant(text.toDouble());
+    return keepText ? QVariant(text) : QVariant();
+}
+
+// ---- xlsx ----------------------------------------------------------------------------------
+
+// The parts of an xlsx package, through our own zip reader: QuaZip carries its own copy of minizip's
+// functions, which clash with the ones libxlsxwriter needs in the same process.
+class Package {
+public:
+    Package(const QString& path, const SpreadsheetLimits& limits) : m_path(path), m_limits(limits) {}
+    bool open(QString* error) {
+        QFile file(m_path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("The file could not be opened");
+            return false;
+        }
+        if (!m_zip.open(file.read(m_limits.maxFileBytes + 1), {m_limits.maxPartBytes, m_limits.maxTotalBytes})) {
+            *error = m_zip.error();
+            return false;
+        }
+        return true;
+    }
+    bool has(const QString& name) const { return m_zip.contains(name); }
+    // The part's bytes; the error when it is missing, damaged or larger than the caps.
+    std::optional<QByteArray> part(const QString& name, QString* error) {
+        auto bytes = m_zip.read(name);
+        if (!bytes) *error = m_zip.error();
+        return bytes;
+    }
+
+private:
+    QString m_path;
+    const SpreadsheetLimits& m_limits;
+    ZipReader m_zip;
+};
+
+// Reads the next token; a document type declaration (the door to entity expansion) is an error.
+bool next(QXmlStreamReader& xml, QString* error) {
+    xml.readNext();
+    if (xml.tokenType() == QXmlStreamReader::DTD) {
+        *error = QStringLiteral("The workbook holds a document type declaration and is refused");
+        return false;
+    }
+    if (xml.hasError()) {
+        *error = QStringLiteral("The workbook is damaged (%1)").arg(xml.errorString());
+        return false;
+    }
+    return !xml.atEnd();
+}
+
+// The text of a rich or plain string item (<si> or <is>): all its <t> parts.
+QString readStringItem(QXmlStreamReader& xml, QString* error) {
+    const QString end = xml.name().toString();
+    QString text;
+    while (next(xml, error)) {
+        if (xml.isStartElement() && xml.name() == u"t") text += xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"rPh") xml.skipCurrentElement();  // phonetic hints
+        else if (xml.isEndElement() && xml.name() == end) break;
+    }
+    return text;
+}
+
+// "BC12" → column 54 (from 0); -1 when it is not a reference.
+int columnOf(QStringView ref) {
+    int col = 0, letters = 0;
+    for (const QChar ch : ref) {
+        if (ch >= u'A' && ch <= u'Z') {
+            col = col * 26 + (ch.unicode() - u'A' + 1);
+            if (++letters > 3) return -1;
+        } else {
+            break;
+        }
+    }
+    return letters ? col - 1 : -1;
+}
+
+// `progress` gets the share of the sheet's bytes read, 0 to 1, now and then.
+bool readSheet(const QByteArray& bytes, const QStringList& shared, const SpreadsheetLimits& limits, Sheet& sheet, QString* error,
+               const std::function<void(double)>& progress) {
+    QXmlStreamReader xml(bytes);
+    int nextRow = 0;
+    while (next(xml, error)) {
+        if (!xml.isStartElement() || xml.name() != u"row") continue;
+        if (progress && (nextRow & 0x3FF) == 0) progress(double(xml.characterOffset()) / double(qMax<qsizetype>(bytes.size(), 1)));
+        bool ok = false;
+        const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok) - 1;
+        const int rowIndex = ok && r >= nextRow ? r : nextRow;
+        if (rowIndex >= limits.maxRows) {
+            *error = rowLimitMessage(limits);
+            return false;
+        }
+        while (sheet.rows.size() < rowIndex) sheet.rows.append(QList<SheetCell>());
+        QList<SheetCell> cells;
+        int nextCol = 0;
+        while (next(xml, error)) {
+            if (xml.isEndElement() && xml.name() == u"row") break;
+            if (!xml.isStartElement() || xml.name() != u"c") continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            const int refCol = columnOf(a.value(QLatin1String("r")));
+            const int col = refCol >= nextCol ? refCol : nextCol;
+            if (col >= limits.maxColumns) {
+                *error = columnLimitMessage(limits);
+                return false;
+            }
+            const QString type = a.value(QLatin1String("t")).toString();
+            SheetCell cell;
+            QString raw, formula, inlineText;
+            bool hasFormula = false;
+            while (next(xml, error)) {
+                if (xml.isEndElement() && xml.name() == u"c") break;
+                if (!xml.isStartElement()) continue;
+                if (xml.name() == u"v") raw = xml.readElementText();
+                else if (xml.name() == u"f") {
+                    hasFormula = true;
+                    formula = xml.readElementText();
+                } else if (xml.name() == u"is") inlineText = readStringItem(xml, error);
+            }
+            if (!error->isEmpty()) return false;
+            if (hasFormula && !formula.isEmpty()) {
+                cell.value = formula;
+                cell.isFormula = true;
+            } else if (type == u"s") {
+                bool okIndex = false;
+                const int i = raw.toInt(&okIndex);
+                if (okIndex && i >= 0 && i < shared.size()) cell.value = shared[i];
+            } else if (type == u"inlineStr") {
+                cell.value = inlineText;
+            } else if (type == u"str") {
+                cell.value = raw;
+            } else if (type == u"b") {
+                cell.value = raw == u"1" || raw == u"true";
+            } else if (type == u"e") {
+                // an error value reads as empty
+            } else if (!raw.isEmpty()) {
+                cell.value = numberOrText(raw, false);
+            }
+            while (cells.size() < col) cells.append(SheetCell());
+            cells.append(cell);
+            nextCol = col + 1;
+        }
+        if (!error->isEmpty()) return false;
+        sheet.rows.append(cells);
+        nextRow = rowIndex + 1;
+    }
+    return error->isEmpty();
+}
+
+}  // namespace
+
+Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
+    if (auto e = checkFileSize(path, limits)) return failed(*e);
+    Package pkg(path, limits);
+    QString error;
+    if (!pkg.open(&error)) return failed(error);
+
+    // Sheets in workbook order, each with its relationship id.
+    const auto workbookXml = pkg.part(QStringLiteral("xl/workbook.xml"), &error);
+    if (!workbookXml) return failed(error);
+    QList<std::pair<QString, QString>> sheetRefs;  // name, r:id
+    {
+        QXmlStreamReader xml(*workbookXml);
+        while (next(xml, &error)) {
+            if (xml.isStartElement() && xml.name() == u"sheet") {
+                const QXmlStreamAttributes a = xml.attributes();
+                QString id;
+                for (const auto& at : a)
+                    if (at.name() == u"id" && at.prefix() == u"r") id = at.value().toString();
+                sheetRefs.append({a.value(QLatin1String("name")).toString(), id});
+                if (sheetRefs.size() > limits.maxSheets) return failed(QStringLiteral("The workbook has too many sheets"));
+            }
+        }
+        if (!error.isEmpty()) return failed(error);
+    }
+    if (sheetRefs.isEmpty()) return failed(QStringLiteral("The workbook has no sheet"));
+
+    QHash<QString, QString> targets;
+    {
+        const auto rels = pkg.part(QStringLiteral("xl/_rels/workbook.xml.rels"), &error);
+        if (!rels) return failed(error);
+        QXmlStreamReader xml(*rels);
+        while (next(xml, &error))
+            if (xml.isStartElement() && xml.name() == u"Relationship")
+                targets.insert(xml.attributes().value(QLatin1String("Id")).toString(), xml.attributes().value(QLatin1String("Target")).toString());
+        if (!error.isEmpty()) return failed(error);
+    }
+
+    QStringList shared;
+    if (pkg.has(QStringLiteral("xl/sharedStrings.xml"))) {
+        const auto strings = pkg.part(QStringLiteral("xl/sharedStrings.xml"), &error);
+        if (!strings) return failed(error);
+        QXmlStreamReader xml(*strings);
+        while (next(xml, &error))
+            if (xml.isStartElement() && xml.name() == u"si") shared.append(readStringItem(xml, &error));
+        if (!error.isEmpty()) return failed(error);
+    }
+
+    Workbook book;
+    for (qsizetype i = 0; i < sheetRefs.size(); ++i) {
+        QString target = targets.value(sheetRefs[i].second);
+        if (target.isEmpty()) return failed(QStringLiteral("The workbook is incomplete (sheet \"%1\" is missing)").arg(sheetRefs[i].first));
+        target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+        if (target.contains(QStringLiteral(".."))) return failed(QStringLiteral("The workbook is damaged"));
+        const auto bytes = pkg.part(target, &error);
+        if (!bytes) return failed(error);
+        Sheet sheet{sheetRefs[i].first, {}};
+        const auto sheetProgress = [&](double done) {
+            if (progress) progress(int((double(i) + done) * 100 / double(sheetRefs.size())));
+        };
+        if (!readSheet(*bytes, shared, limits, sheet, &error, sheetProgress)) return failed(error);
+        book.sheets.append(std::move(sheet));
+        sheetProgress(1);
+    }
+    return book;
+}
+
+// ---- xls -----------------------------------------------------------------------------------
+
+Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
+    if (auto e = checkFileSize(path, limits)) return failed(*e);
+    const void* handle = nullptr;
+    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
+        if (handle) freexl_close(handle);
+        return failed(QStringLiteral("The file is not an xls workbook"));
+    }
+    struct Closer {
+        const void* h;
+        ~Closer() { freexl_close(h); }
+    } closer{handle};
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
+        return failed(QStringLiteral("The workbook has no sheet"));
+    if (count > unsigned(limits.maxSheets)) return failed(QStringLiteral("The workbook has too many sheets"));
+    Workbook book;
+    for (unsigned short s = 0; s < count; ++s) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(handle, s, &name) != FREEXL_OK || freexl_select_active_worksheet(handle, s) != FREEXL_OK)
+            return failed(QStringLiteral("The workbook is damaged"));
+        unsigned int rows = 0;
+        unsigned short cols = 0;
+        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) return failed(QStringLiteral("The workbook is damaged"));
+        if (rows > unsigned(limits.maxRows)) return failed(rowLimitMessage(limits));
+        if (cols > limits.maxColumns) return failed(columnLimitMessage(limits));
+        Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
+        for (unsigned int r = 0; r < rows; ++r) {
+            if (progress && (r & 0x3FF) == 0) progress(int((double(s) + double(r) / rows) * 100 / count));
+            QList<SheetCell> cells(cols);
+            for (unsigned short c = 0; c < cols; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(handle, r, c, &v) != FREEXL_OK) continue;
+                switch (v.type) {
+                case FREEXL_CELL_INT: cells[c].value = qint64(v.value.int_value); break;
+                case FREEXL_CELL_DOUBLE: cells[c].value = v.value.double_value; break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT:
+                case FREEXL_CELL_DATE:
+                case FREEXL_CELL_DATETIME:
+                case FREEXL_CELL_TIME: cells[c].value = QString::fromUtf8(v.value.text_value); break;
+                default: break;
+                }
+            }
+            while (!cells.isEmpty() && !cells.last().value.isValid()) cells.removeLast();
+            sheet.rows.append(cells);
+        }
+        book.sheets.append(std::move(sheet));
+        if (progress) progress(int((s + 1) * 100 / count));
+    }
+    return book;
+}
+
+// ---- csv -----------------------------------------------------------------------------------
+
+Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
+    if (auto e = checkFileSize(path, limits)) return failed(*e);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return failed(QStringLiteral("The file could not be opened"));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+
+    Sheet sheet{QStringLiteral("Sheet1"), {}};
+    QList<SheetCell> row;
+    QString field;
+    bool quoted = false, wasQuoted = false;
+    auto endField = [&]() -> bool {
+        if (row.size() >= limits.maxColumns) return false;
+        row.append({wasQuoted || !field.isEmpty() ? numberOrText(field, true) : QVariant(), false});
+        field.clear();
+        wasQuoted = false;
+        return true;
+    };
+    auto endRow = [&]() -> bool {
+        if (sheet.rows.size() >= limits.maxRows) return false;
+        sheet.rows.append(row);
+        row.clear();
+        return true;
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (progress && (i & 0xFFFF) == 0) progress(int(i * 100 / n));
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch == u'"') {
+                if (i + 1 < n && text[i + 1] == u'"') {
+                    field += u'"';
+                    ++i;
+                } else {
+                    quoted = false;
+                }
+            } else {
+                field += ch;
+            }
+        } else if (ch == u'"' && field.isEmpty()) {
+            quoted = wasQuoted = true;
+        } else if (ch == u',') {
+            if (!endField()) return failed(columnLimitMessage(limits));
+        } else if (ch == u'\r' || ch == u'\n') {
+            if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
+            if (!endField()) return failed(columnLimitMessage(limits));
+            if (!endRow()) return failed(rowLimitMessage(limits));
+        } else {
+            field += ch;
+        }
+    }
+    if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
+        if (!endField()) return failed(columnLimitMessage(limits));
+        if (!endRow()) return failed(rowLimitMessage(limits));
+    }
+    Workbook book;
+    book.sheets.append(std::move(sheet));
+    if (progress) progress(100);
+    return book;
+}
+
+Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"xlsx") return readXlsx(path, limits, progress);
+    if (suffix == u"xls") return readXls(path, limits, progress);
+    if (suffix == u"csv") return readCsv(path, limits, progress);
+    return failed(QStringLiteral("Only .xlsx, .xls and .csv files can be imported"));
+}
+
+}  // namespace kemora

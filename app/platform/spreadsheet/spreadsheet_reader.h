@@ -1,0 +1,50 @@
+// Reads spreadsheets the user imports (xlsx, xls, csv) into plain sheets of cells. Files come from
+// outside, so every size is capped: the file, each unpacked part of an xlsx package (the sizes the
+// package declares are not trusted: reading stops at the cap), the sheets, rows and columns. XML
+// with a document type declaration is refused, so no entity is ever expanded.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace kemora {
+
+struct SheetCell {
+    QVariant value;  // invalid: empty; QString, qint64 (whole numbers), double or bool
+    bool isFormula = false;  // then `value` is the formula's text
+};
+
+struct Sheet {
+    QString name;
+    QList<QList<SheetCell>> rows;  // in sheet order, empty rows kept
+};
+
+struct SpreadsheetLimits {
+    qint64 maxFileBytes = 64LL << 20;
+    qint64 maxPartBytes = 128LL << 20;   // one unpacked part of an xlsx package
+    qint64 maxTotalBytes = 256LL << 20;  // all unpacked parts together
+    int maxSheets = 64;
+    int maxRows = 200000;
+    int maxColumns = 1024;
+};
+
+struct Workbook {
+    QList<Sheet> sheets;
+    QString error;  // set when the file cannot be read; then `sheets` is empty
+    bool ok() const { return error.isEmpty(); }
+};
+
+// Called now and then with the share of the work done, 0 to 100 (on the reading thread).
+using ReadProgress = std::function<void(int percent)>;
+
+// By the file's extension (.xlsx, .xls, .csv, any case). Safe on a worker thread.
+Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
+Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
+Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
+// UTF-8 (a byte-order mark is skipped), fields separated by commas, quoted fields may hold commas,
+// quotes (doubled) and line breaks. Texts that are plainly numbers become numbers. One sheet, "Sheet1".
+Workbook readCsv(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
+
+}  // namespace kemora

@@ -1,0 +1,160 @@
+// The Excel and CSV exports of a grid, read back by exceljs (tests/peers) and by hand.
+#include "app/helpers/export/export_helper.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/helpers/export/export_fixture.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QDir>
+#include <QJsonObject>
+#include <QTest>
+#include <QUrl>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_grid_excel_csv {
+
+using namespace kemora;
+
+class TestGridExcelCsv : public QObject {
+    Q_OBJECT
+
+    QJsonArray readBack(const QString& path) {
+        test::ExcelJsPeer peer;
+        if (!peer.available()) return {};
+        return peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
+    }
+    static QJsonValue cell(const QJsonArray& rows, int r, int c) {
+        const QJsonValue v = rows.at(r).toArray().at(c);
+        return v.isObject() ? v.toObject().value(QStringLiteral("value")) : QJsonValue();
+    }
+
+private Q_SLOTS:
+    void excelLayout_data() {
+        QTest::addColumn<QList<GridFilter>>("filters");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("all rows") << QList<GridFilter>{} << 3;
+        QTest::newRow("filter keeps one") << QList<GridFilter>{{QStringLiteral("name"), GridFilterType::contains, QStringLiteral("line")}} << 1;
+        QTest::newRow("filter keeps none") << QList<GridFilter>{{QStringLiteral("name"), GridFilterType::equals, QStringLiteral("nobody")}} << 0;
+    }
+    void excelLayout() {
+        QFETCH(QList<GridFilter>, filters);
+        QFETCH(int, rows);
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QString path = env.filePath(QStringLiteral("grid.xlsx"));
+        const GridSnapshot grid = test::shown(filters);
+        QCOMPARE(writeGridXlsx(grid, {QStringLiteral("qty"), QStringLiteral("amount"), QStringLiteral("secret")}, path), std::nullopt);
+        const QJsonArray sheet = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
+
+        // Titles of the shown columns in display order: the hidden one left out, "Amount" moved.
+        QCOMPARE(sheet.at(0).toArray().size(), 5);
+        const QStringList titles{QStringLiteral("Name"), QStringLiteral("Amount"), QStringLiteral("Qty"), QStringLiteral("Paid"), QStringLiteral("Date")};
+        for (int c = 0; c < titles.size(); ++c) QCOMPARE(cell(sheet, 0, c).toString(), titles[c]);
+        // Data rows, five blank rows, the totals row.
+        QCOMPARE(sheet.size(), 1 + rows + 5 + 1);
+        for (int r = 1 + rows; r < 1 + rows + 5; ++r) QVERIFY(sheet.at(r).toArray().isEmpty());
+        const int total = rows + 6;
+        QCOMPARE(cell(sheet, total, 0).toString(), QStringLiteral("Total:"));
+        double amount = 0, qty = 0;
+        for (const GridRow& row : grid.rows) {
+            amount += row.cells[3].toDouble();
+            qty += row.cells[2].toDouble();
+        }
+        QCOMPARE(cell(sheet, total, 1).toDouble(), amount);
+        QCOMPARE(cell(sheet, total, 2).toDouble(), qty);
+        QCOMPARE(sheet.at(total).toArray().size(), 3);  // the hidden column is not totalled
+        if (rows == 3) {
+            QCOMPARE(cell(sheet, 1, 0).toString(), QStringLiteral("Anil, \"AK\" Kumar"));
+            QCOMPARE(sheet.at(1).toArray().at(1).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("number"));
+            QCOMPARE(cell(sheet, 1, 1).toDouble(), 1234.5);  // the raw value, not the formatter's text
+            QCOMPARE(cell(sheet, 1, 2).toDouble(), 3.0);
+            QVERIFY(cell(sheet, 1, 3).isNull());  // a flag leaves the cell empty
+            QVERIFY(cell(sheet, 1, 4).isNull());  // so does a date
+            QVERIFY(cell(sheet, 3, 1).isNull());  // no value
+            QCOMPARE(cell(sheet, 3, 0).toString(), QStringLiteral("ബിജു"));
+        }
+    }
+
+    void excelWithoutTotalsOrRows() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QString path = env.filePath(QStringLiteral("empty.xlsx"));
+        GridSnapshot grid = test::shown();
+        grid.rows.clear();
+        QCOMPARE(writeGridXlsx(grid, {}, path), std::nullopt);
+        const QJsonArray sheet = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
+        QCOMPARE(sheet.size(), 1);
+        QCOMPARE(cell(sheet, 0, 0).toString(), QStringLiteral("Name"));
+        // With totals asked: "Total:" in row 7, zeros.
+        QCOMPARE(writeGridXlsx(grid, {QStringLiteral("qty")}, path), std::nullopt);
+        const QJsonArray withTotals = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
+        QCOMPARE(withTotals.size(), 7);
+        QCOMPARE(cell(withTotals, 6, 0).toString(), QStringLiteral("Total:"));
+        QCOMPARE(cell(withTotals, 6, 2).toDouble(), 0.0);
+    }
+
+    // A text in a totalled column: an error toast, and no file at all (not even a stale one replaced).
+    void excelNonNumberTotalFails() {
+        test::TempEnv env;
+        test::ToastRecorder toasts;
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
+        GridSnapshot grid = test::shown();
+        ExportHelper helper;
+        test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("name")}, QStringLiteral("Shop: A")));
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("The column \"Name\" cannot be totalled: row 1 does not hold a number")});
+        QCOMPARE(toasts.toasts.first().type, AlertType::error);
+        QVERIFY(opened.isEmpty());
+        QVERIFY(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
+
+        // The same export with a good total is written under a safe name and opened.
+        toasts.clear();
+        test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("qty")}, QStringLiteral("Shop: A")));
+        QVERIFY2(toasts.messages().isEmpty(), qPrintable(toasts.messages().join(u'|')));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx"));
+        QCOMPARE(QDir(exportFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx")});
+        setExportFileOpener(nullptr);
+    }
+
+    void fileNames_data() {
+        QTest::addColumn<QString>("business");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << QStringLiteral("Shop") << QStringLiteral("Sales") << QStringLiteral("Shop-Reports-Sales.xlsx");
+        QTest::newRow("no business") << QString() << QStringLiteral("Sales") << QStringLiteral("Kemora-Reports-Sales.xlsx");
+        QTest::newRow("path parts") << QStringLiteral("../../etc") << QStringLiteral("a\\b:c*?\"<>|") << QStringLiteral(".._.._etc-Reports-a_b_c______.xlsx");
+    }
+    void fileNames() {
+        QFETCH(QString, business);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(exportFileName(business, title, QStringLiteral(".xlsx")), name);
+    }
+
+    void csvTable() {
+        const GridSnapshot grid = test::shown();
+        const QString expected = QStringLiteral(
+            "\"Name\",\"Amount\",\"Qty\",\"Paid\",\"Date\"\r\n"
+            "\"Anil, \"\"AK\"\" Kumar\",\"₹ 1,234.5\",\"3\",\"true\",\"01-03-2024\"\r\n"
+            "\"Line\nbreak\",\"₹ 0.25\",\"2\",\"\",\"\"\r\n"
+            "\"ബിജു\",\"\",\"7\",\"\",\"\"");
+        QCOMPARE(gridCsv(grid), expected);
+        const QByteArray bytes = gridCsvBytes(grid);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Name\""));
+        QVERIFY(!bytes.contains("null"));
+        QVERIFY(!bytes.endsWith("\r\n"));
+        // No rows: the titles alone.
+        GridSnapshot empty = grid;
+        empty.rows.clear();
+        QCOMPARE(gridCsv(empty), QStringLiteral("\"Name\",\"Amount\",\"Qty\",\"Paid\",\"Date\""));
+    }
+};
+
+KEMORA_TEST_MAIN(TestGridExcelCsv)
+}  // namespace tst_grid_excel_csv
+#include "tst_grid_excel_csv.moc"

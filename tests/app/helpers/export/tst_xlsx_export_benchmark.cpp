@@ -1,0 +1,107 @@
+// The xlsx export of a long grid against libxlsxwriter fed the same cells directly, in the same run:
+// the grid's way to the cells (snapshot, values, UTF-8) may cost at most 30 % on top.
+#include "app/helpers/export/export_helper.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <string>
+#include <vector>
+#include <xlsxwriter.h>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_xlsx_export_benchmark {
+
+using namespace kemora;
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kColumns = 10;
+
+// Even columns text, odd columns numbers.
+GridSnapshot bigGrid() {
+    QList<GridColumn> columns;
+    for (int c = 0; c < kColumns; ++c)
+        columns.append({.key = QStringLiteral("c%1").arg(c), .title = QStringLiteral("Column %1").arg(c),
+                        .kind = c % 2 ? GridColumnKind::number : GridColumnKind::text, .width = {100}});
+    GridSnapshot s = GridSnapshot::fromColumns(columns);
+    s.rows.reserve(kRows);
+    for (int r = 0; r < kRows; ++r) {
+        GridRow row{QString::number(r), {}};
+        row.cells.reserve(kColumns);
+        for (int c = 0; c < kColumns; ++c)
+            row.cells.append(c % 2 ? QVariant(r * 1.25 + c) : QVariant(QStringLiteral("Item %1-%2").arg(r).arg(c)));
+        row.cells.detach();
+        s.rows.append(std::move(row));
+    }
+    return s;
+}
+
+// The same cells written straight through libxlsxwriter, in the same mode, from plain C++ data.
+qint64 writeDirect(const std::vector<std::string>& texts, const std::vector<double>& numbers, const QString& path) {
+    QElapsedTimer timer;
+    timer.start();
+    const QByteArray name = QFile::encodeName(path);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(name.constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    for (int c = 0; c < kColumns; ++c)
+        worksheet_write_string(sheet, 0, lxw_col_t(c), QStringLiteral("Column %1").arg(c).toUtf8().constData(), nullptr);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const size_t i = size_t(r) * kColumns + size_t(c);
+            if (c % 2) worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), numbers[i], nullptr);
+            else worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), texts[i].c_str(), nullptr);
+        }
+    if (workbook_close(book) != LXW_NO_ERROR) return -1;
+    return timer.elapsed();
+}
+
+}  // namespace
+
+class TestXlsxExportBenchmark : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void gridAgainstDirectWrites() {
+        test::TempEnv env;
+        const GridSnapshot grid = bigGrid();
+        std::vector<std::string> texts(size_t(kRows) * kColumns);
+        std::vector<double> numbers(size_t(kRows) * kColumns);
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const QVariant& v = grid.rows[r].cells[c];
+                if (c % 2) numbers[size_t(r) * kColumns + c] = v.toDouble();
+                else texts[size_t(r) * kColumns + c] = v.toString().toStdString();
+            }
+
+        // Alternating runs, best of each, so that a passing load on the machine hits both alike.
+        qint64 bestExport = std::numeric_limits<qint64>::max(), bestDirect = bestExport;
+        for (int round = 0; round < 3; ++round) {
+            const QString direct = env.filePath(QStringLiteral("direct%1.xlsx").arg(round));
+            const qint64 d = writeDirect(texts, numbers, direct);
+            QVERIFY(d >= 0);
+            bestDirect = std::min(bestDirect, d);
+
+            const QString exported = env.filePath(QStringLiteral("export%1.xlsx").arg(round));
+            QElapsedTimer timer;
+            timer.start();
+            QCOMPARE(writeGridXlsx(grid, {}, exported), std::nullopt);
+            bestExport = std::min(bestExport, timer.elapsed());
+            // The same cells: the packages differ only by their time stamps.
+            QVERIFY(qAbs(QFileInfo(exported).size() - QFileInfo(direct).size()) < 1024);
+            QFile::remove(direct);
+            QFile::remove(exported);
+        }
+        const double ratio = double(bestExport) / double(std::max<qint64>(bestDirect, 1));
+        qInfo("xlsx of %d x %d: export %lld ms, libxlsxwriter directly %lld ms, ratio %.2f", kRows, kColumns, bestExport, bestDirect, ratio);
+        QVERIFY2(ratio <= 1.3, qPrintable(QStringLiteral("export %1 ms against %2 ms").arg(bestExport).arg(bestDirect)));
+    }
+};
+
+KEMORA_TEST_MAIN(TestXlsxExportBenchmark)
+}  // namespace tst_xlsx_export_benchmark
+#include "tst_xlsx_export_benchmark.moc"

@@ -1,0 +1,287 @@
+// The live channel service against the real socket.io server (node on loopback): the token in the
+// handshake, the two server events, the boards' three client events, long-polling only, the
+// back-off when the server dies and comes back, giving up after ten attempts, sign-out, a reopen,
+// and a thousand mangled frames.
+#include "app/helpers/notification_helper.h"
+#include "app/helpers/socket_service.h"
+#include "app/helpers/streamHandlers/ui/collection_change_handler.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/orders/controllers/orders_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/timing.h"
+#include "tests/support/socketio_peer.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_socket_service {
+
+using namespace kemora;
+using kemora::test::PeerServer;
+using kemora::test::waitUntil;
+
+namespace {
+
+const QString kSecret = QStringLiteral("tok+/=&?é 42");
+
+struct Shown {
+    QString id, title, body;
+};
+
+class NotifierRecorder : public DesktopNotifier {
+public:
+    NotifierRecorder() { setDesktopNotifier(this); }
+    ~NotifierRecorder() override { setDesktopNotifier(nullptr); }
+    bool setUp(const QString&) override { return true; }
+    bool isAllowed() const override { return true; }
+    void requestPermission() override {}
+    void show(const QString& id, const QString& title, const QString& body) override { shown.append({id, title, body}); }
+    QList<Shown> shown;
+};
+
+QStringList g_log;
+QtMessageHandler g_previous = nullptr;
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    g_log.append(message);
+    if (type != QtDebugMsg && g_previous) g_previous(type, context, message);
+}
+
+void serverEmit(const QString& event, const QJsonValue& payload) {
+    QVERIFY(SocketService::client());
+    SocketService::client()->emitEvent(QStringLiteral("serverEmit"), {event, payload});
+}
+
+QJsonObject order(const char* id, const char* table) {
+    return QJsonObject{{"_id", id}, {"orderNo", QStringLiteral("ORD-%1").arg(id)},
+                       {"table", QJsonArray{QJsonObject{{"_id", table}, {"name", "T"}}}}};
+}
+
+}  // namespace
+
+#define START(server, ...)                                             \
+    do {                                                               \
+        if (!(server).start(__VA_ARGS__)) QFAIL(qPrintable((server).error())); \
+    } while (false)
+
+class TestSocketService : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        g_previous = qInstallMessageHandler(capture);
+        SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
+    }
+    void cleanupTestCase() {
+        qInstallMessageHandler(g_previous);
+        for (const QString& line : g_log)
+            if (!line.startsWith(QLatin1String("server said:")))  // the peer's own report, not ours
+            QVERIFY2(!line.contains(QStringLiteral("tok+")) && !line.contains(QStringLiteral("token=")), qPrintable(line));
+    }
+    void init() { timing::setScale(0.01); }
+    void cleanup() {
+        SocketService::closeSocket();
+        Registry::instance().reset();
+        installation::reset();
+        timing::setScale(1);
+    }
+
+    void eventsBothWays_data() {
+        QTest::addColumn<QString>("serverTransports");
+        QTest::addColumn<QString>("transport");
+        QTest::newRow("websocket") << "websocket,polling" << "websocket";
+        QTest::newRow("long-polling only") << "polling" << "polling";
+    }
+    void eventsBothWays() {
+        QFETCH(QString, serverTransports);
+        QFETCH(QString, transport);
+        PeerServer server({QStringLiteral("--transports=") + serverTransports});
+        START(server);
+        installation::setSocketUrl(server.url().toString());
+        NotifierRecorder notes;
+        test::ToastRecorder toasts;
+
+        SocketService::initializeSocket(kSecret);
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT ") + transport));
+        QVERIFY(server.waitFor(QStringLiteral("HANDSHAKE")));
+        const QString handshake = server.lines.filter(QStringLiteral("HANDSHAKE")).first();
+        QCOMPARE(handshake, QString(QStringLiteral("HANDSHAKE \"Bearer ") + kSecret + QStringLiteral("\"")));
+        QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
+        QCOMPARE(SocketService::client()->transportName(), transport);
+
+        // A notification; one without text shows nothing.
+        serverEmit(QStringLiteral("newNotification"), QJsonObject{{"title", "A"}, {"body", "B"}});
+        serverEmit(QStringLiteral("newNotification"), QJsonObject{{"title", 7}});
+        serverEmit(QStringLiteral("newNotification"), QJsonObject{{"title", "C"}, {"body", "D"}});
+        QVERIFY(waitUntil([&] { return notes.shown.size() >= 2; }));
+        QCOMPARE(notes.shown.size(), 2);
+        QCOMPARE(notes.shown.at(0).id, QStringLiteral("Kemora"));
+        QCOMPARE(notes.shown.at(0).title, QStringLiteral("A"));
+        QCOMPARE(notes.shown.at(0).body, QStringLiteral("B"));
+
+        // A product change toasts nothing; an order change is toasted and lands first in the list.
+        serverEmit(QStringLiteral("onDocumentUpdated"),
+                   QJsonObject{{"collection", "products"}, {"type", "update"}, {"doc", QJsonObject{{"_id", "p1"}}}});
+        serverEmit(QStringLiteral("onDocumentUpdated"),
+                   QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", order("o1", "t1")}});
+        QVERIFY(waitUntil([&] { return !toasts.toasts.isEmpty(); }));
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Order Updated")});
+        QCOMPARE(toasts.sounds, 1);
+        auto* orders = Registry::instance().find<OrdersController>();
+        QVERIFY(orders);
+        QCOMPARE(orders->orders.size(), 1);
+        QCOMPARE(orders->orders.at(0).orderNo.value_or(QString()), QStringLiteral("ORD-o1"));
+
+        // The boards' three events, each with an acknowledgement request.
+        SocketService::emitWithAck(QStringLiteral("onStageItemIndexUpdated"),
+                                   {{"id", "lead1"}, {"oldIndex", 0}, {"newIndex", 2}});
+        SocketService::emitWithAck(QStringLiteral("onTaskStageItemIndexUpdated"),
+                                   {{"parentStageId", "s1"}, {"itemId", "i1"}, {"oldIndex", 1}, {"newIndex", 0}});
+        SocketService::emitWithAck(QStringLiteral("onTaskStageItemParentUpdated"),
+                                   {{"itemId", "i1"}, {"oldStageId", "s1"}, {"newStageId", "s2"}});
+        QVERIFY(server.waitFor(QStringLiteral("EVENT onTaskStageItemParentUpdated")));
+        QVERIFY(server.lines.contains(
+            QStringLiteral(R"(EVENT onStageItemIndexUpdated ack [{"id":"lead1","newIndex":2,"oldIndex":0}])")));
+        QVERIFY(server.lines.contains(QStringLiteral(
+            R"(EVENT onTaskStageItemIndexUpdated ack [{"itemId":"i1","newIndex":0,"oldIndex":1,"parentStageId":"s1"}])")));
+        QVERIFY(server.lines.contains(QStringLiteral(
+            R"(EVENT onTaskStageItemParentUpdated ack [{"itemId":"i1","newStageId":"s2","oldStageId":"s1"}])")));
+    }
+
+    // The server dies, the service waits 1, 2, 4 … s (scaled) between attempts; the server comes
+    // back on the same port and the next attempt connects and resets the count.
+    void reconnectsWithBackoffAfterRestart() {
+        PeerServer server({});
+        START(server);
+        const quint16 port = server.port();
+        installation::setSocketUrl(server.url().toString());
+        SocketService::initializeSocket(kSecret);
+        QVERIFY(waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }));
+        QSignalSpy scheduled(&SocketService::instance(), &SocketService::reconnectScheduled);
+
+        server.stop();
+        QVERIFY(waitUntil([&] { return scheduled.size() >= 4; }));
+        START(server, port);
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT"), 1, 15000));
+        QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
+        QCOMPARE(SocketService::instance().reconnectAttempts(), 0);
+        QVERIFY(!SocketService::instance().isReconnecting());
+        for (int i = 0; i < scheduled.size(); ++i) {
+            QCOMPARE(scheduled.at(i).at(0).toInt(), i + 1);
+            QCOMPARE(scheduled.at(i).at(1).toInt(), timing::scaled(SocketService::reconnectDelayMs(i)));
+        }
+    }
+
+    void givesUpAfterTenAttempts() {
+        PeerServer server({});
+        START(server);
+        installation::setSocketUrl(server.url().toString());
+        SocketService::initializeSocket(kSecret);
+        QVERIFY(waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }));
+        QSignalSpy scheduled(&SocketService::instance(), &SocketService::reconnectScheduled);
+        QSignalSpy gaveUp(&SocketService::instance(), &SocketService::reconnectGaveUp);
+        g_log.clear();
+        server.stop();
+        QVERIFY(waitUntil([&] { return gaveUp.size() == 1; }, 20000));
+        QTest::qWait(100);
+        QCOMPARE(scheduled.size(), 10);
+        QCOMPARE(gaveUp.size(), 1);
+        QList<int> delays;
+        for (const QList<QVariant>& s : scheduled) delays << s.at(1).toInt();
+        QCOMPARE(delays, (QList<int>{10, 20, 40, 80, 160, 320, 600, 600, 600, 600}));
+        QVERIFY(g_log.contains(QStringLiteral("Maximum reconnect attempts reached.")));
+    }
+
+    void nominalDelays() {
+        QList<int> seconds;
+        for (int n = 0; n < 10; ++n) seconds << SocketService::reconnectDelayMs(n) / 1000;
+        QCOMPARE(seconds, (QList<int>{1, 2, 4, 8, 16, 32, 60, 60, 60, 60}));
+    }
+
+    // Sign-out closes the channel (the server sees the client leave); a new sign-in opens a fresh
+    // one whose back-off starts again.
+    void signOutAndReopen() {
+        PeerServer server({});
+        START(server);
+        installation::setSocketUrl(server.url().toString());
+        SocketService::initializeSocket(kSecret);
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT")));
+        QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
+        SocketService::initializeSocket(QStringLiteral("second"));
+        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
+        QVERIFY(server.waitFor(QStringLiteral("CONNECT"), 2));
+        QCOMPARE(server.lines.filter(QStringLiteral("HANDSHAKE")).last(), QStringLiteral("HANDSHAKE \"Bearer second\""));
+        QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
+
+        UserstateController session;
+        session.clearSession();
+        QVERIFY(!SocketService::client());
+        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
+        QTest::qWait(200);
+        QCOMPARE(server.count(QStringLiteral("CONNECT")), 2);  // nothing reconnects after sign-out
+    }
+
+    // A thousand frames cut, spliced and bit-flipped from the parser corpus and from our own events;
+    // afterwards the service still delivers a notification (reconnecting first if a frame closed it).
+    void survivesMangledFrames() {
+        const QDir corpus(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/engine_io"));
+        QStringList seeds;
+        for (const QFileInfo& f : corpus.entryInfoList(QDir::Files)) {
+            QFile file(f.absoluteFilePath());
+            if (file.open(QIODevice::ReadOnly)) seeds << QString::fromUtf8(file.readAll());
+        }
+        QVERIFY(seeds.size() > 20);
+        seeds << QStringLiteral(R"(42["newNotification",{"title":"x","body":"y"}])")
+              << QStringLiteral(R"(42["onDocumentUpdated",{"collection":"orders","type":"new","doc":{"_id":"1","table":[{"_id":"t"}]}}])");
+        QTemporaryDir dir;
+        QRandomGenerator random(20261217);
+        for (int i = 0; i < 1000; ++i) {
+            QString frame = seeds.at(random.bounded(qsizetype(seeds.size())));
+            switch (random.bounded(4)) {
+            case 0: frame.truncate(random.bounded(frame.size() + 1)); break;
+            case 1: if (!frame.isEmpty()) frame[random.bounded(frame.size())] = QChar(random.bounded(32, 127)); break;
+            case 2: frame.insert(random.bounded(frame.size() + 1), seeds.at(random.bounded(qsizetype(seeds.size())))); break;
+            default: frame = QStringLiteral("42") + frame.mid(random.bounded(frame.size() + 1)); break;
+            }
+            QFile out(dir.filePath(QStringLiteral("bad_%1").arg(i, 4, 10, QLatin1Char('0'))));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(frame.toUtf8());
+        }
+        // Only the first connection is fed the frames: one of them may close the session, and the
+        // service must then come back on a clean one.
+        PeerServer server({QStringLiteral("--garbage-dir=") + dir.path(), QStringLiteral("--garbage-once")});
+        START(server);
+        installation::setSocketUrl(server.url().toString());
+        NotifierRecorder notes;
+        test::ToastRecorder toasts;
+        SocketService::initializeSocket(kSecret);
+        QVERIFY(server.waitFor(QStringLiteral("GARBAGE")));
+        QTest::qWait(300);
+        auto arrived = [&] {
+            return std::any_of(notes.shown.begin(), notes.shown.end(), [](const Shown& s) { return s.title == "still"; });
+        };
+        // Asked again while it does not come: a frame may drop the session the request went out on.
+        for (int round = 0; round < 10 && !arrived(); ++round) {
+            QVERIFY(waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }, 15000));
+            serverEmit(QStringLiteral("newNotification"), QJsonObject{{"title", "still"}, {"body", "here"}});
+            waitUntil(arrived, 2000);
+        }
+        QVERIFY(arrived());
+        QVERIFY(SocketService::instance().reconnectAttempts() < SocketService::maxReconnectAttempts);
+    }
+};
+
+KEMORA_TEST_MAIN(TestSocketService)
+}  // namespace tst_socket_service
+#include "tst_socket_service.moc"

@@ -1,0 +1,203 @@
+// The dashboard page in a real offscreen window, fed by the stand-in's demo report over loopback:
+// the layouts by width, the figures, the chart (shown from the report even with no recent sales),
+// the pie, the greeting page without the permission; screens saved at 1366 × 768 and 700 × 900.
+#include "app/modules/dashboard/bindings/dashboard_binding.h"
+#include "app/modules/dashboard/views/dashboard_view.h"
+#include "app/modules/dashboard/widgets/dashboard_widgets.h"
+#include "app/modules/dashboard/widgets/pie_chart.h"
+#include "app/modules/dashboard/widgets/sales_graph_2.h"
+#include "app/modules/dashboard/widgets/carosal_slider.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/widgets/responsive_widget.h"
+#include "tests/standin/demo_dashboard.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QCategoryAxis>
+#include <QValueAxis>
+#include <QChart>
+#include <QChartView>
+#include <QDir>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QScrollArea>
+#include <QTest>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_dashboard_screen {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+QStringList labelTexts(const QWidget* root) {
+    QStringList out;
+    for (const QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisibleTo(const_cast<QWidget*>(root))) out << l->text();
+    return out;
+}
+
+}  // namespace
+
+class TestDashboardScreen : public QObject {
+    Q_OBJECT
+
+    test::TestServer* m_server = nullptr;
+    UserstateController* m_session = nullptr;
+
+    void signIn(bool admin) {
+        UserModel user;
+        user.name = QStringLiteral("Meera");
+        user.admin = admin;
+        m_session->user.set(user);
+        BusinessModel business;
+        business.name = QStringLiteral("Demo Traders");
+        m_session->business.set(business);
+        LocationModel location;
+        location.id = QStringLiteral("l-kochi");
+        m_session->selectedLocation.set(location);
+    }
+
+    void save(QWidget& window, const QString& name) {
+        const QString file = QDir(test::screenshotDir()).filePath(name);
+        QVERIFY(window.grab().save(file));
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_server = new test::TestServer;
+        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 17), QTime(11, 0)); });
+        m_server->on("/api/v1/app/dashboard/report", [](const test::RecordedRequest& r) {
+            return ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", standin::demoDashboardReport(r.query.queryItemValue("location"), QDate(2026, 12, 17))}});
+        });
+        m_server->on("/api/v1/accounts/search/v2",
+                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", standin::demoPaymentAccounts()}}));
+        m_session = Registry::instance().putPermanent<UserstateController>();
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        installation::reset();
+        timing::setNowOverride({});
+        delete m_server;
+    }
+
+    void layoutsAndFigures_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("1366 x 768") << 1366 << 768 << "DashboardLargeScreenView" << "dashboard_1366x768.png";
+        QTest::newRow("768 wide is large") << 768 << 700 << "DashboardLargeScreenView" << "";
+        QTest::newRow("767 wide is small") << 767 << 700 << "DashboardMobileView" << "";
+        QTest::newRow("small 420 x 900") << 420 << 900 << "DashboardMobileView" << "dashboard_420x900.png";
+    }
+    void layoutsAndFigures() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, layout);
+        QFETCH(QString, shot);
+        signIn(true);
+        DashboardBinding::dependencies();
+        Registry::instance().putPermanent<AccountsController>();
+        auto* c = Registry::instance().find<DashboardController>();
+        QWidget window;
+        window.resize(width, height);
+        auto* view = new DashboardView(&window);
+        view->resize(width, height);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!view->showsAccessDenied());
+        QCOMPARE(view->layouts()->currentView()->objectName(), layout);
+
+        test::await(c->getDashboardData());
+        auto* accounts = Registry::instance().find<AccountsController>();
+        QVERIFY(test::waitUntil([&] { return accounts->paymentAccounts.size() == 3; }));
+        QTest::qWait(400);  // the rebuild and the chart animation (150 ms)
+
+        const QStringList texts = labelTexts(view);
+        QVERIFY2(texts.contains("₹ 2645.00") || texts.contains("₹2645.00"), qPrintable(texts.join(" | ")));
+        QVERIFY(texts.contains("1825.00"));             // total cash collected
+        QVERIFY(texts.contains("Beena Joseph"));        // the best customer
+        QVERIFY(texts.contains("5240.50"));             // her badge
+        QVERIFY(texts.contains("N/A") == false);
+        // The chart shows from the report although no sales list was ever loaded.
+        QVERIFY(!texts.contains("No sales data available"));
+        auto* graph = view->findChild<SalesLineGraph*>();
+        QVERIFY(graph && graph->chartView());
+        auto* yAxis = qobject_cast<QCategoryAxis*>(graph->chartView()->chart()->axes(Qt::Vertical).first());
+        QVERIFY(yAxis);
+        QCOMPARE(yAxis->max(), 4120.75);
+        QCOMPARE(yAxis->categoriesLabels(),
+                 (QStringList{"₹0", "₹687", "₹1374", "₹2060", "₹2747", "₹3434", "₹4121"}));
+        auto* xAxis = qobject_cast<QCategoryAxis*>(graph->chartView()->chart()->axes(Qt::Horizontal).first());
+        QCOMPARE(xAxis->categoriesLabels(), (QStringList{"11-12", "12-12", "13-12", "14-12", "15-12", "16-12", "17-12"}));
+        auto* pie = view->findChild<PieChartDashboard*>();
+        QVERIFY(pie && pie->series());
+        QCOMPARE(pie->series()->slices().first()->label(), QStringLiteral("52.17%"));
+        if (layout == QLatin1String("DashboardMobileView")) {
+            QVERIFY(texts.contains("19650.25"));  // cash balance summed from the payment accounts
+            QVERIFY(view->findChild<BusinessStaticsBanner*>());
+            QVERIFY(!texts.contains("Recent Sales"));  // no sales list yet
+        } else {
+            QVERIFY(texts.contains("18450.25"));  // from the report
+            QVERIFY(texts.contains("Recent Sales"));
+        }
+        if (!shot.isEmpty()) {
+            save(window, shot);
+            // The whole page, below the fold too.
+            auto* page = view->layouts()->currentView()->findChild<QScrollArea*>();
+            QVERIFY(page && page->widget());
+            QVERIFY(page->widget()->grab().save(QDir(test::screenshotDir()).filePath(QString(shot).replace(".png", "_page.png"))));
+        }
+    }
+
+    void greetingWithoutPermission() {
+        signIn(false);
+        DashboardBinding::dependencies();
+        QWidget window;
+        window.resize(1366, 768);
+        auto* view = new DashboardView(&window);
+        view->resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(view->showsAccessDenied());
+        const QStringList texts = labelTexts(view);
+        QVERIFY(texts.contains("Meera"));
+        QVERIFY(texts.contains("Welcome Back To Demo Traders"));
+        QCOMPARE(view->findChildren<QuickAccessButton*>().size(), 10);
+        save(window, "dashboard_greeting_1366x768.png");
+    }
+
+    void labels_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("0") << 0.0 << "₹0";
+        QTest::newRow("a sixth of 1000") << 1000.0 / 6 << "₹167";
+        QTest::newRow("half up") << 332.5 << "₹333";
+        QTest::newRow("3000") << 3000.0 << "₹3000";
+    }
+    void labels() {
+        QFETCH(double, value);
+        QFETCH(QString, left);
+        QCOMPARE(SalesLineGraph::leftTitleWidgets(value), left);
+        const QList<QJsonObject> days{{{"date", "2026-12-11"}}, {{"date", "2026-12-12"}}, {{"date", "bad"}}};
+        QCOMPARE(SalesLineGraph::bottomTitleWidgets(days, 1), QStringLiteral("11-12"));
+        QCOMPARE(SalesLineGraph::bottomTitleWidgets(days, 9), QString());  // past the end: the last day, unreadable
+        QCOMPARE(SalesLineGraph::bottomTitleWidgets(days.mid(0, 2), 9), QStringLiteral("12-12"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestDashboardScreen)
+}  // namespace tst_dashboard_screen
+#include "tst_dashboard_screen.moc"

@@ -1,0 +1,25 @@
+// Reads an xlsx file with exceljs and prints its sheets as JSON: for each sheet its name and rows,
+// each row a list of cells {type, value} by column from 1 (null for an empty cell).
+const ExcelJS = require('exceljs');
+(async () => {
+  const book = new ExcelJS.Workbook();
+  await book.xlsx.readFile(process.argv[2]);
+  const out = [];
+  book.eachSheet((sheet) => {
+    const rows = [];
+    for (let r = 1; r <= sheet.rowCount; r++) {
+      const row = sheet.getRow(r);
+      const cells = [];
+      for (let c = 1; c <= sheet.columnCount; c++) {
+        const cell = row.getCell(c);
+        if (cell.value === null || cell.value === undefined) { cells.push(null); continue; }
+        const type = typeof cell.value;
+        cells.push({ type, value: type === 'object' ? JSON.stringify(cell.value) : cell.value });
+      }
+      while (cells.length && cells[cells.length - 1] === null) cells.pop();
+      rows.push(cells);
+    }
+    out.push({ name: sheet.name, rows });
+  });
+  process.stdout.write(JSON.stringify(out));
+})().catch((e) => { process.stderr.write(String(e)); process.exit(1); });
