@@ -63,4 +63,9 @@ function(kemora_unity target)
   target_sources(${target} PRIVATE ${batch_files})
   # The batch files include the sources by their path from the source folder.
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}")
+  # GCC takes every file but the batch file for a header, and warns when a type there (a coroutine
+  # frame, say) uses the anonymous namespace: right for headers, wrong for the sources of a batch.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()

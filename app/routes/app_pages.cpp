@@ -7,6 +7,12 @@
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/home/bindings/home_binding.h"
+#include "app/modules/layout/bindings/layout_binding.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/more/bindings/more_binding.h"
+#include "app/modules/more/views/more_view.h"
+#include "app/modules/search/bindings/search_binding.h"
+#include "app/modules/search/views/search_view.h"
 #include "app/modules/home/views/home_view.h"
 #include "app/modules/splash_screen/bindings/splash_screen_binding.h"
 #include "app/modules/splash_screen/views/splash_screen_view.h"
@@ -272,9 +278,18 @@ void attachScreen(RouteEntry& entry) {
     } else if (entry.name == QLatin1String("/splash-screen")) {
         entry.bind = &SplashScreenBinding::dependencies;
         entry.page = [] { return new SplashScreenView; };
+    } else if (entry.name == QLatin1String("/layout")) {
+        entry.bind = &LayoutBinding::dependencies;
+        entry.page = [] { return new LayoutView; };
     } else if (entry.name == QLatin1String("/dashboard")) {
         entry.bind = &DashboardBinding::dependencies;
         entry.page = [] { return new DashboardView; };
+    } else if (entry.name == QLatin1String("/more")) {
+        entry.bind = &MoreBinding::dependencies;
+        entry.page = [] { return new MoreView; };
+    } else if (entry.name == QLatin1String("/search")) {
+        entry.bind = &SearchBinding::dependencies;
+        entry.page = [] { return new SearchView; };
     } else if (entry.name == QLatin1String("/testing")) {
         entry.bind = &TestingBinding::dependencies;
         entry.page = [] { return new TestingView; };

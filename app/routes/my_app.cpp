@@ -2,24 +2,50 @@
 
 #include "app/helpers/ui/no_internet_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
+#include "app/modules/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/navigator.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLoggingCategory>
 
 namespace kemora {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcStartup, "kemora.startup", QtWarningMsg)
+
+// Says once when the window is first painted (category "kemora.startup", info level): what the
+// start-up time is measured to.
+class FirstPaintNotice : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            qCInfo(lcStartup, "first window painted");
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 MyApp::MyApp() {
     m_window.setWindowTitle(QStringLiteral("Kemora"));
     m_window.resize(1366, 800);
     m_window.setProperty(WindowCloseGuard::property(), true);
+    if (lcStartup().isInfoEnabled()) m_window.installEventFilter(new FirstPaintNotice(&m_window));
     auto* host = new QWidget(&m_window);
     m_window.setCentralWidget(host);
     m_toasts = std::make_unique<ToastOverlay>(&m_window);
     m_navigator = std::make_unique<Navigator>(host, &AppPages::table());
     Navigator::setInstance(m_navigator.get());
     installNoInternetDialog();
+    LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
     Q_UNUSED(first);
 }

@@ -8,6 +8,7 @@
 #include "app/routes/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/picker_text.h"
 #include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
@@ -21,7 +22,6 @@ namespace kemora {
 
 namespace {
 
-QString str(const std::optional<QString>& v) { return v.value_or(QString()); }
 
 void closeDialog() {
     if (Navigator* nav = Navigator::instance()) nav->back();
@@ -154,7 +154,7 @@ QCoro::Task<QVariant> openTickDialog(TickDialogSpec spec, RxList<MultiSelectItem
 QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, TickDialogClosed onClose) {
     TickDialogSpec spec;
     if (auto* series = Registry::instance().find<VoucherSeriesController>())
-        for (const VoucherSeriesModel& s : series->voucherSeriesList.value()) spec.choices.append({str(s.name), str(s.id)});
+        for (const VoucherSeriesModel& s : series->voucherSeriesList.value()) spec.choices.append({textOrEmpty(s.name), textOrEmpty(s.id)});
     spec.dividers = true;
     const QVariant closed = co_await openTickDialog(std::move(spec), list);
     if (onClose) onClose(closed);
@@ -163,7 +163,7 @@ QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, Tic
 QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogClosed onClose) {
     TickDialogSpec spec;
     if (auto* inventory = Registry::instance().find<InventryController>())
-        for (const CategoryModel& c : inventory->categories.value()) spec.choices.append({str(c.name), str(c.id)});
+        for (const CategoryModel& c : inventory->categories.value()) spec.choices.append({textOrEmpty(c.name), textOrEmpty(c.id)});
     spec.frame = TickDialogFrame::inset;
     spec.closesOnOutsideClick = true;
     const QVariant closed = co_await openTickDialog(std::move(spec), list);
@@ -172,7 +172,7 @@ QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogC
 
 QCoro::Task<> showMultiAccountFilter(RxList<MultiSelectItem>* list, QList<AccountModel> accounts, TickDialogClosed onClose) {
     TickDialogSpec spec;
-    for (const AccountModel& a : accounts) spec.choices.append({str(a.name), str(a.id)});
+    for (const AccountModel& a : accounts) spec.choices.append({textOrEmpty(a.name), textOrEmpty(a.id)});
     spec.frame = TickDialogFrame::inset;
     const QVariant closed = co_await openTickDialog(std::move(spec), list);
     if (onClose) onClose(closed);

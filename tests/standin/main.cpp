@@ -9,6 +9,7 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
 #include <QUuid>
@@ -51,6 +52,23 @@ public:
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
         if (path == "accounts/search/v2") return {200, {{"success", true}, {"data", demoPaymentAccounts()}}};
+        if (!post) {
+            // The start-up checklist's master data and the shell's first pages.
+            static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
+                                                   "repair/status/get/all", "repair/checklist/get/all",
+                                                   "settings/voucherSeries/get/all", "inventory/price-groups/get/all"};
+            if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
+            static const QStringList pagedLists = {"sale", "product/search/v2", "purchase/search",
+                                                   "payment/search"};
+            if (pagedLists.contains(path))
+                return {200, {{"success", true},
+                              {"data", QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0},
+                                                   {"limit", 25}, {"pageNo", 0}}}}};
+            if (path == "dayRegister/get")
+                return {200, {{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}};
+        } else if (path == "search") {
+            return {200, {{"success", true}, {"data", QJsonObject{{"_id", "s-1"}, {"type", body.value("type")}}}}};
+        }
         return refused(404, QString("The stand-in does not answer " + path + " yet"));
     }
 

@@ -275,7 +275,7 @@ bool ensureQuestrial() {
 const BorderSide kLine{true, 0.5, Qt::black};
 
 ElementPtr cellText(const QString& text, const TextStyle& style, double padding, TextAlign align = TextAlign::Left) {
-    auto box = std::make_unique<Box>(std::make_unique<Text>(text, style, align));
+    auto box = std::make_unique<pdf::Box>(std::make_unique<Text>(text, style, align));
     box->padding = EdgeInsets::all(padding);
     return box;
 }
@@ -334,7 +334,7 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
             out.error = QStringLiteral("The logo could not be read: %1").arg(logo.error);
             return out;
         }
-        auto box = std::make_unique<Box>(std::move(logo.element));
+        auto box = std::make_unique<pdf::Box>(std::move(logo.element));
         box->height = Dimension::fixed(30);
         box->alignment = Alignment::center();
         content.push_back(std::move(box));

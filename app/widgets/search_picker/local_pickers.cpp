@@ -15,7 +15,6 @@ namespace kemora {
 
 namespace {
 
-QString str(const std::optional<QString>& v) { return v.value_or(QString()); }
 
 PickerLook hint(const QString& text, FocusAfter focus, double size = 13) {
     PickerLook look;
@@ -33,9 +32,9 @@ PickerKind<T> byName(ItemsOf<T> items, PickerLook look, LocalRule rule = {}) {
     kind.look = std::move(look);
     kind.items = std::move(items);
     kind.rule = rule;
-    kind.row = [](const T& r) { return PickerRow{str(r.name), {}, {}}; };
-    kind.display = [](const T& r) { return str(r.name); };
-    kind.matchTexts = [](const T& r) { return QStringList{str(r.name)}; };
+    kind.row = [](const T& r) { return PickerRow{textOrEmpty(r.name), {}, {}}; };
+    kind.display = [](const T& r) { return textOrEmpty(r.name); };
+    kind.matchTexts = [](const T& r) { return QStringList{textOrEmpty(r.name)}; };
     return kind;
 }
 
@@ -58,11 +57,11 @@ QList<LocationModel> sessionLocations() {
 }
 
 // A user without a balance shows 0.00 like an empty account.
-PickerRow userRow(const UserModel& u) { return PickerRow{str(u.name), str(u.phone), twoDecimals(u.balance.value_or(0))}; }
-QStringList userMatch(const UserModel& u) { return QStringList{str(u.name), str(u.phone)}; }
+PickerRow userRow(const UserModel& u) { return PickerRow{textOrEmpty(u.name), textOrEmpty(u.phone), twoDecimals(u.balance.value_or(0))}; }
+QStringList userMatch(const UserModel& u) { return QStringList{textOrEmpty(u.name), textOrEmpty(u.phone)}; }
 
 QString fullName(const std::optional<QString>& first, const std::optional<QString>& last) {
-    return str(first) + QLatin1Char(' ') + str(last);
+    return textOrEmpty(first) + QLatin1Char(' ') + textOrEmpty(last);
 }
 
 
@@ -82,7 +81,7 @@ SearchPicker<RepairStatusModel>* RepairStatusDropDownSearch(ItemsOf<RepairStatus
     return new SearchPicker<RepairStatusModel>(
         byName<RepairStatusModel>(std::move(items), hint(QStringLiteral("Select Status"), FocusAfter::stays, 14)), binding,
         [onSelected](const RepairStatusModel& s) {
-            if (onSelected) onSelected(str(s.name));
+            if (onSelected) onSelected(textOrEmpty(s.name));
         },
         parent);
 }
@@ -116,7 +115,7 @@ SearchPicker<ProjectStageModel>* ProjectStageDropDownSearch(ItemsOf<ProjectStage
     PickerLook look = hint(QStringLiteral("Select Project Stage"), FocusAfter::moves);
     look.fillColor = fillColor;
     auto kind = byName<ProjectStageModel>(std::move(items), std::move(look));
-    kind.row = [](const ProjectStageModel& s) { return PickerRow{str(s.name), str(s.description), {}}; };
+    kind.row = [](const ProjectStageModel& s) { return PickerRow{textOrEmpty(s.name), textOrEmpty(s.description), {}}; };
     return new SearchPicker<ProjectStageModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -126,7 +125,7 @@ SearchPicker<UserRoleModel>* PermissionDropDownSearch(ItemsOf<UserRoleModel> ite
     PickerLook look = hint(QStringLiteral("Select Role"), FocusAfter::moves);
     look.style = FieldStyle::focusOutline;
     auto kind = byName<UserRoleModel>(std::move(items), std::move(look), LocalRule{0, 20});
-    kind.row = [](const UserRoleModel& r) { return PickerRow{str(r.name), str(r.name), str(r.name)}; };
+    kind.row = [](const UserRoleModel& r) { return PickerRow{textOrEmpty(r.name), textOrEmpty(r.name), textOrEmpty(r.name)}; };
     return new SearchPicker<UserRoleModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -137,7 +136,7 @@ SearchPicker<HrmUserModel>* HrmUserDropDownSearch(ItemsOf<HrmUserModel> items, P
     kind.items = std::move(items);
     kind.row = [](const HrmUserModel& u) { return PickerRow{fullName(u.firstName, u.lastName), {}, {}}; };
     kind.display = [](const HrmUserModel& u) { return fullName(u.firstName, u.lastName); };
-    kind.matchTexts = [](const HrmUserModel& u) { return QStringList{str(u.firstName), str(u.lastName)}; };
+    kind.matchTexts = [](const HrmUserModel& u) { return QStringList{textOrEmpty(u.firstName), textOrEmpty(u.lastName)}; };
     return new SearchPicker<HrmUserModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -149,15 +148,15 @@ SearchPicker<CrmContactModel>* CrmContactDropDownSearch(ItemsOf<CrmContactModel>
     kind.items = std::move(items);
     kind.row = [](const CrmContactModel& c) { return PickerRow{fullName(c.firstName, c.lastName), {}, {}}; };
     kind.display = [](const CrmContactModel& c) { return fullName(c.firstName, c.lastName); };
-    kind.matchTexts = [](const CrmContactModel& c) { return QStringList{str(c.lastName), str(c.firstName)}; };
+    kind.matchTexts = [](const CrmContactModel& c) { return QStringList{textOrEmpty(c.lastName), textOrEmpty(c.firstName)}; };
     return new SearchPicker<CrmContactModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
 SearchPicker<CategoryModel>* CategoryDropDownSearch(ItemsOf<CategoryModel> items, PickerBinding binding,
                                                     std::function<void(const CategoryModel&)> onSelected, QWidget* parent) {
     auto kind = byName<CategoryModel>(std::move(items), hint(QStringLiteral("Select Category"), FocusAfter::movesWhenGiven, 14));
-    kind.row = [](const CategoryModel& c) { return PickerRow{str(c.name), str(c.uId), {}}; };
-    kind.matchTexts = [](const CategoryModel& c) { return QStringList{str(c.name), str(c.uId)}; };
+    kind.row = [](const CategoryModel& c) { return PickerRow{textOrEmpty(c.name), textOrEmpty(c.uId), {}}; };
+    kind.matchTexts = [](const CategoryModel& c) { return QStringList{textOrEmpty(c.name), textOrEmpty(c.uId)}; };
     return new SearchPicker<CategoryModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -165,7 +164,7 @@ SearchPicker<BillOfMaterialModel>* BomDropDownSearch(ItemsOf<BillOfMaterialModel
                                                      std::function<void(const BillOfMaterialModel&)> onSelected,
                                                      QWidget* parent) {
     auto kind = byName<BillOfMaterialModel>(std::move(items), hint(QStringLiteral("Select B.O.M"), FocusAfter::moves));
-    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{str(b.name), str(b.narration), {}}; };
+    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{textOrEmpty(b.name), textOrEmpty(b.narration), {}}; };
     return new SearchPicker<BillOfMaterialModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -174,7 +173,7 @@ SearchPicker<BillOfMaterialModel>* BomDropDownSearchMobile(ItemsOf<BillOfMateria
                                                            QWidget* parent) {
     auto kind = byName<BillOfMaterialModel>(
         std::move(items), smallLook(QStringLiteral("Select B.O.M"), FieldStyle::mobile, 0.95, FocusAfter::moves));
-    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{str(b.name), str(b.narration), {}}; };
+    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{textOrEmpty(b.name), textOrEmpty(b.narration), {}}; };
     return new SearchPicker<BillOfMaterialModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -185,7 +184,7 @@ SearchPicker<VariationModel>* VariationDropDownSearch(ItemsOf<VariationModel> it
     look.fillColor = fillColor;
     auto kind = byName<VariationModel>(std::move(items), std::move(look), LocalRule{3, -1});
     kind.row = [](const VariationModel& v) {
-        return PickerRow{str(v.name), v.itemLines.join(QLatin1Char(',')),
+        return PickerRow{textOrEmpty(v.name), v.itemLines.join(QLatin1Char(',')),
                          v.isFixed.value_or(false) ? QStringLiteral("Fixed") : QStringLiteral("Any")};
     };
     return new SearchPicker<VariationModel>(std::move(kind), binding, std::move(onSelected), parent);
@@ -222,7 +221,7 @@ SearchPicker<AccountModel>* PaymentAccountDropDownSearch(ItemsOf<AccountModel> i
                                                          QWidget* parent) {
     auto kind = byName<AccountModel>(std::move(items), hint(QStringLiteral("Select Payment Account"), FocusAfter::movesWhenGiven),
                                      LocalRule{5, -1});
-    kind.row = [](const AccountModel& a) { return PickerRow{str(a.name), twoDecimals(a.balance.value_or(0)), {}}; };
+    kind.row = [](const AccountModel& a) { return PickerRow{textOrEmpty(a.name), twoDecimals(a.balance.value_or(0)), {}}; };
     return new SearchPicker<AccountModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -263,9 +262,9 @@ SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
         return active;
     };
     kind.rule = LocalRule{20, 20};
-    kind.row = [](const PriceGroupModel& g) { return PickerRow{str(g.title), {}, {}}; };
-    kind.display = [](const PriceGroupModel& g) { return str(g.title); };
-    kind.matchTexts = [](const PriceGroupModel& g) { return QStringList{str(g.title).trimmed()}; };
+    kind.row = [](const PriceGroupModel& g) { return PickerRow{textOrEmpty(g.title), {}, {}}; };
+    kind.display = [](const PriceGroupModel& g) { return textOrEmpty(g.title); };
+    kind.matchTexts = [](const PriceGroupModel& g) { return QStringList{textOrEmpty(g.title).trimmed()}; };
     return new SearchPicker<PriceGroupModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -290,13 +289,13 @@ PickerRow expenseCategoryRow(const ProductModel& p) {
         const QString symbol = state ? state->currency().symbol.value_or(QString()) : QString();
         subtitle = symbol + plainNumber(p.variationLines->first().salePriceInc.value_or(0)) + QLatin1Char(' ');
     }
-    subtitle += QLatin1Char('(') + str(p.sku) + QLatin1Char(')');
+    subtitle += QLatin1Char('(') + textOrEmpty(p.sku) + QLatin1Char(')');
     QString trailing;
     if (p.isStockManaged.value_or(false)) {
         trailing = plainNumber(p.inStock.value_or(0)) + QLatin1Char(' ');
         if (p.unit && p.unit->shortName) trailing += *p.unit->shortName;
     }
-    return PickerRow{str(p.name), subtitle, trailing};
+    return PickerRow{textOrEmpty(p.name), subtitle, trailing};
 }
 
 SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
@@ -311,7 +310,7 @@ SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
     };
     kind.rule = LocalRule{0, -1, false};
     kind.row = expenseCategoryRow;
-    kind.display = [](const ProductModel& p) { return str(p.name); };
+    kind.display = [](const ProductModel& p) { return textOrEmpty(p.name); };
     kind.matchTexts = [](const ProductModel&) { return QStringList(); };
     auto* picker = new SearchPicker<ProductModel>(std::move(kind), binding, std::move(onSelected), parent);
     if (auto* inventory = Registry::instance().find<InventryController>()) {
@@ -333,7 +332,7 @@ SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users,
     look.checkRows = true;
     look.maxPopupHeight = 200;
     auto kind = byName<UserModel>(std::move(users), std::move(look), LocalRule{5, -1});
-    kind.row = [](const UserModel& u) { return PickerRow{str(u.name), str(u.phone), {}}; };
+    kind.row = [](const UserModel& u) { return PickerRow{textOrEmpty(u.name), textOrEmpty(u.phone), {}}; };
     kind.matchTexts = userMatch;
     PickerSelection<UserModel> selection{selectedUsers, [](const UserModel& a, const UserModel& b) { return a.toJson() == b.toJson(); }, {}};
     return new SearchPicker<UserModel>(std::move(kind), binding, std::move(selection), parent);
@@ -350,9 +349,9 @@ SearchPicker<CrmContactModel>* CrmContactMultiSelectDropdownSearch(ItemsOf<CrmCo
     kind.look.maxPopupHeight = 200;
     kind.items = std::move(contacts);
     kind.rule = LocalRule{5, -1};
-    kind.row = [](const CrmContactModel& c) { return PickerRow{fullName(c.firstName, c.lastName), str(c.phone), {}}; };
+    kind.row = [](const CrmContactModel& c) { return PickerRow{fullName(c.firstName, c.lastName), textOrEmpty(c.phone), {}}; };
     kind.display = [](const CrmContactModel& c) { return fullName(c.firstName, c.lastName); };
-    kind.matchTexts = [](const CrmContactModel& c) { return QStringList{str(c.firstName), str(c.lastName), str(c.phone)}; };
+    kind.matchTexts = [](const CrmContactModel& c) { return QStringList{textOrEmpty(c.firstName), textOrEmpty(c.lastName), textOrEmpty(c.phone)}; };
     PickerSelection<CrmContactModel> selection{
         selectedContacts, [](const CrmContactModel& a, const CrmContactModel& b) { return a.toJson() == b.toJson(); }, {}};
     return new SearchPicker<CrmContactModel>(std::move(kind), binding, std::move(selection), parent);

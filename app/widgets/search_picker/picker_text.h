@@ -1,7 +1,8 @@
-// Number texts of picker rows.
+// Texts of picker rows.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace kemora {
 
@@ -13,5 +14,8 @@ inline QString plainNumber(double v) {
     if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
     return t;
 }
+
+// An optional text, empty when absent.
+inline QString textOrEmpty(const std::optional<QString>& v) { return v.value_or(QString()); }
 
 }  // namespace kemora

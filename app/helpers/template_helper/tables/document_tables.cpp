@@ -13,18 +13,22 @@ namespace {
 
 const QString kArabicFont = QStringLiteral("Arabic Iran Sans Web");
 
-QString fontOf(RenderSession& render, const QString& name) {
+}  // namespace
+
+QString sessionFont(RenderSession& render, const QString& name) {
     if (render.hasFont(name)) return name;
     render.warn(Fallback::Font, QStringLiteral("The font \"%1\" is not available; the default font was used").arg(name));
     return {};
 }
+
+namespace {
 
 // The styles of a line table; the table leaves its look for the document's tax tables.
 TableStyling lineTableStyling(const TableRequest& r) {
     RenderSession& render = *r.context->render;
     const TableStyles styles = tableStylesOf(*r.node);
     rememberLook(render.taxTableLook(), styles);
-    const QString arabic = styles.header.isArabic.value_or(false) ? fontOf(render, kArabicFont) : QString();
+    const QString arabic = styles.header.isArabic.value_or(false) ? sessionFont(render, kArabicFont) : QString();
     return TableStyling(*r.node, documentColours(render), arabic);
 }
 
@@ -54,27 +58,14 @@ double fillerRowHeight(const TableRequest& r) {
     return p.pageIndex + 1 == p.pageCount ? std::max(0.0, r.fillerHeight) : 100;
 }
 
-// A smaller line under a cell's text (variations, notes), at the start of the cell.
-ElementPtr smallLine(const QString& text, double size, QColor color) {
-    TextStyle style;
-    style.size = size;
-    style.color = color;
-    return make<Text>(text, style, TextAlign::Left);
-}
-
 double smallerSize(const TemplateWidgetModel& item, double by) {
     return item.size ? *item.size - by : 8;
 }
 
-void addFooter(Table& table, const TableStyling& styling, const std::function<QString(const QString&)>& total) {
-    if (styling.node().fullHeight == false) {
-        table.rows.push_back(styling.emptyRow());
-        return;
-    }
-    TableRow& footer = table.addRow();
-    footer.decoration = styling.footerRow();
-    for (const TemplateWidgetModel& column : styling.node().children)
-        footer.add(styling.footerCell(total(column.value.value_or(QString())), column));
+void addFooter(Table& table, const TableStyling& styling, const TableRequest& r,
+               const std::function<QString(const QString&)>& total) {
+    table.rows.push_back(styling.footerRowOf([&](const ColumnLook& column) { return total(column.value); },
+                                             r.node->fullHeight != false));
 }
 
 }  // namespace
@@ -89,6 +80,68 @@ ColourReader documentColours(RenderSession& render) {
     };
 }
 
+std::vector<ElementPtr> variationLines(const sale_model::ItemLine& line, double size, QColor colour) {
+    std::vector<ElementPtr> lines;
+    if (!line.product || !exactlyTrue(line.product->isVariable) || !line.variationId) return lines;
+    const auto& v = *line.variationId;
+    for (const auto* variation : {v.variation1.get(), v.variation2.get(), v.variation3.get()}) {
+        if (!variation || !variation->id) continue;
+        lines.push_back(noteLine(variation->id->name.value_or(QString()) + QStringLiteral(": ") +
+                                     variation->value.value_or(QString()),
+                                 size, colour));
+    }
+    return lines;
+}
+
+ElementPtr variationLines(const purchase_model::ItemLine& line, double size, QColor colour) {
+    if (!line.product || !exactlyTrue(line.product->isVariable) || !line.variations) return nullptr;
+    auto block = make<Column>();
+    block->mainAxisMax = false;
+    for (const ProductVariationModel& v : *line.variations) {
+        QStringList values;
+        for (const auto* variation : {v.variation1.get(), v.variation2.get(), v.variation3.get()})
+            values << (variation ? variation->value.value_or(QString()) : QString());
+        block->add(noteLine(values.join(QLatin1Char(' ')) + QLatin1Char(','), size, colour));
+    }
+    return block;
+}
+
+void addPurchaseRows(Table& table, const TableStyling& styling, const purchase_model::PurchaseModel& purchase,
+                     const QList<purchase_model::ItemLine>& lines, double variationSize) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        TableRow& row = table.addRow();
+        row.decoration = styling.itemRow(int(i) + 1);
+        for (const ColumnLook& column : styling.columns()) {
+            const QString text = TableValueHelper::getPurchaseTableValue(column.value, purchase, i, lines);
+            std::vector<ElementPtr> stack;
+            stack.push_back(styling.itemLine(text));
+            if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
+                stack.push_back(styling.arabicLine(text, styling.itemText()));
+            if (isNameColumn(column)) stack.push_back(variationLines(lines.at(i), variationSize, styling.itemText().color));
+            row.add(styling.lineCell(std::move(stack), column));
+        }
+    }
+}
+
+void addKotRows(Table& table, const TableStyling& styling, const QList<order_model::OrderItem>& items, qsizetype from,
+                qsizetype count, std::optional<double> itemSize) {
+    const auto value = [&](const ColumnLook& column, qsizetype i) {
+        return getKotTableValue(column.value, from + i, items);
+    };
+    const auto arabic = [&](std::vector<ElementPtr>& stack, const ColumnLook& column, qsizetype i) {
+        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return;
+        stack.push_back(styling.arabicLine(value(column, i), styling.itemText()));
+    };
+    // The variation a size smaller than the name, the kitchen note one size smaller.
+    const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
+        const order_model::OrderItem& o = items.at(from + i);
+        if (hasText(o.variationName))
+            stack.push_back(noteLine(*o.variationName, itemSize ? *itemSize - 2 : 8, styling.itemText().color));
+        if (hasText(o.itemNote)) stack.push_back(noteLine(*o.itemNote, itemSize ? *itemSize - 1 : 8, Qt::black));
+    };
+    styling.addLineRows(table, count, value, arabic, extras);
+}
+
 // ---- invoices ---------------------------------------------------------------------------------------------
 
 ElementPtr getProductTableV2(const TableRequest& r) {
@@ -98,7 +151,7 @@ ElementPtr getProductTableV2(const TableRequest& r) {
     const bool roll = isRoll(r);
     const bool last = isLastPage(r);
     const bool summaryAsked = exactlyTrue(r.node->bottomBorder);
-    const TemplateWidgetModel& item = styling.styles().item;
+    const TemplateWidgetModel item = tableStylesOf(*r.node).item;
     const QColor itemColour = styling.itemText().color;
 
     // A roll lists every line; a page its own slice without the hidden lines (which still count in the
@@ -109,28 +162,20 @@ ElementPtr getProductTableV2(const TableRequest& r) {
         if (roll || !exactlyTrue(line.isHidden)) lines.append(line);
 
     auto table = styling.startTable();
-    const auto cellText = [&](const TemplateWidgetModel& column, qsizetype i) {
-        return getTableValue(column.value.value_or(QString()), sale, i, lines, page.pageIndex, page.linesPerPage);
+    const auto cellText = [&](const ColumnLook& column, qsizetype i) {
+        return getTableValue(column.value, sale, i, lines, page.pageIndex, page.linesPerPage);
     };
-    const auto arabic = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel& column, qsizetype i) {
+    const auto arabic = [&](std::vector<ElementPtr>& stack, const ColumnLook& column, qsizetype i) {
         if (!styling.itemArabic() || isSerialColumn(column)) return;
-        stack.push_back(styling.arabicLine(
-            getTableValue(column.value.value_or(QString()), sale, i, lines, 0, 0, true), styling.itemText()));
+        stack.push_back(styling.arabicLine(getTableValue(column.value, sale, i, lines, 0, 0, true), styling.itemText()));
     };
     // The name column's variation and note lines.
-    const auto extras = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel&, qsizetype i) {
+    const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
         const sale_model::ItemLine& line = lines.at(i);
-        if (line.product && exactlyTrue(line.product->isVariable) && line.variationId) {
-            const auto& v = *line.variationId;
-            for (const auto* variation : {v.variation1.get(), v.variation2.get(), v.variation3.get()}) {
-                if (!variation || !variation->id) continue;
-                stack.push_back(smallLine(variation->id->name.value_or(QString()) + QStringLiteral(": ") +
-                                              variation->value.value_or(QString()),
-                                          smallerSize(item, 2), itemColour));
-            }
-        }
+        for (ElementPtr& variation : variationLines(line, smallerSize(item, 2), itemColour))
+            stack.push_back(std::move(variation));
         if (line.sellLineNote.value_or(QStringLiteral("?")) != QString())
-            stack.push_back(smallLine(line.sellLineNote.value_or(QString()), smallerSize(item, 2), Qt::black));
+            stack.push_back(noteLine(line.sellLineNote.value_or(QString()), smallerSize(item, 2), Qt::black));
     };
     styling.addLineRows(*table, lines.size(), cellText, arabic, extras);
 
@@ -151,7 +196,7 @@ ElementPtr getProductTableV2(const TableRequest& r) {
         table->rows.push_back(styling.emptyRow(fillerRowHeight(r)));
     }
     table->rows.push_back(styling.roundOffRow(sale.roundOffAmount.value_or(0)));
-    addFooter(*table, styling, total);
+    addFooter(*table, styling, r, total);
     return table;
 }
 
@@ -163,37 +208,12 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
     const PagePosition& page = r.context->page;
     const bool roll = isRoll(r);
     const bool last = isLastPage(r);
-    const TemplateWidgetModel& item = styling.styles().item;
+    const TemplateWidgetModel item = tableStylesOf(*r.node).item;
     const QList<purchase_model::ItemLine> lines = linesOfPage(
         purchase.itemLines.value_or(QList<purchase_model::ItemLine>{}), page.pageIndex, page.linesPerPage, roll);
 
     auto table = styling.startTable();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const purchase_model::ItemLine& line = lines.at(i);
-        TableRow& row = table->addRow();
-        row.decoration = styling.itemRow(int(i) + 1);
-        for (const TemplateWidgetModel& column : r.node->children) {
-            const QString text =
-                TableValueHelper::getPurchaseTableValue(column.value.value_or(QString()), purchase, i, lines);
-            std::vector<ElementPtr> stack;
-            stack.push_back(styling.itemLine(text));
-            if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
-                stack.push_back(styling.arabicLine(text, styling.itemText()));
-            if (isNameColumn(column) && line.product && exactlyTrue(line.product->isVariable) && line.variations) {
-                auto block = make<Column>();
-                block->mainAxisMax = false;
-                for (const ProductVariationModel& v : *line.variations) {
-                    QStringList values;
-                    for (const auto* variation : {v.variation1.get(), v.variation2.get(), v.variation3.get()})
-                        values << (variation ? variation->value.value_or(QString()) : QString());
-                    block->add(smallLine(values.join(QLatin1Char(' ')) + QLatin1Char(','), smallerSize(item, 2),
-                                         styling.itemText().color));
-                }
-                stack.push_back(std::move(block));
-            }
-            row.add(styling.lineCell(std::move(stack), column));
-        }
-    }
+    addPurchaseRows(*table, styling, purchase, lines, smallerSize(item, 2));
 
     // The tax of the whole purchase, on its last item page (a roll's one page is that page).
     const bool lastItemPage = r.lastItemPage || roll;
@@ -216,7 +236,7 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
         table->rows.push_back(styling.emptyRow(fillerRowHeight(r)));
     }
     table->rows.push_back(styling.roundOffRow(purchase.roundOffAmount.value_or(0)));
-    addFooter(*table, styling, [&](const QString& text) {
+    addFooter(*table, styling, r, [&](const QString& text) {
         return TableValueHelper::getTotalValuePurchase(text, purchase, last, page.pageIndex, page.linesPerPage);
     });
     return table;
@@ -236,8 +256,8 @@ ElementPtr getVoucherTable(const TableRequest& r) {
     const auto addRow = [&](int rowNumber, qsizetype index, bool isJournal) {
         TableRow& row = table->addRow();
         row.decoration = styling.itemRow(rowNumber);
-        for (const TemplateWidgetModel& column : r.node->children) {
-            const QString text = getVoucherTableValue(column.value.value_or(QString()), voucher, index, lines, isJournal);
+        for (const ColumnLook& column : styling.columns()) {
+            const QString text = getVoucherTableValue(column.value, voucher, index, lines, isJournal);
             std::vector<ElementPtr> stack;
             stack.push_back(styling.itemLine(text));
             if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
@@ -258,41 +278,21 @@ ElementPtr getKotTable(const TableRequest& r) {
     const PagePosition& page = r.context->page;
     const QList<order_model::OrderItem> items =
         linesOfPage(r.kot->orderItems, page.pageIndex, page.linesPerPage, isRoll(r));
-    const TemplateWidgetModel& item = styling.styles().item;
+    const TemplateWidgetModel item = tableStylesOf(*r.node).item;
 
     auto table = styling.startTable();
-    const auto value = [&](const TemplateWidgetModel& column, qsizetype i) {
-        return getKotTableValue(column.value.value_or(QString()), i, items);
-    };
-    const auto arabic = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel& column, qsizetype i) {
-        if (!styling.itemArabic() || isNameColumn(column) || isSerialColumn(column)) return;
-        stack.push_back(styling.arabicLine(value(column, i), styling.itemText()));
-    };
-    // The variation a size smaller than the name, the kitchen note one size smaller.
-    const auto extras = [&](std::vector<ElementPtr>& stack, const TemplateWidgetModel&, qsizetype i) {
-        const order_model::OrderItem& o = items.at(i);
-        if (hasText(o.variationName))
-            stack.push_back(smallLine(*o.variationName, smallerSize(item, 2), styling.itemText().color));
-        if (hasText(o.itemNote)) stack.push_back(smallLine(*o.itemNote, smallerSize(item, 1), Qt::black));
-    };
-    styling.addLineRows(*table, items.size(), value, arabic, extras);
+    addKotRows(*table, styling, items, 0, items.size(), item.size);
     return table;
 }
 
 // ---- tax tables -------------------------------------------------------------------------------------------
 
-namespace {
-
-// A "taxTable" node counts from the page count: with no tax pages of its own the document's last item
-// page lists every entry; with them it shows its header and totals while the tax pages list the lines.
 HsnSlice sliceOf(const TableRequest& r) {
     const PagePosition& p = r.context->page;
     const bool noTaxPages = p.pageCount <= p.itemPageCount;
     return HsnSlice::at(r.taxPosition, p.itemPageCount, p.hsnLinesPerPage,
                         r.taxPosition >= p.pageCount && noTaxPages);
 }
-
-}  // namespace
 
 ElementPtr getTaxTable(const TableRequest& r) {
     RenderSession& render = *r.context->render;
@@ -310,7 +310,7 @@ ElementPtr getGstSummaryBlock(const TableRequest& r) {
     RenderSession& render = *r.context->render;
     const sale_model::TaxData tax = r.sale->taxData ? *r.sale->taxData : sale_model::TaxData{};
     return getGstSummary(*r.node, tax, documentColours(render),
-                         [&render](const QString& name) { return fontOf(render, name); });
+                         [&render](const QString& name) { return sessionFont(render, name); });
 }
 
 std::vector<std::pair<TableKind, TableBuilder>> documentTables() {

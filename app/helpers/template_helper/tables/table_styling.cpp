@@ -17,6 +17,7 @@ bool isOn(const std::optional<bool>& flag) {
 }
 
 const QString kClear = QStringLiteral("0x00FFFFFF");
+const QColor kClearColour(255, 255, 255, 0);
 
 }  // namespace
 
@@ -42,11 +43,14 @@ int rowColourPattern(const std::optional<QString>& word) {
     return 0;
 }
 
+QColor getItemBgColor(int pattern, int rowNumber, const QColor& first, const QColor& second) {
+    const bool odd = rowNumber % 2 != 0;
+    return pattern == 1 ? (odd ? first : second) : pattern == 2 ? (odd ? second : first) : first;
+}
+
 QColor getItemBgColor(int pattern, int rowNumber, const QString& fill, const QString& second,
                       const ColourReader& colours) {
-    const bool odd = rowNumber % 2 != 0;
-    const QString& text = pattern == 1 ? (odd ? fill : second) : pattern == 2 ? (odd ? second : fill) : fill;
-    return colours(text, QColor(255, 255, 255, 0));
+    return getItemBgColor(pattern, rowNumber, colours(fill, kClearColour), colours(second, kClearColour));
 }
 
 CrossAxisAlignment cellPlacement(const std::optional<QString>& word) {
@@ -95,58 +99,138 @@ ElementPtr stackedTexts(const QStringList& texts, const TextStyle& style, TextAl
     return box;
 }
 
-bool isNameColumn(const TemplateWidgetModel& column) {
-    return column.value.value_or(QString()) == QLatin1String("$itemName");
+bool isNameValue(const QString& value) {
+    return value == QLatin1String("$itemName");
 }
 
-bool isAmountColumn(const TemplateWidgetModel& column) {
-    const QString v = column.value.value_or(QString());
-    return v == QLatin1String("$totalAmount_exc") || v == QLatin1String("$totalAmount");
+bool isAmountValue(const QString& value) {
+    return value == QLatin1String("$totalAmount_exc") || value == QLatin1String("$totalAmount");
 }
 
-bool isSerialColumn(const TemplateWidgetModel& column) {
-    return column.value.value_or(QString()) == QLatin1String("$sNo");
+bool isSerialValue(const QString& value) {
+    return value == QLatin1String("$sNo");
+}
+
+bool isNameColumn(const ColumnLook& column) {
+    return isNameValue(column.value);
+}
+
+bool isAmountColumn(const ColumnLook& column) {
+    return isAmountValue(column.value);
+}
+
+bool isSerialColumn(const ColumnLook& column) {
+    return isSerialValue(column.value);
+}
+
+ElementPtr noteLine(const QString& text, double size, QColor color) {
+    TextStyle style;
+    style.size = size;
+    style.color = color;
+    return make<Text>(text, style, TextAlign::Left);
+}
+
+BorderSide sideIf(const std::optional<bool>& on, const BorderSide& line) {
+    return isOn(on) ? line : BorderSide{};
+}
+
+ColumnLook columnLook(const std::optional<QString>& title, const std::optional<QString>& titleArabic,
+                      const std::optional<QString>& value, std::optional<double> width,
+                      const std::optional<QString>& alignment) {
+    ColumnLook column;
+    column.title = title.value_or(QString());
+    column.titleArabic = titleArabic.value_or(QString());
+    column.value = value.value_or(QString());
+    column.weight = std::max(0.0, width.value_or(1));
+    column.headerPlacement = column.itemPlacement = column.valuePlacement = cellPlacement(alignment);
+    column.titleAlign = column.arabicTitleAlign = column.footerAlign = cellTextAlign(alignment);
+    return column;
+}
+
+TableBorder gridOf(QColor colour, std::optional<double> width) {
+    return TableBorder::all(colour, std::max(0.0, width.value_or(1)));
+}
+
+// ---- the first generation's reading of a table node ----------------------------------------------------
+
+namespace {
+
+RowLook rowLookOf(const TemplateWidgetModel& style, QColor fill, const ColourReader& colours) {
+    RowLook r;
+    r.text = styleText(style, colours);
+    r.fill = fill;
+    r.sides = rowBox(style, std::nullopt, colours).sides;
+    r.padding = EdgeInsets::all(style.topMargin.value_or(2));
+    return r;
+}
+
+}  // namespace
+
+TableLook tableLookOf(const TemplateWidgetModel& table, const ColourReader& colours, QString arabicFont) {
+    const TableStyles styles = tableStylesOf(table);
+    TableLook look;
+    look.header = rowLookOf(styles.header, colours(styles.header.fillColor, Qt::white), colours);
+    look.item = rowLookOf(styles.item, {}, colours);
+    look.item.fill = colours(styles.item.fillColor.value_or(kClear), kClearColour);
+    look.item.secondFill = colours(styles.item.xAlignment.value_or(kClear), kClearColour);
+    look.footer = rowLookOf(styles.footer, colours(styles.footer.fillColor, Qt::white), colours);
+    look.pattern = rowColourPattern(styles.item.yAlignment);
+    for (const TemplateWidgetModel& c : table.children)
+        look.columns.push_back(columnLook(c.title, c.title2, c.value, c.width, c.xAlignment));
+    // Only an explicit "no border" switches the grid off.
+    if (table.fullWidth.value_or(true)) look.grid = gridOf(colours(table.boarderColor, Qt::black), table.boarderWidth);
+    look.headerArabic = isOn(styles.header.isArabic);
+    look.itemArabic = isOn(styles.item.isArabic);
+    look.separateNames = isOn(styles.item.fixed);
+    look.valuePadding = look.item.padding;
+    look.arabicFont = std::move(arabicFont);
+    return look;
 }
 
 // ---- one styled table -----------------------------------------------------------------------------------
 
-TableStyling::TableStyling(const TemplateWidgetModel& table, ColourReader colours, QString arabicFont)
-    : m_table(table), m_styles(tableStylesOf(table)), m_colours(std::move(colours)),
-      m_arabicFont(std::move(arabicFont)), m_pattern(rowColourPattern(m_styles.item.yAlignment)) {}
+namespace {
+
+RowDecoration boxOf(const RowLook& row, QColor fill) {
+    RowDecoration d;
+    d.fill = fill;
+    d.sides = row.sides;
+    return d;
+}
+
+}  // namespace
 
 RowDecoration TableStyling::headerRow() const {
-    return rowBox(m_styles.header, m_colours(m_styles.header.fillColor, Qt::white), m_colours);
+    return boxOf(m_look.header, m_look.header.fill);
 }
 
 RowDecoration TableStyling::itemRow(int rowNumber) const {
-    const QColor fill = getItemBgColor(m_pattern, rowNumber, m_styles.item.fillColor.value_or(kClear),
-                                       m_styles.item.xAlignment.value_or(kClear), m_colours);
-    return rowBox(m_styles.item, fill, m_colours);
+    return boxOf(m_look.item, getItemBgColor(m_look.pattern, rowNumber, m_look.item.fill, m_look.item.secondFill));
 }
 
 RowDecoration TableStyling::footerRow() const {
-    return rowBox(m_styles.footer, m_colours(m_styles.footer.fillColor, Qt::white), m_colours);
+    return boxOf(m_look.footer, m_look.footer.fill);
 }
 
 ElementPtr TableStyling::arabicLine(const QString& text, const TextStyle& like) const {
     TextStyle style = like;
-    style.font = m_arabicFont;
+    style.font = m_look.arabicFont;
     return make<Text>(text, style, TextAlign::Unset, true);
 }
 
-ElementPtr TableStyling::headerCell(const TemplateWidgetModel& column) const {
+ElementPtr TableStyling::headerCell(const ColumnLook& column) const {
     const TextStyle style = headerText();
     auto stack = make<Column>();
     stack->mainAxisMax = false;
-    stack->crossAxis = cellPlacement(column.xAlignment);
-    stack->add(make<Text>(column.title.value_or(QString()), style, cellTextAlign(column.xAlignment)));
+    stack->crossAxis = column.headerPlacement;
+    stack->add(make<Text>(column.title, style, column.titleAlign));
     if (headerArabic()) {
         TextStyle arabic = style;
-        arabic.font = m_arabicFont;
-        stack->add(make<Text>(column.title2.value_or(QString()), arabic, cellTextAlign(column.xAlignment), true));
+        arabic.font = m_look.arabicFont;
+        stack->add(make<Text>(column.titleArabic, arabic, column.arabicTitleAlign, true));
     }
     auto box = make<pdf::Box>(std::move(stack));
-    box->padding = EdgeInsets::all(m_styles.header.topMargin.value_or(2));
+    box->padding = m_look.header.padding;
     return box;
 }
 
@@ -154,84 +238,97 @@ ElementPtr TableStyling::itemLine(const QString& text) const {
     return make<Text>(text, itemText());
 }
 
-ElementPtr TableStyling::lineCell(std::vector<ElementPtr> stack, const TemplateWidgetModel& column) const {
+ElementPtr TableStyling::lineCell(std::vector<ElementPtr> stack, const ColumnLook& column) const {
     auto col = make<Column>();
     col->mainAxisMax = false;
-    col->crossAxis = cellPlacement(column.xAlignment);
+    col->crossAxis = column.itemPlacement;
     for (ElementPtr& e : stack)
         if (e) col->add(std::move(e));
     auto box = make<pdf::Box>(std::move(col));
-    box->padding = EdgeInsets::all(itemPadding());
+    box->padding = m_look.item.padding;
     return box;
 }
 
-ElementPtr TableStyling::footerCell(const QString& text, const TemplateWidgetModel& column) const {
-    auto box = make<pdf::Box>(make<Text>(text, footerText(), cellTextAlign(column.xAlignment)));
-    box->padding = EdgeInsets::all(m_styles.footer.topMargin.value_or(2));
+ElementPtr TableStyling::valueCell(const QString& text, const ColumnLook& column) const {
+    auto col = make<Column>();
+    col->mainAxisMax = false;
+    col->crossAxis = column.valuePlacement;
+    col->add(itemLine(text));
+    auto box = make<pdf::Box>(std::move(col));
+    box->padding = m_look.valuePadding;
+    return box;
+}
+
+ElementPtr TableStyling::footerCell(const QString& text, const ColumnLook& column) const {
+    auto box = make<pdf::Box>(make<Text>(text, footerText(), column.footerAlign));
+    box->padding = m_look.footer.padding;
     return box;
 }
 
 void TableStyling::addLineRows(Table& table, qsizetype count, const CellText& text, const CellAddition& secondLine,
                                const CellAddition& nameExtras) const {
-    const auto cell = [&](const TemplateWidgetModel& column, qsizetype i, const QString& shown, bool additions) {
+    const auto cell = [&](const ColumnLook& column, qsizetype i, const QString& shown) {
         std::vector<ElementPtr> stack;
         stack.push_back(itemLine(shown));
-        if (additions) {
-            secondLine(stack, column, i);
-            if (isNameColumn(column)) nameExtras(stack, column, i);
-        }
+        secondLine(stack, column, i);
+        if (isNameColumn(column)) nameExtras(stack, column, i);
         return lineCell(std::move(stack), column);
     };
     for (qsizetype i = 0; i < count; ++i) {
         TableRow& row = table.addRow();
         row.decoration = itemRow(int(i) + 1);
         if (!fixedLayout()) {
-            for (const TemplateWidgetModel& column : m_table.children) row.add(cell(column, i, text(column, i), true));
+            for (const ColumnLook& column : m_look.columns) row.add(cell(column, i, text(column, i)));
             continue;
         }
-        for (const TemplateWidgetModel& column : m_table.children)
-            row.add(cell(column, i, isNameColumn(column) ? text(column, i) : QString(), true));
+        for (const ColumnLook& column : m_look.columns)
+            row.add(cell(column, i, isNameColumn(column) ? text(column, i) : QString()));
         TableRow& values = table.addRow();
         values.decoration = itemRow(int(i) + 1);
-        for (const TemplateWidgetModel& column : m_table.children)
-            values.add(cell(column, i, isNameColumn(column) ? QString() : text(column, i), false));
+        for (const ColumnLook& column : m_look.columns)
+            values.add(valueCell(isNameColumn(column) ? QString() : text(column, i), column));
     }
 }
 
 std::unique_ptr<Table> TableStyling::startTable() const {
     auto table = make<Table>();
-    for (const TemplateWidgetModel& column : m_table.children)
-        table->columnWeights.push_back(std::max(0.0, column.width.value_or(1)));
-    // Only an explicit "no border" switches the grid off.
-    if (m_table.fullWidth.value_or(true))
-        table->border = TableBorder::all(m_colours(m_table.boarderColor, Qt::black),
-                                         std::max(0.0, m_table.boarderWidth.value_or(1)));
+    for (const ColumnLook& column : m_look.columns) table->columnWeights.push_back(column.weight);
+    if (m_look.grid) table->border = *m_look.grid;
     TableRow& header = table->addRow();
     header.decoration = headerRow();
-    for (const TemplateWidgetModel& column : m_table.children) header.add(headerCell(column));
+    for (const ColumnLook& column : m_look.columns) header.add(headerCell(column));
     return table;
 }
 
 TableRow TableStyling::emptyRow(double height) const {
     TableRow row;
-    for (qsizetype i = 0; i < m_table.children.size(); ++i) row.add(filler(height));
+    for (size_t i = 0; i < m_look.columns.size(); ++i) row.add(filler(height));
     return row;
 }
 
+TableRow TableStyling::footerRowOf(const std::function<QString(const ColumnLook&)>& total, bool shown) const {
+    if (!shown) return emptyRow();
+    TableRow footer;
+    footer.decoration = footerRow();
+    for (const ColumnLook& column : m_look.columns) footer.add(footerCell(total(column), column));
+    return footer;
+}
+
 TableRow TableStyling::summaryRow(const QList<std::pair<QString, QString>>& rows, const TextStyle& titleStyle,
-                                  const TextStyle& amountStyle, double otherHeight) const {
+                                  const TextStyle& amountStyle, double otherHeight, const SummaryCells& cells) const {
     QStringList titles, amounts;
     for (const auto& [title, amount] : rows) {
         titles << title;
         amounts << amount;
     }
     TableRow row;
-    for (const TemplateWidgetModel& column : m_table.children) {
+    for (const ColumnLook& column : m_look.columns) {
         if (isNameColumn(column))
-            row.add(stackedTexts(titles, titleStyle, TextAlign::Right, CrossAxisAlignment::End, EdgeInsets::all(5)));
+            row.add(stackedTexts(titles, titleStyle, TextAlign::Right, CrossAxisAlignment::End, cells.titlePadding));
         else if (isAmountColumn(column))
-            row.add(stackedTexts(amounts, amountStyle, TextAlign::Right, cellPlacement(column.xAlignment),
-                                 EdgeInsets::all(itemPadding())));
+            row.add(stackedTexts(amounts, amountStyle, TextAlign::Right,
+                                 cells.amountsAtItemPlacement ? column.itemPlacement : column.valuePlacement,
+                                 cells.amountPadding.value_or(m_look.valuePadding)));
         else
             row.add(filler(otherHeight));
     }
@@ -243,12 +340,11 @@ TableRow TableStyling::roundOffRow(double amount) const {
     TextStyle small;
     small.size = 9;
     TableRow row;
-    for (const TemplateWidgetModel& column : m_table.children) {
+    for (const ColumnLook& column : m_look.columns) {
         if (isNameColumn(column))
             row.add(make<Text>(QStringLiteral("Round off"), small, TextAlign::Right));
         else if (isAmountColumn(column))
-            row.add(stackedTexts({template_values::fixed2(amount)}, small, TextAlign::Right,
-                                 cellPlacement(column.xAlignment), {}));
+            row.add(stackedTexts({template_values::fixed2(amount)}, small, TextAlign::Right, column.valuePlacement, {}));
         else
             row.add(filler(0));
     }

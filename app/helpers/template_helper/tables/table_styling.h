@@ -1,8 +1,9 @@
 // The table machinery every template table shares: the three style nodes of a table node and what each
 // field means, row colour patterns, row boxes, header, line and footer cells, the Arabic second line,
 // the grid and column widths, the page's slice of lines, and the summary and round-off rows under the
-// line rows of item tables. Pure layout: it reads no document and keeps no state; an engine hands in
-// how it reads colour texts and which font is its Arabic one.
+// line rows of item tables. Pure layout: it reads no document and keeps no state. Each generation reads
+// its own nodes into a TableLook (the first generation: tableLookOf) and hands in how it reads colour
+// texts and which font is its Arabic one.
 #pragma once
 
 #include "app/data/models/template_widget_model.h"
@@ -33,6 +34,7 @@ int rowColourPattern(const std::optional<QString>& word);
 // `second`, pattern 2 the other way round, every other pattern `fill` on all rows.
 QColor getItemBgColor(int pattern, int rowNumber, const QString& fill, const QString& second,
                       const ColourReader& colours);
+QColor getItemBgColor(int pattern, int rowNumber, const QColor& first, const QColor& second);
 
 // A column's alignment word: "Left" start, "Right" end, anything else centred.
 pdf::CrossAxisAlignment cellPlacement(const std::optional<QString>& word);
@@ -51,10 +53,11 @@ pdf::ElementPtr filler(double height);
 pdf::ElementPtr stackedTexts(const QStringList& texts, const pdf::TextStyle& style, pdf::TextAlign align,
                              pdf::CrossAxisAlignment placement, pdf::EdgeInsets padding);
 
-// The special columns, told by their whole `value` text.
-bool isNameColumn(const TemplateWidgetModel& column);    // "$itemName"
-bool isAmountColumn(const TemplateWidgetModel& column);  // "$totalAmount_exc" or "$totalAmount"
-bool isSerialColumn(const TemplateWidgetModel& column);  // "$sNo"
+// The special columns, told by their whole `value` text: "$itemName", "$totalAmount_exc" or
+// "$totalAmount", "$sNo".
+bool isNameValue(const QString& value);
+bool isAmountValue(const QString& value);
+bool isSerialValue(const QString& value);
 
 // The look the document's last line table leaves for the tax tables drawn after it: its header and
 // item style nodes and their bold settings. It belongs to one document, so a tax table never takes
@@ -68,67 +71,128 @@ struct TaxTableLook {
 // A line table leaves its look: the style nodes always, each bold setting only when its style sets one.
 void rememberLook(TaxTableLook& look, const TableStyles& styles);
 
-// One table node styled: builds its table (column weights, grid, header row) and its cells and rows.
+// One kind of row as an engine reads it from its style node: text, background, switched-on sides and
+// cell padding.
+struct RowLook {
+    pdf::TextStyle text;
+    QColor fill = Qt::white;    // item rows: the pattern's first colour
+    QColor secondFill;          // item rows: the pattern's second colour
+    pdf::Borders sides;         // the sides a style switches on, already coloured and sized
+    pdf::EdgeInsets padding;
+};
+// A side of a row box: drawn as `line` when `on`, else not at all.
+pdf::BorderSide sideIf(const std::optional<bool>& on, const pdf::BorderSide& line);
+
+// A column as the tables place it.
+struct ColumnLook {
+    QString title, titleArabic, value;
+    double weight = 1;
+    pdf::CrossAxisAlignment headerPlacement = pdf::CrossAxisAlignment::Center;
+    pdf::TextAlign titleAlign = pdf::TextAlign::Center;        // the heading
+    pdf::TextAlign arabicTitleAlign = pdf::TextAlign::Center;  // its right-to-left line
+    pdf::CrossAxisAlignment itemPlacement = pdf::CrossAxisAlignment::Center;   // line cells
+    pdf::CrossAxisAlignment valuePlacement = pdf::CrossAxisAlignment::Center;  // value rows, amounts, round-off
+    pdf::TextAlign footerAlign = pdf::TextAlign::Center;
+};
+
+// A column whose one alignment word places and aligns everything in it; a missing width weighs 1.
+ColumnLook columnLook(const std::optional<QString>& title, const std::optional<QString>& titleArabic,
+                      const std::optional<QString>& value, std::optional<double> width,
+                      const std::optional<QString>& alignment);
+// The table lines of a table that shows them: all of them in one colour and width (1 when absent).
+pdf::TableBorder gridOf(QColor colour, std::optional<double> width);
+
+// Everything a styled table needs, whichever generation's node it was read from.
+struct TableLook {
+    RowLook header, item, footer;
+    int pattern = 0;  // rowColourPattern
+    std::vector<ColumnLook> columns;
+    std::optional<pdf::TableBorder> grid;  // none: no table lines
+    bool headerArabic = false;             // the heading's right-to-left lines
+    bool itemArabic = false;               // the line cells' right-to-left copies
+    bool separateNames = false;            // a name row above a value row per line
+    pdf::EdgeInsets valuePadding;          // value rows of the two-row layout, summary amounts
+    QString arabicFont;                    // registered font of the right-to-left lines; empty: default
+};
+// The first generation's reading of a table node.
+TableLook tableLookOf(const TemplateWidgetModel& table, const ColourReader& colours, QString arabicFont = {});
+
+// The special columns of a look, told by their whole `value` text.
+bool isNameColumn(const ColumnLook& column);
+bool isAmountColumn(const ColumnLook& column);
+bool isSerialColumn(const ColumnLook& column);
+
+// A smaller line under a cell's text (variations, notes), at the start of the cell.
+pdf::ElementPtr noteLine(const QString& text, double size, QColor color);
+
+// Where a summary row puts its texts.
+struct SummaryCells {
+    pdf::EdgeInsets titlePadding = pdf::EdgeInsets::all(5);
+    std::optional<pdf::EdgeInsets> amountPadding;  // none: the look's value padding
+    bool amountsAtItemPlacement = false;           // else at the column's value placement
+};
+
+// One table styled: builds its table (column weights, grid, header row) and its cells and rows.
 class TableStyling {
 public:
-    // `arabicFont`: the registered font of the Arabic second lines; empty for the default font.
-    TableStyling(const TemplateWidgetModel& table, ColourReader colours, QString arabicFont = {});
+    explicit TableStyling(TableLook look) : m_look(std::move(look)) {}
+    // A first-generation table node. `arabicFont`: the registered font of the Arabic second lines.
+    TableStyling(const TemplateWidgetModel& table, const ColourReader& colours, QString arabicFont = {})
+        : m_look(tableLookOf(table, colours, std::move(arabicFont))) {}
 
-    const TemplateWidgetModel& node() const { return m_table; }
-    const TableStyles& styles() const { return m_styles; }
-    const ColourReader& colours() const { return m_colours; }
-    int pattern() const { return m_pattern; }
-    bool headerArabic() const { return m_styles.header.isArabic.value_or(false); }
-    bool itemArabic() const { return m_styles.item.isArabic.value_or(false); }
-    bool fixedLayout() const { return m_styles.item.fixed.value_or(false); }
+    const TableLook& look() const { return m_look; }
+    const std::vector<ColumnLook>& columns() const { return m_look.columns; }
+    bool headerArabic() const { return m_look.headerArabic; }
+    bool itemArabic() const { return m_look.itemArabic; }
+    bool fixedLayout() const { return m_look.separateNames; }
 
-    pdf::TextStyle headerText() const { return styleText(m_styles.header, m_colours); }
-    pdf::TextStyle itemText() const { return styleText(m_styles.item, m_colours); }
-    pdf::TextStyle footerText() const { return styleText(m_styles.footer, m_colours); }
-    double itemPadding() const { return m_styles.item.topMargin.value_or(2); }
+    pdf::TextStyle headerText() const { return m_look.header.text; }
+    pdf::TextStyle itemText() const { return m_look.item.text; }
+    pdf::TextStyle footerText() const { return m_look.footer.text; }
 
-    // The row boxes: header and footer on their own fill (white when unset), line rows by the pattern.
+    // The row boxes: header and footer on their own fill, line rows by the pattern.
     pdf::RowDecoration headerRow() const;
     pdf::RowDecoration itemRow(int rowNumber) const;
     pdf::RowDecoration footerRow() const;
 
-    // The column's `title` (and its Arabic `title2` under it when the header style asks for Arabic).
-    pdf::ElementPtr headerCell(const TemplateWidgetModel& column) const;
-    // The padded stack of a line cell, placed by the column's word; null entries are skipped.
-    pdf::ElementPtr lineCell(std::vector<pdf::ElementPtr> stack, const TemplateWidgetModel& column) const;
+    // The column's title (and its Arabic title under it when the header asks for Arabic).
+    pdf::ElementPtr headerCell(const ColumnLook& column) const;
+    // The padded stack of a line cell, placed by the column; null entries are skipped.
+    pdf::ElementPtr lineCell(std::vector<pdf::ElementPtr> stack, const ColumnLook& column) const;
+    // The one text of a value row of the two-row layout.
+    pdf::ElementPtr valueCell(const QString& text, const ColumnLook& column) const;
     // The main text of a line cell in the item style (no alignment of its own: wrapped lines stay left).
     pdf::ElementPtr itemLine(const QString& text) const;
     // The right-to-left second line in the Arabic font, in the given style's size, colour and weight.
     pdf::ElementPtr arabicLine(const QString& text, const pdf::TextStyle& like) const;
-    pdf::ElementPtr footerCell(const QString& text, const TemplateWidgetModel& column) const;
+    pdf::ElementPtr footerCell(const QString& text, const ColumnLook& column) const;
 
-    // The line rows of `count` lines: one row each, or with the item style's `fixed` a name row (the name
+    // The line rows of `count` lines: one row each, or in the two-row layout a name row (the name
     // column's text, second line and extras; every other column an empty text and its second line)
     // above a row of the values, both on the line's background. `secondLine` and `nameExtras` add their
     // elements to a cell's stack (the Arabic line; variations and notes).
-    using CellText = std::function<QString(const TemplateWidgetModel& column, qsizetype line)>;
-    using CellAddition = std::function<void(std::vector<pdf::ElementPtr>& stack, const TemplateWidgetModel& column,
+    using CellText = std::function<QString(const ColumnLook& column, qsizetype line)>;
+    using CellAddition = std::function<void(std::vector<pdf::ElementPtr>& stack, const ColumnLook& column,
                                             qsizetype line)>;
     void addLineRows(pdf::Table& table, qsizetype count, const CellText& text, const CellAddition& secondLine,
                      const CellAddition& nameExtras) const;
 
-    // A table with the columns' weights, the node's grid and the header row.
+    // A table with the columns' weights, the grid and the header row.
     std::unique_ptr<pdf::Table> startTable() const;
-    // A row of zero-height cells (a switched-off footer, a round-off of nothing).
+    // A row of empty cells (a switched-off footer, a round-off of nothing, the free room of a page).
     pdf::TableRow emptyRow(double height = 0) const;
+    // The footer row of the column texts `total` gives; `shown` false: a row of height 0.
+    pdf::TableRow footerRowOf(const std::function<QString(const ColumnLook&)>& total, bool shown) const;
     // The summary under the line rows: titles in the name column, amounts in the amount columns,
     // `otherHeight` tall empty cells elsewhere.
     pdf::TableRow summaryRow(const QList<std::pair<QString, QString>>& rows, const pdf::TextStyle& titleStyle,
-                             const pdf::TextStyle& amountStyle, double otherHeight) const;
+                             const pdf::TextStyle& amountStyle, double otherHeight,
+                             const SummaryCells& cells = {}) const;
     // "Round off" and the amount (two decimals) in 9-point text; a row of height 0 for no round-off.
     pdf::TableRow roundOffRow(double amount) const;
 
 private:
-    TemplateWidgetModel m_table;
-    TableStyles m_styles;
-    ColourReader m_colours;
-    QString m_arabicFont;
-    int m_pattern = 0;
+    TableLook m_look;
 };
 
 // The lines a page's table shows: every line on a roll, else from page × perPage on, at most perPage.

@@ -29,30 +29,14 @@ QString rate(double value) {
 // What differs between the invoice's and the purchase voucher's page layouts.
 struct PageLayout {
     bool isLocal = false;
-    double lineWidth = 0.5;       // the tables' own lines
-    double rowLineWidth = 0.5;    // a body line's sides when the item style sets no width
-    bool bottomSide = false;      // whether the item style's bottom flag draws
-    double labelWeight = 2;       // the HSN/SAC column
-    std::function<QString(double)> amount;
-    TextAlign codeAlign = TextAlign::Center;
+    double labelWeight = 2;  // the HSN/SAC column
     QString totalLabel;
 };
 
-struct LookStyles {
-    TextStyle head, body;
-};
-
-LookStyles stylesOf(const TaxTableLook& look, const ColourReader& colours) {
-    LookStyles s{styleText(look.head, colours), styleText(look.item, colours)};
-    s.head.bold = look.headBold;
-    s.body.bold = look.itemBold;
-    return s;
-}
-
 ElementPtr cellText(const QString& text, const TextStyle& style, TextAlign align = TextAlign::Center,
-                    double padding = 0) {
+                    EdgeInsets padding = {}) {
     auto box = make<pdf::Box>(make<Text>(text, style, align));
-    box->padding = EdgeInsets::all(padding);
+    box->padding = padding;
     return box;
 }
 
@@ -64,11 +48,11 @@ std::unique_ptr<Table> gridTable(std::vector<double> weights, double width) {
 }
 
 // "Central Tax" over its own small "Rate" | "Amount" table.
-ElementPtr splitHeading(const QString& title, const TextStyle& style, double lineWidth) {
+ElementPtr splitHeading(const QString& title, const TextStyle& style, double lineWidth, EdgeInsets padding) {
     auto column = make<Column>();
     column->mainAxisMax = false;
     column->crossAxis = CrossAxisAlignment::Stretch;
-    column->add(cellText(title, style));
+    column->add(cellText(title, style, TextAlign::Center, padding));
     auto inner = gridTable({1, 1}, lineWidth);
     inner->addRow().add(cellText(QStringLiteral("Rate"), style)).add(cellText(QStringLiteral("Amount"), style));
     column->add(std::move(inner));
@@ -76,57 +60,51 @@ ElementPtr splitHeading(const QString& title, const TextStyle& style, double lin
 }
 
 ElementPtr pageLayout(const sale_model::TaxData* tax, const HsnSlice& slice, const PageLayout& layout,
-                      const TaxTableLook& look, const ColourReader& colours) {
-    const LookStyles s = stylesOf(look, colours);
-    const double pad = look.item.topMargin.value_or(2);
+                      const TaxLook& s) {
     const double w = layout.labelWeight;
-    auto head = layout.isLocal ? gridTable({w, 1, 2, 2, 1}, layout.lineWidth) : gridTable({w, 1, 2, 1}, layout.lineWidth);
+    auto head = layout.isLocal ? gridTable({w, 1, 2, 2, 1}, s.headRule) : gridTable({w, 1, 2, 1}, s.headRule);
     TableRow& h = head->addRow();
-    h.decoration.fill = colours(look.head.fillColor, Qt::white);
-    h.add(cellText(QStringLiteral("HSN/SAC"), s.head)).add(cellText(QStringLiteral("Taxable value"), s.head));
+    h.decoration.fill = s.headFill;
+    h.add(cellText(QStringLiteral("HSN/SAC"), s.head, TextAlign::Center, s.headPadding));
+    h.add(cellText(QStringLiteral("Taxable value"), s.head, TextAlign::Center, s.headPadding));
     if (layout.isLocal) {
-        h.add(splitHeading(QStringLiteral("Central Tax"), s.head, layout.lineWidth));
-        h.add(splitHeading(QStringLiteral("State Tax"), s.head, layout.lineWidth));
+        h.add(splitHeading(QStringLiteral("Central Tax"), s.head, s.splitRule, s.headPadding));
+        h.add(splitHeading(QStringLiteral("State Tax"), s.head, s.splitRule, {}));
     } else {
-        h.add(splitHeading(QStringLiteral("Integrated Tax"), s.head, layout.lineWidth));
+        h.add(splitHeading(QStringLiteral("Integrated Tax"), s.head, s.integratedRule, {}));
     }
     h.add(cellText(QStringLiteral("Total\nTax Amount"), s.head));
 
-    auto body = layout.isLocal ? gridTable({w, 1, 1, 1, 1, 1, 1}, layout.lineWidth)
-                               : gridTable({w, 1, 1, 1, 1}, layout.lineWidth);
-    const TemplateWidgetModel& item = look.item;
-    const BorderSide line{true, std::max(0.0, item.boarderWidth.value_or(layout.rowLineWidth)),
-                          colours(item.boarderColor, Qt::black)};
-    const auto side = [&](const std::optional<bool>& flag) { return flag.value_or(false) ? line : BorderSide{}; };
+    auto body = layout.isLocal ? gridTable({w, 1, 1, 1, 1, 1, 1}, s.bodyRule) : gridTable({w, 1, 1, 1, 1}, s.bodyRule);
     for (const sale_model::TaxIdSummary& entry : entriesOf(tax, slice)) {
         const double percent = entry.taxPercentage.value_or(0);
         const double amount = entry.taxAmount.value_or(0);
         TableRow& row = body->addRow();
-        row.decoration.sides = {side(item.leftBorder), side(item.topBorder), side(item.rightBorder),
-                                layout.bottomSide ? side(item.bottomBorder) : BorderSide{}};
-        row.add(cellText(entry.taxId.value_or(QString()), s.body, layout.codeAlign, pad));
-        row.add(cellText(layout.amount(entry.taxableAmount.value_or(0)), s.body));
+        row.decoration.sides = s.rowSides;
+        row.decoration.fill = s.rowFill;
+        row.add(cellText(entry.taxId.value_or(QString()), s.body, s.codeAlign, s.codePadding));
+        row.add(cellText(s.amount(entry.taxableAmount.value_or(0)), s.body));
         if (layout.isLocal) {
-            row.add(cellText(rate(percent / 2), s.body)).add(cellText(layout.amount(amount / 2), s.body));
+            row.add(cellText(rate(percent / 2), s.body)).add(cellText(s.amount(amount / 2), s.body));
             row.add(cellText(fixed2(percent / 2) + QLatin1Char('%'), s.body));
-            row.add(cellText(layout.amount(amount / 2), s.body));
+            row.add(cellText(s.amount(amount / 2), s.body));
         } else {
-            row.add(cellText(rate(percent), s.body)).add(cellText(layout.amount(amount), s.body));
+            row.add(cellText(rate(percent), s.body)).add(cellText(s.amount(amount), s.body));
         }
-        row.add(cellText(layout.amount(amount), s.body));
+        row.add(cellText(s.amount(amount), s.body));
     }
     const double taxable = tax ? tax->totalTaxableAmount.value_or(0) : 0;
     const double total = tax ? tax->totalTaxAmount.value_or(0) : 0;
     TableRow& totals = body->addRow();
-    totals.add(cellText(layout.totalLabel, s.body, TextAlign::Right, pad));
-    totals.add(cellText(layout.amount(taxable), s.body));
+    totals.add(cellText(layout.totalLabel, s.body, TextAlign::Right, s.totalPadding));
+    totals.add(cellText(s.amount(taxable), s.body));
     if (layout.isLocal) {
-        totals.add(cellText({}, s.body)).add(cellText(layout.amount(total / 2), s.body));
-        totals.add(cellText({}, s.body)).add(cellText(layout.amount(total / 2), s.body));
+        totals.add(cellText({}, s.body)).add(cellText(s.amount(total / 2), s.body));
+        totals.add(cellText({}, s.body)).add(cellText(s.amount(total / 2), s.body));
     } else {
-        totals.add(cellText({}, s.body)).add(cellText(layout.amount(total), s.body));
+        totals.add(cellText({}, s.body)).add(cellText(s.amount(total), s.body));
     }
-    totals.add(cellText(layout.amount(total), s.body));
+    totals.add(cellText(s.amount(total), s.body));
 
     auto column = make<Column>();
     column->mainAxisMax = false;
@@ -137,14 +115,11 @@ ElementPtr pageLayout(const sale_model::TaxData* tax, const HsnSlice& slice, con
 }
 
 // Roll paper: one compact table of every entry. An integrated supply shows its tax under "IGST".
-ElementPtr rollLayout(const sale_model::TaxData* tax, bool isLocal, const TaxTableLook& look,
-                      const ColourReader& colours) {
-    const LookStyles s = stylesOf(look, colours);
-    const double pad = look.item.topMargin.value_or(2);
+ElementPtr rollLayout(const sale_model::TaxData* tax, bool isLocal, const TaxLook& s) {
     auto table = isLocal ? gridTable({3, 2, 2, 2}, 0.5) : gridTable({3, 4, 2}, 0.5);
     TableRow& head = table->addRow();
-    head.decoration.fill = colours(look.head.fillColor, Qt::white);
-    head.add(cellText(QStringLiteral("HSN/SAC"), s.body));
+    head.decoration.fill = s.headFill;
+    head.add(cellText(QStringLiteral("HSN/SAC"), s.body, TextAlign::Center, s.headPadding));
     if (isLocal)
         head.add(cellText(QStringLiteral("SGST"), s.body)).add(cellText(QStringLiteral("CGST"), s.body));
     else
@@ -157,21 +132,21 @@ ElementPtr rollLayout(const sale_model::TaxData* tax, bool isLocal, const TaxTab
         QString label = entry.taxId.value_or(QString());
         if (entry.taxPercentage) label += QStringLiteral(" @") + rate(*entry.taxPercentage);
         TableRow& row = table->addRow();
-        row.add(cellText(label, s.body, TextAlign::Left, pad));
+        row.add(cellText(label, s.body, TextAlign::Left, s.codePadding));
         if (isLocal)
-            row.add(cellText(groupedAmount(amount / 2), s.body)).add(cellText(groupedAmount(amount / 2), s.body));
+            row.add(cellText(s.amount(amount / 2), s.body)).add(cellText(s.amount(amount / 2), s.body));
         else
-            row.add(cellText(groupedAmount(amount), s.body));
-        row.add(cellText(groupedAmount(amount), s.body));
+            row.add(cellText(s.amount(amount), s.body));
+        row.add(cellText(s.amount(amount), s.body));
     }
     const double total = tax ? tax->totalTaxAmount.value_or(0) : 0;
     TableRow& totals = table->addRow();
-    totals.add(cellText(QStringLiteral("Total"), s.body, TextAlign::Right, pad));
+    totals.add(cellText(QStringLiteral("Total"), s.body, TextAlign::Right, s.totalPadding));
     if (isLocal)
-        totals.add(cellText(groupedAmount(total / 2), s.body)).add(cellText(groupedAmount(total / 2), s.body));
+        totals.add(cellText(s.amount(total / 2), s.body)).add(cellText(s.amount(total / 2), s.body));
     else
         totals.add(cellText({}, s.body));
-    totals.add(cellText(groupedAmount(total), s.body));
+    totals.add(cellText(s.amount(total), s.body));
     return table;
 }
 
@@ -185,29 +160,51 @@ ElementPtr centred(ElementPtr table) {
 
 }  // namespace
 
+TaxLook taxLookOf(const TaxTableLook& look, const ColourReader& colours, bool purchase) {
+    TaxLook s;
+    s.head = styleText(look.head, colours);
+    s.body = styleText(look.item, colours);
+    s.head.bold = look.headBold;
+    s.body.bold = look.itemBold;
+    s.headFill = colours(look.head.fillColor, Qt::white);
+    s.codePadding = s.totalPadding = EdgeInsets::all(look.item.topMargin.value_or(2));
+    const double lines = purchase ? 1 : 0.5;
+    s.headRule = s.splitRule = s.integratedRule = s.bodyRule = lines;
+    const TemplateWidgetModel& item = look.item;
+    const BorderSide line{true, std::max(0.0, item.boarderWidth.value_or(lines)), colours(item.boarderColor, Qt::black)};
+    s.rowSides = {sideIf(item.leftBorder, line), sideIf(item.topBorder, line), sideIf(item.rightBorder, line),
+                  purchase ? sideIf(item.bottomBorder, line) : BorderSide{}};
+    s.codeAlign = purchase ? TextAlign::Left : TextAlign::Center;
+    s.amount = purchase ? std::function<QString(double)>([](double v) { return fixed2(v); }) : groupedAmount;
+    return s;
+}
+
 ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice, const QString& pageFormat,
-                    const TaxTableLook& look, const ColourReader& colours) {
+                    const TaxLook& look) {
     if (pageFormat == QLatin1String("Roll80") || pageFormat == QLatin1String("Roll57"))
-        return centred(rollLayout(tax, isLocal, look, colours));
+        return centred(rollLayout(tax, isLocal, look));
     PageLayout layout;
     layout.isLocal = isLocal;
-    layout.amount = groupedAmount;
     layout.totalLabel = QStringLiteral("Total ");
-    return centred(pageLayout(tax, slice, layout, look, colours));
+    return centred(pageLayout(tax, slice, layout, look));
+}
+
+ElementPtr taxTablePurchase(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice, const TaxLook& look) {
+    PageLayout layout;
+    layout.isLocal = isLocal;
+    layout.labelWeight = 3;
+    layout.totalLabel = QStringLiteral("Total");
+    return centred(pageLayout(tax, slice, layout, look));
+}
+
+ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice, const QString& pageFormat,
+                    const TaxTableLook& look, const ColourReader& colours) {
+    return taxTable(tax, isLocal, slice, pageFormat, taxLookOf(look, colours, false));
 }
 
 ElementPtr taxTablePurchase(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
                             const TaxTableLook& look, const ColourReader& colours) {
-    PageLayout layout;
-    layout.isLocal = isLocal;
-    layout.lineWidth = 1;
-    layout.rowLineWidth = 1;
-    layout.bottomSide = true;
-    layout.labelWeight = 3;
-    layout.amount = [](double v) { return fixed2(v); };
-    layout.codeAlign = TextAlign::Left;
-    layout.totalLabel = QStringLiteral("Total");
-    return centred(pageLayout(tax, slice, layout, look, colours));
+    return taxTablePurchase(tax, isLocal, slice, taxLookOf(look, colours, true));
 }
 
 // ---- the GST percentage breakup ------------------------------------------------------------------------

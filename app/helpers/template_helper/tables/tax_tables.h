@@ -17,6 +17,26 @@ struct HsnSlice {
     static HsnSlice at(int position, int itemPageCount, qint64 perPage, bool everyEntry);
 };
 
+// How a tax table is drawn, whichever generation's styles it was read from.
+struct TaxLook {
+    pdf::TextStyle head, body;
+    QColor headFill = Qt::white;
+    std::optional<QColor> rowFill;  // behind every entry row
+    pdf::EdgeInsets headPadding;    // "HSN/SAC", "Taxable value" and "Central Tax" (a roll: "HSN/SAC")
+    pdf::EdgeInsets codePadding;    // an entry's code
+    pdf::EdgeInsets totalPadding;   // the "Total" label
+    double headRule = 0.5;          // the header table's lines
+    double splitRule = 0.5;         // the "Rate | Amount" tables under "Central Tax" and "State Tax"
+    double integratedRule = 0.5;    // the one under "Integrated Tax"
+    double bodyRule = 0.5;          // the entries' table
+    pdf::Borders rowSides;          // around each entry row
+    pdf::TextAlign codeAlign = pdf::TextAlign::Center;
+    std::function<QString(double)> amount;  // an amount's text
+};
+// The first generation's look: the document's last line table. `purchase`: the purchase voucher's
+// fixed amounts, 1-point lines and left-aligned codes.
+TaxLook taxLookOf(const TaxTableLook& look, const ColourReader& colours, bool purchase);
+
 // The invoice table: on "Roll80"/"Roll57" one compact table of every entry, else the local (Central and
 // State Tax) or integrated layout of the slice. `isLocal`: the GST type is "LGST".
 pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
@@ -25,6 +45,11 @@ pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const Hsn
 // supply, the integrated one otherwise.
 pdf::ElementPtr taxTablePurchase(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
                                  const TaxTableLook& look, const ColourReader& colours);
+// The same tables in a look of the caller's own.
+pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
+                         const QString& pageFormat, const TaxLook& look);
+pdf::ElementPtr taxTablePurchase(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
+                                 const TaxLook& look);
 
 // A summary style's text (the GST block's "titleStyle" and "valueStyle"): `Size`, `color`, bold
 // `fullWidth`, italic `style`, letter spacing `topMargin`, alignment `xAlignment`, right to left unless

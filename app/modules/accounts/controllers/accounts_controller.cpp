@@ -8,7 +8,13 @@
 
 namespace kemora {
 
+AccountsController::AccountsController(QObject* parent)
+    : Controller(parent),
+      list(new ListReload([] { return MasterServices::searchAccounts(SessionAccess::currentLocationId(), QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25)); }, 500, this)) {}
+
 void AccountsController::onInit() { getPaymentAccountsHandler(); }
+
+void AccountsController::getAccounts() { list->schedule(); }
 
 QCoro::Task<> AccountsController::getPaymentAccountsHandler() {
     QPointer<AccountsController> self(this);

@@ -5,6 +5,7 @@
 #include "app/modules/auth/controllers/session_store.h"
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/helpers/ui/startup_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -151,6 +152,7 @@ QCoro::Task<> AuthController::runCheck() {
         landOn(QStringLiteral("/business-registration"));
         co_return;
     }
+    StartupHelper::handleLoading(type);
     auto services = state->initialServices();
     Q_UNUSED(services);
     landOn(type == kHrm ? QStringLiteral("/hrm-myportal-landing") : QStringLiteral("/layout"));

@@ -1,12 +1,34 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 
 #include "app/data/theme/themedata.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/helpers/passcode_hash.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/ui/startup_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/streamHandlers/ui/collection_change_handler.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/auth/controllers/session_store.h"
+#include "app/modules/brands/controllers/brands_controller.h"
+#include "app/modules/cart/controllers/cart_controller.h"
+#include "app/modules/contacts/controllers/contacts_controller.h"
+#include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_teams/controllers/hrm_teams_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/modules/variations/controllers/variations_controller.h"
+#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
@@ -15,6 +37,8 @@
 #include "app/routes/navigator.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QCoro/QCoroTimer>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -205,9 +229,19 @@ QStringList UserstateController::sessionControllerNames() {
 }
 
 void UserstateController::handleModuleControllers(bool remove) {
-    // The module controllers arrive with their screens; removal is by name, so it already holds.
-    if (!remove) return;
-    for (const QString& name : sessionControllerNames().mid(0, 12)) Registry::instance().remove(name.toLatin1(), true);
+    if (remove) {
+        for (const QString& name : sessionControllerNames().mid(0, 12)) Registry::instance().remove(name.toLatin1(), true);
+        return;
+    }
+    if (userType.value() != QLatin1String(kBackOfficeUser)) return;
+    Registry& registry = Registry::instance();
+    registry.putPermanent<ProjectLandingController>();
+    registry.putPermanent<HrmDepartmentsController>();
+    registry.putPermanent<HrmTeamsController>();
+    // Its start registers the repair masters that the start-up checklist follows.
+    registry.putPermanent<RepairsController>();
+    registry.putPermanent<HrmLandingController>();
+    if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>();
 }
 
 void UserstateController::handleRemoveAllControllers() {
@@ -308,9 +342,196 @@ QCoro::Task<> UserstateController::switchToBusinessHandler(BusinessModel chosen)
 }
 
 QCoro::Task<> UserstateController::initialServices() {
-    if (userType.value() != QLatin1String(kBackOfficeUser) && userType.value() != QLatin1String(kHrmUser)) co_return;
+    Registry& registry = Registry::instance();
+    if (userType.value() == QLatin1String(kHrmUser)) {
+        qInfo("********* Initial Services Inited HRM");
+        SocketService::initializeSocket(token.value());
+        registry.putPermanent<AccountsController>();
+        auto settings = loadSettings();
+        getLogoBytes();
+        co_await std::move(settings);
+        co_return;
+    }
+    if (userType.value() != QLatin1String(kBackOfficeUser)) co_return;
+    qInfo("********* Initial Services Inited ERP");
     SocketService::initializeSocket(token.value());
+    getDefaultDecimal();
+    registry.putPermanent<InventryController>();
+    registry.putPermanent<ContactsController>();
+    registry.putPermanent<AccountGroupsController>();
+    registry.putPermanent<AccountsController>();
+    registry.putPermanent<PrintInvoiceControllerV2>();
+    registry.putPermanent<SalesController>();
+    registry.putPermanent<DashboardController>();
+    registry.putPermanent<UsersController>();
+    registry.putPermanent<VariationsController>();
+    auto settings = loadSettings();
+    registry.putPermanent<BrandsController>();
+    registry.putPermanent<VoucherSeriesController>();
+    registry.putPermanent<CartController>();
+    registry.putPermanent<PriceGroupsController>();
+    auto day = getDayRegister();
+    getSavedTemplate();
+    getLogoBytes();
+    co_await std::move(settings);
+    co_await std::move(day);
+}
+
+// ---- stored settings, decimals and template lists --------------------------------------------
+
+namespace {
+
+void skipKey(const QString& key) {
+    // The value itself is never logged: some keys hold private data.
+    qWarning("loadSettings: the stored value of \"%s\" cannot be read; skipped", qPrintable(key));
+}
+
+// A stored flag: applied when readable; a value that is not a flag is skipped and logged.
+void applyFlag(const QString& key, const std::function<void(bool)>& apply) {
+    if (const std::optional<bool> value = SharedPref::readBool(key)) {
+        apply(*value);
+    } else if (SharedPref::readString(key)) {
+        skipKey(key);
+    }
+}
+
+// The JSON array text of a stored list, or nothing (absent, or not an array: logged).
+std::optional<QByteArray> storedArray(const QString& key) {
+    const std::optional<QString> text = SharedPref::readString(key);
+    if (!text) return std::nullopt;
+    const QByteArray bytes = text->toUtf8();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray()) {
+        skipKey(key);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
+
+QCoro::Task<> UserstateController::loadSettings() {
+    QPointer<UserstateController> self(this);
+    applyFlag(QStringLiteral("isDarkMode"), [this](bool dark) {
+        if (dark == !getThemeStatus()) return;
+        const ThemeConfig themes;
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        Q_EMIT themeChanged();
+    });
+    applyFlag(QStringLiteral("isMrpAsMainPrice"), [this](bool v) { isMrpAsMainPrice.set(v); });
+    applyFlag(QStringLiteral("isPasscodeAuthEnabled"), [this](bool v) { isPasscodeAuthEnabled.set(v); });
     co_await loadPasscode();
+    if (!self) co_return;
+    if (const std::optional<QByteArray> list = storedArray(QStringLiteral("printers")))
+        printers.assign(printerModelsFromJson(*list));
+    if (const std::optional<QString> code = SharedPref::readString(QStringLiteral("barcodeEecryptedCode")))
+        barcodeEecryptedCode.set(*code);
+    applyFlag(QStringLiteral("billByBillManagement"), [this](bool v) { billByBillManagement.set(v); });
+    if (const std::optional<QString> design = SharedPref::readString(QStringLiteral("invoiceDesign"))) {
+        bool ok = false;
+        const int value = design->trimmed().toInt(&ok);
+        if (ok) invoiceDesign.set(value);
+        else skipKey(QStringLiteral("invoiceDesign"));
+    }
+    applyFlag(QStringLiteral("isDashboardLoacked"), [this](bool v) { isDashboardLoacked.set(v); });
+    if (isDashboardLoacked.value() && isPasscodeAuthEnabled.value()) {
+        passcodeAuth(
+            [] {
+                if (Navigator* nav = Navigator::instance(); nav && nav->depth() > 1) nav->back();
+            },
+            false);
+    }
+    applyFlag(QStringLiteral("isArabicEnabled"), [this](bool v) { isArabicEnabled.set(v); });
+    if (const std::optional<QString> text = SharedPref::readString(QStringLiteral("localWhatsappTemplate")))
+        localWhatsappTemplate = *text;
+    applyFlag(QStringLiteral("isPrivateModeEnabled"), [this](bool v) { isPrivateModeEnabled.set(v); });
+    applyFlag(QStringLiteral("isPOSSalesPersonEnabled"), [this](bool v) { isPOSSalesPersonEnabled.set(v); });
+}
+
+void UserstateController::getDefaultDecimal() {
+    const std::optional<QString> text = SharedPref::readString(QStringLiteral("decimal"));
+    if (!text) return;
+    if (text->isEmpty()) {
+        decimal.set(3);
+        return;
+    }
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    if (ok && value >= 0) decimal.set(value);
+    else skipKey(QStringLiteral("decimal"));
+}
+
+QStringList UserstateController::templateListKeys() {
+    return {QStringLiteral("invoiceTemplateList"),       QStringLiteral("invoicePOSTemplateList"),
+            QStringLiteral("kotPOSTemplateList"),        QStringLiteral("kotTemplateList"),
+            QStringLiteral("jobsheetTemplateList"),      QStringLiteral("jobsheetLabelTemplateList"),
+            QStringLiteral("barcodeTemplateList"),       QStringLiteral("purchaseTemplateList"),
+            QStringLiteral("paymentVoucherTemplateList")};
+}
+
+void UserstateController::getSavedTemplate() {
+    RxList<TemplateModel>* lists[] = {&invoiceTemplateList,       &invoicePOSTemplateList, &kotPOSTemplateList,
+                                      &kotTemplateList,           &jobsheetTemplateList,   &jobsheetLabelTemplateList,
+                                      &barcodeTemplateList,       &purchaseTemplateList,   &paymentVoucherTemplateList};
+    const QStringList keys = templateListKeys();
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        if (const std::optional<QByteArray> list = storedArray(keys.at(i))) lists[i]->assign(templateModelsFromJson(*list));
+    getDefaultTemplate();
+}
+
+namespace {
+// The template marked default, else the first one.
+const TemplateModel& defaultOf(const QList<TemplateModel>& list) {
+    for (const TemplateModel& t : list)
+        if (t.isDefault.value_or(false)) return t;
+    return list.first();
+}
+}  // namespace
+
+void UserstateController::getDefaultTemplate() {
+    auto pick = [](const RxList<TemplateModel>& list, Rx<QString>& id) {
+        if (!list.value().isEmpty()) id.set(defaultOf(list.value()).id.value_or(QString()));
+    };
+    pick(invoiceTemplateList, defaultInvoiceTemplateId);
+    moveDefaultInvoiceTemplateToFirst();
+    pick(invoicePOSTemplateList, defaultInvoicePOSTemplateId);
+    pick(kotPOSTemplateList, defaultKotPOSTemplateId);
+    pick(kotTemplateList, defaultKotTemplateId);
+    pick(jobsheetTemplateList, defaultJobsheetTemplateId);
+    if (!barcodeTemplateList.value().isEmpty()) defaultBarcodeTemplate.set(defaultOf(barcodeTemplateList.value()));
+    pick(purchaseTemplateList, defaultPurchaseTemplateId);
+    pick(paymentVoucherTemplateList, defaultPaymentVoucherTemplateId);
+}
+
+void UserstateController::moveDefaultInvoiceTemplateToFirst() {
+    QList<TemplateModel> list = invoiceTemplateList.value();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (!list.at(i).isDefault.value_or(false)) continue;
+        if (list.at(i).id.value_or(QString()).isEmpty() || i == 0) return;
+        list.move(i, 0);
+        invoiceTemplateList.assign(list);
+        return;
+    }
+}
+
+QCoro::Task<> UserstateController::getDayRegister() {
+    QPointer<UserstateController> self(this);
+    isLoading.set(true);
+    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
+    auto call = PosServices::getDayRegister();
+    const std::optional<DayRegisterModel> answer = co_await std::move(call);
+    if (!self) co_return;
+    if (answer) dayRegister.set(*answer);
+    // Without an answer the item is in error, so the checklist asks again.
+    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
+    isLoading.set(false);
+}
+
+void UserstateController::getLogoBytes() {
+    if (business.value().logo.value_or(QString()).isEmpty()) return;
+    auto task = SettingsHelper::cacheLogo();
+    Q_UNUSED(task);
 }
 
 QString UserstateController::sessionLocationId() const { return selectedLocation.value().id.value_or(QString()); }

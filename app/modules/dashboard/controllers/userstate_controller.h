@@ -15,6 +15,7 @@
 #include "app/data/models/location_model.h"
 #include "app/data/models/printer_model.h"
 #include "app/data/models/settings_model.h"
+#include "app/data/models/startup_model.h"
 #include "app/data/models/template_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
@@ -90,6 +91,7 @@ public:
     RxList<PrinterModel> printers;           // the configured printers; preference "printers"
     Rx<LocationModel> selectedLocation;      // the location the user works in
     Rx<DayRegisterModel> dayRegister;        // the open cash-register day
+    Rx<StartupControllerModel> startupControllerModel;  // the start-up checklist (StartupHelper)
 
     static constexpr const char* kBackOfficeUser = "kemora_user";
     static constexpr const char* kHrmUser = "kemora_hrm_user";
@@ -139,8 +141,26 @@ public:
     // What sign-out and the business switch forget: token, user, role, business, locations,
     // templates, day register; and the live channel is closed.
     void clearSession();
-    // After sign-in: the live channel and the passcode (the other loaders come with their screens).
+    // After sign-in: the live channel, the session's long-lived controllers and, side by side, the
+    // decimals, switches, template lists, day register and logo. Nobody waits for it.
     QCoro::Task<> initialServices();
+    // Applies every stored switch and value, each both ways (a switch turned off takes effect at
+    // once). A key whose stored value cannot be read is skipped and logged; the others still load.
+    QCoro::Task<> loadSettings();
+    // Preference "decimal": absent keeps the present value, the empty text means 3.
+    void getDefaultDecimal();
+    // The nine stored template lists, then their defaults. A list that cannot be read is skipped.
+    void getSavedTemplate();
+    void getDefaultTemplate();
+    void moveDefaultInvoiceTemplateToFirst();
+    // The open cash-register day; reports the checklist item "Day Register" ("error" without an
+    // answer, so the checklist runs it again).
+    QCoro::Task<> getDayRegister();
+    // Caches the business logo when the business has one.
+    void getLogoBytes();
+
+    // The preference keys of the template lists, in loading order.
+    static QStringList templateListKeys();
 
     // The types removed at sign-out and at a business switch, in removal order.
     static QStringList sessionControllerNames();

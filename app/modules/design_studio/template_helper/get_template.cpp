@@ -3,6 +3,7 @@
 #include "app/helpers/template_helper/template_document.h"
 #include "app/modules/design_studio/template_helper/image_helper.h"
 #include "app/modules/design_studio/template_helper/pdf/pdf_helper.h"
+#include "app/modules/design_studio/template_helper/pdf/pdf_product_table_helper.h"
 
 namespace kemora::design_studio {
 
@@ -173,6 +174,7 @@ QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, 
 }
 
 void installSecondGenerationEngine() {
+    PdfTableHelper::installPdfTables();
     TemplateHelper::setSecondGenerationBuilder([](const TemplateModel& templ, const TemplateData& data,
                                   const TemplateResources& resources, const QString& printType) {
         // The first generation's dispatch passes its own print type; none means the customer's copy.

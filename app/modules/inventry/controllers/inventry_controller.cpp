@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/helpers/ui/startup_helper.h"
 #include "app/platform/timing.h"
 
 #include <QPointer>
@@ -13,7 +14,12 @@ namespace {
 constexpr int kSearchDelayMs = 250;
 }
 
-InventryController::InventryController(QObject* parent) : Controller(parent), m_searchTimer(new QTimer(this)) {
+InventryController::InventryController(QObject* parent)
+    : Controller(parent),
+      products(new ListReload(
+          [] { return ProductServices::searchProductsV2(QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25)); },
+          500, this)),
+      m_searchTimer(new QTimer(this)) {
     m_searchTimer->setSingleShot(true);
     connect(m_searchTimer, &QTimer::timeout, this, [this] {
         if (m_pendingText.isEmpty()) {
@@ -24,13 +30,18 @@ InventryController::InventryController(QObject* parent) : Controller(parent), m_
     });
 }
 
-QCoro::Task<> InventryController::getCategories() {
-    QPointer<InventryController> self(this);
-    auto loading = CategoryServices::getCategory();
-    const auto list = co_await std::move(loading);
-    if (!self || !list) co_return;
-    categories.assign(*list);
+void InventryController::onInit() {
+    auto task = getCategories();
+    Q_UNUSED(task);
+    getProducts();
 }
+
+QCoro::Task<> InventryController::getCategories() {
+    co_await StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
+                                  [this](const QList<CategoryModel>& list) { categories.assign(list); });
+}
+
+void InventryController::getProducts() { products->schedule(); }
 
 void InventryController::searchProductHandler(const QString& text) {
     // A newer keystroke makes any answer still on its way stale.

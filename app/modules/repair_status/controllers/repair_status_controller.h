@@ -7,6 +7,8 @@
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 
+#include <QCoro/QCoroTask>
+
 namespace kemora {
 
 class RepairStatusController : public Controller {
@@ -14,6 +16,10 @@ class RepairStatusController : public Controller {
 public:
     using Controller::Controller;
     RxList<RepairStatusModel> repairStatusList;
+
+    void onInit() override;
+    // Loads the statuses and reports the checklist item "Repair Status Master".
+    QCoro::Task<> getData();
 };
 
 }  // namespace kemora

@@ -1,6 +1,7 @@
 // Second-generation documents end to end: pages by type, node kinds, job-sheet pages, fallbacks and
 // label sheets, read back with poppler.
 #include "app/helpers/template_helper/template_nodes.h"
+#include "app/modules/design_studio/template_helper/pdf/pdf_product_table_helper.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -33,17 +34,6 @@ order_model::KotModel kotWithItems(int items) {
     return k;
 }
 
-// A line table stand-in: one text per line of the page, so that the pages show which lines they hold.
-pdf::ElementPtr linesOfPage(const TemplateHelper::TableRequest& r, const QStringList& lines) {
-    const auto& page = r.context->page;
-    auto column = pdf::make<pdf::Column>();
-    column->mainAxisMax = false;
-    const qsizetype from = page.pageIndex * page.linesPerPage;
-    for (qsizetype i = from; i < std::min<qsizetype>(lines.size(), from + page.linesPerPage); ++i)
-        column->add(pdf::make<pdf::Text>(lines[i]));
-    return column;
-}
-
 }  // namespace
 
 class TestTemplateV2Documents : public QObject {
@@ -51,10 +41,8 @@ class TestTemplateV2Documents : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { design_studio::installSecondGenerationEngine(); }
-    void cleanup() {
-        for (TableKind kind : {TableKind::Product, TableKind::JobSheet, TableKind::Tax})
-            TemplateHelper::setTableBuilder(kind, {}, TableGeneration::Second);
-    }
+    // A test that stands in for a table gives the real ones back.
+    void cleanup() { design_studio::PdfTableHelper::installPdfTables(); }
 
     // A version-2 invoice through the first generation's dispatch: 3 item pages and 2 HSN pages.
     void pagedInvoiceWithHsnPages() {
@@ -274,17 +262,22 @@ private Q_SLOTS:
         QStringList problems;
         for (int i = 1; i <= 12; ++i) problems << QStringLiteral("Fault%1").arg(i);
         sheet.problemReportedByTheCustomer = problems.join(u',');
-        TemplateHelper::setTableBuilder(
-            TableKind::JobSheet, [&](const TemplateHelper::TableRequest& r) { return linesOfPage(r, problems); },
-            TableGeneration::Second);
-        TemplateModel t = templ(QStringLiteral("JobSheet"), QStringLiteral("A5"), {node(QStringLiteral("table"))});
+        Node table = node(QStringLiteral("table"));
+        Node problem = node(QStringLiteral("tbHead"));
+        problem.value = QStringLiteral("$itemName");
+        problem.width = 1;
+        table.children = QList<Node>{problem};
+        TemplateModel t = templ(QStringLiteral("JobSheet"), QStringLiteral("A5"), {table});
         t.itemLinePerPage = 10;
         const auto r = print(t, sheet);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.pageCount, 2);
         Probe probe;
-        const QString all = test::engine::pageTexts(probe, r.bytes).join(u' ');
-        for (const QString& p : problems) QVERIFY2(QRegularExpression(QStringLiteral("\\b%1\\b").arg(p)).match(all).hasMatch(), qPrintable(p));
+        const QStringList pages = test::engine::pageTexts(probe, r.bytes);
+        for (int i = 0; i < problems.size(); ++i) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(problems[i]));
+            QVERIFY2(word.match(pages[i / 10]).hasMatch(), qPrintable(problems[i]));
+        }
     }
 
     // Each bad node falls back, the document is made, and each kind warns once however often it occurs.

@@ -4,6 +4,7 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/models/session_model.h"
+#include "app/helpers/http_overrides.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -19,6 +20,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QWidget>
 #include <memory>
 
@@ -48,6 +51,7 @@ struct AuthFixture {
         Navigator::setInstance(nav.get());
     }
     ~AuthFixture() {
+        drain();
         Navigator::setInstance(nullptr);
         nav.reset();
         window.reset();
@@ -55,6 +59,39 @@ struct AuthFixture {
         SecureStore::install(nullptr);
         installation::reset();
         timing::setScale(1.0);
+    }
+
+    // The loads after a sign-in as a new business answers them (the way the stand-in does): lists
+    // empty, paged lists an empty first page, the day register and the dashboard report objects.
+    void answerNewBusiness() {
+        server.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        const QJsonObject emptyPage{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0}, {"limit", 25}, {"pageNo", 0}};
+        for (const char* paged : {"sale", "product/search/v2", "accounts/search/v2", "purchase/search", "payment/search"})
+            server.on(QStringLiteral("api/v1/") + QLatin1String(paged),
+                      ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", emptyPage}}), "GET");
+        server.on(QStringLiteral("api/v1/dayRegister/get"),
+                  ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}),
+                  "GET");
+        server.on(QStringLiteral("api/v1/app/dashboard/report"),
+                  ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "GET");
+    }
+
+    // Waits for the requests still in flight (the loads a sign-in starts and nobody awaits), so
+    // that none of them outlives this server and fails into the next test's toasts.
+    static void drain() {
+        const auto busy = [] {
+            for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+                if (!r->isFinished()) return true;
+            return false;
+        };
+        waitUntil([&] { return !busy(); }, 5000);
+        QTest::qWait(20);  // the answers' handlers run
+    }
+    // Ends the requests that a test leaves unanswered on purpose, so their callers finish too.
+    static void abortRequests() {
+        for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+            if (!r->isFinished()) r->abort();
+        drain();
     }
 
     QString authData() const { return store->values().value(QStringLiteral("authData")); }

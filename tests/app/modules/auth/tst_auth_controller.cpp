@@ -87,6 +87,7 @@ private Q_SLOTS:
         f.storeSessions({session("u0", "kemora_user", "other", false), session("u1", type, key, true, "b7")});
         if (isLogin) f.setLogin();
         if (status) f.server.on(kVerify, ScriptedAnswer::json(answer, status), "POST");
+        f.answerNewBusiness();
         AuthController* c = f.controller();
         QSignalSpy opened(c, &AuthController::opened);
         AuthFixture::settle(c);
@@ -95,6 +96,10 @@ private Q_SLOTS:
         QStringList pages;
         for (const auto& args : opened) pages << args.at(0).toString();
         QCOMPARE(pages, landing.isEmpty() ? QStringList{} : QStringList{landing});
+        // A back-office sign-in ends with the checklist complete and no load failing.
+        if (landing == QLatin1String("/layout"))
+            QVERIFY(waitUntil([&] { return f.state->startupControllerModel.value().isCompleted; }));
+        AuthFixture::drain();
         QCOMPARE(f.toasts.messages(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         QCOMPARE(f.state->token.value(), token);
         if (status) {

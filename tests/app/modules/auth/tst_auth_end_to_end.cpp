@@ -1,8 +1,11 @@
 // End to end in a real window: the stand-in server (tests/standin) runs as its own process, the
 // program's window signs in with the demo code, and lands on the page of the user type. Under the
-// offscreen platform the test runs itself again in an X server of its own (xvfb-run).
+// offscreen platform the test runs itself again in an X server of its own (xvfb-run). A back-office
+// user then waits for the shell with the start-up checklist complete, saved as PNGs at two sizes.
 #include "auth_fixture.h"
 
+#include "app/modules/layout/views/layout_view.h"
+#include "app/platform/toasts.h"
 #include "app/routes/my_app.h"
 #include "tests/support/test_main.h"
 
@@ -12,8 +15,30 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_auth_end_to_end {
+
 using namespace kemora;
 using namespace kemora::test;
+
+namespace {
+
+// Notes the failures told to the user and still shows every toast in the window.
+struct FailuresSeen : ToastSink {
+    ToastSink* next = toastSink();
+    QStringList failures;
+    FailuresSeen() { setToastSink(this); }
+    ~FailuresSeen() override { setToastSink(next); }
+    void showToast(const Toast& toast) override {
+        if (toast.type == AlertType::error) failures << toast.message;
+        if (next) next->showToast(toast);
+    }
+    void playSound() override {
+        if (next) next->playSound();
+    }
+};
+
+}  // namespace
 
 class TestAuthEndToEnd : public QObject {
     Q_OBJECT
@@ -33,7 +58,9 @@ private Q_SLOTS:
             if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
+            child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
+                                                     QStringLiteral("-screen 0 1600x1000x24"),
+                                                     QCoreApplication::applicationFilePath(),
                                                      QStringLiteral("-platform"), QStringLiteral("xcb"),
                                                      QStringLiteral("-class"), QStringLiteral("TestAuthEndToEnd"),
                                                      QStringLiteral("signsInAndLands:") + QTest::currentDataTag()});
@@ -55,6 +82,7 @@ private Q_SLOTS:
         installation::setApiBaseUrl(base);
         timing::setScale(1.0);
         MyApp app;
+        FailuresSeen seen;
         app.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
         QWidget* w = app.window();
@@ -89,10 +117,29 @@ private Q_SLOTS:
         QCOMPARE(app.navigator()->names(), QStringList{landing});
         QCOMPARE(f.state->userType.value(), hrm ? QStringLiteral("kemora_hrm_user") : QStringLiteral("kemora_user"));
         QCOMPARE(f.stored().size(), 1);
+        if (!hrm) {
+            // The shell around the dashboard once every checklist line has loaded from the stand-in.
+            LayoutView* shell = nullptr;
+            QVERIFY(waitUntil([&] {
+                shell = w->findChild<LayoutView*>();
+                return shell && f.state->startupControllerModel.value().isCompleted &&
+                       shell->currentLayout() != LayoutView::Layout::sync;
+            }, 15000));
+            for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
+                app.window()->resize(size);
+                QVERIFY(waitUntil([&] { return app.window()->size() == size; }));
+                QTest::qWait(400);  // the layout switch and the page's fade have settled
+                QCOMPARE(shell->currentLayout(), size.width() >= 1366 ? LayoutView::Layout::large : LayoutView::Layout::small);
+                const QString file = QStringLiteral("e2e_shell_%1x%2.png").arg(size.width()).arg(size.height());
+                QVERIFY(app.window()->grab().save(screenshotDir() + QLatin1Char('/') + file));
+            }
+            QCOMPARE(seen.failures, QStringList{});
+        }
         standin.kill();
         standin.waitForFinished();
     }
 };
 
 KEMORA_TEST_MAIN(TestAuthEndToEnd)
+}  // namespace tst_auth_end_to_end
 #include "tst_auth_end_to_end.moc"

@@ -1,0 +1,34 @@
+#include "app/helpers/list_reload.h"
+
+#include "app/platform/timing.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace kemora {
+
+ListReload::ListReload(Fetch fetch, int delayMs, QObject* parent)
+    : QObject(parent), m_fetch(std::move(fetch)), m_timer(new QTimer(this)) {
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(timing::scaled(delayMs));
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        auto task = load();
+        Q_UNUSED(task);
+    });
+}
+
+void ListReload::schedule() { m_timer->start(); }
+bool ListReload::isWaiting() const { return m_timer->isActive(); }
+
+QCoro::Task<> ListReload::load() {
+    QPointer<ListReload> self(this);
+    const quint64 generation = ++m_generation;
+    isLoading.set(true);
+    auto call = m_fetch();
+    const std::optional<PaginationModel> answer = co_await std::move(call);
+    if (!self || generation != m_generation) co_return;
+    if (answer) page.set(*answer);
+    isLoading.set(false);
+}
+
+}  // namespace kemora

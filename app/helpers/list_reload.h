@@ -1,0 +1,40 @@
+// A list's reload that waits before it asks the server: a newer reload within the wait replaces
+// the waiting one, so a page opened twice in quick succession asks once. The answer's page
+// replaces the rows and page figures; a failed load leaves them as they were.
+#pragma once
+
+#include "app/data/models/pagination_model.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <functional>
+#include <optional>
+
+class QTimer;
+
+namespace kemora {
+
+class ListReload : public QObject {
+    Q_OBJECT
+public:
+    using Fetch = std::function<QCoro::Task<std::optional<PaginationModel>>()>;
+
+    // `delayMs` is the nominal wait (scaled by timing::scaled); 0 asks at once.
+    ListReload(Fetch fetch, int delayMs, QObject* parent);
+
+    // Starts (or restarts) the wait, then loads. Returns at once.
+    void schedule();
+    bool isWaiting() const;
+
+    Rx<PaginationModel> page;
+    Rx<bool> isLoading{false};
+
+private:
+    QCoro::Task<> load();
+    Fetch m_fetch;
+    QTimer* m_timer;
+    quint64 m_generation = 0;  // an answer to an older load does not overwrite a newer one
+};
+
+}  // namespace kemora

@@ -1,0 +1,18 @@
+#include "app/modules/account_groups/controllers/account_groups_controller.h"
+
+#include "app/data/api/services/master_services.h"
+#include "app/helpers/ui/startup_helper.h"
+
+namespace kemora {
+
+void AccountGroupsController::onInit() {
+    auto task = getData();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> AccountGroupsController::getData() {
+    co_await StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
+                                  [this](const QList<AccountGroupModel>& list) { accountGroups.assign(list); });
+}
+
+}  // namespace kemora

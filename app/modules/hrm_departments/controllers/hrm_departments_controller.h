@@ -1,0 +1,14 @@
+// The HRM departments of a back-office session; the list arrives with the HRM screens.
+#pragma once
+
+#include "app/platform/controller.h"
+
+namespace kemora {
+
+class HrmDepartmentsController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+};
+
+}  // namespace kemora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/modules/layout/controllers/layout_controller.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/platform/registry.h"
+
+namespace kemora {
+
+struct LayoutBinding {
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        r.lazyPut<NavigationController>();
+        r.lazyPut<MenuController>();
+        r.lazyPut<LayoutController>();
+    }
+};
+
+}  // namespace kemora

@@ -1,0 +1,42 @@
+// The back office's main menu: the logo band, the location switch, the entries (four groups with
+// sub-entries) and the footer. The shell shows it in its 260-wide panel from 1366, else in the drawer.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace kemora {
+
+template <class T>
+class Rx;
+
+struct SideMenuEntry {
+    QString title;
+    QString route;
+    QString icon;
+    bool isFullPage = false;                           // opened above the shell instead of inside it
+    std::function<QWidget*()> direct;                  // a page opened above the shell without a name
+    QList<SideMenuEntry> subItems;                     // a group's entries
+    Rx<bool>* expanded = nullptr;                      // a group's open state (kept in the session)
+};
+
+class SideMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit SideMenu(QWidget* parent = nullptr);
+
+    static QList<SideMenuEntry> entries();
+    // Collapses every open group except the one captioned `title`.
+    static void handleCollapseOnTap(const QString& title);
+    // What a tap on an entry does (the group header toggles instead).
+    static void tap(const SideMenuEntry& entry, bool isSubEntry);
+    static QString footerVersion() { return QStringLiteral("Kemora DOD-2 D 2.2.6"); }
+    static QString supportPhone();
+
+private:
+    void rebuild();
+    QWidget* m_list = nullptr;
+};
+
+}  // namespace kemora

@@ -1,0 +1,14 @@
+// The product-wise purchase report; its figures arrive with the report screens.
+#pragma once
+
+#include "app/platform/controller.h"
+
+namespace kemora {
+
+class ProductPurchaseReportController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+};
+
+}  // namespace kemora

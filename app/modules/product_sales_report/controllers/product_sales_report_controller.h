@@ -1,0 +1,14 @@
+// The product-wise sales report; its figures arrive with the report screens.
+#pragma once
+
+#include "app/platform/controller.h"
+
+namespace kemora {
+
+class ProductSalesReportController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+};
+
+}  // namespace kemora

@@ -1,0 +1,19 @@
+// The purchase list page: the present page of purchases of the current location.
+#pragma once
+
+#include "app/helpers/list_reload.h"
+#include "app/platform/controller.h"
+
+namespace kemora {
+
+class PurchasesController : public Controller {
+    Q_OBJECT
+public:
+    explicit PurchasesController(QObject* parent = nullptr);
+    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
+    void getList();
+
+    ListReload* list;
+};
+
+}  // namespace kemora

@@ -1,0 +1,18 @@
+#include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
+
+#include "app/data/api/services/repair_services.h"
+#include "app/helpers/ui/startup_helper.h"
+
+namespace kemora {
+
+void RepairCheckListController::onInit() {
+    auto task = getData();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> RepairCheckListController::getData() {
+    co_await StartupHelper::track(QStringLiteral("Repair Checklist Master"), RepairServices::getCheckList(), this,
+                                  [this](const QList<RepairCheckListModel>& list) { checkList.assign(list); });
+}
+
+}  // namespace kemora

@@ -1,0 +1,18 @@
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
+
+#include "app/data/api/services/repair_services.h"
+#include "app/helpers/ui/startup_helper.h"
+
+namespace kemora {
+
+void RepairStatusController::onInit() {
+    auto task = getData();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> RepairStatusController::getData() {
+    co_await StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
+                                  [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
+}
+
+}  // namespace kemora

@@ -1,0 +1,18 @@
+#include "app/modules/variations/controllers/variations_controller.h"
+
+#include "app/data/api/services/product_services.h"
+#include "app/helpers/ui/startup_helper.h"
+
+namespace kemora {
+
+void VariationsController::onInit() {
+    auto task = getData();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> VariationsController::getData() {
+    co_await StartupHelper::track(QStringLiteral("Variations"), ProductServices::getVariation(), this,
+                                  [this](const QList<VariationModel>& list) { variations.assign(list); });
+}
+
+}  // namespace kemora

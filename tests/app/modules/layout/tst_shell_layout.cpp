@@ -1,0 +1,341 @@
+// The shell in a window on the real route table: the sync panel, the layouts by width, the in-shell
+// pages and their controllers, the side menu, the shortcuts and the global search. Requests go to a
+// real HTTP server on loopback.
+#include "../auth/auth_fixture.h"
+
+#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/layout/controllers/layout_controller.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/layout/views/page_frame.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/more/controllers/more_controller.h"
+#include "app/modules/purchases/controllers/purchases_controller.h"
+#include "app/modules/search/controllers/search_controller.h"
+#include "app/routes/nested_navigator.h"
+#include "app/routes/router.h"
+#include "tests/support/test_main.h"
+
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/shell_host.h"
+#include "app/widgets/top_bars.h"
+
+#include <QComboBox>
+#include <QCoro/QCoroTimer>
+#include <QPushButton>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_shell_layout {
+
+using namespace kemora;
+using namespace kemora::test;
+
+class TestShellLayout : public QObject {
+    Q_OBJECT
+    std::unique_ptr<AuthFixture> f;
+    LayoutView* shell = nullptr;
+
+    void open(QSize size, bool complete = true) {
+        f = std::make_unique<AuthFixture>(size);
+        f->answerNewBusiness();
+        f->state->userType.set(QStringLiteral("kemora_user"));
+        f->state->token.set(QStringLiteral("t"));
+        if (complete) f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isCompleted = true; });
+        f->window->show();
+        auto opening = f->nav->clearToNamed(QStringLiteral("/layout"));
+        Q_UNUSED(opening);
+        QVERIFY(waitUntil([this] { return f->nav->currentName() == QLatin1String("/layout"); }));
+        shell = f->window->findChild<LayoutView*>();
+        QVERIFY(shell);
+        f->window->resize(size);
+        QCoreApplication::processEvents();
+    }
+    NavigationController* nav() { return Registry::instance().find<NavigationController>(); }
+    QString screen() { return shell->navigator()->currentPage()->property("screen").toString(); }
+    void save(const QString& name) {
+        QTest::qWait(300);  // the page has faded in and old menu rows are gone
+        QVERIFY(f->window->grab().save(screenshotDir() + QLatin1Char('/') + name)); }
+
+private Q_SLOTS:
+    void cleanup() {
+        shell = nullptr;
+        f.reset();
+    }
+
+    void syncPanelUntilComplete() {
+        open({1366, 768}, false);
+        StartupHelper::setSleeper([](int) -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::hours(1)); });
+        StartupHelper::handleLoading(QStringLiteral("kemora_user"));
+        QCOMPARE(shell->currentLayout(), LayoutView::Layout::sync);
+        StartupHelper::setStatusHandler(QStringLiteral("Categories"), QStringLiteral("completed"));
+        StartupHelper::setStatusHandler(QStringLiteral("Brands"), QStringLiteral("loading"));
+        StartupHelper::setStatusHandler(QStringLiteral("Users Master"), QStringLiteral("error"));
+        f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isError = true; });
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList shown;
+        for (QWidget* line : shell->findChildren<QWidget*>(QStringLiteral("syncLine")))
+            if (!line->property("item").toString().isEmpty()) shown << line->property("item").toString();
+        QVERIFY(!shown.contains(QStringLiteral("Categories")));
+        QCOMPARE(shown.size(), 7);
+        QVERIFY(shell->findChild<QWidget*>(QStringLiteral("retryButton"))->isVisible());
+        save(QStringLiteral("shell_sync_1366x768.png"));
+        f->state->startupControllerModel.update([](StartupControllerModel& m) { m.isCompleted = true; });
+        QCOMPARE(shell->currentLayout(), LayoutView::Layout::large);
+        StartupHelper::setSleeper({});
+    }
+
+    void sharedTopBarHostsTheShell() {
+        LayoutView::installSharedTopBar();
+        open({1366, 768});
+        auto* bar = shell->findChild<TopNav*>(QStringLiteral("topNav"));
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+        QVERIFY(!bar->isSmallBar());
+        LayoutView::shellHost()->navigateTo(QStringLiteral("/purchases"));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/purchases"));
+        QCOMPARE(shell->navigator()->names().last(), QStringLiteral("/purchases"));
+        save(QStringLiteral("shell_topnav_1366x768.png"));
+        f->window->resize(700, 900);
+        QCoreApplication::processEvents();
+        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<TopNav*> bars = shell->findChildren<TopNav*>(QStringLiteral("topNav"));
+        QCOMPARE(bars.size(), 1);
+        QVERIFY(bars.first()->isVisible());
+        QVERIFY(bars.first()->isSmallBar());
+        QVERIFY(!shell->pageFrame()->isDrawerOpen());
+        LayoutView::shellHost()->openDrawer();
+        QTest::qWait(400);
+        QVERIFY(shell->pageFrame()->isDrawerOpen());
+        save(QStringLiteral("shell_topnav_drawer_700x900.png"));
+        LayoutView::shellHost()->navigateTo(QStringLiteral("/dashboard"));
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+        QVERIFY(!shell->pageFrame()->isDrawerOpen());
+        save(QStringLiteral("shell_topnav_700x900.png"));
+        LayoutView::setTopBarFactory({});
+    }
+
+    void layoutByWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("bottomBar");
+        QTest::newRow("1366: large") << 1366 << int(LayoutView::Layout::large) << false;
+        QTest::newRow("1365: small, no bottom bar") << 1365 << int(LayoutView::Layout::small) << false;
+        QTest::newRow("768: small, no bottom bar") << 768 << int(LayoutView::Layout::small) << false;
+        QTest::newRow("767: small with the bottom bar") << 767 << int(LayoutView::Layout::small) << true;
+    }
+    void layoutByWidth() {
+        QFETCH(int, width);
+        QFETCH(int, layout);
+        QFETCH(bool, bottomBar);
+        open({width, 800});
+        QCOMPARE(int(shell->currentLayout()), layout);
+        QCOMPARE(shell->isBottomBarVisible(), bottomBar);
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+        QCOMPARE(shell->navigator()->names(), (QStringList{"/", "/dashboard"}));
+    }
+
+    void pageSurvivesResizeAcross1366() {
+        open({1366, 768});
+        nav()->navigateTo(QStringLiteral("/purchases"));
+        QWidget* page = shell->navigator()->currentPage();
+        save(QStringLiteral("shell_1366x768.png"));
+        f->window->resize(700, 900);
+        QCoreApplication::processEvents();
+        QCOMPARE(shell->currentLayout(), LayoutView::Layout::small);
+        QCOMPARE(shell->navigator()->currentPage(), page);
+        save(QStringLiteral("shell_700x900.png"));
+        f->window->resize(1400, 800);
+        QCoreApplication::processEvents();
+        QCOMPARE(shell->navigator()->currentPage(), page);
+    }
+
+    void inShellTable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("registers");
+        QTest::addColumn<QString>("reloadPath");
+        const QList<QStringList> rows = {
+            {"/dashboard", "DashboardView", "", "app/dashboard/report"},
+            {"/home", "HomeView", "", ""},
+            {"/inventry", "InventryView", "", "product/search/v2"},
+            {"/sales", "SalesView", "", "sale"},
+            {"/purchases", "PurchasesView", "PurchasesController", "purchase/search"},
+            {"/payments", "PaymentsView", "PaymentsController", "payment/search"},
+            {"/receipts", "ReceiptsView", "ReceiptsController", "payment/search"},
+            {"/journal", "JournalView", "JournalController", "payment/search"},
+            {"/tables", "TablesView", "", ""},
+            {"/dsr", "DsrView", "", ""},
+            {"/expense", "ExpenseView", "", ""},
+            {"/stock-report", "StockReportView", "", ""},
+            {"/accounts", "AccountsView", "", "accounts/search/v2"},
+            {"/print-labels", "PrintLabelsView", "", ""},
+            {"/settings", "SettingsView", "SettingsController", ""},
+            {"/sale-returns", "SaleReturnsView", "SaleReturnsController", ""},
+            {"/draft-sales", "DraftSalesView", "DraftSalesController", ""},
+            {"/purchase-returns", "PurchaseReturnsView", "PurchaseReturnsController", "purchase/search"},
+            {"/product-sales-report", "ProductSalesReportView", "ProductSalesReportController", ""},
+            {"/dsep-report", "DsepReportView", "DsepReportController", ""},
+            {"/product-purchase-report", "ProductPurchaseReportView", "ProductPurchaseReportController", ""},
+            {"/users", "UsersView", "", ""},
+            {"/expense-report", "ExpenseReportView", "", ""},
+            {"/reports-landing-page", "ReportsLandingPageView", "ReportsLandingPageController", ""},
+            {"/customers-suppliers", "CustomersSuppliersView", "CustomersSuppliersController", "accounts/search/v2"},
+            {"/more", "MoreView", "MoreController", ""},
+            {"/payment-accounts", "PaymentAccountsView", "PaymentAccountsController", "accounts/search/v2"},
+            {"/expenses", "ExpensesView", "ExpensesController", ""},
+            {"/quotations", "QuotationsView", "QuotationsController", ""},
+            {"/price-groups", "PriceGroupsView", "PriceGroupsController", ""},
+            {"/pos", "DashboardView", "", ""},
+            {"", "DashboardView", "", ""},
+            {"/Sales", "DashboardView", "", ""},
+        };
+        for (const QStringList& r : rows) QTest::newRow(qPrintable(r[0].isEmpty() ? QStringLiteral("no name") : r[0])) << r[0] << r[1] << r[2] << r[3];
+    }
+    void inShellTable() {
+        QFETCH(QString, name);
+        QFETCH(QString, screen);
+        QFETCH(QString, registers);
+        QFETCH(QString, reloadPath);
+        open({1366, 768});
+        // The session's long-lived controllers, as the initial services register them.
+        await(f->state->initialServices());
+        QVERIFY(waitUntil([this] { return f->server.requests.size() > 0; }));
+        QTest::qWait(20);  // lets every start-up load be asked
+        f->server.requests.clear();
+        if (!registers.isEmpty()) QVERIFY(!Registry::instance().isRegistered(registers.toLatin1()) || registers == "PriceGroupsController");
+        nav()->navigateTo(name);
+        QCOMPARE(shell->navigator()->depth(), 1);
+        QCOMPARE(this->screen(), screen);
+        if (!registers.isEmpty()) QVERIFY(Registry::instance().isRegistered(registers.toLatin1()));
+        QTest::qWait(100);  // the 500 ms waits, scaled
+        const QString api = QStringLiteral("/api/v1/");
+        QStringList paths;
+        for (const auto& r : f->server.requests) paths << r.path.mid(api.size());
+        if (reloadPath.isEmpty()) QVERIFY2(paths.isEmpty(), qPrintable(paths.join(',')));
+        else QVERIFY2(paths.contains(reloadPath), qPrintable(paths.join(',')));
+    }
+
+    void reopeningKeepsTheController() {
+        open({1366, 768});
+        nav()->navigateTo(QStringLiteral("/purchases"));
+        auto* first = Registry::instance().find<PurchasesController>();
+        nav()->navigateTo(QStringLiteral("/dashboard"));
+        nav()->navigateTo(QStringLiteral("/purchases"));
+        QCOMPARE(Registry::instance().find<PurchasesController>(), first);
+    }
+
+    void navigateToClosesTheDrawerUnder1366() {
+        open({1000, 800});
+        shell->pageFrame()->openDrawer();
+        QVERIFY(shell->pageFrame()->isDrawerOpen());
+        int heard = 0;
+        nav()->currentRoute.subscribe(this, [&heard] { ++heard; });
+        nav()->navigateTo(QStringLiteral("/dashboard"));  // unchanged, still announced
+        QCOMPARE(heard, 1);
+        QVERIFY(!shell->pageFrame()->isDrawerOpen());
+        QCOMPARE(shell->navigator()->depth(), 1);
+    }
+
+    void sideMenuFollowsTheRouteAndKeepsOneGroupOpen() {
+        open({1366, 768});
+        auto* s = f->state;
+        s->accountsMenuExpanded.set(true);
+        SideMenu::handleCollapseOnTap(QStringLiteral("Sales"));
+        QVERIFY(!s->accountsMenuExpanded.value());
+        s->salesMenuExpanded.set(true);
+        nav()->navigateTo(QStringLiteral("/sales"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList selected;
+        for (auto* b : shell->findChildren<QPushButton*>())
+            if (b->property("selected").toBool() && b->isVisible()) selected << b->text().section(QStringLiteral("  "), 0, 0);
+        QCOMPARE(selected, (QStringList{"Sales", "Sales", "Order", "Drafts", "Quotation", "Sale-Returns", "All Sales"}));
+        // A plain entry closes every group.
+        SideMenuEntry dashboard = SideMenu::entries().first();
+        SideMenu::tap(dashboard, false);
+        QVERIFY(!s->salesMenuExpanded.value());
+        QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+    }
+
+    void locationSwitch() {
+        open({1366, 768});
+        QComboBox* combo = shell->findChild<QComboBox*>(QStringLiteral("locationSwitch"));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->placeholderText(), QStringLiteral("Select your location"));
+        LocationModel a, b;
+        a.id = QStringLiteral("l1");
+        a.name = QStringLiteral("Main");
+        b.id = QStringLiteral("l2");
+        b.name = QStringLiteral("Branch");
+        f->state->allLocations.assign({a, b});
+        f->state->selectedLocation.set(a);
+        QCOMPARE(combo->currentText(), QStringLiteral("Main"));
+        combo->setCurrentIndex(1);
+        Q_EMIT combo->activated(1);
+        QCOMPARE(f->state->selectedLocation.value().id.value_or(QString()), QStringLiteral("l2"));
+    }
+
+    void shortcutsOpenOneDialogEachAndEscapePopsOnlyAboveTheShell() {
+        open({1366, 768});
+        shell->navigator()->setFocus();
+        QTest::keyClick(shell->navigator(), Qt::Key_Escape);
+        QCOMPARE(f->nav->depth(), 1);
+        QTest::keyClick(shell->navigator(), Qt::Key_I, Qt::AltModifier);
+        QVERIFY(f->nav->isDialogOnTop());
+        QCOMPARE(f->nav->depth(), 2);
+        QTest::keyClick(shell->navigator(), Qt::Key_I, Qt::AltModifier);  // not a second one
+        QTest::keyClick(shell->navigator(), Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(f->nav->depth(), 2);
+        f->nav->back();
+        QTest::keyClick(shell->navigator(), Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(f->nav->depth(), 2);
+        QVERIFY(f->window->findChild<QWidget*>(QStringLiteral("SearchView")));
+        f->nav->back();
+        QCOMPARE(f->nav->depth(), 1);
+    }
+
+    void searchPostsTrimmedQueryAndOpensResult() {
+        open({1366, 768});
+        f->server.on(QStringLiteral("/api/v1/search"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "r1"}}}}));
+        Registry::instance().lazyPut<SearchAppController>();
+        auto* c = Registry::instance().find<SearchAppController>();
+        QCOMPARE(c->categories.size(), 8);
+        c->typeController.setText(QStringLiteral(" Sales "));
+        c->queryController.setText(QStringLiteral("  INV-1  "));
+        await(c->searchHandler());
+        const auto posted = f->server.requestsTo(QStringLiteral("/api/v1/search"));
+        QCOMPARE(posted.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(posted.first().body).object(),
+                 (QJsonObject{{"type", " Sales "}, {"query", "INV-1"}}));
+        QCOMPARE(f->nav->currentName(), QStringLiteral("/search-result"));
+        QVERIFY(!c->isSearching.value());
+    }
+
+    void bottomTabsAndMorePage() {
+        open({700, 900});
+        auto* lc = Registry::instance().find<LayoutController>();
+        lc->indexHandler(3);
+        QCOMPARE(screen(), QStringLiteral("MoreView"));
+        QCOMPARE(lc->selectedIndex.value(), 3);
+        QCoreApplication::processEvents();
+        save(QStringLiteral("shell_more_700x900.png"));
+        lc->indexHandler(7);  // stored, no navigation
+        QCOMPARE(screen(), QStringLiteral("MoreView"));
+        auto* more = Registry::instance().find<MoreController>();
+        QCOMPARE(more->items.size(), 8);
+        QCOMPARE(more->items.at(3).children.at(3).route, QStringLiteral("/brands"));
+        // Customer/Supplier: a user without the permission sees the access-denied page.
+        MoreController::open(more->items.at(0).children.at(1));
+        QVERIFY(waitUntil([this] { return f->window->findChild<PermissionCheckerView*>() != nullptr; }));
+        QVERIFY(f->window->findChild<PermissionCheckerView*>());
+        QVERIFY(!f->window->findChild<PermissionCheckerView*>()->isGranted());
+    }
+};
+
+KEMORA_TEST_MAIN(TestShellLayout)
+}  // namespace tst_shell_layout
+#include "tst_shell_layout.moc"
