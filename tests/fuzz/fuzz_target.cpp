@@ -14,6 +14,10 @@
 // doubles the runs a second and still catches a use after free within a run.
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:malloc_context_size=8"; }
 
+// Fontconfig keeps the patterns Qt's font database asks for in caches of its own that it never frees:
+// found on the first run of any target that lays out text, they are no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Warnings about rejected input would flood the output at thousands of runs a second and cost
     // more than the reading itself; fatal messages still show.

@@ -90,11 +90,12 @@ bool usablePage(const PageFormat& f, const EdgeInsets& m) {
 
 PdfResult unusablePage() { return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size")); }
 
-// A roll's resolved length must make a page too.
+// A roll's resolved length must make a page too: content of no height on a roll without margins
+// would give a page of no length, which no reader opens.
 PdfResult checkRollLength(double height) {
-    if (std::isfinite(height) && height <= kMaxPageSide) return {};
+    if (std::isfinite(height) && height > 0 && height <= kMaxPageSide) return {};
     return failure(PdfError::InvalidPage,
-                   std::isfinite(height)
+                   std::isfinite(height) && height > 0
                        ? QStringLiteral("The roll would be %1 points long; a page can be at most %2")
                              .arg(height, 0, 'f', 0)
                              .arg(kMaxPageSide, 0, 'f', 0)

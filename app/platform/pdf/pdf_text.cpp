@@ -47,13 +47,16 @@ struct FontRegistry::Impl {
             const auto it = byDigest.constFind(digest);
             if (it != byDigest.constEnd()) return *it;
         }
-        const int id = QFontDatabase::addApplicationFontFromData(bytes);
+        // Qt reads the font from these bytes for as long as it is registered: a caller's view of a
+        // buffer it frees later (QByteArray::fromRawData) must not be what it keeps.
+        const QByteArray owned(bytes.constData(), bytes.size());
+        const int id = QFontDatabase::addApplicationFontFromData(owned);
         if (id < 0) return std::nullopt;
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
         if (families.isEmpty()) return std::nullopt;
         // The style name pins the exact face we were given, so that bold and italic are synthesized
         // from it rather than taken from another installed face of the same family.
-        const QRawFont raw(bytes, 10);
+        const QRawFont raw(owned, 10);
         const Face face{families.first(), raw.isValid() ? raw.styleName() : QString()};
         QWriteLocker locker(&lock);
         byDigest.insert(digest, face);

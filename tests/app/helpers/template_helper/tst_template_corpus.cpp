@@ -1,0 +1,22 @@
+// Replays the template fuzz corpus through its body as an ordinary test: hostile templates of both
+// generations lay out to a document with pages or fail with a message, and never crash.
+#include "tests/fuzz/corpus_replay.h"
+#include "tests/fuzz/fuzz_template_body.h"
+#include "tests/support/test_main.h"
+
+class TestTemplateCorpus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void replay_data() { kemora::fuzz::addCorpusRows({"template"}); }
+    void replay() {
+        QFETCH(QByteArray, input);
+        const auto result = kemora::fuzz::feedTemplate(input);
+        // The seeds named after a generation are real templates: each makes a document.
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        if (row.startsWith(QLatin1String("template/v1_")) || row.startsWith(QLatin1String("template/v2_")))
+            QVERIFY2(result.ok() && result.pageCount >= 1, qPrintable(row + QLatin1String(": ") + result.error));
+    }
+};
+
+KEMORA_TEST_MAIN(TestTemplateCorpus)
+#include "tst_template_corpus.moc"
