@@ -106,7 +106,11 @@ void ToastOverlay::showToast(const Toast& toast) {
     mf.setPointSize(12);
     message->setFont(mf);
     const int maxLines = toast.type == AlertType::loading ? 5 : 3;
-    message->setText(elidedLines(toast.message, QFontMetrics(mf), cardWidth - 35 - 12 - 35 - 24, maxLines));
+    // The width the row leaves the text: the card less its margins, the badge, the gap, the close
+    // button, the spacing between the four items (the style's, so read here) and the border.
+    const QMargins margins = row->contentsMargins();
+    const int textWidth = cardWidth - margins.left() - margins.right() - 35 - 12 - 35 - 3 * qMax(0, row->spacing()) - 2 * card->frameWidth();
+    message->setText(elidedLines(toast.message, QFontMetrics(mf), textWidth, maxLines));
     message->setToolTip(toast.message);
     column->addWidget(title);
     column->addWidget(message);

@@ -11,6 +11,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -45,14 +46,13 @@ UserModel userWith(bool admin, QStringList permissions) {
 class TestDialogue : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
 
     void open(QSize size) {
-        m_host->resize(size);
+        m_window.host()->resize(size);
         QCoreApplication::processEvents();
     }
-    QWidget* top() const { return m_nav->currentWidget(); }
+    QWidget* top() const { return m_window.nav()->currentWidget(); }
     template <class W = QWidget>
     W* inTop(const char* name) const {
         return top() ? top()->findChild<W*>(QLatin1String(name)) : nullptr;
@@ -69,19 +69,10 @@ class TestDialogue : public QObject {
 private Q_SLOTS:
     void init() {
         Registry::instance().reset();
-        m_host = std::make_unique<QWidget>();
-        m_host->setAutoFillBackground(true);
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return labelled(QStringLiteral("Screen")); });
+        QVERIFY(m_window.open(QStringLiteral("Screen")));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         Registry::instance().reset();
     }
 
@@ -97,17 +88,17 @@ private Q_SLOTS:
         QFETCH(int, how);
         QFETCH(int, calls);
         QVariantList got;
-        CustomDialogue::showDialogue(m_host.get(), [] { return labelled(QStringLiteral("Body")); },
+        CustomDialogue::showDialogue(m_window.host(), [] { return labelled(QStringLiteral("Body")); },
                                      [&got](const QVariant& v) { got << v; }, 500, 300);
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         auto* frame = inTop("dialogFrame");
         QVERIFY(frame);
         QCOMPARE(frame->size(), QSize(500, 300));
-        if (how == 0) m_nav->back(QStringLiteral("picked"));
-        if (how == 1) m_nav->back();
+        if (how == 0) m_window.nav()->back(QStringLiteral("picked"));
+        if (how == 1) m_window.nav()->back();
         if (how == 2) clickOutside();
         if (how == 3) escape();
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QTest::qWait(20);
         QCOMPARE(got.size(), calls);
         if (calls) QCOMPARE(got.first().toString(), QStringLiteral("picked"));
@@ -115,30 +106,30 @@ private Q_SLOTS:
 
     void barrierDismissibleFalseIgnoresOutside() {
         int calls = 0;
-        CustomDialogue::showDialogue(m_host.get(), [] { return labelled(QStringLiteral("Body")); },
+        CustomDialogue::showDialogue(m_window.host(), [] { return labelled(QStringLiteral("Body")); },
                                      [&calls](const QVariant&) { ++calls; }, 400, 200, false);
         clickOutside();
-        QVERIFY(m_nav->isDialogOnTop());
-        m_nav->back(true);
+        QVERIFY(m_window.nav()->isDialogOnTop());
+        m_window.nav()->back(true);
         QTest::qWait(20);
         QCOMPARE(calls, 1);
     }
 
     void bottomSheetFillsTheWindow() {
         int calls = 0;
-        CustomDialogue::showBottomSheet(m_host.get(), [] { return labelled(QStringLiteral("Sheet")); },
+        CustomDialogue::showBottomSheet(m_window.host(), [] { return labelled(QStringLiteral("Sheet")); },
                                         [&calls](const QVariant&) { ++calls; }, true);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(1366, 768));
-        m_nav->back(QVariant(3));
+        m_window.nav()->back(QVariant(3));
         QTest::qWait(20);
         QCOMPARE(calls, 1);
         // Adaptive: a sheet on a small window, the sized dialog otherwise.
         open(QSize(600, 900));
-        CustomDialogue::showAdaptiveDialogue(m_host.get(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
+        CustomDialogue::showAdaptiveDialogue(m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(600, 900));
-        m_nav->back();
+        m_window.nav()->back();
         open(QSize(1366, 768));
-        CustomDialogue::showAdaptiveDialogue(m_host.get(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
+        CustomDialogue::showAdaptiveDialogue(m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(500, 300));
     }
 
@@ -154,8 +145,8 @@ private Q_SLOTS:
         QFETCH(QString, press);
         QFETCH(bool, answer);
         std::optional<bool> result;
-        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_nav.get(), [&result](bool v) { result = v; });
-        QVERIFY(m_nav->isDialogOnTop());
+        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_window.nav(), [&result](bool v) { result = v; });
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QCOMPARE(inTop<QLabel>("message")->text(), QStringLiteral("Delete this sale?"));
         QCOMPARE(inTop<QLabel>("line")->text(), QStringLiteral("Are you sure?, This action cannot be undone."));
         QCOMPARE(inTop("dialogFrame")->width(), 400);
@@ -170,19 +161,19 @@ private Q_SLOTS:
         }
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
         QCOMPARE(*result, answer);
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
     }
 
     void confirmationButtonsOnlyRunCallbacks() {
         int yes = 0, no = 0;
         std::optional<NavResult> result;
         QCoro::connect(ConfirmationHelper::confirmationPopup(QStringLiteral("Proceed?"), [&yes] { ++yes; }, [&no] { ++no; }),
-                       m_nav.get(), [&result](NavResult r) { result = r; });
+                       m_window.nav(), [&result](NavResult r) { result = r; });
         QCOMPARE(inTop<QLabel>("line")->text(), QStringLiteral("Click Yes To Proceed"));
         QTest::mouseClick(inTop<QAbstractButton>("no"), Qt::LeftButton);
         QCOMPARE(no, 1);
-        QVERIFY(m_nav->isDialogOnTop());  // the buttons do not close it
-        m_nav->back(true);
+        QVERIFY(m_window.nav()->isDialogOnTop());  // the buttons do not close it
+        m_window.nav()->back(true);
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
         QVERIFY(result->has_value());
         QCOMPARE(result->value().toBool(), true);
@@ -191,22 +182,22 @@ private Q_SLOTS:
 
     void colorPicker() {
         std::optional<QString> result;
-        QCoro::connect(showColorPicker(QString()), m_nav.get(), [&result](QString v) { result = v; });
+        QCoro::connect(showColorPicker(QString()), m_window.nav(), [&result](QString v) { result = v; });
         clickOutside();  // does not close
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
         QCOMPARE(*result, QString());
 
         result.reset();
-        QCoro::connect(showColorPicker(QStringLiteral("0xff6963b5")), m_nav.get(), [&result](QString v) { result = v; });
+        QCoro::connect(showColorPicker(QStringLiteral("0xff6963b5")), m_window.nav(), [&result](QString v) { result = v; });
         QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
         QCOMPARE(*result, QStringLiteral("0xff6963b5"));
 
         // Pure green sits at 120° on the rim of the wheel.
         result.reset();
-        QCoro::connect(showColorPicker(QString()), m_nav.get(), [&result](QString v) { result = v; });
+        QCoro::connect(showColorPicker(QString()), m_window.nav(), [&result](QString v) { result = v; });
         QWidget* wheel = inTop("colorWheel");
         const QPointF c = QRectF(wheel->rect()).center();
         const double r = wheel->width() / 2.0 - 5;
@@ -248,9 +239,9 @@ private Q_SLOTS:
         QWidget* panel = inTop(window.width() < 768 ? "sidePanelSheet" : "sidePanel");
         QVERIFY(panel);
         QCOMPARE(QRect(panel->mapTo(top(), QPoint(0, 0)), panel->size()), expected);
-        if (!file.isEmpty()) save(m_host.get(), file);
+        if (!file.isEmpty()) save(m_window.host(), file);
         clickOutside();
-        QCOMPARE(m_nav->isDialogOnTop(), !outsideCloses);
+        QCOMPARE(m_window.nav()->isDialogOnTop(), !outsideCloses);
     }
 
     // Closed by the button or Escape on every size, never by a click outside.
@@ -271,7 +262,7 @@ private Q_SLOTS:
                 successCheckInDialog(QStringLiteral("Punched in at 09:02"));
             else
                 errorCheckInDialog(QStringLiteral("QR code expired"));
-            QVERIFY(m_nav->isDialogOnTop());
+            QVERIFY(m_window.nav()->isDialogOnTop());
             const QStringList texts = [this] {
                 QStringList out;
                 for (QLabel* l : top()->findChildren<QLabel*>()) out << l->text();
@@ -283,10 +274,10 @@ private Q_SLOTS:
             if (close == 1) escape();
             if (close == 2) {
                 clickOutside();
-                QVERIFY(m_nav->isDialogOnTop());
-                m_nav->back();
+                QVERIFY(m_window.nav()->isDialogOnTop());
+                m_window.nav()->back();
             }
-            QVERIFY(!m_nav->isDialogOnTop());
+            QVERIFY(!m_window.nav()->isDialogOnTop());
         }
     }
 
@@ -315,8 +306,8 @@ private Q_SLOTS:
         LocationModel here;
         here.contactNo = QStringLiteral("9400011122");
         session->selectedLocation.set(here);
-        auto* gate = new PermissionCheckerView(listed, labelled(QStringLiteral("Sales")), false, m_host.get());
-        gate->resize(m_host->size());
+        auto* gate = new PermissionCheckerView(listed, labelled(QStringLiteral("Sales")), false, m_window.host());
+        gate->resize(m_window.host()->size());
         gate->show();
         QCOMPARE(gate->isGranted(), granted);
         QCOMPARE(gate->child()->isVisible(), granted);
@@ -361,25 +352,25 @@ private Q_SLOTS:
         LocationModel here;
         here.contactNo = QStringLiteral("9400011122");
         session->selectedLocation.set(here);
-        m_nav->push([] {
+        m_window.nav()->push([] {
             auto* gate = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true);
             return gate;
         });
         QCoreApplication::processEvents();
-        auto* gate = qobject_cast<PermissionCheckerView*>(m_nav->currentWidget());
+        auto* gate = qobject_cast<PermissionCheckerView*>(m_window.nav()->currentWidget());
         QVERIFY(gate && gate->deniedPage()->isVisible());
         // The third section opened, so its contact line shows.
         const auto tiles = gate->findChildren<CustomExpansionTile*>();
         QCOMPARE(tiles.size(), 3);
         tiles.last()->setExpanded(true);
-        save(m_host.get(), QStringLiteral("helpers_access_denied_%1.png").arg(suffix));
+        save(m_window.host(), QStringLiteral("helpers_access_denied_%1.png").arg(suffix));
 
-        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_nav.get(), [](bool) {});
-        save(m_host.get(), QStringLiteral("helpers_alert_%1.png").arg(suffix));
+        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_window.nav(), [](bool) {});
+        save(m_window.host(), QStringLiteral("helpers_alert_%1.png").arg(suffix));
         QVERIFY(inTop("dialogFrame")->geometry().intersects(top()->rect()));
-        m_nav->back();
+        m_window.nav()->back();
         errorCheckInDialog(QStringLiteral("QR code expired"));
-        save(m_host.get(), QStringLiteral("helpers_punch_failed_%1.png").arg(suffix));
+        save(m_window.host(), QStringLiteral("helpers_punch_failed_%1.png").arg(suffix));
         const QRect shown(inTop("punchDialog")->mapTo(top(), QPoint(0, 0)), inTop("punchDialog")->size());
         QVERIFY(top()->rect().contains(shown));
     }

@@ -6,6 +6,7 @@
 #include "app/routes/navigator.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
 #include <QCalendarWidget>
@@ -54,35 +55,28 @@ class TestPickerHelpers : public QObject {
     Q_OBJECT
 
     RouteTable m_table{{}};
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
 
 private Q_SLOTS:
     void init() {
         timing::setNowOverride([] { return QDateTime(QDate(2024, 5, 15), QTime(9, 41)); });
-        m_host = std::make_unique<QWidget>();
-        m_host->resize(1000, 900);
-        m_host->show();
-        m_nav = std::make_unique<Navigator>(m_host.get(), &m_table);
-        Navigator::setInstance(m_nav.get());
+        QVERIFY(m_window.open(QString(), QSize(1000, 900), &m_table));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         timing::setNowOverride({});
         setBarcodeScanSourceFactory({});
     }
 
     void datePickerOpensOnTodayWithinItsRange() {
         auto pending = selectDateHandler();
-        auto* calendar = waitForChild<QCalendarWidget>(m_host.get());
+        auto* calendar = waitForChild<QCalendarWidget>(m_window.host());
         QVERIFY(calendar);
         QCOMPARE(calendar->selectedDate(), QDate(2024, 5, 15));
         QCOMPARE(calendar->minimumDate(), QDate(1900, 1, 1));
         QCOMPARE(calendar->maximumDate(), QDate(2101, 1, 1));
         calendar->setSelectedDate(QDate(2100, 12, 31));
-        pressOk(m_host.get());
+        pressOk(m_window.host());
         const std::optional<QDate> chosen = test::await(std::move(pending));
         QCOMPARE(chosen, std::optional<QDate>(QDate(2100, 12, 31)));
     }
@@ -96,26 +90,26 @@ private Q_SLOTS:
         QFETCH(bool, date);
         if (date) {
             auto pending = selectDateHandler();
-            QVERIFY(waitForChild<QCalendarWidget>(m_host.get()));
-            QTest::keyClick(m_host->findChild<QCalendarWidget*>(), Qt::Key_Escape);
-            for (auto* cancel : m_host->findChildren<CancelButton*>()) cancel->click();
+            QVERIFY(waitForChild<QCalendarWidget>(m_window.host()));
+            QTest::keyClick(m_window.host()->findChild<QCalendarWidget*>(), Qt::Key_Escape);
+            for (auto* cancel : m_window.host()->findChildren<CancelButton*>()) cancel->click();
             QVERIFY(!test::await(std::move(pending)).has_value());
         } else {
             auto pending = selectTimeHandler();
-            QVERIFY(waitForChild<QTimeEdit>(m_host.get()));
-            for (auto* cancel : m_host->findChildren<CancelButton*>()) cancel->click();
+            QVERIFY(waitForChild<QTimeEdit>(m_window.host()));
+            for (auto* cancel : m_window.host()->findChildren<CancelButton*>()) cancel->click();
             QVERIFY(!test::await(std::move(pending)).has_value());
         }
     }
 
     void timePickerStartsNowAndReadsLightInDarkMode() {
         auto pending = selectTimeHandler();
-        auto* edit = waitForChild<QTimeEdit>(m_host.get());
+        auto* edit = waitForChild<QTimeEdit>(m_window.host());
         QVERIFY(edit);
         QCOMPARE(edit->time(), QTime(9, 41));
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::white));
         edit->setTime(QTime(18, 5));
-        pressOk(m_host.get());
+        pressOk(m_window.host());
         QCOMPARE(test::await(std::move(pending)), std::optional<QTime>(QTime(18, 5)));
     }
 
@@ -131,7 +125,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return source != nullptr; }));
         source->scan(QStringLiteral("-1"));
         source->scan(QString());
-        QVERIFY(m_host->findChild<QWidget*>(QStringLiteral("scannerPage")));  // still scanning
+        QVERIFY(m_window.host()->findChild<QWidget*>(QStringLiteral("scannerPage")));  // still scanning
         source->scan(QStringLiteral("EMP-0042"));
         source->scan(QStringLiteral("EMP-0043"));  // reported after acceptance: ignored
         QCOMPARE(test::await(std::move(pending)), QStringLiteral("EMP-0042"));
@@ -140,10 +134,10 @@ private Q_SLOTS:
 
     void scannerWithoutCameraReturnsEmptyTextWhenLeft() {
         auto pending = scanBarcodeHelper();
-        auto* error = waitForChild<QLabel>(m_host.get());
+        auto* error = waitForChild<QLabel>(m_window.host());
         QVERIFY(error);
-        QVERIFY(m_host->findChild<QLabel*>(QStringLiteral("scannerError")));
-        QVERIFY(m_nav->back());
+        QVERIFY(m_window.host()->findChild<QLabel*>(QStringLiteral("scannerError")));
+        QVERIFY(m_window.nav()->back());
         QCOMPARE(test::await(std::move(pending)), QString());
     }
 

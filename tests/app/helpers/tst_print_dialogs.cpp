@@ -13,6 +13,7 @@
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -76,11 +77,10 @@ SaleModel sale(const QString& saleType, const QString& status, bool isReturn = f
 class TestPrintDialogs : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TempEnv> m_env;
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
     UserstateController* m_session = nullptr;
 
-    QWidget* top() const { return m_nav->currentWidget(); }
+    QWidget* top() const { return m_window.nav()->currentWidget(); }
     template <class W = QWidget>
     W* inTop(const char* name) const {
         return top() ? top()->findChild<W*>(QLatin1String(name)) : nullptr;
@@ -93,7 +93,7 @@ class TestPrintDialogs : public QObject {
     }
     void shoot(const QString& file) {
         QCoreApplication::processEvents();
-        const QImage shot = m_host->grab().toImage();
+        const QImage shot = m_window.host()->grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
     }
@@ -102,14 +102,7 @@ private Q_SLOTS:
     void init() {
         Registry::instance().reset();
         m_env = std::make_unique<test::TempEnv>();
-        m_host = std::make_unique<QWidget>();
-        m_host->setAutoFillBackground(true);
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return new QLabel(QStringLiteral("Screen")); });
+        QVERIFY(m_window.open(QStringLiteral("Screen")));
         m_session = Registry::instance().put<UserstateController>();
         BusinessModel business;
         business.name = QStringLiteral("Shop/Branch: 1");
@@ -123,9 +116,7 @@ private Q_SLOTS:
         m_session->settingsModel.set(settings);
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         Registry::instance().reset();
         m_env.reset();
     }
@@ -172,16 +163,16 @@ private Q_SLOTS:
         s.invoiceNo = QStringLiteral("INV/7:A");
         PosHelpers::showPrintDialogue(s);
         shoot(QStringLiteral("print_dialog_sales_1366.png"));
-        m_host->resize(600, 900);
+        m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_sales_600.png"));
-        m_host->resize(1366, 768);
-        QCOMPARE(m_nav->depth(), 2);
+        m_window.host()->resize(1366, 768);
+        QCOMPARE(m_window.nav()->depth(), 2);
         top()->findChildren<QCheckBox*>(QStringLiteral("template"))[0]->click();  // tick "Plain" too
         click("yes");
         QVERIFY(test::waitUntil([&] { return system.jobs.size() == 2; }));
-        QVERIFY(test::waitUntil([&] { return m_nav->depth() == 1; }));
+        QVERIFY(test::waitUntil([&] { return m_window.nav()->depth() == 1; }));
         QTest::qWait(50);
-        QCOMPARE(m_nav->depth(), 1);  // closed once; the screen below stays
+        QCOMPARE(m_window.nav()->depth(), 1);  // closed once; the screen below stays
         QCOMPARE(system.jobs[0].jobName, QStringLiteral("Shop/Branch: 1 INV/7:A"));
         pdfprobe::Probe probe;
         QString printed;
@@ -193,7 +184,7 @@ private Q_SLOTS:
         click("open");
         QVERIFY(test::waitUntil([&] { return share.opened.size() == 1; }));
         QCOMPARE(share.opened[0].first, QStringLiteral("INV_7_A.pdf"));
-        QCOMPARE(m_nav->depth(), 1);
+        QCOMPARE(m_window.nav()->depth(), 1);
 
         PosHelpers::showPrintDialogue(s);
         click("share");
@@ -229,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(inTop<QLabel>("hint")->isVisibleTo(top()));
         QCOMPARE(inTop<QLabel>("hint")->text(), QStringLiteral("Select a template"));
         click("no");
-        QCOMPARE(m_nav->depth(), 1);
+        QCOMPARE(m_window.nav()->depth(), 1);
         // A kind without templates opens with everything off.
         m_session->invoiceTemplateList.assign({});
         PosHelpers::showPrintDialogue(sale("Sales", "final"));
@@ -251,9 +242,9 @@ private Q_SLOTS:
         printJobCardPdfHandler(jobSheet);
         QCOMPARE(inTop<QLabel>("question")->text(), QStringLiteral("Print Job Card?"));
         shoot(QStringLiteral("print_dialog_pdf_1366.png"));
-        m_host->resize(600, 900);
+        m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_pdf_600.png"));
-        m_host->resize(1366, 768);
+        m_window.host()->resize(1366, 768);
         click("yes");
         QVERIFY(test::waitUntil([&] { return system.jobs.size() == 1; }));
         QCOMPARE(system.jobs[0].jobName, QStringLiteral("Shop/Branch: 1 "));
@@ -278,7 +269,7 @@ private Q_SLOTS:
         QCOMPARE(preview->pageCount(), 1);
         QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("#JobCard"));
         shoot(QStringLiteral("pdf_preview_1366.png"));
-        m_host->resize(600, 900);
+        m_window.host()->resize(600, 900);
         QTest::qWait(20);
         QVERIFY(test::waitUntil([&] { return !preview->isLoading(); }));
         QVERIFY(preview->findChild<QLabel*>(QStringLiteral("page1"))->width() <= 600);

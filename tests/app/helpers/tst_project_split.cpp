@@ -4,6 +4,7 @@
 #include "app/helpers/ui/project_wise_entry.h"
 #include "app/platform/registry.h"
 #include "app/routes/navigator.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -33,11 +34,10 @@ ProjectLine line(const QString& id, std::optional<double> amount) {
 
 class TestProjectSplit : public QObject {
     Q_OBJECT
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
     test::ToastRecorder* m_toasts = nullptr;
 
-    QWidget* top() const { return m_nav->currentWidget(); }
+    QWidget* top() const { return m_window.nav()->currentWidget(); }
     template <class W = QWidget>
     W* inTop(const QString& name) const {
         return top() ? top()->findChild<W*>(name) : nullptr;
@@ -48,27 +48,19 @@ class TestProjectSplit : public QObject {
     }
     ProjectWiseEntryController* controller() const { return Registry::instance().find<ProjectWiseEntryController>(); }
     void open(ProjectLines lines, double amount, std::function<void(const ProjectLines&)> onSave) {
-        openProjectWiseEntry(m_host.get(), std::move(lines), amount, std::move(onSave));
+        openProjectWiseEntry(m_window.host(), std::move(lines), amount, std::move(onSave));
         QCoreApplication::processEvents();
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
     }
 
 private Q_SLOTS:
     void init() {
         Registry::instance().reset();
         m_toasts = new test::ToastRecorder;
-        m_host = std::make_unique<QWidget>();
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return new QLabel(QStringLiteral("Voucher")); });
+        QVERIFY(m_window.open(QStringLiteral("Voucher")));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         Registry::instance().reset();
         delete m_toasts;
     }
@@ -109,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(c->addProjectWiseLineHandler());
         QCOMPARE(remaining(), QStringLiteral("Remaining -50.00 of 500.00"));
         inTop<QAbstractButton>(QStringLiteral("saveButton"))->click();
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QVERIFY(saved.isEmpty());
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Amount paying is not fully used / Over used"));
         // Removing the second line raises the remainder by its amount; a line of 200 then fits.
@@ -118,7 +110,7 @@ private Q_SLOTS:
         c->pendingLine = line(QStringLiteral("b"), 200);
         QVERIFY(c->addProjectWiseLineHandler());
         inTop<QAbstractButton>(QStringLiteral("saveButton"))->click();
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved[0].size(), 2);
         QCOMPARE(saved[0][1].amount, std::optional<double>(200));
@@ -149,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(amount);
         amount->setFocus();
         QTest::keyClick(amount, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(calls, saves);
     }
 
@@ -160,7 +152,7 @@ private Q_SLOTS:
         QVERIFY(controller()->addProjectWiseLineHandler());
         QCOMPARE(controller()->projectLines.value().size(), 2);
         inTop<QAbstractButton>(QStringLiteral("cancelButton"))->click();
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(document.size(), 1);
         QCOMPARE(document[0].amount, std::optional<double>(100));
     }
@@ -188,7 +180,7 @@ private Q_SLOTS:
     }
 
     void theSmallWindowGetsTheSheet() {
-        m_host->resize(600, 900);
+        m_window.host()->resize(600, 900);
         QCoreApplication::processEvents();
         int calls = 0;
         open({line(QStringLiteral("a"), 80)}, 100, [&](const ProjectLines&) { ++calls; });

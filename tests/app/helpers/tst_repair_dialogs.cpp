@@ -12,6 +12,7 @@
 #include "app/routes/navigator.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -48,13 +49,12 @@ bool hasLabel(QWidget* root, const QString& text) {
 
 class TestRepairDialogs : public QObject {
     Q_OBJECT
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
     std::unique_ptr<test::TestServer> m_server;
     test::ToastRecorder* m_toasts = nullptr;
     UserstateController* m_session = nullptr;
 
-    QWidget* top() const { return m_nav->currentWidget(); }
+    QWidget* top() const { return m_window.nav()->currentWidget(); }
     template <class W = QWidget>
     W* inTop(const QString& name) const {
         return top() ? top()->findChild<W*>(name) : nullptr;
@@ -79,18 +79,10 @@ private Q_SLOTS:
         installation::setApiKey(QStringLiteral("k"));
         m_session = Registry::instance().put<UserstateController>();
         grantOnly({});
-        m_host = std::make_unique<QWidget>();
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return new QLabel(QStringLiteral("Job sheet")); });
+        QVERIFY(m_window.open(QStringLiteral("Job sheet")));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         Registry::instance().reset();
         m_server.reset();
         installation::reset();
@@ -101,7 +93,7 @@ private Q_SLOTS:
     void callLogPanelTitleAndValues() {
         showAddCallLogDialog(sheet());
         QCoreApplication::processEvents();
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QVERIFY(hasLabel(top(), QStringLiteral("Add Follow Up Log #JS-12")));
         auto* c = Registry::instance().find<RepairCallLogsController>();
         QCOMPARE(c->customerController.text.value(), QStringLiteral("Asha Menon"));
@@ -115,7 +107,7 @@ private Q_SLOTS:
             if (b->options().title == QStringLiteral("Cancel")) cancel = b;
         QVERIFY(cancel);
         cancel->click();
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QVERIFY(!Registry::instance().isRegistered<RepairCallLogsController>());
         CrmFollowUpLogModel log;
         log.id = QStringLiteral("l1");
@@ -144,12 +136,12 @@ private Q_SLOTS:
         // No outcome: refused, the panel stays.
         QVERIFY(!test::await(c->saveHandler()));
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QVERIFY(m_server->requests.isEmpty());
         c->outcome.set(QStringLiteral("Answered"));
         c->descriptionController.setText(QStringLiteral("Ready on Friday"));
         QVERIFY(test::await(c->saveHandler()));
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Call Log Added Successfully"));
         const QList<test::RecordedRequest> sent = m_server->requestsTo(QStringLiteral("/api/v1/crm/followups/logs/create"));
         QCOMPARE(sent.size(), 1);
@@ -184,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(m_server->requests.isEmpty());
         // A click outside does nothing; Cancel closes, reports the close once and removes the controller.
         QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QVERIFY(top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_change_status_1366.png"))));
         inTop<QAbstractButton>(QStringLiteral("cancelButton"))->click();
         QTRY_COMPARE(closes, 1);
@@ -217,7 +209,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(inTop(QStringLiteral("changeServicerDialog")));
         QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QTRY_COMPARE(closes, 1);
     }
 };

@@ -10,6 +10,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
 #include <QCalendarWidget>
@@ -44,25 +45,16 @@ using Range = QPair<QString, QString>;
 
 class TestDateFields : public QObject {
     Q_OBJECT
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
 
 private Q_SLOTS:
     void init() {
         Registry::instance().reset();
         timing::setNowOverride([] { return QDateTime(QDate(2024, 5, 15), QTime(9, 41)); });
-        m_host = std::make_unique<QWidget>();
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return new QLabel(QStringLiteral("List")); });
+        QVERIFY(m_window.open(QStringLiteral("List")));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         timing::setNowOverride({});
         Registry::instance().reset();
     }
@@ -80,11 +72,11 @@ private Q_SLOTS:
         QStringList changes;
         CustomInputTimeFormField field(&time, [&](const QString& t) { changes << t; });
         auto pending = field.pick();
-        auto* edit = waitForChild<QTimeEdit>(m_host.get());
+        auto* edit = waitForChild<QTimeEdit>(m_window.host());
         QVERIFY(edit);
         QCOMPARE(edit->time(), QTime(9, 41));
         edit->setTime(picked);
-        pressOk(m_host.get());
+        pressOk(m_window.host());
         test::await(std::move(pending));
         QCOMPARE(time.text.value(), text);
         QCOMPARE(changes, QStringList{text});
@@ -97,18 +89,18 @@ private Q_SLOTS:
         CustomInputDateFormField field({.controller = &date});
         // Cancelled: the text stays.
         auto cancelled = field.pick();
-        QVERIFY(waitForChild<QCalendarWidget>(m_host.get()));
-        pressCancel(m_host.get());
+        QVERIFY(waitForChild<QCalendarWidget>(m_window.host()));
+        pressCancel(m_window.host());
         test::await(std::move(cancelled));
         QCOMPARE(date.text.value(), QStringLiteral("01-01-2024"));
         // Opens on today, within 1900 to 2100; a choice is written "dd-MM-yyyy".
         auto chosen = field.pick();
-        auto* calendar = waitForChild<QCalendarWidget>(m_host.get());
+        auto* calendar = waitForChild<QCalendarWidget>(m_window.host());
         QCOMPARE(calendar->selectedDate(), QDate(2024, 5, 15));
         QCOMPARE(calendar->minimumDate().year(), 1900);
         QVERIFY(calendar->maximumDate() >= QDate(2100, 12, 31));
         calendar->setSelectedDate(QDate(2025, 3, 5));
-        pressOk(m_host.get());
+        pressOk(m_window.host());
         test::await(std::move(chosen));
         QCOMPARE(date.text.value(), QStringLiteral("05-03-2025"));
         // The field's own text box follows the controller and shapes typing.
@@ -120,23 +112,23 @@ private Q_SLOTS:
         TextController moment;
         CustomInputDateFormField field({.controller = &moment, .isDateTime = true});
         auto pending = field.pick();
-        auto* calendar = waitForChild<QCalendarWidget>(m_host.get());
+        auto* calendar = waitForChild<QCalendarWidget>(m_window.host());
         calendar->setSelectedDate(QDate(2025, 3, 5));
-        pressOk(m_host.get());
-        auto* edit = waitForChild<QTimeEdit>(m_host.get());
+        pressOk(m_window.host());
+        auto* edit = waitForChild<QTimeEdit>(m_window.host());
         QVERIFY(edit);
         edit->setTime(QTime(21, 30));
-        pressOk(m_host.get());
+        pressOk(m_window.host());
         test::await(std::move(pending));
         QCOMPARE(moment.text.value(), QStringLiteral("05-03-2025 9:30 PM"));
         QCOMPARE(QLocale(QLocale::English).toDateTime(moment.text.value(), kDateTimeFieldPattern),
                  QDateTime(QDate(2025, 3, 5), QTime(21, 30)));
         // A cancel at the time step leaves the text as it was.
         auto again = field.pick();
-        QVERIFY(waitForChild<QCalendarWidget>(m_host.get()));
-        pressOk(m_host.get());
-        QVERIFY(waitForChild<QTimeEdit>(m_host.get()));
-        pressCancel(m_host.get());
+        QVERIFY(waitForChild<QCalendarWidget>(m_window.host()));
+        pressOk(m_window.host());
+        QVERIFY(waitForChild<QTimeEdit>(m_window.host()));
+        pressCancel(m_window.host());
         test::await(std::move(again));
         QCOMPARE(moment.text.value(), QStringLiteral("05-03-2025 9:30 PM"));
     }
@@ -197,24 +189,24 @@ private Q_SLOTS:
         DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) { reports << Range{s, e}; });
         // "Ok" without any input reports two empty texts.
         filter.choose(kCustomDatePreset);
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QVERIFY(reports.isEmpty());
-        QWidget* dialog = m_nav->currentWidget()->findChild<QWidget*>(QStringLiteral("customDateRangeDialog"));
+        QWidget* dialog = m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("customDateRangeDialog"));
         QVERIFY(dialog);
         QCOMPARE(dialog->width(), 1366 / 3);
         dialog->findChild<QAbstractButton*>(QStringLiteral("okButton"))->click();
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(reports, (QList<Range>{{"", ""}}));
         // Two calendar clicks fill From and To (earlier first); typed text is taken as it stands.
         filter.choose(kCustomDatePreset);
-        dialog = m_nav->currentWidget()->findChild<QWidget*>(QStringLiteral("customDateRangeDialog"));
+        dialog = m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("customDateRangeDialog"));
         auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangeCalendar"));
         Q_EMIT calendar->clicked(QDate(2024, 5, 20));
         QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("fromField"))->findChild<QLineEdit*>()->text(), QStringLiteral("20-05-2024"));
         Q_EMIT calendar->clicked(QDate(2024, 5, 3));
         QLineEdit* to = dialog->findChild<QWidget*>(QStringLiteral("toField"))->findChild<QLineEdit*>();
         QCOMPARE(to->text(), QStringLiteral("20-05-2024"));
-        QVERIFY(m_host->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_date_range_1366.png"))));
+        QVERIFY(m_window.host()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_date_range_1366.png"))));
         to->setFocus();
         to->end(false);
         QTest::keyClick(to, Qt::Key_Backspace);
@@ -223,8 +215,8 @@ private Q_SLOTS:
         QCOMPARE(reports.last(), (Range{"03-05-2024", "20-05-2025"}));
         // A click on the barrier closes it without a report.
         filter.choose(kCustomDatePreset);
-        QTest::mouseClick(m_nav->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!m_nav->isDialogOnTop());
+        QTest::mouseClick(m_window.nav()->currentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!m_window.nav()->isDialogOnTop());
         QCOMPARE(reports.size(), 2);
     }
 };

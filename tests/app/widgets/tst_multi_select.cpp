@@ -9,6 +9,7 @@
 #include "app/routes/navigator.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/session_drop_downs.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
 #include <QCheckBox>
@@ -51,10 +52,9 @@ VoucherSeriesModel series(const QString& id, const QString& location, const QStr
 class TestMultiSelect : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
 
-    QWidget* top() const { return m_nav->currentWidget(); }
+    QWidget* top() const { return m_window.nav()->currentWidget(); }
     QList<TickRow*> rows() const { return top() ? top()->findChildren<TickRow*>() : QList<TickRow*>(); }
     TickRow* rowNamed(const QString& name) const {
         for (TickRow* r : rows())
@@ -67,7 +67,7 @@ class TestMultiSelect : public QObject {
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
     void resizeHost(QSize size) {
-        m_host->resize(size);
+        m_window.host()->resize(size);
         QCoreApplication::processEvents();
     }
     UserstateController* session(QList<LocationModel> locations) {
@@ -86,19 +86,10 @@ class TestMultiSelect : public QObject {
 private Q_SLOTS:
     void init() {
         Registry::instance().reset();
-        m_host = std::make_unique<QWidget>();
-        m_host->setAutoFillBackground(true);
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return new QLabel(QStringLiteral("Screen")); });
+        QVERIFY(m_window.open(QStringLiteral("Screen")));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         Registry::instance().reset();
     }
 
@@ -124,7 +115,7 @@ private Q_SLOTS:
         RxList<MultiSelectItem> list;
         list.append(item("Food", "c1"));
         QStringList seen;
-        list.subscribe(m_host.get(), [&] { seen << keys(list).join(','); });
+        list.subscribe(m_window.host(), [&] { seen << keys(list).join(','); });
         int closed = 0;
         showMultiCategoryFilter(&list, [&](const QVariant& v) {
             QVERIFY(!v.isValid());
@@ -142,7 +133,7 @@ private Q_SLOTS:
         // On a large window a click outside closes the category dialog, and its callback runs.
         QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
         QTRY_COMPARE(closed, 1);
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
     }
 
     void cancelKeepsTheTicks_data() {
@@ -163,7 +154,7 @@ private Q_SLOTS:
         // The account dialog ignores clicks outside.
         QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
         QCoreApplication::processEvents();
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QTest::mouseClick(rowNamed("Zoe")->checkBox(), Qt::LeftButton);
         QTest::mouseClick(rowNamed("Anna")->checkBox(), Qt::LeftButton);
         clickNamed(button.toLatin1().constData());
@@ -180,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(rows().at(0)->checkBox()->text(), QStringLiteral("Series s1"));
         QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
         QCoreApplication::processEvents();
-        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(m_window.nav()->isDialogOnTop());
         QTest::mouseClick(rows().at(1)->checkBox(), Qt::LeftButton);
         QCOMPARE(keys(list), QStringList{"Series s2=s2"});
     }
@@ -197,7 +188,7 @@ private Q_SLOTS:
         QTest::mouseClick(rowNamed("Pune")->checkBox(), Qt::LeftButton);
         QCOMPARE(keys(list), QStringList{});
         QTest::mouseClick(rowNamed("Delhi")->checkBox(), Qt::LeftButton);
-        m_nav->back(QStringLiteral("done"));
+        m_window.nav()->back(QStringLiteral("done"));
         QTRY_COMPARE(closes.size(), 1);
         QCOMPARE(closes.first().toString(), QStringLiteral("done"));
         QCOMPARE(keys(list), QStringList{"Delhi=l3"});
@@ -226,14 +217,14 @@ private Q_SLOTS:
         QVERIFY(body);
         QCOMPARE(body->size(), frame);
         QVERIFY(QDir().mkpath(test::screenshotDir()));
-        const QImage shot = m_host->grab().toImage();
+        const QImage shot = m_window.host()->grab().toImage();
         QVERIFY(shot.save(QDir(test::screenshotDir())
                               .filePath(QStringLiteral("tick_dialog_%1x%2.png").arg(window.width()).arg(window.height()))));
         // On a small window only the buttons close it.
         if (window.width() < 768) {
             QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
             QCoreApplication::processEvents();
-            QVERIFY(m_nav->isDialogOnTop());
+            QVERIFY(m_window.nav()->isDialogOnTop());
         }
     }
 

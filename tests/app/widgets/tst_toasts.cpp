@@ -124,6 +124,40 @@ private Q_SLOTS:
         QCOMPARE(loading->text().count(QLatin1Char('\n')), 4);
     }
 
+    // Every line of the message must fit the label the card gives it: a line wider than the label
+    // is clipped at the card's edge without an ellipsis.
+    void messageLinesFitTheCard_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        const QString otp = QStringLiteral("OTP Has been sent via WhatsApp");
+        const QString longText = QStringLiteral("The invoice could not be saved because the ledger is locked ").repeated(3);
+        QTest::newRow("otp, large") << QSize(1366, 768) << otp << int(AlertType::success);
+        QTest::newRow("otp, small") << QSize(400, 800) << otp << int(AlertType::success);
+        QTest::newRow("long, large") << QSize(1366, 768) << longText << int(AlertType::error);
+        QTest::newRow("long, small") << QSize(400, 800) << longText << int(AlertType::error);
+        QTest::newRow("long loading, large") << QSize(1366, 768) << longText << int(AlertType::loading);
+        QTest::newRow("one long word") << QSize(1366, 768) << QStringLiteral("x").repeated(120) << int(AlertType::info);
+    }
+    void messageLinesFitTheCard() {
+        QFETCH(QSize, window);
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QMainWindow host;
+        host.resize(window);
+        host.show();
+        ToastOverlay overlay(&host);
+        snackbarV2(static_cast<AlertType>(type), text);
+        QWidget* card = overlay.openCards().first();
+        auto* message = card->findChild<QLabel*>(QStringLiteral("toastMessage"));
+        QVERIFY(test::waitUntil([&] { return card->isVisible() && message->width() > 0; }, 2000));
+        const QFontMetrics fm(message->font());
+        for (const QString& line : message->text().split(QLatin1Char('\n')))
+            QVERIFY2(fm.horizontalAdvance(line) <= message->contentsRect().width(),
+                     qPrintable(QStringLiteral("%1 px in %2: %3").arg(fm.horizontalAdvance(line)).arg(message->contentsRect().width()).arg(line)));
+        QVERIFY(message->geometry().right() < card->width());
+    }
+
     void showsAboveModalDialog() {
         QMainWindow window;
         window.resize(1200, 700);

@@ -13,6 +13,7 @@
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -51,11 +52,10 @@ class TestPdfExportView : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TempEnv> m_env;
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
     QStringList m_opened;
 
-    QWidget* dialog() const { return m_nav->currentWidget() ? m_nav->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportView")) : nullptr; }
+    QWidget* dialog() const { return m_window.nav()->currentWidget() ? m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportView")) : nullptr; }
     QAbstractButton* frameButton(bool confirm) const {
         for (IconButtonV2* b : dialog()->findChildren<IconButtonV2*>()) {
             if (confirm && qobject_cast<SaveButton*>(b) && b->objectName() != u"saveTemplate") return b;
@@ -66,7 +66,7 @@ class TestPdfExportView : public QObject {
     QCheckBox* column(const QString& title) const { return dialog()->findChild<QCheckBox*>(QStringLiteral("column:") + title); }
     // Opens the dialog for the fixture grid and waits for its columns.
     bool openDialog(const QString& title) {
-        QCoro::connect(plutoToPdf(title, test::shown()), m_nav.get(), [] {});
+        QCoro::connect(plutoToPdf(title, test::shown()), m_window.nav(), [] {});
         return QTest::qWaitFor([&] { return dialog() && column(QStringLiteral("Name")); }, 5000);
     }
 
@@ -75,14 +75,7 @@ private Q_SLOTS:
         Registry::instance().reset();
         m_env = std::make_unique<test::TempEnv>();
         QVERIFY(SharedPref::init());
-        m_host = std::make_unique<QWidget>();
-        m_host->setAutoFillBackground(true);
-        m_host->resize(1366, 768);
-        m_host->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
-        m_nav = std::make_unique<Navigator>(m_host.get(), nullptr);
-        Navigator::setInstance(m_nav.get());
-        m_nav->push([] { return new QLabel(QStringLiteral("Purchases")); });
+        QVERIFY(m_window.open(QStringLiteral("Purchases")));
         auto* session = Registry::instance().put<UserstateController>();
         BusinessModel business;
         business.name = QStringLiteral("Shop: One");
@@ -96,9 +89,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         setExportFileOpener(nullptr);
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
         Registry::instance().reset();
         SharedPref::close();
         m_env.reset();
@@ -197,7 +188,7 @@ private Q_SLOTS:
     // The dialog's ticks and "Confirm" make the report of the ticked columns, saved and opened.
     void confirmedIntoPdf() {
         QVERIFY(openDialog(QStringLiteral("Purchases")));
-        QWidget* frame = m_nav->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportDialog"));
+        QWidget* frame = m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportDialog"));
         QVERIFY(frame);
         QCOMPARE(frame->height(), 768);
         QCOMPARE(frame->width(), 1366 / 3);
@@ -283,7 +274,7 @@ private Q_SLOTS:
     }
     void screenshots() {
         QFETCH(QSize, window);
-        m_host->resize(window);
+        m_window.host()->resize(window);
         QCoreApplication::processEvents();
         PdfExportController seed;
         seed.setDataOnInit(test::shown(), QStringLiteral("Purchases"));
@@ -291,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(seed.addTemplate());
 
         QVERIFY(openDialog(QStringLiteral("Purchases")));
-        QWidget* frame = m_nav->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportDialog"));
+        QWidget* frame = m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportDialog"));
         QCOMPARE(frame->width(), window.width() < 768 ? window.width() : window.width() / 3);
         auto* tile = dialog()->findChild<CustomExpansionTile*>(QStringLiteral("customColumnTile"));
         tile->setExpanded(true);
@@ -302,7 +293,7 @@ private Q_SLOTS:
         dialog()->findChild<QAbstractButton*>(QStringLiteral("saveTemplateLink"))->click();
         QCoreApplication::processEvents();
         QTest::qWait(50);
-        const QImage shot = m_host->grab().toImage();
+        const QImage shot = m_window.host()->grab().toImage();
         QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(
             QStringLiteral("pdf_export_options_%1x%2.png").arg(window.width()).arg(window.height()))));
         frameButton(false)->click();

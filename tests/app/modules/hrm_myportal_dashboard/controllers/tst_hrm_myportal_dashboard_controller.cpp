@@ -5,6 +5,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/navigator.h"
 #include "tests/app/data/api/services/services_table.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
@@ -33,21 +34,14 @@ class TestHrmMyportalDashboardController : public QObject {
     Q_OBJECT
 
     RouteTable m_table{{}};
-    std::unique_ptr<QWidget> m_host;
-    std::unique_ptr<Navigator> m_nav;
+    test::HostWindow m_window;
 
 private Q_SLOTS:
     void init() {
-        m_host = std::make_unique<QWidget>();
-        m_host->show();
-        m_nav = std::make_unique<Navigator>(m_host.get(), &m_table);
-        m_nav->push([] { return new QLabel(QStringLiteral("portal")); });
-        Navigator::setInstance(m_nav.get());
+        QVERIFY(m_window.open(QStringLiteral("portal"), QSize(1366, 768), &m_table));
     }
     void cleanup() {
-        Navigator::setInstance(nullptr);
-        m_nav.reset();
-        m_host.reset();
+        m_window.close();
     }
 
     void punchShowsItsDialog_data() {
@@ -82,7 +76,7 @@ private Q_SLOTS:
         QFETCH(bool, made);
         QFETCH(QStringList, texts);
         QFETCH(QString, button);
-        m_host->resize(width, 768);
+        m_window.host()->resize(width, 768);
         Fixture fx;
         fx.server.setFallback(
             test::ScriptedAnswer::raw(body, status, status == 200 ? "application/json" : "text/plain"));
@@ -92,21 +86,21 @@ private Q_SLOTS:
         QCOMPARE(fx.server.requests.size(), 1);
         QCOMPARE(fx.server.requests.first().rawPath, QByteArray("/api/v1/hrm/attendance/verify/qrcode"));
 
-        QVERIFY(m_nav->isDialogOnTop());
-        QWidget* dialog = m_nav->currentWidget();
+        QVERIFY(m_window.nav()->isDialogOnTop());
+        QWidget* dialog = m_window.nav()->currentWidget();
         QCoreApplication::processEvents();
         QCOMPARE(labelTexts(dialog), texts);
 
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);
         QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("_"));
-        QVERIFY(m_host->grab().save(dir + QStringLiteral("/punch_dialog_") + name.replace(' ', '_') + ".png"));
+        QVERIFY(m_window.host()->grab().save(dir + QStringLiteral("/punch_dialog_") + name.replace(' ', '_') + ".png"));
 
         auto* close = dialog->findChild<QPushButton*>(QStringLiteral("punchDialogButton"));
         QVERIFY(close);
         QCOMPARE(close->text(), button);
         close->click();
-        QVERIFY(!m_nav->isDialogOnTop());
+        QVERIFY(!m_window.nav()->isDialogOnTop());
     }
 };
 
