@@ -120,6 +120,9 @@ void SalesLineGraph::rebuild() {
     fill.setColorAt(0, withOpacity(gradientColors().at(0), 0.3));
     fill.setColorAt(1, withOpacity(gradientColors().at(1), 0.3));
     auto* area = new QAreaSeries(line, base);
+    // The area draws its two bounds but does not own them; it is their parent so they go with it.
+    line->setParent(area);
+    base->setParent(area);
     area->setPen(Qt::NoPen);
     area->setBrush(fill);
     chart->addSeries(area);

@@ -6,6 +6,7 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/sanitizer.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
@@ -49,11 +50,7 @@ long peakMiB() {
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
 }
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kMeasuredMemory = false;  // the sanitizer's shadow memory would count
-#else
-constexpr bool kMeasuredMemory = true;
-#endif
+constexpr bool kMeasuredMemory = !test::kAddressSanitizer;
 // Rewrites the central directory entry of `name` in a zip file: `patch` gets the entry's offset.
 bool patchEntry(const QString& path, const QByteArray& name, const std::function<void(QByteArray&, qsizetype)>& patch) {
     QFile f(path);

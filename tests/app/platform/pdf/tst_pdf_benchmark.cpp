@@ -6,6 +6,7 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "tests/support/sanitizer.h"
 #include "tests/support/test_main.h"
 
 #include <QBuffer>
@@ -219,6 +220,7 @@ private Q_SLOTS:
             std::fflush(stdout);
             return;
         }
+        if (kemora::test::kAddressSanitizer) QSKIP("the sanitizer's quarantine of freed blocks grows with the flow");
         const long one = childPeakKb(1, true), many = childPeakKb(400, true), stored = childPeakKb(400, false);
         QVERIFY2(one > 0 && many > 0 && stored > 0, "a child run failed");
         qInfo("peak memory: 1-page flow %.1f MB; 400-page flow %.1f MB (%.2fx) with rows built on demand, "
