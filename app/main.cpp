@@ -17,6 +17,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // The pictures, icons and sounds live in the ui library's resources; when that library is
+    // linked statically (the release build) nothing else would pull them into the program.
+    Q_INIT_RESOURCE(ui);
     using namespace kemora;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kemora"));
