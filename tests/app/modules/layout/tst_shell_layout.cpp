@@ -210,12 +210,21 @@ private Q_SLOTS:
         QCOMPARE(shell->navigator()->depth(), 1);
         QCOMPARE(this->screen(), screen);
         if (!registers.isEmpty()) QVERIFY(Registry::instance().isRegistered(registers.toLatin1()));
-        QTest::qWait(100);  // the 500 ms waits, scaled
         const QString api = QStringLiteral("/api/v1/");
         QStringList paths;
-        for (const auto& r : f->server.requests) paths << r.path.mid(api.size());
-        if (reloadPath.isEmpty()) QVERIFY2(paths.isEmpty(), qPrintable(paths.join(',')));
-        else QVERIFY2(paths.contains(reloadPath), qPrintable(paths.join(',')));
+        const auto asked = [&] {
+            paths.clear();
+            for (const auto& r : f->server.requests) paths << r.path.mid(api.size());
+            return paths.contains(reloadPath);
+        };
+        if (reloadPath.isEmpty()) {
+            QTest::qWait(100);  // the 500 ms waits, scaled: nothing may be asked by then
+            asked();
+            QVERIFY2(paths.isEmpty(), qPrintable(paths.join(',')));
+        } else {
+            // The reload waits 500 ms (scaled); a slow build may take longer to send it.
+            QVERIFY2(waitUntil(asked, 3000), qPrintable(paths.join(',')));
+        }
     }
 
     void reopeningKeepsTheController() {
