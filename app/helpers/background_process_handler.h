@@ -15,7 +15,6 @@ public:
     template <class Function, class Value>
     static auto run(Function function, Value value) -> QCoro::Task<std::invoke_result_t<Function, Value>> {
         using Result = std::invoke_result_t<Function, Value>;
-        // Named first: GCC 12 destroys a temporary inside a co_await expression twice.
         auto work = [function = std::move(function), value = std::move(value)]() mutable -> Result {
             return function(std::move(value));
         };

@@ -17,6 +17,10 @@ namespace kemora {
 
 namespace {
 
+// The badge (or spinner) and the close button are squares of kIconSide; kIconGap parts the badge from the text.
+constexpr int kIconSide = 35;
+constexpr int kIconGap = 12;
+
 QColor badgeColor(AlertType type, const QPalette& palette) {
     switch (type) {
     case AlertType::success: return QColor(0x3B, 0xCF, 0x88);
@@ -84,16 +88,16 @@ void ToastOverlay::showToast(const Toast& toast) {
     if (toast.type == AlertType::loading) {
         auto* spinner = new QProgressBar(card);  // an indeterminate bar spins in every style
         spinner->setRange(0, 0);
-        spinner->setFixedSize(35, 8);
+        spinner->setFixedSize(kIconSide, 8);
         row->addWidget(spinner, 0, Qt::AlignVCenter);
     } else {
         auto* badge = new QLabel(card);
-        badge->setFixedSize(35, 35);
+        badge->setFixedSize(kIconSide, kIconSide);
         badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 17px;")
                                  .arg(badgeColor(toast.type, m_window->palette()).name()));
         row->addWidget(badge, 0, Qt::AlignVCenter);
     }
-    row->addSpacing(12);
+    row->addSpacing(kIconGap);
     auto* column = new QVBoxLayout;
     auto* title = new QLabel(toast.title, card);
     title->setObjectName(QStringLiteral("toastTitle"));
@@ -109,7 +113,8 @@ void ToastOverlay::showToast(const Toast& toast) {
     // The width the row leaves the text: the card less its margins, the badge, the gap, the close
     // button, the spacing between the four items (the style's, so read here) and the border.
     const QMargins margins = row->contentsMargins();
-    const int textWidth = cardWidth - margins.left() - margins.right() - 35 - 12 - 35 - 3 * qMax(0, row->spacing()) - 2 * card->frameWidth();
+    const int textWidth = cardWidth - margins.left() - margins.right() - 2 * kIconSide - kIconGap -
+                          3 * qMax(0, row->spacing()) - 2 * card->frameWidth();
     message->setText(elidedLines(toast.message, QFontMetrics(mf), textWidth, maxLines));
     message->setToolTip(toast.message);
     column->addWidget(title);
@@ -117,7 +122,7 @@ void ToastOverlay::showToast(const Toast& toast) {
     row->addLayout(column, 1);
     auto* close = new QPushButton(QStringLiteral("✕"), card);
     close->setObjectName(QStringLiteral("toastClose"));
-    close->setFixedSize(35, 35);
+    close->setFixedSize(kIconSide, kIconSide);
     close->setFlat(true);
     row->addWidget(close, 0, Qt::AlignTop);
     if (toast.type == AlertType::loading) {

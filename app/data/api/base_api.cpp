@@ -297,7 +297,6 @@ Decoded decodeAnswer(const QByteArray& body, const QByteArray& contentType) {
 
 QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType) {
     if (body.size() < kLargeAnswerBytes) co_return decodeAnswer(body, contentType);
-    // Named: GCC 12 destroys temporaries of a co_await expression twice.
     QFuture<Decoded> future = QtConcurrent::run(decodeAnswer, body, contentType);
     co_return co_await future;
 }

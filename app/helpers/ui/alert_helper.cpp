@@ -114,7 +114,6 @@ QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
     DialogOptions options;
     options.margins = QMargins();
     const QString illustration = QString::fromLatin1(illustrationOf(type));
-    // Named first: GCC 12 destroys a temporary inside a co_await expression twice.
     auto shown = nav->showDialog(
         [message, illustration] {
             QWidget* content = confirmDialogContent({.illustration = illustration,

@@ -40,7 +40,6 @@ enum class LinkForm { send, clickToChat };
 // The bot when its switch is on, else the chat link. False when the link could not be opened.
 QCoro::Task<bool> deliver(QString phone, QString text, LinkForm form) {
     if (SettingsHelper::isCloudWhatsappBotEnabled()) {
-        // Tasks are named first: GCC 12 destroys a temporary inside a co_await expression twice.
         auto sent = WhatsappBot::current()->sendMessage(phone, text);
         co_await std::move(sent);
         co_return true;

@@ -7,8 +7,6 @@ namespace kemora::pdf {
 
 QCoro::Task<PdfResult> saveAsync(Document document) {
     std::shared_ptr<DocumentTree> tree = document.build();
-    // Named locals, not temporaries inside the co_await expression: GCC 12 destroys a lambda's captures
-    // there twice.
     auto work = [tree] { return tree->writePdf(true); };
     QFuture<PdfResult> future = QtConcurrent::run(std::move(work));
     PdfResult result = co_await future;

@@ -67,7 +67,6 @@ QCoro::Task<TransportResult> CupsRawTransport::open(int /*timeoutMs*/) {
     if (m_open) co_return TransportResult::success();
     if (m_name.trimmed().isEmpty()) co_return TransportResult::failure(QStringLiteral("No printer name"));
     const QByteArray name = m_name.toUtf8();
-    // Named first: a temporary inside co_await is destroyed twice by GCC 12.
     auto work = [name] { return checkDestination(name); };
     QFuture<TransportResult> future = QtConcurrent::run(work);
     const TransportResult result = co_await future;

@@ -152,9 +152,10 @@ private Q_SLOTS:
         auto* message = card->findChild<QLabel*>(QStringLiteral("toastMessage"));
         QVERIFY(test::waitUntil([&] { return card->isVisible() && message->width() > 0; }, 2000));
         const QFontMetrics fm(message->font());
+        const int room = message->contentsRect().width();
         for (const QString& line : message->text().split(QLatin1Char('\n')))
-            QVERIFY2(fm.horizontalAdvance(line) <= message->contentsRect().width(),
-                     qPrintable(QStringLiteral("%1 px in %2: %3").arg(fm.horizontalAdvance(line)).arg(message->contentsRect().width()).arg(line)));
+            QVERIFY2(fm.horizontalAdvance(line) <= room,
+                     qPrintable(QStringLiteral("%1 px in %2: %3").arg(fm.horizontalAdvance(line)).arg(room).arg(line)));
         QVERIFY(message->geometry().right() < card->width());
     }
 

@@ -38,7 +38,6 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QS
     path.queryIfSet("addedBy", options.addedBy);
     path.query(options.query);
     const ApiAnswer answer = co_await ApiReq::get(path);
-    // Named: GCC 12 destroys temporaries of a co_await expression twice.
     QCoro::Task<std::optional<QList<SaleModel>>> build = listFromDataInBackground<SaleModel>(answer);
     co_return co_await std::move(build);
 }

@@ -136,7 +136,6 @@ QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, 
     // The worker reads its own copy of the array while this thread leaves the answer alone until
     // the future is done: implicitly shared JSON is safe to copy across threads and to read from
     // one at a time.
-    // Future and closure are named: GCC 12 destroys temporaries of a co_await expression twice.
     QFuture<QList<T>> future = QtConcurrent::run([array = data.toArray()] { return readList<T>(array); });
     co_return co_await future;
 }

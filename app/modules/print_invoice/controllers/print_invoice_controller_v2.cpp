@@ -377,7 +377,6 @@ QCoro::Task<bool> PrintInvoiceControllerV2::openCashDrawer() {
     std::optional<escpos::CapabilityProfile> profile = escpos::CapabilityProfile::load(QStringLiteral("default"));
     if (!profile) co_return false;
     escpos::EscPosGenerator generator(escpos::PaperSize::mm80, *profile, escpos::EscPosDialect::firstGeneration);
-    // Arguments named before the co_await (GCC 12 destroys temporaries inside it twice).
     const QByteArray pulse = generator.drawer();
     const DispatchReport report = co_await dispatch(pulse, {}, {}, PrintJobRoles{.invoice = true, .cashDrawer = true},
                                                     &connected, true);

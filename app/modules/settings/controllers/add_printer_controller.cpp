@@ -64,7 +64,6 @@ QCoro::Task<> AddPrinterController::selectPrinter(BluetoothPrinter printer) {
 
 QCoro::Task<> AddPrinterController::onAddressTyped(QString text) {
     addressText.set(text);
-    // Named before the co_await: GCC 12 destroys a temporary inside a co_await expression twice.
     const BluetoothPrinter entry{text, text, portText.value(), TransportType::network};
     co_await selectPrinter(entry);
 }

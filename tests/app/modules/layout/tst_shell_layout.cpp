@@ -210,20 +210,20 @@ private Q_SLOTS:
         QCOMPARE(shell->navigator()->depth(), 1);
         QCOMPARE(this->screen(), screen);
         if (!registers.isEmpty()) QVERIFY(Registry::instance().isRegistered(registers.toLatin1()));
-        const QString api = QStringLiteral("/api/v1/");
-        QStringList paths;
-        const auto asked = [&] {
-            paths.clear();
-            for (const auto& r : f->server.requests) paths << r.path.mid(api.size());
-            return paths.contains(reloadPath);
+        const auto askedPaths = [this] {
+            QStringList paths;
+            for (const auto& r : f->server.requests) paths << r.path.mid(QStringLiteral("/api/v1/").size());
+            return paths;
         };
+        QStringList paths;
         if (reloadPath.isEmpty()) {
             QTest::qWait(100);  // the 500 ms waits, scaled: nothing may be asked by then
-            asked();
+            paths = askedPaths();
             QVERIFY2(paths.isEmpty(), qPrintable(paths.join(',')));
         } else {
             // The reload waits 500 ms (scaled); a slow build may take longer to send it.
-            QVERIFY2(waitUntil(asked, 3000), qPrintable(paths.join(',')));
+            QVERIFY2(waitUntil([&] { return (paths = askedPaths()).contains(reloadPath); }, 3000),
+                     qPrintable(paths.join(',')));
         }
     }
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
-#include <memory>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_hrm_myportal_dashboard_controller {
