@@ -1,17 +1,12 @@
 #include "app/helpers/ur_helper.h"
 
 #include "app/data/api/base_api.h"
-#include "app/helpers/http_overrides.h"
 #include "app/helpers/link_opener.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSet>
-#include <memory>
 
 namespace kemora {
 
@@ -54,15 +49,11 @@ QCoro::Task<std::optional<QByteArray>> generatePdf(QString source) {
     if (source.startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
         const QUrl url(source, QUrl::StrictMode);
         if (!ApiReq::isAllowedServerUrl(url)) co_return failed(QStringLiteral("only https addresses are fetched"));
-        QNetworkRequest request(url);
-        request.setTransferTimeout(ApiReq::transferTimeoutMs());
-        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(MyHttpOverrides::client()->get(request),
-                                                                        [](QNetworkReply* r) { r->deleteLater(); });
-        co_await reply.get();
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) co_return failed(reply->errorString());
-        if (status.toInt() != 200) co_return std::nullopt;
-        co_return reply->readAll();
+        auto fetching = ApiReq::getFileBytes(source);
+        const FileDownload download = co_await std::move(fetching);
+        // A transfer cut short is a failure, never a document.
+        if (!download.failure.isEmpty()) co_return failed(download.failure);
+        co_return download.bytes;
     }
     if (!PickedFiles::isPicked(source)) co_return failed(QStringLiteral("not a file the user picked"));
     QFile file(source);

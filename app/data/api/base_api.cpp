@@ -24,6 +24,7 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
+#include <limits>
 #include <memory>
 
 namespace kemora {
@@ -495,18 +496,29 @@ bool ApiReq::isAllowedServerUrl(const QUrl& url) { return installation::isSafeSe
 
 namespace {
 
-// A plain GET of a picture at a safe address; `maxBytes` < 0: no cap.
-QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limits, qint64 maxBytes) {
-    const bool testMode = SessionAccess::testMode();
-    const QUrl url(urlText, QUrl::StrictMode);
+// A plain GET, without the session's headers, of an address from the server, through the same
+// checks as every other transfer of this door (transport errors, a body shorter than its
+// Content-Length, time-outs); safe redirects are followed. `maxBytes` < 0: no cap.
+struct PlainFetch {
+    std::optional<QByteArray> body;  // the whole body of a 200 answer
+    int status = 0;                  // the last answer's status; 0 when none came
+    QString failure;                 // the transfer broke: why
+    bool refusedAddress = false;     // not a safe address: nothing was sent
+    bool moved = false;              // a redirect that is not followed
+    bool tooLarge = false;           // more than `maxBytes` announced or delivered
+};
+
+QCoro::Task<PlainFetch> fetchPlain(QUrl url, Limits limits, qint64 maxBytes) {
+    PlainFetch out;
     if (!ApiReq::isAllowedServerUrl(url)) {
-        if (testMode) snackbarV2(AlertType::error, QStringLiteral("Refused image address (only https is fetched)"));
-        co_return std::nullopt;
+        out.refusedAddress = true;
+        co_return out;
     }
     Sender send = [maxBytes](const QUrl& to, QString*) {
         QNetworkReply* reply = MyHttpOverrides::client()->get(baseRequest(to));
         if (maxBytes >= 0)
-            // Stopped as soon as it announces or delivers more than the cap: nothing larger is held.
+            // Stopped as soon as it announces or delivers more than the cap, so that nothing much
+            // larger is held; the body is measured again at the end, as it may all have come first.
             QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 got, qint64 total) {
                 if ((got > maxBytes || total > maxBytes) && !reply->isFinished()) {
                     reply->setProperty("kemoraTooLarge", true);
@@ -518,15 +530,38 @@ QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limi
     auto exchanging = exchange(url, std::move(send), Follow::anySafeAddress, limits);
     const Exchange ex = co_await std::move(exchanging);
     if (ex.reply && ex.reply->property("kemoraTooLarge").toBool()) {
-        if (testMode) snackbarV2(AlertType::error, QStringLiteral("The picture is larger than %1 bytes").arg(maxBytes));
-        co_return std::nullopt;
+        out.tooLarge = true;
+        co_return out;
     }
-    if (!ex.failure.isEmpty() || ex.moved) {
-        if (testMode) snackbarV2(AlertType::error, ex.moved ? ApiReq::movedText() : ex.failure);
-        co_return std::nullopt;
+    out.failure = ex.failure;
+    out.moved = ex.moved;
+    if (!out.failure.isEmpty() || ex.moved || !ex.reply) co_return out;
+    out.status = ex.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (out.status != 200) co_return out;
+    out.body = ex.reply->readAll();
+    if (maxBytes >= 0 && out.body->size() > maxBytes) {
+        out.body.reset();
+        out.tooLarge = true;
     }
-    if (ex.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) co_return std::nullopt;
-    co_return ex.reply->readAll();
+    co_return out;
+}
+
+// A picture at a safe address: its bytes, or nothing (test mode: why, as a toast).
+QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limits, qint64 maxBytes) {
+    const bool testMode = SessionAccess::testMode();
+    auto fetching = fetchPlain(QUrl(urlText, QUrl::StrictMode), limits, maxBytes);
+    PlainFetch fetched = co_await std::move(fetching);
+    if (testMode) {
+        if (fetched.refusedAddress)
+            snackbarV2(AlertType::error, QStringLiteral("Refused image address (only https is fetched)"));
+        else if (fetched.tooLarge)
+            snackbarV2(AlertType::error, QStringLiteral("The picture is larger than %1 bytes").arg(maxBytes));
+        else if (fetched.moved)
+            snackbarV2(AlertType::error, ApiReq::movedText());
+        else if (!fetched.failure.isEmpty())
+            snackbarV2(AlertType::error, fetched.failure);
+    }
+    co_return std::move(fetched.body);
 }
 
 }  // namespace
@@ -538,6 +573,20 @@ QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText) {
 QCoro::Task<std::optional<QByteArray>> ApiReq::getImageBytes(QString urlText, qint64 maxBytes, int deadlineMs) {
     const Limits limits{std::min(g_transferTimeoutMs, deadlineMs), deadlineMs};
     co_return co_await pictureBytes(std::move(urlText), limits, maxBytes);
+}
+
+QCoro::Task<FileDownload> ApiReq::getFileBytes(QString urlText) {
+    // As long as the transfer moves: a large attachment on a slow line may take a while, a
+    // stalled one ends after the transfer time-out.
+    const Limits limits{g_transferTimeoutMs, std::numeric_limits<int>::max()};
+    auto fetching = fetchPlain(QUrl(urlText, QUrl::StrictMode), limits, -1);
+    PlainFetch fetched = co_await std::move(fetching);
+    FileDownload out;
+    out.bytes = std::move(fetched.body);
+    out.status = fetched.status;
+    out.refusedAddress = fetched.refusedAddress;
+    out.failure = fetched.moved ? movedText() : fetched.failure;
+    co_return out;
 }
 
 }  // namespace kemora

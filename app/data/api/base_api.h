@@ -38,6 +38,15 @@ private:
     QObject* m_previous;
 };
 
+// A file fetched from the server (an attachment, a document): the whole body of a 200 answer, or
+// why not.
+struct FileDownload {
+    std::optional<QByteArray> bytes;
+    int status = 0;               // the answer's HTTP status; 0 when no answer came
+    QString failure;              // the transfer broke or was cut short, or was moved elsewhere
+    bool refusedAddress = false;  // not a safe address: nothing was sent
+};
+
 class ApiReq {
 public:
     // True while the answer being judged is that of a request whose owner went away: the services
@@ -60,6 +69,10 @@ public:
     // The same for a picture a template shows, with a size cap and a time limit of its own: a body
     // over `maxBytes`, or a transfer not done within `deadlineMs` of being sent, gives nothing.
     static QCoro::Task<std::optional<QByteArray>> getImageBytes(QString url, qint64 maxBytes, int deadlineMs);
+    // Plain GET of a file the server keeps (no session headers), with the checks of every transfer
+    // here: a transport error, a body shorter than its Content-Length or a stalled transfer is a
+    // failure, never a file. No toast: the caller tells the user.
+    static QCoro::Task<FileDownload> getFileBytes(QString url);
 
     // The policy for every address that comes from the server (logos, product images, photos):
     // https, or plain http to this computer.

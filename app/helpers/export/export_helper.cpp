@@ -145,26 +145,53 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         return QStringLiteral("The worksheet could not be created");
     }
 
+    // Every write is checked: a cell the library refuses must stop the export, never leave an
+    // empty cell in a file reported as done.
+    auto refuse = [&](const QString& why) {
+        workbook_close(book);
+        QFile::remove(partial);
+        return why;
+    };
+    auto cellProblem = [&](lxw_error result, qsizetype r, qsizetype c) -> std::optional<QString> {
+        if (result == LXW_NO_ERROR) return std::nullopt;
+        const QString where = r < 0 ? QStringLiteral("The title of column \"%1\"").arg(columns[c].column.title)
+                                    : QStringLiteral("Row %1, column \"%2\"").arg(r + 1).arg(columns[c].column.title);
+        if (result == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
+            return QStringLiteral("%1 holds more than %2 characters, the most a spreadsheet cell can hold; the export was stopped")
+                .arg(where, QLocale(QLocale::English).toString(kXlsxMaxCellChars));
+        return QStringLiteral("%1 could not be written: %2").arg(where, QString::fromUtf8(lxw_strerror(result)));
+    };
+    // The spreadsheet's limit counts UTF-16 units, the library counts code points: ours is the stricter.
+    auto writeText = [&](lxw_row_t row, qsizetype c, const QString& value) {
+        if (value.size() > kXlsxMaxCellChars) return LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED;
+        const QByteArray utf8 = value.toUtf8();
+        return worksheet_write_string(sheet, row, lxw_col_t(c), utf8.constData(), nullptr);
+    };
+
     for (qsizetype c = 0; c < columns.size(); ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), columns[c].column.title.toUtf8().constData(), nullptr);
-    QByteArray text;
+        if (const auto why = cellProblem(writeText(0, c, columns[c].column.title), -1, c)) return refuse(*why);
     for (qsizetype r = 0; r < grid.rows.size(); ++r) {
         const GridRow& row = grid.rows[r];
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QVariant v = grid.value(row, columns[c]);
-            if (v.typeId() == QMetaType::QString) {
-                text = v.toString().toUtf8();
-                worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), text.constData(), nullptr);
-            } else if (isNumber(v)) {
-                worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
-            }
+            lxw_error written = LXW_NO_ERROR;
+            if (v.typeId() == QMetaType::QString)
+                written = writeText(lxw_row_t(r + 1), c, v.toString());
+            else if (isNumber(v))
+                written = worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
+            if (const auto why = cellProblem(written, r, c)) return refuse(*why);
         }
     }
     if (!totalFields.isEmpty()) {
         const auto totalRow = lxw_row_t(grid.rows.size() + 6);
-        worksheet_write_string(sheet, totalRow, 0, "Total:", nullptr);
-        for (qsizetype c = 0; c < columns.size(); ++c)
-            if (totals[c]) worksheet_write_number(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
+        if (const lxw_error written = worksheet_write_string(sheet, totalRow, 0, "Total:", nullptr); written != LXW_NO_ERROR)
+            return refuse(QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw_strerror(written))));
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            if (!totals[c]) continue;
+            if (const lxw_error written = worksheet_write_number(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
+                written != LXW_NO_ERROR)
+                return refuse(QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw_strerror(written))));
+        }
     }
 
     const lxw_error closed = workbook_close(book);
@@ -196,6 +223,22 @@ QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStri
 // ---- CSV -----------------------------------------------------------------------------------
 
 namespace {
+// A spreadsheet opening the file would run a field starting with one of these as a formula (or
+// strip the control character and then do so): such a text gets a leading apostrophe, which keeps
+// it text. Only texts: numbers, negative ones included, stay numbers.
+QString csvText(const QString& text) {
+    if (text.isEmpty()) return text;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':
+    case u'\r': return QLatin1Char('\'') + text;
+    default: return text;
+    }
+}
+
 void appendField(QString& out, const QString& field) {
     out += QLatin1Char('"');
     for (const QChar ch : field) {
@@ -211,14 +254,16 @@ QString gridCsv(const GridSnapshot& grid) {
     QString out;
     for (qsizetype c = 0; c < columns.size(); ++c) {
         if (c) out += QLatin1Char(',');
-        appendField(out, columns[c].column.title);
+        appendField(out, csvText(columns[c].column.title));
     }
     for (const GridRow& row : grid.rows) {
         out += QLatin1String("\r\n");
         for (qsizetype c = 0; c < columns.size(); ++c) {
             if (c) out += QLatin1Char(',');
             const QVariant v = grid.value(row, columns[c]);
-            appendField(out, v.isValid() && !v.isNull() ? grid.displayText(row, columns[c]) : QString());
+            if (!v.isValid() || v.isNull()) appendField(out, QString());
+            else if (v.typeId() == QMetaType::QString) appendField(out, csvText(grid.displayText(row, columns[c])));
+            else appendField(out, grid.displayText(row, columns[c]));
         }
     }
     return out;

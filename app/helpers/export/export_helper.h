@@ -41,7 +41,9 @@ bool openExportedFile(const QString& path);         // false (and an error toast
 // once the new one is complete): the shown columns' titles, one row per shown row (text as text,
 // numbers as numbers, anything else empty), five empty rows and, when `totalFields` is not empty,
 // "Total:" and the sums of the totalled columns. Gives the error's text, or nothing on success.
-// Safe on a worker thread.
+// A text longer than a spreadsheet cell holds (kXlsxMaxCellChars) refuses the whole export, naming
+// its row and column; so does any other write the library refuses. Safe on a worker thread.
+inline constexpr int kXlsxMaxCellChars = 32767;
 std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList& totalFields, const QString& path);
 
 // Writes the export file and opens it; every failure is an error toast. The file work runs on a
@@ -58,6 +60,8 @@ public:
 
 // The titles, then one record per shown row: every field in double quotes (inner quotes doubled),
 // the text the grid shows for each cell, an empty field for a missing value; CR LF between records.
+// A text (title or text value) starting with "=", "+", "-", "@", a tab or a carriage return gets a
+// leading apostrophe, so a spreadsheet reads it as text and never as a formula; numbers are unchanged.
 QString gridCsv(const GridSnapshot& grid);
 // The same as UTF-8 behind a byte-order mark, so spreadsheet programs read "₹" and every script.
 QByteArray gridCsvBytes(const GridSnapshot& grid);

@@ -2,18 +2,15 @@
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/filename_santizer.h"
-#include "app/helpers/http_overrides.h"
 #include "app/platform/toasts.h"
 #include "app/routes/navigator.h"
 #include "app/widgets/placeholders.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QFile>
 #include <QFileDialog>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QSaveFile>
-#include <memory>
 
 namespace kemora {
 
@@ -47,7 +44,10 @@ QCoro::Task<> downloadAttachmentFile(MediaModel media) {
         sanitizeFilename(media.originalName.value_or(QString()) + media.extension.value_or(QString()));
     const QString target = pickSaveLocation(QStringLiteral("Save file as"), proposed);
     auto fail = [](const QString& why) {
-        snackbarV2(AlertType::error, QStringLiteral("Download Failed: Exception: ") + why, {.isPlaySound = true});
+        // A transfer failure already names its kind ("HttpException: …", "TimeoutException: …").
+        static const QRegularExpression named(QStringLiteral("^[A-Za-z]*Exception: "));
+        const QString told = named.match(why).hasMatch() ? why : QStringLiteral("Exception: ") + why;
+        snackbarV2(AlertType::error, QStringLiteral("Download Failed: ") + told, {.isPlaySound = true});
     };
     if (target.isEmpty()) {
         fail(QStringLiteral("Save location not selected"));
@@ -65,22 +65,22 @@ QCoro::Task<> downloadAttachmentFile(MediaModel media) {
 
     QString why;
     const QString path = media.path.value_or(QString());
-    const QUrl url(path, QUrl::StrictMode);
     if (path.isEmpty()) {
         why = QStringLiteral("Invalid file path");
-    } else if (!ApiReq::isAllowedServerUrl(url)) {
-        why = QStringLiteral("Invalid file path");
     } else {
-        QNetworkRequest request(url);
-        request.setTransferTimeout(ApiReq::transferTimeoutMs());
-        std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(MyHttpOverrides::client()->get(request),
-                                                                        [](QNetworkReply* r) { r->deleteLater(); });
-        co_await reply.get();
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        auto fetching = ApiReq::getFileBytes(path);
+        const FileDownload download = co_await std::move(fetching);
+        if (download.refusedAddress) {
+            why = QStringLiteral("Invalid file path");
+        } else if (!download.failure.isEmpty()) {
+            // A transfer cut short is a failure, never a saved file.
+            why = download.failure;
+        } else if (!download.bytes) {
             why = QStringLiteral("Failed to download file");
         } else {
             QSaveFile file(target);
-            if (!file.open(QIODevice::WriteOnly) || file.write(reply->readAll()) < 0 || !file.commit())
+            if (!file.open(QIODevice::WriteOnly) || file.write(*download.bytes) != download.bytes->size() ||
+                !file.commit())
                 why = file.errorString();
         }
     }

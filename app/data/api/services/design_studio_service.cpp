@@ -14,10 +14,9 @@ QCoro::Task<std::optional<QList<TemplateModel>>> designs(const char* isPrivate, 
     path = withSessionLocation(path);
     path.query(query);
     const ApiAnswer answer = co_await ApiReq::get(path);
-    if (!judge(answer, Condition::answered, FailText::none())) co_return std::nullopt;
-    const QJsonValue data = dataOf(answer);
-    if (!data.isArray()) co_return std::nullopt;
-    co_return template_model::templateModelsFromServerJson(data.toArray());
+    const std::optional<QJsonValue> data = recordData(answer, Condition::answered, FailText::none(), DataShape::array);
+    if (!data) co_return std::nullopt;
+    co_return template_model::templateModelsFromServerJson(data->toArray());
 }
 
 }  // namespace

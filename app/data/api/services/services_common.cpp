@@ -20,26 +20,59 @@ bool answerSuccess(const ApiAnswer& answer) {
     return answer->toObject().value(QStringLiteral("success")).toBool(false);
 }
 
+namespace {
+
+// Whether an answer that came meets `condition`.
+bool meets(const QJsonValue& answer, Condition condition) {
+    const QJsonValue success = answer.toObject().value(QStringLiteral("success"));
+    switch (condition) {
+    case Condition::answered: return true;
+    case Condition::successTrue: return answer.isObject() && success.isBool() && success.toBool();
+    case Condition::successNotFalse: return !(success.isBool() && !success.toBool());
+    case Condition::dataNotNull: {
+        const QJsonValue data = answer.toObject().value(QStringLiteral("data"));
+        return !data.isUndefined() && !data.isNull();
+    }
+    }
+    return true;
+}
+
+}  // namespace
+
 bool judge(const ApiAnswer& answer, Condition condition, const FailText& fail) {
     if (!answer) {
         showFailure(false, fail);
         return false;
     }
-    bool ok = true;
-    const QJsonObject object = answer->toObject();
-    const QJsonValue success = object.value(QStringLiteral("success"));
-    switch (condition) {
-    case Condition::answered: break;
-    case Condition::successTrue: ok = answer->isObject() && success.isBool() && success.toBool(); break;
-    case Condition::successNotFalse: ok = !(success.isBool() && !success.toBool()); break;
-    case Condition::dataNotNull: {
-        const QJsonValue data = dataOf(answer);
-        ok = !data.isUndefined() && !data.isNull();
-        break;
-    }
-    }
+    const bool ok = meets(*answer, condition);
     if (!ok) showFailure(true, fail);
     return ok;
+}
+
+std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition condition, const FailText& fail,
+                                     DataShape shape) {
+    if (!answer) {
+        showFailure(false, fail);
+        return std::nullopt;
+    }
+    const QJsonValue data = dataOf(answer);
+    const bool shaped = shape == DataShape::array ? data.isArray() : data.isObject();
+    if (shaped && meets(*answer, condition)) return data;
+
+    const QJsonValue success = answer->toObject().value(QStringLiteral("success"));
+    const bool refused = answer->isObject() && success.isBool() && !success.toBool();
+    const bool misshapen = !answer->isObject() || (!data.isUndefined() && !data.isNull() && !shaped);
+    if (!refused && !misshapen) {
+        showFailure(true, fail);
+        return std::nullopt;
+    }
+    if (ApiReq::answerAbandoned()) return std::nullopt;
+    // The user learns why nothing happened: the server's reason first.
+    QString message = refused ? responseText(answer).trimmed() : QString();
+    if (message.isEmpty() && !fail.onNoAnswerOnly) message = fail.text;
+    if (message.isEmpty()) message = ApiReq::somethingWrongText();
+    snackbarV2(AlertType::error, message);
+    return std::nullopt;
 }
 
 bool flagAnswer(const ApiAnswer& answer, const FailText& fail) { return judge(answer, Condition::answered, fail); }

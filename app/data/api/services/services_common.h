@@ -74,18 +74,24 @@ QList<T> readList(const QJsonArray& array) {
     return out;
 }
 
-// One record read by T::fromJson from the "data" object. "data" of another shape is a failure
-// (the operation's own text is shown as for a failed condition).
+enum class DataShape { object, array };
+
+// The "data" that records are read from (a record, a page, a list): present when the answer came,
+// meets `condition` and holds "data" of `shape`. An answer that came but gives nothing is never
+// silent when it was refused ("success" false) or has the wrong shape (not an object, or a "data"
+// of another kind): one error toast with the server's "response" when it refused with one, else
+// the operation's own text, else "Something is wrong". A "data" null or missing, or another unmet
+// condition, shows the operation's own text as its rules say.
+std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition condition, const FailText& fail,
+                                     DataShape shape);
+
+// One record read by T::fromJson from the "data" object.
 template <class T>
 std::optional<T> modelFromData(const ApiAnswer& answer, const FailText& fail = {},
                                Condition condition = Condition::answered) {
-    if (!judge(answer, condition, fail)) return std::nullopt;
-    const QJsonValue data = dataOf(answer);
-    if (!data.isObject()) {
-        showFailure(true, fail);
-        return std::nullopt;
-    }
-    return T::fromJson(data.toObject());
+    const std::optional<QJsonValue> data = recordData(answer, condition, fail, DataShape::object);
+    if (!data) return std::nullopt;
+    return T::fromJson(data->toObject());
 }
 
 // A page (PaginationModel and the like) is read the same way as one record.
@@ -112,13 +118,9 @@ inline const QString kVoucherDeleted = QStringLiteral("Voucher Has Been Deleted"
 template <class T>
 std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fail = {},
                                      Condition condition = Condition::answered) {
-    if (!judge(answer, condition, fail)) return std::nullopt;
-    const QJsonValue data = dataOf(answer);
-    if (!data.isArray()) {
-        showFailure(true, fail);
-        return std::nullopt;
-    }
-    return readList<T>(data.toArray());
+    const std::optional<QJsonValue> data = recordData(answer, condition, fail, DataShape::array);
+    if (!data) return std::nullopt;
+    return readList<T>(data->toArray());
 }
 
 // As listFromData, with the records built on a worker thread so that a large answer (the sales
@@ -127,16 +129,12 @@ std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fa
 template <class T>
 QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, FailText fail = {},
                                                               Condition condition = Condition::answered) {
-    if (!judge(answer, condition, fail)) co_return std::nullopt;
-    const QJsonValue data = dataOf(answer);
-    if (!data.isArray()) {
-        showFailure(true, fail);
-        co_return std::nullopt;
-    }
+    const std::optional<QJsonValue> data = recordData(answer, condition, fail, DataShape::array);
+    if (!data) co_return std::nullopt;
     // The worker reads its own copy of the array while this thread leaves the answer alone until
     // the future is done: implicitly shared JSON is safe to copy across threads and to read from
     // one at a time.
-    QFuture<QList<T>> future = QtConcurrent::run([array = data.toArray()] { return readList<T>(array); });
+    QFuture<QList<T>> future = QtConcurrent::run([array = data->toArray()] { return readList<T>(array); });
     co_return co_await future;
 }
 

@@ -49,9 +49,9 @@ QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSet
         co_return std::nullopt;
     }
     const ApiAnswer answer = co_await ApiReq::patch("settings/business-settings/update", json);
-    const FailText fail = FailText::onNoAnswer("Business Settings Update Failed");
-    if (!judge(answer, Condition::successNotFalse, fail)) co_return std::nullopt;
-    co_return modelFromData<BusinessSettings>(answer, FailText::none(), Condition::dataNotNull);
+    // A refusal (even one with "data") gives nothing and tells the server's reason; "data" null, nothing.
+    co_return modelFromData<BusinessSettings>(answer, FailText::onNoAnswer("Business Settings Update Failed"),
+                                              Condition::successNotFalse);
 }
 
 QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries() {

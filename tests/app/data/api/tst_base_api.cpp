@@ -14,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QScopeGuard>
@@ -769,6 +770,95 @@ private Q_SLOTS:
         QVERIFY(!test::await(ApiReq::getLogoBytes(raw.origin() + "/logo.png"), 5000).has_value());
         QCOMPARE(toasts->toasts.size(), 1);
         QCOMPARE(toasts->toasts.first().type, AlertType::error);
+    }
+
+    // A picture asked for with a cap never comes back larger, whether its size is announced, only
+    // delivered, or all of it arrives before the transfer reports progress. The deadline is long, so
+    // only the cap can stop it.
+    void imageSizeCap_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("announced");  // a Content-Length, or a body ended by the close
+        QTest::addColumn<bool>("kept");
+        for (const bool announced : {true, false}) {
+            const char* how = announced ? "with length" : "to the close";
+            QTest::addRow("under the cap, %s", how) << 4000 << announced << true;
+            QTest::addRow("at the cap, %s", how) << 4096 << announced << true;
+            QTest::addRow("one byte over, %s", how) << 4097 << announced << false;
+            QTest::addRow("much larger, %s", how) << 3 * 1024 * 1024 << announced << false;
+        }
+    }
+    void imageSizeCap() {
+        QFETCH(int, size);
+        QFETCH(bool, announced);
+        QFETCH(bool, kept);
+        const QByteArray body(size, 'p');
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            if (announced) {
+                socket->write(test::RawHttpServer::answer(200, body, "image/png"));
+            } else {
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            }
+        });
+        const auto bytes = test::await(ApiReq::getImageBytes(raw.origin() + "/pic.png", 4096, 600000));
+        QCOMPARE(bytes.has_value(), kept);
+        if (kept) QCOMPARE(bytes->size(), qsizetype(size));
+        QVERIFY(toasts->toasts.isEmpty());  // outside test mode a skipped picture is silent
+    }
+
+    // Files the server keeps (attachments, documents) pass the same transfer checks as the JSON
+    // calls: a body cut short or a reset is a failure with its reason, never a file.
+    void fileBytes_data() {
+        QTest::addColumn<QByteArray>("wire");  // after the status line
+        QTest::addColumn<QString>("end");      // "keep", "close", "reset"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("bytes");  // empty: none
+        QTest::addColumn<QString>("failure");   // a regular expression for the failure text
+        const QByteArray whole(1000, 'f');
+        const QByteArray cut = "Content-Length: 1000\r\n\r\n" + whole.left(100);
+        // The HTTP stack notices a close that comes with the data; one that comes later it takes for
+        // the end of the body, and only the count tells.
+        QTest::newRow("whole") << "Content-Length: 1000\r\n\r\n" + whole << "keep" << 200 << whole << "^$";
+        QTest::newRow("100 of 1000 bytes, closed") << cut << "close" << 0 << QByteArray() << ".";
+        QTest::newRow("100 of 1000 bytes, closed later")
+            << cut << "close later" << 0 << QByteArray()
+            << "^(HttpException: the answer was cut short \\(100 of 1000 bytes\\)|.*[Cc]losed.*)$";
+        QTest::newRow("reset mid-body") << cut << "reset" << 0 << QByteArray() << ".";
+    }
+    void fileBytes() {
+        QFETCH(QByteArray, wire);
+        QFETCH(QString, end);
+        QFETCH(int, status);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, failure);
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\n" + wire);
+            if (end == "close") socket->disconnectFromHost();
+            else if (end == "close later") QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+            else if (end == "reset") test::RawHttpServer::reset(socket);
+        });
+        const FileDownload got = test::await(ApiReq::getFileBytes(raw.origin() + "/files/a.pdf"), 5000);
+        QCOMPARE(got.bytes.value_or(QByteArray()), bytes);
+        QCOMPARE(got.bytes.has_value(), !bytes.isEmpty());
+        QCOMPARE(got.failure.isEmpty(), !bytes.isEmpty());
+        QVERIFY2(QRegularExpression(failure).match(got.failure).hasMatch(), qPrintable(got.failure));
+        if (!bytes.isEmpty()) QCOMPARE(got.status, status);
+        QVERIFY(!got.refusedAddress);
+        QVERIFY(toasts->toasts.isEmpty());  // the caller tells the user
+    }
+
+    void fileBytesStatusAndAddress() {
+        server->on(QStringLiteral("files/missing.pdf"), ScriptedAnswer::raw("nope", 404, "text/plain"));
+        const FileDownload missing = test::await(ApiReq::getFileBytes(server->baseUrl().toString() + "/files/missing.pdf"));
+        QCOMPARE(missing.status, 404);
+        QVERIFY(!missing.bytes);
+        QVERIFY(missing.failure.isEmpty());
+        // Not the session's headers: a plain GET.
+        QVERIFY(server->requests.first().header("Authorization").isEmpty());
+        const FileDownload elsewhere = test::await(ApiReq::getFileBytes(QStringLiteral("http://198.51.100.7/files/a.pdf")));
+        QVERIFY(elsewhere.refusedAddress);
+        QVERIFY(!elsewhere.bytes);
+        QCOMPARE(server->requests.size(), 1);
     }
 
     void overlappingCallsEachToast() {

@@ -1,4 +1,5 @@
-// exceljs from tests/peers as an independent writer and reader of xlsx files, SheetJS as a writer of xls.
+// exceljs from tests/peers as an independent writer and reader of xlsx files, SheetJS as a writer of xls
+// and a reader of CSV.
 #pragma once
 
 #include <QFileInfo>
@@ -25,6 +26,16 @@ struct ExcelJsPeer {
     QJsonArray read(const QString& path) {
         QProcess p;
         p.start(node, {peers + QStringLiteral("/xlsx_read.js"), path});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+            error = QString::fromUtf8(p.readAllStandardError());
+            return {};
+        }
+        return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+    }
+    // The cells of a CSV file as SheetJS opens it (csv_read.js): rows of {type, value, formula}.
+    QJsonArray readCsv(const QString& path) {
+        QProcess p;
+        p.start(node, {peers + QStringLiteral("/csv_read.js"), path});
         if (!p.waitForFinished(60000) || p.exitCode() != 0) {
             error = QString::fromUtf8(p.readAllStandardError());
             return {};

@@ -8,6 +8,8 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrl>
@@ -121,6 +123,53 @@ private Q_SLOTS:
         setExportFileOpener(nullptr);
     }
 
+    // A text longer than a spreadsheet cell holds refuses the export, naming the row and column:
+    // never an empty cell in a file reported as done. The limit counts UTF-16 units, as the
+    // spreadsheet does, so 16,384 emoji are too long though the library counts 16,384 characters.
+    void excelCellLimit_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");  // empty: exported whole
+        const QString refused = QStringLiteral(
+            "Row 2, column \"Name\" holds more than 32,767 characters, the most a spreadsheet cell can hold; the export was stopped");
+        QTest::newRow("32,767 characters") << QString(kXlsxMaxCellChars, u'x') << QString();
+        QTest::newRow("32,768 characters") << QString(kXlsxMaxCellChars + 1, u'x') << refused;
+        QTest::newRow("a million characters") << QString(1000000, u'x') << refused;
+        QTest::newRow("16,384 emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(16384) << refused;
+    }
+    void excelCellLimit() {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        GridSnapshot grid = test::shown();
+        grid.rows[1].cells[0] = text;  // "Name" of the second row
+
+        const QString path = env.filePath(QStringLiteral("long.xlsx"));
+        const std::optional<QString> got = writeGridXlsx(grid, {QStringLiteral("qty")}, path);
+        QCOMPARE(got.value_or(QString()), error);
+        if (error.isEmpty()) {
+            const QJsonArray sheet = readBack(path);
+            QCOMPARE(cell(sheet, 2, 0).toString(), text);
+            QCOMPARE(cell(sheet, 3, 0).toString(), QStringLiteral("ബിജു"));
+            return;
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QDir(env.path()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+
+        // Through the export: the message as an error toast, nothing opened, no file left.
+        test::ToastRecorder toasts;
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        ExportHelper helper;
+        test::await(helper.plutoToExcel(QStringLiteral("Sales"), grid, {}, QStringLiteral("Shop")));
+        QCOMPARE(toasts.messages(), QStringList{error});
+        QCOMPARE(toasts.toasts.first().type, AlertType::error);
+        QVERIFY(opened.isEmpty());
+        QVERIFY(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
+    }
+
     void fileNames_data() {
         QTest::addColumn<QString>("business");
         QTest::addColumn<QString>("title");
@@ -152,6 +201,51 @@ private Q_SLOTS:
         GridSnapshot empty = grid;
         empty.rows.clear();
         QCOMPARE(gridCsv(empty), QStringLiteral("\"Name\",\"Amount\",\"Qty\",\"Paid\",\"Date\""));
+    }
+
+    // A text that a spreadsheet would take as a formula (or whose control character it would drop
+    // first) is written with a leading apostrophe; numbers, negative ones too, stay numbers. Read back
+    // by a spreadsheet reader as well as compared as text.
+    void csvFormulaTexts_data() {
+        QTest::addColumn<QVariant>("value");  // in "Name" of the first row
+        QTest::addColumn<QString>("field");   // the CSV field, unquoted
+        QTest::newRow("=") << QVariant(QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")) << "'=HYPERLINK(\"http://x\",\"y\")";
+        QTest::newRow("+") << QVariant(QStringLiteral("+91 98470 12345")) << "'+91 98470 12345";
+        QTest::newRow("-") << QVariant(QStringLiteral("-2+3")) << "'-2+3";
+        QTest::newRow("@") << QVariant(QStringLiteral("@SUM(A1)")) << "'@SUM(A1)";
+        QTest::newRow("tab") << QVariant(QStringLiteral("\t=1+2")) << "'\t=1+2";
+        QTest::newRow("carriage return") << QVariant(QStringLiteral("\r=1+2")) << "'\r=1+2";
+        QTest::newRow("sign inside") << QVariant(QStringLiteral("a=b-c")) << "a=b-c";
+        QTest::newRow("negative number") << QVariant(-5) << "-5";
+    }
+    void csvFormulaTexts() {
+        QFETCH(QVariant, value);
+        QFETCH(QString, field);
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        GridSnapshot grid = test::shown();
+        grid.rows[0].cells[0] = value;
+        grid.rows[0].cells[2] = -5;  // "Qty": a number is left alone
+        const QString csv = gridCsv(grid);
+        QVERIFY2(csv.contains(QStringLiteral("\r\n\"") + QString(field).replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\",")),
+                 qPrintable(csv));
+
+        const QString path = env.filePath(QStringLiteral("list.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(gridCsvBytes(grid)) > 0);
+        file.close();
+        const QJsonArray rows = peer.readCsv(path);
+        QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
+        const QJsonObject name = rows.at(1).toArray().at(0).toObject();
+        QVERIFY2(name.value(QStringLiteral("formula")).isNull(), qPrintable(name.value(QStringLiteral("formula")).toString()));
+        if (value.typeId() == QMetaType::QString) {
+            QCOMPARE(name.value(QStringLiteral("type")).toString(), QStringLiteral("s"));
+            QCOMPARE(name.value(QStringLiteral("value")).toString(), field);
+        }
+        const QJsonObject qty = rows.at(1).toArray().at(2).toObject();  // "Amount" comes before "Qty"
+        QCOMPARE(qty.value(QStringLiteral("type")).toString(), QStringLiteral("n"));
+        QCOMPARE(qty.value(QStringLiteral("value")).toDouble(), -5.0);
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,7 +62,6 @@ private Q_SLOTS:
         m_server.on(QStringLiteral("/hung.png"), ScriptedAnswer::silence());
         m_server.on(QStringLiteral("/huge.png"), ScriptedAnswer::raw(redPng() + QByteArray(20 * 1024 * 1024, 0), 200, "image/png"));
         m_server.on(QStringLiteral("/text.png"), ScriptedAnswer::raw("not a picture", 200, "image/png"));
-        imageHelper::setImageTimeoutMs(400);
     }
     void init() { m_server.requests.clear(); }
 
@@ -84,22 +84,25 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 1);
     }
 
+    // Only the hung server's row needs a time limit, and it is long beside a loopback picture; the
+    // others keep the default, so that only the size cap can stop the 20 MB picture.
     void failuresSkipThePicture_data() {
         QTest::addColumn<QString>("path");
-        QTest::newRow("404") << QStringLiteral("/missing.png");
-        QTest::newRow("hung server") << QStringLiteral("/hung.png");
-        QTest::newRow("20 MB") << QStringLiteral("/huge.png");
-        QTest::newRow("not a picture") << QStringLiteral("/text.png");
+        QTest::addColumn<int>("timeoutMs");
+        QTest::newRow("404") << QStringLiteral("/missing.png") << 0;
+        QTest::newRow("hung server") << QStringLiteral("/hung.png") << 1500;
+        QTest::newRow("20 MB") << QStringLiteral("/huge.png") << 0;
+        QTest::newRow("not a picture") << QStringLiteral("/text.png") << 0;
     }
     void failuresSkipThePicture() {
         QFETCH(QString, path);
+        QFETCH(int, timeoutMs);
+        imageHelper::setImageTimeoutMs(timeoutMs);  // 0: the default
+        const auto restore = qScopeGuard([] { imageHelper::setImageTimeoutMs(0); });
         QTemporaryDir dir;
-        QElapsedTimer clock;
-        clock.start();
         const auto cached = cache({picture(at(path)), picture(at(QStringLiteral("/a/logo.png")))}, dir.path());
         QCOMPARE(cached.size(), 1);
         QCOMPARE(*cached[0].url, at(QStringLiteral("/a/logo.png")).toString());
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
 

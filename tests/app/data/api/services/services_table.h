@@ -170,6 +170,10 @@ inline Outcome expected(const Op& op, Answer answer) {
         case Result::flagAnswer: return {QStringLiteral("true"), {}};
         // Refused: the server's reason, never the operation's success.
         case Result::flagUnlessRefused: return {QStringLiteral("false"), {err(kNotDone)}};
+        // Records refused: the server's reason instead of the operation's own text, never silence.
+        case Result::model:
+        case Result::list:
+        case Result::page: return {failValue, {err(kNotDone)}};
         default: return {failValue, ownOnFailedAnswer};
         }
         return {};

@@ -252,12 +252,14 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("longest pause %1 ms of %2 ms").arg(ms(longestOwn)).arg(ms(totalNs))));
     }
 
-    // Answers whose "data" is no list of sales, and a DSEP answer without "success": nothing,
-    // silently.
+    // An answer whose "data" is no list of sales gives nothing and says so; a DSEP answer without
+    // "success" gives nothing, silently (it was not refused, only not confirmed).
     void malformedAnswers() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", "oops"}}));
         QVERIFY(!test::await(ReportsServices::getSalesReports("f", "t", "", "", "", "All")).has_value());
+        QCOMPARE(toastTexts(fx.toasts), QStringList{test::services_table::err(ApiReq::somethingWrongText())});
+        fx.toasts.clear();
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", kRecord}}));
         QVERIFY(!test::await(ReportsServices::getDSEPReport({})).has_value());
         QCOMPARE(toastTexts(fx.toasts), QStringList{});

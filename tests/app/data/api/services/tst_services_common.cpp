@@ -1,6 +1,8 @@
 // The result kinds of the services over real answers of a loopback server: value and toasts,
 // in order, for each kind and each shape of answer; list conversion off the window's thread;
 // the paged-list query keys.
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/product_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/installation_settings.h"
@@ -227,6 +229,77 @@ private Q_SLOTS:
                                                         static_cast<Condition>(condition));
         QCOMPARE(item.has_value(), ok);
         QCOMPARE(toasts->messages(), ok ? QStringList{} : QStringList{"Cond Failed"});
+    }
+
+    // An answer that came but gives no records is never silent when it was refused or has the wrong
+    // shape: the server's "response" when it refused with one, else the operation's own text, else
+    // "Something is wrong". A "data" null or missing keeps its own rule (the operation's text only).
+    void refusalsAndWrongShapesAreTold_data() {
+        QTest::addColumn<QString>("kind");  // "model", "page", "list", "list on a worker"
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("own");   // the operation's own text; empty: none
+        QTest::addColumn<QStringList>("shown");
+        const QString stock = R"({"success":false,"response":"Stock not available"})";
+        const QString wrong = ApiReq::somethingWrongText();
+        for (const char* kind : {"model", "page", "list", "list on a worker"}) {
+            const bool list = QByteArray(kind).startsWith("list");
+            const QString wrongData = list ? R"({"success":true,"data":{"_id":"a"}})" : R"({"success":true,"data":[{"_id":"a"}]})";
+            QTest::addRow("%s, refused with a reason", kind) << kind << stock << "" << QStringList{"Stock not available"};
+            QTest::addRow("%s, refused with a reason, own text", kind) << kind << stock << "Op Failed" << QStringList{"Stock not available"};
+            QTest::addRow("%s, refused without a reason", kind) << kind << R"({"success":false})" << "" << QStringList{wrong};
+            QTest::addRow("%s, refused without a reason, own text", kind) << kind << R"({"success":false})" << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, refused, reason not a text", kind) << kind << R"({"success":false,"response":{"a":1}})" << "" << QStringList{wrong};
+            QTest::addRow("%s, top-level array", kind) << kind << R"([{"_id":"a"}])" << "" << QStringList{wrong};
+            QTest::addRow("%s, top-level array, own text", kind) << kind << R"([{"_id":"a"}])" << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, bare number", kind) << kind << "7" << "" << QStringList{wrong};
+            QTest::addRow("%s, data of the wrong kind", kind) << kind << wrongData << "" << QStringList{wrong};
+            QTest::addRow("%s, data a text", kind) << kind << R"({"success":true,"data":"x"})" << "" << QStringList{wrong};
+            QTest::addRow("%s, data null", kind) << kind << R"({"success":true,"data":null})" << "" << QStringList{};
+            QTest::addRow("%s, no data", kind) << kind << R"({"success":true})" << "" << QStringList{};
+        }
+    }
+    void refusalsAndWrongShapesAreTold() {
+        QFETCH(QString, kind);
+        QFETCH(QString, answer);
+        QFETCH(QString, own);
+        QFETCH(QStringList, shown);
+        const ApiAnswer got = fetch(answer);
+        const FailText fail = own.isEmpty() ? FailText::none() : FailText::always(own);
+        if (kind == QLatin1String("model")) QVERIFY(!services::modelFromData<Item>(got, fail));
+        else if (kind == QLatin1String("page")) QVERIFY(!services::pageFromData<Item>(got, fail));
+        else if (kind == QLatin1String("list")) QVERIFY(!services::listFromData<Item>(got, fail));
+        else QVERIFY(!test::await(services::listFromDataInBackground<Item>(got, fail)));
+        QCOMPARE(toasts->messages(), shown);
+        for (const Toast& t : toasts->toasts) QCOMPARE(t.type, AlertType::error);
+    }
+
+    // The same through real operations that have no failure text of their own.
+    void operationsTellRefusals_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("shown");
+        const QString wrong = ApiReq::somethingWrongText();
+        QTest::newRow("sale refused") << "postSale" << R"({"success":false,"response":"Stock not available"})"
+                                      << QStringList{"Stock not available"};
+        QTest::newRow("sale, data a list") << "postSale" << R"({"success":true,"data":[]})" << QStringList{wrong};
+        QTest::newRow("products, top-level array") << "getProducts" << R"([{"_id":"p1"}])" << QStringList{wrong};
+        QTest::newRow("products, data an object") << "getProducts" << R"({"success":true,"data":{"_id":"p1"}})" << QStringList{wrong};
+        QTest::newRow("products refused") << "getProducts" << R"({"success":false,"response":"Not allowed"})" << QStringList{"Not allowed"};
+        QTest::newRow("product, data a list") << "getProductData" << R"({"success":true,"data":[{"_id":"p1"}]})" << QStringList{wrong};
+        QTest::newRow("product, data null") << "getProductData" << R"({"success":true,"data":null})" << QStringList{};
+    }
+    void operationsTellRefusals() {
+        QFETCH(QString, operation);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, shown);
+        server->setFallback(ScriptedAnswer::raw(answer.toUtf8(), 200, "application/json"));
+        bool gotResult = true;
+        if (operation == QLatin1String("postSale")) gotResult = test::await(PosServices::postSale(R"({"items":[]})")).has_value();
+        else if (operation == QLatin1String("getProducts")) gotResult = test::await(ProductServices::getProducts()).has_value();
+        else gotResult = test::await(ProductServices::getProductData("p1", QueryParams())).has_value();
+        QVERIFY(!gotResult);
+        QCOMPARE(server->requests.size(), 1);
+        QCOMPARE(toasts->messages(), shown);
     }
 
     void largeListsConvertOffTheWindowThread() {
