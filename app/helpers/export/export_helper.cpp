@@ -157,7 +157,8 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         const QString where = r < 0 ? QStringLiteral("The title of column \"%1\"").arg(columns[c].column.title)
                                     : QStringLiteral("Row %1, column \"%2\"").arg(r + 1).arg(columns[c].column.title);
         if (result == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-            return QStringLiteral("%1 holds more than %2 characters, the most a spreadsheet cell can hold; the export was stopped")
+            return QStringLiteral("%1 holds more than %2 characters, the most a spreadsheet cell can hold; "
+                                  "the export was stopped")
                 .arg(where, QLocale(QLocale::English).toString(kXlsxMaxCellChars));
         return QStringLiteral("%1 could not be written: %2").arg(where, QString::fromUtf8(lxw_strerror(result)));
     };
@@ -184,13 +185,15 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
     }
     if (!totalFields.isEmpty()) {
         const auto totalRow = lxw_row_t(grid.rows.size() + 6);
-        if (const lxw_error written = worksheet_write_string(sheet, totalRow, 0, "Total:", nullptr); written != LXW_NO_ERROR)
-            return refuse(QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw_strerror(written))));
+        auto totalsProblem = [](lxw_error result) {
+            return QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw_strerror(result)));
+        };
+        const lxw_error titled = worksheet_write_string(sheet, totalRow, 0, "Total:", nullptr);
+        if (titled != LXW_NO_ERROR) return refuse(totalsProblem(titled));
         for (qsizetype c = 0; c < columns.size(); ++c) {
             if (!totals[c]) continue;
-            if (const lxw_error written = worksheet_write_number(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
-                written != LXW_NO_ERROR)
-                return refuse(QStringLiteral("The totals could not be written: %1").arg(QString::fromUtf8(lxw_strerror(written))));
+            const lxw_error written = worksheet_write_number(sheet, totalRow, lxw_col_t(c), *totals[c], nullptr);
+            if (written != LXW_NO_ERROR) return refuse(totalsProblem(written));
         }
     }
 
