@@ -200,6 +200,16 @@ QSizeF Text::doLayout(const Constraints& c) {
     return c.constrain({w, bounds.height()});
 }
 
+QRectF Text::inkRect() const {
+    QRectF r;
+    if (!m_layout) return r;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QRectF line = m_layout->lineAt(i).naturalTextRect();
+        if (line.width() > 0) r |= line;  // an empty line draws nothing
+    }
+    return r;
+}
+
 double Text::firstBaseline() const {
     if (!m_layout || m_layout->lineCount() == 0) return 0;
     const QTextLine line = m_layout->lineAt(0);
@@ -209,6 +219,9 @@ double Text::firstBaseline() const {
 void Text::doPaint(PaintContext& ctx, QPointF at) const {
     if (!m_layout) return;
     QPainter& p = *ctx.painter;
+    // The paragraph's box is clamped to what it was offered, its lines are not: a paragraph taller
+    // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow.
+    if (ctx.extent) ctx.extent->add(p, inkRect().translated(at));
     p.save();
     p.setPen(m_style.color);
     m_layout->draw(&p, at);

@@ -83,6 +83,34 @@ public:
         return out;
     }
 
+    // Every word with its box, also off the page: pdftotext leaves out what lies past a page's edges, so it
+    // reads a copy whose page boxes reach `reach` points further on every side (it rebuilds the copy's
+    // shifted cross-reference table itself). Boxes are in the original page's coordinates.
+    QList<Word> wordsPastEdges(const QString& path, double reach = 5000) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return {};
+        QString pdf = QString::fromLatin1(in.readAll());
+        static const QRegularExpression box(QStringLiteral("/MediaBox \\[([-0-9. ]+)\\]"));
+        QString widened;
+        qsizetype from = 0;
+        for (auto it = box.globalMatch(pdf); it.hasNext();) {
+            const auto m = it.next();
+            const QStringList v = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (v.size() != 4) return {};
+            widened += pdf.mid(from, m.capturedStart() - from) +
+                       QStringLiteral("/MediaBox [%1 %2 %3 %4]")
+                           .arg(v[0].toDouble() - reach)
+                           .arg(v[1].toDouble() - reach)
+                           .arg(v[2].toDouble() + reach)
+                           .arg(v[3].toDouble() + reach);
+            from = m.capturedEnd();
+        }
+        widened += pdf.mid(from);
+        QList<Word> out = words(write(widened.toLatin1(), QStringLiteral("widened.pdf")));
+        for (Word& w : out) w.box.translate(-reach, -reach);
+        return out;
+    }
+
     static std::optional<Word> find(const QList<Word>& words, const QString& text, int page = 0) {
         for (const Word& w : words)
             if (w.text == text && (page == 0 || w.page == page)) return w;
