@@ -195,7 +195,10 @@ QSizeF Text::doLayout(const Constraints& c) {
                          (m_align == TextAlign::Right && m_rtl);
     double w = (!atStart && c.hasBoundedWidth()) ? c.maxWidth : natural;
     w = c.constrainWidth(w);
-    if (w != offered) layoutLines(w);
+    // Lines set flush left keep their breaks and places at any width from their longest line up, so
+    // they are laid out (and shaped) once; other alignments place lines by the final width.
+    const bool flushLeft = atStart && !m_rtl && w >= natural;
+    if (w != offered && !flushLeft) layoutLines(w);
     const QRectF bounds = m_layout->boundingRect();
     return c.constrain({w, bounds.height()});
 }
