@@ -77,15 +77,19 @@ PdfResult failure(PdfError e, QString message) {
 
 namespace {
 bool usableMargins(const EdgeInsets& m) {
-    return std::isfinite(m.left) && std::isfinite(m.top) && std::isfinite(m.right) && std::isfinite(m.bottom);
+    for (double side : {m.left, m.top, m.right, m.bottom})
+        if (!(std::isfinite(side) && side >= 0)) return false;
+    return true;
 }
 
-// A page the writer and the viewers can carry: positive, bounded sides of at most kMaxPageSide (a
-// roll's height is resolved later) and margins that leave room.
+bool usableSide(double side) { return side >= kMinPageSide && side <= kMaxPageSide; }
+
+// A page the writer and the viewers can carry: sides from kMinPageSide to kMaxPageSide (a roll's height is
+// resolved later) and margins of zero or more that leave some content width and height.
 bool usablePage(const PageFormat& f, const EdgeInsets& m) {
-    if (!(f.width > 0 && f.width <= kMaxPageSide) || !usableMargins(m) || m.horizontal() > f.width) return false;
+    if (!usableSide(f.width) || !usableMargins(m) || !(m.horizontal() < f.width)) return false;
     if (f.isRoll()) return true;
-    return f.height > 0 && f.height <= kMaxPageSide && m.vertical() <= f.height;
+    return usableSide(f.height) && m.vertical() < f.height;
 }
 
 PdfResult unusablePage() { return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size")); }
@@ -93,9 +97,9 @@ PdfResult unusablePage() { return failure(PdfError::InvalidPage, QStringLiteral(
 // A roll's resolved length must make a page too: content of no height on a roll without margins
 // would give a page of no length, which no reader opens.
 PdfResult checkRollLength(double height) {
-    if (std::isfinite(height) && height > 0 && height <= kMaxPageSide) return {};
+    if (std::isfinite(height) && usableSide(height)) return {};
     return failure(PdfError::InvalidPage,
-                   std::isfinite(height) && height > 0
+                   std::isfinite(height) && height > kMaxPageSide
                        ? QStringLiteral("The roll would be %1 points long; a page can be at most %2")
                              .arg(height, 0, 'f', 0)
                              .arg(kMaxPageSide, 0, 'f', 0)
@@ -232,19 +236,32 @@ PdfResult DocumentTree::Impl::layoutFlow() {
     for (ElementPtr& e : f.content) e->layout(across);  // once: only the page breaks depend on the footers
 
     // Each page keeps the room its own footer needs. The footers depend on the page count, known only
-    // once the content is split, so the split is made again while a footer outgrows its room; rooms only
-    // grow, so this settles (and after a few rounds every page keeps the tallest footer's room).
+    // once the content is split, so the split is made again while a footer outgrows its room. Rooms only
+    // grow; after a few rounds every page keeps the tallest footer's room, and that room grows until the
+    // footers fit it. With a uniform room a split that is not settled always has more pages than the one
+    // before, so the page limit bounds the rounds; a builder that never gives the same footer twice
+    // is stopped by the round limit. Rows never run under a footer.
     auto footerHeight = [&](int index, int count) {
         ElementPtr footer = f.footer ? f.footer({index, count}) : nullptr;
         return footer ? footer->layout(across).height() : 0.0;
     };
+    auto tooTall = [&](int index, double height) {
+        return failure(PdfError::FooterTooTall,
+                       QStringLiteral("The footer of page %1 is %2 points tall; a page has %3 points for content")
+                           .arg(index + 1)
+                           .arg(height, 0, 'f', 1)
+                           .arg(contentH, 0, 'f', 1));
+    };
     std::vector<double> room;
     double roomElsewhere = roll ? 0 : footerHeight(0, 1);
-    constexpr int kRounds = 6;
+    if (!roll && roomElsewhere >= contentH - kEpsilon) return tooTall(0, roomElsewhere);
+    bool uniform = false;
+    constexpr int kPageRounds = 6;
+    const int maxRounds = kPageRounds + std::min(f.maxPages, 1000) + 1;
     std::vector<LaidOutPage> out;
     double endY = 0;
     for (int round = 0;; ++round) {
-        auto reserved = [&](int i) { return i < int(room.size()) ? room[i] : roomElsewhere; };
+        auto reserved = [&](int i) { return !uniform && i < int(room.size()) ? room[i] : roomElsewhere; };
         if (PdfResult r = paginate(reserved, contentH, out, endY); !r.ok()) return r;
         const int count = int(out.size());
         footers.clear();
@@ -254,13 +271,19 @@ PdfResult DocumentTree::Impl::layoutFlow() {
         for (int i = 0; i < count && f.footer; ++i) {
             footers[i] = f.footer({i, count});
             heights[i] = footers[i] ? footers[i]->layout(across).height() : 0;
+            if (!roll && heights[i] >= contentH - kEpsilon) return tooTall(i, heights[i]);
             fits = fits && heights[i] <= reserved(i) + kEpsilon;
         }
-        if (fits || roll || round == kRounds) break;
+        if (fits || roll) break;
+        if (round + 1 >= maxRounds)
+            return failure(PdfError::FootersUnsettled,
+                           QStringLiteral("The page footers keep changing; the pages cannot be laid out"));
         const double tallest = *std::max_element(heights.begin(), heights.end());
-        if (round + 1 == kRounds) {  // the last split: every page keeps the tallest footer's room
-            room.clear();
+        if (round + 1 >= kPageRounds) {  // from now on every page keeps the tallest footer's room
+            uniform = true;
+            for (double r : room) roomElsewhere = std::max(roomElsewhere, r);
             roomElsewhere = std::max(roomElsewhere, tallest);
+            room.clear();
             continue;
         }
         room.resize(count, roomElsewhere);

@@ -46,6 +46,8 @@ enum class PdfError {
     InvalidPage,        // a page without a usable size (or a roll longer than a page can be)
     InvalidPageLimit,   // a page flow limited to less than one page
     AlreadyBuilt,       // the document (or its tree) was already built or written once
+    FooterTooTall,      // a page flow's footer leaves no room for content
+    FootersUnsettled,   // a page flow's footers never settle on a layout that keeps rows clear of them
     WriteFailed,
 };
 

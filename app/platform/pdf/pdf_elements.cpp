@@ -365,6 +365,9 @@ void Image::doPaint(PaintContext& ctx, QPointF at) const {
     const QRectF target(at + Alignment::center().place(box, drawn), drawn);
     ctx.painter->save();
     ctx.painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // The PDF writer stores pictures as JPEG unless told otherwise: logos are flat colours and
+    // sharp edges, which JPEG smears, so they are kept lossless (Flate).
+    ctx.painter->setRenderHint(QPainter::LosslessImageRendering);
     ctx.painter->drawImage(target, m_image);
     ctx.painter->restore();
 }

@@ -22,7 +22,8 @@ namespace kemora::pdf {
 
 inline constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 inline constexpr double kPointsPerMm = 72.0 / 25.4;
-// The longest page side PDF viewers accept (200 inches).
+// The page sides PDF viewers accept: from 3 points to 200 inches.
+inline constexpr double kMinPageSide = 3;
 inline constexpr double kMaxPageSide = 14400;
 
 struct EdgeInsets {

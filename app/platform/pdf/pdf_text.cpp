@@ -195,9 +195,22 @@ QSizeF Text::doLayout(const Constraints& c) {
                          (m_align == TextAlign::Right && m_rtl);
     double w = (!atStart && c.hasBoundedWidth()) ? c.maxWidth : natural;
     w = c.constrainWidth(w);
-    if (w != offered) layoutLines(w);
+    // Lines set flush left keep their breaks and places at any width from their longest line up, so
+    // they are laid out (and shaped) once; other alignments place lines by the final width.
+    const bool flushLeft = atStart && !m_rtl && w >= natural;
+    if (w != offered && !flushLeft) layoutLines(w);
     const QRectF bounds = m_layout->boundingRect();
     return c.constrain({w, bounds.height()});
+}
+
+QRectF Text::inkRect() const {
+    QRectF r;
+    if (!m_layout) return r;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QRectF line = m_layout->lineAt(i).naturalTextRect();
+        if (line.width() > 0) r |= line;  // an empty line draws nothing
+    }
+    return r;
 }
 
 double Text::firstBaseline() const {
@@ -209,6 +222,9 @@ double Text::firstBaseline() const {
 void Text::doPaint(PaintContext& ctx, QPointF at) const {
     if (!m_layout) return;
     QPainter& p = *ctx.painter;
+    // The paragraph's box is clamped to what it was offered, its lines are not: a paragraph taller
+    // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow.
+    if (ctx.extent) ctx.extent->add(p, inkRect().translated(at));
     p.save();
     p.setPen(m_style.color);
     m_layout->draw(&p, at);

@@ -58,6 +58,9 @@ public:
     const TextStyle& style() const { return m_style; }
     // Distance from the top of the paragraph to the first baseline, after layout.
     double firstBaseline() const;
+    // Where the lines fall, after layout, relative to the paragraph's top-left corner: past its size
+    // when the paragraph was offered less room than it needs.
+    QRectF inkRect() const;
     bool wrap = true;
 
 protected:

@@ -170,6 +170,28 @@ private Q_SLOTS:
         QVERIFY2(error.startsWith(QStringLiteral("The logo could not be read")), qPrintable(error));
     }
 
+    // The logo prints losslessly: every pixel of a flat-colour logo reads back from the rendered page.
+    void logoStaysLossless_data() {
+        QTest::addColumn<bool>("transparentParts");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("with see-through parts") << true;
+    }
+    void logoStaysLossless() {
+        QFETCH(bool, transparentParts);
+        test::TempEnv env;
+        const QImage logo = kemora::test::pdfprobe::flatLogo(transparentParts);
+        ExportLetterhead head = letterhead();
+        head.logoPath = env.filePath(QStringLiteral("logo.png"));
+        QVERIFY(logo.save(head.logoPath));
+        Probe probe;
+        // The logo is drawn a point a pixel: at 288 dpi each pixel takes four device pixels, as poppler draws
+        // pictures enlarged that much without smoothing. The table's tinted rows lie below the letterhead,
+        // out of the search.
+        const QImage page = probe.render(probe.write(render(model(2, PdfOrientation::portrait), head)), 1, 288);
+        const int error = kemora::test::pdfprobe::logoError(page, logo, QRect(0, 0, page.width(), 4 * 80));
+        QVERIFY2(error >= 0 && error <= 2, qPrintable(QStringLiteral("channel error %1").arg(error)));
+    }
+
     // The font travels inside the program: nothing is fetched, so the report is made without a network.
     void bundledFont() {
         qputenv("http_proxy", "http://127.0.0.1:9");

@@ -282,6 +282,42 @@ private Q_SLOTS:
         }
     }
 
+    // The session's logo prints losslessly on invoices of both generations: every pixel of a flat-colour
+    // logo reads back from the rendered page as it is in the file.
+    void logoStaysLossless_data() {
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<bool>("transparentParts");
+        QTest::newRow("first generation") << 1 << false;
+        QTest::newRow("first generation, see-through parts") << 1 << true;
+        QTest::newRow("second generation") << 2 << false;
+        QTest::newRow("second generation, see-through parts") << 2 << true;
+    }
+    void logoStaysLossless() {
+        QFETCH(int, generation);
+        QFETCH(bool, transparentParts);
+        QTemporaryDir dir;
+        const QImage logo = test::pdfprobe::flatLogo(transparentParts);
+        auto res = test::engine::resources();
+        res.logoPath = dir.filePath(QStringLiteral("logo.png"));
+        QVERIFY(logo.save(res.logoPath));
+        TemplateModel t;
+        if (generation == 1) {
+            TemplateWidgetModel picture = test::engine::node(QStringLiteral("image"));
+            picture.width = picture.height = 96;  // 4 points a pixel
+            t = test::engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {picture});
+        } else {
+            Node picture = node(QStringLiteral("image"));
+            picture.valueType = QStringLiteral("Logo");
+            picture.width = picture.height = 96;
+            t = templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {picture});
+        }
+        const auto r = test::await(TemplateHelper::getTemplate(t, test::engine::saleWithLines(1), res));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        Probe probe;
+        const int error = test::pdfprobe::logoError(probe.render(probe.write(r.bytes)), logo);
+        QVERIFY2(error >= 0 && error <= 2, qPrintable(QStringLiteral("channel error %1").arg(error)));
+    }
+
     // Each bad node falls back, the document is made, and each kind warns once however often it occurs.
     void fallbacksWarnOncePerKind() {
         QTemporaryDir dir;

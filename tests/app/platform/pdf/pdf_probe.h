@@ -3,12 +3,15 @@
 
 #include "app/platform/pdf/pdf_document.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace kemora::test::pdfprobe {
 
@@ -80,6 +83,34 @@ public:
         return out;
     }
 
+    // Every word with its box, also off the page: pdftotext leaves out what lies past a page's edges, so it
+    // reads a copy whose page boxes reach `reach` points further on every side (it rebuilds the copy's
+    // shifted cross-reference table itself). Boxes are in the original page's coordinates.
+    QList<Word> wordsPastEdges(const QString& path, double reach = 5000) {
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return {};
+        QString pdf = QString::fromLatin1(in.readAll());
+        static const QRegularExpression box(QStringLiteral("/MediaBox \\[([-0-9. ]+)\\]"));
+        QString widened;
+        qsizetype from = 0;
+        for (auto it = box.globalMatch(pdf); it.hasNext();) {
+            const auto m = it.next();
+            const QStringList v = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (v.size() != 4) return {};
+            widened += pdf.mid(from, m.capturedStart() - from) +
+                       QStringLiteral("/MediaBox [%1 %2 %3 %4]")
+                           .arg(v[0].toDouble() - reach)
+                           .arg(v[1].toDouble() - reach)
+                           .arg(v[2].toDouble() + reach)
+                           .arg(v[3].toDouble() + reach);
+            from = m.capturedEnd();
+        }
+        widened += pdf.mid(from);
+        QList<Word> out = words(write(widened.toLatin1(), QStringLiteral("widened.pdf")));
+        for (Word& w : out) w.box.translate(-reach, -reach);
+        return out;
+    }
+
     static std::optional<Word> find(const QList<Word>& words, const QString& text, int page = 0) {
         for (const Word& w : words)
             if (w.text == text && (page == 0 || w.page == page)) return w;
@@ -113,6 +144,59 @@ private:
     QTemporaryDir m_dir;
     int m_renders = 0;
 };
+
+// A logo of flat colours with an edge at every pixel, the picture a lossy (JPEG) store smears most;
+// with `transparentParts` every fifth pixel is see-through. Its corners are opaque, so that its place on
+// a page can be found (`logoError`).
+inline QImage flatLogo(bool transparentParts = false, int side = 24) {
+    QImage logo(side, side, transparentParts ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QRgb palette[] = {qRgb(200, 30, 40), qRgb(20, 60, 190), qRgba(0, 0, 0, 0), qRgb(250, 200, 0),
+                            qRgb(0, 140, 70)};
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            QRgb c = palette[(x + 2 * y) % 5];
+            if (qAlpha(c) == 0 && !transparentParts) c = qRgb(120, 0, 160);
+            logo.setPixel(x, y, c);
+        }
+    return logo;
+}
+
+inline QByteArray pngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The largest channel difference between `logo` as a rendered page shows it and the logo itself (see-through
+// pixels read as white paper), or -1 when the page shows no logo. The logo is the box of the page's
+// coloured pixels (nothing else coloured may lie `within` the part of the page searched); each logo pixel is
+// read at its centre, so the page must be rendered at four or more device pixels per logo pixel (below that
+// poppler smooths an enlarged picture).
+inline int logoError(const QImage& page, const QImage& logo, QRect within = {}) {
+    within = within.isNull() ? page.rect() : within.intersected(page.rect());
+    QRect box;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    if (box.isEmpty() || box.width() < 3 * logo.width() || box.height() < 3 * logo.height()) return -1;
+    const double sx = double(box.width()) / logo.width(), sy = double(box.height()) / logo.height();
+    int worst = 0;
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x) {
+            const QRgb want = logo.pixel(x, y);
+            const double a = qAlpha(want) / 255.0;
+            auto onPaper = [a](int channel) { return int(std::lround(channel * a + 255 * (1 - a))); };
+            const QColor got = page.pixelColor(box.left() + int((x + 0.5) * sx), box.top() + int((y + 0.5) * sy));
+            worst = std::max({worst, std::abs(got.red() - onPaper(qRed(want))),
+                              std::abs(got.green() - onPaper(qGreen(want))), std::abs(got.blue() - onPaper(qBlue(want)))});
+        }
+    return worst;
+}
 
 // One page of the given size (points) holding `root` at its top-left, no margins.
 inline QByteArray singlePage(pdf::ElementPtr root, QSizeF size = {300, 300}, bool compressed = true) {

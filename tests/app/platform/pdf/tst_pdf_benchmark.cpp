@@ -24,6 +24,15 @@ using namespace kemora::pdf;
 
 namespace {
 constexpr int kRows = 30, kCols = 6;
+// The speed bounds hold for an optimised build; a debug or sanitized build only reports its figures
+// (the loose bound of 10 still catches a layer gone badly wrong there).
+#if defined(NDEBUG)
+constexpr bool kBoundsChecked = !kemora::test::kAddressSanitizer;
+#else
+constexpr bool kBoundsChecked = false;
+#endif
+constexpr double kPageBound = 1.1;  // one A4 page through the layer against raw QPainter
+constexpr double kFlowBound = 1.5;  // a 400-page flow from a row source, per page
 
 // CPU time of this thread: the documents are written on it, and other processes' load does not count.
 class CpuTimer {
@@ -150,6 +159,45 @@ qint64 rawPage() {
     return t.nsecsElapsed();
 }
 
+// `pages` A4 pages of the flow's rows, footer and lines drawn straight onto the writer.
+qint64 rawFlow(int pages) {
+    CpuTimer t;
+    t.start();
+    QBuffer buf;
+    buf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter w(&buf);
+        w.setResolution(72);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        w.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter p(&w);
+        TextStyle st;
+        st.size = 9;
+        const QFont regular = FontRegistry::instance().font(st);
+        st.size = 8;
+        const QFont small = FontRegistry::instance().font(st);
+        const double width = 555.276, unit = width / 8, rowH = 15.5;
+        const double colX[] = {20, 20 + 3 * unit, 20 + 4 * unit, 20 + 5 * unit, 20 + 6 * unit, 20 + 7 * unit};
+        constexpr int kRowsPerPage = 51;
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) w.newPage();
+            p.setPen(Qt::black);
+            p.setFont(regular);
+            for (int r = 0; r < kRowsPerPage; ++r)
+                for (int c = 0; c < kCols; ++c)
+                    p.drawText(QPointF(colX[c] + 2, 20 + r * rowH + 11), cellText(page * kRowsPerPage + r, c));
+            p.setFont(small);
+            p.drawText(QPointF(20, 815), QStringLiteral("Page No: %1 of %2").arg(page + 1).arg(pages));
+            p.setPen(QPen(Qt::black, 0.5));
+            for (int r = 0; r <= kRowsPerPage; ++r)
+                p.drawLine(QPointF(20, 20 + r * rowH), QPointF(20 + width, 20 + r * rowH));
+            for (double x : colX) p.drawLine(QPointF(x, 20), QPointF(x, 20 + kRowsPerPage * rowH));
+            p.drawLine(QPointF(20 + width, 20), QPointF(20 + width, 20 + kRowsPerPage * rowH));
+        }
+    }
+    return t.nsecsElapsed();
+}
+
 // A flow whose table fills `pages` A4 pages.
 qint64 flow(int pages, int* pageCount, bool rowSource = false) {
     CpuTimer t;
@@ -205,6 +253,24 @@ private Q_SLOTS:
         const double ratio = double(layer) / double(raw);
         qInfo("A4 page, 30 x 6 table: layer %.2f ms, raw QPainter %.2f ms, ratio %.2f", layer / 1e6, raw / 1e6,
               ratio);
+        QVERIFY2(ratio < kPageBound || !kBoundsChecked, qPrintable(QString::number(ratio)));
+        QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
+    }
+
+    // A long report from a row source costs little more a page than drawing its rows by hand.
+    void longFlowAgainstRawPainter() {
+        int pages = 0;
+        flow(2, &pages, true);
+        rawFlow(2);  // warm caches (fonts, glyphs)
+        qint64 layer = std::numeric_limits<qint64>::max(), raw = layer;
+        for (int run = 0; run < 3; ++run) {  // interleaved, so that load on the machine hits both alike
+            layer = std::min(layer, flow(400, &pages, true));
+            raw = std::min(raw, rawFlow(pages));
+        }
+        const double ratio = double(layer) / double(raw);
+        qInfo("%d-page flow from a row source: layer %.2f ms a page, raw QPainter %.2f ms a page, ratio %.2f", pages,
+              layer / 1e6 / pages, raw / 1e6 / pages, ratio);
+        QVERIFY2(ratio < kFlowBound || !kBoundsChecked, qPrintable(QString::number(ratio)));
         QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
     }
 

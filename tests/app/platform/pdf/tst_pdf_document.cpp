@@ -96,6 +96,60 @@ private Q_SLOTS:
         }
     }
 
+    // Margins must leave content room and none may be negative; a page is at least 3 points a side. The
+    // least that is usable prints.
+    void pagesWithoutContentRoomAreRefused_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("right");
+        QTest::addColumn<double>("bottom");
+        QTest::addColumn<bool>("usable");
+        const double roll = PageFormat::roll80().width;
+        QTest::newRow("margins as wide as the page") << 300.0 << 300.0 << 150.0 << 10.0 << 150.0 << 10.0 << false;
+        QTest::newRow("margins as tall as the page") << 300.0 << 300.0 << 10.0 << 100.0 << 10.0 << 200.0 << false;
+        QTest::newRow("margins as wide as a roll") << roll << kUnbounded << roll / 2 << 0.0 << roll / 2 << 0.0 << false;
+        QTest::newRow("negative left margin") << 300.0 << 300.0 << -5.0 << 10.0 << 10.0 << 10.0 << false;
+        QTest::newRow("negative bottom margin") << 300.0 << 300.0 << 10.0 << 10.0 << 10.0 << -0.5 << false;
+        QTest::newRow("negative margin on a roll") << roll << kUnbounded << -10.0 << 0.0 << 0.0 << 0.0 << false;
+        QTest::newRow("1 x 1 point page") << 1.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0 << false;
+        QTest::newRow("roll 2 points wide") << 2.0 << kUnbounded << 0.0 << 0.0 << 0.0 << 0.0 << false;
+        QTest::newRow("3 x 3 point page") << 3.0 << 3.0 << 0.0 << 0.0 << 0.0 << 0.0 << true;
+        QTest::newRow("margins leaving a point") << 300.0 << 300.0 << 149.5 << 149.5 << 149.5 << 149.5 << true;
+    }
+    void pagesWithoutContentRoomAreRefused() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        QFETCH(double, right);
+        QFETCH(double, bottom);
+        QFETCH(bool, usable);
+        const EdgeInsets margins{left, top, right, bottom};
+        for (bool flow : {false, true}) {
+            Document doc;
+            if (flow) {
+                std::vector<ElementPtr> content;
+                content.push_back(make<Spacer>(0, 1));
+                doc.setFlow({w, h}, margins, std::move(content));
+            } else {
+                doc.addPage({w, h}, margins, [](const PageContext&) { return make<Spacer>(0, 1); });
+            }
+            const PdfResult r = doc.save();
+            if (usable) {
+                QVERIFY2(r.ok(), qPrintable(r.message));
+                QCOMPARE(r.pageCount, 1);
+                Probe probe;
+                QCOMPARE(Probe::pageSizes(probe.write(r.bytes)).size(), 1);
+                continue;
+            }
+            QCOMPARE(r.error, PdfError::InvalidPage);
+            QCOMPARE(r.message, QStringLiteral("A page has no usable size"));
+            QVERIFY(r.bytes.isEmpty());
+        }
+    }
+
     // A roll longer than a page can be is refused with its length, not written with an unreadable box.
     void overlongRollIsRefused() {
         for (bool flow : {false, true}) {
@@ -247,6 +301,68 @@ private Q_SLOTS:
         QVERIFY(Probe::dark(page, 30, page.height() - 1));
     }
 
+    // A paragraph that needs more room than its page gives is drawn past its box; that is overflow too,
+    // by as much as poppler finds the words past the edges.
+    void textPastThePageIsOverflow_data() {
+        QTest::addColumn<double>("w");
+        QTest::addColumn<double>("h");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("edges");  // the edges it runs past
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i) lines << QStringLiteral("Line %1").arg(i);
+        const QString longLine = QStringList(40, QStringLiteral("Overflowing")).join(QLatin1Char(' '));
+        const PageFormat a6 = PageFormat::a6();
+        QTest::newRow("80 lines on A6") << a6.width << a6.height << 20.0 << lines.join(QLatin1Char('\n')) << true
+                                        << int(TextAlign::Unset) << "bottom";
+        QTest::newRow("unwrapped line") << a6.width << a6.height << 20.0 << longLine << false << int(TextAlign::Unset)
+                                        << "right";
+        QTest::newRow("unwrapped line aligned right") << a6.width << a6.height << 20.0 << longLine << false
+                                                      << int(TextAlign::Right) << "left";
+        QTest::newRow("a word on a 10 x 10 point page") << 10.0 << 10.0 << 0.0 << "Overflowing" << true
+                                                        << int(TextAlign::Unset) << "bottom";  // broken inside the word
+    }
+    void textPastThePageIsOverflow() {
+        QFETCH(double, w);
+        QFETCH(double, h);
+        QFETCH(double, margin);
+        QFETCH(QString, text);
+        QFETCH(bool, wrap);
+        QFETCH(int, align);
+        QFETCH(QString, edges);
+        Document doc;
+        doc.addPage({w, h}, EdgeInsets::all(margin), [=](const PageContext&) {
+            auto paragraph = make<Text>(text, TextStyle{}, TextAlign(align));
+            paragraph->wrap = wrap;
+            return paragraph;
+        });
+        const PdfResult r = doc.save();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.overflows.size(), size_t(1));
+        const PageOverflow& o = r.overflows[0];
+        QCOMPARE(o.page, 0);
+
+        Probe probe;
+        const auto words = probe.wordsPastEdges(probe.write(r.bytes));
+        QVERIFY(!words.isEmpty());
+        QRectF ink;
+        for (const auto& word : words) ink |= word.box;
+        const double past[] = {std::max(0.0, -ink.left()), std::max(0.0, -ink.top()),
+                               std::max(0.0, ink.right() - w), std::max(0.0, ink.bottom() - h)};
+        const double reported[] = {o.left, o.top, o.right, o.bottom};
+        const char* names[] = {"left", "top", "right", "bottom"};
+        for (int side = 0; side < 4; ++side) {
+            const bool expected = edges.contains(QLatin1String(names[side]));
+            QVERIFY2((past[side] > 1) == expected && (reported[side] > 0) == expected &&
+                         qAbs(past[side] - reported[side]) < 4,
+                     qPrintable(QStringLiteral("%1: reported %2, poppler %3").arg(names[side]).arg(reported[side])
+                                    .arg(past[side])));
+        }
+        QVERIFY(r.overflowMessage().startsWith(QStringLiteral("Page 1: ")));
+    }
+
     // A footer taller on some pages than on others keeps every row clear of it, whichever pages it grows
     // on; the rows all print once, in order.
     void pageDependentFooterNeverOverprints_data() {
@@ -293,6 +409,101 @@ private Q_SLOTS:
         }
         QCOMPARE(rows.size(), 120);
         for (int i = 0; i < 120; ++i) QCOMPARE(rows[i], i + 1);
+    }
+
+    // Footers that grow with the page count push rows to more pages, which grows the footers again: the
+    // flow settles with every row clear of its page's footer, each row once and in order.
+    void growingFootersNeverOverprint_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("perPage");
+        // The last two take more than six rounds to settle.
+        QTest::newRow("40 + 12 a page, 700 rows") << 700 << 40.0 << 12.0;
+        QTest::newRow("160 + 12 a page, 700 rows") << 700 << 160.0 << 12.0;
+        QTest::newRow("210 + 6 a page, 1,200 rows") << 1200 << 210.0 << 6.0;
+    }
+    void growingFootersNeverOverprint() {
+        QFETCH(int, rows);
+        QFETCH(double, base);
+        QFETCH(double, perPage);
+        auto table = make<Table>();
+        table->columnWeights = {1, 3};
+        for (int i = 1; i <= rows; ++i)
+            table->addRow().add(label(QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')))).add(label("Item"));
+        std::vector<ElementPtr> content;
+        content.push_back(std::move(table));
+        Document doc;
+        doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content), [=](const PageContext& pc) {
+            auto footer = make<Box>(label(QStringLiteral("FOOT %1 of %2").arg(pc.index + 1).arg(pc.count)));
+            footer->height = Dimension::fixed(base + perPage * pc.count);
+            footer->alignment = Alignment::topLeft();
+            return footer;
+        });
+        const PdfResult r = doc.save();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QVERIFY(r.overflows.empty());
+        Probe probe;
+        const auto words = Probe::words(probe.write(r.bytes));
+        QList<int> seen;
+        int overprinted = 0;
+        for (int page = 1; page <= r.pageCount; ++page) {
+            const auto foot = Probe::find(words, QStringLiteral("FOOT"), page);
+            QVERIFY2(foot, qPrintable(QStringLiteral("no footer on page %1").arg(page)));
+            // the footer box starts where its text does, as tall as the final count makes it
+            QVERIFY(qAbs(foot->box.top() - (841.89 - 20 - base - perPage * r.pageCount)) < 3);
+            for (const auto& w : words) {
+                if (w.page != page || !w.text.startsWith('S')) continue;
+                if (w.box.bottom() > foot->box.top()) ++overprinted;
+                seen.append(w.text.mid(1).toInt());
+            }
+        }
+        QCOMPARE(overprinted, 0);
+        QCOMPARE(seen.size(), rows);
+        for (int i = 0; i < rows; ++i) QCOMPARE(seen[i], i + 1);
+    }
+
+    // A footer that leaves a page no room for content is refused, whether it is so from the start or grows
+    // so with the page count; footers that never come out the same twice cannot settle and are refused.
+    void footersThatCannotFitAreRefused_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("perPage");
+        QTest::addColumn<double>("perCall");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("taller than the page") << 300 << 900.0 << 0.0 << 0.0 << int(PdfError::FooterTooTall)
+                                              << "The footer of page 1 is 900.0 points tall; a page has 801.9 "
+                                                 "points for content";
+        QTest::newRow("grows past the page") << 300 << 40.0 << 60.0 << 0.0 << int(PdfError::FooterTooTall)
+                                             << "The footer of page 1 is ";
+        // no page count leaves room for footers as tall as that count makes them
+        QTest::newRow("170 + 12 a page, 700 rows") << 700 << 170.0 << 12.0 << 0.0 << int(PdfError::FooterTooTall)
+                                                   << "The footer of page 1 is ";
+        QTest::newRow("never the same twice") << 1 << 20.0 << 0.0 << 0.01 << int(PdfError::FootersUnsettled)
+                                              << "The page footers keep changing; the pages cannot be laid out";
+    }
+    void footersThatCannotFitAreRefused() {
+        QFETCH(int, rows);
+        QFETCH(double, base);
+        QFETCH(double, perPage);
+        QFETCH(double, perCall);
+        QFETCH(int, error);
+        QFETCH(QString, message);
+        auto table = make<Table>();
+        for (int i = 1; i <= rows; ++i) table->addRow().add(label(QStringLiteral("Row %1").arg(i)));
+        std::vector<ElementPtr> content;
+        content.push_back(std::move(table));
+        auto calls = std::make_shared<int>(0);
+        Document doc;
+        doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content), [=](const PageContext& pc) {
+            auto footer = make<Box>(label(QStringLiteral("Page %1 of %2").arg(pc.index + 1).arg(pc.count)));
+            footer->height = Dimension::fixed(base + perPage * pc.count + perCall * (*calls)++);
+            return footer;
+        });
+        const PdfResult r = doc.save();
+        QCOMPARE(int(r.error), error);
+        QVERIFY2(r.message.startsWith(message), qPrintable(r.message));
+        QVERIFY(r.bytes.isEmpty());
     }
 
     // Compression off leaves the page content readable in the file; both forms read back the same.

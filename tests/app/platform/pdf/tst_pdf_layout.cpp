@@ -268,6 +268,27 @@ private Q_SLOTS:
         QCOMPARE(QColor(img.pixel(50, 80)), QColor(Qt::white));
     }
 
+    // Pictures are stored losslessly: a flat-colour logo reads back pixel for pixel, also where it has
+    // see-through parts.
+    void logosStayLossless_data() {
+        QTest::addColumn<bool>("transparentParts");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("with see-through parts") << true;
+    }
+    void logosStayLossless() {
+        QFETCH(bool, transparentParts);
+        const QImage logo = kemora::test::pdfprobe::flatLogo(transparentParts);
+        auto picture = Image::fromBytes(kemora::test::pdfprobe::pngOf(logo), 96, 96);  // 4 points a pixel
+        QVERIFY(picture.element);
+        auto box = make<Box>(std::move(picture.element));
+        box->padding = EdgeInsets::all(20);
+        const QByteArray bytes = singlePage(std::move(box));
+        Probe probe;
+        const int error = kemora::test::pdfprobe::logoError(probe.render(probe.write(bytes)), logo);
+        QVERIFY2(error >= 0 && error <= 2, qPrintable(QStringLiteral("channel error %1").arg(error)));
+        QVERIFY(!bytes.contains("/DCTDecode"));
+    }
+
     void tableColumnsFollowWeights() {
         auto t = make<Table>();
         t->columnWeights = {2, 1, 1, 1};
