@@ -188,7 +188,8 @@ void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fil
 }
 
 void navigatorBack() {
-    if (Navigator* nav = Navigator::instance()) nav->back();
+    // The first page stays: taking it away would leave an empty window with no way anywhere.
+    if (Navigator* nav = Navigator::instance(); nav && nav->depth() > 1) nav->back();
 }
 
 }  // namespace kemora
