@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -73,8 +74,12 @@ void OtpBoxes::paste(const QString& pasted) {
 
 void OtpBoxes::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // The code boxes are the page's input: typing goes to them as soon as the page shows.
+    // The code boxes are the page's input: typing goes to them as soon as the page shows, also after
+    // the page switch and the layout choice have moved the focus while showing.
     setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void OtpBoxes::keyPressEvent(QKeyEvent* event) {
