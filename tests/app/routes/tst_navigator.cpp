@@ -4,6 +4,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/navigator.h"
 #include "app/routes/nested_navigator.h"
+#include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -299,6 +300,17 @@ private Q_SLOTS:
         QVERIFY(overlay->isVisible());
         QTest::keyClick(overlay, Qt::Key_Escape);
         QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
+    }
+
+    // A back control never empties the window: the last page stays; a dialog always closes.
+    void backControlKeepsTheLastPage() {
+        auto dialog = m_nav->showDialog([] { return new QLabel(QStringLiteral("alone")); }, {.dismissible = false});
+        navigatorBack();
+        QCOMPARE(m_nav->depth(), 0);
+        auto only = m_nav->pushNamed(QStringLiteral("/a"));
+        navigatorBack();
+        QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
+        QVERIFY(m_nav->currentWidget()->isVisible());
     }
 
     void nestedNavigatorMovesWithoutRebuilding() {
