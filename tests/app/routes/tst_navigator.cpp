@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_navigator {
@@ -304,6 +305,8 @@ private Q_SLOTS:
 
     // A back control never empties the window: the last page stays; a dialog always closes.
     void backControlKeepsTheLastPage() {
+        Navigator::setInstance(m_nav.get());
+        const auto restore = qScopeGuard([] { Navigator::setInstance(nullptr); });
         auto dialog = m_nav->showDialog([] { return new QLabel(QStringLiteral("alone")); }, {.dismissible = false});
         navigatorBack();
         QCOMPARE(m_nav->depth(), 0);
