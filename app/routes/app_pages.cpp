@@ -14,6 +14,10 @@
 #include "app/modules/search/bindings/search_binding.h"
 #include "app/modules/search/views/search_view.h"
 #include "app/modules/home/views/home_view.h"
+#include "app/modules/hrm_myportal_landing/bindings/hrm_myportal_landing_binding.h"
+#include "app/modules/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
+#include "app/modules/settings/bindings/business_registration_binding.h"
+#include "app/modules/settings/views/business_registration_view.h"
 #include "app/modules/splash_screen/bindings/splash_screen_binding.h"
 #include "app/modules/splash_screen/views/splash_screen_view.h"
 #include "app/modules/testing/bindings/testing_binding.h"
@@ -290,6 +294,12 @@ void attachScreen(RouteEntry& entry) {
     } else if (entry.name == QLatin1String("/search")) {
         entry.bind = &SearchBinding::dependencies;
         entry.page = [] { return new SearchView; };
+    } else if (entry.name == QLatin1String("/hrm-myportal-landing")) {
+        entry.bind = &HrmMyportalLandingBinding::dependencies;
+        entry.page = [] { return new HrmMyportalLandingView; };
+    } else if (entry.name == QLatin1String("/business-registration")) {
+        entry.bind = &BusinessRegistrationBinding::dependencies;
+        entry.page = [] { return new BusinessRegistrationView; };
     } else if (entry.name == QLatin1String("/testing")) {
         entry.bind = &TestingBinding::dependencies;
         entry.page = [] { return new TestingView; };

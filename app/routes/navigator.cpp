@@ -3,6 +3,7 @@
 #include "app/platform/toasts.h"
 #include "app/routes/app_pages.h"
 
+#include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QKeyEvent>
@@ -76,10 +77,16 @@ Navigator::Navigator(QWidget* host, const RouteTable* table, QObject* parent)
     : QObject(parent), m_host(host), m_pages(new QStackedLayout(host)), m_table(table) {
     m_pages->setContentsMargins(0, 0, 0, 0);
     Registry::instance().setCurrentPageProvider([this] { return currentPageId(); });
+    // The back gestures reach the navigator whatever page has the focus: key and mouse events that
+    // no widget took travel up through the host to the window.
+    host->installEventFilter(this);
+    watchWindow();
+    qApp->installEventFilter(this);
 }
 
 Navigator::~Navigator() {
     if (g_instance == this) g_instance = nullptr;
+    if (m_window) m_window->removeEventFilter(this);
     while (!m_stack.isEmpty()) removeEntry(m_stack.takeLast(), std::nullopt);
     Registry::instance().setCurrentPageProvider(nullptr);
 }
@@ -214,16 +221,80 @@ bool Navigator::closeEntry(OwnerId id, QVariant result) {
 }
 
 void Navigator::showTop() {
-    for (auto it = m_stack.crbegin(); it != m_stack.crend(); ++it) {
-        if (!it->dialog && it->widget) {
-            m_pages->setCurrentWidget(it->widget);
+    qsizetype topPage = -1;
+    for (qsizetype i = m_stack.size() - 1; i >= 0; --i) {
+        if (!m_stack.at(i).dialog && m_stack.at(i).widget) {
+            topPage = i;
             break;
         }
     }
-    if (!m_stack.isEmpty() && m_stack.last().dialog && m_stack.last().widget) {
-        m_stack.last().widget->raise();
-        m_stack.last().widget->setFocus();
+    if (topPage >= 0) m_pages->setCurrentWidget(m_stack.at(topPage).widget);
+    // A dialog stays on screen only while no page was opened above it: a page opened from a dialog
+    // covers it until that page is closed.
+    for (qsizetype i = 0; i < m_stack.size(); ++i) {
+        const Entry& e = m_stack.at(i);
+        if (e.dialog && e.widget) e.widget->setVisible(i > topPage);
     }
+    for (qsizetype i = topPage + 1; i < m_stack.size(); ++i)
+        if (m_stack.at(i).widget) m_stack.at(i).widget->raise();
+    if (!m_stack.isEmpty() && m_stack.last().dialog && m_stack.last().widget) m_stack.last().widget->setFocus();
+    watchWindow();
+}
+
+void Navigator::watchWindow() {
+    QWidget* window = m_host->window();
+    if (window == m_window) return;
+    if (m_window) m_window->removeEventFilter(this);
+    m_window = window;
+    if (window != m_host) window->installEventFilter(this);
+}
+
+int Navigator::pageCount() const {
+    int pages = 0;
+    for (const Entry& e : m_stack)
+        if (!e.dialog) ++pages;
+    return pages;
+}
+
+bool Navigator::canGoBack() const {
+    if (m_stack.isEmpty()) return false;
+    if (m_stack.last().dialog) return m_stack.last().dismissible || m_stack.last().closeOnEscape;
+    return pageCount() > 1;
+}
+
+bool Navigator::goBack() {
+    if (m_stack.isEmpty()) return false;
+    if (m_stack.last().dialog) return escapeTopDialog();
+    // The first page has nothing to return to; leaving the program is the window's own question.
+    if (pageCount() < 2) return false;
+    return back();
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // Widgets take every mouse button (a text field takes the back button too), so the back
+        // button is seen before any widget of this navigator's host gets it.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (mouse->button() == Qt::BackButton && widget && (widget == m_host || m_host->isAncestorOf(widget)) &&
+            canGoBack()) {
+            goBack();
+            return true;
+        }
+        return false;
+    }
+    if (watched != m_host && watched != m_window) return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool backKey = (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) ||
+                             (key->key() == Qt::Key_Left && mods == Qt::AltModifier) || key->key() == Qt::Key_Back;
+        if (backKey && canGoBack()) {
+            goBack();
+            return true;
+        }
+    }
+    return false;
 }
 
 int Navigator::depth() const { return static_cast<int>(m_stack.size()); }

@@ -67,6 +67,10 @@ public:
     bool dismissTopDialog();
     // Escape on the top dialog: closes it when it is dismissible or closes on Escape.
     bool escapeTopDialog();
+    // What Escape, Alt+Left, the mouse's back button and every page's back control do: closes the
+    // top dialog as Escape would, or the top page when a page lies below it. False when neither.
+    bool goBack();
+    bool canGoBack() const;
 
     int depth() const;
     QString currentName() const;      // of the top entry ("" for unnamed pages and dialogs)
@@ -80,6 +84,9 @@ public:
 
 Q_SIGNALS:
     void stackChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry {
@@ -100,10 +107,13 @@ private:
     void removeEntry(Entry entry, NavResult result);
     static QCoro::Task<NavResult> awaitChannel(std::shared_ptr<NavResultChannel> channel);
     void showTop();
+    void watchWindow();
+    int pageCount() const;
 
     QWidget* m_host;
     QStackedLayout* m_pages;
     const RouteTable* m_table;
+    QPointer<QWidget> m_window;  // the host's window, watched for the back gestures
     QList<Entry> m_stack;
     OwnerId m_nextId = 1;
 };

@@ -188,7 +188,9 @@ void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fil
 }
 
 void navigatorBack() {
-    if (Navigator* nav = Navigator::instance()) nav->back();
+    // A dialog always closes; the last page stays: taking it away would leave an empty window with
+    // no way anywhere.
+    if (Navigator* nav = Navigator::instance(); nav && (nav->isDialogOnTop() || nav->depth() > 1)) nav->back();
 }
 
 }  // namespace kemora

@@ -42,6 +42,34 @@ private Q_SLOTS:
         SecureStore::install(nullptr);
     }
 
+    // The program's store keeps the sign-ins in memory only when the keychain never answered them
+    // this run; once it has, a failure stays a failure.
+    void sessionsFallBackToMemoryOnlyWithoutKeychain() {
+        test::ToastRecorder toasts;
+        auto backend = std::make_unique<MemorySecureStore>();
+        MemorySecureStore* keychain = backend.get();
+        keychain->setUnavailable(true);
+        RunSessionFallbackStore store(std::move(backend));
+        QCOMPARE(test::await(store.read("authData")).status, Status::notFound);
+        QVERIFY(store.sessionsInMemory());
+        QVERIFY(test::await(store.write("authData", "[]")).ok());
+        QVERIFY(test::await(store.write("isLogin", "true")).ok());
+        QCOMPARE(test::await(store.read("authData")).value, QStringLiteral("[]"));
+        QCOMPARE(test::await(store.write("passcode", "digest")).status, Status::unavailable);
+        QVERIFY(keychain->values().isEmpty());
+        QCOMPARE(toasts.messages(), QStringList{SecureStore::notRememberedText()});
+
+        auto working = std::make_unique<MemorySecureStore>();
+        MemorySecureStore* later = working.get();
+        RunSessionFallbackStore answered(std::move(working));
+        QVERIFY(test::await(answered.write("authData", "[1]")).ok());
+        later->setUnavailable(true);
+        QCOMPARE(test::await(answered.write("authData", "[2]")).status, Status::unavailable);
+        QVERIFY(!answered.sessionsInMemory());
+        later->setUnavailable(false);
+        QCOMPARE(test::await(answered.read("authData")).value, QStringLiteral("[1]"));
+    }
+
     void keychainWithoutBackendSaysSoAndStoresNothing() {
         // No session bus at all: no Secret Service, no KWallet.
         test::TempEnv env;

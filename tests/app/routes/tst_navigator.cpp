@@ -4,11 +4,15 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/navigator.h"
 #include "app/routes/nested_navigator.h"
+#include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_navigator {
@@ -230,6 +234,86 @@ private Q_SLOTS:
         m_nav->pushNamed(QStringLiteral("/a"));
         m_nav->clearToNamed(QStringLiteral("/b"));
         QVERIFY(Registry::instance().isBuilt("SessionController"));
+    }
+
+    // Every page opened over another can be left by Escape, Alt+Left or the mouse's back button,
+    // wherever the focus is; the first page stays.
+    void backGesturesLeaveThePageOnTop_data() {
+        QTest::addColumn<int>("gesture");  // 0 Escape, 1 Alt+Left, 2 mouse back button
+        QTest::addColumn<bool>("focusInPage");
+        QTest::newRow("Escape, focus in the page") << 0 << true;
+        QTest::newRow("Escape, no focus") << 0 << false;
+        QTest::newRow("Alt+Left") << 1 << true;
+        QTest::newRow("mouse back button") << 2 << true;
+    }
+    void backGesturesLeaveThePageOnTop() {
+        QFETCH(int, gesture);
+        QFETCH(bool, focusInPage);
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        auto first = m_nav->pushNamed(QStringLiteral("/a"));
+        auto second = m_nav->push([] {
+            auto* page = new QWidget;
+            auto* edit = new QLineEdit(page);
+            edit->setObjectName(QStringLiteral("pageEdit"));
+            return page;
+        });
+        QCOMPARE(m_nav->depth(), 2);
+        auto* edit = m_nav->currentWidget()->findChild<QLineEdit*>(QStringLiteral("pageEdit"));
+        if (focusInPage) {
+            edit->setFocus();
+            QTRY_VERIFY(edit->hasFocus());
+        } else if (QApplication::focusWidget()) {
+            QApplication::focusWidget()->clearFocus();
+        }
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_host.get();
+        const auto gestureOn = [gesture](QWidget* w) {
+            if (gesture == 0) QTest::keyClick(w, Qt::Key_Escape);
+            else if (gesture == 1) QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
+            else QTest::mousePress(w, Qt::BackButton, {}, QPoint(5, 5));
+        };
+        gestureOn(gesture == 2 ? edit : target);
+        QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
+        QVERIFY(m_nav->currentWidget()->isVisible());
+        // The first page has nothing under it: the gesture leaves it in place.
+        gestureOn(m_nav->currentWidget());
+        QCOMPARE(m_nav->depth(), 1);
+        QVERIFY(!m_nav->canGoBack());
+    }
+
+    // A page opened from a dialog covers it; closing the page brings the dialog back, and Escape
+    // still reaches whichever is on top.
+    void pageOpenedFromDialogCoversIt() {
+        QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+        auto base = m_nav->pushNamed(QStringLiteral("/a"));
+        auto dialog = m_nav->showDialog([] { return new QLabel(QStringLiteral("dialog")); });
+        QWidget* overlay = m_nav->currentWidget();
+        QVERIFY(overlay->isVisible());
+        auto result = m_nav->pushNamed(QStringLiteral("/b"));
+        QWidget* page = m_nav->currentWidget();
+        QVERIFY(page->isVisible());
+        QVERIFY(!overlay->isVisible());
+        // A click where the dialog was reaches the page, not the hidden dialog.
+        QTest::mouseClick(m_host.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_nav->currentName(), QStringLiteral("/b"));
+        QTest::keyClick(page, Qt::Key_Escape);
+        QCOMPARE(m_nav->depth(), 2);
+        QVERIFY(m_nav->isDialogOnTop());
+        QVERIFY(overlay->isVisible());
+        QTest::keyClick(overlay, Qt::Key_Escape);
+        QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
+    }
+
+    // A back control never empties the window: the last page stays; a dialog always closes.
+    void backControlKeepsTheLastPage() {
+        Navigator::setInstance(m_nav.get());
+        const auto restore = qScopeGuard([] { Navigator::setInstance(nullptr); });
+        auto dialog = m_nav->showDialog([] { return new QLabel(QStringLiteral("alone")); }, {.dismissible = false});
+        navigatorBack();
+        QCOMPARE(m_nav->depth(), 0);
+        auto only = m_nav->pushNamed(QStringLiteral("/a"));
+        navigatorBack();
+        QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
+        QVERIFY(m_nav->currentWidget()->isVisible());
     }
 
     void nestedNavigatorMovesWithoutRebuilding() {

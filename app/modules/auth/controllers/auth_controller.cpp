@@ -228,9 +228,7 @@ QCoro::Task<> AuthController::submitOtp() {
         isLoading.set(false);
         co_return;
     }
-    auto markLogin = storage->write(QString::fromLatin1(SessionStore::kIsLogin), QStringLiteral("true"));
-    co_await std::move(markLogin);
-    if (!self || !userstateController) co_return;
+    if (!userstateController) co_return;
     const UserModel user = UserModel::fromJson(o.value(QLatin1String("user")).toObject());
     userstateController->user.set(user);
     QString name;
@@ -291,13 +289,25 @@ QCoro::Task<bool> AuthController::sessionHandler(UserModel user, QString token, 
         list[found].userType = type;
     }
     for (qsizetype i = 0; i < list.size(); ++i) list[i].isDefault = (i == found);
+    // The sessions first, then the mark that a sign-in is saved: a start never finds the mark
+    // without the session it points to.
     auto store = storeSessions(list);
     const bool ok = co_await std::move(store);
     if (!self || !ok) co_return false;
+    auto mark = markSignedIn();
+    const bool marked = co_await std::move(mark);
+    if (!self || !marked) co_return false;
     co_await sessionInit();
     if (!self) co_return false;
     co_await checkLoginV2();
     co_return true;
+}
+
+QCoro::Task<bool> AuthController::markSignedIn() {
+    auto mark = storage->write(QString::fromLatin1(SessionStore::kIsLogin), QStringLiteral("true"));
+    const SecureStore::Result marked = co_await std::move(mark);
+    if (!marked.ok()) snackbarV2(AlertType::error, SessionStore::writeFailedText());
+    co_return marked.ok();
 }
 
 void AuthController::resendOtp() {
@@ -322,9 +332,9 @@ QCoro::Task<> AuthController::sessionLoginHandler(int index) {
     auto store = storeSessions(list);
     const bool ok = co_await std::move(store);
     if (!self || !ok) co_return;
-    auto mark = storage->write(QString::fromLatin1(SessionStore::kIsLogin), QStringLiteral("true"));
-    co_await std::move(mark);
-    if (!self) co_return;
+    auto mark = markSignedIn();
+    const bool marked = co_await std::move(mark);
+    if (!self || !marked) co_return;
     co_await sessionInit();
     if (!self) co_return;
     co_await checkLoginV2();

@@ -78,6 +78,8 @@ private:
     void openDevicePage(const UserDeviceModel& device);
     void landOn(const QString& route);
     QCoro::Task<bool> storeSessions(QList<SessionModel> list);
+    // Writes "isLogin"; false (and the saving error told) when it did not land.
+    QCoro::Task<bool> markSignedIn();
     QCoro::Task<> runCheck();
 
     QTimer* m_ticker;

@@ -5,6 +5,7 @@
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/platform/registry.h"
+#include "app/platform/toasts.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
@@ -52,20 +53,41 @@ QWidget* countryCodeField(AuthController* c, int width, int height) {
     return field;
 }
 
+QString mobileNumberDigits(const QString& text, const QString& diallingCode) {
+    QString digits;
+    for (const QChar ch : text)
+        if (ch.isDigit()) digits += ch;
+    QString code = diallingCode;
+    code.remove(QLatin1Char('+'));
+    // The dialling code is chosen beside the field, so a number written with it loses it here.
+    if (text.trimmed().startsWith(QLatin1Char('+')) && !code.isEmpty() && digits.startsWith(code))
+        digits = digits.mid(code.size());
+    return digits.left(kMobileNumberDigits);
+}
+
 QWidget* phoneField(AuthController* c, bool small) {
     InputFieldOptions options{
         .controller = &c->phoneController,
         .hintText = QStringLiteral("Enter Mobile Number"),
         .autofocus = small,
         .required = false,
-        .keyboardType = InputKind::number,
+        // Written numbers ("+91 98470 00011", "98470-00011") get in; only their digits stay.
+        .keyboardType = InputKind::phone,
         .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
-        .maxLength = 15,
+        .inputformatter = {[c](const QString&, const QString& typed) {
+            return mobileNumberDigits(typed, c->countryCodeController.text.value());
+        }},
+        .maxLength = 24,
         .inputsize = 14,
         .onFieldSubmitted = [c](const QString&) { c->getOtp(); },
     };
     QWidget* field = small ? new CustomInputFormFieldMobile(options) : new CustomInputFormField(options);
     field->setObjectName(QStringLiteral("phoneField"));
+    if (auto* edit = field->findChild<QLineEdit*>()) {
+        // Letters and other signs are refused aloud, not dropped unseen.
+        QObject::connect(edit, &QLineEdit::inputRejected, field,
+                         [] { snackbarV2(AlertType::error, QStringLiteral("Please enter a valid Phone Number")); });
+    }
     field->setMinimumHeight(small ? 55 : 45);
     return field;
 }

@@ -1,6 +1,7 @@
 // The number page: the dialling code and the mobile number that the one-time code goes to.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 namespace kemora {
@@ -42,6 +43,10 @@ private:
 QWidget* countryCodeField(AuthController* c, int width, int height);
 // The mobile number: digits only; Enter asks for the code.
 QWidget* phoneField(AuthController* c, bool small);
+// The digits of a typed or pasted number, without the dialling code in front when it is written
+// with its "+"; at most kMobileNumberDigits.
+inline constexpr int kMobileNumberDigits = 15;
+QString mobileNumberDigits(const QString& text, const QString& diallingCode);
 // The back arrow at the top left of the large pages.
 QWidget* backButton();
 

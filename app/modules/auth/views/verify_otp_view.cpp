@@ -10,10 +10,13 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -55,7 +58,35 @@ void OtpBoxes::paintEvent(QPaintEvent*) {
     }
 }
 
+void OtpBoxes::paste(const QString& pasted) {
+    // A code copied from a message comes as "123456", "123 456" or "123-456": its digits fill the
+    // boxes from the first empty one.
+    QString digits;
+    for (const QChar ch : pasted)
+        if (ch.isDigit()) digits += ch;
+        else if (!ch.isSpace() && ch != QLatin1Char('-')) return;
+    if (digits.isEmpty()) return;
+    // A whole code replaces what was typed; a part of one continues it.
+    const QString code = digits.size() >= 6 ? digits.left(6) : QString(m_text->text.value() + digits).left(6);
+    m_text->setText(code);
+    if (code.size() == 6 && m_onComplete) m_onComplete();
+}
+
+void OtpBoxes::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The code boxes are the page's input: typing goes to them as soon as the page shows, also after
+    // the page switch and the layout choice have moved the focus while showing.
+    setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void OtpBoxes::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        if (const QClipboard* clipboard = QGuiApplication::clipboard()) paste(clipboard->text());
+        return;
+    }
     QString code = m_text->text.value();
     if (event->key() == Qt::Key_Backspace) {
         code.chop(1);
@@ -68,7 +99,6 @@ void OtpBoxes::keyPressEvent(QKeyEvent* event) {
         if (m_text->text.value().size() == 6 && m_onComplete) m_onComplete();
         return;
     }
-    if (event->matches(QKeySequence::Paste)) return;
     QWidget::keyPressEvent(event);
 }
 

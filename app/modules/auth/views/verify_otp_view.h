@@ -32,9 +32,12 @@ class OtpBoxes : public QWidget {
 public:
     OtpBoxes(TextController* text, std::function<void()> onComplete, int boxSize, QWidget* parent = nullptr);
     QSize sizeHint() const override;
+    // Fills the boxes with the digits of a pasted text (spaces and dashes between them allowed).
+    void paste(const QString& pasted);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

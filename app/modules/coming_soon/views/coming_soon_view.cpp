@@ -1,5 +1,7 @@
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 
+#include "app/routes/navigator.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QLabel>
@@ -94,7 +96,38 @@ QWidget* makeComingSoonSmallScreenView() {
 ComingSoonView::ComingSoonView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ResponsiveWidget(makeComingSoonLargeScreenView, nullptr, makeComingSoonSmallScreenView, this));
+    layout->setSpacing(0);
+    m_backRow = new QWidget(this);
+    m_backRow->setObjectName(QStringLiteral("comingSoonBackRow"));
+    auto* row = new QHBoxLayout(m_backRow);
+    row->setContentsMargins(16, 12, 16, 0);
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap = [] {
+                                       if (Navigator* nav = Navigator::instance()) nav->goBack();
+                                   },
+                                   .title = QStringLiteral("Back"),
+                                   .icon = IconKind::chevronLeft,
+                                   .iconsize = 18,
+                                   .gap = 6,
+                                   .showBorder = true},
+                                  m_backRow);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setAccessibleName(QStringLiteral("Back"));
+    row->addWidget(back);
+    row->addStretch();
+    m_backRow->hide();
+    layout->addWidget(m_backRow);
+    layout->addWidget(new ResponsiveWidget(makeComingSoonLargeScreenView, nullptr, makeComingSoonSmallScreenView, this), 1);
+}
+
+void ComingSoonView::showEvent(QShowEvent* event) {
+    // Opened over the whole window above another page, the placeholder offers the way back; inside
+    // the shell the shell's own menus lead on.
+    Navigator* nav = Navigator::instance();
+    QWidget* top = nav ? nav->currentWidget() : nullptr;
+    const bool overWindow = top && (top == this || top->isAncestorOf(this)) && !nav->isDialogOnTop();
+    m_backRow->setVisible(overWindow && nav->canGoBack());
+    QWidget::showEvent(event);
 }
 
 }  // namespace kemora

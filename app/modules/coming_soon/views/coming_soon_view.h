@@ -10,6 +10,12 @@ class ComingSoonView : public QWidget {
     Q_OBJECT
 public:
     explicit ComingSoonView(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_backRow;  // shown when the page stands over another one
 };
 
 QWidget* makeComingSoonLargeScreenView();

@@ -39,12 +39,19 @@ void PieChartDashboard::setTouched(int index) {
     }
 }
 
+namespace {
+// A nested layout is its own layout item: deleting both freed it twice (the crash on every return
+// to the dashboard), so its items go first and then the item once.
+void dropPieLayoutItem(QLayoutItem* item) {
+    if (QLayout* nested = item->layout())
+        while (QLayoutItem* child = nested->takeAt(0)) dropPieLayoutItem(child);
+    delete item->widget();
+    delete item;
+}
+}  // namespace
+
 void PieChartDashboard::rebuild() {
-    while (QLayoutItem* item = layout()->takeAt(0)) {
-        delete item->widget();
-        delete item->layout();
-        delete item;
-    }
+    while (QLayoutItem* item = layout()->takeAt(0)) dropPieLayoutItem(item);
     m_series = nullptr;
     m_touched = -1;
     const QList<ExpenseLine> lines = m_controller ? m_controller->expenseLines.value() : QList<ExpenseLine>{};

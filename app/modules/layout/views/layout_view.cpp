@@ -213,13 +213,8 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
     connect(search, &QShortcut::activated, this, [this] { openDialog([] { return static_cast<QWidget*>(new SearchView); }); });
-    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    back->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(back, &QShortcut::activated, this, [this] {
-        // Only what stands above the shell is taken away; the shell itself stays.
-        Navigator* top = Navigator::instance();
-        if (top && !isShellOnTop() && top->names().contains(QStringLiteral("/layout"))) top->back();
-    });
+    // Escape, Alt+Left and the mouse's back button are the navigator's: they close what stands above
+    // the shell, and the shell, the first page, stays.
 
     refreshBusy();
     refreshBottomBar();

@@ -1,7 +1,7 @@
 // The page of "/layout": the sync panel until the start-up checklist completes, then the shell —
 // the side menu as a 260-wide panel from 1366, else in the drawer; the top bar; the working area
 // (the nested navigator under a busy overlay); the bottom bar under 768. It carries the shortcuts
-// Alt+I (product list), Alt+Space (global search) and Escape (one step back above the shell), and
+// Alt+I (product list) and Alt+Space (global search), and
 // asks before the program ends.
 #pragma once
 

@@ -1,7 +1,9 @@
 #include "app/modules/search/views/search_view.h"
 
 #include "app/modules/search/controllers/search_controller.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
+#include "app/routes/navigator.h"
 #include "app/widgets/text_binding.h"
 
 #include <QComboBox>
@@ -18,6 +20,16 @@ SearchView::SearchView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     if (!r.isRegistered<SearchAppController>()) r.lazyPut<SearchAppController>();
     SearchAppController* c = r.find<SearchAppController>();
+    // Shown as a dialog over the shell: a card of its own, so the page below does not show through,
+    // and a width that gives every tile its whole hint.
+    setAutoFillBackground(true);
+    QPalette card = palette();
+    card.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+    card.setColor(QPalette::WindowText, getThemeStatus() ? QColor(0x11, 0x11, 0x11) : QColor(Qt::white));
+    setPalette(card);
+    const QWidget* host = Navigator::instance() ? Navigator::instance()->host() : nullptr;
+    setMinimumWidth(qMin(760, host ? host->width() - 32 : 760));
+    setMaximumWidth(760);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     auto* title = new QLabel(QStringLiteral("Search"), this);
@@ -31,8 +43,12 @@ SearchView::SearchView(QWidget* parent) : QWidget(parent) {
     for (qsizetype i = 0; i < c->categories.size(); ++i) {
         const SearchCategoryModel& cat = c->categories.at(i);
         auto* card = new QLabel(cat.title + QStringLiteral("\n") + cat.hint, this);
+        card->setObjectName(QStringLiteral("searchTile"));
         card->setAlignment(Qt::AlignCenter);
-        card->setMinimumHeight(64);
+        card->setWordWrap(true);
+        card->setMinimumHeight(72);
+        card->setMinimumWidth(120);
+        card->setContentsMargins(6, 4, 6, 4);
         card->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 10px; font-weight: 600;")
                                 .arg(cat.color.name()));
         cards->addWidget(card, static_cast<int>(i / 4), static_cast<int>(i % 4));

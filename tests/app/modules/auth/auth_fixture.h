@@ -24,6 +24,7 @@
 #include <QNetworkReply>
 #include <QWidget>
 #include <memory>
+#include <type_traits>
 
 namespace kemora::test {
 
@@ -92,6 +93,17 @@ struct AuthFixture {
         for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
             if (!r->isFinished()) r->abort();
         drain();
+    }
+
+    // Replaces the in-memory store (a test's own kind of it); the controllers made after use it.
+    template <class Store>
+    Store* installStore(std::unique_ptr<Store> replacement) {
+        Store* raw = replacement.get();
+        if constexpr (std::is_base_of_v<MemorySecureStore, Store>) store = raw;
+        else store = nullptr;  // authData() and stored() read the in-memory store only
+        SecureStore::install(std::move(replacement));
+        state->storage = raw;
+        return raw;
     }
 
     QString authData() const { return store->values().value(QStringLiteral("authData")); }

@@ -2,6 +2,7 @@
 // user types, and the saved sessions in the in-memory secure store.
 #include "auth_fixture.h"
 
+#include "app/modules/auth/controllers/session_store.h"
 #include "app/modules/auth/views/verify_otp_view.h"
 #include "tests/support/test_main.h"
 
@@ -23,6 +24,18 @@ QJsonObject okAnswer(const QJsonObject& user, const QString& token = QStringLite
     if (!token.isEmpty()) o.insert("token", token);
     return o;
 }
+// The in-memory store that notes the keys written, in order, and refuses one of them.
+class RefusingStore : public MemorySecureStore {
+public:
+    QStringList writes;
+    QString refused;
+    QCoro::Task<Result> write(QString key, QString value) override {
+        writes << key;
+        if (key == refused) co_return Result{SecureStore::Status::failed, {}, QStringLiteral("refused")};
+        co_return co_await MemorySecureStore::write(key, value);
+    }
+};
+
 const QJsonObject kUser{{"_id", "u1"}, {"userName", "Asha"}, {"isProfileCompleted", true}, {"business", "b1"}};
 }  // namespace
 
@@ -168,6 +181,76 @@ private Q_SLOTS:
         QCOMPARE(saved.first().authKey.value_or(QString()), QStringLiteral("t5"));
         QCOMPARE(f.server.requestsTo(kVerify).size(), 1);
         QCOMPARE(f.state->token.value(), QStringLiteral("t6"));
+    }
+
+    // The saved sessions are written before the mark that a sign-in is saved; either refused is a
+    // failure told to the user, and the sign-in goes no further.
+    void signInWritesSessionsThenMark_data() {
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<bool>("lands");
+        QTest::newRow("both written") << "" << QStringList{"authData", "isLogin"} << true;
+        QTest::newRow("sessions refused") << "authData" << QStringList{"authData"} << false;
+        QTest::newRow("mark refused") << "isLogin" << QStringList{"authData", "isLogin"} << false;
+    }
+    void signInWritesSessionsThenMark() {
+        QFETCH(QString, refused);
+        QFETCH(QStringList, writes);
+        QFETCH(bool, lands);
+        AuthFixture f;
+        auto* store = f.installStore(std::make_unique<RefusingStore>());
+        store->refused = refused;
+        f.answerNewBusiness();
+        QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
+        f.server.on(QStringLiteral("/api/v1/auth/otp/get/919000000001"),
+                    ScriptedAnswer::json(QJsonObject{{"userType", "kemora_user"}, {"token", "t5"}, {"user", user},
+                                                     {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
+        f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
+        AuthController* c = f.controller();
+        AuthFixture::settle(c);
+        QSignalSpy opened(c, &AuthController::opened);
+        c->phoneController.setText(QStringLiteral("9000000001"));
+        c->otpController.setText(QStringLiteral("123456"));
+        await(c->submitOtp());
+        QCOMPARE(store->writes, writes);
+        QCOMPARE(f.server.requestsTo(kVerify).size(), lands ? 1 : 0);
+        QCOMPARE(opened.size() == 1 && opened.first().first().toString() == QLatin1String("/layout"), lands);
+        QCOMPARE(f.toasts.messages().contains(SessionStore::writeFailedText()), !lands);
+        QCOMPARE(store->contains(QStringLiteral("isLogin")), lands);
+    }
+
+    // Without any keychain the sign-in still ends in the shell, with the session in memory for the
+    // run only; the user hears once, whole, that it will not be remembered; nothing reaches the
+    // keychain, and the passcode's key still gets the keychain's answer.
+    void withoutKeychainSignInWorksForTheRun() {
+        AuthFixture f;
+        auto keychain = std::make_unique<MemorySecureStore>();
+        MemorySecureStore* absent = keychain.get();
+        absent->setUnavailable(true);
+        auto* program = f.installStore(std::make_unique<RunSessionFallbackStore>(std::move(keychain)));
+        f.answerNewBusiness();
+        QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
+        f.server.on(QStringLiteral("/api/v1/auth/otp/get/919000000001"),
+                    ScriptedAnswer::json(QJsonObject{{"userType", "kemora_user"}, {"token", "t5"}, {"user", user},
+                                                     {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
+        f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
+        AuthController* c = f.controller();
+        AuthFixture::settle(c);
+        QVERIFY(c->sessions.isEmpty());
+        QSignalSpy opened(c, &AuthController::opened);
+        c->phoneController.setText(QStringLiteral("9000000001"));
+        c->otpController.setText(QStringLiteral("123456"));
+        await(c->submitOtp());
+        QVERIFY(program->sessionsInMemory());
+        QCOMPARE(c->sessions.size(), 1);
+        QCOMPARE(f.state->token.value(), QStringLiteral("t6"));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first().first().toString(), QStringLiteral("/layout"));
+        QCOMPARE(f.toasts.messages().count(SecureStore::notRememberedText()), 1);
+        QVERIFY(!f.toasts.messages().contains(SessionStore::writeFailedText()));
+        QVERIFY(absent->values().isEmpty());
+        QCOMPARE(await(program->read(QStringLiteral("passcode"))).status, SecureStore::Status::unavailable);
+        QCOMPARE(f.toasts.messages().count(SecureStore::notRememberedText()), 1);
     }
 
     void answerWithoutUserTypeWritesNoLogin() {

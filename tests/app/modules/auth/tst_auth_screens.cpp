@@ -5,7 +5,11 @@
 #include "app/modules/auth/views/auth_pages.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QImage>
 #include <QLabel>
 
@@ -100,6 +104,71 @@ private Q_SLOTS:
         QVERIFY(visibleChild(w, "countdownRow"));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("enteredNumber"))->text(), QStringLiteral("+91 9000000001"));
         shoot(w, QStringLiteral("auth_code_1366x768"));
+    }
+
+    // The code page takes the typing as soon as it shows (the focus was in the number field of the
+    // page before), and a pasted code fills the boxes.
+    void codePageTakesTypingAndPaste_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("whole code") << "123456" << "123456";
+        QTest::newRow("with a space") << " 123 456\n" << "123456";
+        QTest::newRow("part of a code") << "12-34" << "1234";
+        QTest::newRow("not a code") << "code: 12" << "";
+    }
+    void codePageTakesTypingAndPaste() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, code);
+        AuthFixture f({1366, 768});
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.nav->push([] { return createLoginView(); });
+        QWidget* w = f.window.get();
+        auto* number = w->findChild<QWidget*>(QStringLiteral("phoneField"))->findChild<QLineEdit*>();
+        number->setFocus();
+        QTRY_VERIFY(number->hasFocus());
+        f.nav->push([] { return createVerifyOtpView(); });
+        QWidget* boxes = nullptr;
+        QTRY_VERIFY((boxes = w->findChild<QWidget*>(QStringLiteral("otpBoxes"))) && boxes->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), boxes);
+        auto* c = Registry::instance().find<AuthController>();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QCOMPARE(c->otpController.text.value(), QStringLiteral("7"));
+        QTest::keyClick(boxes, Qt::Key_Backspace);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(c->otpController.text.value(), code);
+    }
+
+    // A number pasted as people write it keeps its digits, without the dialling code chosen beside
+    // the field; what cannot be a number is refused aloud.
+    void phoneNumberPaste_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("with the dialling code") << "+91 98470 00011" << "9847000011" << false;
+        QTest::newRow("dashes") << "98470-00011" << "9847000011" << false;
+        QTest::newRow("brackets") << "(984) 700 0011" << "9847000011" << false;
+        QTest::newRow("another dialling code") << "+1 555 0100" << "15550100" << false;
+        QTest::newRow("letters") << "call 98470" << "" << true;
+    }
+    void phoneNumberPaste() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, number);
+        QFETCH(bool, refused);
+        AuthFixture f({1366, 768});
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        f.nav->push([] { return createLoginView(); });
+        auto* edit = f.window->findChild<QWidget*>(QStringLiteral("phoneField"))->findChild<QLineEdit*>();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        auto* c = Registry::instance().find<AuthController>();
+        QCOMPARE(c->phoneController.text.value(), number);
+        QCOMPARE(edit->text(), number);
+        QCOMPARE(f.toasts.messages().contains(QStringLiteral("Please enter a valid Phone Number")), refused);
     }
 };
 

@@ -1,0 +1,461 @@
+// The walk: the program's own window, signed in against the stand-in service (tests/standin, started
+// here as its own process) as each kind of demo user, opens every page it can reach from the side
+// menu, the top bar, the bottom bar, the More page, the account menu and the search, at 1366 x 768
+// and 600 x 900, in the light and the dark theme. On each page it checks that the program is alive
+// and that a way back exists and works, and saves a PNG under screenshotDir(); at the end it names
+// the pages that still show the placeholder. The reachable pages are read from the running program,
+// so a screen that is built later is walked as it is.
+#include "../modules/auth/auth_fixture.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/more/controllers/more_controller.h"
+#include "app/routes/my_app.h"
+#include "app/routes/nested_navigator.h"
+#include "app/widgets/account_menu.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QScopeGuard>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_walk {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+// One way into a page: where the walk found it, what it is called there, and how it is opened.
+struct Door {
+    QString from;   // "side menu", "top bar", …
+    QString label;  // the route, or the caption when the entry opens an unnamed page
+    std::function<void()> open;
+};
+
+QString fileSlug(const QString& text) {
+    QString out;
+    for (const QChar ch : text) out += ch.isLetterOrNumber() ? ch.toLower() : QLatin1Char('-');
+    while (out.contains(QLatin1String("--"))) out.replace(QLatin1String("--"), QLatin1String("-"));
+    return out.mid(out.startsWith(QLatin1Char('-')) ? 1 : 0);
+}
+
+bool shows(QWidget* root, const char* name) {
+    if (!root) return false;
+    for (QWidget* w : root->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (w->isVisible()) return true;
+    return false;
+}
+
+QWidget* visibleChild(QWidget* root, const QStringList& names) {
+    if (!root) return nullptr;
+    for (const QString& name : names)
+        for (QWidget* w : root->findChildren<QWidget*>(name))
+            if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestWalk : public QObject {
+    Q_OBJECT
+
+    QProcess m_standin;
+    QString m_base;
+    QStringList m_placeholders;  // "route (from)" of every page that shows the placeholder
+    MyApp* m_app = nullptr;
+    AuthFixture* m_fixture = nullptr;
+    QString m_prefix;            // of the PNG names: user kind, theme, size
+    int m_visits = 0;
+
+    Navigator* nav() const { return m_app->navigator(); }
+    QWidget* window() const { return m_app->window(); }
+    QWidget* find(const char* name) const { return window()->findChild<QWidget*>(QString::fromLatin1(name)); }
+
+    NestedNavigator* inShell() const {
+        auto* shell = window()->findChild<LayoutView*>();
+        return shell && shell->isVisible() ? shell->navigator() : nullptr;
+    }
+
+    void save(const QString& what) {
+        const QString file = screenshotDir() + QLatin1Char('/') + m_prefix + QLatin1Char('_') + fileSlug(what) + QStringLiteral(".png");
+        QVERIFY2(window()->grab().save(file), qPrintable(file));
+    }
+
+    void resizeTo(QSize size) {
+        window()->resize(size);
+        QTRY_COMPARE(window()->size(), size);
+    }
+
+    // Types into whatever holds the focus: the page must have put it where the typing belongs.
+    static void typeIntoFocus(const QString& text) {
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
+
+    void signIn(const QString& phone, bool hrm, const QString& landing) {
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        if (hrm) {
+            // The platform chooser, where the portal is picked, belongs to narrow windows.
+            resizeTo({600, 900});
+            QTRY_VERIFY(find("UsersSessionSmallScreenView") != nullptr);
+        }
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        if (hrm) {
+            QWidget* tile = nullptr;
+            QTRY_VERIFY([&] {
+                for (auto* t : window()->findChildren<QWidget*>(QStringLiteral("platformTile")))
+                    if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
+                return tile != nullptr;
+            }());
+            QTest::mouseClick(tile, Qt::LeftButton);
+        }
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, phone);
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        // The code page opens with the focus in its boxes: the code is typed straight in.
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        typeIntoFocus(QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->names() == QStringList{landing}, 20000);
+    }
+
+    void waitForShell() {
+        QTRY_VERIFY_WITH_TIMEOUT([this] {
+            auto* shell = window()->findChild<LayoutView*>();
+            return shell && m_fixture->state->startupControllerModel.value().isCompleted &&
+                   shell->currentLayout() != LayoutView::Layout::sync;
+        }(), 20000);
+    }
+
+    // Waits for the in-shell page's fade to end, so the PNG shows the page and not its first frame.
+    static void waitSettled(QWidget* page) {
+        if (page) QTRY_VERIFY(page->graphicsEffect() == nullptr);
+    }
+
+    // Opens one door, looks, and comes back the way a user would.
+    void visit(const Door& door) {
+        ++m_visits;
+        const QStringList before = nav()->names();
+        NestedNavigator* shell = inShell();
+        QWidget* shellPage = shell ? shell->currentPage() : nullptr;
+        door.open();
+        QTRY_VERIFY2(nav()->names() != before || (inShell() && inShell()->currentPage() != shellPage),
+                     qPrintable(door.from + QStringLiteral(": ") + door.label + QStringLiteral(" opened nothing")));
+        const bool overWindow = nav()->names() != before;
+        QVERIFY2(window()->isVisible(), qPrintable(door.label));
+        QWidget* shown = overWindow ? nav()->currentWidget() : inShell()->currentPage();
+        QVERIFY2(shown && shown->isVisible(), qPrintable(door.label));
+        if (!overWindow) waitSettled(shown);
+        const bool dialog = overWindow && nav()->isDialogOnTop();
+        if (shows(shown, "comingSoonTitle")) {
+            const QString name = overWindow ? nav()->currentName() : inShell()->names().value(inShell()->depth() - 1);
+            const QString line = (name.isEmpty() ? door.label : name) + QStringLiteral(" (") + door.from + QLatin1Char(')');
+            if (!m_placeholders.contains(line)) m_placeholders << line;
+        }
+        save(door.from + QLatin1Char('-') + door.label);
+        if (!overWindow) {
+            // In the shell the way on and back is the shell's own: the side menu, or the drawer and
+            // the bottom bar on narrow windows.
+            auto* layout = window()->findChild<LayoutView*>();
+            const bool large = layout->currentLayout() == LayoutView::Layout::large;
+            QVERIFY2(large ? shows(window(), "SideMenu") : shows(window(), "drawerButton"), qPrintable(door.label));
+            return;
+        }
+        if (dialog) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+            if (nav()->names() != before) {
+                // A question that Escape must not answer offers its own way out.
+                QWidget* cancel = visibleChild(nav()->currentWidget(), {QStringLiteral("logoutCancel"), QStringLiteral("cancelButton")});
+                QVERIFY2(cancel, qPrintable(door.label + QStringLiteral(": a dialog with no way out")));
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+        } else {
+            QWidget* back = visibleChild(shown, {QStringLiteral("backButton"), QStringLiteral("back")});
+            QVERIFY2(back, qPrintable(door.label + QStringLiteral(": no way back")));
+            // Both ways are walked: the back control on one page, Escape on the next.
+            if (m_visits % 2) QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(back->width() / 2, back->height() / 2));
+            else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+        }
+        QTRY_COMPARE(nav()->names(), before);
+        QVERIFY(window()->isVisible());
+    }
+
+    QList<Door> backOfficeDoors() {
+        QList<Door> doors;
+        for (const SideMenuEntry& entry : SideMenu::entries()) {
+            const QList<SideMenuEntry> leaves = entry.subItems.isEmpty() ? QList<SideMenuEntry>{entry} : entry.subItems;
+            for (const SideMenuEntry& leaf : leaves) {
+                const bool sub = !entry.subItems.isEmpty();
+                doors << Door{QStringLiteral("side menu"), leaf.route.isEmpty() ? leaf.title : leaf.route,
+                              [leaf, sub] { SideMenu::tap(leaf, sub); }};
+            }
+        }
+        // The top bar's buttons as the bar shows them now (the small bar has fewer).
+        if (QWidget* bar = find("topNav")) {
+            for (QAbstractButton* b : bar->findChildren<QAbstractButton*>()) {
+                const QString name = b->objectName();
+                // The drawer and the account menu are walked on their own; "Get QR" opens a module's hook.
+                if (!b->isVisible() || !name.endsWith(QLatin1String("Button")) || name == QLatin1String("drawerButton") ||
+                    name == QLatin1String("qrButton") || qobject_cast<AccountButtonBase*>(b))
+                    continue;
+                QPointer<QAbstractButton> button(b);
+                doors << Door{QStringLiteral("top bar"), name, [button] {
+                                  if (button) button->click();
+                              }};
+            }
+        }
+        for (QAbstractButton* tab : window()->findChildren<QAbstractButton*>(QStringLiteral("bottomTab"))) {
+            if (!tab->isVisible()) continue;
+            QPointer<QAbstractButton> button(tab);
+            doors << Door{QStringLiteral("bottom bar"), tab->text(), [button] {
+                              if (button) button->click();
+                          }};
+        }
+        doors << Door{QStringLiteral("shell"), QStringLiteral("/more"), [] {
+                          if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/more"));
+                      }};
+        Registry::instance().lazyPut<MoreController>();
+        if (auto* more = Registry::instance().find<MoreController>())
+            for (const MoreListModel& group : more->items)
+                for (const MoreListModel& entry : group.children)
+                    doors << Door{QStringLiteral("more"), entry.route.isEmpty() ? entry.title : entry.route,
+                                  [entry] { MoreController::open(entry); }};
+        // The account menu's entries as it offers them now (the theme switch is walked by the themes).
+        if (AccountButtonBase* account = visibleAccountButton()) {
+            QMenu* menu = account->buildMenu();
+            for (QAction* a : menu->actions()) {
+                const QString caption = a->text();
+                if (caption.isEmpty() || !a->isEnabled() || caption.contains(QLatin1String("Theme"))) continue;
+                doors << Door{QStringLiteral("account menu"), caption, [this, caption] {
+                                  AccountButtonBase* button = visibleAccountButton();
+                                  QVERIFY(button);
+                                  QMenu* now = button->buildMenu();
+                                  for (QAction* action : now->actions())
+                                      if (action->text() == caption) action->trigger();
+                                  now->deleteLater();
+                              }};
+            }
+            menu->deleteLater();
+        }
+        doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
+                          inShell()->setFocus();
+                          QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);
+                      }};
+        doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+Space"), [this] {
+                          inShell()->setFocus();
+                          QTest::keyClick(inShell(), Qt::Key_Space, Qt::AltModifier);
+                      }};
+        return doors;
+    }
+
+    // The global search: its result opens over the search dialog, covers it, and each goes back in turn.
+    void walkSearch() {
+        inShell()->setFocus();
+        QTest::keyClick(inShell(), Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(nav()->isDialogOnTop());
+        QWidget* dialog = nav()->currentWidget();
+        auto* query = dialog->findChild<QLineEdit*>(QStringLiteral("searchQuery"));
+        QVERIFY(query);
+        query->setFocus();
+        QTest::keyClicks(query, QStringLiteral("INV-1"));
+        QTest::keyClick(query, Qt::Key_Return);
+        QTRY_COMPARE(nav()->currentName(), QStringLiteral("/search-result"));
+        QVERIFY(!dialog->isVisible());
+        save(QStringLiteral("search-result"));
+        if (shows(nav()->currentWidget(), "comingSoonTitle") && !m_placeholders.contains(QStringLiteral("/search-result (search)")))
+            m_placeholders << QStringLiteral("/search-result (search)");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+        QTRY_VERIFY(nav()->isDialogOnTop() && dialog->isVisible());
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+        QTRY_COMPARE(nav()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    void walkBackOffice() {
+        waitForShell();
+        for (const Door& door : backOfficeDoors()) {
+            visit(door);
+            if (QTest::currentTestFailed()) return;
+        }
+        walkSearch();
+    }
+
+    // A page the user lands on with nothing below it: it must lead out through the account menu.
+    bool signOutOffered() const {
+        for (auto* b : window()->findChildren<AccountButtonBase*>())
+            if (b->isVisible()) return true;
+        for (auto* b : window()->findChildren<HrmMyPortalAppBarAccountButton*>())
+            if (b->isVisible()) return true;
+        return false;
+    }
+
+    AccountButtonBase* visibleAccountButton() const {
+        for (auto* b : window()->findChildren<AccountButtonBase*>())
+            if (b->isVisible()) return b;
+        return nullptr;
+    }
+
+    void walkPortal() {
+        QTRY_VERIFY2(signOutOffered(), "no account menu, so no way to sign out");
+        for (QAbstractButton* tab : window()->findChildren<QAbstractButton*>(QStringLiteral("portalTab"))) {
+            if (!tab->isVisible()) continue;
+            tab->click();
+            save(QStringLiteral("portal-") + tab->text());
+        }
+        save(QStringLiteral("portal"));
+        visit(Door{QStringLiteral("portal account menu"), QStringLiteral("Notifications"), [this] {
+                       auto* small = window()->findChild<HrmMyPortalAppBarAccountButton*>();
+                       if (small && small->isVisible()) {
+                           QMenu* menu = small->buildMenu(window());
+                           for (QAction* a : menu->actions())
+                               if (a->text() == QLatin1String("Notifications")) a->trigger();
+                           menu->deleteLater();
+                           return;
+                       }
+                       AccountButtonBase* large = visibleAccountButton();
+                       QVERIFY(large);
+                       QMenu* menu = large->buildMenu();
+                       for (QAction* a : menu->actions())
+                           if (a->text() == QLatin1String("Notifications")) a->trigger();
+                       menu->deleteLater();
+                   }});
+    }
+
+    // Signs out through the account menu's question, forgetting the saved key: back on "/auth".
+    void signOutByMenu() {
+        if (AccountButtonBase* large = visibleAccountButton()) {
+            large->askLogout();
+        } else {
+            auto* small = window()->findChild<HrmMyPortalAppBarAccountButton*>();
+            QVERIFY(small);
+            QMenu* menu = small->buildMenu(window());
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("Logout")) a->trigger();
+            menu->deleteLater();
+        }
+        // "No": sign out and forget the saved key.
+        const auto answerNo = [this]() -> QAbstractButton* {
+            if (!nav()->isDialogOnTop()) return nullptr;
+            for (auto* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) return b;
+            return nullptr;
+        };
+        QTRY_VERIFY(answerNo() != nullptr);
+        QTest::mouseClick(answerNo(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(nav()->names() == QStringList{QStringLiteral("/auth")}, 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                        {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(m_standin.waitForReadyRead(30000));
+        const QString line = QString::fromUtf8(m_standin.readLine()).trimmed();
+        m_base = line.section(QLatin1Char(' '), -1);
+        QVERIFY2(m_base.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(line));
+    }
+
+    void cleanupTestCase() {
+        m_standin.kill();
+        m_standin.waitForFinished();
+        // What later screen work has left to build, as the walk found it.
+        QFile list(screenshotDir() + QStringLiteral("/walk_placeholders.txt"));
+        if (list.open(QIODevice::WriteOnly | QIODevice::Truncate)) list.write(m_placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
+        qInfo("Pages that still show the placeholder (%lld):\n  %s", static_cast<long long>(m_placeholders.size()),
+              qPrintable(m_placeholders.join(QStringLiteral("\n  "))));
+    }
+
+    void walk_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("hrm");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("administrator") << "9000000001" << false << "/layout";
+        QTest::newRow("manager role") << "9000000002" << false << "/layout";
+        QTest::newRow("cashier role") << "9000000003" << false << "/layout";
+        QTest::newRow("device awaiting approval") << "9000000009" << false << "";
+        QTest::newRow("no business yet") << "9000000050" << false << "/business-registration";
+        QTest::newRow("staff portal") << "9000000011" << true << "/hrm-myportal-landing";
+    }
+
+    void walk() {
+        QFETCH(QString, phone);
+        QFETCH(bool, hrm);
+        QFETCH(QString, landing);
+        AuthFixture f;  // in-memory secure store, the session state
+        f.nav.reset();
+        installation::setApiBaseUrl(m_base);
+        MyApp app;
+        m_app = &app;
+        m_fixture = &f;
+        m_visits = 0;
+        const auto done = qScopeGuard([this] {
+            m_app = nullptr;
+            m_fixture = nullptr;
+        });
+        const bool startDark = !getThemeStatus();
+        if (startDark) f.state->toggleDarkMode();
+        window()->resize(1366, 768);
+        window()->show();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        const QString kind = fileSlug(QString::fromLatin1(QTest::currentDataTag()));
+        if (landing.isEmpty()) {
+            // The device page: the only page, leading out by its account menu.
+            m_prefix = QStringLiteral("walk_") + kind;
+            QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+            QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+            QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+            auto* number = find("phoneField")->findChild<QLineEdit*>();
+            number->setFocus();
+            QTest::keyClicks(number, phone);
+            QTest::keyClick(number, Qt::Key_Return);
+            QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+            typeIntoFocus(QStringLiteral("123456"));
+            QTRY_VERIFY_WITH_TIMEOUT(shows(window(), "DeviceUnauthorisedView"), 20000);
+            QCOMPARE(nav()->depth(), 1);
+            QVERIFY(shows(window(), "accountMenu"));
+            save(QStringLiteral("device-page"));
+            return;
+        }
+        m_prefix = QStringLiteral("walk_") + kind;
+        signIn(phone, hrm, landing);
+        if (QTest::currentTestFailed()) return;
+        for (const bool dark : {false, true}) {
+            if (dark != !getThemeStatus()) f.state->toggleDarkMode();
+            for (const QSize size : {QSize(1366, 768), QSize(600, 900)}) {
+                resizeTo(size);
+                m_prefix = QStringLiteral("walk_%1_%2_%3x%4")
+                               .arg(kind, dark ? QStringLiteral("dark") : QStringLiteral("light"))
+                               .arg(size.width())
+                               .arg(size.height());
+                if (landing == QLatin1String("/layout")) walkBackOffice();
+                else if (hrm) walkPortal();
+                else {
+                    QTRY_VERIFY2(signOutOffered(), "no account menu, so no way to sign out");
+                    save(QStringLiteral("landing"));
+                }
+                if (QTest::currentTestFailed()) return;
+            }
+        }
+        if (!getThemeStatus()) f.state->toggleDarkMode();
+        if (landing != QLatin1String("/layout")) signOutByMenu();
+    }
+};
+
+KEMORA_TEST_MAIN(TestWalk)
+}  // namespace tst_walk
+#include "tst_walk.moc"
