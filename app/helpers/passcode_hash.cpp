@@ -50,7 +50,8 @@ QCoro::Task<QString> hash(QString passcode) {
     if (passcode.isEmpty()) co_return QString();
     const int iterations = g_iterations;
     std::function<void()> hook = g_deriveHook;
-    QFuture<QString> work = QtConcurrent::run([passcode, iterations, hook] { return hashPasscodeNow(passcode, iterations, hook); });
+    QFuture<QString> work =
+        QtConcurrent::run([passcode, iterations, hook] { return hashPasscodeNow(passcode, iterations, hook); });
     co_return co_await work;
 }
 
@@ -62,7 +63,8 @@ bool isHashed(const QString& stored) {
 QCoro::Task<bool> verify(QString passcode, QString stored) {
     if (passcode.isEmpty() || !isHashed(stored)) co_return false;
     std::function<void()> hook = g_deriveHook;
-    QFuture<bool> work = QtConcurrent::run([passcode, stored, hook] { return verifyPasscodeNow(passcode, stored, hook); });
+    QFuture<bool> work =
+        QtConcurrent::run([passcode, stored, hook] { return verifyPasscodeNow(passcode, stored, hook); });
     co_return co_await work;
 }
 

@@ -119,7 +119,8 @@ int removeFilesOlderThan(const QList<PrivateFolder>& folders, const QDateTime& c
         const QFileInfo where(folder.path);
         // A folder replaced by a link could point anywhere: leave it alone.
         if (where.isSymLink() || !where.isDir()) continue;
-        const QFileInfoList entries = QDir(folder.path).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+        const QFileInfoList entries =
+            QDir(folder.path).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
         for (const QFileInfo& entry : entries) {
             if (entry.isSymLink() || !entry.isFile()) continue;
             if (!folder.suffixes.contains(entry.suffix(), Qt::CaseInsensitive)) continue;
@@ -136,7 +137,8 @@ int removeFilesOlderThan(const QList<PrivateFolder>& folders, const QDateTime& c
 }
 
 QCoro::Task<int> removeFilesOlderThanInBackground(std::function<QList<PrivateFolder>()> folders, QDateTime cutoff) {
-    QFuture<int> work = QtConcurrent::run([folders = std::move(folders), cutoff] { return removeFilesOlderThan(folders(), cutoff); });
+    QFuture<int> work =
+        QtConcurrent::run([folders = std::move(folders), cutoff] { return removeFilesOlderThan(folders(), cutoff); });
     co_return co_await work;
 }
 

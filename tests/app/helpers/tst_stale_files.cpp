@@ -76,9 +76,10 @@ private Q_SLOTS:
         const QString linkedFolder = mine.filePath(QStringLiteral("linked-folder"));
         QVERIFY(QFile::link(outside.path(), linkedFolder));
 
-        const int removed = removeFilesOlderThan(
-            {{mine.path(), kExportKinds}, {linkedFolder, kExportKinds}, {mine.filePath(QStringLiteral("missing")), kExportKinds}},
-            kNow.addDays(-1));
+        const int removed = removeFilesOlderThan({{mine.path(), kExportKinds},
+                                                  {linkedFolder, kExportKinds},
+                                                  {mine.filePath(QStringLiteral("missing")), kExportKinds}},
+                                                 kNow.addDays(-1));
         QCOMPARE(removed, 1);
         QVERIFY(!QFileInfo::exists(mine.filePath(QStringLiteral("own.pdf"))));
         QVERIFY(QFileInfo::exists(target));

@@ -301,10 +301,13 @@ private Q_SLOTS:
         QVERIFY(!oldGrid->isVisible());
         QCOMPARE(state.gridState().rows.size(), 0);  // the retired grid no longer answers for the list
         QTRY_VERIFY(!oldGrid);
-        QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 60; }));
+        QVERIFY(test::waitUntil(
+            [&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 60; }));
         QCOMPARE(state.pageSize(), 100);
         QCOMPARE(list.grid()->totalPages(), 1);
-        QCOMPARE(list.grid()->findChild<CustomDropDownList*>(QStringLiteral("pageSize"))->value(), QStringLiteral("100"));
+        auto* newDropDown = list.grid()->findChild<CustomDropDownList*>(QStringLiteral("pageSize"));
+        QVERIFY(newDropDown);
+        QCOMPARE(newDropDown->value(), QStringLiteral("100"));
         QCOMPARE(list.findChildren<DataGrid*>().size(), 1);
         timing::setScale(1);
     }
