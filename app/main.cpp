@@ -2,6 +2,7 @@
 #include "app/helpers/http_overrides.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_helper.h"
+#include "app/helpers/ui/file_share.h"
 #include "app/helpers/ui/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Kemora cannot load its local settings\n");
         return 1;
     }
+    // Exports and printed PDFs of earlier runs: those older than a day go, off the window thread.
+    removeStaleProgramFiles();
     // Desktop notifications: set up without waiting for the user's answer.
     TrayNotifier tray;
     setDesktopNotifier(&tray);

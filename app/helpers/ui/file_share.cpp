@@ -1,6 +1,8 @@
 #include "app/helpers/ui/file_share.h"
 
+#include "app/helpers/export/export_helper.h"
 #include "app/helpers/filename_santizer.h"
+#include "app/platform/timing.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDesktopServices>
@@ -9,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFuture>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -17,6 +20,8 @@
 namespace kemora {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPassingFiles, "kemora.files")
 
 FileShare* g_installedShare = nullptr;
 
@@ -98,6 +103,48 @@ QString writePrivateTempFile(const QString& fileName, const QByteArray& bytes) {
     if (!writeShareFile(path, bytes)) return {};
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return path;
+}
+
+QList<PrivateFolder> programPrivateFolders() {
+    return {
+        {exportFolder(), {QStringLiteral("xlsx"), QStringLiteral("csv"), QStringLiteral("pdf")}},
+        {privateTempFolder(), {QStringLiteral("pdf")}},
+    };
+}
+
+int removeFilesOlderThan(const QList<PrivateFolder>& folders, const QDateTime& cutoff) {
+    int removed = 0;
+    for (const PrivateFolder& folder : folders) {
+        if (folder.path.isEmpty()) continue;
+        const QFileInfo where(folder.path);
+        // A folder replaced by a link could point anywhere: leave it alone.
+        if (where.isSymLink() || !where.isDir()) continue;
+        const QFileInfoList entries =
+            QDir(folder.path).entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isSymLink() || !entry.isFile()) continue;
+            if (!folder.suffixes.contains(entry.suffix(), Qt::CaseInsensitive)) continue;
+            if (entry.lastModified() >= cutoff) continue;
+            // Removing unlinks that one name: had it become a link since it was listed, the link
+            // would go, never what it points to.
+            if (QFile::remove(entry.absoluteFilePath()))
+                ++removed;
+            else
+                qCWarning(lcPassingFiles).noquote() << "Could not remove an old file in" << folder.path;
+        }
+    }
+    return removed;
+}
+
+QCoro::Task<int> removeFilesOlderThanInBackground(std::function<QList<PrivateFolder>()> folders, QDateTime cutoff) {
+    QFuture<int> work =
+        QtConcurrent::run([folders = std::move(folders), cutoff] { return removeFilesOlderThan(folders(), cutoff); });
+    co_return co_await work;
+}
+
+QCoro::Task<int> removeStaleProgramFiles() {
+    auto work = removeFilesOlderThanInBackground(&programPrivateFolders, timing::now().addDays(-1));
+    co_return co_await std::move(work);
 }
 
 }  // namespace kemora

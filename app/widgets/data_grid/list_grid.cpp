@@ -3,6 +3,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
 
 #include <QVBoxLayout>
 
@@ -17,8 +18,16 @@ ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* paren
 }
 
 void ListGrid::rebuild() {
-    delete m_content;
+    // The old content may hold the very widget whose signal brought us here (a page-size choice
+    // sets tableLoading inside the drop-down's own signal): take it out of sight now and delete it
+    // once control is back in the event loop.
+    if (QWidget* old = m_content) {
+        m_layout->removeWidget(old);
+        retireWidget(old);
+    }
+    m_content = nullptr;
     m_grid = nullptr;
+    m_state.attachGrid(nullptr, {});
     if (m_state.tableLoading()) {
         m_content = new CustomLoading;
         m_layout->addWidget(m_content, 1, Qt::AlignCenter);

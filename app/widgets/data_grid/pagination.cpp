@@ -6,6 +6,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
@@ -198,8 +199,12 @@ void PaginationWidgetV2::build() {
     dl->addWidget(showing, 0, a);
     dl->addWidget(pageLine, 0, a);
 
+    // The owner rebuilds this pager with the figures of its answer, possibly at once: the choice goes
+    // out after the drop-down's own signal has returned, so the drop-down is never deleted inside it.
     auto* size = new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()),
-                                        [this](const QString& v, FocusNode*) { choosePageSize(v); },
+                                        [this](const QString& v, FocusNode*) {
+                                            QTimer::singleShot(0, this, [this, choice = v] { choosePageSize(choice); });
+                                        },
                                         {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
     size->setObjectName(QStringLiteral("pageSize"));
     size->setFixedWidth(m_small ? 80 : 70);
@@ -264,8 +269,9 @@ void LazyPagination::setPages(int page, int totalPages) {
 }
 
 void LazyPagination::rebuild() {
+    // A page that answers at once comes back here inside the tapped button's own click.
     while (QLayoutItem* item = m_row->takeAt(0)) {
-        delete item->widget();
+        retireWidget(item->widget());
         delete item;
     }
     m_row->addStretch(1);

@@ -155,13 +155,42 @@ void UserstateController::passcodeAuth(std::function<void()> action, bool isClos
     Q_UNUSED(dialog);
 }
 
-void UserstateController::passcodeConfirm() {
+QString UserstateController::passcodeStoreUnavailableText() {
+    return QStringLiteral("The secure key store is not available, so the passcode cannot be checked. "
+                          "Unlock the system keychain and try again.");
+}
+
+QCoro::Task<> UserstateController::passcodeConfirm() {
+    if (m_passcodeChecking) co_return;  // "Yes" again while the typed passcode is being checked
+    QPointer<UserstateController> self(this);
     const QString typed = passcodeController.text.value();
     passcodeController.clear();
-    if (!isPasscodeLockOn() || !passcode_hash::verify(typed, passcode.value())) {
-        snackbarV2(AlertType::error, QStringLiteral("Oops!"));
-        return;
+    const quint64 dialog = m_passcodeDialog;
+    m_passcodeChecking = true;
+    if (isPasscodeAuthEnabled.value() && m_passcodeUnreadable) {
+        // The store may answer now (a keychain unlocked meanwhile); until it does, nothing passes.
+        auto reading = loadPasscode();
+        co_await std::move(reading);
+        if (!self) co_return;
+        if (m_passcodeUnreadable) {
+            m_passcodeChecking = false;
+            snackbarV2(AlertType::error, passcodeStoreUnavailableText());
+            co_return;
+        }
     }
+    bool matches = false;
+    if (isPasscodeLockOn()) {
+        auto check = passcode_hash::verify(typed, passcode.value());
+        matches = co_await std::move(check);
+        if (!self) co_return;
+    }
+    m_passcodeChecking = false;
+    if (!matches) {
+        snackbarV2(AlertType::error, QStringLiteral("Oops!"));
+        co_return;
+    }
+    // The dialog was closed (or another one opened) while the check ran: its action is gone.
+    if (dialog != m_passcodeDialog) co_return;
     if (Navigator* nav = Navigator::instance(); nav && m_passcodeDialog) nav->closeEntry(m_passcodeDialog);
     m_passcodeDialog = 0;
     auto action = std::exchange(m_passcodeAction, {});
@@ -181,6 +210,13 @@ QCoro::Task<> UserstateController::loadPasscode() {
     auto readCall = storage->read(key);
     const SecureStore::Result stored = co_await std::move(readCall);
     if (!self) co_return;
+    // A store that does not answer says nothing about the passcode: taking it as absent would open
+    // the lock. It stays closed (see isPasscodeLockOn) and any plain copy stays where it is.
+    m_passcodeUnreadable = !stored.ok() && stored.status != SecureStore::Status::notFound;
+    if (m_passcodeUnreadable) {
+        passcode.set(QString());
+        co_return;
+    }
     QString plain;  // a passcode kept as typed, to be hashed now
     if (stored.ok() && passcode_hash::isHashed(stored.value)) {
         passcode.set(stored.value);
@@ -202,11 +238,14 @@ QCoro::Task<> UserstateController::loadPasscode() {
 QCoro::Task<bool> UserstateController::storePasscode(QString plain) {
     QPointer<UserstateController> self(this);
     const QString key = QStringLiteral("passcode");
-    const QString digest = passcode_hash::hash(plain);
+    auto hashing = passcode_hash::hash(plain);
+    const QString digest = co_await std::move(hashing);
+    if (!self) co_return false;
     auto call = digest.isEmpty() ? storage->remove(key) : storage->write(key, digest);
     const SecureStore::Result result = co_await std::move(call);
     if (!self || !result.ok()) co_return false;
     passcode.set(digest);
+    m_passcodeUnreadable = false;
     co_return true;
 }
 

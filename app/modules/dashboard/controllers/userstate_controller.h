@@ -120,15 +120,24 @@ public:
     void toggleDarkMode();
     // Runs `action` at once when the lock is off (or no passcode is set); else asks for the passcode.
     void passcodeAuth(std::function<void()> action, bool isClosable = true);
-    // The passcode dialog's buttons (the view calls them).
-    void passcodeConfirm();
+    // The passcode dialog's buttons (the view calls them). The check runs on a worker; the
+    // dialog's action runs only if that very dialog is still open when the check ends.
+    QCoro::Task<> passcodeConfirm();
     void passcodeCancel();
-    bool isPasscodeLockOn() const { return isPasscodeAuthEnabled.value() && !passcode.value().isEmpty(); }
+    // With the switch on, the lock is closed when a passcode is set, and also when the secure
+    // store could not be read: not knowing the passcode never opens the lock.
+    bool isPasscodeLockOn() const {
+        return isPasscodeAuthEnabled.value() && (!passcode.value().isEmpty() || m_passcodeUnreadable);
+    }
+    // The secure store did not answer the last passcode read.
+    bool isPasscodeUnreadable() const { return m_passcodeUnreadable; }
     // Reads the stored passcode digest; a passcode kept as typed (a preference or an old secure
     // entry) is hashed into the secure store once and the plain copy deleted.
     QCoro::Task<> loadPasscode();
     // Stores a new passcode as a salted digest (an empty one clears it); false when not stored.
     QCoro::Task<bool> storePasscode(QString plain);
+    // What a passcode check says while the secure store cannot be read.
+    static QString passcodeStoreUnavailableText();
 
     // Re-points the default saved session to `business`, ends the session and signs in again.
     QCoro::Task<> switchToBusinessHandler(BusinessModel business);
@@ -184,6 +193,8 @@ private:
     quint64 m_loadingDialog = 0;   // the navigator entry of the loading dialog
     quint64 m_passcodeDialog = 0;  // the navigator entry of the passcode dialog
     std::function<void()> m_passcodeAction;
+    bool m_passcodeUnreadable = false;  // the last read of "passcode" failed (not: found nothing)
+    bool m_passcodeChecking = false;    // a typed passcode is being checked
     QObject* m_closeGuard = nullptr;
 };
 

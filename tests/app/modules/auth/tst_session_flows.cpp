@@ -138,13 +138,13 @@ private Q_SLOTS:
         QVERIFY(f.nav->isDialogOnTop());
         for (const QString& wrong : {QStringLiteral("1234"), QStringLiteral(" 4321")}) {
             f.state->passcodeController.setText(wrong);
-            f.state->passcodeConfirm();
+            await(f.state->passcodeConfirm());
         }
         QCOMPARE(f.toasts.messages(), (QStringList{"Oops!", "Oops!"}));
         QCOMPARE(ran, 1);
         QVERIFY(f.nav->isDialogOnTop());
         f.state->passcodeController.setText(QStringLiteral("4321"));
-        f.state->passcodeConfirm();
+        await(f.state->passcodeConfirm());
         QCOMPARE(ran, 2);
         QVERIFY(!f.nav->isDialogOnTop());
         // An empty passcode never turns the lock on.

@@ -3,7 +3,10 @@
 
 #include "app/platform/grid/grid_types.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDate>
+#include <QTest>
 
 namespace kemora::test {
 
@@ -46,6 +49,21 @@ inline QList<GridRow> salesRows(int n) {
                              {"action", QStringLiteral("View")}}));
     }
     return rows;
+}
+
+// Chooses `text` the way a user does: opens the drop-down's list, walks to the entry with the arrow
+// keys and takes it with Return. The whole choice, the combo box's own signals included, has run
+// when this returns.
+inline void chooseInPopup(QComboBox* combo, const QString& text) {
+    const int row = combo->findText(text);
+    QVERIFY2(row >= 0, qPrintable(text));
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    for (int i = view->currentIndex().row(); i < row; ++i) QTest::keyClick(view, Qt::Key_Down);
+    for (int i = view->currentIndex().row(); i > row; --i) QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(view->currentIndex().row(), row);
+    QTest::keyClick(view, Qt::Key_Return);
 }
 
 }  // namespace kemora::test

@@ -8,15 +8,19 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/placeholders.h"
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCoro/QCoroTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -273,6 +277,72 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 0; }));
         QCOMPARE(list.grid()->totalPages(), 0);
         timing::setScale(1);
+    }
+
+    // The page-size choice rebuilds the grid that holds the drop-down, from inside the drop-down's
+    // own signal: the old grid must outlive that signal and go once control is back in the loop.
+    void pageSizeChosenInTheDropDown() {
+        timing::setScale(0.02);
+        ListGridState state;
+        state.tableColumns = test::salesColumns();
+        state.tableRows = test::salesRows(60);
+        ListGrid list(state);
+        list.resize(1200, 700);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->model()->rowCount() == 25; }));
+        QPointer<DataGrid> oldGrid = list.grid();
+        auto* dropDown = oldGrid->findChild<CustomDropDownList*>(QStringLiteral("pageSize"));
+        QVERIFY(dropDown);
+        QPointer<QComboBox> combo = dropDown->comboBox();
+        test::chooseInPopup(combo, QStringLiteral("100"));
+        QVERIFY2(combo, "the drop-down was deleted inside its own signal");
+        QVERIFY(state.tableLoading());
+        QVERIFY(!oldGrid->isVisible());
+        QCOMPARE(state.gridState().rows.size(), 0);  // the retired grid no longer answers for the list
+        QTRY_VERIFY(!oldGrid);
+        QVERIFY(test::waitUntil(
+            [&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 60; }));
+        QCOMPARE(state.pageSize(), 100);
+        QCOMPARE(list.grid()->totalPages(), 1);
+        auto* newDropDown = list.grid()->findChild<CustomDropDownList*>(QStringLiteral("pageSize"));
+        QVERIFY(newDropDown);
+        QCOMPARE(newDropDown->value(), QStringLiteral("100"));
+        QCOMPARE(list.findChildren<DataGrid*>().size(), 1);
+        timing::setScale(1);
+    }
+
+    // A page that answers at once rebuilds the pager inside the tapped button's click: the button
+    // stays until that click is over.
+    void pagerTapAnsweredAtOnce() {
+        QList<GridColumn> columns = test::salesColumns();
+        QList<GridRow> rows = test::salesRows(35);
+        QList<int> asked;
+        DataGrid grid(columns, {.filterRow = false, .selfView = false});
+        grid.resize(1200, 600);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setLazyFetch([&](GridPageRequest r) -> QCoro::Task<GridPage> {
+            asked.append(r.page);
+            co_return localPage(columns, rows, r, 10);
+        });
+        QCOMPARE(grid.totalPages(), 4);
+        auto* pager = grid.findChild<LazyPagination*>();
+        QVERIFY(pager);
+        QPointer<QAbstractButton> two;
+        for (auto* b : pager->findChildren<QAbstractButton*>(QStringLiteral("page")))
+            if (b->text() == QStringLiteral("2")) two = b;
+        QVERIFY(two);
+        QTRY_VERIFY(two->isVisible());
+        QTest::mouseClick(two, Qt::LeftButton);
+        QCOMPARE(asked, (QList<int>{1, 2}));
+        QCOMPARE(grid.currentPage(), 2);
+        QVERIFY2(two, "the button was deleted inside its own click");
+        QVERIFY(!two->isVisible());
+        QTRY_VERIFY(!two);
+        QStringList shown;
+        for (auto* b : pager->findChildren<QAbstractButton*>(QStringLiteral("page"))) shown << b->text();
+        QCOMPARE(shown, (QStringList{"1", "2", "3", "4"}));
     }
 
     void themeIsReadWhenTheGridIsBuilt() {

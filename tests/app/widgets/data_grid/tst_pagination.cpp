@@ -1,11 +1,16 @@
 // The pager: its page window, arrows, page-size choice ("All" over no rows asks for at least one),
 // the row-count lines and the small-window layout.
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
@@ -87,6 +92,48 @@ private Q_SLOTS:
         QTEST(calls.list[0].second, "limit");
         QCOMPARE(PaginationWidgetV2::shownLimit(QString::number(totalDocs)), QStringLiteral("All"));
         QCOMPARE(PaginationWidgetV2::shownLimit("50"), QStringLiteral("50"));
+    }
+
+    // The owner rebuilds the pager with new figures, here at once: the drop-down that made the
+    // choice must outlive its own signal, and the owner hears the choice once, after it.
+    void ownerRebuildsThePagerOnAPageSizeChoice() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        window.resize(1366, 300);
+        PaginationFigures figures{.from = 1, .to = 25, .totalDocs = 120, .pageNo = 0, .limit = "25", .totalPages = 5};
+        QPointer<PaginationWidgetV2> pager;
+        QList<std::pair<int, int>> asked;
+        std::function<void()> place;
+        PageChange onChange = [&](int page, int limit) {
+            asked.append({page, limit});
+            delete pager.data();
+            figures.pageNo = page;
+            figures.limit = QString::number(limit);
+            figures.to = std::min(limit, figures.totalDocs);
+            figures.totalPages = (figures.totalDocs + limit - 1) / limit;
+            place();
+        };
+        place = [&] {
+            pager = new PaginationWidgetV2(figures, onChange, true);
+            column->addWidget(pager);
+        };
+        place();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<QComboBox> combo = pager->findChild<CustomDropDownList*>(QStringLiteral("pageSize"))->comboBox();
+        test::chooseInPopup(combo, QStringLiteral("50"));
+        QVERIFY2(combo, "the drop-down was deleted inside its own signal");
+        QTRY_COMPARE(asked, (QList<std::pair<int, int>>{{0, 50}}));
+        QTRY_VERIFY(!combo);
+        QVERIFY(pager);
+        QCOMPARE(pager->findChild<CustomDropDownList*>(QStringLiteral("pageSize"))->value(), QStringLiteral("50"));
+        QCOMPARE(pager->findChild<QLabel*>(QStringLiteral("pageLine"))->text(), QStringLiteral("Page 1 of 3"));
+        // A pager gone before its turn in the event loop asks for nothing.
+        combo = pager->findChild<CustomDropDownList*>(QStringLiteral("pageSize"))->comboBox();
+        test::chooseInPopup(combo, QStringLiteral("100"));
+        delete pager.data();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(asked.size(), 1);
     }
 
     void linesAndLayouts_data() {

@@ -1,0 +1,17 @@
+// Deleting a widget from inside its own signal, or a child's, frees what Qt still reads on its way
+// out of that signal (a QComboBox reads its own fields after `activated`). A view that rebuilds
+// itself retires the old widget instead: out of sight at once, deleted back in the event loop.
+#pragma once
+
+#include <QWidget>
+
+namespace kemora {
+
+// Hides `widget` and deletes it later. Take it out of its layout first.
+inline void retireWidget(QWidget* widget) {
+    if (!widget) return;
+    widget->hide();
+    widget->deleteLater();
+}
+
+}  // namespace kemora
