@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -175,7 +176,10 @@ UsersSessionLargeScreenView::UsersSessionLargeScreenView(AuthController* c, QWid
 }
 
 void UsersSessionLargeScreenView::rebuild() {
-    delete m_card;
+    if (m_card) {
+        layout()->removeWidget(m_card);
+        retireWidget(m_card);
+    }
     m_card = sessionCard(m_c, false);
     m_card->setFixedSize(450, sessionCardHeight(static_cast<int>(m_c->sessions.size()), window()->height()));
     layout()->addWidget(m_card);
@@ -197,7 +201,10 @@ UsersSessionSmallScreenView::UsersSessionSmallScreenView(AuthController* c, QWid
 }
 
 void UsersSessionSmallScreenView::rebuild() {
-    delete m_card;
+    if (m_card) {
+        layout()->removeWidget(m_card);
+        retireWidget(m_card);
+    }
     m_card = sessionCard(m_c, true);
     m_card->setMaximumWidth(450);
     static_cast<QVBoxLayout*>(layout())->addWidget(m_card, 1, Qt::AlignHCenter);
