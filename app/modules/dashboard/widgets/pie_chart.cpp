@@ -41,8 +41,14 @@ void PieChartDashboard::setTouched(int index) {
 
 void PieChartDashboard::rebuild() {
     while (QLayoutItem* item = layout()->takeAt(0)) {
+        // The legend column is a layout of its own: its rows are widgets of this one and go first.
+        // A layout is its own item, so deleting the item deletes it (once).
+        if (QLayout* column = item->layout())
+            while (QLayoutItem* row = column->takeAt(0)) {
+                delete row->widget();
+                delete row;
+            }
         delete item->widget();
-        delete item->layout();
         delete item;
     }
     m_series = nullptr;

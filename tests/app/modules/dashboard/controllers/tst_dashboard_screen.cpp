@@ -162,6 +162,38 @@ private Q_SLOTS:
         }
     }
 
+    // A refresh and a location switch redraw the pie and its legend with the new figures; the old
+    // legend goes (its rows once, its column once).
+    void reloadRedrawsThePie() {
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        QWidget window;
+        window.resize(1366, 768);
+        auto* view = new DashboardView(&window);
+        view->resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto legend = [&] {
+            QStringList rows;
+            for (const PieChartDashboard* pie : view->findChildren<PieChartDashboard*>())
+                for (const Indicator* row : pie->findChildren<Indicator*>())
+                    for (const QLabel* l : row->findChildren<QLabel*>())
+                        if (!l->text().isEmpty()) rows << l->text();
+            return rows;
+        };
+        test::await(c->getDashboardData());
+        QTRY_COMPARE(legend(), (QStringList{"Shop Rent (600.00)", "Electricity (310.00)", "Staff Tea (240.00)"}));
+        test::await(c->getDashboardData());  // the refresh button's call
+        QTRY_COMPARE(legend(), (QStringList{"Shop Rent (600.00)", "Electricity (310.00)", "Staff Tea (240.00)"}));
+        LocationModel branch;
+        branch.id = QStringLiteral("l-calicut");
+        m_session->selectedLocation.set(branch);
+        test::await(c->getDashboardData());
+        QTRY_COMPARE(legend(), (QStringList{"Shop Rent (240.00)", "Electricity (124.00)", "Staff Tea (96.00)"}));
+        QTRY_VERIFY(labelTexts(view).contains("730.00"));  // the branch's cash collected
+    }
+
     void greetingWithoutPermission() {
         signIn(false);
         DashboardBinding::dependencies();
