@@ -2,12 +2,22 @@
 // saved as PNG under build/<preset>/screenshots/ for a person to look at.
 #include "auth_fixture.h"
 
+#include "app/data/theme/themedata.h"
+#include "app/helpers/theme_helper.h"
+#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
+#include "app/modules/auth/views/business_switch_dialog.h"
+#include "app/modules/dashboard/views/session_dialogs.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
+#include <cmath>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_screens {
@@ -26,6 +36,34 @@ QImage shoot(QWidget* window, const QString& name) {
     const QImage image = window->grab().toImage();
     image.save(shotPath(name));
     return image;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminanceOf(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrastOf(QRgb a, QRgb b) {
+    const double la = luminanceOf(a), lb = luminanceOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A label's text against what is behind it, read from the grabbed picture: the commonest colour of
+// its area is the background, the pixel that stands out most from it is the ink.
+double inkContrast(const QImage& shot, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) std::tie(most, background) = std::make_pair(it.value(), it.key());
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) best = std::max(best, contrastOf(background, it.key()));
+    return best;
 }
 
 bool visibleChild(QWidget* root, const char* name) {
@@ -71,6 +109,64 @@ private Q_SLOTS:
         if (size.width() >= 768) QVERIFY(phoneRect.left() > size.width() / 2);
         const QImage shot = shoot(w, QStringLiteral("auth_login_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(shot.size(), size);
+    }
+
+    // Every dialog drawn on the shared card: the card takes the theme's surface (white in the light
+    // theme, the dark set's colour 2 in the dark one) and every text on it can be read.
+    void dialogsReadableInBothThemes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("dialog");
+        for (const bool dark : {false, true})
+            for (const char* name : {"countryPicker", "platformChooser", "exitConfirmDialog", "logoutQuestion",
+                                     "passcodeDialog", "noInternetDialog", "businessSwitchDialog"})
+                QTest::addRow("%s %s", dark ? "dark" : "light", name) << dark << QString::fromLatin1(name);
+    }
+    void dialogsReadableInBothThemes() {
+        QFETCH(bool, dark);
+        QFETCH(QString, dialog);
+        const QPalette before = QApplication::palette();
+        const ThemeConfig themes;
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        AuthFixture f({1366, 768});
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.nav->push([] { return new QLabel(QStringLiteral("page")); });
+        BusinessSwitchController businesses;
+        BusinessModel shop;
+        shop.name = QStringLiteral("Demo Traders");
+        shop.branches = 2;
+        businesses.businesses.assign({shop});
+        const QHash<QString, std::function<QWidget*()>> factories{
+            {"exitConfirmDialog", [] { return exitConfirmDialog(); }},
+            {"logoutQuestion", [&f] { return logoutQuestionDialog(f.state); }},
+            {"passcodeDialog", [&f] { return passcodeDialog(f.state, true); }},
+            {"noInternetDialog", [] { return noInternetDialog(nullptr); }},
+            {"businessSwitchDialog", [&businesses] { return businessSwitchDialog(&businesses); }}};
+        if (dialog == QLatin1String("countryPicker")) openCountryPicker(nullptr);
+        else if (dialog == QLatin1String("platformChooser")) openPlatformChooser(nullptr);
+        else auto shown = f.nav->showDialog(factories.value(dialog));
+        QWidget* card = nullptr;
+        QTRY_VERIFY((card = [&]() -> QWidget* {
+            for (QWidget* w : f.window->findChildren<QWidget*>())
+                if (w->objectName().startsWith(dialog) && w->isVisible()) return w;
+            return nullptr;
+        }()));
+        QTest::qWait(50);  // the overlay's fade
+        const QImage shot = card->grab().toImage();
+        const QColor surface = dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+        QCOMPARE(QColor(shot.pixel(4, shot.height() / 2)).name(), surface.name());
+        int texts = 0;
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+            const QRect area(label->mapTo(card, QPoint(0, 0)), label->size());
+            const double ratio = inkContrast(shot, area.intersected(shot.rect()));
+            // 2.5: the passcode dialog's orange "Alert" title on white is 2.8; black on the dark card was 1.2.
+            QVERIFY2(ratio >= 2.5, qPrintable(QStringLiteral("\"%1\": contrast %2").arg(label->text()).arg(ratio)));
+            ++texts;
+        }
+        QVERIFY(texts > 0);
+        shoot(card, QStringLiteral("auth_dialog_%1_%2").arg(dialog, dark ? "dark" : "light"));
     }
 
     void codeAndSessionPages() {
