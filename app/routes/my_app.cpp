@@ -9,7 +9,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
 
 namespace kemora {
 
@@ -34,9 +38,22 @@ public:
 
 }  // namespace
 
+QSize MyApp::initialWindowSize(const QSize& available) {
+    const QSize preferred(1366, 800);
+    return available.isValid() ? preferred.boundedTo(available) : preferred;
+}
+
 MyApp::MyApp() {
     m_window.setWindowTitle(QStringLiteral("Kemora"));
-    m_window.resize(1366, 800);
+    // On a 1366 × 768 screen a fixed 1366 × 800 put the menu's last entries below its edge.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    const QSize size = initialWindowSize(free.size());
+    m_window.resize(size);
+    if (free.isValid()) {
+        m_window.move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+        if (size != initialWindowSize({})) m_window.setWindowState(Qt::WindowMaximized);
+    }
     m_window.setProperty(WindowCloseGuard::property(), true);
     if (lcStartup().isInfoEnabled()) m_window.installEventFilter(new FirstPaintNotice(&m_window));
     auto* host = new QWidget(&m_window);

@@ -9,6 +9,7 @@
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/business_switch_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
+#include "app/routes/my_app.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScreen>
 #include <cmath>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -109,6 +111,35 @@ private Q_SLOTS:
         if (size.width() >= 768) QVERIFY(phoneRect.left() > size.width() / 2);
         const QImage shot = shoot(w, QStringLiteral("auth_login_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(shot.size(), size);
+    }
+
+    void windowSizeForTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("roomy screen") << QSize(1920, 1040) << QSize(1366, 800);
+        QTest::newRow("1366 x 768 less a panel") << QSize(1366, 740) << QSize(1366, 740);
+        QTest::newRow("narrower than 1366") << QSize(1280, 1024) << QSize(1280, 800);
+        QTest::newRow("small screen") << QSize(800, 600) << QSize(800, 600);
+        QTest::newRow("no screen known") << QSize() << QSize(1366, 800);
+    }
+    void windowSizeForTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(QSize, size);
+        QCOMPARE(MyApp::initialWindowSize(available), size);
+    }
+
+    // The program's own window opens inside the free area of its screen (the offscreen screen is
+    // smaller than 1366 × 800).
+    void windowOpensWithinTheScreen() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        const QRect free = app.window()->screen()->availableGeometry();
+        QVERIFY2(free.contains(app.window()->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(app.window()->width()).arg(app.window()->height())
+                                .arg(free.width()).arg(free.height())));
     }
 
     // Every dialog drawn on the shared card: the card takes the theme's surface (white in the light
