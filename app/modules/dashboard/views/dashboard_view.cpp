@@ -17,6 +17,7 @@
 #include "app/widgets/staggered_grid.h"
 #include "app/widgets/widget_style.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -293,18 +294,43 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 }
 
 void DashboardPage::start() {
-    subscribeAll(this, [this] {
-        if (m_pending) return;
-        m_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            rebuild();
-        });
-    });
+    subscribeAll(this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
+void DashboardPage::scheduleRebuild() {
+    if (m_pending) return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        rebuild();
+    });
+}
+
+int DashboardPage::windowHeight() const {
+    const QWidget* top = window();
+    return top != this || isVisible() ? top->height() : 768;
+}
+
+// A layout is built before it is placed in the window; the heights it took from no window (or
+// from the window's old height) are taken again once it shows and whenever the window's height changes.
+void DashboardPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (window() != m_window) {
+        if (m_window) m_window->removeEventFilter(this);
+        m_window = window();
+        if (m_window != this) m_window->installEventFilter(this);
+    }
+    if (windowHeight() != m_builtForHeight) scheduleRebuild();
+}
+
+bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Resize && windowHeight() != m_builtForHeight) scheduleRebuild();
+    return QWidget::eventFilter(watched, event);
+}
+
 void DashboardPage::rebuild() {
+    m_builtForHeight = windowHeight();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* content = dashboard() ? buildContent() : nullptr;
     if (!area || !content) return;
@@ -388,7 +414,7 @@ QWidget* DashboardLargeScreenView::buildContent() {
     three->addWidget(new DashboardWidgetWrapper(QStringLiteral("Expenses"), nullptr, new PieChartDashboard(false), 360), 3);
     v->addLayout(three);
 
-    const int panelHeight = int((window() ? window()->height() : 768) / 2.2);
+    const int panelHeight = int(windowHeight() / 2.2);
     auto* grid = new StaggeredGrid(2, 15, 10);
     QWidget* chart = nullptr;
     if (c->isLoading() && c->sevenDaysSalesReport.isEmpty()) {
@@ -421,7 +447,6 @@ QWidget* DashboardMobileView::buildContent() {
     v->setContentsMargins(0, 0, 0, 20);
     v->setSpacing(0);
     const QString symbol = dashboardCurrencySymbol();
-    const int windowHeight = window() ? window()->height() : 768;
 
     // The header: today's sales on the theme's dashboard gradient.
     auto* header = new QFrame;
@@ -525,7 +550,7 @@ QWidget* DashboardMobileView::buildContent() {
         head->addWidget(new ViewAllButton(&openSalesList));
         rv->addLayout(head);
         QWidget* list = recentSalesList(c);
-        list->setFixedHeight(windowHeight / 3);
+        list->setFixedHeight(windowHeight() / 3);
         rv->addWidget(list);
         body->addSpacing(8);
         card(recent);

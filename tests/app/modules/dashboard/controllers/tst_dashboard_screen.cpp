@@ -24,11 +24,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dashboard_screen {
@@ -160,6 +162,70 @@ private Q_SLOTS:
             QVERIFY(page && page->widget());
             QVERIFY(page->widget()->grab().save(QDir(test::screenshotDir()).filePath(QString(shot).replace(".png", "_page.png"))));
         }
+    }
+
+    // The page is built before the shell places it in the window, as in the program: the week's chart
+    // still stands whole in its panel, a third of the window high with its dates under it, also after
+    // the window grows.
+    void chartFitsItsPanel_data() {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << QSize();
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize();
+        QTest::newRow("1366 x 768, then 1920 x 1080") << QSize(1366, 768) << QSize(1920, 1080);
+    }
+    void chartFitsItsPanel() {
+        QFETCH(QSize, first);
+        QFETCH(QSize, then);
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        test::await(c->getDashboardData());
+        auto* view = new DashboardView;  // no window yet
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(view);
+        window.resize(first);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (then.isValid()) {
+            QTRY_VERIFY(view->findChild<SalesLineGraph*>());
+            window.resize(then);
+        }
+        const QSize size = then.isValid() ? then : first;
+        SalesLineGraph* graph = nullptr;
+        QTRY_VERIFY((graph = view->findChild<SalesLineGraph*>()) && graph->chartView() && graph->chartView()->isVisible() &&
+                    graph->chartView()->height() == size.height() / 3);
+        QWidget* panel = graph->parentWidget();
+        while (panel && !qobject_cast<DashboardWidgetWrapper*>(panel)) panel = panel->parentWidget();
+        QVERIFY(panel);
+        QCOMPARE(panel->height(), int(size.height() / 2.2));
+        QChartView* chart = graph->chartView();
+        const QRect inPanel(chart->mapTo(panel, QPoint(0, 0)), chart->size());
+        QVERIFY2(panel->rect().contains(inPanel), qPrintable(QStringLiteral("chart %1,%2 %3x%4 in a panel of %5")
+                                                                 .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width())
+                                                                 .arg(inPanel.height()).arg(panel->height())));
+        // The dates' row under the plot lies inside the chart.
+        QVERIFY(chart->chart()->plotArea().bottom() + 20 < chart->height());
+        // The line and the area under it are drawn (once the chart's entry animation has run).
+        const auto colouredPixels = [chart] {
+            const QImage shot = chart->grab().toImage();
+            const QRect plot = chart->chart()->plotArea().toRect().intersected(shot.rect());
+            int n = 0;
+            for (int y = plot.top(); y <= plot.bottom(); y += 2)
+                for (int x = plot.left(); x <= plot.right(); x += 2) n += QColor(shot.pixel(x, y)).hsvSaturation() > 60;
+            return n;
+        };
+        int before = -1;
+        QTRY_VERIFY([&] {  // drawn, and no longer growing
+            const int now = colouredPixels();
+            const bool settled = now > 500 && now == before;
+            before = now;
+            return settled;
+        }());
+        QVERIFY(panel->grab().save(QDir(test::screenshotDir()).filePath(
+            QStringLiteral("dashboard_chart_%1x%2.png").arg(size.width()).arg(size.height()))));
     }
 
     // A refresh and a location switch redraw the pie and its legend with the new figures; the old
