@@ -147,12 +147,14 @@ private Q_SLOTS:
         auto* pie = view->findChild<PieChartDashboard*>();
         QVERIFY(pie && pie->series());
         QCOMPARE(pie->series()->slices().first()->label(), QStringLiteral("52.17%"));
+        // The cash balance: the small layout sums the payment accounts, the large one reads the
+        // report; the same business shows the same figure in both.
+        QVERIFY2(texts.contains("19650.25"), qPrintable(texts.join(" | ")));
+        QVERIFY(texts.contains("96210.00"));  // the bank balance, likewise
         if (layout == QLatin1String("DashboardMobileView")) {
-            QVERIFY(texts.contains("19650.25"));  // cash balance summed from the payment accounts
             QVERIFY(view->findChild<BusinessStaticsBanner*>());
             QVERIFY(!texts.contains("Recent Sales"));  // no sales list yet
         } else {
-            QVERIFY(texts.contains("18450.25"));  // from the report
             QVERIFY(texts.contains("Recent Sales"));
         }
         if (!shot.isEmpty()) {
