@@ -236,7 +236,20 @@ DashboardView::DashboardView(QWidget* parent) : QWidget(parent) {
         v->addWidget(m_layouts);
         new DashboardLoadingOverlay(this);
     } else {
-        v->addWidget(getAccessDenied());
+        auto* greeting = getAccessDenied();
+        v->addWidget(greeting);
+        // The card takes the theme's colours when it is made: a switch of theme makes it anew.
+        if (s)
+            connect(s, &UserstateController::themeChanged, this, [v, greeting = QPointer<QWidget>(greeting)]() mutable {
+                QWidget* fresh = getAccessDenied();
+                if (greeting) {
+                    v->replaceWidget(greeting, fresh);
+                    greeting->deleteLater();
+                } else {
+                    v->addWidget(fresh);
+                }
+                greeting = fresh;
+            });
     }
 }
 
@@ -295,6 +308,8 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 
 void DashboardPage::start() {
     subscribeAll(this, [this] { scheduleRebuild(); });
+    // The panels take the theme's colours when they are built.
+    if (UserstateController* s = session()) connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 

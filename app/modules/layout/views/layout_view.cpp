@@ -131,7 +131,6 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     m_sidePanel = new QWidget(m_shell);
     m_sidePanel->setObjectName(QStringLiteral("sidePanel"));
     m_sidePanel->setFixedWidth(260);
-    m_sidePanel->setStyleSheet(QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* panelColumn = new QVBoxLayout(m_sidePanel);
     panelColumn->setContentsMargins(0, 0, 1, 0);
     row->addWidget(m_sidePanel);
@@ -148,9 +147,6 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     m_navigator = localNavigator(m_work);
     m_busy = new QWidget(m_work);
     m_busy->setObjectName(QStringLiteral("busyOverlay"));
-    QColor veil = ThemeHelper::primaryColor();
-    veil.setAlphaF(0.05f);
-    m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
     auto* busyColumn = new QVBoxLayout(m_busy);
     auto* icon = new QLabel(m_busy);
     icon->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -168,7 +164,6 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 
     m_bottomBar = new QWidget(frameContent);
     m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* tabs = new QHBoxLayout(m_bottomBar);
     tabs->setContentsMargins(0, 4, 0, 4);
     const QStringList captions = LayoutController::tabCaptions();
@@ -199,6 +194,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
         if (auto* inv = r.find<InventryController>()) inv->isDeleting.subscribe(this, [this] { refreshBusy(); });
     layout->selectedIndex.subscribe(this, [this] { refreshBottomBar(); });
     if (state) state->startupControllerModel.subscribe(this, [this] { applyLayout(); });
+    if (state) connect(state, &UserstateController::themeChanged, this, [this] { applyTheme(); });
 
     // Shortcuts, active while the focus is inside the shell.
     auto* inventory = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
@@ -223,7 +219,27 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 
     refreshBusy();
     refreshBottomBar();
+    applyTheme();
+}
+
+// The parts that took the theme's colours when they were made take them again; the top bar is
+// made anew.
+void LayoutView::applyTheme() {
+    m_sidePanel->setStyleSheet(QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    QColor veil = ThemeHelper::primaryColor();
+    veil.setAlphaF(0.05f);
+    m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
+    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    m_menu->applyTheme();
+    if (m_topBar) {
+        m_frameColumn->removeWidget(m_topBar);
+        m_topBar->hide();
+        m_topBar->deleteLater();
+        m_topBar = nullptr;
+    }
     applyLayout();
+    // What paints itself from the theme repaints.
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
 
 bool LayoutView::isShellOnTop() const {

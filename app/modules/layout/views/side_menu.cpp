@@ -126,9 +126,6 @@ QString SideMenu::supportPhone() { return qEnvironmentVariable("KEMORA_SUPPORT_P
 SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SideMenu"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
-    setPalette(pal);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(0);
@@ -202,18 +199,27 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     for (const QString& line : footer) {
         auto* l = new QLabel(line, this);
         l->setAlignment(Qt::AlignCenter);
-        QColor c = ThemeHelper::getUnSelectedTitleColor();
-        c.setAlphaF(0.5f);
-        l->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;").arg(c.name(QColor::HexArgb)));
+        m_footer << l;
         column->addWidget(l);
     }
     column->addSpacing(18);
 
-    rebuild();
+    applyTheme();
     if (NavigationController* n = navigation()) n->currentRoute.subscribe(this, [this] { rebuild(); });
     if (s)
         for (Rx<bool>* open : {&s->accountsMenuExpanded, &s->salesMenuExpanded, &s->purchasesMenuExpanded, &s->inventoryMenuExpanded})
             open->subscribe(this, [this] { rebuild(); });
+}
+
+void SideMenu::applyTheme() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
+    setPalette(pal);
+    QColor faded = ThemeHelper::getUnSelectedTitleColor();
+    faded.setAlphaF(0.5f);
+    for (QWidget* line : m_footer)
+        line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;").arg(faded.name(QColor::HexArgb)));
+    rebuild();
 }
 
 void SideMenu::rebuild() {

@@ -34,9 +34,13 @@ public:
     static QString footerVersion() { return QStringLiteral("Kemora DOD-2 D 2.2.6"); }
     static QString supportPhone();
 
+    // Takes the colours of the theme in force again (after a switch of light and dark).
+    void applyTheme();
+
 private:
     void rebuild();
     QWidget* m_list = nullptr;
+    QList<QWidget*> m_footer;
 };
 
 }  // namespace kemora
