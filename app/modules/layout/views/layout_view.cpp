@@ -194,7 +194,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
         if (auto* inv = r.find<InventryController>()) inv->isDeleting.subscribe(this, [this] { refreshBusy(); });
     layout->selectedIndex.subscribe(this, [this] { refreshBottomBar(); });
     if (state) state->startupControllerModel.subscribe(this, [this] { applyLayout(); });
-    if (state) connect(state, &UserstateController::themeChanged, this, [this] { applyTheme(); });
+    if (state) connect(state, &UserstateController::themeChanged, this, [this] { applyTheme(true); });
 
     // Shortcuts, active while the focus is inside the shell.
     auto* inventory = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
@@ -219,19 +219,19 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 
     refreshBusy();
     refreshBottomBar();
-    applyTheme();
+    applyTheme(false);
 }
 
-// The parts that took the theme's colours when they were made take them again; the top bar is
-// made anew.
-void LayoutView::applyTheme() {
+// The shell's own colours; after a switch of theme the parts that took the old theme's colours when
+// they were made take the new ones, and the top bar is made anew.
+void LayoutView::applyTheme(bool switched) {
     m_sidePanel->setStyleSheet(QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     QColor veil = ThemeHelper::primaryColor();
     veil.setAlphaF(0.05f);
     m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
     m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
-    m_menu->applyTheme();
-    if (m_topBar) {
+    if (switched) m_menu->applyTheme();
+    if (switched && m_topBar) {
         m_frameColumn->removeWidget(m_topBar);
         m_topBar->hide();
         m_topBar->deleteLater();
@@ -239,7 +239,8 @@ void LayoutView::applyTheme() {
     }
     applyLayout();
     // What paints itself from the theme repaints.
-    for (QWidget* w : findChildren<QWidget*>()) w->update();
+    if (switched)
+        for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
 
 bool LayoutView::isShellOnTop() const {

@@ -53,7 +53,7 @@ private:
     void applyLayout();
     void refreshBusy();
     void refreshBottomBar();
-    void applyTheme();
+    void applyTheme(bool switched);
     bool isShellOnTop() const;
     void openDialog(std::function<QWidget*()> content);
 

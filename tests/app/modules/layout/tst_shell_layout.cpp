@@ -160,6 +160,21 @@ private Q_SLOTS:
         }
     }
 
+    // Every menu entry shows a glyph (bundled with the program: no icon theme needed).
+    void sideMenuEntriesCarryIcons() {
+        open({1366, 768});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // rows of earlier builds
+        const QList<QPushButton*> entries = shell->findChildren<QPushButton*>(QStringLiteral("sideMenuEntry"));
+        QCOMPARE(entries.size(), SideMenu::entries().size());
+        for (QPushButton* entry : entries) {
+            const QImage glyph = entry->icon().pixmap(entry->iconSize()).toImage();
+            int inked = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x) inked += qAlpha(glyph.pixel(x, y)) > 128;
+            QVERIFY2(inked > 10, qPrintable(entry->text()));
+        }
+    }
+
     void layoutByWidth_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("layout");
