@@ -1,5 +1,6 @@
 #include "app/routes/my_app.h"
 
+#include "app/data/theme/themedata.h"
 #include "app/helpers/ui/no_internet_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPoint>
@@ -44,6 +46,13 @@ QSize MyApp::initialWindowSize(const QSize& available) {
 }
 
 MyApp::MyApp() {
+    // Rubik for every text, not only where a screen asks for it by name (menus, toasts, placeholders).
+    const QString family = ThemeConfig::loadBundledFonts();
+    if (!family.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setFamily(family);
+        QApplication::setFont(font);
+    }
     m_window.setWindowTitle(QStringLiteral("Kemora"));
     // On a 1366 × 768 screen a fixed 1366 × 800 put the menu's last entries below its edge.
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
@@ -140,6 +141,17 @@ private Q_SLOTS:
         QVERIFY2(free.contains(app.window()->frameGeometry()),
                  qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(app.window()->width()).arg(app.window()->height())
                                 .arg(free.width()).arg(free.height())));
+    }
+
+    // Rubik is the program's font: a text that names no font (a menu entry, a toast) is drawn in it.
+    void programFontIsRubik() {
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        QLabel plain(QStringLiteral("Dashboard"));
+        QCOMPARE(QFontInfo(plain.font()).family(), QStringLiteral("Rubik"));
     }
 
     // Every dialog drawn on the shared card: the card takes the theme's surface (white in the light
