@@ -200,10 +200,23 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     auto* inventory = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
     inventory->setContext(Qt::WidgetWithChildrenShortcut);
     connect(inventory, &QShortcut::activated, this, [this] {
-        openDialog([] {
-            auto* list = new ComingSoonView;
+        // The product list in a window-sized dialog: an opaque card of the theme's surface, the
+        // window less the dialog's margins, so nothing of the page shows through it.
+        const QSize area = window()->size() - QSize(32, 32);
+        openDialog([area] {
+            auto* card = new QWidget;
+            card->setObjectName(QStringLiteral("inventoryDialog"));
+            card->setAutoFillBackground(true);
+            QPalette pal = card->palette();
+            pal.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+            card->setPalette(pal);
+            card->setMinimumSize(area.expandedTo(QSize(0, 0)));
+            auto* column = new QVBoxLayout(card);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new ComingSoonView(card);
             list->setObjectName(QStringLiteral("InventryView"));
-            return static_cast<QWidget*>(list);
+            column->addWidget(list);
+            return card;
         });
     });
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);

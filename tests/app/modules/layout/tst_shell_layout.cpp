@@ -365,6 +365,23 @@ private Q_SLOTS:
         QCOMPARE(f->nav->depth(), 1);
     }
 
+    // Alt+I: the product list fills the window in an opaque card (the page does not show through).
+    void productListDialogFillsTheWindow() {
+        open({1366, 768});
+        shell->navigator()->setFocus();
+        QTest::keyClick(shell->navigator(), Qt::Key_I, Qt::AltModifier);
+        QWidget* list = nullptr;
+        QTRY_VERIFY((list = f->window->findChild<QWidget*>(QStringLiteral("InventryView"))) && list->isVisible());
+        QWidget* card = list;
+        while (card->parentWidget() && card->parentWidget()->size() != f->window->size()) card = card->parentWidget();
+        QVERIFY(card->width() >= 1366 - 40 && card->height() >= 768 - 40);
+        QVERIFY(card->autoFillBackground() || card->testAttribute(Qt::WA_OpaquePaintEvent));
+        QCOMPARE(card->palette().color(QPalette::Window).alpha(), 255);
+        QTest::qWait(300);  // the overlay's fade
+        QVERIFY(f->window->grab().save(screenshotDir() + QStringLiteral("/shell_product_list_dialog_1366x768.png")));
+        f->nav->back();
+    }
+
     void searchPostsTrimmedQueryAndOpensResult() {
         open({1366, 768});
         f->server.on(QStringLiteral("/api/v1/search"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "r1"}}}}));
