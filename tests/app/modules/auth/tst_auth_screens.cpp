@@ -212,6 +212,30 @@ private Q_SLOTS:
         shoot(card, QStringLiteral("auth_dialog_%1_%2").arg(dialog, dark ? "dark" : "light"));
     }
 
+    // The small page's card fills the width within its margins (at most 450), not its content's width.
+    void smallSessionCardWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("cardWidth");
+        QTest::newRow("400 wide") << 400 << 370;
+        QTest::newRow("700 wide") << 700 << 450;
+    }
+    void smallSessionCardWidth() {
+        QFETCH(int, width);
+        QFETCH(int, cardWidth);
+        AuthFixture f({width, 800});
+        f.storeSessions({session("u1", "kemora_user", "k1", false, "b1", QStringLiteral("Asha"))});
+        f.window->show();
+        f.nav->pushNamed(QStringLiteral("/auth"));
+        AuthFixture::settle(Registry::instance().find<AuthController>());
+        QWidget* card = nullptr;
+        QTRY_VERIFY((card = f.window->findChild<QWidget*>(QStringLiteral("sessionCard"))) && card->isVisible());
+        QVERIFY(f.window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
+        QCOMPARE(f.window->width(), width);
+        QTRY_COMPARE(card->width(), cardWidth);
+        QVERIFY(card->height() > 600);
+        shoot(f.window.get(), QStringLiteral("auth_sessions_%1x800").arg(width));
+    }
+
     void codeAndSessionPages() {
         AuthFixture f({1366, 768});
         f.storeSessions({session("u1", "kemora_user", "k1", false, "b1", QStringLiteral("Asha")),
