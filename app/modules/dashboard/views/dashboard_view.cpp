@@ -267,7 +267,19 @@ QWidget* DashboardView::getAccessDenied() {
     v->setAlignment(Qt::AlignHCenter);
     UserstateController* s = session();
     const QColor accent = AvatharHelper::getRandomColor();
-    auto* wave = text(QStringLiteral("👋"), 50);
+    // "👋" drawn from our own picture: no font the program can count on has the emoji.
+    auto* wave = new QLabel;
+    wave->setObjectName(QStringLiteral("greetingWave"));
+    wave->setAccessibleName(QStringLiteral("👋"));
+    const qreal ratio = 2;
+    QPixmap hand(QSize(56, 56) * ratio);
+    hand.setDevicePixelRatio(ratio);
+    hand.fill(Qt::transparent);
+    {
+        QPainter painter(&hand);
+        QSvgRenderer(QStringLiteral(":/assets/svg/waving_hand.svg")).render(&painter, QRectF(0, 0, 56, 56));
+    }
+    wave->setPixmap(hand);
     wave->setAlignment(Qt::AlignCenter);
     v->addWidget(wave);
     auto* hello = new QHBoxLayout;

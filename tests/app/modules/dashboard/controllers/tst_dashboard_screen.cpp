@@ -276,6 +276,14 @@ private Q_SLOTS:
         QVERIFY(texts.contains("Meera"));
         QVERIFY(texts.contains("Welcome Back To Demo Traders"));
         QCOMPARE(view->findChildren<QuickAccessButton*>().size(), 10);
+        // The waving hand is a drawn picture, not a glyph the fonts may lack.
+        auto* wave = view->findChild<QLabel*>(QStringLiteral("greetingWave"));
+        QVERIFY(wave);
+        const QImage hand = wave->pixmap().toImage();
+        int inked = 0;
+        for (int y = 0; y < hand.height(); ++y)
+            for (int x = 0; x < hand.width(); ++x) inked += qAlpha(hand.pixel(x, y)) > 128;
+        QVERIFY(inked > hand.width() * hand.height() / 5);
         save(window, "dashboard_greeting_1366x768.png");
     }
 
