@@ -1,5 +1,6 @@
 #include "app/routes/my_app.h"
 
+#include "app/data/theme/themedata.h"
 #include "app/helpers/ui/no_internet_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -9,7 +10,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFont>
+#include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
 
 namespace kemora {
 
@@ -34,9 +40,29 @@ public:
 
 }  // namespace
 
+QSize MyApp::initialWindowSize(const QSize& available) {
+    const QSize preferred(1366, 800);
+    return available.isValid() ? preferred.boundedTo(available) : preferred;
+}
+
 MyApp::MyApp() {
+    // Rubik for every text, not only where a screen asks for it by name (menus, toasts, placeholders).
+    const QString family = ThemeConfig::loadBundledFonts();
+    if (!family.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setFamily(family);
+        QApplication::setFont(font);
+    }
     m_window.setWindowTitle(QStringLiteral("Kemora"));
-    m_window.resize(1366, 800);
+    // On a 1366 × 768 screen a fixed 1366 × 800 put the menu's last entries below its edge.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    const QSize size = initialWindowSize(free.size());
+    m_window.resize(size);
+    if (free.isValid()) {
+        m_window.move(free.center() - QPoint(size.width() / 2, size.height() / 2));
+        if (size != initialWindowSize({})) m_window.setWindowState(Qt::WindowMaximized);
+    }
     m_window.setProperty(WindowCloseGuard::property(), true);
     if (lcStartup().isInfoEnabled()) m_window.installEventFilter(new FirstPaintNotice(&m_window));
     auto* host = new QWidget(&m_window);

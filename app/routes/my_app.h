@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <memory>
 
 class QApplication;
@@ -17,6 +18,10 @@ public:
     MyApp();
     ~MyApp();
     QMainWindow* window() { return &m_window; }
+
+    // The window's first size: 1366 × 800 where the screen's free area has room for it, else as
+    // much of that as the free area holds (the window then opens maximised, so its frame fits too).
+    static QSize initialWindowSize(const QSize& available);
     Navigator* navigator() { return m_navigator.get(); }
 
 private:

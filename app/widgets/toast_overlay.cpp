@@ -1,5 +1,7 @@
 #include "app/widgets/toast_overlay.h"
 
+#include <QPoint>
+
 #include "app/platform/timing.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -164,6 +166,9 @@ void ToastOverlay::closeCard(QWidget* card) {
 void ToastOverlay::relayout() {
     m_cards.removeAll(nullptr);
     int y = 0;
+    for (const QWidget* bar : m_window->findChildren<QWidget*>())
+        if (bar->isVisible() && bar->property(kToastsStayBelow).toBool())
+            y = qMax(y, bar->mapTo(m_window, QPoint(0, bar->height())).y());
     for (const QPointer<QWidget>& card : m_cards) {
         const bool small = card->property("smallScreen").toBool();
         const int top = small ? 0 : 10;

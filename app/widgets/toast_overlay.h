@@ -17,6 +17,10 @@ namespace kemora {
 
 class ToastCard;
 
+// A widget of the window with this property set to true keeps the toasts below it (the top bar,
+// whose buttons would otherwise be covered).
+inline constexpr char kToastsStayBelow[] = "toastsStayBelow";
+
 class ToastOverlay : public QObject, public ToastSink {
     Q_OBJECT
 public:

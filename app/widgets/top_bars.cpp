@@ -11,6 +11,7 @@
 #include "app/widgets/account_menu.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
+#include "app/widgets/toast_overlay.h"
 
 #include <QEvent>
 #include <QFile>
@@ -344,6 +345,7 @@ QWidget* topNav(QWidget* context, ShellHost* shell) {
 
 TopNav::TopNav(ShellHost* shell, QWidget* parent) : QWidget(parent), m_shell(shell) {
     setObjectName(QStringLiteral("topNav"));
+    setProperty(kToastsStayBelow, true);
     auto* column = new QHBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 }

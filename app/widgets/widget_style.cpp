@@ -85,6 +85,15 @@ QByteArray glyph(IconKind kind) {
     case IconKind::mail: return "<rect x='3' y='5' width='18' height='14' rx='2'/><path d='M3 7l9 6 9-6'/>";
     case IconKind::idCard: return "<rect x='3' y='5' width='18' height='14' rx='2'/><circle cx='9' cy='11' r='2'/><path d='M6 16a3 3 0 0 1 6 0M14 10h4M14 14h4'/>";
     case IconKind::location: return "<path d='M12 21s-6-6-6-11a6 6 0 0 1 12 0c0 5-6 11-6 11z'/><circle cx='12' cy='10' r='2'/>";
+    case IconKind::grid:
+        return "<rect x='4' y='4' width='7' height='7' rx='1.5'/><rect x='13' y='4' width='7' height='7' rx='1.5'/>"
+               "<rect x='4' y='13' width='7' height='7' rx='1.5'/><rect x='13' y='13' width='7' height='7' rx='1.5'/>";
+    case IconKind::box: return "<path d='M12 3l8 4.5v9L12 21l-8-4.5v-9z'/><path d='M4 7.5l8 4.5 8-4.5M12 12v9'/>";
+    case IconKind::chart: return "<path d='M4 20h16M7 16v-5M12 16V7M17 16v-8'/>";
+    case IconKind::document:
+        return "<path d='M6 3h8l4 4v14H6z'/><path d='M14 3v4h4M9 12h6M9 16h6'/>";
+    case IconKind::factory: return "<path d='M3 20V10l5 3v-3l5 3v-3l5 3V5h3v15z'/>";
+    case IconKind::task: return "<rect x='4' y='4' width='16' height='16' rx='2'/><path d='M8 12l3 3 5-6'/>";
     }
     return {};
 }

@@ -60,6 +60,12 @@ enum class IconKind {
     mail,
     idCard,
     location,
+    grid,
+    box,
+    chart,
+    document,
+    factory,
+    task,
 };
 
 // An outline icon of `kind` in `color`, `size` logical pixels square.

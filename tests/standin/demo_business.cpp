@@ -1,6 +1,7 @@
 #include "demo_business.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace standin {
 
@@ -71,19 +72,37 @@ DemoBusiness::DemoBusiness() {
     for (int i = 0; i < customers.size(); ++i)
         m_customers.append(QJsonObject{{"_id", QString("c-%1").arg(i + 1)}, {"name", customers.at(i)},
                                        {"phone", QString("98470000%1").arg(i + 10)}, {"type", "Customer"}});
-    const QDateTime start(QDate(2026, 12, 1), QTime(10, 0));
+    // The dozen sales of the last twelve days, newest first, the two stores taking turns; each a
+    // whole sale record as the sales list answers it (the customer inside).
+    const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < 12; ++i) {
         const QJsonObject product = m_products.at(i % m_products.size()).toObject();
         const int qty = 1 + i % 3;
+        const double taxable = product.value("price").toDouble() * qty;
+        const double tax = taxable * 0.05;
+        const QString when = QDateTime(now.date().addDays(-i), QTime(10 + i % 8, 15)).toString(Qt::ISODate);
         m_sales.append(QJsonObject{
-            {"_id", QString("s-%1").arg(i + 1)}, {"invoiceNo", QString("INV-%1").arg(1001 + i)},
-            {"customer", m_customers.at(i % m_customers.size()).toObject().value("_id")},
+            {"_id", QString("s-%1").arg(12 - i)}, {"invoiceNo", QString("INV-%1").arg(1012 - i)},
+            {"customer", m_customers.at(i % m_customers.size())},
             {"location", i % 2 ? "l-calicut" : "l-kochi"}, {"business", shop},
-            {"items", QJsonArray{QJsonObject{{"product", product.value("_id")}, {"quantity", qty},
-                                             {"price", product.value("price")}}}},
-            {"grandTotal", product.value("price").toDouble() * qty},
-            {"createdAt", start.addDays(i).toString(Qt::ISODate)}});
+            {"isSaleReturn", false}, {"status", "final"}, {"isQuotation", false}, {"paymentStatus", "paid"},
+            {"isPaid", true}, {"saleType", "Sales"}, {"taxableValue", taxable}, {"taxValue", tax},
+            {"discount", 0}, {"subTotal", taxable}, {"finalTotal", taxable + tax}, {"dueAmount", 0},
+            {"roundOffAmount", 0}, {"saleDate", when}, {"createdAt", when}});
     }
+}
+
+QJsonObject DemoBusiness::salesPage(const QString& locationId, int pageNo, int limit) const {
+    QJsonArray matching;
+    for (const QJsonValue& sale : m_sales)
+        if (locationId.isEmpty() || sale.toObject().value("location").toString() == locationId) matching.append(sale);
+    pageNo = std::max(1, pageNo);
+    limit = limit > 0 ? limit : 25;
+    QJsonArray docs;
+    for (qsizetype i = qsizetype(pageNo - 1) * limit; i < matching.size() && docs.size() < limit; ++i)
+        docs.append(matching.at(i));
+    const int pages = int((matching.size() + limit - 1) / limit);
+    return {{"docs", docs}, {"totalDocs", matching.size()}, {"totalPages", pages}, {"limit", limit}, {"pageNo", pageNo}};
 }
 
 const DemoUser* DemoBusiness::userByPhone(const QString& phone, const QString& userType) const {

@@ -9,6 +9,29 @@
 
 namespace standin {
 
+// The cash and bank accounts of `locationId` (the branch holds less), with their balances.
+inline QJsonArray demoPaymentAccountList(const QString& locationId) {
+    const double scale = locationId == QLatin1String("l-calicut") ? 0.4 : 1.0;
+    return {QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", 18450.25 * scale}},
+            QJsonObject{{"_id", "a-petty"}, {"name", "Petty Cash"}, {"type", "Cash-in-hand"}, {"balance", 1200 * scale}},
+            QJsonObject{{"_id", "a-bank"}, {"name", "Federal Bank"}, {"type", "Bank Accounts"}, {"balance", 96210 * scale}}};
+}
+
+// The sum of the balances of one type of account: what the report's "as on" balances say, so the
+// large and the small dashboard show the same cash and bank balances.
+inline double demoBalanceOf(const QString& locationId, const QString& type) {
+    double sum = 0;
+    for (const QJsonValue& account : demoPaymentAccountList(locationId))
+        if (account.toObject().value("type").toString() == type) sum += account.toObject().value("balance").toDouble();
+    return sum;
+}
+
+// The cash and bank accounts of "accounts/search/v2" (a page).
+inline QJsonObject demoPaymentAccounts(const QString& locationId = QStringLiteral("l-kochi")) {
+    const QJsonArray docs = demoPaymentAccountList(locationId);
+    return QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
+}
+
 // The report of "app/dashboard/report" for `locationId` (the branch sells less than the main store),
 // the seven days ending on `today`.
 inline QJsonObject demoDashboardReport(const QString& locationId, const QDate& today) {
@@ -27,8 +50,8 @@ inline QJsonObject demoDashboardReport(const QString& locationId, const QDate& t
         {"sevenDaysSalesReport", days},
         {"revenueFlow",
          QJsonObject{{"totalCashDr", 1825 * scale}, {"totalBankDr", 407.5 * scale}, {"totalCashCr", 640 * scale},
-                     {"totalBankCr", 1130 * scale}, {"currentCashBalance", 18450.25 * scale},
-                     {"currentBankBalance", 96210 * scale}, {"totalPayableAmount", 23400 * scale},
+                     {"totalBankCr", 1130 * scale}, {"currentCashBalance", demoBalanceOf(locationId, "Cash-in-hand")},
+                     {"currentBankBalance", demoBalanceOf(locationId, "Bank Accounts")}, {"totalPayableAmount", 23400 * scale},
                      {"totalReceivableAmount", 31875.5 * scale}, {"grossProfit", 812.4 * scale},
                      {"netProfit", 534.9 * scale},
                      {"expenseLines", QJsonArray{expense("a-rent", "Shop Rent", 600, 52.17),
@@ -41,14 +64,6 @@ inline QJsonObject demoDashboardReport(const QString& locationId, const QDate& t
                      {"topProducts", QJsonArray{QJsonObject{{"_id", "p-rice"}, {"productName", "Basmati Rice 5kg"}, {"sku", "RICE5"}, {"quantity", 14}, {"totalAmount", 8960}},
                                                 QJsonObject{{"_id", "p-mug"}, {"productName", "Steel Mug"}, {"sku", "MUG01"}, {"quantity", 9}, {"totalAmount", 1791}},
                                                 QJsonObject{{"_id", "p-tea"}, {"productName", "Tea Powder 1kg"}, {"quantity", 6}, {"totalAmount", 2340}}}}}}};
-}
-
-// The cash and bank accounts of "accounts/search/v2" (a page).
-inline QJsonObject demoPaymentAccounts() {
-    const QJsonArray docs{QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", 18450.25}},
-                          QJsonObject{{"_id", "a-petty"}, {"name", "Petty Cash"}, {"type", "Cash-in-hand"}, {"balance", 1200}},
-                          QJsonObject{{"_id", "a-bank"}, {"name", "Federal Bank"}, {"type", "Bank Accounts"}, {"balance", 96210}}};
-    return QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
 }
 
 }  // namespace standin

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTcpServer>
+#include <QUrlQuery>
 #include <QUuid>
 #include <cstdio>
 
@@ -51,14 +52,21 @@ public:
                           {"data", demoDashboardReport(request.query().queryItemValue("location"),
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
-        if (path == "accounts/search/v2") return {200, {{"success", true}, {"data", demoPaymentAccounts()}}};
+        if (path == "accounts/search/v2")
+            return {200, {{"success", true}, {"data", demoPaymentAccounts(request.query().queryItemValue("location"))}}};
+        if (path == "sale" && !post) {
+            const QUrlQuery q = request.query();
+            return {200, {{"success", true},
+                          {"data", m_demo.salesPage(q.queryItemValue("location"), q.queryItemValue("pageNo").toInt(),
+                                                    q.queryItemValue("limit").toInt())}}};
+        }
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
                                                    "repair/status/get/all", "repair/checklist/get/all",
                                                    "settings/voucherSeries/get/all", "inventory/price-groups/get/all"};
             if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
-            static const QStringList pagedLists = {"sale", "product/search/v2", "purchase/search",
+            static const QStringList pagedLists = {"product/search/v2", "purchase/search",
                                                    "payment/search"};
             if (pagedLists.contains(path))
                 return {200, {{"success", true},

@@ -9,6 +9,7 @@
 #include "app/widgets/shell_host.h"
 #include "app/widgets/side_menu.h"
 #include "app/widgets/top_bars.h"
+#include "app/widgets/toast_overlay.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -82,6 +83,27 @@ class TestTopBars : public QObject {
     }
 
 private Q_SLOTS:
+
+    // Toasts stay below the bar, so its buttons can still be pressed while one shows.
+    void toastsStayBelowTheBar_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("large bar") << 1366;
+        QTest::newRow("small bar") << 600;
+    }
+    void toastsStayBelowTheBar() {
+        QFETCH(int, width);
+        TopNav* bar = showBar(width);
+        QVERIFY(bar);
+        ToastOverlay overlay(m_window.get());
+        snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
+        snackbarV2(AlertType::success, QStringLiteral("Saved"));
+        const int barBottom = bar->mapTo(m_window.get(), QPoint(0, bar->height())).y();
+        QVERIFY(barBottom >= 40);
+        for (QWidget* card : overlay.openCards())
+            QVERIFY2(card->geometry().top() >= barBottom,
+                     qPrintable(QStringLiteral("toast at %1, bar to %2").arg(card->geometry().top()).arg(barBottom)));
+    }
+
     void init() {
         Registry::instance().reset();
         m_session = Registry::instance().put<UserstateController>();

@@ -190,7 +190,9 @@ QWidget* dialogCard(int width, QVBoxLayout** layout) {
     card->setObjectName(QStringLiteral("dialogCard"));
     card->setAutoFillBackground(true);
     QPalette pal = card->palette();
-    pal.setColor(QPalette::Window, getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
+    // The theme's surface: white while the light theme shows (getThemeStatus() true), else colour 2 of the dark set.
+    pal.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+    pal.setColor(QPalette::WindowText, inkColor());
     card->setPalette(pal);
     if (width > 0) card->setFixedWidth(width);
     *layout = new QVBoxLayout(card);

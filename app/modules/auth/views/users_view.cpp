@@ -195,6 +195,12 @@ UsersSessionSmallScreenView::UsersSessionSmallScreenView(AuthController* c, QWid
     tint(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(15, 15, 15, 15);
+    // Centred by stretches, not by alignment: an aligned card would take only its content's narrow
+    // width; this way it is as wide as the page allows, at most 450, and never holds the window wide.
+    m_row = new QHBoxLayout;
+    m_row->addStretch(0);
+    m_row->addStretch(0);
+    layout->addLayout(m_row, 1);
     c->sessions.subscribe(this, [this] { rebuild(); });
     c->isLoading.subscribe(this, [this] { rebuild(); });
     rebuild();
@@ -207,8 +213,8 @@ void UsersSessionSmallScreenView::rebuild() {
     }
     m_card = sessionCard(m_c, true);
     m_card->setMaximumWidth(450);
-    static_cast<QVBoxLayout*>(layout())->addWidget(m_card, 1, Qt::AlignHCenter);
     m_card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_row->insertWidget(1, m_card, 1);
 }
 
 void openRenameDialog(AuthController* c, int index, bool small) {

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
+
 namespace kemora {
 
 class AuthController;
@@ -36,6 +38,7 @@ private:
     void rebuild();
     AuthController* m_c;
     QWidget* m_card = nullptr;
+    QHBoxLayout* m_row = nullptr;  // the card between two stretches
 };
 
 // The card height of the large layout: 450, or 75 % of the window when more than 3 sessions.

@@ -17,6 +17,7 @@
 #include "app/widgets/staggered_grid.h"
 #include "app/widgets/widget_style.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -235,7 +236,20 @@ DashboardView::DashboardView(QWidget* parent) : QWidget(parent) {
         v->addWidget(m_layouts);
         new DashboardLoadingOverlay(this);
     } else {
-        v->addWidget(getAccessDenied());
+        auto* greeting = getAccessDenied();
+        v->addWidget(greeting);
+        // The card takes the theme's colours when it is made: a switch of theme makes it anew.
+        if (s)
+            connect(s, &UserstateController::themeChanged, this, [v, greeting = QPointer<QWidget>(greeting)]() mutable {
+                QWidget* fresh = getAccessDenied();
+                if (greeting) {
+                    v->replaceWidget(greeting, fresh);
+                    greeting->deleteLater();
+                } else {
+                    v->addWidget(fresh);
+                }
+                greeting = fresh;
+            });
     }
 }
 
@@ -253,7 +267,19 @@ QWidget* DashboardView::getAccessDenied() {
     v->setAlignment(Qt::AlignHCenter);
     UserstateController* s = session();
     const QColor accent = AvatharHelper::getRandomColor();
-    auto* wave = text(QStringLiteral("👋"), 50);
+    // "👋" drawn from our own picture: no font the program can count on has the emoji.
+    auto* wave = new QLabel;
+    wave->setObjectName(QStringLiteral("greetingWave"));
+    wave->setAccessibleName(QStringLiteral("👋"));
+    const qreal ratio = 2;
+    QPixmap hand(QSize(56, 56) * ratio);
+    hand.setDevicePixelRatio(ratio);
+    hand.fill(Qt::transparent);
+    {
+        QPainter painter(&hand);
+        QSvgRenderer(QStringLiteral(":/assets/svg/waving_hand.svg")).render(&painter, QRectF(0, 0, 56, 56));
+    }
+    wave->setPixmap(hand);
     wave->setAlignment(Qt::AlignCenter);
     v->addWidget(wave);
     auto* hello = new QHBoxLayout;
@@ -293,18 +319,45 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 }
 
 void DashboardPage::start() {
-    subscribeAll(this, [this] {
-        if (m_pending) return;
-        m_pending = true;
-        QTimer::singleShot(0, this, [this] {
-            m_pending = false;
-            rebuild();
-        });
-    });
+    subscribeAll(this, [this] { scheduleRebuild(); });
+    // The panels take the theme's colours when they are built.
+    if (UserstateController* s = session()) connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
+void DashboardPage::scheduleRebuild() {
+    if (m_pending) return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        rebuild();
+    });
+}
+
+int DashboardPage::windowHeight() const {
+    const QWidget* top = window();
+    return top != this || isVisible() ? top->height() : 768;
+}
+
+// A layout is built before it is placed in the window; the heights it took from no window (or
+// from the window's old height) are taken again once it shows and whenever the window's height changes.
+void DashboardPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (window() != m_window) {
+        if (m_window) m_window->removeEventFilter(this);
+        m_window = window();
+        if (m_window != this) m_window->installEventFilter(this);
+    }
+    if (windowHeight() != m_builtForHeight) scheduleRebuild();
+}
+
+bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_window && event->type() == QEvent::Resize && windowHeight() != m_builtForHeight) scheduleRebuild();
+    return QWidget::eventFilter(watched, event);
+}
+
 void DashboardPage::rebuild() {
+    m_builtForHeight = windowHeight();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* content = dashboard() ? buildContent() : nullptr;
     if (!area || !content) return;
@@ -388,7 +441,7 @@ QWidget* DashboardLargeScreenView::buildContent() {
     three->addWidget(new DashboardWidgetWrapper(QStringLiteral("Expenses"), nullptr, new PieChartDashboard(false), 360), 3);
     v->addLayout(three);
 
-    const int panelHeight = int((window() ? window()->height() : 768) / 2.2);
+    const int panelHeight = int(windowHeight() / 2.2);
     auto* grid = new StaggeredGrid(2, 15, 10);
     QWidget* chart = nullptr;
     if (c->isLoading() && c->sevenDaysSalesReport.isEmpty()) {
@@ -421,7 +474,6 @@ QWidget* DashboardMobileView::buildContent() {
     v->setContentsMargins(0, 0, 0, 20);
     v->setSpacing(0);
     const QString symbol = dashboardCurrencySymbol();
-    const int windowHeight = window() ? window()->height() : 768;
 
     // The header: today's sales on the theme's dashboard gradient.
     auto* header = new QFrame;
@@ -525,7 +577,7 @@ QWidget* DashboardMobileView::buildContent() {
         head->addWidget(new ViewAllButton(&openSalesList));
         rv->addLayout(head);
         QWidget* list = recentSalesList(c);
-        list->setFixedHeight(windowHeight / 3);
+        list->setFixedHeight(windowHeight() / 3);
         rv->addWidget(list);
         body->addSpacing(8);
         card(recent);

@@ -4,6 +4,7 @@
 // the quick-access buttons.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 namespace kemora {
@@ -33,10 +34,18 @@ protected:
     // Subscribes and builds the first time; called by the layouts' constructors.
     void start();
     virtual QWidget* buildContent() = 0;
+    // The height of the window the page stands in (768 while it stands in none): the panels and
+    // the chart take their heights from it.
+    int windowHeight() const;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
+    void scheduleRebuild();
     bool m_pending = false;
+    int m_builtForHeight = 0;
+    QPointer<QWidget> m_window;  // watched for height changes
 };
 
 class DashboardLargeScreenView : public DashboardPage {

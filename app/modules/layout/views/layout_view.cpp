@@ -131,7 +131,6 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     m_sidePanel = new QWidget(m_shell);
     m_sidePanel->setObjectName(QStringLiteral("sidePanel"));
     m_sidePanel->setFixedWidth(260);
-    m_sidePanel->setStyleSheet(QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* panelColumn = new QVBoxLayout(m_sidePanel);
     panelColumn->setContentsMargins(0, 0, 1, 0);
     row->addWidget(m_sidePanel);
@@ -148,9 +147,6 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     m_navigator = localNavigator(m_work);
     m_busy = new QWidget(m_work);
     m_busy->setObjectName(QStringLiteral("busyOverlay"));
-    QColor veil = ThemeHelper::primaryColor();
-    veil.setAlphaF(0.05f);
-    m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
     auto* busyColumn = new QVBoxLayout(m_busy);
     auto* icon = new QLabel(m_busy);
     icon->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -168,7 +164,6 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 
     m_bottomBar = new QWidget(frameContent);
     m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
-    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* tabs = new QHBoxLayout(m_bottomBar);
     tabs->setContentsMargins(0, 4, 0, 4);
     const QStringList captions = LayoutController::tabCaptions();
@@ -199,15 +194,29 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
         if (auto* inv = r.find<InventryController>()) inv->isDeleting.subscribe(this, [this] { refreshBusy(); });
     layout->selectedIndex.subscribe(this, [this] { refreshBottomBar(); });
     if (state) state->startupControllerModel.subscribe(this, [this] { applyLayout(); });
+    if (state) connect(state, &UserstateController::themeChanged, this, [this] { applyTheme(true); });
 
     // Shortcuts, active while the focus is inside the shell.
     auto* inventory = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_I), this);
     inventory->setContext(Qt::WidgetWithChildrenShortcut);
     connect(inventory, &QShortcut::activated, this, [this] {
-        openDialog([] {
-            auto* list = new ComingSoonView;
+        // The product list in a window-sized dialog: an opaque card of the theme's surface, the
+        // window less the dialog's margins, so nothing of the page shows through it.
+        const QSize area = window()->size() - QSize(32, 32);
+        openDialog([area] {
+            auto* card = new QWidget;
+            card->setObjectName(QStringLiteral("inventoryDialog"));
+            card->setAutoFillBackground(true);
+            QPalette pal = card->palette();
+            pal.setColor(QPalette::Window, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+            card->setPalette(pal);
+            card->setMinimumSize(area.expandedTo(QSize(0, 0)));
+            auto* column = new QVBoxLayout(card);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* list = new ComingSoonView(card);
             list->setObjectName(QStringLiteral("InventryView"));
-            return static_cast<QWidget*>(list);
+            column->addWidget(list);
+            return card;
         });
     });
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
@@ -218,7 +227,28 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 
     refreshBusy();
     refreshBottomBar();
+    applyTheme(false);
+}
+
+// The shell's own colours; after a switch of theme the parts that took the old theme's colours when
+// they were made take the new ones, and the top bar is made anew.
+void LayoutView::applyTheme(bool switched) {
+    m_sidePanel->setStyleSheet(QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    QColor veil = ThemeHelper::primaryColor();
+    veil.setAlphaF(0.05f);
+    m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
+    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    if (switched) m_menu->applyTheme();
+    if (switched && m_topBar) {
+        m_frameColumn->removeWidget(m_topBar);
+        m_topBar->hide();
+        m_topBar->deleteLater();
+        m_topBar = nullptr;
+    }
     applyLayout();
+    // What paints itself from the theme repaints.
+    if (switched)
+        for (QWidget* w : findChildren<QWidget*>()) w->update();
 }
 
 bool LayoutView::isShellOnTop() const {

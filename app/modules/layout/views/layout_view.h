@@ -53,6 +53,7 @@ private:
     void applyLayout();
     void refreshBusy();
     void refreshBottomBar();
+    void applyTheme(bool switched);
     bool isShellOnTop() const;
     void openDialog(std::function<QWidget*()> content);
 

@@ -8,6 +8,7 @@
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/routes/navigator.h"
+#include "app/widgets/widget_style.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -24,15 +25,15 @@ namespace {
 UserstateController* sideMenuSession() { return Registry::instance().find<UserstateController>(); }
 NavigationController* navigation() { return Registry::instance().find<NavigationController>(); }
 
-SideMenuEntry shell(const char* title, const char* route, const char* icon = "go-next") {
-    return {QString::fromUtf8(title), QLatin1String(route), QLatin1String(icon), false, {}, {}, nullptr};
+SideMenuEntry shell(const char* title, const char* route, IconKind icon = IconKind::arrowRight) {
+    return {QString::fromUtf8(title), QLatin1String(route), icon, false, {}, {}, nullptr};
 }
-SideMenuEntry page(const char* title, const char* route, const char* icon = "go-next") {
-    return {QString::fromUtf8(title), QLatin1String(route), QLatin1String(icon), true, {}, {}, nullptr};
+SideMenuEntry page(const char* title, const char* route, IconKind icon = IconKind::arrowRight) {
+    return {QString::fromUtf8(title), QLatin1String(route), icon, true, {}, {}, nullptr};
 }
 SideMenuEntry direct(const char* title, const char* screen) {
     const QString name = QLatin1String(screen);
-    return {QString::fromUtf8(title), {}, QStringLiteral("go-next"), true, [name] {
+    return {QString::fromUtf8(title), {}, IconKind::arrowRight, true, [name] {
                 auto* w = new ComingSoonView;
                 w->setObjectName(name);
                 return static_cast<QWidget*>(w);
@@ -56,39 +57,39 @@ QList<SideMenuEntry> SideMenu::entries() {
         return e;
     };
     return {
-        shell("Dashboard", "/dashboard", "view-grid"),
-        group(shell("Accounts", "/accounts", "wallet-open"),
+        shell("Dashboard", "/dashboard", IconKind::grid),
+        group(shell("Accounts", "/accounts", IconKind::bank),
               {shell("All Accounts", "/accounts"), shell("Customers/Suppliers", "/customers-suppliers"),
                shell("Payment Accounts", "/payment-accounts"), page("Groups", "/account-groups"),
                page("Cost Centre", "/cost-centre-list")},
               s ? &s->accountsMenuExpanded : nullptr),
-        page("Production", "/manufacturing-model"),
-        page("Bookings", "/bookings"),
-        group(shell("Sales", "/sales", "document-new"),
+        page("Production", "/manufacturing-model", IconKind::factory),
+        page("Bookings", "/bookings", IconKind::calendar),
+        group(shell("Sales", "/sales", IconKind::document),
               {shell("Sales", "/sales"), page("Order", "/orders"), shell("Drafts", "/draft-sales"),
                shell("Quotation", "/quotations"), shell("Sale-Returns", "/sale-returns"), page("All Sales", "/all-sales")},
               s ? &s->salesMenuExpanded : nullptr),
-        group(shell("Purchases", "/purchases", "document-open"),
+        group(shell("Purchases", "/purchases", IconKind::cart),
               {shell("All Purchases", "/purchases"), shell("Purchase Returns", "/purchase-returns"),
                page("Expense Purchase", "/expense-purchases"), page("E. Purchase Returns", "/expense-purchase-returns"),
                page("Landed Cost (V)", "/landed-cost-vouchers")},
               s ? &s->purchasesMenuExpanded : nullptr),
-        group(shell("Inventory", "/inventry", "package-x-generic"),
+        group(shell("Inventory", "/inventry", IconKind::box),
               {shell("All Products", "/inventry"), direct("Category", "CategoryView"), page("Print Label", "/print-labels"),
                direct("Brands", "BrandsView"), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
                page("Stock Journal", "/stock-journal"), page("Physical Stock (V)", "/stock-adjustments")},
               s ? &s->inventoryMenuExpanded : nullptr),
-        shell("Reports", "/reports-landing-page"),
-        shell("Payments", "/payments"),
-        shell("Receipts", "/receipts"),
-        shell("Journal", "/journal"),
-        shell("Users", "/users", "system-users"),
-        page("CRM", "/crm-landing", "network-wireless"),
-        page("Task", "/task"),
-        page("Project", "/project-landing"),
-        page("HRM", "/hrm-landing"),
-        page("Locations", "/my-locations"),
-        shell("Settings", "/settings", "preferences-system"),
+        shell("Reports", "/reports-landing-page", IconKind::chart),
+        shell("Payments", "/payments", IconKind::cash),
+        shell("Receipts", "/receipts", IconKind::download),
+        shell("Journal", "/journal", IconKind::edit),
+        shell("Users", "/users", IconKind::user),
+        page("CRM", "/crm-landing", IconKind::chat),
+        page("Task", "/task", IconKind::task),
+        page("Project", "/project-landing", IconKind::folder),
+        page("HRM", "/hrm-landing", IconKind::idCard),
+        page("Locations", "/my-locations", IconKind::location),
+        shell("Settings", "/settings", IconKind::settings),
     };
 }
 
@@ -126,9 +127,6 @@ QString SideMenu::supportPhone() { return qEnvironmentVariable("KEMORA_SUPPORT_P
 SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SideMenu"));
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
-    setPalette(pal);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(0);
@@ -202,18 +200,31 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     for (const QString& line : footer) {
         auto* l = new QLabel(line, this);
         l->setAlignment(Qt::AlignCenter);
-        QColor c = ThemeHelper::getUnSelectedTitleColor();
-        c.setAlphaF(0.5f);
-        l->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;").arg(c.name(QColor::HexArgb)));
+        m_footer << l;
         column->addWidget(l);
     }
     column->addSpacing(18);
 
-    rebuild();
+    applyTheme();
     if (NavigationController* n = navigation()) n->currentRoute.subscribe(this, [this] { rebuild(); });
     if (s)
         for (Rx<bool>* open : {&s->accountsMenuExpanded, &s->salesMenuExpanded, &s->purchasesMenuExpanded, &s->inventoryMenuExpanded})
             open->subscribe(this, [this] { rebuild(); });
+}
+
+QIcon SideMenu::entryIcon(const SideMenuEntry& entry, bool selected) {
+    return makeIcon(entry.icon, selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 20);
+}
+
+void SideMenu::applyTheme() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ThemeHelper::getNavBarBgColor());
+    setPalette(pal);
+    QColor faded = ThemeHelper::getUnSelectedTitleColor();
+    faded.setAlphaF(0.5f);
+    for (QWidget* line : m_footer)
+        line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;").arg(faded.name(QColor::HexArgb)));
+    rebuild();
 }
 
 void SideMenu::rebuild() {
@@ -226,7 +237,8 @@ void SideMenu::rebuild() {
     const QString current = n ? n->currentRoute.value() : QString();
     for (const SideMenuEntry& entry : entries()) {
         const bool selected = !entry.route.isEmpty() && entry.route == current;
-        auto* button = new QPushButton(QIcon::fromTheme(entry.icon), entry.title, m_list);
+        auto* button = new QPushButton(entryIcon(entry, selected), entry.title, m_list);
+        button->setIconSize(QSize(20, 20));
         button->setObjectName(QStringLiteral("sideMenuEntry"));
         button->setProperty("selected", selected);
         button->setStyleSheet(entryStyle(selected));

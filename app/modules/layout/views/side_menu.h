@@ -2,6 +2,7 @@
 // sub-entries) and the footer. The shell shows it in its 260-wide panel from 1366, else in the drawer.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -10,11 +11,12 @@ namespace kemora {
 
 template <class T>
 class Rx;
+enum class IconKind;
 
 struct SideMenuEntry {
     QString title;
     QString route;
-    QString icon;
+    IconKind icon;                                     // our own outline glyph
     bool isFullPage = false;                           // opened above the shell instead of inside it
     std::function<QWidget*()> direct;                  // a page opened above the shell without a name
     QList<SideMenuEntry> subItems;                     // a group's entries
@@ -34,9 +36,15 @@ public:
     static QString footerVersion() { return QStringLiteral("Kemora DOD-2 D 2.2.6"); }
     static QString supportPhone();
 
+    // The glyph of an entry in the entry's colour (selected or not) as the menu draws it.
+    static QIcon entryIcon(const SideMenuEntry& entry, bool selected);
+    // Takes the colours of the theme in force again (after a switch of light and dark).
+    void applyTheme();
+
 private:
     void rebuild();
     QWidget* m_list = nullptr;
+    QList<QWidget*> m_footer;
 };
 
 }  // namespace kemora

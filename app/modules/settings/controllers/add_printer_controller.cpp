@@ -75,7 +75,15 @@ QCoro::Task<> AddPrinterController::onPortTyped(QString text) {
     co_await selectPrinter(entry);
 }
 
+bool AddPrinterController::refuseEmptyAddress() const {
+    const std::optional<BluetoothPrinter> printer = selectedPrinter.value();
+    if (printerType.value() != TransportType::network || (printer && !printer->address.trimmed().isEmpty())) return false;
+    snackbarV2(AlertType::warning, emptyAddressText());
+    return true;
+}
+
 QCoro::Task<> AddPrinterController::connectPrinter() {
+    if (!connected.value() && refuseEmptyAddress()) co_return;
     const std::optional<BluetoothPrinter> printer = selectedPrinter.value();
     if (!printer || connected.value()) co_return;
     connected.set(false);
@@ -140,6 +148,7 @@ QCoro::Task<bool> AddPrinterController::testLine(BluetoothPrinter entry) {
 
 QCoro::Task<bool> AddPrinterController::printTestTicketFromFields() {
     if (!addressText.value().isEmpty()) co_await onAddressTyped(addressText.value());
+    if (refuseEmptyAddress()) co_return false;
     co_return co_await printTestTicket();
 }
 

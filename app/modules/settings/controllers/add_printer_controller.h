@@ -41,6 +41,8 @@ public:
     QCoro::Task<> selectPrinter(BluetoothPrinter printer);
     QCoro::Task<> onAddressTyped(QString text);
     QCoro::Task<> onPortTyped(QString text);
+    // A network printer needs an address: "Connect" and "Print test ticket" with none say so.
+    static QString emptyAddressText() { return QStringLiteral("Enter the printer's Ip Address"); }
     QCoro::Task<> connectPrinter();
     void disconnectPrinter();
     // "Test" on a line: only the selected printer's line prints.
@@ -59,6 +61,7 @@ public:
     static PrinterModel printerModelOf(const BluetoothPrinter& printer);
 
 private:
+    bool refuseEmptyAddress() const;
     printing::PrinterEndpoint endpointOf(const BluetoothPrinter& printer) const;
     int m_discovery = 0;  // a newer discovery makes an older answer stale
 };

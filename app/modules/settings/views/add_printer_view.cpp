@@ -133,6 +133,8 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
 void AddPrinterView::redrawState() {
     const bool network = m_controller->printerType.value() == TransportType::network;
     m_networkBox->setVisible(network);
+    // The network has no discovery: its list is empty by design, so "No printers found" says nothing there.
+    m_empty->setVisible(!network && m_controller->devices.value().isEmpty());
     const bool on = m_controller->connected.value();
     m_state->setText(on ? QStringLiteral("Connected") : QStringLiteral("Not connected"));
     m_state->setStyleSheet(on ? QStringLiteral("color: #2e9e4f; font-weight: 600;") : QStringLiteral("color: #777;"));
@@ -144,7 +146,7 @@ void AddPrinterView::redrawDevices() {
         delete item;
     }
     const QList<BluetoothPrinter> devices = m_controller->devices.value();
-    m_empty->setVisible(devices.isEmpty());
+    m_empty->setVisible(devices.isEmpty() && m_controller->printerType.value() != TransportType::network);
     const QColor primary = ThemeHelper::primaryColor();
     for (const BluetoothPrinter& entry : devices) {
         auto* row = new QWidget(m_devices->parentWidget());

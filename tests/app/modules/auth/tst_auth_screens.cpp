@@ -2,16 +2,28 @@
 // saved as PNG under build/<preset>/screenshots/ for a person to look at.
 #include "auth_fixture.h"
 
+#include "app/data/theme/themedata.h"
+#include "app/helpers/theme_helper.h"
+#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
+#include "app/modules/auth/views/business_switch_dialog.h"
+#include "app/modules/dashboard/views/session_dialogs.h"
+#include "app/routes/my_app.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QScreen>
+#include <cmath>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_screens {
@@ -30,6 +42,34 @@ QImage shoot(QWidget* window, const QString& name) {
     const QImage image = window->grab().toImage();
     image.save(shotPath(name));
     return image;
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminanceOf(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+double contrastOf(QRgb a, QRgb b) {
+    const double la = luminanceOf(a), lb = luminanceOf(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A label's text against what is behind it, read from the grabbed picture: the commonest colour of
+// its area is the background, the pixel that stands out most from it is the ink.
+double inkContrast(const QImage& shot, const QRect& area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y) | 0xFF000000u];
+    QRgb background = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) std::tie(most, background) = std::make_pair(it.value(), it.key());
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) best = std::max(best, contrastOf(background, it.key()));
+    return best;
 }
 
 bool visibleChild(QWidget* root, const char* name) {
@@ -75,6 +115,128 @@ private Q_SLOTS:
         if (size.width() >= 768) QVERIFY(phoneRect.left() > size.width() / 2);
         const QImage shot = shoot(w, QStringLiteral("auth_login_%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(shot.size(), size);
+    }
+
+    void windowSizeForTheScreen_data() {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("roomy screen") << QSize(1920, 1040) << QSize(1366, 800);
+        QTest::newRow("1366 x 768 less a panel") << QSize(1366, 740) << QSize(1366, 740);
+        QTest::newRow("narrower than 1366") << QSize(1280, 1024) << QSize(1280, 800);
+        QTest::newRow("small screen") << QSize(800, 600) << QSize(800, 600);
+        QTest::newRow("no screen known") << QSize() << QSize(1366, 800);
+    }
+    void windowSizeForTheScreen() {
+        QFETCH(QSize, available);
+        QFETCH(QSize, size);
+        QCOMPARE(MyApp::initialWindowSize(available), size);
+    }
+
+    // The program's own window opens inside the free area of its screen (the offscreen screen is
+    // smaller than 1366 × 800).
+    void windowOpensWithinTheScreen() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        const QRect free = app.window()->screen()->availableGeometry();
+        QVERIFY2(free.contains(app.window()->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(app.window()->width()).arg(app.window()->height())
+                                .arg(free.width()).arg(free.height())));
+    }
+
+    // Rubik is the program's font: a text that names no font (a menu entry, a toast) is drawn in it.
+    void programFontIsRubik() {
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        QLabel plain(QStringLiteral("Dashboard"));
+        QCOMPARE(QFontInfo(plain.font()).family(), QStringLiteral("Rubik"));
+    }
+
+    // Every dialog drawn on the shared card: the card takes the theme's surface (white in the light
+    // theme, the dark set's colour 2 in the dark one) and every text on it can be read.
+    void dialogsReadableInBothThemes_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("dialog");
+        for (const bool dark : {false, true})
+            for (const char* name : {"countryPicker", "platformChooser", "exitConfirmDialog", "logoutQuestion",
+                                     "passcodeDialog", "noInternetDialog", "businessSwitchDialog"})
+                QTest::addRow("%s %s", dark ? "dark" : "light", name) << dark << QString::fromLatin1(name);
+    }
+    void dialogsReadableInBothThemes() {
+        QFETCH(bool, dark);
+        QFETCH(QString, dialog);
+        const QPalette before = QApplication::palette();
+        const ThemeConfig themes;
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        AuthFixture f({1366, 768});
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.nav->push([] { return new QLabel(QStringLiteral("page")); });
+        BusinessSwitchController businesses;
+        BusinessModel shop;
+        shop.name = QStringLiteral("Demo Traders");
+        shop.branches = 2;
+        businesses.businesses.assign({shop});
+        const QHash<QString, std::function<QWidget*()>> factories{
+            {"exitConfirmDialog", [] { return exitConfirmDialog(); }},
+            {"logoutQuestion", [&f] { return logoutQuestionDialog(f.state); }},
+            {"passcodeDialog", [&f] { return passcodeDialog(f.state, true); }},
+            {"noInternetDialog", [] { return noInternetDialog(nullptr); }},
+            {"businessSwitchDialog", [&businesses] { return businessSwitchDialog(&businesses); }}};
+        if (dialog == QLatin1String("countryPicker")) openCountryPicker(nullptr);
+        else if (dialog == QLatin1String("platformChooser")) openPlatformChooser(nullptr);
+        else auto shown = f.nav->showDialog(factories.value(dialog));
+        QWidget* card = nullptr;
+        QTRY_VERIFY((card = [&]() -> QWidget* {
+            for (QWidget* w : f.window->findChildren<QWidget*>())
+                if (w->objectName().startsWith(dialog) && w->isVisible()) return w;
+            return nullptr;
+        }()));
+        QTest::qWait(50);  // the overlay's fade
+        const QImage shot = card->grab().toImage();
+        const QColor surface = dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+        QCOMPARE(QColor(shot.pixel(4, shot.height() / 2)).name(), surface.name());
+        int texts = 0;
+        for (QLabel* label : card->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty()) continue;
+            const QRect area(label->mapTo(card, QPoint(0, 0)), label->size());
+            const double ratio = inkContrast(shot, area.intersected(shot.rect()));
+            // 2.5: the passcode dialog's orange "Alert" title on white is 2.8; black on the dark card was 1.2.
+            QVERIFY2(ratio >= 2.5, qPrintable(QStringLiteral("\"%1\": contrast %2").arg(label->text()).arg(ratio)));
+            ++texts;
+        }
+        QVERIFY(texts > 0);
+        shoot(card, QStringLiteral("auth_dialog_%1_%2").arg(dialog, dark ? "dark" : "light"));
+    }
+
+    // The small page's card fills the width within its margins (at most 450), not its content's width.
+    void smallSessionCardWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("cardWidth");
+        QTest::newRow("400 wide") << 400 << 370;
+        QTest::newRow("700 wide") << 700 << 450;
+    }
+    void smallSessionCardWidth() {
+        QFETCH(int, width);
+        QFETCH(int, cardWidth);
+        AuthFixture f({width, 800});
+        f.storeSessions({session("u1", "kemora_user", "k1", false, "b1", QStringLiteral("Asha"))});
+        f.window->show();
+        f.nav->pushNamed(QStringLiteral("/auth"));
+        AuthFixture::settle(Registry::instance().find<AuthController>());
+        QWidget* card = nullptr;
+        QTRY_VERIFY((card = f.window->findChild<QWidget*>(QStringLiteral("sessionCard"))) && card->isVisible());
+        QVERIFY(f.window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
+        QCOMPARE(f.window->width(), width);
+        QTRY_COMPARE(card->width(), cardWidth);
+        QVERIFY(card->height() > 600);
+        shoot(f.window.get(), QStringLiteral("auth_sessions_%1x800").arg(width));
     }
 
     void codeAndSessionPages() {

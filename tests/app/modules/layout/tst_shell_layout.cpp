@@ -3,7 +3,9 @@
 // real HTTP server on loopback.
 #include "../auth/auth_fixture.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/layout/controllers/layout_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
@@ -22,6 +24,8 @@
 #include "app/widgets/top_bars.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QScopeGuard>
 #include <QCoro/QCoroTimer>
 #include <QPushButton>
 
@@ -115,6 +119,60 @@ private Q_SLOTS:
         QVERIFY(!shell->pageFrame()->isDrawerOpen());
         save(QStringLiteral("shell_topnav_700x900.png"));
         LayoutView::setTopBarFactory({});
+    }
+
+    // Switching between light and dark restyles what was already built: the side menu, the top
+    // bar's buttons and the dashboard's cards take the new theme's colours (read from the grabbed
+    // window), both ways.
+    void themeSwitchRestylesTheShell() {
+        LayoutView::installSharedTopBar();
+        const auto resetBar = qScopeGuard([] { LayoutView::setTopBarFactory({}); });
+        open({1366, 768});
+        UserModel admin;
+        admin.admin = true;
+        f->state->user.set(admin);
+        nav()->navigateTo(QStringLiteral("/purchases"));
+        nav()->navigateTo(QStringLiteral("/dashboard"));
+        const auto colourAt = [this](const char* type, QPoint (*where)(const QWidget*)) {
+            for (QWidget* w : f->window->findChildren<QWidget*>())
+                if (w->inherits(type) && w->isVisible()) {
+                    const QImage shot = f->window->grab().toImage();
+                    return QColor(shot.pixel(w->mapTo(f->window.get(), where(w)))).name();
+                }
+            return QStringLiteral("none");
+        };
+        // Points of plain ground: the menu beside its entries, a bar button's box right of its
+        // caption, a card's inner edge.
+        const auto menuGround = [](const QWidget* w) { return QPoint(3, w->height() - 60); };
+        const auto buttonGround = [](const QWidget* w) { return QPoint(w->width() - 5, w->height() / 2); };
+        const auto cardGround = [](const QWidget* w) { return QPoint(4, w->height() / 2); };
+        for (const bool dark : {true, false}) {
+            f->state->toggleDarkMode();
+            QCOMPARE(getThemeStatus(), !dark);
+            const QString menu = ThemeHelper::getNavBarBgColor().name();
+            const QString button = (dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name();
+            const QString card = dashboardPanelColor().name();
+            QTRY_COMPARE(colourAt("kemora::SideMenu", menuGround), menu);
+            QTRY_COMPARE(colourAt("kemora::AppBarButton", buttonGround), button);
+            QTRY_COMPARE(colourAt("kemora::DashBoardCardV2", cardGround), card);
+            QCOMPARE(colourAt("kemora::SideMenu", menuGround), menu);  // the card's page came last; the rest held
+            if (dark) save(QStringLiteral("shell_dark_1366x768.png"));
+        }
+    }
+
+    // Every menu entry shows a glyph (bundled with the program: no icon theme needed).
+    void sideMenuEntriesCarryIcons() {
+        open({1366, 768});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // rows of earlier builds
+        const QList<QPushButton*> entries = shell->findChildren<QPushButton*>(QStringLiteral("sideMenuEntry"));
+        QCOMPARE(entries.size(), SideMenu::entries().size());
+        for (QPushButton* entry : entries) {
+            const QImage glyph = entry->icon().pixmap(entry->iconSize()).toImage();
+            int inked = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x) inked += qAlpha(glyph.pixel(x, y)) > 128;
+            QVERIFY2(inked > 10, qPrintable(entry->text()));
+        }
     }
 
     void layoutByWidth_data() {
@@ -305,6 +363,23 @@ private Q_SLOTS:
         QVERIFY(f->window->findChild<QWidget*>(QStringLiteral("SearchView")));
         f->nav->back();
         QCOMPARE(f->nav->depth(), 1);
+    }
+
+    // Alt+I: the product list fills the window in an opaque card (the page does not show through).
+    void productListDialogFillsTheWindow() {
+        open({1366, 768});
+        shell->navigator()->setFocus();
+        QTest::keyClick(shell->navigator(), Qt::Key_I, Qt::AltModifier);
+        QWidget* list = nullptr;
+        QTRY_VERIFY((list = f->window->findChild<QWidget*>(QStringLiteral("InventryView"))) && list->isVisible());
+        QWidget* card = list;
+        while (card->parentWidget() && card->parentWidget()->size() != f->window->size()) card = card->parentWidget();
+        QVERIFY(card->width() >= 1366 - 40 && card->height() >= 768 - 40);
+        QVERIFY(card->autoFillBackground() || card->testAttribute(Qt::WA_OpaquePaintEvent));
+        QCOMPARE(card->palette().color(QPalette::Window).alpha(), 255);
+        QTest::qWait(300);  // the overlay's fade
+        QVERIFY(f->window->grab().save(screenshotDir() + QStringLiteral("/shell_product_list_dialog_1366x768.png")));
+        f->nav->back();
     }
 
     void searchPostsTrimmedQueryAndOpensResult() {

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 namespace tst_add_printer {
 using namespace kemora;
@@ -97,6 +98,47 @@ private Q_SLOTS:
         }));
         QCOMPARE(printer.received, AddPrinterController::testTicketBytes(TransportType::network));
         QVERIFY(toasts.messages().isEmpty());
+    }
+
+    // A network printer without an address: "Connect" and "Print test ticket" say what is missing.
+    void emptyAddressIsToldToTheUser() {
+        test::ToastRecorder toasts;
+        AddPrinterController c;
+        test::await(c.setPrinterType(TransportType::network));
+        test::await(c.connectPrinter());
+        QVERIFY(!test::await(c.printTestTicketFromFields()));
+        test::await(c.onAddressTyped(QStringLiteral("10.0.0.5")));
+        test::await(c.onAddressTyped(QString()));  // typed, then erased
+        test::await(c.connectPrinter());
+        QVERIFY(!c.connected.value());
+        QCOMPARE(toasts.messages(), QStringList(3, AddPrinterController::emptyAddressText()));
+    }
+
+    // The network mode has no list: "No printers found" stays away, also while connected.
+    void networkModeShowsNoEmptyList() {
+        test::LoopbackPrinter printer(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.1"), printer.port()}};
+        QWidget host;
+        host.resize(1366, 768);
+        Navigator nav(&host, nullptr);
+        Navigator::setInstance(&nav);
+        const auto reset = qScopeGuard([] { Navigator::setInstance(nullptr); });
+        nav.push([] { return new AddPrinterView; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        QVERIFY(view);
+        AddPrinterController* c = view->controller();
+        auto* empty = view->findChild<QLabel*>(QStringLiteral("empty"));
+        QTRY_VERIFY(empty->isVisible());  // usb, nothing discovered here
+        view->findChild<QComboBox*>(QStringLiteral("printerType"))->setCurrentIndex(1);
+        QTRY_VERIFY(c->printerType.value() == TransportType::network);
+        QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("address")), QStringLiteral("127.0.0.1"));
+        test::await(c->connectPrinter());
+        QVERIFY(c->connected.value());
+        QCoreApplication::processEvents();
+        QVERIFY(!empty->isVisible());
+        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_network_connected_1366.png"))));
     }
 
     void failedConnectLeavesNotConnected_data() {

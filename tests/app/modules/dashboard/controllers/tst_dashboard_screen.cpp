@@ -24,11 +24,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dashboard_screen {
@@ -145,12 +147,14 @@ private Q_SLOTS:
         auto* pie = view->findChild<PieChartDashboard*>();
         QVERIFY(pie && pie->series());
         QCOMPARE(pie->series()->slices().first()->label(), QStringLiteral("52.17%"));
+        // The cash balance: the small layout sums the payment accounts, the large one reads the
+        // report; the same business shows the same figure in both.
+        QVERIFY2(texts.contains("19650.25"), qPrintable(texts.join(" | ")));
+        QVERIFY(texts.contains("96210.00"));  // the bank balance, likewise
         if (layout == QLatin1String("DashboardMobileView")) {
-            QVERIFY(texts.contains("19650.25"));  // cash balance summed from the payment accounts
             QVERIFY(view->findChild<BusinessStaticsBanner*>());
             QVERIFY(!texts.contains("Recent Sales"));  // no sales list yet
         } else {
-            QVERIFY(texts.contains("18450.25"));  // from the report
             QVERIFY(texts.contains("Recent Sales"));
         }
         if (!shot.isEmpty()) {
@@ -160,6 +164,102 @@ private Q_SLOTS:
             QVERIFY(page && page->widget());
             QVERIFY(page->widget()->grab().save(QDir(test::screenshotDir()).filePath(QString(shot).replace(".png", "_page.png"))));
         }
+    }
+
+    // The page is built before the shell places it in the window, as in the program: the week's chart
+    // still stands whole in its panel, a third of the window high with its dates under it, also after
+    // the window grows.
+    void chartFitsItsPanel_data() {
+        QTest::addColumn<QSize>("first");
+        QTest::addColumn<QSize>("then");
+        QTest::newRow("1366 x 768") << QSize(1366, 768) << QSize();
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << QSize();
+        QTest::newRow("1366 x 768, then 1920 x 1080") << QSize(1366, 768) << QSize(1920, 1080);
+    }
+    void chartFitsItsPanel() {
+        QFETCH(QSize, first);
+        QFETCH(QSize, then);
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        test::await(c->getDashboardData());
+        auto* view = new DashboardView;  // no window yet
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(view);
+        window.resize(first);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (then.isValid()) {
+            QTRY_VERIFY(view->findChild<SalesLineGraph*>());
+            window.resize(then);
+        }
+        const QSize size = then.isValid() ? then : first;
+        SalesLineGraph* graph = nullptr;
+        QTRY_VERIFY((graph = view->findChild<SalesLineGraph*>()) && graph->chartView() && graph->chartView()->isVisible() &&
+                    graph->chartView()->height() == size.height() / 3);
+        QWidget* panel = graph->parentWidget();
+        while (panel && !qobject_cast<DashboardWidgetWrapper*>(panel)) panel = panel->parentWidget();
+        QVERIFY(panel);
+        QCOMPARE(panel->height(), int(size.height() / 2.2));
+        QChartView* chart = graph->chartView();
+        const QRect inPanel(chart->mapTo(panel, QPoint(0, 0)), chart->size());
+        QVERIFY2(panel->rect().contains(inPanel), qPrintable(QStringLiteral("chart %1,%2 %3x%4 in a panel of %5")
+                                                                 .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width())
+                                                                 .arg(inPanel.height()).arg(panel->height())));
+        // The dates' row under the plot lies inside the chart.
+        QVERIFY(chart->chart()->plotArea().bottom() + 20 < chart->height());
+        // The line and the area under it are drawn (once the chart's entry animation has run).
+        const auto colouredPixels = [chart] {
+            const QImage shot = chart->grab().toImage();
+            const QRect plot = chart->chart()->plotArea().toRect().intersected(shot.rect());
+            int n = 0;
+            for (int y = plot.top(); y <= plot.bottom(); y += 2)
+                for (int x = plot.left(); x <= plot.right(); x += 2) n += QColor(shot.pixel(x, y)).hsvSaturation() > 60;
+            return n;
+        };
+        int before = -1;
+        QTRY_VERIFY([&] {  // drawn, and no longer growing
+            const int now = colouredPixels();
+            const bool settled = now > 500 && now == before;
+            before = now;
+            return settled;
+        }());
+        QVERIFY(panel->grab().save(QDir(test::screenshotDir()).filePath(
+            QStringLiteral("dashboard_chart_%1x%2.png").arg(size.width()).arg(size.height()))));
+    }
+
+    // A refresh and a location switch redraw the pie and its legend with the new figures; the old
+    // legend goes (its rows once, its column once).
+    void reloadRedrawsThePie() {
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        QWidget window;
+        window.resize(1366, 768);
+        auto* view = new DashboardView(&window);
+        view->resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto legend = [&] {
+            QStringList rows;
+            for (const PieChartDashboard* pie : view->findChildren<PieChartDashboard*>())
+                for (const Indicator* row : pie->findChildren<Indicator*>())
+                    for (const QLabel* l : row->findChildren<QLabel*>())
+                        if (!l->text().isEmpty()) rows << l->text();
+            return rows;
+        };
+        test::await(c->getDashboardData());
+        QTRY_COMPARE(legend(), (QStringList{"Shop Rent (600.00)", "Electricity (310.00)", "Staff Tea (240.00)"}));
+        test::await(c->getDashboardData());  // the refresh button's call
+        QTRY_COMPARE(legend(), (QStringList{"Shop Rent (600.00)", "Electricity (310.00)", "Staff Tea (240.00)"}));
+        LocationModel branch;
+        branch.id = QStringLiteral("l-calicut");
+        m_session->selectedLocation.set(branch);
+        test::await(c->getDashboardData());
+        QTRY_COMPARE(legend(), (QStringList{"Shop Rent (240.00)", "Electricity (124.00)", "Staff Tea (96.00)"}));
+        QTRY_VERIFY(labelTexts(view).contains("730.00"));  // the branch's cash collected
     }
 
     void greetingWithoutPermission() {
@@ -176,6 +276,14 @@ private Q_SLOTS:
         QVERIFY(texts.contains("Meera"));
         QVERIFY(texts.contains("Welcome Back To Demo Traders"));
         QCOMPARE(view->findChildren<QuickAccessButton*>().size(), 10);
+        // The waving hand is a drawn picture, not a glyph the fonts may lack.
+        auto* wave = view->findChild<QLabel*>(QStringLiteral("greetingWave"));
+        QVERIFY(wave);
+        const QImage hand = wave->pixmap().toImage();
+        int inked = 0;
+        for (int y = 0; y < hand.height(); ++y)
+            for (int x = 0; x < hand.width(); ++x) inked += qAlpha(hand.pixel(x, y)) > 128;
+        QVERIFY(inked > hand.width() * hand.height() / 5);
         save(window, "dashboard_greeting_1366x768.png");
     }
 
