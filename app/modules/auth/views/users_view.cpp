@@ -208,7 +208,7 @@ UsersSessionSmallScreenView::UsersSessionSmallScreenView(AuthController* c, QWid
 
 void UsersSessionSmallScreenView::rebuild() {
     if (m_card) {
-        layout()->removeWidget(m_card);
+        m_row->removeWidget(m_card);
         retireWidget(m_card);
     }
     m_card = sessionCard(m_c, true);
