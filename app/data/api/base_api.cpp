@@ -4,6 +4,7 @@
 #include "app/helpers/http_overrides.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/toasts.h"
 
 #include <QCoro/QCoroFuture>
@@ -301,6 +302,13 @@ QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType)
     co_return co_await future;
 }
 
+// Freeing a large decoded tree takes tens of milliseconds. The caller usually drops the answer
+// within the turn of the event loop that hands it over, or hands it to a worker; a copy kept for
+// that turn and then released on a worker makes that worker, not the window, free it.
+void keepUntilCallerIsDone(const QJsonValue& value) {
+    QTimer::singleShot(0, [kept = value]() mutable { releaseOffWindow(std::move(kept)); });
+}
+
 // The failure path: "Failed, Please try again", or the exception's own text in test mode
 // (never for DELETE).
 ApiAnswer failWith(const QString& exceptionText, bool mayShowException) {
@@ -324,8 +332,11 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttr.isValid()) co_return failWith(reply->errorString(), mayShowException);
     const int status = statusAttr.toInt();
-    auto decoding = decodeOffTheWindow(reply->readAll(), reply->rawHeader("Content-Type"));
+    QByteArray body = reply->readAll();
+    const bool large = body.size() >= kLargeAnswerBytes;
+    auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"));
     const Decoded decoded = co_await std::move(decoding);
+    if (large && decoded.value) keepUntilCallerIsDone(*decoded.value);
     const std::optional<QJsonValue>& value = decoded.value;
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {
