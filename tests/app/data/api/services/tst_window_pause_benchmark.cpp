@@ -119,12 +119,17 @@ public:
     }
     qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
     qint64 longestNs() const { return m_longest; }
+    qint64 longestEndedAtNs() const { return m_longestAt; }
 
 private:
     void turn() {
         const qint64 now = m_clock.nsecsElapsed();
         const qint64 wait = readyWaitNs();
-        m_longest = std::max(m_longest, (now - m_last) - (wait - m_lastWait));
+        const qint64 pause = (now - m_last) - (wait - m_lastWait);
+        if (pause > m_longest) {
+            m_longest = pause;
+            m_longestAt = now;
+        }
         m_last = now;
         m_lastWait = wait;
     }
@@ -133,6 +138,7 @@ private:
     qint64 m_last = 0;
     qint64 m_lastWait = 0;
     qint64 m_longest = 0;
+    qint64 m_longestAt = 0;
 };
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
@@ -167,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
         QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
         QVERIFY(toasts.messages().isEmpty());
-        qInfo("product list, %d records: loaded in %.1f ms, longest pause %.1f ms", count, ms(watch.elapsedNs()),
-              ms(watch.longestNs()));
+        qInfo("product list, %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", count,
+              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
         releaseOffWindow(std::move(got));
         KEMORA_BENCH_ROW("longest window pause while a 20 MB product list loads (getProducts), of the load",
                          double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
@@ -188,8 +194,8 @@ private Q_SLOTS:
         QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
         QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
         QVERIFY(toasts.messages().isEmpty());
-        qInfo("sales report, %d sales: loaded in %.1f ms, longest pause %.1f ms", count, ms(watch.elapsedNs()),
-              ms(watch.longestNs()));
+        qInfo("sales report, %d sales: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", count,
+              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
         releaseOffWindow(std::move(got));
         KEMORA_BENCH_ROW("longest window pause while a 20 MB sales report loads (getSalesReports), of the load",
                          double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
@@ -216,8 +222,8 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return after.elapsed() >= 300; }));
         watch.stop();
         QVERIFY(toasts.messages().isEmpty());
-        qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms (watched %.1f ms)", count,
-              ms(loaded), ms(watch.longestNs()), ms(watch.elapsedNs()));
+        qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
+              count, ms(loaded), ms(watch.longestNs()), ms(watch.longestEndedAtNs()), ms(watch.elapsedNs()));
         KEMORA_BENCH_ROW("longest window pause for a 20 MB answer through ApiReq::get, to 300 ms after, of the load",
                          double(watch.longestNs()) / double(loaded), 0.1, "of the load");
     }
