@@ -4,10 +4,12 @@
 #include "app/helpers/http_overrides.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/toasts.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -302,6 +304,32 @@ QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType)
     co_return co_await future;
 }
 
+// The body of a finished reply. Copying a large one out of the reply's buffer in one go (and
+// touching every fresh page of the copy) stalls the window for tens of milliseconds at 20 MB, so it
+// is copied a slice at a time, one slice per turn of the event loop.
+QCoro::Task<QByteArray> readBodyInSteps(QNetworkReply* reply) {
+    constexpr qint64 kSlice = 1024 * 1024;
+    const qint64 size = reply->bytesAvailable();
+    if (size < kLargeAnswerBytes) co_return reply->readAll();
+    QByteArray body(size, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 n = reply->read(body.data() + got, qMin(kSlice, size - got));
+        if (n <= 0) break;
+        got += n;
+        if (got < size) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
+    body.truncate(got);
+    co_return body;
+}
+
+// Freeing a large decoded tree takes tens of milliseconds. The caller usually drops the answer
+// within the turn of the event loop that hands it over, or hands it to a worker; a copy kept for
+// that turn and then released on a worker makes that worker, not the window, free it.
+void keepUntilCallerIsDone(const QJsonValue& value) {
+    QTimer::singleShot(0, [kept = value]() mutable { releaseOffWindow(std::move(kept)); });
+}
+
 // The failure path: "Failed, Please try again", or the exception's own text in test mode
 // (never for DELETE).
 ApiAnswer failWith(const QString& exceptionText, bool mayShowException) {
@@ -325,8 +353,13 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!statusAttr.isValid()) co_return failWith(reply->errorString(), mayShowException);
     const int status = statusAttr.toInt();
-    auto decoding = decodeOffTheWindow(reply->readAll(), reply->rawHeader("Content-Type"));
+    auto reading = readBodyInSteps(reply);
+    QByteArray body = co_await std::move(reading);
+    if (abandoned(reply)) co_return std::nullopt;
+    const bool large = body.size() >= kLargeAnswerBytes;
+    auto decoding = decodeOffTheWindow(std::move(body), reply->rawHeader("Content-Type"));
     const Decoded decoded = co_await std::move(decoding);
+    if (large && decoded.value) keepUntilCallerIsDone(*decoded.value);
     const std::optional<QJsonValue>& value = decoded.value;
     const bool accepted = status == 200 || (accept201 && status == 201);
     if (accepted) {

@@ -222,6 +222,73 @@ int compareCells(GridColumnKind kind, const QVariant& a, const QVariant& b) {
     return c != 0 ? c : x.compare(y);
 }
 
+namespace {
+
+// The sort key of a text cell: compareCells' order (no value first, then the text without regard
+// to case, then as written) on keys made once per row rather than at every comparison.
+struct TextSortKey {
+    bool hasValue = false;
+    QString folded;  // each code unit folded as the case-insensitive compare folds it
+    QString text;
+    int row = 0;
+};
+
+// Case folding one code unit at a time is what QString's case-insensitive compare does, as long
+// as no surrogate pair needs folding as one character. Gives false for such a text.
+bool foldForSort(const QString& text, QString* folded) {
+    const qsizetype n = text.size();
+    const QChar* chars = text.constData();
+    qsizetype first = 0;
+    for (; first < n; ++first) {
+        const QChar ch = chars[first];
+        if (ch.isSurrogate()) return false;
+        if (ch.toCaseFolded() != ch) break;
+    }
+    if (first == n) {
+        *folded = text;  // already folded: shared, nothing copied
+        return true;
+    }
+    QString out(n, Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = chars[i];
+        if (ch.isSurrogate()) return false;
+        dst[i] = ch.toCaseFolded();
+    }
+    *folded = std::move(out);
+    return true;
+}
+
+// Sorts `order` by a text column through precomputed keys, in exactly compareCells' order.
+// Gives false, leaving `order` as it was, when a text holds a surrogate pair.
+template <class Cell>
+bool sortTextByKeys(std::vector<int>& order, bool descending, const Cell& cell) {
+    std::vector<TextSortKey> keys(order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        TextSortKey& k = keys[i];
+        k.row = order[i];
+        const QVariant& v = cell(k.row);
+        k.hasValue = v.isValid() && !v.isNull();
+        if (!k.hasValue) continue;
+        k.text = v.toString();
+        if (!foldForSort(k.text, &k.folded)) return false;
+    }
+    const auto less = [](const TextSortKey& a, const TextSortKey& b) {
+        if (a.hasValue != b.hasValue) return !a.hasValue;
+        if (!a.hasValue) return false;
+        const int c = a.folded.compare(b.folded);
+        return c != 0 ? c < 0 : a.text.compare(b.text) < 0;
+    };
+    if (descending)
+        std::stable_sort(keys.begin(), keys.end(), [&less](const auto& a, const auto& b) { return less(b, a); });
+    else
+        std::stable_sort(keys.begin(), keys.end(), less);
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
+    return true;
+}
+
+}  // namespace
+
 std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows, const QList<GridFilter>& filters,
                                const std::optional<GridSort>& sort) {
     std::vector<int> order;
@@ -258,6 +325,7 @@ std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<Gri
         for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].second;
         return order;
     }
+    if (kind == GridColumnKind::text && sortTextByKeys(order, descending, cell)) return order;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         const int c = compareCells(kind, cell(a), cell(b));
         return descending ? c > 0 : c < 0;

@@ -8,6 +8,8 @@
 #include "tests/support/test_main.h"
 
 #include <QDate>
+#include <algorithm>
+#include <numeric>
 
 Q_DECLARE_METATYPE(kemora::SortDirection)
 Q_DECLARE_METATYPE(kemora::FilterMaps)
@@ -124,6 +126,40 @@ private Q_SLOTS:
         // Numbers stored as text still sort as numbers in a number column.
         QVERIFY(compareCells(GridColumnKind::number, QStringLiteral("10"), QStringLiteral("9")) > 0);
         QVERIFY(compareCells(GridColumnKind::text, QStringLiteral("10"), QStringLiteral("9")) < 0);
+    }
+
+    // Text columns sort through keys made once per row; the order must be exactly the one that
+    // comparing cell by cell gives: case ties broken as written, equal texts in their first order,
+    // no value first, letters whose folding is not plain ASCII, and texts with surrogate pairs.
+    void textSortMatchesCellComparison_data() {
+        QTest::addColumn<QVariantList>("cells");
+        const QVariant none;
+        QTest::newRow("case and ties")
+            << QVariantList{"b", "B", "a", "A", "ab", "Ab", "aB", "a", none, "", "b", QVariant(QString()), "AB"};
+        QTest::newRow("beyond ASCII")
+            << QVariantList{"Éclair", "éclair", "eclair", "Straße", "STRASSE", "strasse", "ΣΊΣΥΦΟΣ", "σίσυφος",
+                            "ς", "σ", "Σ", "İstanbul", "istanbul", "ǅ", "ǆ", "Ǆ", "ﬀ", "ff", "ſ", "s", "K", "k", "K"};
+        QTest::newRow("numbers as text and mixed kinds")
+            << QVariantList{"10", "9", 9, 10.5, "x", true, "True", QDate(2024, 1, 2), "2024-01-02"};
+        QTest::newRow("surrogate pairs")
+            << QVariantList{QString::fromUcs4(U"\U00010428x"), QString::fromUcs4(U"\U00010400x"), "x", "X",
+                            QString::fromUcs4(U"\U0001F600"), "a"};
+    }
+    void textSortMatchesCellComparison() {
+        QFETCH(QVariantList, cells);
+        const QList<GridColumn> columns{GridColumn{.key = QStringLiteral("t"), .title = QStringLiteral("T")}};
+        QList<GridRow> rs;
+        for (int i = 0; i < cells.size(); ++i) rs.append(GridRow{QString::number(i), {cells[i]}});
+        for (const SortDirection direction : {SortDirection::ascending, SortDirection::descending}) {
+            std::vector<int> expected(rs.size());
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                const int c = compareCells(GridColumnKind::text, rs[a].cells[0], rs[b].cells[0]);
+                return direction == SortDirection::descending ? c > 0 : c < 0;
+            });
+            QCOMPARE(idsOf(filterAndSort(columns, rs, {}, GridSort{QStringLiteral("t"), direction}), rs),
+                     idsOf(expected, rs));
+        }
     }
 
     void localPages_data() {

@@ -7,8 +7,8 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<UserModel>>> AdminServices::getAllUsers() {
-    const ApiAnswer answer = co_await ApiReq::get("user");
-    co_return listFromData<UserModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("user");
+    co_return co_await services::listFromDataInBackground<UserModel>(std::move(answer));
 }
 
 QCoro::Task<bool> AdminServices::postUser(QString json) {
@@ -22,8 +22,8 @@ QCoro::Task<bool> AdminServices::updateUser(QString json) {
 }
 
 QCoro::Task<std::optional<QList<UserRoleModel>>> AdminServices::getAllUserRoles() {
-    const ApiAnswer answer = co_await ApiReq::get("user-role/all");
-    co_return listFromData<UserRoleModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("user-role/all");
+    co_return co_await services::listFromDataInBackground<UserRoleModel>(std::move(answer));
 }
 
 QCoro::Task<bool> AdminServices::createUserRole(QString json) {
@@ -43,8 +43,8 @@ QCoro::Task<bool> AdminServices::deleteUserRole(QString roleId) {
 }
 
 QCoro::Task<std::optional<QList<CurrencyModel>>> AdminServices::getAllCurrencies() {
-    const ApiAnswer answer = co_await ApiReq::get("currency/all");
-    co_return listFromData<CurrencyModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("currency/all");
+    co_return co_await services::listFromDataInBackground<CurrencyModel>(std::move(answer));
 }
 
 }  // namespace kemora

@@ -7,8 +7,8 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<LocationModel>>> BuisinessServices::getLocations() {
-    const ApiAnswer answer = co_await ApiReq::get("location");
-    co_return listFromData<LocationModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("location");
+    co_return co_await services::listFromDataInBackground<LocationModel>(std::move(answer));
 }
 
 QCoro::Task<bool> BuisinessServices::updateLocation(QString json) {

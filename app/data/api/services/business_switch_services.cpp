@@ -7,9 +7,10 @@ namespace kemora {
 
 QCoro::Task<std::optional<QList<BusinessModel>>> BusinessSwitchServices::getAllBusinesses() {
     auto call = ApiReq::get(ApiPath("business/app/all"));
-    const ApiAnswer answer = co_await std::move(call);
-    co_return services::listFromData<BusinessModel>(answer, FailText::always(QStringLiteral("Business Fetching Failed")),
-                                                    services::Condition::successTrue);
+    ApiAnswer answer = co_await std::move(call);
+    co_return co_await services::listFromDataInBackground<BusinessModel>(
+        std::move(answer), FailText::always(QStringLiteral("Business Fetching Failed")),
+        services::Condition::successTrue);
 }
 
 }  // namespace kemora

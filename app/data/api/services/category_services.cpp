@@ -8,8 +8,8 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<CategoryModel>>> CategoryServices::getCategory() {
-    const ApiAnswer answer = co_await ApiReq::get("category");
-    co_return listFromData<CategoryModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("category");
+    co_return co_await services::listFromDataInBackground<CategoryModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<CategoryModel>> CategoryServices::getCategoryDetails(QString categoryId) {

@@ -8,19 +8,18 @@ namespace kemora {
 using services::answerSuccess;
 using services::Condition;
 using services::flagAnswer;
-using services::flagUnlessRefused;
 using services::flagNotRefused;
 using services::flagSuccess;
-using services::listFromData;
+using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 
 QCoro::Task<std::optional<QList<PipeLineModel>>> CrmServices::getAllPipelines(bool activeOnly) {
     ApiPath path("crm/pipeline/get");
     if (activeOnly) path.query("isActive", "true");
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return listFromData<PipeLineModel>(answer, FailText::always("PipeLine Fetching Failed"),
-                                          Condition::successNotFalse);
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await services::listFromDataInBackground<PipeLineModel>(
+        std::move(answer), FailText::always("PipeLine Fetching Failed"), Condition::successNotFalse);
 }
 
 QCoro::Task<bool> CrmServices::addPipeLine(QString json) {
@@ -35,9 +34,9 @@ QCoro::Task<bool> CrmServices::updatePipeLine(QString json) {
 
 QCoro::Task<std::optional<QList<crm_pipeline_model::StageModel>>> CrmServices::getStages(QString pipelineId) {
     if (pipelineId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/pipeline/stages/get").query("parent", pipelineId));
-    co_return listFromData<crm_pipeline_model::StageModel>(answer, FailText::always("Stages Fetching Failed"),
-                                                           Condition::successNotFalse);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("crm/pipeline/stages/get").query("parent", pipelineId));
+    co_return co_await services::listFromDataInBackground<crm_pipeline_model::StageModel>(
+        std::move(answer), FailText::always("Stages Fetching Failed"), Condition::successNotFalse);
 }
 
 QCoro::Task<bool> CrmServices::addStages(QString json) {
@@ -148,8 +147,8 @@ QCoro::Task<bool> CrmServices::updateSettingsFormField(QString json) {
 }
 
 QCoro::Task<std::optional<QList<LeadSourceModel>>> CrmServices::getAllCrmLeadSources() {
-    const ApiAnswer answer = co_await ApiReq::get("crm/settings/lead-sources");
-    co_return listFromData<LeadSourceModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("crm/settings/lead-sources");
+    co_return co_await services::listFromDataInBackground<LeadSourceModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<CrmDashboardModel>> CrmServices::getCrmDashboardData() {
@@ -158,8 +157,9 @@ QCoro::Task<std::optional<CrmDashboardModel>> CrmServices::getCrmDashboardData()
 }
 
 QCoro::Task<std::optional<QList<UserRoleModel>>> CrmServices::getAllUserRoles() {
-    const ApiAnswer answer = co_await ApiReq::get("user-role/all");
-    co_return listFromData<UserRoleModel>(answer, FailText::always("User Role Get Failed"));
+    ApiAnswer answer = co_await ApiReq::get("user-role/all");
+    co_return co_await services::listFromDataInBackground<UserRoleModel>(std::move(answer),
+                                                                         FailText::always("User Role Get Failed"));
 }
 
 }  // namespace kemora

@@ -7,7 +7,6 @@ namespace kemora {
 using services::announceSuccess;
 using services::Condition;
 using services::flagSuccess;
-using services::listFromData;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
@@ -35,8 +34,9 @@ QCoro::Task<bool> HrmServices::updateUser(QString json, QString staffId) {
 }
 
 QCoro::Task<std::optional<QList<HrmDepartmentModel>>> HrmServices::getDepartrments() {
-    const ApiAnswer answer = co_await ApiReq::get("hrm/department/get/all");
-    co_return listFromData<HrmDepartmentModel>(answer, FailText::always("HRM Department Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("hrm/department/get/all");
+    co_return co_await services::listFromDataInBackground<HrmDepartmentModel>(
+        std::move(answer), FailText::always("HRM Department Fetching Failed"));
 }
 
 QCoro::Task<bool> HrmServices::createDepartrment(QString json) {
@@ -51,8 +51,9 @@ QCoro::Task<bool> HrmServices::updateDepartrment(QString json, QString departmen
 }
 
 QCoro::Task<std::optional<QList<HrmShiftModel>>> HrmServices::getShifts() {
-    const ApiAnswer answer = co_await ApiReq::get("hrm/shift/get/all");
-    co_return listFromData<HrmShiftModel>(answer, FailText::always("HRM Shift Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("hrm/shift/get/all");
+    co_return co_await services::listFromDataInBackground<HrmShiftModel>(std::move(answer),
+                                                                         FailText::always("HRM Shift Fetching Failed"));
 }
 
 QCoro::Task<bool> HrmServices::createShift(QString json) {

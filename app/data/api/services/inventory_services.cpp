@@ -17,8 +17,8 @@ ApiPath voucherPage(ApiPath path, const QString& pageSize, const QString& locati
 }  // namespace
 
 QCoro::Task<std::optional<QList<PriceGroupModel>>> InventoryServices::getAllPriceGroup() {
-    const ApiAnswer answer = co_await ApiReq::get("inventory/price-groups/get/all");
-    co_return listFromData<PriceGroupModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("inventory/price-groups/get/all");
+    co_return co_await services::listFromDataInBackground<PriceGroupModel>(std::move(answer));
 }
 
 QCoro::Task<bool> InventoryServices::addPriceGroup(QString json) {

@@ -7,11 +7,10 @@ namespace kemora {
 using services::announceSuccess;
 using services::flagAnswer;
 using services::flagSuccess;
-using services::listFromData;
+using services::kVoucherDeleted;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
-using services::kVoucherDeleted;
 using services::withSessionLocation;
 
 QCoro::Task<std::optional<PaginationModel>> MasterServices::searchAccounts(QString locationIds, QueryParams query) {
@@ -22,8 +21,8 @@ QCoro::Task<std::optional<PaginationModel>> MasterServices::searchAccounts(QStri
 }
 
 QCoro::Task<std::optional<QList<AccountModel>>> MasterServices::getAccounts(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts").query(query));
-    co_return listFromData<AccountModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts").query(query));
+    co_return co_await services::listFromDataInBackground<AccountModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QString accountId) {
@@ -64,8 +63,8 @@ QCoro::Task<bool> MasterServices::importAccounts(QString filePath) {
 }
 
 QCoro::Task<std::optional<QList<AccountGroupModel>>> MasterServices::getAccountGroup() {
-    const ApiAnswer answer = co_await ApiReq::get("accounts/group");
-    co_return listFromData<AccountGroupModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("accounts/group");
+    co_return co_await services::listFromDataInBackground<AccountGroupModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<bool>> MasterServices::createAccountGroup(QString json) {
@@ -89,8 +88,8 @@ QCoro::Task<std::optional<QJsonValue>> MasterServices::getLedgerData(QString acc
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString accountId,
                                                                                     QueryParams query) {
     if (accountId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("ledger/aio").segment(accountId).query(query));
-    co_return listFromData<LedgerAioItemModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("ledger/aio").segment(accountId).query(query));
+    co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<PaginationModel>> MasterServices::getPaymentVouchersV2(QueryParams query) {
@@ -147,9 +146,9 @@ QCoro::Task<bool> MasterServices::deleteReceiptVoucher(QString json) {
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getVouchersForBbmSettlement(QString accountId,
                                                                                                   QString kind) {
     if (accountId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer =
+    ApiAnswer answer =
         co_await ApiReq::get(ApiPath("accounts/bbm/get-vouchers").segment(accountId).query("type", kind));
-    co_return listFromData<LedgerAioItemModel>(answer);
+    co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
 QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(QString json) {
@@ -158,8 +157,8 @@ QCoro::Task<bool> MasterServices::postBbmSettlementVoucher(QString json) {
 }
 
 QCoro::Task<std::optional<QList<StockTransferModel>>> MasterServices::getStockTransfer() {
-    const ApiAnswer answer = co_await ApiReq::get("stockTransfer?");
-    co_return listFromData<StockTransferModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("stockTransfer?");
+    co_return co_await services::listFromDataInBackground<StockTransferModel>(std::move(answer));
 }
 
 QCoro::Task<bool> MasterServices::newStockTransfer(QString json) {

@@ -78,8 +78,9 @@ QCoro::Task<std::optional<DayRegisterModel>> PosServices::getDayRegister() {
 }
 
 QCoro::Task<std::optional<QList<DayRegisterModel>>> PosServices::getDayRegisters() {
-    const ApiAnswer answer = co_await ApiReq::get("dayRegister");
-    co_return listFromData<DayRegisterModel>(answer, FailText::none(), Condition::dataNotNull);
+    ApiAnswer answer = co_await ApiReq::get("dayRegister");
+    co_return co_await services::listFromDataInBackground<DayRegisterModel>(std::move(answer), FailText::none(),
+                                                                            Condition::dataNotNull);
 }
 
 QCoro::Task<std::optional<DayRegisterModel>> PosServices::openDayRegister(QString json) {

@@ -11,8 +11,8 @@ QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(
                                                                                QString sku) {
     ApiPath path("product/search");
     path.query("search", search.trimmed()).queryIfSet("sku", sku).queryIfSet("category", category);
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
-    co_return listFromData<ProductModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(withSessionLocation(path));
+    co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<PaginationModel>> ProductServices::searchProductsV2(QueryParams query) {
@@ -21,8 +21,8 @@ QCoro::Task<std::optional<PaginationModel>> ProductServices::searchProductsV2(Qu
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::getProducts() {
-    const ApiAnswer answer = co_await ApiReq::get("product");
-    co_return listFromData<ProductModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("product");
+    co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<ProductModel>> ProductServices::getProductData(QString productId, QueryParams query) {
@@ -38,8 +38,8 @@ QCoro::Task<std::optional<QJsonValue>> ProductServices::getSku(QString locationI
 }
 
 QCoro::Task<std::optional<QList<BrandModel>>> ProductServices::getBrands() {
-    const ApiAnswer answer = co_await ApiReq::get("brand");
-    co_return listFromData<BrandModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("brand");
+    co_return co_await services::listFromDataInBackground<BrandModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<BrandModel>> ProductServices::postBrand(QString json) {
@@ -53,8 +53,8 @@ QCoro::Task<std::optional<BrandModel>> ProductServices::editBrand(QString json) 
 }
 
 QCoro::Task<std::optional<QList<VariationModel>>> ProductServices::getVariation() {
-    const ApiAnswer answer = co_await ApiReq::get("variation");
-    co_return listFromData<VariationModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get("variation");
+    co_return co_await services::listFromDataInBackground<VariationModel>(std::move(answer));
 }
 
 QCoro::Task<bool> ProductServices::postVariation(QString json) {
@@ -68,8 +68,8 @@ QCoro::Task<bool> ProductServices::updateVariation(QString json) {
 }
 
 QCoro::Task<std::optional<QList<UnitModel>>> ProductServices::getUnits(QString search) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("unit").query("search", search.trimmed()));
-    co_return listFromData<UnitModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("unit").query("search", search.trimmed()));
+    co_return co_await services::listFromDataInBackground<UnitModel>(std::move(answer));
 }
 
 QCoro::Task<bool> ProductServices::postNewProduct(QString json) {
@@ -122,8 +122,8 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> ProductServices::search
     path.query("search", QString()).query("availablity", "inStock");
     path = withSessionLocation(path);
     path.query("productId", productId);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return listFromData<ProductVariationModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await services::listFromDataInBackground<ProductVariationModel>(std::move(answer));
 }
 
 }  // namespace kemora

@@ -5,7 +5,6 @@
 namespace kemora {
 
 using services::flagSuccess;
-using services::listFromData;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
@@ -44,8 +43,9 @@ QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
 }
 
 QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProjectGroups() {
-    const ApiAnswer answer = co_await ApiReq::get("project/group");
-    co_return listFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("project/group");
+    co_return co_await services::listFromDataInBackground<ProjectGroupModel>(
+        std::move(answer), FailText::always("Project Groups Fetching Failed"));
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(QString json) {
@@ -59,8 +59,9 @@ QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups
 }
 
 QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {
-    const ApiAnswer answer = co_await ApiReq::get("project/stage/get/all?");
-    co_return listFromData<ProjectStageModel>(answer, FailText::always("Project Stage Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("project/stage/get/all?");
+    co_return co_await services::listFromDataInBackground<ProjectStageModel>(
+        std::move(answer), FailText::always("Project Stage Fetching Failed"));
 }
 
 QCoro::Task<bool> ProjectServices::createStage(QString json) {
@@ -75,8 +76,9 @@ QCoro::Task<bool> ProjectServices::updateStage(QString stageId, QString json) {
 }
 
 QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> ProjectServices::getStageGroups() {
-    const ApiAnswer answer = co_await ApiReq::get("project/stage-group/get/all?");
-    co_return listFromData<ProjectStageGroupModel>(answer, FailText::always("Project Stage Group Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("project/stage-group/get/all?");
+    co_return co_await services::listFromDataInBackground<ProjectStageGroupModel>(
+        std::move(answer), FailText::always("Project Stage Group Fetching Failed"));
 }
 
 QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {

@@ -9,9 +9,8 @@ using services::announceSuccess;
 using services::answerSuccess;
 using services::Condition;
 using services::flagAnswer;
-using services::flagUnlessRefused;
 using services::flagSuccess;
-using services::listFromData;
+using services::flagUnlessRefused;
 using services::modelFromData;
 using services::pageFromData;
 using services::rawData;
@@ -93,8 +92,9 @@ QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, QSt
 }
 
 QCoro::Task<std::optional<QList<SpareRequestModel>>> RepairServices::getSpareOrders(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/jobsheet/spares/requests/get/all").query(query));
-    co_return listFromData<SpareRequestModel>(answer, FailText::always("Spare Orders Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/jobsheet/spares/requests/get/all").query(query));
+    co_return co_await services::listFromDataInBackground<SpareRequestModel>(
+        std::move(answer), FailText::always("Spare Orders Fetching Failed"));
 }
 
 QCoro::Task<bool> RepairServices::requestSparesParts(QString jobSheetId, QString json) {
@@ -117,13 +117,15 @@ QCoro::Task<bool> RepairServices::sparesPartsVerify(QString jobSheetId, QString 
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModel>>> RepairServices::getDevices() {
-    const ApiAnswer answer = co_await ApiReq::get("repair/device");
-    co_return listFromData<RepairDeviceModel>(answer, FailText::always("Device fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("repair/device");
+    co_return co_await services::listFromDataInBackground<RepairDeviceModel>(
+        std::move(answer), FailText::always("Device fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModel>>> RepairServices::getDevicesSearch(QString search) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/device/search").query("search", search));
-    co_return listFromData<RepairDeviceModel>(answer, FailText::always("Device fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/device/search").query("search", search));
+    co_return co_await services::listFromDataInBackground<RepairDeviceModel>(
+        std::move(answer), FailText::always("Device fetching Failed"));
 }
 
 QCoro::Task<std::optional<RepairDeviceModel>> RepairServices::addDevice(QString json) {
@@ -137,16 +139,18 @@ QCoro::Task<bool> RepairServices::editDevice(QString json) {
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModelModel>>> RepairServices::getModels(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/model").query(query));
-    co_return listFromData<RepairDeviceModelModel>(answer, FailText::always("Device Model fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/model").query(query));
+    co_return co_await services::listFromDataInBackground<RepairDeviceModelModel>(
+        std::move(answer), FailText::always("Device Model fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<RepairDeviceModelModel>>> RepairServices::getModelsSearch(QString search,
                                                                                           QueryParams extra) {
     ApiPath path("repair/model/search");
     path.query("search", search).query(extra);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return listFromData<RepairDeviceModelModel>(answer, FailText::always("Model fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await services::listFromDataInBackground<RepairDeviceModelModel>(
+        std::move(answer), FailText::always("Model fetching Failed"));
 }
 
 QCoro::Task<bool> RepairServices::addModel(QString json) {
@@ -177,8 +181,9 @@ QCoro::Task<bool> RepairServices::bulkImportDeviceModel(QString json) {
 QCoro::Task<std::optional<QList<RepairAccessoriesModel>>> RepairServices::getAllAccessories(QString deviceId) {
     ApiPath path("repair/accessories/get/all");
     path.queryIfSet("device", deviceId);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return listFromData<RepairAccessoriesModel>(answer, FailText::always("Accessories fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await services::listFromDataInBackground<RepairAccessoriesModel>(
+        std::move(answer), FailText::always("Accessories fetching Failed"));
 }
 
 QCoro::Task<bool> RepairServices::addAccessories(QString json) {
@@ -200,8 +205,9 @@ QCoro::Task<bool> RepairServices::deleteAccessories(QString accessoryId) {
 }
 
 QCoro::Task<std::optional<QList<RepairCheckListModel>>> RepairServices::getCheckList() {
-    const ApiAnswer answer = co_await ApiReq::get("repair/checklist/get/all");
-    co_return listFromData<RepairCheckListModel>(answer, FailText::always("CheckList fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("repair/checklist/get/all");
+    co_return co_await services::listFromDataInBackground<RepairCheckListModel>(
+        std::move(answer), FailText::always("CheckList fetching Failed"));
 }
 
 QCoro::Task<bool> RepairServices::addCheckList(QString json) {
@@ -222,8 +228,9 @@ QCoro::Task<bool> RepairServices::deleteCheckList(QString checkListId) {
 }
 
 QCoro::Task<std::optional<QList<RepairSuggestionModel>>> RepairServices::getRepairSuggestion(QString kind) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/suggestion/get/all").query("type", kind));
-    co_return listFromData<RepairSuggestionModel>(answer, FailText::always("Repair Suggestion fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("repair/suggestion/get/all").query("type", kind));
+    co_return co_await services::listFromDataInBackground<RepairSuggestionModel>(
+        std::move(answer), FailText::always("Repair Suggestion fetching Failed"));
 }
 
 QCoro::Task<bool> RepairServices::addRepairSuggestion(QString json) {
@@ -246,8 +253,9 @@ QCoro::Task<bool> RepairServices::deleteRepairSuggestion(QString suggestionId) {
 }
 
 QCoro::Task<std::optional<QList<RepairStatusModel>>> RepairServices::getRepairStatus() {
-    const ApiAnswer answer = co_await ApiReq::get("repair/status/get/all");
-    co_return listFromData<RepairStatusModel>(answer, FailText::always("Repair Status fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("repair/status/get/all");
+    co_return co_await services::listFromDataInBackground<RepairStatusModel>(
+        std::move(answer), FailText::always("Repair Status fetching Failed"));
 }
 
 QCoro::Task<bool> RepairServices::addRepairStatus(QString json) {

@@ -6,7 +6,6 @@
 namespace kemora {
 
 using services::Condition;
-using services::listFromData;
 using services::listFromDataInBackground;
 using services::modelFromData;
 using services::rawData;
@@ -37,42 +36,46 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QS
     path.query("paymentAccounts", options.paymentAccounts);
     path.queryIfSet("addedBy", options.addedBy);
     path.query(options.query);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    QCoro::Task<std::optional<QList<SaleModel>>> build = listFromDataInBackground<SaleModel>(answer);
-    co_return co_await std::move(build);
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await listFromDataInBackground<SaleModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(QString from, QString to,
                                                                               QString productId) {
     ApiPath path("reports/purchase");
     path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return listFromData<PurchaseModel>(answer, FailText::always("Payments Reports Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await services::listFromDataInBackground<PurchaseModel>(
+        std::move(answer), FailText::always("Payments Reports Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchaseReports(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/purchase").query(query));
-    co_return listFromData<PurchaseModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/purchase").query(query));
+    co_return co_await services::listFromDataInBackground<PurchaseModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<VoucherModel>>> ReportsServices::getExpenses(QString from, QString to) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/expenses").query("from", from).query("to", to));
-    co_return listFromData<VoucherModel>(answer, FailText::always("Expenses Reports Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/expenses").query("from", from).query("to", to));
+    co_return co_await services::listFromDataInBackground<VoucherModel>(
+        std::move(answer), FailText::always("Expenses Reports Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getBalanceSheet(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/balance-sheet").query(query));
-    co_return listFromData<TrialBalanceModel>(answer, FailText::always("Balance Sheet Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/balance-sheet").query(query));
+    co_return co_await services::listFromDataInBackground<TrialBalanceModel>(
+        std::move(answer), FailText::always("Balance Sheet Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<TrialBalanceModel>>> ReportsServices::getTrialBalance() {
-    const ApiAnswer answer = co_await ApiReq::get("reports/v2/trial-balance?");
-    co_return listFromData<TrialBalanceModel>(answer, FailText::always("Trail Balance Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get("reports/v2/trial-balance?");
+    co_return co_await services::listFromDataInBackground<TrialBalanceModel>(
+        std::move(answer), FailText::always("Trail Balance Fetching Failed"));
 }
 
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> ReportsServices::getDayBook(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/day-book").query(query));
-    co_return listFromData<LedgerAioItemModel>(answer, FailText::always("Day Book Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/day-book").query(query));
+    co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(
+        std::move(answer), FailText::always("Day Book Fetching Failed"));
 }
 
 QCoro::Task<std::optional<DsepReportDataModel>> ReportsServices::getDSEPReport(QueryParams query) {
@@ -86,26 +89,28 @@ QCoro::Task<std::optional<ProfitLossModel>> ReportsServices::getProfiitAndLoss(Q
 }
 
 QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getPayable() {
-    const ApiAnswer answer = co_await ApiReq::get("reports/payable?");
-    co_return listFromData<BillListReportModel>(answer, FailText::always(kReportsFailed));
+    ApiAnswer answer = co_await ApiReq::get("reports/payable?");
+    co_return co_await services::listFromDataInBackground<BillListReportModel>(std::move(answer),
+                                                                               FailText::always(kReportsFailed));
 }
 
 QCoro::Task<std::optional<QList<BillListReportModel>>> ReportsServices::getReceivable(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/receivable").query(query));
-    co_return listFromData<BillListReportModel>(answer, FailText::always(kReportsFailed));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/receivable").query(query));
+    co_return co_await services::listFromDataInBackground<BillListReportModel>(std::move(answer),
+                                                                               FailText::always(kReportsFailed));
 }
 
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> ReportsServices::getProductReport(QueryParams query) {
     ApiPath path = withSessionLocation("reports/product");
     path.query(query);
-    const ApiAnswer answer = co_await ApiReq::get(path);
-    co_return listFromData<LedgerAioItemModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(path);
+    co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> ReportsServices::getProductStockMovementReport(
     QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/product/stock-movement").query(query));
-    co_return listFromData<StockMovementLedgerItemModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/v2/product/stock-movement").query(query));
+    co_return co_await services::listFromDataInBackground<StockMovementLedgerItemModel>(std::move(answer));
 }
 
 QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndLoss(QString from, QString to,
@@ -122,8 +127,9 @@ QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndL
 }
 
 QCoro::Task<std::optional<QList<StockSummaryModel>>> ReportsServices::getStockSummaryReports(QueryParams query) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/stock-summary").query(query));
-    co_return listFromData<StockSummaryModel>(answer, FailText::always("Stock Summary Reports Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("reports/stock-summary").query(query));
+    co_return co_await services::listFromDataInBackground<StockSummaryModel>(
+        std::move(answer), FailText::always("Stock Summary Reports Fetching Failed"));
 }
 
 }  // namespace kemora

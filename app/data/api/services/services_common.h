@@ -13,6 +13,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/base_api.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/toasts.h"
 
 #include <QCoro/QCoroFuture>
@@ -123,18 +124,26 @@ std::optional<QList<T>> listFromData(const ApiAnswer& answer, const FailText& fa
     return readList<T>(data->toArray());
 }
 
-// As listFromData, with the records built on a worker thread so that a large answer (the sales
-// report) never stalls the window; the REST client has already decoded it off the window, so the
-// answer is read once. T::fromJson must touch nothing but its argument.
+// As listFromData, with the records built on a worker thread so that a large answer never stalls
+// the window; the REST client has already decoded it off the window, so the answer is read once.
+// Every list load goes through here. The answer is handed over (pass it with std::move): the worker
+// that builds the records also frees the decoded tree, so neither costs the window thread.
+// T::fromJson must touch nothing but its argument.
 template <class T>
 QCoro::Task<std::optional<QList<T>>> listFromDataInBackground(ApiAnswer answer, FailText fail = {},
                                                               Condition condition = Condition::answered) {
-    const std::optional<QJsonValue> data = recordData(answer, condition, fail, DataShape::array);
-    if (!data) co_return std::nullopt;
-    // The worker reads its own copy of the array while this thread leaves the answer alone until
-    // the future is done: implicitly shared JSON is safe to copy across threads and to read from
-    // one at a time.
-    QFuture<QList<T>> future = QtConcurrent::run([array = data->toArray()] { return readList<T>(array); });
+    // Checked here (the failure texts are the window's), read and freed on the worker.
+    if (!recordData(answer, condition, fail, DataShape::array)) {
+        releaseOffWindow(std::move(answer));
+        co_return std::nullopt;
+    }
+    // Implicitly shared JSON may be handed to another thread and read there while no other copy
+    // is touched; this frame keeps none.
+    QFuture<QList<T>> future = QtConcurrent::run([answer = std::move(answer)]() mutable {
+        QList<T> records = readList<T>(dataOf(answer).toArray());
+        answer.reset();
+        return records;
+    });
     co_return co_await future;
 }
 

@@ -18,8 +18,8 @@ bool announceSeries(const ApiAnswer& answer, const QString& fallback) {
 }  // namespace
 
 QCoro::Task<std::optional<QList<CustomFieldWidgetModel>>> SettingsServices::getAllCustomField(QString reference) {
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("settings/custom-field/get").query("ref", reference));
-    co_return listFromData<CustomFieldWidgetModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("settings/custom-field/get").query("ref", reference));
+    co_return co_await services::listFromDataInBackground<CustomFieldWidgetModel>(std::move(answer));
 }
 
 QCoro::Task<bool> SettingsServices::addCustomField(QString reference, QString json) {
@@ -55,8 +55,8 @@ QCoro::Task<std::optional<BusinessSettings>> SettingsServices::updateBusinessSet
 }
 
 QCoro::Task<std::optional<QList<VoucherSeriesModel>>> SettingsServices::getVoucherSeries() {
-    const ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("settings/voucherSeries/get/all")));
-    co_return listFromData<VoucherSeriesModel>(answer);
+    ApiAnswer answer = co_await ApiReq::get(withSessionLocation(ApiPath("settings/voucherSeries/get/all")));
+    co_return co_await services::listFromDataInBackground<VoucherSeriesModel>(std::move(answer));
 }
 
 QCoro::Task<bool> SettingsServices::createVoucherSeries(QString json) {

@@ -7,8 +7,9 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<TableModel>>> TableServices::getTables() {
-    const ApiAnswer answer = co_await ApiReq::get("table");
-    co_return listFromData<TableModel>(answer, FailText::always("Table Get Failed"));
+    ApiAnswer answer = co_await ApiReq::get("table");
+    co_return co_await services::listFromDataInBackground<TableModel>(std::move(answer),
+                                                                      FailText::always("Table Get Failed"));
 }
 
 QCoro::Task<bool> TableServices::createTable(QString json) {
@@ -22,8 +23,9 @@ QCoro::Task<bool> TableServices::updateTable(QString json) {
 }
 
 QCoro::Task<std::optional<QList<TableGroupModel>>> TableServices::getTableGroups() {
-    const ApiAnswer answer = co_await ApiReq::get("table/group");
-    co_return listFromData<TableGroupModel>(answer, FailText::always("Table Group Get Failed"));
+    ApiAnswer answer = co_await ApiReq::get("table/group");
+    co_return co_await services::listFromDataInBackground<TableGroupModel>(std::move(answer),
+                                                                           FailText::always("Table Group Get Failed"));
 }
 
 QCoro::Task<bool> TableServices::createTableGroup(QString json) {

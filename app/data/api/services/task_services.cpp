@@ -6,7 +6,6 @@ namespace kemora {
 
 using services::Condition;
 using services::flagNotRefused;
-using services::listFromData;
 using services::modelFromData;
 using services::pageFromData;
 
@@ -33,9 +32,9 @@ QCoro::Task<bool> TaskServices::updateTask(QString json) {
 }
 
 QCoro::Task<std::optional<QList<TaskStageModel>>> TaskServices::getStages() {
-    const ApiAnswer answer = co_await ApiReq::get("task/stage/get/all");
-    co_return listFromData<TaskStageModel>(answer, FailText::always("STAGES Fetching Failed"),
-                                           Condition::successNotFalse);
+    ApiAnswer answer = co_await ApiReq::get("task/stage/get/all");
+    co_return co_await services::listFromDataInBackground<TaskStageModel>(
+        std::move(answer), FailText::always("STAGES Fetching Failed"), Condition::successNotFalse);
 }
 
 QCoro::Task<bool> TaskServices::addStages(QString json) {

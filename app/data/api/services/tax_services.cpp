@@ -6,9 +6,9 @@
 namespace kemora {
 
 QCoro::Task<std::optional<QList<TaxSchemeModel>>> TaxServices::getTaxSchemes() {
-    const ApiAnswer answer =
-        co_await ApiReq::get(ApiPath("tax").query("country", SessionAccess::currentBusinessCountry()));
-    co_return services::listFromData<TaxSchemeModel>(answer, FailText::always("Tax Schemes Fetching Failed"));
+    ApiAnswer answer = co_await ApiReq::get(ApiPath("tax").query("country", SessionAccess::currentBusinessCountry()));
+    co_return co_await services::listFromDataInBackground<TaxSchemeModel>(
+        std::move(answer), FailText::always("Tax Schemes Fetching Failed"));
 }
 
 }  // namespace kemora

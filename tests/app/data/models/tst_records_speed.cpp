@@ -1,8 +1,10 @@
-// Reading a page of 1,000 products (about 2 MB) into records against decoding the same bytes alone:
-// the records may cost at most three times the decoding. Prints both figures.
+// Reading a page of 1,000 products (about 3 MB) into records against decoding the same bytes alone:
+// the records may cost at most twice the decoding (checked in the optimised bench build; every
+// build prints both figures).
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/product_model.h"
 #include "tests/app/data/models/record_checks.h"
+#include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
@@ -94,13 +96,7 @@ void TestRecordsSpeed::ratio() {
     QVERIFY(issues.isEmpty());
     const double factor = double(records) / double(decode);
     qInfo("decode alone %lld us, decode and read into records %lld us: %.2fx", decode / 3, records / 3, factor);
-#if defined(__OPTIMIZE__)
-    QVERIFY2(factor <= 3.0, qPrintable(QStringLiteral("records cost %1x the decoding").arg(factor)));
-#else
-    // An unoptimised build measures our code unoptimised against Qt's optimised parser; keep a loose
-    // guard there and the real bound in optimised builds.
-    QVERIFY2(factor <= 12.0, qPrintable(QStringLiteral("records cost %1x the decoding").arg(factor)));
-#endif
+    KEMORA_BENCH_ROW("1,000 products (3.1 MB) into records, against QJsonDocument::fromJson", factor, 2.0, "x");
 }
 
 KEMORA_TEST_MAIN(TestRecordsSpeed)

@@ -1,14 +1,15 @@
 // Speed of the way in: from process start to the first painted window, against the smallest Qt
 // Widgets program measured in the same run, and from "signed in" to the shell with the start-up
 // checklist complete against the stand-in server (its own process on loopback).
-// The start-up bound holds for optimised builds; Debug and sanitized builds print their figures and
-// only have to paint at all.
+// The start-up bound is checked in the optimised bench build (`scripts/bench`); other builds print
+// their figures and only have to paint at all.
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/ui/startup_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
+#include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,9 @@ constexpr double kStartBound = 1.5;  // the program against the smallest Qt Widg
 qint64 timeToFirstPaint(const QString& program, const QString& configDir) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Offscreen by default; `scripts/bench` names a real window system (Xvfb) here.
+    const QString platform = qEnvironmentVariable("KEMORA_START_PLATFORM", QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("kemora.startup.info=true"));
     env.insert(QStringLiteral("KEMORA_CONFIG_DIR"), configDir);
     p.setProcessEnvironment(env);
@@ -82,12 +85,8 @@ private Q_SLOTS:
         const qint64 a = median(ours), b = median(least);
         qInfo("start to first painted window: Kemora %lld ms, smallest Qt Widgets program %lld ms (median of %d), %.2fx",
               a, b, kRounds, double(a) / double(qMax<qint64>(1, b)));
-#ifdef NDEBUG
-        QVERIFY2(double(a) <= kStartBound * double(b),
-                 qPrintable(QStringLiteral("%1 ms against %2 ms").arg(a).arg(b)));
-#else
-        Q_UNUSED(kStartBound);
-#endif
+        KEMORA_BENCH_ROW("start to first painted window, against the smallest Qt Widgets program",
+                         double(a) / double(qMax<qint64>(1, b)), kStartBound, "x");
     }
 
     void signedInToCompleteShell() {

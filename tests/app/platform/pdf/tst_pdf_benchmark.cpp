@@ -6,6 +6,7 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "tests/support/bench.h"
 #include "tests/support/sanitizer.h"
 #include "tests/support/test_main.h"
 
@@ -24,15 +25,6 @@ using namespace kemora::pdf;
 
 namespace {
 constexpr int kRows = 30, kCols = 6;
-// The speed bounds hold for an optimised build; a debug or sanitized build only reports its figures
-// (the loose bound of 10 still catches a layer gone badly wrong there).
-#if defined(NDEBUG)
-constexpr bool kBoundsChecked = !kemora::test::kAddressSanitizer;
-#else
-constexpr bool kBoundsChecked = false;
-#endif
-constexpr double kPageBound = 1.1;  // one A4 page through the layer against raw QPainter
-constexpr double kFlowBound = 1.5;  // a 400-page flow from a row source, per page
 
 // CPU time of this thread: the documents are written on it, and other processes' load does not count.
 class CpuTimer {
@@ -159,7 +151,8 @@ qint64 rawPage() {
     return t.nsecsElapsed();
 }
 
-// `pages` A4 pages of the flow's rows, footer and lines drawn straight onto the writer.
+// The flow's pages drawn straight onto the writer: a header row and 50 body rows of six cells with
+// their lines on each page, and the page number below, positions computed by hand.
 qint64 rawFlow(int pages) {
     CpuTimer t;
     t.start();
@@ -174,25 +167,31 @@ qint64 rawFlow(int pages) {
         TextStyle st;
         st.size = 9;
         const QFont regular = FontRegistry::instance().font(st);
+        st.bold = true;
+        const QFont bold = FontRegistry::instance().font(st);
+        st.bold = false;
         st.size = 8;
         const QFont small = FontRegistry::instance().font(st);
-        const double width = 555.276, unit = width / 8, rowH = 15.5;
+        const double width = 555.276, unit = width / 8, rowH = 15.6, y = 20;
         const double colX[] = {20, 20 + 3 * unit, 20 + 4 * unit, 20 + 5 * unit, 20 + 6 * unit, 20 + 7 * unit};
-        constexpr int kRowsPerPage = 51;
+        constexpr int kBodyRows = 50;
         for (int page = 0; page < pages; ++page) {
             if (page > 0) w.newPage();
-            p.setPen(Qt::black);
+            p.fillRect(QRectF(20, y, width, rowH), QColor(232, 245, 233));
+            p.setFont(bold);
+            for (int c = 0; c < kCols; ++c)
+                p.drawText(QPointF(colX[c] + 2, y + 11), QStringLiteral("Head %1").arg(c + 1));
             p.setFont(regular);
-            for (int r = 0; r < kRowsPerPage; ++r)
+            for (int r = 0; r < kBodyRows; ++r)
                 for (int c = 0; c < kCols; ++c)
-                    p.drawText(QPointF(colX[c] + 2, 20 + r * rowH + 11), cellText(page * kRowsPerPage + r, c));
-            p.setFont(small);
-            p.drawText(QPointF(20, 815), QStringLiteral("Page No: %1 of %2").arg(page + 1).arg(pages));
+                    p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(page * kBodyRows + r, c));
             p.setPen(QPen(Qt::black, 0.5));
-            for (int r = 0; r <= kRowsPerPage; ++r)
-                p.drawLine(QPointF(20, 20 + r * rowH), QPointF(20 + width, 20 + r * rowH));
-            for (double x : colX) p.drawLine(QPointF(x, 20), QPointF(x, 20 + kRowsPerPage * rowH));
-            p.drawLine(QPointF(20 + width, 20), QPointF(20 + width, 20 + kRowsPerPage * rowH));
+            for (int r = 0; r <= kBodyRows + 1; ++r)
+                p.drawLine(QPointF(20, y + r * rowH), QPointF(20 + width, y + r * rowH));
+            for (double x : colX) p.drawLine(QPointF(x, y), QPointF(x, y + (kBodyRows + 1) * rowH));
+            p.drawLine(QPointF(20 + width, y), QPointF(20 + width, y + (kBodyRows + 1) * rowH));
+            p.setFont(small);
+            p.drawText(QPointF(20, 820), QStringLiteral("Page No: %1 of %2").arg(page + 1).arg(pages));
         }
     }
     return t.nsecsElapsed();
@@ -253,25 +252,26 @@ private Q_SLOTS:
         const double ratio = double(layer) / double(raw);
         qInfo("A4 page, 30 x 6 table: layer %.2f ms, raw QPainter %.2f ms, ratio %.2f", layer / 1e6, raw / 1e6,
               ratio);
-        QVERIFY2(ratio < kPageBound || !kBoundsChecked, qPrintable(QString::number(ratio)));
+        KEMORA_BENCH_ROW("one A4 page, title + 30 x 6 table, against raw QPainter", ratio, 1.1, "x");
         QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
     }
 
-    // A long report from a row source costs little more a page than drawing its rows by hand.
-    void longFlowAgainstRawPainter() {
+    // A 400-page flow from a row source, per page, against the same pages drawn by hand.
+    void flowPageAgainstRawPainter() {
         int pages = 0;
         flow(2, &pages, true);
         rawFlow(2);  // warm caches (fonts, glyphs)
         qint64 layer = std::numeric_limits<qint64>::max(), raw = layer;
-        for (int run = 0; run < 3; ++run) {  // interleaved, so that load on the machine hits both alike
+        for (int round = 0; round < 2; ++round) {  // interleaved, best of each
             layer = std::min(layer, flow(400, &pages, true));
-            raw = std::min(raw, rawFlow(pages));
+            raw = std::min(raw, rawFlow(400));
         }
-        const double ratio = double(layer) / double(raw);
-        qInfo("%d-page flow from a row source: layer %.2f ms a page, raw QPainter %.2f ms a page, ratio %.2f", pages,
-              layer / 1e6 / pages, raw / 1e6 / pages, ratio);
-        QVERIFY2(ratio < kFlowBound || !kBoundsChecked, qPrintable(QString::number(ratio)));
-        QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
+        QVERIFY2(pages >= 380 && pages <= 410, qPrintable(QString::number(pages)));
+        const double perPage = double(layer) / pages, rawPerPage = double(raw) / 400;
+        qInfo("400-page flow: %.2f ms a page (%d pages), raw QPainter %.2f ms a page", perPage / 1e6, pages,
+              rawPerPage / 1e6);
+        KEMORA_BENCH_ROW("400-page flow from a row source, per page, against raw QPainter", perPage / rawPerPage,
+                         1.5, "x");
     }
 
     // Pages are painted and released one by one and a long table's rows are built on demand, so a

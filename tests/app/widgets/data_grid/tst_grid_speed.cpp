@@ -1,7 +1,8 @@
-// Loading 100,000 rows of 10 columns into the grid model and sorting them by a number column costs
-// at most three times sorting the same keys in a std::vector, measured in the same run (the best of
+// Loading 100,000 rows of 10 columns into the grid model and sorting them by a number or a text
+// column costs at most three times sorting the same keys in a std::vector, measured in the same run (the best of
 // several rounds each, so a busy machine does not decide the result). data() answers in O(1).
 #include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@ using namespace kemora;
 namespace {
 
 constexpr int kRows = 100000;
+// Texts of mixed case, so that a text sort has to fold case.
+const char* const kNames[] = {"apple", "Banana", "cherry", "Date", "ELDER", "fig", "Grape", "honeydew"};
 
 QList<GridColumn> tenColumns() {
     QList<GridColumn> c;
@@ -31,7 +34,9 @@ QList<GridRow> bigRows(std::mt19937& rng) {
     for (int r = 0; r < kRows; ++r) {
         GridRow row{QString::number(r), {}};
         row.cells.reserve(10);
-        for (int c = 0; c < 10; ++c) row.cells.append(c % 2 ? QVariant(money(rng)) : QVariant(QStringLiteral("t%1").arg(r % 977)));
+        for (int c = 0; c < 10; ++c)
+            row.cells.append(c % 2 ? QVariant(money(rng))
+                                   : QVariant(QStringLiteral("%1 Item %2").arg(kNames[(r * 7 + c) % 8]).arg(r % 977)));
         rows.append(std::move(row));
     }
     return rows;
@@ -42,34 +47,61 @@ QList<GridRow> bigRows(std::mt19937& rng) {
 class TestGridSpeed : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Sorting by a number column and by a text column (case-insensitive, the grid's order).
+    void loadAndSortAgainstAPlainSort_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("measure");
+        QTest::newRow("number") << 3 << "grid 100,000 x 10, load + sort by a number column, against std::sort";
+        QTest::newRow("text") << 4 << "grid 100,000 x 10, load + sort by a text column, against std::sort";
+    }
     void loadAndSortAgainstAPlainSort() {
+        QFETCH(int, column);
+        QFETCH(QString, measure);
+        const bool text = column % 2 == 0;
         std::mt19937 rng(7);
         qint64 bestGrid = std::numeric_limits<qint64>::max(), bestPlain = std::numeric_limits<qint64>::max();
         for (int round = 0; round < 5; ++round) {
             QList<GridRow> rows = bigRows(rng);
-            std::vector<double> keys;
-            keys.reserve(kRows);
-            for (const GridRow& r : rows) keys.push_back(r.cells[3].toDouble());
+            std::vector<double> numbers;
+            std::vector<QString> texts;
+            numbers.reserve(kRows);
+            texts.reserve(kRows);
+            for (const GridRow& r : rows) {
+                if (text) texts.push_back(r.cells[column].toString());
+                else numbers.push_back(r.cells[column].toDouble());
+            }
 
             QElapsedTimer plain;
             plain.start();
-            std::stable_sort(keys.begin(), keys.end());
+            if (text) std::sort(texts.begin(), texts.end());
+            else std::stable_sort(numbers.begin(), numbers.end());
             bestPlain = std::min(bestPlain, plain.nsecsElapsed());
 
             GridModel model(tenColumns());
             QElapsedTimer t;
             t.start();
             model.setRows(std::move(rows));
-            model.setView({}, GridSort{QStringLiteral("c3"), SortDirection::ascending});
+            model.setView({}, GridSort{QStringLiteral("c%1").arg(column), SortDirection::ascending});
             bestGrid = std::min(bestGrid, t.nsecsElapsed());
 
             QCOMPARE(model.rowCount(), kRows);
-            QCOMPARE(model.data(model.index(0, 3), GridModel::RawRole).toDouble(), keys.front());
-            QCOMPARE(model.data(model.index(kRows - 1, 3), GridModel::RawRole).toDouble(), keys.back());
+            const QVariant first = model.data(model.index(0, column), GridModel::RawRole);
+            const QVariant last = model.data(model.index(kRows - 1, column), GridModel::RawRole);
+            if (text) {  // the grid ignores case; the plain sort does not
+                const auto caseless = [](const QString& a, const QString& b) {
+                    return a.compare(b, Qt::CaseInsensitive) < 0;
+                };
+                const auto [low, high] = std::minmax_element(texts.begin(), texts.end(), caseless);
+                QCOMPARE(first.toString().compare(*low, Qt::CaseInsensitive), 0);
+                QCOMPARE(last.toString().compare(*high, Qt::CaseInsensitive), 0);
+            } else {
+                QCOMPARE(first.toDouble(), numbers.front());
+                QCOMPARE(last.toDouble(), numbers.back());
+            }
         }
         const double ratio = double(bestGrid) / double(std::max<qint64>(1, bestPlain));
         qInfo("load+sort %.2f ms, plain sort %.2f ms, ratio %.2f", bestGrid / 1e6, bestPlain / 1e6, ratio);
-        QVERIFY2(ratio <= 3.0, qPrintable(QStringLiteral("ratio %1").arg(ratio)));
+        KEMORA_BENCH_ROW(qPrintable(measure), ratio, 3.0, "x");
     }
 
     void dataIsConstantTime() {

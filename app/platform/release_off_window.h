@@ -1,0 +1,21 @@
+// Freeing a large decoded answer or a list of many records walks every node and string of it:
+// tens of milliseconds for a list of 20 MB. A value handed here is destroyed on a worker instead,
+// so the window never stalls on it. Its type's destructor must touch nothing but the value itself.
+#pragma once
+
+#include <QRunnable>
+#include <QThreadPool>
+#include <type_traits>
+#include <utility>
+
+namespace kemora {
+
+template <class T>
+void releaseOffWindow(T&& value) {
+    using Held = std::decay_t<T>;
+    QThreadPool::globalInstance()->start(QRunnable::create([held = Held(std::forward<T>(value))]() mutable {
+        Held dropped = std::move(held);  // freed here, on the worker, whatever the runnable's fate
+    }));
+}
+
+}  // namespace kemora

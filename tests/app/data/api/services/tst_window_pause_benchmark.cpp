@@ -1,0 +1,234 @@
+// The window keeps turning while 20 MB answers load: a product list through getProducts, a sales
+// report through getSalesReports, and a plain answer through ApiReq::get that is then dropped (watched
+// until 300 ms after the result, when the decoded tree is freed). The longest pause of the window's
+// event loop is at most a tenth of the whole load. The server runs on a thread of its own, so that
+// writing 20 MB never counts as the window's pause. A pause is the time between two turns of the
+// loop less the time the thread stood ready while the machine ran others (its run-queue wait).
+#include "app/data/api/base_api.h"
+#include "app/data/api/services/product_services.h"
+#include "app/data/api/services/reports_services.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/release_off_window.h"
+#include "tests/app/data/models/record_checks.h"
+#include "tests/support/bench.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QSemaphore>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_window_pause_benchmark {
+using namespace kemora;
+
+namespace {
+
+constexpr qsizetype kAnswerBytes = 20 * 1024 * 1024;
+
+// Nanoseconds this thread has stood ready to run while others ran.
+qint64 readyWaitNs() {
+    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
+}
+
+// Answers every request with one fixed JSON body, from a thread of its own.
+class BodyServer : public QThread {
+public:
+    explicit BodyServer(QByteArray body) : m_body(std::move(body)) {
+        start();
+        m_ready.acquire();
+    }
+    ~BodyServer() override {
+        quit();
+        wait();
+    }
+    quint16 port() const { return m_port; }
+
+protected:
+    void run() override {
+        QTcpServer server;
+        server.listen(QHostAddress::LocalHost, 0);
+        m_port = server.serverPort();
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                auto request = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
+                    *request += socket->readAll();
+                    if (!request->contains("\r\n\r\n") || request->isEmpty()) return;
+                    request->clear();
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                  QByteArray::number(m_body.size()) + "\r\n\r\n");
+                    socket->write(m_body);
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        m_ready.release();
+        exec();
+    }
+
+private:
+    QByteArray m_body;
+    quint16 m_port = 0;
+    QSemaphore m_ready;
+};
+
+// {"success":true,"data":[...]}: copies of one record with ids of their own, to about 20 MB.
+QByteArray bigListAnswer(QJsonObject record, int* count) {
+    QByteArray body = R"({"success":true,"data":[)";
+    *count = 0;
+    while (body.size() < kAnswerBytes) {
+        record.insert(QStringLiteral("_id"), QStringLiteral("r%1").arg(*count));
+        if (*count > 0) body += ',';
+        body += QJsonDocument(record).toJson(QJsonDocument::Compact);
+        ++*count;
+    }
+    return body + "]}";
+}
+
+// Turns of the window's event loop: the longest pause between two of them.
+class PauseWatch {
+public:
+    PauseWatch() {
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(1);
+        QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] { turn(); });
+    }
+    void start() {
+        m_lastWait = readyWaitNs();
+        m_clock.start();
+        m_last = 0;
+        m_tick.start();
+    }
+    void stop() {
+        m_tick.stop();
+        turn();  // the gap from the last tick to the end is a pause too
+    }
+    qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
+    qint64 longestNs() const { return m_longest; }
+    qint64 longestEndedAtNs() const { return m_longestAt; }
+
+private:
+    void turn() {
+        const qint64 now = m_clock.nsecsElapsed();
+        const qint64 wait = readyWaitNs();
+        const qint64 pause = (now - m_last) - (wait - m_lastWait);
+        if (pause > m_longest) {
+            m_longest = pause;
+            m_longestAt = now;
+        }
+        m_last = now;
+        m_lastWait = wait;
+    }
+    QTimer m_tick;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_lastWait = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestAt = 0;
+};
+
+double ms(qint64 ns) { return double(ns) / 1e6; }
+
+}  // namespace
+
+class TestWindowPauseBenchmark : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        installation::reset();
+        installation::setApiKey(QStringLiteral("k"));
+        // Every copy of the fixture reports the same keys; the log would be measured, not the window.
+        QLoggingCategory::setFilterRules(QStringLiteral("kemora.records.warning=false"));
+    }
+    void cleanup() {
+        QLoggingCategory::setFilterRules(QString());
+        installation::reset();
+    }
+
+    void productList() {
+        int count = 0;
+        BodyServer server(bigListAnswer(test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data")), &count));
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+        test::ToastRecorder toasts;
+        PauseWatch watch;
+        watch.start();
+        auto got = test::await(ProductServices::getProducts(), 120000);
+        watch.stop();
+        QVERIFY(got.has_value());
+        QCOMPARE(got->size(), count);
+        QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
+        QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
+        QVERIFY(toasts.messages().isEmpty());
+        qInfo("product list, %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", count,
+              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
+        releaseOffWindow(std::move(got));
+        KEMORA_BENCH_ROW("longest window pause while a 20 MB product list loads (getProducts), of the load",
+                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
+    }
+
+    void salesReport() {
+        int count = 0;
+        BodyServer server(bigListAnswer(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")), &count));
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+        test::ToastRecorder toasts;
+        PauseWatch watch;
+        watch.start();
+        auto got = test::await(ReportsServices::getSalesReports("f", "t", "", "cu1", "", "All"), 120000);
+        watch.stop();
+        QVERIFY(got.has_value());
+        QCOMPARE(got->size(), count);
+        QCOMPARE(got->first().id.value_or(QString()), QStringLiteral("r0"));
+        QCOMPARE(got->last().id.value_or(QString()), QStringLiteral("r%1").arg(count - 1));
+        QVERIFY(toasts.messages().isEmpty());
+        qInfo("sales report, %d sales: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms", count,
+              ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
+        releaseOffWindow(std::move(got));
+        KEMORA_BENCH_ROW("longest window pause while a 20 MB sales report loads (getSalesReports), of the load",
+                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
+    }
+
+    // The answer is dropped as soon as it is looked at; freeing its decoded tree must not stall the
+    // window either, so the watch goes on for 300 ms after the result.
+    void plainAnswer() {
+        int count = 0;
+        BodyServer server(bigListAnswer(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")), &count));
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+        test::ToastRecorder toasts;
+        PauseWatch watch;
+        watch.start();
+        qint64 loaded = 0;
+        {
+            const ApiAnswer answer = test::await(ApiReq::get("reports/sales"), 120000);
+            loaded = watch.elapsedNs();
+            QVERIFY(answer.has_value());
+            QCOMPARE(answer->toObject().value(QStringLiteral("data")).toArray().size(), count);
+        }
+        QElapsedTimer after;
+        after.start();
+        QVERIFY(test::waitUntil([&] { return after.elapsed() >= 300; }));
+        watch.stop();
+        QVERIFY(toasts.messages().isEmpty());
+        qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
+              count, ms(loaded), ms(watch.longestNs()), ms(watch.longestEndedAtNs()), ms(watch.elapsedNs()));
+        KEMORA_BENCH_ROW("longest window pause for a 20 MB answer through ApiReq::get, to 300 ms after, of the load",
+                         double(watch.longestNs()) / double(loaded), 0.1, "of the load");
+    }
+};
+
+KEMORA_TEST_MAIN(TestWindowPauseBenchmark)
+}  // namespace tst_window_pause_benchmark
+#include "tst_window_pause_benchmark.moc"

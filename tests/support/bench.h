@@ -1,0 +1,35 @@
+// What the benchmarks share. Each measure is printed as one row that `scripts/bench` collects:
+//   BENCH<tab>measure<tab>value<tab>bound<tab>unit
+// and its bound is checked only where KEMORA_BENCH_BOUNDS is defined (the optimised `bench`
+// build): unoptimised and sanitized builds print their figures but never fail on speed.
+#pragma once
+
+#include <QTest>
+#include <cstdio>
+
+namespace kemora::test {
+
+#ifdef KEMORA_BENCH_BOUNDS
+inline constexpr bool kBenchBounds = true;
+#else
+inline constexpr bool kBenchBounds = false;
+#endif
+
+inline void printBenchRow(const char* measure, double value, double bound, const char* unit) {
+    std::printf("BENCH\t%s\t%.3f\t%.3f\t%s\n", measure, value, bound, unit);
+    std::fflush(stdout);
+}
+
+}  // namespace kemora::test
+
+// Prints the row, then (in the bench build) fails the test when `value` is over `bound`.
+#define KEMORA_BENCH_ROW(measure, value, bound, unit)                                                  \
+    do {                                                                                               \
+        const double benchValue_ = (value);                                                            \
+        const double benchBound_ = (bound);                                                            \
+        kemora::test::printBenchRow(measure, benchValue_, benchBound_, unit);                          \
+        if (kemora::test::kBenchBounds)                                                                \
+            QVERIFY2(benchValue_ <= benchBound_,                                                       \
+                     qPrintable(QStringLiteral("%1: %2 over the bound %3")                             \
+                                    .arg(QLatin1String(measure)).arg(benchValue_).arg(benchBound_))); \
+    } while (false)
