@@ -24,7 +24,11 @@ QCoro::Task<TransportResult> TcpTransport::open(int timeoutMs) {
     if (isOpen()) co_return TransportResult::success();
     if (m_address.trimmed().isEmpty()) co_return TransportResult::failure(QStringLiteral("No printer address"));
     // A fresh socket each time: a socket left half-connected by an earlier time-out must not linger.
-    if (m_socket) m_socket->abort();
+    if (m_socket) {
+        m_socket->abort();
+        // Deleted later: a finished job's coroutine may have been resumed from this socket's own signal.
+        m_socket.release()->deleteLater();
+    }
     m_socket = std::make_unique<QTcpSocket>();
     QTcpSocket* socket = m_socket.get();
     socket->connectToHost(m_address, m_port);
