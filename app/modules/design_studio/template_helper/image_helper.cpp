@@ -9,9 +9,9 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,10 +65,14 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
     // one wait, not one each. When the deadline passes, the requests still open are dropped
     // (their owner goes), including those Qt still holds back for a free connection.
     const int deadlineMs = timing::scaled(g_timeoutMs);
-    auto owner = std::make_unique<QObject>();
+    // The owner is deleted from the event loop, never from inside this step's own objects: its end
+    // resumes this coroutine, which may then finish and free them.
+    const QPointer<QObject> owner(new QObject);
     QTimer deadline;
     deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &deadline, [&owner] { owner.reset(); });
+    QObject::connect(&deadline, &QTimer::timeout, [owner] {
+        if (owner) owner->deleteLater();
+    });
     deadline.start(deadlineMs);
 
     struct Pending {
@@ -81,7 +85,7 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
     std::vector<Pending> pending;
     QHash<QString, qsizetype> byPath;
     {
-        const ApiRequestScope scope(owner.get());
+        const ApiRequestScope scope(owner.data());
         for (const ExternalImage& image : images) {
             if (!image.url || image.url->isEmpty() || !image.name) continue;
             // The stored "devicePath" may name any file; only the copy this cache made is opened.
@@ -112,6 +116,7 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
         p.written = true;
         cached.append(p.entry);
     }
+    if (owner) owner->deleteLater();
     co_return cached;
 }
 
