@@ -4,6 +4,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/template_values.h"
 #include "app/platform/escpos/escpos_raster.h"
+#include "app/platform/toasts.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -81,6 +82,46 @@ bool addHeader(NodeBytes& out, EscPosGenerator& g, const PosTable& table) {
 }
 
 }  // namespace
+
+ReceiptValues::ReceiptValues(const TemplateDocument& document, const QString& type, const TemplateSession& session,
+                             template_values::Generation generation, Lookup fallback)
+    : m_document(document), m_type(type), m_session(&session), m_generation(generation), m_fallback(std::move(fallback)) {}
+
+void ReceiptValues::useSale(const sale_model::SaleModel& sale) {
+    if (m_sale == &sale) return;
+    m_sale = &sale;
+    m_saleValues.reset();
+    m_lineValues.clear();
+}
+
+QString ReceiptValues::fill(const QString& text) {
+    if (m_type == kInvoicePos) {
+        const auto* sale = template_values::documentAs<sale_model::SaleModel>(m_document);
+        return sale ? fillFromSale(text, *sale) : QString();
+    }
+    if (m_type == kKotPos) {
+        const auto* kot = template_values::documentAs<order_model::KotModel>(m_document);
+        if (!kot) return {};
+        if (!m_kotValues) m_kotValues.emplace(template_values::kotValues(*kot, *m_session));
+        return m_kotValues->fill(text);
+    }
+    return m_fallback ? m_fallback(text) : QString();
+}
+
+QString ReceiptValues::fillFromSale(const QString& text, const sale_model::SaleModel& sale) {
+    useSale(sale);
+    if (!m_saleValues) m_saleValues.emplace(template_values::invoiceValues(sale, *m_session, {}, m_generation));
+    return m_saleValues->fill(text);
+}
+
+QString ReceiptValues::cell(const QString& key, const sale_model::SaleModel& sale, qsizetype index) {
+    useSale(sale);
+    if (!sale.itemLines || index < 0 || index >= sale.itemLines->size()) return {};
+    if (m_lineValues.size() != sale.itemLines->size()) m_lineValues.resize(sale.itemLines->size());
+    std::optional<template_values::PreparedValues>& line = m_lineValues[index];
+    if (!line) line.emplace(template_values::saleCellValues(sale, sale.itemLines->at(index), index + 1, m_generation));
+    return line->fill(key);
+}
 
 PaperSize receiptPaper(const std::optional<QString>& pageFormat) {
     return pageFormat == QStringLiteral("Roll58") ? PaperSize::mm58 : PaperSize::mm80;
@@ -228,24 +269,30 @@ EscPosResult taxTable(EscPosGenerator& g, const sale_model::SaleModel& sale) {
     const bool local = sale.gstType == QStringLiteral("LGST");
     const PosStyles left = fontBAligned(PosAlign::left);
     const PosStyles right = fontBAligned(PosAlign::right);
+    // On 58 mm a two-unit column holds six characters, fewer than an amount such as "1444.00": each
+    // entry takes two lines there (code and taxable amount; then the three taxes), so that every
+    // amount stays on one line.
+    const bool narrow = g.paper() == PaperSize::mm58;
+    const auto entryRows = [&](const QString& code, const QString& taxable, const QString& cgst, const QString& sgst,
+                               const QString& tax) -> QList<QList<PosColumn>> {
+        if (narrow)
+            return {{{6, code, left}, {6, taxable, right}}, {{4, cgst, left}, {4, sgst, left}, {4, tax, right}}};
+        return {{{4, code, left}, {2, taxable, left}, {2, cgst, left}, {2, sgst, left}, {2, tax, right}}};
+    };
     NodeBytes out;
     out.add(g.hr(QLatin1Char('-')));
-    if (!out.add(g.row({{4, QStringLiteral("HSN/SAC"), left},
-                        {2, QStringLiteral("Taxable"), left},
-                        {2, QStringLiteral("CGST"), left},
-                        {2, QStringLiteral("SGST"), left},
-                        {2, QStringLiteral("Tax"), right}})))
-        return out.result();
+    for (const QList<PosColumn>& row : entryRows(QStringLiteral("HSN/SAC"), QStringLiteral("Taxable"),
+                                                 QStringLiteral("CGST"), QStringLiteral("SGST"), QStringLiteral("Tax")))
+        if (!out.add(g.row(row))) return out.result();
     out.add(g.hr(QLatin1Char('-')));
     for (const sale_model::TaxIdSummary& entry : sale_model::taxDataOrEmpty(sale).taxIdSummary) {
         const double tax = entry.taxAmount.value_or(0);
         const QString percentage = entry.taxPercentage ? shortestNumber(*entry.taxPercentage) : QString();
-        if (!out.add(g.row({{4, entry.taxId.value_or(QString()) + QLatin1Char('(') + percentage + QStringLiteral("%)"), left},
-                            {2, fixed2(entry.taxableAmount.value_or(0)), left},
-                            {2, fixed2(local ? tax / 2 : tax), left},
-                            {2, local ? fixed2(tax / 2) : QString(), left},
-                            {2, fixed2(tax), right}})))
-            return out.result();
+        const QString code = entry.taxId.value_or(QString()) + QLatin1Char('(') + percentage + QStringLiteral("%)");
+        for (const QList<PosColumn>& row : entryRows(code, fixed2(entry.taxableAmount.value_or(0)),
+                                                     fixed2(local ? tax / 2 : tax), local ? fixed2(tax / 2) : QString(),
+                                                     fixed2(tax)))
+            if (!out.add(g.row(row))) return out.result();
     }
     out.add(g.hr(QLatin1Char('-')));
     return out.result();
@@ -277,9 +324,14 @@ QByteArray logoImage(EscPosGenerator& g, const QString& logoPath, PosAlign align
     return image.ok() ? image.bytes : g.feed(0);
 }
 
+QByteArray skippedCode(EscPosGenerator& g, const QString& reason) {
+    snackbarV2(AlertType::warning, reason);
+    return g.feed(0);
+}
+
 QByteArray barcodeOrFeed(EscPosGenerator& g, const QString& data, const escpos::BarcodeOptions& options) {
     const EscPosResult barcode = g.barcode(data, options);
-    return barcode.ok() ? barcode.bytes : g.feed(0);
+    return barcode.ok() ? barcode.bytes : skippedCode(g, barcode.error);
 }
 
 EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocument& document,
@@ -295,7 +347,11 @@ EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocume
     // Nothing to encode (a payment link without a UPI id): a printer stores no empty code, so the
     // node is skipped with a feed, as an undrawable barcode is.
     if (content.isEmpty()) return {g.feed(0), {}};
-    return g.qrcode(content, node.align, escpos::getQrType(node.levelWord), escpos::getQrSize(node.sizeWord));
+    // A code the printer cannot take (over the level's capacity, wider than the paper) is left out
+    // like a barcode that does not fit, and the rest of the receipt prints.
+    const EscPosResult qr =
+        g.qrcode(content, node.align, escpos::getQrType(node.levelWord), escpos::getQrSize(node.sizeWord));
+    return {qr.ok() ? qr.bytes : skippedCode(g, qr.error), {}};
 }
 
 QString tableStylesMissingMessage() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/template_document_values.h"
 #include "app/helpers/template_helper/template_values_core.h"
 #include "app/platform/escpos/escpos_generator.h"
 
@@ -33,6 +34,38 @@ struct ReceiptContext {
     TemplateSession session;
     QString logoPath;
     template_values::UpiNotice upiNotice;
+};
+
+// The value tables of one job, each built once and filled from by every placeholder: the document's
+// (texts, rows, QR codes) and one per item line (the table's cells). A receipt type ("InvoicePos",
+// "KotPos") with its own kind of document reads from them; anything else goes to `fallback`, the
+// generation's own lookup, as before.
+class ReceiptValues {
+public:
+    using Lookup = std::function<QString(const QString& text)>;
+    ReceiptValues(const TemplateDocument& document, const QString& type, const TemplateSession& session,
+                  template_values::Generation generation, Lookup fallback);
+
+    // A node's text filled from the document, as the generation's `getValue` fills it.
+    QString fill(const QString& text);
+    // A text filled from the sale (a QR code's value), as `getInvoiceValue` fills it.
+    QString fillFromSale(const QString& text, const sale_model::SaleModel& sale);
+    // One cell of item line `index` of the sale, as the generation's `getTableValue` fills it.
+    QString cell(const QString& key, const sale_model::SaleModel& sale, qsizetype index);
+
+private:
+    void useSale(const sale_model::SaleModel& sale);
+
+    TemplateDocument m_document;
+    QString m_type;
+    const TemplateSession* m_session;
+    template_values::Generation m_generation;
+    Lookup m_fallback;
+    std::optional<template_values::PreparedValues> m_kotValues;
+    // The sale's tables; built again only if another sale is asked for.
+    const sale_model::SaleModel* m_sale = nullptr;
+    std::optional<template_values::PreparedValues> m_saleValues;
+    QList<std::optional<template_values::PreparedValues>> m_lineValues;
 };
 
 // "Roll58" prints on 58 mm paper; every other format (absent, "Roll80", "Roll57", "A4") on 80 mm.
@@ -111,11 +144,14 @@ QList<TaxSummaryLine> getTaxData(const sale_model::TaxData& taxData, bool isLoca
 
 // The business logo on its 380 x 130 band; ESC d 0 when the file is missing or cannot be drawn.
 QByteArray logoImage(EscPosGenerator& g, const QString& logoPath, PosAlign align);
-// A Code 128 barcode; ESC d 0 when the generator refuses the data.
+// A code the printer cannot take: a warning with the generator's reason, and ESC d 0 in its place.
+QByteArray skippedCode(EscPosGenerator& g, const QString& reason);
+// A Code 128 barcode; skipped (skippedCode) when the generator refuses the data.
 QByteArray barcodeOrFeed(EscPosGenerator& g, const QString& data, const escpos::BarcodeOptions& options);
 
 // A QR code: the title when the value is empty, else the value filled from the sale (a kitchen ticket
-// has no sale to fill it from, which ends the job).
+// has no sale to fill it from, which ends the job). A code the generator refuses is skipped as a
+// barcode is (skippedCode).
 struct QrNode {
     QString value;
     QString title;

@@ -31,7 +31,7 @@ const TemplateWidgetModel* styleNode(const TemplateWidgetModel& table, const cha
 }
 
 EscPosResult tableNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g) {
+                       EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
     const TemplateWidgetModel* header = styleNode(node, "headerStyle");
     const TemplateWidgetModel* item = styleNode(node, "itemStyle");
     if (!header || !item) return EscPosResult::failure(pos_receipt::tableStylesMissingMessage());
@@ -41,20 +41,17 @@ EscPosResult tableNode(const TemplateWidgetModel& node, const TemplateDocument& 
     table.itemStyle = getPosStyles(*item, *item);
     table.nameOnOwnLine = item->topBorder.value_or(false);
     return pos_receipt::itemTable(g, table, document, type,
-                                  [](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
-                                     const QList<sale_model::ItemLine>& lines) {
-                                      return TemplateHelper::getTableValue(key, sale, i, lines);
-                                  });
+                                  [&values](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
+                                            const QList<sale_model::ItemLine>&) { return values.cell(key, sale, i); });
 }
 
-EscPosResult textNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
-                      EscPosGenerator& g, const TemplateSession& session) {
+EscPosResult textNode(const TemplateWidgetModel& node, EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
     QString content;
     if (textOf(node.value).isEmpty()) {
         if (!node.title) return EscPosResult::failure(textWithoutContentMessage());
         content = *node.title;
     } else {
-        content = TemplateHelper::getValue(*node.value, type, document, session) + textOf(node.title);
+        content = values.fill(*node.value) + textOf(node.title);
     }
     return {g.text(content, getPosStyles(node, node)), {}};
 }
@@ -70,13 +67,12 @@ EscPosResult ruleNode(const TemplateWidgetModel& node, EscPosGenerator& g) {
     return {g.hr(ch, length, node.width ? escpos::roundNodeNumber(*node.width) : 0), {}};
 }
 
-QByteArray barcodeNode(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, const TemplateSession& session) {
+QByteArray barcodeNode(const TemplateWidgetModel& node, EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
     QString content;
     if (textOf(node.value).isEmpty())
         content = node.title.value_or(QStringLiteral("no data"));
     else
-        content = TemplateHelper::getValue(*node.value, type, document, session);
+        content = values.fill(*node.value);
     // One word in "color" gives both the text font and the alignment.
     escpos::BarcodeOptions options;
     options.align = escpos::getPosAlign(textOf(node.color));
@@ -139,44 +135,74 @@ QString getRowV2Values(const TemplateWidgetModel& node, const QString& type, con
     return values.join(textOf(node.title2));
 }
 
-EscPosResult generatePosTemplateData(const TemplateWidgetModel& node, const TemplateDocument& document,
-                                     const QString& type, EscPosGenerator& g, ReceiptContext& context) {
+namespace {
+
+// A row column filled from the job's tables: the value followed by the title.
+PosColumn rowColumn(const TemplateWidgetModel& child, pos_receipt::ReceiptValues& values) {
+    const QString value = textOf(child.value).isEmpty() ? QString() : values.fill(*child.value);
+    return PosColumn{pos_receipt::columnWidth(child.flex), value + textOf(child.title), getPosStyles(child, child)};
+}
+
+QString rowV2Text(const TemplateWidgetModel& node, pos_receipt::ReceiptValues& values) {
+    QStringList texts;
+    for (const QString& entry : node.valuesList) texts << values.fill(entry);
+    return texts.join(textOf(node.title2));
+}
+
+pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QString& type,
+                                     const TemplateSession& session) {
+    return pos_receipt::ReceiptValues(document, type, session, template_values::Generation::First,
+                                      [document, type, &session](const QString& text) {
+                                          return TemplateHelper::getValue(text, type, document, session);
+                                      });
+}
+
+EscPosResult nodeBytes(const TemplateWidgetModel& node, const TemplateDocument& document, const QString& type,
+                       EscPosGenerator& g, ReceiptContext& context, pos_receipt::ReceiptValues& values) {
     const QString kind = textOf(node.type);
-    if (kind == QLatin1String("text")) return textNode(node, document, type, g, context.session);
-    if (kind == QLatin1String("rowV2"))
-        return {g.text(getRowV2Values(node, type, document, context.session), getPosStyles(node, node)), {}};
+    if (kind == QLatin1String("text")) return textNode(node, g, values);
+    if (kind == QLatin1String("rowV2")) return {g.text(rowV2Text(node, values), getPosStyles(node, node)), {}};
     if (kind == QLatin1String("verticalSpace"))
         return {g.feed(node.height ? escpos::roundNodeNumber(*node.height) : 0), {}};
     if (kind == QLatin1String("horizontalLine")) return ruleNode(node, g);
     if (kind == QLatin1String("row")) {
         QList<PosColumn> columns;
-        for (const TemplateWidgetModel& child : node.children)
-            columns << getPosColumnData(child, type, document, context.session);
+        for (const TemplateWidgetModel& child : node.children) columns << rowColumn(child, values);
         return g.row(columns);
     }
-    if (kind == QLatin1String("barcode")) return {barcodeNode(node, document, type, g, context.session), {}};
+    if (kind == QLatin1String("barcode")) return {barcodeNode(node, g, values), {}};
     if (kind == QLatin1String("qrcode")) {
         const pos_receipt::QrNode qr{textOf(node.value), textOf(node.title), textOf(node.textHeight),
                                      textOf(node.textWidth), escpos::getPosAlign(textOf(node.color))};
         return pos_receipt::qrCode(g, qr, document, context, [&](const QString& text, const sale_model::SaleModel& sale) {
-            return TemplateHelper::getInvoiceValue(text, sale, context.session);
+            return values.fillFromSale(text, sale);
         });
     }
     if (kind == QLatin1String("image"))
         return {pos_receipt::logoImage(g, context.logoPath, escpos::getPosAlign(textOf(node.color))), {}};
-    if (kind == QLatin1String("table")) return tableNode(node, document, type, g);
+    if (kind == QLatin1String("table")) return tableNode(node, document, type, g, values);
     if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
         return pos_receipt::gstLines(g, kind, document, QStringLiteral("CGST"));
     return {g.feed(0), {}};
 }
 
+}  // namespace
+
+EscPosResult generatePosTemplateData(const TemplateWidgetModel& node, const TemplateDocument& document,
+                                     const QString& type, EscPosGenerator& g, ReceiptContext& context) {
+    pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
+    return nodeBytes(node, document, type, g, context, values);
+}
+
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
                                ReceiptContext& context) {
     const QString type = textOf(receiptTemplate.type);
+    // One set of value tables for the whole job: every placeholder fills from it.
+    pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
     return pos_receipt::buildJob(receiptTemplate.widgetLines, receiptTemplate.pageFormat,
                                  escpos::EscPosDialect::firstGeneration,
                                  [&](const TemplateWidgetModel& node, EscPosGenerator& g) {
-                                     return generatePosTemplateData(node, document, type, g, context);
+                                     return nodeBytes(node, document, type, g, context, values);
                                  });
 }
 

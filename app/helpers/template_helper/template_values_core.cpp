@@ -105,15 +105,22 @@ QString jobSheetDateTimeText(const std::optional<QDateTime>& when) {
 // ---- substitution -------------------------------------------------------------------------------------
 
 QString substitute(const QString& text, const ValueTable& values) {
-    const QChar dollar(QLatin1Char('$'));
-    if (values.isEmpty() || !text.contains(dollar)) return text;
-    QList<const QString*> keys;
-    keys.reserve(values.size());
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        if (it.key().startsWith(dollar)) keys.append(&it.key());
-    }
-    std::sort(keys.begin(), keys.end(), [](const QString* a, const QString* b) { return a->size() > b->size(); });
+    if (values.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
+    return PreparedValues(values).fill(text);
+}
 
+PreparedValues::PreparedValues(ValueTable values) : m_values(std::move(values)) {
+    const QChar dollar(QLatin1Char('$'));
+    m_keys.reserve(m_values.size());
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (it.key().startsWith(dollar)) m_keys.append(it.key());
+    }
+    std::sort(m_keys.begin(), m_keys.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+}
+
+QString PreparedValues::fill(const QString& text) const {
+    const QChar dollar(QLatin1Char('$'));
+    if (m_values.isEmpty() || !text.contains(dollar)) return text;
     const QStringView source(text);
     QString out;
     out.reserve(text.size());
@@ -126,13 +133,13 @@ QString substitute(const QString& text, const ValueTable& values) {
         }
         out += source.mid(from, at - from);
         const QStringView rest = source.mid(at);
-        const auto hit = std::find_if(keys.cbegin(), keys.cend(), [&](const QString* key) { return rest.startsWith(*key); });
-        if (hit == keys.cend()) {
+        const auto hit = std::find_if(m_keys.cbegin(), m_keys.cend(), [&](const QString& key) { return rest.startsWith(key); });
+        if (hit == m_keys.cend()) {
             out += dollar;
             from = at + 1;
         } else {
-            out += values.value(**hit);
-            from = at + (*hit)->size();
+            out += m_values.value(*hit);
+            from = at + hit->size();
         }
     }
     return out;

@@ -98,6 +98,19 @@ using ValueTable = QHash<QString, QString>;
 // need no delimiter. Any key→value table serves (print templates, message texts).
 QString substitute(const QString& text, const ValueTable& values);
 
+// A table made ready to fill many texts (every placeholder of one document): its keys are sorted once
+// instead of at every `substitute`. `fill` gives what `substitute` gives with the same table.
+class PreparedValues {
+public:
+    PreparedValues() = default;
+    explicit PreparedValues(ValueTable values);
+    QString fill(const QString& text) const;
+
+private:
+    ValueTable m_values;
+    QList<QString> m_keys;  // the "$" keys, longest first
+};
+
 // ---- words --------------------------------------------------------------------------------------------
 // English words of amounts. Both round the amount to hundredths first (1250.05 and 1250.5 stay apart, and
 // 0.30000000000000004 reads as 0.30). A negative amount is written after "minus".

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace kemora::escpos {
 
@@ -61,6 +63,69 @@ PosStyles plainStyles(PosAlign align) {
 }
 
 QByteArray position(int dots) { return bytes({ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF}); }
+
+// A Code 128 payload for GS k 73 ("{B" / "{C" start, "{C" / "{B" switches) and its count of symbol
+// characters between the start and check symbols.
+struct Code128Plan {
+    QByteArray payload;
+    int characters = 0;
+};
+
+bool isDigit(char16_t u) { return u >= '0' && u <= '9'; }
+
+// Code set C takes the digits at `i` and `i + 1` as one character: the byte 0..99. A pair 16 before
+// 04, 05 or 20 would put a real-time command (DLE EOT, DLE ENQ, DLE DC4) into the data, so that
+// pair is left to code set B.
+bool pairAt(const QString& data, qsizetype i) {
+    if (i + 1 >= data.size() || !isDigit(data[i].unicode()) || !isDigit(data[i + 1].unicode())) return false;
+    if (data[i] == QLatin1Char('1') && data[i + 1] == QLatin1Char('6') && i + 3 < data.size() &&
+        isDigit(data[i + 2].unicode()) && isDigit(data[i + 3].unicode())) {
+        const int next = (data[i + 2].unicode() - '0') * 10 + (data[i + 3].unicode() - '0');
+        if (next == 4 || next == 5 || next == 20) return false;
+    }
+    return true;
+}
+
+// The shortest symbol over code sets B and C: digit runs go in C where that saves characters (a
+// switch costs one). Ties stay in B. `data` is printable ASCII.
+Code128Plan code128(const QString& data) {
+    const qsizetype n = data.size();
+    constexpr int B = 0, C = 1;
+    constexpr int kNone = 1 << 20;
+    // cost[i][s]: characters for data[i..] when the symbol is in code set s at i.
+    std::vector<std::array<int, 2>> cost(size_t(n) + 1, {0, 0});
+    for (qsizetype i = n - 1; i >= 0; --i) {
+        const bool pair = pairAt(data, i);
+        const int restB = cost[size_t(i) + 1][B];
+        const int restC = pair ? cost[size_t(i) + 2][C] : kNone;
+        cost[size_t(i)][B] = std::min(1 + restB, 2 + restC);
+        cost[size_t(i)][C] = std::min(1 + restC, 2 + restB);
+    }
+    Code128Plan plan;
+    int set = n > 0 && cost[0][C] < cost[0][B] ? C : B;
+    plan.payload = set == C ? QByteArray("{C") : QByteArray("{B");
+    for (qsizetype i = 0; i < n;) {
+        const bool pair = pairAt(data, i);
+        const int stay = set == B ? 1 + cost[size_t(i) + 1][B] : (pair ? 1 + cost[size_t(i) + 2][C] : kNone);
+        const int other = set == B ? (pair ? 2 + cost[size_t(i) + 2][C] : kNone) : 2 + cost[size_t(i) + 1][B];
+        if (other < stay) {
+            set = set == B ? C : B;
+            plan.payload += set == C ? QByteArray("{C") : QByteArray("{B");
+            ++plan.characters;
+        }
+        if (set == C) {
+            plan.payload.append(char((data[i].unicode() - '0') * 10 + (data[i + 1].unicode() - '0')));
+            i += 2;
+        } else {
+            const char ch = char(data[i].unicode());
+            if (ch == '{') plan.payload.append('{');  // a literal brace is doubled; a single one selects a code set
+            plan.payload.append(ch);
+            i += 1;
+        }
+        ++plan.characters;
+    }
+    return plan;
+}
 
 QString levelName(int level) {
     return QString(QLatin1Char("LMQH"[level]));
@@ -218,8 +283,22 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
             // in whole numbers. At least one character a line, so an over-wide character still ends.
             const int fits = std::max(1, spanDots * cpl / (dots * multiplier));
 
-            const QByteArray piece = pending[i].left(fits);
-            pending[i].remove(0, piece.size());
+            QByteArray piece;
+            QByteArray& rest = pending[i];
+            const qsizetype space = rest.size() > fits ? rest.lastIndexOf(' ', fits) : -1;
+            if (rest.size() <= fits) {
+                piece = rest;
+                rest.clear();
+            } else if (space > 0) {
+                // Words stay whole: the line ends at the last space that leaves it within the column.
+                piece = rest.left(space);
+                while (piece.endsWith(' ')) piece.chop(1);
+                rest.remove(0, space + 1);
+            } else {
+                // One word longer than the column: nothing to wrap at, so it goes on by characters.
+                piece = rest.left(fits);
+                rest.remove(0, fits);
+            }
 
             PosStyles styles = column.styles;
             int at = span.start;
@@ -244,18 +323,17 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
 
 EscPosResult EscPosGenerator::barcode(const QString& data, const BarcodeOptions& options) {
     if (data.isEmpty()) return EscPosResult::failure(QStringLiteral("Barcode data is empty"));
-    QByteArray payload("{B");
     for (QChar ch : data) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u > 0x7E)
             return EscPosResult::failure(QStringLiteral("Code 128 cannot encode \"%1\"").arg(escapeControls(data)));
-        if (u == '{') payload.append('{');  // a literal brace is doubled; a single one selects a code set
-        payload.append(char(u));
     }
+    const Code128Plan plan = code128(data);
+    const QByteArray& payload = plan.payload;
     if (payload.size() > 255) return EscPosResult::failure(QStringLiteral("Barcode data is too long"));
 
     // The widest module width, up to the one asked for, at which the whole symbol fits the paper.
-    const int modules = kCode128FixedModules + kCode128CharModules * int(data.size());
+    const int modules = kCode128FixedModules + kCode128CharModules * plan.characters;
     const int dots = paperDots(m_paper);
     const int width = std::min(std::clamp(options.width, kMinModuleWidth, kMaxModuleWidth), dots / modules);
     if (width < kMinModuleWidth)

@@ -77,8 +77,9 @@ public:
     // goes on in the same column on the following line(s).
     EscPosResult row(const QList<PosColumn>& columns);
 
-    // Code 128, code set B. Characters outside printable ASCII cannot be encoded and fail; so does
-    // a code wider than the paper even at module width 2.
+    // Code 128: code set B, with runs of digits in code set C (two digits a character) where that
+    // makes the symbol shorter. Characters outside printable ASCII cannot be encoded and fail; so
+    // does a code wider than the paper even at module width 2.
     EscPosResult barcode(const QString& data, const BarcodeOptions& options = {});
 
     // QR code: module size (1..16 dots, lowered until the symbol fits the paper), error-correction

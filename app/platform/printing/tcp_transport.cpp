@@ -2,8 +2,11 @@
 
 #include <QCoro/QCoroAbstractSocket>
 #include <QHostAddress>
+#include <QDeadlineTimer>
 #include <QTcpSocket>
+#include <algorithm>
 #include <chrono>
+#include <sys/socket.h>
 
 namespace kemora::printing {
 
@@ -21,7 +24,11 @@ QCoro::Task<TransportResult> TcpTransport::open(int timeoutMs) {
     if (isOpen()) co_return TransportResult::success();
     if (m_address.trimmed().isEmpty()) co_return TransportResult::failure(QStringLiteral("No printer address"));
     // A fresh socket each time: a socket left half-connected by an earlier time-out must not linger.
-    if (m_socket) m_socket->abort();
+    if (m_socket) {
+        m_socket->abort();
+        // Deleted later: a finished job's coroutine may have been resumed from this socket's own signal.
+        m_socket.release()->deleteLater();
+    }
     m_socket = std::make_unique<QTcpSocket>();
     QTcpSocket* socket = m_socket.get();
     socket->connectToHost(m_address, m_port);
@@ -40,11 +47,12 @@ QCoro::Task<TransportResult> TcpTransport::open(int timeoutMs) {
 QCoro::Task<TransportResult> TcpTransport::send(QByteArray bytes, int timeoutMs) {
     if (!isOpen()) co_return TransportResult::failure(QStringLiteral("Not connected"));
     QTcpSocket* socket = m_socket.get();
+    const QDeadlineTimer deadline(std::chrono::milliseconds(std::max(timeoutMs, 0)));
+    const auto remaining = [&deadline] { return std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)); };
     if (socket->write(bytes) != bytes.size()) co_return TransportResult::failure(socket->errorString());
     // Wait until the kernel took every byte; a printer that stops reading fails here instead of hanging.
     while (socket->bytesToWrite() > 0) {
-        const auto written =
-            co_await qCoro(socket).waitForBytesWritten(std::chrono::milliseconds(timeoutMs));
+        const auto written = co_await qCoro(socket).waitForBytesWritten(remaining());
         if (socket != m_socket.get()) co_return TransportResult::failure(QStringLiteral("Connection closed"));
         if (!written || *written <= 0) {
             const QString reason = socket->state() == QAbstractSocket::ConnectedState
@@ -53,6 +61,21 @@ QCoro::Task<TransportResult> TcpTransport::send(QByteArray bytes, int timeoutMs)
             socket->abort();
             co_return TransportResult::failure(reason);
         }
+    }
+    // The kernel takes the bytes from a printer that accepted the connection but never reads, and from
+    // a connection whose printer was switched off since, all the same. So a connection carries one
+    // job: our side is closed after the last byte, and the job counts as delivered only when the
+    // printer has read up to that end and closed its side too.
+    if (::shutdown(int(socket->socketDescriptor()), SHUT_WR) != 0) {
+        socket->abort();
+        co_return TransportResult::failure(QStringLiteral("Connection closed"));
+    }
+    bool ended = socket->state() == QAbstractSocket::UnconnectedState;
+    if (!ended) ended = co_await qCoro(socket).waitForDisconnected(remaining());
+    if (socket != m_socket.get()) co_return TransportResult::failure(QStringLiteral("Connection closed"));
+    if (!ended) {
+        socket->abort();
+        co_return TransportResult::failure(QStringLiteral("Printer did not confirm the job"));
     }
     co_return TransportResult::success();
 }

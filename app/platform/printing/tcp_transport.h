@@ -1,4 +1,5 @@
-// A network receipt printer: raw bytes over TCP (port 9100 by convention).
+// A network receipt printer: raw bytes over TCP (port 9100 by convention), one connection a job. A
+// send counts as delivered when the printer read the job to its end and closed the connection.
 #pragma once
 
 #include "app/platform/printing/thermal_transport.h"

@@ -45,7 +45,9 @@ public:
     virtual ~ThermalTransport() = default;
     // Opens the connection; false (with the reason) when the printer did not answer within `timeoutMs`.
     virtual QCoro::Task<TransportResult> open(int timeoutMs) = 0;
-    // Hands the bytes to the printer; fails when the connection is not open or the write stalls.
+    // Hands the bytes to the printer; succeeds only as far as the transport can tell they arrived (a
+    // network printer: read to the end of the job, docs/printing.md "Delivered"). Fails when the
+    // connection is not open, the write stalls or no confirmation comes within `timeoutMs`.
     virtual QCoro::Task<TransportResult> send(QByteArray bytes, int timeoutMs) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

@@ -10,13 +10,14 @@ namespace kemora::design_studio::imageHelper {
 
 // At most this many bytes are fetched for one picture.
 constexpr qint64 kMaxImageBytes = 10 * 1024 * 1024;
-// Time allowed for one picture from the moment it is requested; a test knob.
+// Time allowed for the whole cache step (every picture is fetched at once), at its nominal length
+// (timing::scaled applies); a test knob.
 int imageTimeoutMs();  // 30 s
 void setImageTimeoutMs(int ms);
 
 // Makes sure every picture is on this machine: a copy named by a hash of its URL inside `cacheFolder`
 // (empty: Documents/Kemora/.cache) is reused, else the URL is fetched (https only; loopback http for
-// tests), checked to be a picture and written under a temporary name that is renamed into place. The
+// tests; all side by side under one deadline), checked to be a picture and written under a temporary name that is renamed into place. The
 // result lists, in input order, the entries that have a copy, with "devicePath" the copy's path; a
 // picture that cannot be had is left out (its node then draws an empty box). The input is not changed.
 QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> images, QString cacheFolder = {});

@@ -26,6 +26,13 @@ QString resolved(const TemplateWidgetModelV2& node, const QString& text, const Q
     return getValue(text, type, document, session, options);
 }
 
+// The same through the job's tables: a custom field is looked up as before, anything else filled.
+QString filled(const TemplateWidgetModelV2& node, const QString& text, pos_receipt::ReceiptValues& values,
+               const QString& type, const TemplateDocument& document) {
+    if (textOf(node.valueType) == QLatin1String("Custom Field")) return getCustomFieldValue(text, type, {}, document);
+    return values.fill(text);
+}
+
 pos_receipt::PosTableColumn tableColumn(const TemplateWidgetModelV2& column) {
     return {pos_receipt::columnWidth(column.flex), textOf(column.value), textOf(column.title),
             escpos::getPosAlign(textOf(column.textAlign))};
@@ -39,7 +46,7 @@ const TemplateWidgetModelV2* styleNode(const TemplateWidgetModelV2& table, const
 }
 
 EscPosResult tableNode(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g) {
+                       EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
     const TemplateWidgetModelV2* header = styleNode(node, "headerStyle");
     const TemplateWidgetModelV2* item = styleNode(node, "itemStyle");
     if (!header || !item) return EscPosResult::failure(pos_receipt::tableStylesMissingMessage());
@@ -50,27 +57,25 @@ EscPosResult tableNode(const TemplateWidgetModelV2& node, const TemplateDocument
     table.itemStyle = getPosStyles(*item, *item);
     table.nameOnOwnLine = item->tableItemNameIsSeparate.value_or(false);
     return pos_receipt::itemTable(g, table, document, type,
-                                  [](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
-                                     const QList<sale_model::ItemLine>& lines) {
-                                      return TableValueHelper::getTableValue(key, sale, i, lines);
-                                  });
+                                  [&values](const QString& key, const sale_model::SaleModel& sale, qsizetype i,
+                                            const QList<sale_model::ItemLine>&) { return values.cell(key, sale, i); });
 }
 
 QString textContent(const TemplateWidgetModelV2& node, const QString& type, const TemplateDocument& document,
-                    const TemplateSession& session) {
+                    pos_receipt::ReceiptValues& values) {
     const QString title = textOf(node.title);
     if (textOf(node.value).isEmpty()) return title;
-    const QString value = resolved(node, *node.value, type, document, session);
+    const QString value = filled(node, *node.value, values, type, document);
     // Without a caption the value stands alone, not behind a stray space.
     if (title.isEmpty()) return value;
     return node.isTextSuffix.value_or(false) ? value + QLatin1Char(' ') + title : title + QLatin1Char(' ') + value;
 }
 
 QByteArray barcodeNode(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
-                       EscPosGenerator& g, const TemplateSession& session) {
+                       EscPosGenerator& g, pos_receipt::ReceiptValues& values) {
     QString data = QStringLiteral("no data");
     if (!textOf(node.value).isEmpty())
-        data = resolved(node, *node.value, type, document, session);
+        data = filled(node, *node.value, values, type, document);
     else if (node.title)
         data = *node.title;
     escpos::BarcodeOptions options;
@@ -141,46 +146,74 @@ QString getRowV2Values(const TemplateWidgetModelV2& node, const QString& type, c
     return values.join(textOf(node.titleArabic));
 }
 
-EscPosResult generatePosTemplateData(const TemplateWidgetModelV2& node, const TemplateDocument& document,
-                                     const QString& type, EscPosGenerator& g, ReceiptContext& context) {
+namespace {
+
+pos_receipt::ReceiptValues jobValues(const TemplateDocument& document, const QString& type,
+                                     const TemplateSession& session) {
+    return pos_receipt::ReceiptValues(document, type, session, template_values::Generation::Second,
+                                      [document, type, &session](const QString& text) {
+                                          return getValue(text, type, document, session, ValueOptions{});
+                                      });
+}
+
+EscPosResult nodeBytes(const TemplateWidgetModelV2& node, const TemplateDocument& document, const QString& type,
+                       EscPosGenerator& g, ReceiptContext& context, pos_receipt::ReceiptValues& values) {
     const QString kind = textOf(node.type);
     if (kind == QLatin1String("text"))
-        return {g.text(textContent(node, type, document, context.session), getPosStyles(node, node)), {}};
-    if (kind == QLatin1String("rowV2"))
-        return {g.text(getRowV2Values(node, type, document, context.session), getPosStyles(node, node)), {}};
+        return {g.text(textContent(node, type, document, values), getPosStyles(node, node)), {}};
+    if (kind == QLatin1String("rowV2")) {
+        QStringList texts;
+        for (const QString& key : node.valuesList) texts << filled(node, key, values, type, document);
+        return {g.text(texts.join(textOf(node.titleArabic)), getPosStyles(node, node)), {}};
+    }
     if (kind == QLatin1String("verticalSpace"))
         return {g.feed(node.height ? escpos::roundNodeNumber(*node.height) : 0), {}};
     if (kind == QLatin1String("horizontalLine")) return {ruleNode(node, g), {}};
     if (kind == QLatin1String("row")) {
         QList<PosColumn> columns;
         if (node.children)
-            for (const TemplateWidgetModelV2& column : *node.children)
-                columns << getPosColumnData(column, type, document, context.session);
+            for (const TemplateWidgetModelV2& column : *node.children) {
+                // A column with a value and no caption prints the value.
+                const QString value =
+                    textOf(column.value).isEmpty() ? QString() : filled(column, *column.value, values, type, document);
+                columns << PosColumn{pos_receipt::columnWidth(column.flex), value + textOf(column.title),
+                                     getPosStyles(column, column)};
+            }
         return g.row(columns);
     }
-    if (kind == QLatin1String("barcode")) return {barcodeNode(node, document, type, g, context.session), {}};
+    if (kind == QLatin1String("barcode")) return {barcodeNode(node, document, type, g, values), {}};
     if (kind == QLatin1String("qrcode")) {
         const pos_receipt::QrNode qr{textOf(node.value), textOf(node.title), textOf(node.posTextHeight),
                                      textOf(node.posTextWidth), escpos::getPosAlign(textOf(node.textAlign))};
         return pos_receipt::qrCode(g, qr, document, context, [&](const QString& text, const sale_model::SaleModel& sale) {
-            return getInvoiceValue(text, sale, context.session);
+            return values.fillFromSale(text, sale);
         });
     }
     if (kind == QLatin1String("image"))
         return {pos_receipt::logoImage(g, context.logoPath, escpos::getPosAlign(textOf(node.textAlign))), {}};
-    if (kind == QLatin1String("table")) return tableNode(node, document, type, g);
+    if (kind == QLatin1String("table")) return tableNode(node, document, type, g, values);
     if (kind == QLatin1String("taxTable") || kind == QLatin1String("taxSummary"))
         return pos_receipt::gstLines(g, kind, document, QStringLiteral("IGST"));
     return {g.feed(0), {}};
 }
 
+}  // namespace
+
+EscPosResult generatePosTemplateData(const TemplateWidgetModelV2& node, const TemplateDocument& document,
+                                     const QString& type, EscPosGenerator& g, ReceiptContext& context) {
+    pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
+    return nodeBytes(node, document, type, g, context, values);
+}
+
 EscPosResult getInvoicePosData(const TemplateModel& receiptTemplate, const TemplateDocument& document,
                                ReceiptContext& context) {
     const QString type = textOf(receiptTemplate.type);
+    // One set of value tables for the whole job: every placeholder fills from it.
+    pos_receipt::ReceiptValues values = jobValues(document, type, context.session);
     return pos_receipt::buildJob(receiptTemplate.widgetLinesV2, receiptTemplate.pageFormat,
                                  escpos::EscPosDialect::secondGeneration,
                                  [&](const TemplateWidgetModelV2& node, EscPosGenerator& g) {
-                                     return generatePosTemplateData(node, document, type, g, context);
+                                     return nodeBytes(node, document, type, g, context, values);
                                  });
 }
 

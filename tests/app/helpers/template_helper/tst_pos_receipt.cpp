@@ -104,6 +104,8 @@ private Q_SLOTS:
     void refusedTemplates_data();
     void refusedTemplates();
     void defaultTemplate();
+    void narrowPaperKeepsCodesAndNumbers_data();
+    void narrowPaperKeepsCodesAndNumbers();
 };
 
 // text, row, rule, table, taxTable, taxSummary, qrcode and the cut, on "Roll57" (80 mm).
@@ -421,6 +423,69 @@ void TestPosReceipt::defaultTemplate() {
     const EscPosResult r = InvoicePosHelper::getDefaultPosTemplateBytes(&v2, QStringLiteral("InvoicePos"), &sale, c);
     QVERIFY2(r.ok(), qPrintable(r.error));
     QCOMPARE(test::placedLines(decoded(r)).value(0), QStringLiteral("0:Thank you"));
+}
+
+void TestPosReceipt::narrowPaperKeepsCodesAndNumbers_data() {
+    QTest::addColumn<qint64>("version");
+    QTest::newRow("first generation") << qint64(1);
+    QTest::newRow("second generation") << qint64(2);
+}
+
+// On 58 mm paper: a 15-character invoice number still gets its barcode; a QR code over its capacity
+// is left out with a warning while the rest prints; no amount of the GST table is split over lines.
+void TestPosReceipt::narrowPaperKeepsCodesAndNumbers() {
+    QFETCH(qint64, version);
+    const QString overCapacity(1300, QLatin1Char('x'));  // level H holds 1,273 bytes
+    TemplateWidgetModel barcode = node("barcode");
+    barcode.value = QStringLiteral("$invoiceNumber");
+    TemplateWidgetModel qr = node("qrcode");
+    qr.title = overCapacity;
+    qr.textWidth = QStringLiteral("QRCorrection H");
+    TemplateModel t = receiptTemplate("InvoicePos", {barcode, qr, node("taxTable"), text("after")}, "Roll58");
+    if (version == 2) {
+        t.version = 2;
+        const auto v2 = [](const char* type) {
+            TemplateWidgetModelV2 n(QStringLiteral("n"));
+            n.type = QString::fromUtf8(type);
+            return n;
+        };
+        TemplateWidgetModelV2 barcode2 = v2("barcode");
+        barcode2.value = QStringLiteral("$invoiceNumber");
+        TemplateWidgetModelV2 qr2 = v2("qrcode");
+        qr2.title = overCapacity;
+        qr2.posTextWidth = QStringLiteral("QRCorrection H");
+        TemplateWidgetModelV2 after = v2("text");
+        after.title = QStringLiteral("after");
+        t.widgetLinesV2 = QList{barcode2, qr2, v2("taxTable"), after};
+    }
+    SaleModel sale = test::receiptSale();
+    sale.invoiceNo = QStringLiteral("INV-2024-000123");
+    sale_model::TaxIdSummary& entry = sale.taxData->taxIdSummary.first();
+    entry.taxableAmount = 1444;
+    entry.taxAmount = 259.92;
+    test::ToastRecorder toasts;
+    const EscPosResult r = print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
+
+    QCOMPARE(p.barcodes.size(), 1);
+    const escpos_test::Code128Reading code = escpos_test::readCode128(p.barcodes[0].data);
+    QCOMPARE(code.text, QStringLiteral("INV-2024-000123"));
+    QVERIFY(p.barcodes[0].moduleWidth * (35 + 11 * code.characters) <= 384);
+
+    QVERIFY(p.qrs.isEmpty());
+    QCOMPARE(toasts.messages(),
+             QStringList{QStringLiteral("QR code content is too long for error correction H: 1300 bytes, at most 1273")});
+
+    QStringList segments;
+    for (const escpos_test::PrintedLine& line : p.lines)
+        for (const escpos_test::Segment& segment : line.segments)
+            if (!segment.text.isEmpty()) segments << segment.text;
+    for (const char* amount : {"1444.00", "129.96", "259.92"})
+        QVERIFY2(segments.contains(QLatin1String(amount)), qPrintable(segments.join(u'|')));
+    QVERIFY2(segments.contains(QStringLiteral("0902(18.0%)")), qPrintable(segments.join(u'|')));
+    QCOMPARE(test::placedLines(p).value(p.lines.size() - 6), QStringLiteral("0:after"));
 }
 
 KEMORA_TEST_MAIN(TestPosReceipt)

@@ -2,6 +2,7 @@
 // the copy; failures that skip a picture; names by URL; stored paths ignored; pictures on the page.
 #include "app/data/api/base_api.h"
 #include "app/modules/design_studio/template_helper/image_helper.h"
+#include "app/platform/timing.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -10,7 +11,10 @@
 #include <QDir>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QTest>
+#include <optional>
 
 namespace imageHelper = kemora::design_studio::imageHelper;
 
@@ -103,6 +107,37 @@ private Q_SLOTS:
         const auto cached = cache({picture(at(path)), picture(at(QStringLiteral("/a/logo.png")))}, dir.path());
         QCOMPARE(cached.size(), 1);
         QCOMPARE(*cached[0].url, at(QStringLiteral("/a/logo.png")).toString());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+    // Pictures are fetched side by side under one deadline for the whole step: eight dead links (more
+    // than the six connections Qt opens to one host) cost one deadline, not eight, and the live
+    // picture still comes.
+    void deadLinksShareOneDeadline() {
+        QTemporaryDir dir;
+        QList<ExternalImage> images{picture(at(QStringLiteral("/a/logo.png")), QStringLiteral("live"))};
+        for (int i = 0; i < 8; ++i)
+            images << picture(at(QStringLiteral("/hung.png?n=%1").arg(i)), QStringLiteral("dead%1").arg(i));
+        const double scale = timing::scale();
+        timing::setScale(0.05);
+        imageHelper::setImageTimeoutMs(30000);  // 1.5 s at this scale
+        const int deadline = timing::scaled(30000);
+        std::optional<QList<ExternalImage>> cached;
+        QElapsedTimer clock;
+        clock.start();
+        auto step = [&]() -> QCoro::Task<> { cached = co_await imageHelper::cacheExternalImages(images, dir.path()); };
+        auto running = step();
+        // One after another the dead links would take eight deadlines.
+        const bool ended = test::waitUntil([&] { return cached.has_value(); }, 5 * deadline);
+        const qint64 took = clock.elapsed();
+        if (!ended) test::waitUntil([&] { return cached.has_value(); }, 10 * 30000);  // let the step end
+        timing::setScale(scale);
+        imageHelper::setImageTimeoutMs(0);
+        QVERIFY2(ended, qPrintable(QString::number(took)));
+        QVERIFY2(took >= deadline - 100, qPrintable(QString::number(took)));  // the dead links were waited for
+        QCOMPARE(cached->size(), 1);
+        QCOMPARE(*cached->at(0).name, QStringLiteral("live"));
+        QVERIFY(m_server.requestsTo(QStringLiteral("/hung.png")).size() >= 6);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
 

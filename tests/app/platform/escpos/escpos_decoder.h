@@ -83,6 +83,55 @@ struct BarcodeSymbol {
     int justification = 0;
 };
 
+// What a Code 128 symbol sent as GS k 73 reads (the data after the count byte): the payload opens
+// with "{A", "{B" or "{C"; in code sets A and B every byte is a character and "{{" a literal brace;
+// in code set C every byte 0..99 is two digits; "{A", "{B", "{C" switch code sets and "{S" shifts,
+// each one symbol character. `characters` counts the symbol characters between start and check
+// symbols, so the symbol is 35 + 11 x characters modules wide.
+struct Code128Reading {
+    QString text;
+    int characters = 0;
+    QString error;  // empty when the payload is well formed
+};
+
+inline Code128Reading readCode128(const QByteArray& payload) {
+    Code128Reading r;
+    if (payload.size() < 2 || payload[0] != '{' || !QByteArray("ABC").contains(payload[1])) {
+        r.error = QStringLiteral("no code set at the start");
+        return r;
+    }
+    char set = payload[1];
+    for (qsizetype i = 2; i < payload.size();) {
+        const auto byte = quint8(payload[i]);
+        if (byte == '{' && i + 1 < payload.size() && payload[i + 1] != '{') {
+            const char code = payload[i + 1];
+            if (code == 'A' || code == 'B' || code == 'C') {
+                set = code;
+            } else if (code != 'S' && (code < '1' || code > '4')) {
+                r.error = QStringLiteral("unknown function {%1").arg(QLatin1Char(code));
+                return r;
+            }
+            ++r.characters;
+            i += 2;
+            continue;
+        }
+        if (set == 'C') {
+            if (byte > 99) {
+                r.error = QStringLiteral("byte %1 in code set C").arg(byte);
+                return r;
+            }
+            r.text += QStringLiteral("%1").arg(int(byte), 2, 10, QLatin1Char('0'));
+            ++r.characters;
+            ++i;
+            continue;
+        }
+        r.text += QLatin1Char(char(byte));
+        ++r.characters;
+        i += byte == '{' ? 2 : 1;  // "{{" is one brace
+    }
+    return r;
+}
+
 struct Raster {
     int widthBytes = 0;
     int height = 0;

@@ -489,9 +489,9 @@ void TestEscposGenerator::barcodeRefusals_data() {
                                     "a\tb\x1B"
                                     "p")
                              << "Code 128 cannot encode \"a\\x09b\\x1Bp\"";
-    QTest::newRow("too long") << QString(254, QLatin1Char('7')) << "Barcode data is too long";
+    QTest::newRow("too long") << QString(254, QLatin1Char('A')) << "Barcode data is too long";
     QTest::newRow("braces make it too long") << QString(127, QLatin1Char('{')) << "Barcode data is too long";
-    QTest::newRow("253 characters, 5,636 dots") << QString(253, QLatin1Char('7'))
+    QTest::newRow("253 characters, 5,636 dots") << QString(253, QLatin1Char('A'))
                                                 << "Barcode is too wide for the paper: 2818 modules need 5636 dots, "
                                                    "the paper has 576";
 }

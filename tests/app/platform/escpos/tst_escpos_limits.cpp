@@ -68,6 +68,9 @@ class TestEscposLimits : public QObject {
 private Q_SLOTS:
     void barcodeFitsThePaper_data();
     void barcodeFitsThePaper();
+    void barcodeCodeSetBytes();
+    void rowWrapsAtSpaces_data();
+    void rowWrapsAtSpaces();
     void qrFitsThePaper_data();
     void qrFitsThePaper();
     void qrContentLosesControlCharacters_data();
@@ -84,38 +87,44 @@ void TestEscposLimits::barcodeFitsThePaper_data() {
     QTest::addColumn<QString>("data");
     QTest::addColumn<PaperSize>("paper");
     QTest::addColumn<int>("requested");
-    QTest::addColumn<int>("sent");  // module width; 0: refused
-    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<int>("sent");        // module width; 0: refused
+    QTest::addColumn<int>("characters");  // symbol characters between start and check symbols
 
-    // Code 128 code set B: 35 + 11 n modules (start, check and stop symbols, n characters).
-    // 58 mm is 384 dots, 80 mm 576; the width is the requested one (clamped 2..6) or the widest
-    // below it that fits.
-    const QString invoice = QStringLiteral("INV-2024-000123");  // 200 modules
-    QTest::newRow("15 chars, 58 mm, 2: 400 dots") << invoice << PaperSize::mm58 << 2 << 0 << QByteArray();
-    QTest::newRow("15 chars, 80 mm, 2") << invoice << PaperSize::mm80 << 2 << 2 << QByteArray("{BINV-2024-000123");
-    QTest::newRow("15 chars, 80 mm, 6 -> 2") << invoice << PaperSize::mm80 << 6 << 2 << QByteArray("{BINV-2024-000123");
-    // 90 modules: 540 dots at 6.
-    QTest::newRow("5 chars, 80 mm, 6") << "A0042" << PaperSize::mm80 << 6 << 6 << QByteArray("{BA0042");
-    QTest::newRow("5 chars, 58 mm, 6 -> 4") << "A0042" << PaperSize::mm58 << 6 << 4 << QByteArray("{BA0042");
-    QTest::newRow("5 chars, 58 mm, 3 as asked") << "A0042" << PaperSize::mm58 << 3 << 3 << QByteArray("{BA0042");
-    // 101 modules: 606 dots at 6.
-    QTest::newRow("6 chars, 80 mm, 6 -> 5") << "A00420" << PaperSize::mm80 << 6 << 5 << QByteArray("{BA00420");
-    QTest::newRow("6 chars, 58 mm, 6 -> 3") << "A00420" << PaperSize::mm58 << 6 << 3 << QByteArray("{BA00420");
-    // 46 modules; the templates' default width 50 is clamped to 6.
-    QTest::newRow("1 char, 58 mm, 50 -> 6") << "7" << PaperSize::mm58 << 50 << 6 << QByteArray("{B7");
-    QTest::newRow("1 char, 80 mm, 1 -> 2") << "7" << PaperSize::mm80 << 1 << 2 << QByteArray("{B7");
-    // 189 modules: 378 dots at 2, 567 at 3.
-    QTest::newRow("14 chars, 58 mm, 6 -> 2")
-        << "INV-2024-00012" << PaperSize::mm58 << 6 << 2 << QByteArray("{BINV-2024-00012");
-    QTest::newRow("14 chars, 80 mm, 6 -> 3")
-        << "INV-2024-00012" << PaperSize::mm80 << 6 << 3 << QByteArray("{BINV-2024-00012");
-    // 288 modules fill 80 mm exactly at 2; 299 do not.
-    QTest::newRow("23 chars, 80 mm, exactly")
-        << QString(23, QLatin1Char('9')) << PaperSize::mm80 << 4 << 2 << (QByteArray("{B") + QByteArray(23, '9'));
-    QTest::newRow("24 chars, 80 mm") << QString(24, QLatin1Char('9')) << PaperSize::mm80 << 2 << 0 << QByteArray();
+    // Code 128 is 35 + 11 n modules for n symbol characters (start, check and stop symbols take
+    // 35). Code set B takes one character a symbol character; code set C two digits, after a
+    // one-character switch. 58 mm is 384 dots, 80 mm 576; the width is the requested one (clamped
+    // 2..6) or the widest below it that fits.
+    // "INV-2024-" in B (9), then {C 00 01 23 (4): 178 modules, 356 dots at 2 on 58 mm.
+    const QString invoice = QStringLiteral("INV-2024-000123");
+    QTest::newRow("invoice, 58 mm, 2") << invoice << PaperSize::mm58 << 2 << 2 << 13;
+    QTest::newRow("invoice, 58 mm, 6 -> 2") << invoice << PaperSize::mm58 << 6 << 2 << 13;
+    QTest::newRow("invoice, 80 mm, 6 -> 3") << invoice << PaperSize::mm80 << 6 << 3 << 13;
+    // "00012" ends the same: 0 in B, then {C 00 12.
+    QTest::newRow("14 chars, 58 mm, 6 -> 2") << "INV-2024-00012" << PaperSize::mm58 << 6 << 2 << 13;
+    // A {C 00 42: 79 modules.
+    QTest::newRow("A0042, 80 mm, 6") << "A0042" << PaperSize::mm80 << 6 << 6 << 4;
+    QTest::newRow("A0042, 58 mm, 6 -> 4") << "A0042" << PaperSize::mm58 << 6 << 4 << 4;
+    QTest::newRow("A0042, 58 mm, 3 as asked") << "A0042" << PaperSize::mm58 << 3 << 3 << 4;
+    // A 0 {C 04 20: 90 modules.
+    QTest::newRow("A00420, 80 mm, 6") << "A00420" << PaperSize::mm80 << 6 << 6 << 5;
+    QTest::newRow("A00420, 58 mm, 6 -> 4") << "A00420" << PaperSize::mm58 << 6 << 4 << 5;
+    // A switch for two digits saves nothing: a short run stays in B. The templates' default width
+    // 50 is clamped to 6.
+    QTest::newRow("1 char, 58 mm, 50 -> 6") << "7" << PaperSize::mm58 << 50 << 6 << 1;
+    QTest::newRow("1 char, 80 mm, 1 -> 2") << "7" << PaperSize::mm80 << 1 << 2 << 1;
+    QTest::newRow("run of 4 inside, stays B") << "AB1234CD" << PaperSize::mm80 << 2 << 2 << 8;
+    // 23 digits: 9 in B, then eleven pairs: 178 modules.
+    QTest::newRow("23 digits, 80 mm, 4 -> 3") << QString(23, QLatin1Char('9')) << PaperSize::mm80 << 4 << 3 << 13;
+    // 24 letters need 299 modules: 598 dots.
+    QTest::newRow("24 letters, 80 mm") << "ABCDEFGHIJKLMNOPQRSTUVWX" << PaperSize::mm80 << 2 << 0 << 24;
     // A brace is one character on the symbol though it is sent twice: 68 modules.
-    QTest::newRow("brace, 58 mm, 6 -> 5") << "a{b" << PaperSize::mm58 << 6 << 5 << QByteArray("{Ba{{b");
-    QTest::newRow("253 chars, 58 mm") << QString(253, QLatin1Char('7')) << PaperSize::mm58 << 2 << 0 << QByteArray();
+    QTest::newRow("brace, 58 mm, 6 -> 5") << "a{b" << PaperSize::mm58 << 6 << 5 << 3;
+    QTest::newRow("253 digits, 58 mm") << QString(253, QLatin1Char('7')) << PaperSize::mm58 << 2 << 0 << 128;
+    // Pairs 16 then 04, 05 or 20 would send DLE EOT, DLE ENQ or DLE DC4 (10 14 01 00: the drawer
+    // pulse): the 16 goes in B.
+    QTest::newRow("1604 stays B") << "1604" << PaperSize::mm58 << 2 << 2 << 4;
+    QTest::newRow("16050000: 16 in B") << "16050000" << PaperSize::mm58 << 2 << 2 << 6;
+    QTest::newRow("16200100: 16 in B") << "16200100" << PaperSize::mm58 << 2 << 2 << 6;
 }
 
 void TestEscposLimits::barcodeFitsThePaper() {
@@ -123,15 +132,15 @@ void TestEscposLimits::barcodeFitsThePaper() {
     QFETCH(PaperSize, paper);
     QFETCH(int, requested);
     QFETCH(int, sent);
-    QFETCH(QByteArray, payload);
+    QFETCH(int, characters);
 
     EscPosGenerator g = gen(paper);
     BarcodeOptions options;
     options.align = PosAlign::center;
     options.width = requested;
     const EscPosResult result = g.barcode(data, options);
+    const int modules = 35 + 11 * characters;
     if (sent == 0) {
-        const int modules = 35 + 11 * int(data.size());
         QCOMPARE(result.error,
                  QStringLiteral("Barcode is too wide for the paper: %1 modules need %2 dots, the paper has %3")
                      .arg(modules)
@@ -145,9 +154,56 @@ void TestEscposLimits::barcodeFitsThePaper() {
     const escpos_test::Printout out = escpos_test::decode(result.bytes);
     QVERIFY2(out.errors.isEmpty(), qPrintable(out.errors.join(u'\n')));
     QCOMPARE(out.barcodes.size(), 1);
+    QCOMPARE(out.barcodes[0].system, 73);
+    const escpos_test::Code128Reading reading = escpos_test::readCode128(out.barcodes[0].data);
+    QVERIFY2(reading.error.isEmpty(), qPrintable(reading.error));
+    QCOMPARE(reading.text, data);
+    QCOMPARE(reading.characters, characters);
     QCOMPARE(out.barcodes[0].moduleWidth, sent);
-    QCOMPARE(out.barcodes[0].data, payload);
+    QVERIFY(modules * sent <= paperDots(paper));
     QCOMPARE(out.barcodes[0].justification, 1);
+    // No real-time command can stand in the bytes.
+    QCOMPARE(realTimeSequences(result.bytes), QStringList());
+}
+
+// The bytes of the invoice number's symbol, as a printer takes them.
+void TestEscposLimits::barcodeCodeSetBytes() {
+    EscPosGenerator g = gen(PaperSize::mm58);
+    const EscPosResult result = g.barcode(QStringLiteral("INV-2024-000123"));
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const QByteArray payload = QByteArray("{BINV-2024-{C") + QByteArray::fromHex("000117");
+    const QByteArray command = QByteArray::fromHex("1d6b49") + QByteArray(1, char(payload.size())) + payload;
+    QVERIFY2(result.bytes.endsWith(command),
+             result.bytes.toHex(' ').constData());
+}
+
+void TestEscposLimits::rowWrapsAtSpaces_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");  // what the left column prints, line by line
+    // 58 mm, font A: the six-unit column holds 15 characters.
+    QTest::newRow("at the last space that fits") << "Masala Tea Large Cup" << QStringList{"Masala Tea", "Large Cup"};
+    QTest::newRow("space right after the column") << "Masala Chai Tea Cup" << QStringList{"Masala Chai Tea", "Cup"};
+    QTest::newRow("fits whole") << "Masala Tea" << QStringList{"Masala Tea"};
+    QTest::newRow("one word too long: by characters")
+        << "Supercalifragilistic" << QStringList{"Supercalifragil", "istic"};
+}
+
+// A cell too long for its column goes on at a word boundary, so a number or a word is never cut in
+// two where a space could take the break.
+void TestEscposLimits::rowWrapsAtSpaces() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    EscPosGenerator g = gen(PaperSize::mm58);
+    const EscPosResult row = g.row({{6, text, aligned(PosAlign::left)}, {6, QStringLiteral("1444.00 Rs"), aligned(PosAlign::right)}});
+    QVERIFY2(row.ok(), qPrintable(row.error));
+    const escpos_test::Printout out = escpos_test::decode(row.bytes);
+    QVERIFY2(out.errors.isEmpty(), qPrintable(out.errors.join(u'\n')));
+    QStringList left, right;  // the column at dot 0 and the one from dot 191
+    for (const escpos_test::PrintedLine& line : out.lines)
+        for (const escpos_test::Segment& segment : line.segments)
+            if (!segment.text.isEmpty()) (segment.x < 191 ? left : right) << segment.text;
+    QCOMPARE(left, lines);
+    QCOMPARE(right, QStringList{"1444.00 Rs"});
 }
 
 void TestEscposLimits::qrFitsThePaper_data() {
@@ -295,7 +351,7 @@ void TestEscposLimits::noRealTimeCommandsInAJob() {
                                 PosAlign::center, 51, 16)));
     BarcodeOptions barcode;
     barcode.height = 16;
-    job.append(g.barcode(QString(16 - 2, QLatin1Char('1')), barcode));  // 16 data bytes: GS k 73 16
+    job.append(g.barcode(QString(16 - 2, QLatin1Char('A')), barcode));  // 16 data bytes: GS k 73 16
     const EscPosResult result = job.finish();
     QVERIFY2(result.ok(), qPrintable(result.error));
 
@@ -307,7 +363,7 @@ void TestEscposLimits::noRealTimeCommandsInAJob() {
     QCOMPARE(out.rasters[0].bits, printedBits);  // one dot less at each sequence, nothing else
     QCOMPARE(out.lines[0].text(), QStringLiteral("Tea") + QString(14, QLatin1Char(' ')));
     QCOMPARE(out.qrs[0].data, QByteArray("upi://pay?pa=shop@upi&pn=AB&am=5"));
-    QCOMPARE(out.barcodes[0].data, QByteArray("{B") + QByteArray(14, '1'));
+    QCOMPARE(out.barcodes[0].data, QByteArray("{B") + QByteArray(14, 'A'));
 }
 
 void TestEscposLimits::imageWiderThanThePaperIsRefused() {

@@ -115,6 +115,14 @@ void TestEscposReceipt::decoderReadsHandWrittenBytes() {
                              hx("1D 28 6B 03 00 31 43 05 1D 28 6B 04 00 31 50 30") + QByteArray("Q") +
                              hx("1D 28 6B 03 00 31 51 30") + hx("1D 77 02 1D 6B 49 03") + QByteArray("{B1") +
                              hx("1D 76 30 00 01 00 02 00 80 01") + hx("1B 70 30 33 30 1D 56 30");
+    // Code 128 data of GS k 73: code set C bytes are digit pairs, "{{" one brace, "{C" a switch.
+    const escpos_test::Code128Reading mixed = escpos_test::readCode128(QByteArray("{BAB{C") + hx("0C 22"));
+    QCOMPARE(mixed.text, QStringLiteral("AB1234"));
+    QCOMPARE(mixed.characters, 5);
+    QCOMPARE(escpos_test::readCode128("{Ba{{b").text, QStringLiteral("a{b"));
+    QCOMPARE(escpos_test::readCode128("{Ba{{b").characters, 3);
+    QCOMPARE(escpos_test::readCode128(QByteArray("{C") + hx("63 07")).text, QStringLiteral("9907"));
+    QVERIFY(!escpos_test::readCode128(QByteArray("{C") + hx("64")).error.isEmpty());  // 100 is no pair
     const escpos_test::Printout p = escpos_test::decode(bytes);
     QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
     QVERIFY(p.startsWithInit);
@@ -188,8 +196,9 @@ void TestEscposReceipt::saleReceiptReadsBack() {
         cells({{0, "#"}, {4, "Item"}, {29, "Qty"}, {42, "Amount"}}),
         dashes,
         cells({{0, "1"}, {4, "Masala Tea"}, {31, "2"}, {43, "40.00"}}),
-        cells({{0, "2"}, {4, "Paneer Butter Masal"}, {31, "1"}, {42, "260.00"}}),
-        cells({{4, "a with Butter Naan"}}),
+        cells({{0, "2"}, {4, "Paneer Butter"}, {31, "1"}, {42, "260.00"}}),  // wrapped at spaces
+        cells({{4, "Masala with Butter"}}),
+        cells({{4, "Naan"}}),
         cells({{0, "3"}, {4, "Café Latte"}, {31, "1"}, {42, "120.00"}}),
         dashes,
         cells({{0, "Total"}, {38, "Rs. 420.00"}}),
@@ -207,7 +216,7 @@ void TestEscposReceipt::saleReceiptReadsBack() {
     };
     QVERIFY(allBold(p.lines[7], true));
     QVERIFY(allBold(p.lines[9], false));
-    QVERIFY(allBold(p.lines[14], true));
+    QVERIFY(allBold(p.lines[15], true));
     QVERIFY(allBold(p.lines[8], false));  // the rule after the header turned bold off
 
     QCOMPARE(p.rasters.size(), 1);
@@ -231,7 +240,8 @@ void TestEscposReceipt::saleReceiptReadsBack() {
     QCOMPARE(p.qrs[0].justification, 1);
     QCOMPARE(p.barcodes.size(), 1);
     QCOMPARE(p.barcodes[0].system, 73);
-    QCOMPARE(p.barcodes[0].data, QByteArray("{BINV-0042"));
+    QCOMPARE(p.barcodes[0].data, QByteArray("{BINV-{C") + QByteArray::fromHex("002a"));  // 0042 in code set C
+    QCOMPARE(escpos_test::readCode128(p.barcodes[0].data).text, QStringLiteral("INV-0042"));
     QCOMPARE(p.barcodes[0].hriPosition, 2);
     QCOMPARE(p.barcodes[0].height, 50);
     QCOMPARE(p.barcodes[0].justification, 1);

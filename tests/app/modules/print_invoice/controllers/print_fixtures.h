@@ -66,6 +66,65 @@ private:
     QTcpSocket m_filler;
 };
 
+// A printer whose network side takes connections (the kernel completes them) while the printer itself
+// never accepts or reads: whatever is sent lands in the kernel's buffers and stays there.
+class NeverReadingPrinter {
+public:
+    explicit NeverReadingPrinter(const char* address = "127.0.0.4") {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        ::inet_pton(AF_INET, address, &addr.sin_addr);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_fd, 8);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+    }
+    ~NeverReadingPrinter() { ::close(m_fd); }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+};
+
+// A printer switched off once its first job is in: it stops listening and goes silent on the
+// connection it had (no close is ever sent, as from a printer without power), while what arrived
+// before stays readable.
+class SwitchedOffPrinter : public QObject {
+public:
+    explicit SwitchedOffPrinter(const QString& address = QStringLiteral("127.0.0.5")) {
+        QVERIFY(m_server.listen(QHostAddress(address), 0));
+        m_port = m_server.serverPort();
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = m_server.nextPendingConnection()) {
+                m_sockets << s;
+                QObject::connect(s, &QTcpSocket::readyRead, this, [this, s] {
+                    if (off) return;
+                    received += s->readAll();
+                    if (received.contains(QByteArray::fromHex("1d5630"))) switchOff();
+                });
+            }
+        });
+    }
+    quint16 port() const { return m_port; }
+    QByteArray received;
+    bool off = false;
+
+private:
+    void switchOff() {
+        off = true;
+        m_server.close();
+        // Nothing more is taken from the connections: a larger read buffer than a receipt is never
+        // filled, and the socket is never closed by us.
+        for (QTcpSocket* s : m_sockets) s->setReadBufferSize(1);
+    }
+    QTcpServer m_server;
+    quint16 m_port = 0;
+    QList<QTcpSocket*> m_sockets;
+};
+
 // Records the PDFs handed to system printers instead of printing them.
 class RecordingPrintService : public printing::SystemPrintService {
 public:

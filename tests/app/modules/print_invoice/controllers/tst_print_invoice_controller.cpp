@@ -134,6 +134,7 @@ private Q_SLOTS:
         manager.setTransportFactory({});
         manager.setNetworkPortResolver({});
         manager.setConnectTimeoutMs(kConnectTimeoutMs);
+        manager.setSendTimeoutMs(10000);
         Registry::instance().remove<UserstateController>(true);
     }
 
@@ -157,6 +158,48 @@ private Q_SLOTS:
         QCOMPARE(counter.connections, 1);
         QCOMPARE(kitchen.connections, 1);
         QVERIFY(toasts.messages().isEmpty());
+    }
+
+    // "Delivered" means the printer read the job to its end: a printer whose connection is taken but
+    // never read is not served, whatever the kernel buffered; the live printer of the job is.
+    void printerThatNeverReadsIsNotDelivered() {
+        test::NeverReadingPrinter mute("127.0.0.4");
+        test::LoopbackPrinter live(QStringLiteral("127.0.0.1"));
+        m_ports = {{QStringLiteral("127.0.0.4"), mute.port()}, {QStringLiteral("127.0.0.1"), live.port()}};
+        ThermalPrinterManager::instance().setSendTimeoutMs(300);
+        setPrinters({printer("Mute", "network", "I", 0, "127.0.0.4"), printer("Live", "network", "I", 0, "127.0.0.1")});
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        const DispatchReport r =
+            test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-7"), {}, "INV-7", false, true, false, false));
+        QCOMPARE(r.outcomes.size(), 2);
+        QVERIFY(!r.outcomes[0].delivered);
+        QCOMPARE(r.outcomes[0].error, QStringLiteral("Printer did not confirm the job"));
+        QVERIFY2(r.outcomes[1].delivered, qPrintable(r.outcomes[1].error));
+        QCOMPARE(printedLines(live.received), QStringList{"Invoice INV-7"});
+        QCOMPARE(toasts.messages(), QStringList{"Printer Mute not reachable"});
+    }
+
+    // A connection kept open before the first job, to a printer switched off after that job: the
+    // second job is not reported delivered.
+    void printerSwitchedOffAfterItsFirstJob() {
+        test::SwitchedOffPrinter printer5(QStringLiteral("127.0.0.5"));
+        m_ports = {{QStringLiteral("127.0.0.5"), printer5.port()}};
+        ThermalPrinterManager::instance().setSendTimeoutMs(300);
+        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.5")});
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        test::await(dispatch.connectPosPrinter());
+        QVERIFY(toasts.messages().isEmpty());
+        DispatchReport r =
+            test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-1"), {}, "INV-1", false, true, false, false));
+        QCOMPARE(r.deliveredCount(), 1);
+        QVERIFY(test::waitUntil([&] { return printer5.off; }));
+        QCOMPARE(printedLines(printer5.received), QStringList{"Invoice INV-1"});
+        r = test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-2"), {}, "INV-2", false, true, false, false));
+        QCOMPARE(r.outcomes.size(), 1);
+        QVERIFY(!r.outcomes[0].delivered);
+        QCOMPARE(toasts.messages(), QStringList{"Printer Counter not reachable"});
     }
 
     // A printer that never answers: one warning within the time-out, the window's loop keeps ticking,
