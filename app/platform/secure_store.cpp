@@ -8,7 +8,7 @@
 namespace kemora {
 namespace {
 
-std::unique_ptr<SecureStore>& installed() {
+std::unique_ptr<SecureStore>& installedStore() {
     static std::unique_ptr<SecureStore> store;
     return store;
 }
@@ -54,12 +54,12 @@ QString SecureStore::unavailableText() {
 }
 
 SecureStore& SecureStore::instance() {
-    auto& store = installed();
+    auto& store = installedStore();
     if (!store) store = std::make_unique<KeychainSecureStore>();
     return *store;
 }
 
-void SecureStore::install(std::unique_ptr<SecureStore> store) { installed() = std::move(store); }
+void SecureStore::install(std::unique_ptr<SecureStore> store) { installedStore() = std::move(store); }
 
 KeychainSecureStore::KeychainSecureStore(QString service) : m_service(std::move(service)) {}
 

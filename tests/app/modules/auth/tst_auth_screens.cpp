@@ -50,8 +50,8 @@ private Q_SLOTS:
         f.window->show();
         f.nav->push([] { return createLoginView(); });
         QWidget* w = f.window.get();
-        QTest::qWait(30);
-        QVERIFY(visibleChild(w, layout.toLatin1().constData()));
+        // The page is built and shown on the next turns of the event loop.
+        QTRY_VERIFY(visibleChild(w, layout.toLatin1().constData()));
         QVERIFY(visibleChild(w, "phoneField"));
         QVERIFY(visibleChild(w, "countryCodeField"));
         QVERIFY(visibleChild(w, "continueButton"));
@@ -83,8 +83,7 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<AuthController>();
         AuthFixture::settle(c);
         QWidget* w = f.window.get();
-        QTest::qWait(30);
-        QCOMPARE(w->findChildren<QWidget*>(QStringLiteral("sessionRow")).size(), 3);
+        QTRY_COMPARE(w->findChildren<QWidget*>(QStringLiteral("sessionRow")).size(), 3);
         QVERIFY(!visibleChild(w, "loadingOverlay"));
         auto* card = w->findChild<QWidget*>(QStringLiteral("sessionCard"));
         QCOMPARE(card->size(), QSize(450, 450));
@@ -95,8 +94,8 @@ private Q_SLOTS:
 
         c->phoneController.setText(QStringLiteral("9000000001"));
         f.nav->push([] { return createVerifyOtpView(); });
-        QTest::qWait(30);
-        QVERIFY(visibleChild(w, "otpBoxes"));
+        // The page is built and shown on the next turns of the event loop.
+        QTRY_VERIFY(visibleChild(w, "otpBoxes"));
         QVERIFY(visibleChild(w, "countdownRow"));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("enteredNumber"))->text(), QStringLiteral("+91 9000000001"));
         shoot(w, QStringLiteral("auth_code_1366x768"));
