@@ -22,7 +22,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() { return Registry::instance().findIfRegistered<UserstateController>(); }
+UserstateController* permissionSession() { return Registry::instance().findIfRegistered<UserstateController>(); }
 
 QLabel* deniedText(const QString& t, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft) {
     auto* label = new QLabel(t);
@@ -163,7 +163,7 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     page->addWidget(scroll, 1);
     m_stack->addWidget(m_denied);
 
-    if (UserstateController* s = session()) {
+    if (UserstateController* s = permissionSession()) {
         s->user.subscribe(this, [this] { decide(); });
         s->selectedLocation.subscribe(this, [this] { decide(); });
     }
@@ -171,14 +171,14 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
 }
 
 bool PermissionCheckerView::isGranted() const {
-    UserstateController* s = session();
+    UserstateController* s = permissionSession();
     return s && s->handlePermissionCheck(m_permissions);
 }
 
 void PermissionCheckerView::decide() {
     const bool granted = isGranted();
     if (!granted) {
-        UserstateController* s = session();
+        UserstateController* s = permissionSession();
         m_contact->setText(contactLine(s ? s->selectedLocation.value().contactNo.value_or(QString()) : QString()));
         if (auto* gap = m_denied->findChild<QWidget*>(QStringLiteral("topGap")))
             gap->setFixedHeight(qMax(0, (window() ? window()->height() : 768) / 10));

@@ -51,11 +51,12 @@ private Q_SLOTS:
         f.nav->push([] { return createLoginView(); });
         QWidget* w = f.window.get();
         // The page is built and shown on the next turns of the event loop.
+        // (The layout for the window's width may be built after a first one.)
         QTRY_VERIFY(visibleChild(w, layout.toLatin1().constData()));
-        QVERIFY(visibleChild(w, "phoneField"));
-        QVERIFY(visibleChild(w, "countryCodeField"));
-        QVERIFY(visibleChild(w, "continueButton"));
-        QCOMPARE(visibleChild(w, "welcomePanel"), size.width() >= 768);
+        QTRY_VERIFY(visibleChild(w, "phoneField"));
+        QTRY_VERIFY(visibleChild(w, "countryCodeField"));
+        QTRY_VERIFY(visibleChild(w, "continueButton"));
+        QTRY_COMPARE(visibleChild(w, "welcomePanel"), size.width() >= 768);
         auto* phone = w->findChild<QWidget*>(QStringLiteral("phoneField"));
         auto* code = w->findChild<QWidget*>(QStringLiteral("countryCodeField"));
         auto* go = w->findChild<QWidget*>(QStringLiteral("continueButton"));
@@ -96,7 +97,7 @@ private Q_SLOTS:
         f.nav->push([] { return createVerifyOtpView(); });
         // The page is built and shown on the next turns of the event loop.
         QTRY_VERIFY(visibleChild(w, "otpBoxes"));
-        QVERIFY(visibleChild(w, "countdownRow"));
+        QTRY_VERIFY(visibleChild(w, "countdownRow"));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("enteredNumber"))->text(), QStringLiteral("+91 9000000001"));
         shoot(w, QStringLiteral("auth_code_1366x768"));
     }
