@@ -114,14 +114,16 @@ private Q_SLOTS:
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {},
                                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
         form.place(picker);
-        // The pause becomes 600 ms: twenty times the user's gap between the two keys below, so the
-        // second key comes within the pause on any machine that runs the test at all.
-        timing::setScale(2.0);
+        // The pause becomes 3 s: ten times the user's gap between the two keys below, so the second
+        // key comes within the pause even on a machine ten times slower; and the gap is longer than
+        // the 5 % a Qt timer may end early, so a pause that the second key did not start again
+        // would show.
+        timing::setScale(10.0);
         const int pause = timing::scaled(300);
         QElapsedTimer clock;
         clock.start();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
-        QTest::qWait(pause / 20);  // the gap between two keys; the window's events run meanwhile
+        QTest::qWait(pause / 10);  // the gap between two keys; the window's events run meanwhile
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("&"));
         const qint64 secondKey = clock.elapsed();
         QVERIFY2(secondKey < pause, "the second key came within the pause");
