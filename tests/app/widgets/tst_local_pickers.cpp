@@ -302,7 +302,8 @@ private Q_SLOTS:
         // (what a finished reply starts runs in the same turn of the event loop): it was dropped.
         const auto searchesOut = [] {
             int out = 0;
-            for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>()) out += r->isFinished() ? 0 : 1;
+            for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+                out += !r->isFinished() && r->url().path().endsWith(QLatin1String("/product/search")) ? 1 : 0;
             return out;
         };
         QTRY_COMPARE_WITH_TIMEOUT(searchesOut(), 0, 10000);

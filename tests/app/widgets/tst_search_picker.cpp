@@ -71,8 +71,14 @@ struct Form {
     }
 };
 
-// The requests of the program's HTTP client still out: a search that was started and has not ended.
-int requestsOut() { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().size(); }
+// The requests to this test's server that the program's HTTP client still has out: a search that
+// was started and has not ended.
+int requestsOut(quint16 port) {
+    int out = 0;
+    for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+        out += !r->isFinished() && r->url().port() == port ? 1 : 0;
+    return out;
+}
 
 // Runs what is already due (posted events, finished replies' handlers), without waiting for time.
 void settle() {
@@ -128,7 +134,7 @@ private Q_SLOTS:
         const qint64 secondKey = clock.elapsed();
         QVERIFY2(secondKey < pause, "the second key came within the pause");
         QVERIFY(picker->isLoading());
-        QCOMPARE(requestsOut(), 0);
+        QCOMPARE(requestsOut(server->port()), 0);
         QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, 10000);
         // The pause started again at the second key (Qt's timers end at most 5 % early).
         QVERIFY2(clock.elapsed() - secondKey >= pause * 95 / 100, "the request waited for the pause after the last key");
@@ -143,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(picker->rowAt(0).trailing, QStringLiteral("12.50"));
         // Nothing more will be asked: no pause is running (the picker is not loading) and the
         // answered request has ended.
-        QTRY_COMPARE(requestsOut(), 0);
+        QTRY_COMPARE(requestsOut(server->port()), 0);
         QVERIFY(!picker->isLoading());
         QCOMPARE(server->requests.size(), 1);
     }
@@ -158,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(picker->isLoading());
         // The pause ends (loading stops there); a search would have been started by then.
         QTRY_VERIFY(!picker->isLoading());
-        QCOMPARE(requestsOut(), 0);
+        QCOMPARE(requestsOut(server->port()), 0);
         settle();
         QCOMPARE(server->requests.size(), 0);
         QVERIFY(!picker->isPopupOpen());
@@ -237,7 +243,7 @@ private Q_SLOTS:
         settle();
         // No pause started (a search follows only the end of one) and nothing was asked.
         QVERIFY(!picker->isLoading());
-        QCOMPARE(requestsOut(), 0);
+        QCOMPARE(requestsOut(server->port()), 0);
         QCOMPARE(server->requests.size(), 0);
     }
 
@@ -276,7 +282,7 @@ private Q_SLOTS:
         // The choice wrote the text without starting a search: no pause, nothing out.
         settle();
         QVERIFY(!picker->isLoading());
-        QTRY_COMPARE(requestsOut(), 0);
+        QTRY_COMPARE(requestsOut(server->port()), 0);
         QCOMPARE(server->requests.size(), 1);
     }
 
