@@ -1,16 +1,41 @@
 # Batched compilation: most of a source file's compile time is parsing the Qt and standard headers
 # (about 80 % for a typical file here), so the .cpp files of a target are compiled in batches of
-# KEMORA_UNITY_BATCH, each batch one generated file that includes them.
+# about KEMORA_UNITY_BATCH, each batch one generated file that includes them.
 #
 # CMake's own UNITY_BUILD writes absolute paths into its batch files, which makes every clone's
 # objects differ and defeats ccache across clones; these batches include the sources by their path
 # from the source folder, so two clones generate identical files. The sources stay in the target
 # (as header-only) so that automoc still scans them.
 #
-# A source that must be compiled alone (for example one that defines a name another file of its
-# batch also defines) can set the source property KEMORA_NO_UNITY.
+# Where a batch ends depends on the paths near it only, never on a file's position in the whole
+# list: the sorted list (files of a folder stay together and share their headers) is cut after every
+# file whose path hash is the smallest within KEMORA_UNITY_BATCH/2 - 1 files on either side. Adding
+# or removing a file moves at most the cuts next to it, so it changes its own batch (rarely a
+# neighbour too) and every other batch keeps its file, its object and its ccache entry. Cuts come at
+# least that window apart, about one in KEMORA_UNITY_BATCH - 1 files, and a batch that reaches twice
+# KEMORA_UNITY_BATCH is cut there. A batch file is named after the hash of its first source, so a
+# new batch does not rename the others.
+#
+# A source that must be compiled alone (for example one with compile flags of its own) can set the
+# source property KEMORA_NO_UNITY.
+#
+# File-local names of two files must never meet, whichever batch a later change puts them in: the
+# target `kemora_batch_check` (run by scripts/test) checks the syntax of every target's batchable
+# sources as ONE translation unit, so any clash fails now instead of on the day a batch reshuffles.
 option(KEMORA_UNITY "Compile the sources of a target in batches" ON)
-set(KEMORA_UNITY_BATCH 8 CACHE STRING "Source files per batch")
+set(KEMORA_UNITY_BATCH 8 CACHE STRING "Source files per batch (on average)")
+
+if(NOT TARGET kemora_batch_check)
+  add_custom_target(kemora_batch_check)
+endif()
+
+# 28 bits of the MD5 of a path, as a number.
+function(_kemora_path_hash out path)
+  string(MD5 digest "${path}")
+  string(SUBSTRING "${digest}" 0 7 digest)
+  math(EXPR number "0x${digest}")
+  set(${out} ${number} PARENT_SCOPE)
+endfunction()
 
 function(kemora_unity target)
   if(NOT KEMORA_UNITY)
@@ -32,29 +57,70 @@ function(kemora_unity target)
     if(alone)
       continue()
     endif()
-    list(APPEND batchable "${source}")
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${source}")
+    list(APPEND batchable "${rel}")
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   endforeach()
+  # Relative paths sort the same in every clone.
   list(SORT batchable)
   list(LENGTH batchable count)
   if(count LESS 2)
+    # Nothing to batch: compile the one source as itself again.
+    foreach(rel IN LISTS batchable)
+      set_source_files_properties("${CMAKE_SOURCE_DIR}/${rel}" TARGET_DIRECTORY ${target}
+                                  PROPERTIES HEADER_FILE_ONLY OFF)
+    endforeach()
     return()
   endif()
-  set(position 0)
-  set(indices)
-  foreach(source IN LISTS batchable)
-    math(EXPR index "${position} / ${KEMORA_UNITY_BATCH}")
-    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${source}")
-    string(APPEND content_${index} "#include \"${rel}\"\n")
-    list(APPEND indices ${index})
-    set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
-    math(EXPR position "${position} + 1")
+
+  set(hashes)
+  foreach(rel IN LISTS batchable)
+    _kemora_path_hash(hash "${rel}")
+    list(APPEND hashes ${hash})
   endforeach()
-  list(REMOVE_DUPLICATES indices)
+  math(EXPR window "${KEMORA_UNITY_BATCH} / 2 - 1")
+  if(window LESS 1)
+    set(window 1)
+  endif()
+  math(EXPR longest "${KEMORA_UNITY_BATCH} * 2")
+  math(EXPR last "${count} - 1")
+
   set(batch_files)
-  foreach(index IN LISTS indices)
-    set(file "${CMAKE_BINARY_DIR}/unity/${target}_${index}.cpp")
-    file(CONFIGURE OUTPUT "${file}" CONTENT "${content_${index}}" @ONLY)
-    list(APPEND batch_files "${file}")
+  set(content "")
+  set(size 0)
+  set(whole "")
+  foreach(i RANGE ${last})
+    list(GET batchable ${i} rel)
+    list(GET hashes ${i} hash)
+    if(size EQUAL 0)
+      string(MD5 name "${rel}")
+      string(SUBSTRING "${name}" 0 8 name)
+    endif()
+    string(APPEND content "#include \"${rel}\"\n")
+    string(APPEND whole "#include \"${rel}\"\n")
+    math(EXPR size "${size} + 1")
+    # A cut after this file when its hash is the least of its whole neighbourhood (so none within
+    # the window of either end of the list, whose last file closes the last batch).
+    math(EXPR from "${i} - ${window}")
+    math(EXPR to "${i} + ${window}")
+    set(cut FALSE)
+    if(from GREATER_EQUAL 0 AND to LESS_EQUAL last)
+      set(cut TRUE)
+      foreach(j RANGE ${from} ${to})
+        list(GET hashes ${j} other)
+        if(other LESS hash)
+          set(cut FALSE)
+          break()
+        endif()
+      endforeach()
+    endif()
+    if(cut OR size GREATER_EQUAL longest OR i EQUAL last)
+      set(file "${CMAKE_BINARY_DIR}/unity/${target}_${name}.cpp")
+      file(CONFIGURE OUTPUT "${file}" CONTENT "${content}" @ONLY)
+      list(APPEND batch_files "${file}")
+      set(content "")
+      set(size 0)
+    endif()
   endforeach()
   target_sources(${target} PRIVATE ${batch_files})
   # The batch files include the sources by their path from the source folder.
@@ -64,4 +130,39 @@ function(kemora_unity target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
+
+  set(whole_file "${CMAKE_BINARY_DIR}/unity/${target}_whole.cpp")
+  file(CONFIGURE OUTPUT "${whole_file}" CONTENT "${whole}" @ONLY)
+  # Its flags are the target's, read once the folder has set them all.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _kemora_batch_check ${target} \"${whole_file}\")")
+endfunction()
+
+# The syntax check of a target's sources as one translation unit: an object library that is never
+# linked, compiled by cmake/syntax-only (no code generated; ninja's dependency file still tracks the
+# headers, so it runs again only when one of them changes).
+function(_kemora_batch_check target whole_file)
+  set(check ${target}_batch_check)
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL "${whole_file}")
+  set_target_properties(${check} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
+                        POSITION_INDEPENDENT_CODE ON
+                        CXX_COMPILER_LAUNCHER "${CMAKE_SOURCE_DIR}/cmake/syntax-only")
+  foreach(property CXX_STANDARD CXX_STANDARD_REQUIRED CXX_EXTENSIONS)
+    get_target_property(value ${target} ${property})
+    if(NOT value STREQUAL "value-NOTFOUND")
+      set_target_properties(${check} PROPERTIES ${property} "${value}")
+    endif()
+  endforeach()
+  # The target's flags with those its libraries pass on, read through generator expressions: linking
+  # the libraries would make the check wait for them to be built.
+  target_include_directories(${check} SYSTEM PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  target_compile_definitions(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>)
+  target_compile_options(${check} PRIVATE $<TARGET_PROPERTY:${target},COMPILE_OPTIONS>)
+  # Test files include the moc output of their own classes.
+  get_target_property(automoc ${target} AUTOMOC)
+  if(automoc)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    target_include_directories(${check} PRIVATE "${binary_dir}/${target}_autogen/include")
+    add_dependencies(${check} ${target}_autogen)
+  endif()
+  add_dependencies(kemora_batch_check ${check})
 endfunction()

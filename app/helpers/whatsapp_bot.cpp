@@ -18,14 +18,14 @@ public:
 };
 
 NotRunningBot g_notRunning;
-WhatsappBot* g_installed = nullptr;
+WhatsappBot* g_installedBot = nullptr;
 
 }  // namespace
 
-WhatsappBot* WhatsappBot::current() { return g_installed ? g_installed : &g_notRunning; }
-void WhatsappBot::install(WhatsappBot* bot) { g_installed = bot; }
+WhatsappBot* WhatsappBot::current() { return g_installedBot ? g_installedBot : &g_notRunning; }
+void WhatsappBot::install(WhatsappBot* bot) { g_installedBot = bot; }
 void WhatsappBot::uninstall(WhatsappBot* bot) {
-    if (g_installed == bot) g_installed = nullptr;
+    if (g_installedBot == bot) g_installedBot = nullptr;
 }
 
 void WhatsappBot::logSendError(const QString& error) {

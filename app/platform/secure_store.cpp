@@ -8,7 +8,7 @@
 namespace kemora {
 namespace {
 
-std::unique_ptr<SecureStore>& installed() {
+std::unique_ptr<SecureStore>& installedStore() {
     static std::unique_ptr<SecureStore> store;
     return store;
 }
@@ -62,14 +62,14 @@ QString SecureStore::notRememberedText() {
 }
 
 SecureStore& SecureStore::instance() {
-    auto& store = installed();
+    auto& store = installedStore();
     if (!store)
         store = std::make_unique<RunSessionFallbackStore>(
             std::make_unique<KeychainSecureStore>(QStringLiteral("Kemora"), false));
     return *store;
 }
 
-void SecureStore::install(std::unique_ptr<SecureStore> store) { installed() = std::move(store); }
+void SecureStore::install(std::unique_ptr<SecureStore> store) { installedStore() = std::move(store); }
 
 KeychainSecureStore::KeychainSecureStore(QString service, bool tellsUnavailable)
     : m_service(std::move(service)), m_tellsUnavailable(tellsUnavailable) {}

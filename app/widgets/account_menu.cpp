@@ -25,7 +25,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* menuSession() { return Registry::instance().find<UserstateController>(); }
 
 QColor faceGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
 
@@ -84,7 +84,7 @@ AccountMenuActions AccountMenuActions::session() {
         if (Navigator* nav = Navigator::instance()) nav->pushNamed(QStringLiteral("/notifications"));
     };
     a.toggleTheme = [] {
-        if (UserstateController* s = kemora::session()) s->toggleDarkMode();
+        if (UserstateController* s = kemora::menuSession()) s->toggleDarkMode();
     };
     a.switchBusiness = [](bool narrow) {
         auto* c = Registry::instance().find<BusinessSwitchController>();
@@ -92,14 +92,14 @@ AccountMenuActions AccountMenuActions::session() {
         if (c) c->switchToBusinessDialog(narrow);
     };
     a.signOut = [](bool keep) {
-        if (UserstateController* s = kemora::session()) s->logoutV2(keep);
+        if (UserstateController* s = kemora::menuSession()) s->logoutV2(keep);
     };
     a.userName = [] {
-        UserstateController* s = kemora::session();
+        UserstateController* s = kemora::menuSession();
         return s ? s->user.value().name.value_or(QString()) : QString();
     };
     a.userPhone = [] {
-        UserstateController* s = kemora::session();
+        UserstateController* s = kemora::menuSession();
         return s ? s->user.value().phone.value_or(QString()) : QString();
     };
     return a;

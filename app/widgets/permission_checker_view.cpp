@@ -22,9 +22,9 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() { return Registry::instance().findIfRegistered<UserstateController>(); }
+UserstateController* permissionSession() { return Registry::instance().findIfRegistered<UserstateController>(); }
 
-QLabel* text(const QString& t, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft) {
+QLabel* deniedText(const QString& t, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft) {
     auto* label = new QLabel(t);
     label->setFont(appFont(size, weight));
     label->setWordWrap(true);
@@ -50,7 +50,7 @@ QWidget* topBar(bool backButton) {
     return bar;
 }
 
-QWidget* divider() {
+QWidget* deniedDivider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setStyleSheet(QStringLiteral("color: rgba(128,128,128,60);"));
@@ -115,10 +115,10 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     auto* picture = new EmptyDataWidget(QStringLiteral("assets/svg/access_denid.svg"));
     picture->setFixedSize(200, 200);
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* heading = text(QStringLiteral("Access Denied"), 24, 600, Qt::AlignCenter);
+    auto* heading = deniedText(QStringLiteral("Access Denied"), 24, 600, Qt::AlignCenter);
     heading->setObjectName(QStringLiteral("heading"));
     column->addWidget(heading);
-    auto* line = text(QStringLiteral("Access denied is a concise heading that succinctly."), 14, 400, Qt::AlignCenter);
+    auto* line = deniedText(QStringLiteral("Access denied is a concise heading that succinctly."), 14, 400, Qt::AlignCenter);
     line->setMaximumHeight(QFontMetrics(line->font()).lineSpacing() * 2 + 2);
     column->addWidget(line);
 
@@ -130,20 +130,20 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     cardColumn->setSpacing(0);
     cardColumn->addWidget(new CustomExpansionTile(
         QStringLiteral("Why am i seeing this message?"),
-        {text(QStringLiteral("This happens because you don’t have permission to access this page. The admin has "
+        {deniedText(QStringLiteral("This happens because you don’t have permission to access this page. The admin has "
                              "restricted access to this section."),
               13)}));
-    cardColumn->addWidget(divider());
+    cardColumn->addWidget(deniedDivider());
     cardColumn->addWidget(new CustomExpansionTile(
         QStringLiteral("How can this issue be resolved?"),
-        {text(QStringLiteral("The admin needs to update your role permissions. To fix this:"), 13),
-         text(QStringLiteral("1. Go to Dashboard > Users > Roles> Edit"), 13),
-         text(QStringLiteral("2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales "
+        {deniedText(QStringLiteral("The admin needs to update your role permissions. To fix this:"), 13),
+         deniedText(QStringLiteral("1. Go to Dashboard > Users > Roles> Edit"), 13),
+         deniedText(QStringLiteral("2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales "
                              "view window)."),
               13),
-         text(QStringLiteral("3. Save the changes."), 13)}));
-    cardColumn->addWidget(divider());
-    m_contact = text(contactLine({}), 13);
+         deniedText(QStringLiteral("3. Save the changes."), 13)}));
+    cardColumn->addWidget(deniedDivider());
+    m_contact = deniedText(contactLine({}), 13);
     m_contact->setObjectName(QStringLiteral("contactLine"));
     cardColumn->addWidget(new CustomExpansionTile(QStringLiteral("What should i do if the issue persists?"), {m_contact}));
     // The card and the rule under it take the width up to 1000, centred.
@@ -163,7 +163,7 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     page->addWidget(scroll, 1);
     m_stack->addWidget(m_denied);
 
-    if (UserstateController* s = session()) {
+    if (UserstateController* s = permissionSession()) {
         s->user.subscribe(this, [this] { decide(); });
         s->selectedLocation.subscribe(this, [this] { decide(); });
     }
@@ -171,14 +171,14 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
 }
 
 bool PermissionCheckerView::isGranted() const {
-    UserstateController* s = session();
+    UserstateController* s = permissionSession();
     return s && s->handlePermissionCheck(m_permissions);
 }
 
 void PermissionCheckerView::decide() {
     const bool granted = isGranted();
     if (!granted) {
-        UserstateController* s = session();
+        UserstateController* s = permissionSession();
         m_contact->setText(contactLine(s ? s->selectedLocation.value().contactNo.value_or(QString()) : QString()));
         if (auto* gap = m_denied->findChild<QWidget*>(QStringLiteral("topGap")))
             gap->setFixedHeight(qMax(0, (window() ? window()->height() : 768) / 10));
@@ -193,8 +193,8 @@ SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget* parent)
     page->addStretch(1);
     page->addWidget(illustrationWidget(QStringLiteral("assets/svg/swith_desktop.svg"), 180, 180), 0, Qt::AlignHCenter);
     page->addSpacing(16);
-    page->addWidget(text(QStringLiteral("Switch Desktop for Full Functionality"), 20, 600, Qt::AlignCenter));
-    page->addWidget(text(QStringLiteral("Desktop Delivers Full Functionality"), 14, 400, Qt::AlignCenter));
+    page->addWidget(deniedText(QStringLiteral("Switch Desktop for Full Functionality"), 20, 600, Qt::AlignCenter));
+    page->addWidget(deniedText(QStringLiteral("Desktop Delivers Full Functionality"), 14, 400, Qt::AlignCenter));
     page->addSpacing(16);
     auto* back = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, std::nullopt, [] { navigatorBack(); },
                                   {.title = QStringLiteral("Back"), .size = 14, .showBorder = true});

@@ -35,15 +35,15 @@ void openPage(const QString& route) {
     if (Navigator* nav = Navigator::instance()) nav->pushNamed(route);
 }
 
-UserstateController* session() { return Registry::instance().find<UserstateController>(); }
+UserstateController* topBarSession() { return Registry::instance().find<UserstateController>(); }
 
 bool canShowAttendanceQr() {
-    UserstateController* s = session();
+    UserstateController* s = topBarSession();
     return s && s->handlePermissionCheck({QStringLiteral("Manage HRM Module"), QStringLiteral("Generate HRM QR")});
 }
 
 QString repairCaption() {
-    if (UserstateController* s = session()) {
+    if (UserstateController* s = topBarSession()) {
         const BusinessSettings& b = s->businessSettings.value();
         if (b.repairModuleSettings && b.repairModuleSettings->labels && b.repairModuleSettings->labels->repair)
             return *b.repairModuleSettings->labels->repair;
@@ -299,7 +299,7 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
     logo->setCursor(Qt::PointingHandCursor);
     const auto drawLogo = [logo] {
         QString path;
-        if (UserstateController* s = session()) path = s->settingsModel.value().logoPath.value_or(QString());
+        if (UserstateController* s = topBarSession()) path = s->settingsModel.value().logoPath.value_or(QString());
         const QImage image = SettingsHelper::getBusinessLogo(path);
         if (image.isNull()) return;
         const QImage scaled = image.scaledToHeight(40, Qt::SmoothTransformation);
@@ -317,7 +317,7 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
         logo->setFixedWidth(std::min(rounded.width(), 160));
     };
     drawLogo();
-    if (UserstateController* s = session()) s->settingsModel.subscribe(logo, drawLogo);
+    if (UserstateController* s = topBarSession()) s->settingsModel.subscribe(logo, drawLogo);
     QObject::connect(logo, &QPushButton::clicked, logo, [shell] { if (shell) shell->openDrawer(); });
     row->addWidget(logo);
     row->addStretch(1);

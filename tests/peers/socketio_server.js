@@ -79,6 +79,7 @@ io.on("connection", (socket) => {
   say(`CONNECT ${conn.transport.name} ${connections}`);
   say(`HANDSHAKE ${JSON.stringify(socket.handshake.query.token || null)}`);
   conn.on("upgrade", (t) => say(`UPGRADE ${t.name}`));
+  conn.on("heartbeat", () => say("PONG")); // the client answered a ping
   socket.on("disconnect", (reason) => say(`DISCONNECT ${reason}`));
   socket.onAny((event, ...rest) => {
     const printable = rest.filter((a) => typeof a !== "function");

@@ -16,13 +16,13 @@ namespace kemora {
 
 namespace {
 
-SaveLocationPicker& picker() {
+SaveLocationPicker& saveLocationPicker() {
     static SaveLocationPicker p;
     return p;
 }
 
 QString pickSaveLocation(const QString& title, const QString& proposed) {
-    if (picker()) return picker()(title, proposed);
+    if (saveLocationPicker()) return saveLocationPicker()(title, proposed);
     return QFileDialog::getSaveFileName(Navigator::instance() ? Navigator::instance()->host() : nullptr, title, proposed);
 }
 
@@ -37,7 +37,7 @@ void closeProgress(Navigator* nav, OwnerId progress) {
 
 }  // namespace
 
-void setSaveLocationPicker(SaveLocationPicker p) { picker() = std::move(p); }
+void setSaveLocationPicker(SaveLocationPicker p) { saveLocationPicker() = std::move(p); }
 
 QCoro::Task<> downloadAttachmentFile(MediaModel media) {
     const QString proposed =

@@ -13,7 +13,7 @@ namespace kemora {
 
 namespace {
 
-Workbook failed(const QString& message) {
+Workbook failedWorkbook(const QString& message) {
     Workbook w;
     w.error = message;
     return w;
@@ -190,14 +190,14 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
 }  // namespace
 
 Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
-    if (auto e = checkFileSize(path, limits)) return failed(*e);
+    if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
     Package pkg(path, limits);
     QString error;
-    if (!pkg.open(&error)) return failed(error);
+    if (!pkg.open(&error)) return failedWorkbook(error);
 
     // Sheets in workbook order, each with its relationship id.
     const auto workbookXml = pkg.part(QStringLiteral("xl/workbook.xml"), &error);
-    if (!workbookXml) return failed(error);
+    if (!workbookXml) return failedWorkbook(error);
     QList<std::pair<QString, QString>> sheetRefs;  // name, r:id
     {
         QXmlStreamReader xml(*workbookXml);
@@ -208,47 +208,47 @@ Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const Re
                 for (const auto& at : a)
                     if (at.name() == u"id" && at.prefix() == u"r") id = at.value().toString();
                 sheetRefs.append({a.value(QLatin1String("name")).toString(), id});
-                if (sheetRefs.size() > limits.maxSheets) return failed(QStringLiteral("The workbook has too many sheets"));
+                if (sheetRefs.size() > limits.maxSheets) return failedWorkbook(QStringLiteral("The workbook has too many sheets"));
             }
         }
-        if (!error.isEmpty()) return failed(error);
+        if (!error.isEmpty()) return failedWorkbook(error);
     }
-    if (sheetRefs.isEmpty()) return failed(QStringLiteral("The workbook has no sheet"));
+    if (sheetRefs.isEmpty()) return failedWorkbook(QStringLiteral("The workbook has no sheet"));
 
     QHash<QString, QString> targets;
     {
         const auto rels = pkg.part(QStringLiteral("xl/_rels/workbook.xml.rels"), &error);
-        if (!rels) return failed(error);
+        if (!rels) return failedWorkbook(error);
         QXmlStreamReader xml(*rels);
         while (next(xml, &error))
             if (xml.isStartElement() && xml.name() == u"Relationship")
                 targets.insert(xml.attributes().value(QLatin1String("Id")).toString(), xml.attributes().value(QLatin1String("Target")).toString());
-        if (!error.isEmpty()) return failed(error);
+        if (!error.isEmpty()) return failedWorkbook(error);
     }
 
     QStringList shared;
     if (pkg.has(QStringLiteral("xl/sharedStrings.xml"))) {
         const auto strings = pkg.part(QStringLiteral("xl/sharedStrings.xml"), &error);
-        if (!strings) return failed(error);
+        if (!strings) return failedWorkbook(error);
         QXmlStreamReader xml(*strings);
         while (next(xml, &error))
             if (xml.isStartElement() && xml.name() == u"si") shared.append(readStringItem(xml, &error));
-        if (!error.isEmpty()) return failed(error);
+        if (!error.isEmpty()) return failedWorkbook(error);
     }
 
     Workbook book;
     for (qsizetype i = 0; i < sheetRefs.size(); ++i) {
         QString target = targets.value(sheetRefs[i].second);
-        if (target.isEmpty()) return failed(QStringLiteral("The workbook is incomplete (sheet \"%1\" is missing)").arg(sheetRefs[i].first));
+        if (target.isEmpty()) return failedWorkbook(QStringLiteral("The workbook is incomplete (sheet \"%1\" is missing)").arg(sheetRefs[i].first));
         target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
-        if (target.contains(QStringLiteral(".."))) return failed(QStringLiteral("The workbook is damaged"));
+        if (target.contains(QStringLiteral(".."))) return failedWorkbook(QStringLiteral("The workbook is damaged"));
         const auto bytes = pkg.part(target, &error);
-        if (!bytes) return failed(error);
+        if (!bytes) return failedWorkbook(error);
         Sheet sheet{sheetRefs[i].first, {}};
         const auto sheetProgress = [&](double done) {
             if (progress) progress(int((double(i) + done) * 100 / double(sheetRefs.size())));
         };
-        if (!readSheet(*bytes, shared, limits, sheet, &error, sheetProgress)) return failed(error);
+        if (!readSheet(*bytes, shared, limits, sheet, &error, sheetProgress)) return failedWorkbook(error);
         book.sheets.append(std::move(sheet));
         sheetProgress(1);
     }
@@ -258,11 +258,11 @@ Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const Re
 // ---- xls -----------------------------------------------------------------------------------
 
 Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
-    if (auto e = checkFileSize(path, limits)) return failed(*e);
+    if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
     const void* handle = nullptr;
     if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
         if (handle) freexl_close(handle);
-        return failed(QStringLiteral("The file is not an xls workbook"));
+        return failedWorkbook(QStringLiteral("The file is not an xls workbook"));
     }
     struct Closer {
         const void* h;
@@ -270,18 +270,18 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
     } closer{handle};
     unsigned int count = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
-        return failed(QStringLiteral("The workbook has no sheet"));
-    if (count > unsigned(limits.maxSheets)) return failed(QStringLiteral("The workbook has too many sheets"));
+        return failedWorkbook(QStringLiteral("The workbook has no sheet"));
+    if (count > unsigned(limits.maxSheets)) return failedWorkbook(QStringLiteral("The workbook has too many sheets"));
     Workbook book;
     for (unsigned short s = 0; s < count; ++s) {
         const char* name = nullptr;
         if (freexl_get_worksheet_name(handle, s, &name) != FREEXL_OK || freexl_select_active_worksheet(handle, s) != FREEXL_OK)
-            return failed(QStringLiteral("The workbook is damaged"));
+            return failedWorkbook(QStringLiteral("The workbook is damaged"));
         unsigned int rows = 0;
         unsigned short cols = 0;
-        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) return failed(QStringLiteral("The workbook is damaged"));
-        if (rows > unsigned(limits.maxRows)) return failed(rowLimitMessage(limits));
-        if (cols > limits.maxColumns) return failed(columnLimitMessage(limits));
+        if (freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) return failedWorkbook(QStringLiteral("The workbook is damaged"));
+        if (rows > unsigned(limits.maxRows)) return failedWorkbook(rowLimitMessage(limits));
+        if (cols > limits.maxColumns) return failedWorkbook(columnLimitMessage(limits));
         Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
         for (unsigned int r = 0; r < rows; ++r) {
             if (progress && (r & 0x3FF) == 0) progress(int((double(s) + double(r) / rows) * 100 / count));
@@ -312,9 +312,9 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
 // ---- csv -----------------------------------------------------------------------------------
 
 Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
-    if (auto e = checkFileSize(path, limits)) return failed(*e);
+    if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return failed(QStringLiteral("The file could not be opened"));
+    if (!file.open(QIODevice::ReadOnly)) return failedWorkbook(QStringLiteral("The file could not be opened"));
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
@@ -353,18 +353,18 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
         } else if (ch == u'"' && field.isEmpty()) {
             quoted = wasQuoted = true;
         } else if (ch == u',') {
-            if (!endField()) return failed(columnLimitMessage(limits));
+            if (!endField()) return failedWorkbook(columnLimitMessage(limits));
         } else if (ch == u'\r' || ch == u'\n') {
             if (ch == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
-            if (!endField()) return failed(columnLimitMessage(limits));
-            if (!endRow()) return failed(rowLimitMessage(limits));
+            if (!endField()) return failedWorkbook(columnLimitMessage(limits));
+            if (!endRow()) return failedWorkbook(rowLimitMessage(limits));
         } else {
             field += ch;
         }
     }
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
-        if (!endField()) return failed(columnLimitMessage(limits));
-        if (!endRow()) return failed(rowLimitMessage(limits));
+        if (!endField()) return failedWorkbook(columnLimitMessage(limits));
+        if (!endRow()) return failedWorkbook(rowLimitMessage(limits));
     }
     Workbook book;
     book.sheets.append(std::move(sheet));
@@ -377,7 +377,7 @@ Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits, c
     if (suffix == u"xlsx") return readXlsx(path, limits, progress);
     if (suffix == u"xls") return readXls(path, limits, progress);
     if (suffix == u"csv") return readCsv(path, limits, progress);
-    return failed(QStringLiteral("Only .xlsx, .xls and .csv files can be imported"));
+    return failedWorkbook(QStringLiteral("Only .xlsx, .xls and .csv files can be imported"));
 }
 
 }  // namespace kemora

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_fixed_lists {
+
 using namespace kemora;
 
 class TestFixedLists : public QObject {
@@ -192,4 +195,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestFixedLists)
+}  // namespace tst_fixed_lists
 #include "tst_fixed_lists.moc"

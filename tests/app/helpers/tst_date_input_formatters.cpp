@@ -6,9 +6,11 @@
 
 #include <QLineEdit>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(kemora::DateInputKind)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_date_input_formatters {
+using namespace kemora;
 
 namespace {
 
@@ -130,4 +132,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDateInputFormatters)
+}  // namespace tst_date_input_formatters
 #include "tst_date_input_formatters.moc"

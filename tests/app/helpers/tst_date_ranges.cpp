@@ -7,9 +7,11 @@
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "tests/support/test_main.h"
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(std::optional<double>)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_date_ranges {
+using namespace kemora;
 
 namespace {
 QDateTime at(int y, int m, int d, int h = 10, int min = 30) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
@@ -165,4 +167,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDateRanges)
+}  // namespace tst_date_ranges
 #include "tst_date_ranges.moc"

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_project_split {
+
 using namespace kemora;
 using transaction_model::ProjectLine;
 
@@ -196,4 +199,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestProjectSplit)
+}  // namespace tst_project_split
 #include "tst_project_split.moc"

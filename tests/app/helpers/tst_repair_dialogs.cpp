@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_repair_dialogs {
+
 using namespace kemora;
 
 namespace {
@@ -215,4 +218,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestRepairDialogs)
+}  // namespace tst_repair_dialogs
 #include "tst_repair_dialogs.moc"

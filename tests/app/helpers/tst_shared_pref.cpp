@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_shared_pref {
+
 using namespace kemora;
 
 class TestSharedPref : public QObject {
@@ -72,4 +75,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSharedPref)
+}  // namespace tst_shared_pref
 #include "tst_shared_pref.moc"

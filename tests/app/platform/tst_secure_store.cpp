@@ -11,6 +11,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_secure_store {
+
 using namespace kemora;
 using Status = SecureStore::Status;
 
@@ -98,4 +101,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestSecureStore)
+}  // namespace tst_secure_store
 #include "tst_secure_store.moc"

@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_app_pages {
+
 using namespace kemora;
 
 class TestAppPages : public QObject {
@@ -133,4 +136,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestAppPages)
+}  // namespace tst_app_pages
 #include "tst_app_pages.moc"

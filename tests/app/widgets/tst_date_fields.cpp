@@ -20,6 +20,9 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_date_fields {
+
 using namespace kemora;
 
 namespace {
@@ -222,4 +225,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDateFields)
+}  // namespace tst_date_fields
 #include "tst_date_fields.moc"

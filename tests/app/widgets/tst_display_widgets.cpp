@@ -19,6 +19,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_display_widgets {
+
 using namespace kemora;
 
 namespace {
@@ -322,4 +325,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestDisplayWidgets)
+}  // namespace tst_display_widgets
 #include "tst_display_widgets.moc"

@@ -1,5 +1,6 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
+#include "app/helpers/http_overrides.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
@@ -19,6 +20,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QTest>
 #include <QToolButton>
@@ -295,7 +298,17 @@ private Q_SLOTS:
         // A variable product shows only its code; stock as plain number and unit.
         QCOMPARE(picker->rowAt(0).subtitle, QStringLiteral("(S1)"));
         QCOMPARE(picker->rowAt(0).trailing, QStringLiteral("5.0 Nos"));
-        QTest::qWait(500);  // the late answer for "a" arrives and is dropped
+        // Every search made has been answered, the late one for "a" too, and its answer handled
+        // (what a finished reply starts runs in the same turn of the event loop): it was dropped.
+        const auto searchesOut = [] {
+            int out = 0;
+            for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+                out += !r->isFinished() && r->url().path().endsWith(QLatin1String("/product/search")) ? 1 : 0;
+            return out;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(searchesOut(), 0, 10000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(titles(picker), QStringList{"Rent b&c"});
         // A busy machine may let a pause between two keys start a search of its own; the last one is "b&c".
         QCOMPARE(searches().first().query.queryItemValue(QStringLiteral("search")), QStringLiteral("a"));

@@ -1,6 +1,7 @@
 // The server search pickers against a real HTTP server: debounce, exact queries, latest answer,
 // destruction while a request is out, choice by Enter and by click, multi-choice toggling.
 #include "app/data/api/base_api.h"
+#include "app/helpers/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
@@ -17,6 +18,9 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -67,6 +71,24 @@ struct Form {
     }
 };
 
+// The requests to this test's server that the program's HTTP client still has out: a search that
+// was started and has not ended.
+int requestsOut(quint16 port) {
+    int out = 0;
+    for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
+        out += !r->isFinished() && r->url().port() == port ? 1 : 0;
+    return out;
+}
+
+// Runs what is already due (posted events, finished replies' handlers), without waiting for time.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 class TestSearchPicker : public QObject {
@@ -98,15 +120,24 @@ private Q_SLOTS:
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {},
                                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
         form.place(picker);
+        // The pause becomes 3 s: ten times the user's gap between the two keys below, so the second
+        // key comes within the pause even on a machine ten times slower; and the gap is longer than
+        // the 5 % a Qt timer may end early, so a pause that the second key did not start again
+        // would show.
+        timing::setScale(10.0);
+        const int pause = timing::scaled(300);
         QElapsedTimer clock;
         clock.start();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
-        QTest::qWait(30);  // less than the scaled 60 ms
+        QTest::qWait(pause / 10);  // the gap between two keys; the window's events run meanwhile
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("&"));
         const qint64 secondKey = clock.elapsed();
+        QVERIFY2(secondKey < pause, "the second key came within the pause");
         QVERIFY(picker->isLoading());
-        QTRY_COMPARE(server->requests.size(), 1);
-        QVERIFY2(clock.elapsed() - secondKey >= timing::scaled(300) - 5, "the request waited for the pause");
+        QCOMPARE(requestsOut(server->port()), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(server->requests.size(), 1, 10000);
+        // The pause started again at the second key (Qt's timers end at most 5 % early).
+        QVERIFY2(clock.elapsed() - secondKey >= pause * 95 / 100, "the request waited for the pause after the last key");
         const auto& r = server->requests.first();
         QCOMPARE(r.path, QStringLiteral("/accounts/search/v2"));
         QCOMPARE(r.rawQuery, QByteArray("location=&search=a%26&type=sundry-debtors%2Csundry-creditors"));
@@ -116,7 +147,10 @@ private Q_SLOTS:
         QCOMPARE(picker->rowAt(0).title, QStringLiteral("Anna & Co"));
         QCOMPARE(picker->rowAt(0).subtitle, QStringLiteral("98765"));
         QCOMPARE(picker->rowAt(0).trailing, QStringLiteral("12.50"));
-        QTest::qWait(timing::scaled(300) * 2);
+        // Nothing more will be asked: no pause is running (the picker is not loading) and the
+        // answered request has ended.
+        QTRY_COMPARE(requestsOut(server->port()), 0);
+        QVERIFY(!picker->isLoading());
         QCOMPARE(server->requests.size(), 1);
     }
 
@@ -128,9 +162,11 @@ private Q_SLOTS:
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("x"));
         QTest::keyClick(picker->lineEdit(), Qt::Key_Backspace);
         QVERIFY(picker->isLoading());
-        QTest::qWait(timing::scaled(300) * 3);
+        // The pause ends (loading stops there); a search would have been started by then.
+        QTRY_VERIFY(!picker->isLoading());
+        QCOMPARE(requestsOut(server->port()), 0);
+        settle();
         QCOMPARE(server->requests.size(), 0);
-        QVERIFY(!picker->isLoading());
         QVERIFY(!picker->isPopupOpen());
     }
 
@@ -156,6 +192,7 @@ private Q_SLOTS:
 
     void latestAnswerWins() {
         // The first search answers late, the second at once: the late answer must not replace it.
+        QSignalSpy ended(MyHttpOverrides::client(), &QNetworkAccessManager::finished);
         server->on(QStringLiteral("/accounts/search/v2"), [](const kemora::test::RecordedRequest& r) {
             const QString s = r.query.queryItemValue(QStringLiteral("search"));
             return s == QLatin1String("a") ? accountsPage({account("old", "Old answer")}, 400)
@@ -170,7 +207,10 @@ private Q_SLOTS:
         QTRY_COMPARE(server->requests.size(), 2);
         QTRY_COMPARE(picker->options().size(), 1);
         QCOMPARE(picker->options().first().id, QStringLiteral("new"));
-        QTest::qWait(500);  // the late answer has come by now
+        // Both answers have come, and what they started has run.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 10000);
+        settle();
+        QCOMPARE(picker->options().size(), 1);
         QCOMPARE(picker->options().first().id, QStringLiteral("new"));
         QCOMPARE(picker->requestNumber(), quint64(2));
     }
@@ -179,13 +219,17 @@ private Q_SLOTS:
         // A request left running would time out after the field is gone and toast twice.
         ApiReq::setTransferTimeoutMs(200);
         server->on(QStringLiteral("/repair/device/search"), ScriptedAnswer::silence());
+        QSignalSpy ended(MyHttpOverrides::client(), &QNetworkAccessManager::finished);
         auto form = std::make_unique<Form>();
         auto* picker = DeviceDropDownSearch(form->binding(), [](const RepairDeviceModel&) { QFAIL("no choice"); });
         form->place(picker);
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("ph"));
         QTRY_COMPARE(server->requests.size(), 1);
         form.reset();  // the field goes while its request is out
-        QTest::qWait(500);
+        // The request ends (at once when the field aborts it; a request left running would end at the
+        // transfer timeout), and whatever its end starts has run.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 10000);
+        settle();
         // The aborted request says nothing: neither the client's nor the service's toast.
         QVERIFY2(toasts->messages().isEmpty(), qPrintable(toasts->messages().join(", ")));
     }
@@ -196,9 +240,11 @@ private Q_SLOTS:
         form.place(picker);
         form.text.setText(QStringLiteral("Filled for editing"));
         QCOMPARE(picker->text(), QStringLiteral("Filled for editing"));
-        QTest::qWait(timing::scaled(300) * 3);
-        QCOMPARE(server->requests.size(), 0);
+        settle();
+        // No pause started (a search follows only the end of one) and nothing was asked.
         QVERIFY(!picker->isLoading());
+        QCOMPARE(requestsOut(server->port()), 0);
+        QCOMPARE(server->requests.size(), 0);
     }
 
     void enterAndClickChooseAlike_data() {
@@ -233,7 +279,10 @@ private Q_SLOTS:
         QCOMPARE(picker->text(), QStringLiteral("Bank One"));
         QVERIFY(!picker->isPopupOpen());
         QTRY_VERIFY(form.after->hasFocus());
-        QTest::qWait(timing::scaled(300) * 3);
+        // The choice wrote the text without starting a search: no pause, nothing out.
+        settle();
+        QVERIFY(!picker->isLoading());
+        QTRY_COMPARE(requestsOut(server->port()), 0);
         QCOMPARE(server->requests.size(), 1);
     }
 

@@ -14,6 +14,9 @@
 #include <QMainWindow>
 #include <QPushButton>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_toasts {
+
 using namespace kemora;
 
 class TestToasts : public QObject {
@@ -183,4 +186,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestToasts)
+}  // namespace tst_toasts
 #include "tst_toasts.moc"

@@ -17,7 +17,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_top_bars {
 
 using namespace kemora;
 
@@ -357,12 +361,19 @@ private Q_SLOTS:
             QVERIFY(window.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_side_menu_1366.png"))));
             // Collapsing narrows the panel to 100 over 200 ms.
             bar->setExpanded(false);
-            QTest::qWait(60);
-            QVERIFY(bar->width() < 260 && bar->width() > 100);
-            QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 100, 1000);
+            // Halfway on the animation's own clock (not the machine's): the panel is between the two.
+            auto* animation = bar->findChild<QPropertyAnimation*>();
+            QVERIFY(animation);
+            QCOMPARE(animation->state(), QAbstractAnimation::Running);
+            QCOMPARE(animation->duration(), 200);
+            animation->setCurrentTime(100);
+            QVERIFY2(bar->maximumWidth() < 260 && bar->maximumWidth() > 100, QByteArray::number(bar->maximumWidth()).constData());
+            QCOMPARE(bar->minimumWidth(), bar->maximumWidth());
+            QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 100, 10000);
         }
     }
 };
 
 KEMORA_TEST_MAIN(TestTopBars)
+}  // namespace tst_top_bars
 #include "tst_top_bars.moc"

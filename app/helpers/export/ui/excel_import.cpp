@@ -15,7 +15,7 @@ namespace kemora {
 
 namespace {
 
-SpreadsheetPicker& picker() {
+SpreadsheetPicker& spreadsheetPicker() {
     static SpreadsheetPicker p;
     return p;
 }
@@ -28,10 +28,10 @@ QString pickWithDialog() {
 
 }  // namespace
 
-void setSpreadsheetPicker(SpreadsheetPicker p) { picker() = std::move(p); }
+void setSpreadsheetPicker(SpreadsheetPicker p) { spreadsheetPicker() = std::move(p); }
 
 QCoro::Task<std::optional<ExcelJson>> convertPickedSpreadsheet(SpreadsheetLimits limits) {
-    const QString path = picker() ? picker()() : pickWithDialog();
+    const QString path = spreadsheetPicker() ? spreadsheetPicker()() : pickWithDialog();
     if (path.isEmpty()) co_return std::nullopt;
 
     QPointer<QProgressDialog> dialog;

@@ -35,7 +35,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* session() {
+UserstateController* dashboardSession() {
     Registry& r = Registry::instance();
     return r.isRegistered<UserstateController>() ? r.find<UserstateController>() : nullptr;
 }
@@ -45,7 +45,7 @@ DashboardController* dashboard() {
     return r.find<DashboardController>();
 }
 QString dashboardCurrencySymbol() {
-    UserstateController* s = session();
+    UserstateController* s = dashboardSession();
     return s ? s->currency().symbol.value_or(QString()) : QString();
 }
 void refreshDashboard() {
@@ -229,7 +229,7 @@ DashboardView::DashboardView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DashboardView"));
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    UserstateController* s = session();
+    UserstateController* s = dashboardSession();
     if (s && s->handlePermissionCheck({QStringLiteral("View Dashboard")})) {
         m_layouts = new ResponsiveWidget([] { return new DashboardLargeScreenView; }, nullptr,
                                          [] { return new DashboardMobileView; });
@@ -265,7 +265,7 @@ QWidget* DashboardView::getAccessDenied() {
     v->setContentsMargins(30, 30, 30, 30);
     v->setSpacing(10);
     v->setAlignment(Qt::AlignHCenter);
-    UserstateController* s = session();
+    UserstateController* s = dashboardSession();
     const QColor accent = AvatharHelper::getRandomColor();
     // "👋" drawn from our own picture: no font the program can count on has the emoji.
     auto* wave = new QLabel;
@@ -413,7 +413,7 @@ QWidget* DashboardLargeScreenView::buildContent() {
     manageGrid->addWidget(revenueRow(DashGlyph::receivable, kBlue, c->totalReceivableAmount(), QStringLiteral("Expected Receivable"), false), 0, 1);
     manageGrid->addWidget(revenueRow(DashGlyph::profit, kPurple, c->netProfit(), QStringLiteral("Net Profit"), false), 1, 1);
     right->addWidget(new DashboardWidgetWrapper(QStringLiteral("Revenue Management"), nullptr, manage, 250));
-    UserstateController* s = session();
+    UserstateController* s = dashboardSession();
     const auto& partner = s ? s->business().parentResellerPartner : Box<KemoraPartnerModel>();
     if (partner && partner->id) {
         auto* card = new QFrame;

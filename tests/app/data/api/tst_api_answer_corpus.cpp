@@ -4,6 +4,9 @@
 #include "tests/fuzz/fuzz_api_answer_body.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_api_answer_corpus {
+
 class TestApiAnswerCorpus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -15,4 +18,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestApiAnswerCorpus)
+}  // namespace tst_api_answer_corpus
 #include "tst_api_answer_corpus.moc"

@@ -6,6 +6,9 @@
 #include <QtTest>
 #include <type_traits>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_api_path {
+
 using namespace kemora;
 
 // Only literals make a path: an id can enter through `segment()` alone.
@@ -72,4 +75,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestApiPath)
+}  // namespace tst_api_path
 #include "tst_api_path.moc"

@@ -5,6 +5,9 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_crm_board {
+
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::crm_pipeline_model;
@@ -103,4 +106,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestCrmBoard)
+}  // namespace tst_crm_board
 #include "tst_crm_board.moc"

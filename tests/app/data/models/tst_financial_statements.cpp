@@ -8,6 +8,9 @@
 
 #include <QTimeZone>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_financial_statements {
+
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::profit_loss_model;
@@ -127,4 +130,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestFinancialStatements)
+}  // namespace tst_financial_statements
 #include "tst_financial_statements.moc"

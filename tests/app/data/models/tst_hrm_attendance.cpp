@@ -4,6 +4,9 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_hrm_attendance {
+
 using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::hrm_attendance_model;
@@ -129,4 +132,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestHrmAttendance)
+}  // namespace tst_hrm_attendance
 #include "tst_hrm_attendance.moc"

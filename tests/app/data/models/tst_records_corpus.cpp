@@ -9,6 +9,9 @@
 
 #include <QLoggingCategory>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_records_corpus {
+
 class TestRecordsCorpus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -24,4 +27,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestRecordsCorpus)
+}  // namespace tst_records_corpus
 #include "tst_records_corpus.moc"

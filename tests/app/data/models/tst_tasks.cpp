@@ -4,6 +4,9 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_tasks {
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -83,4 +86,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTasks)
+}  // namespace tst_tasks
 #include "tst_tasks.moc"

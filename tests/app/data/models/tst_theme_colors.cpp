@@ -9,9 +9,11 @@
 #include <QJsonDocument>
 #include <QTest>
 
-using namespace kemora;
-
 Q_DECLARE_METATYPE(std::optional<QRgb>)
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_theme_colors {
+using namespace kemora;
 
 class TestThemeColors : public QObject {
     Q_OBJECT
@@ -144,4 +146,5 @@ void TestThemeColors::everyPresetResolvesEverySlot() {
 }
 
 KEMORA_TEST_MAIN(TestThemeColors)
+}  // namespace tst_theme_colors
 #include "tst_theme_colors.moc"

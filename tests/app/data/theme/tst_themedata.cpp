@@ -10,6 +10,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_themedata {
+
 using namespace kemora;
 
 class TestThemeData : public QObject {
@@ -120,4 +123,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestThemeData)
+}  // namespace tst_themedata
 #include "tst_themedata.moc"

@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_invoice_values {
+
 using namespace kemora;
 
 // Every invoice key of both generations over one sale, then the fallbacks of an empty sale.
@@ -215,4 +218,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestInvoiceValues)
+}  // namespace tst_invoice_values
 #include "tst_invoice_values.moc"

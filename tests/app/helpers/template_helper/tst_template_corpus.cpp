@@ -4,6 +4,9 @@
 #include "tests/fuzz/fuzz_template_body.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_template_corpus {
+
 class TestTemplateCorpus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -19,4 +22,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTemplateCorpus)
+}  // namespace tst_template_corpus
 #include "tst_template_corpus.moc"

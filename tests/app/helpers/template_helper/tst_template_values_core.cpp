@@ -10,6 +10,9 @@
 #include <QUrlQuery>
 #include <limits>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_template_values_core {
+
 using namespace kemora;
 using namespace kemora::template_values;
 
@@ -197,4 +200,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestTemplateValuesCore)
+}  // namespace tst_template_values_core
 #include "tst_template_values_core.moc"

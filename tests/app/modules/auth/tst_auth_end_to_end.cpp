@@ -128,8 +128,9 @@ private Q_SLOTS:
             for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
                 app.window()->resize(size);
                 QVERIFY(waitUntil([&] { return app.window()->size() == size; }));
-                QTest::qWait(400);  // the layout switch and the page's fade have settled
-                QCOMPARE(shell->currentLayout(), size.width() >= 1366 ? LayoutView::Layout::large : LayoutView::Layout::small);
+                const LayoutView::Layout expected = size.width() >= 1366 ? LayoutView::Layout::large : LayoutView::Layout::small;
+                QVERIFY(waitUntil([&] { return shell->currentLayout() == expected; }));
+                QTest::qWait(400);  // the page's fade, for the picture only
                 const QString file = QStringLiteral("e2e_shell_%1x%2.png").arg(size.width()).arg(size.height());
                 QVERIFY(app.window()->grab().save(screenshotDir() + QLatin1Char('/') + file));
             }

@@ -94,12 +94,13 @@ private Q_SLOTS:
         f.window->show();
         f.nav->push([] { return createLoginView(); });
         QWidget* w = f.window.get();
-        QTest::qWait(30);
-        QVERIFY(visibleChild(w, layout.toLatin1().constData()));
-        QVERIFY(visibleChild(w, "phoneField"));
-        QVERIFY(visibleChild(w, "countryCodeField"));
-        QVERIFY(visibleChild(w, "continueButton"));
-        QCOMPARE(visibleChild(w, "welcomePanel"), size.width() >= 768);
+        // The page is built and shown on the next turns of the event loop.
+        // (The layout for the window's width may be built after a first one.)
+        QTRY_VERIFY(visibleChild(w, layout.toLatin1().constData()));
+        QTRY_VERIFY(visibleChild(w, "phoneField"));
+        QTRY_VERIFY(visibleChild(w, "countryCodeField"));
+        QTRY_VERIFY(visibleChild(w, "continueButton"));
+        QTRY_COMPARE(visibleChild(w, "welcomePanel"), size.width() >= 768);
         auto* phone = w->findChild<QWidget*>(QStringLiteral("phoneField"));
         auto* code = w->findChild<QWidget*>(QStringLiteral("countryCodeField"));
         auto* go = w->findChild<QWidget*>(QStringLiteral("continueButton"));
@@ -249,8 +250,7 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<AuthController>();
         AuthFixture::settle(c);
         QWidget* w = f.window.get();
-        QTest::qWait(30);
-        QCOMPARE(w->findChildren<QWidget*>(QStringLiteral("sessionRow")).size(), 3);
+        QTRY_COMPARE(w->findChildren<QWidget*>(QStringLiteral("sessionRow")).size(), 3);
         QVERIFY(!visibleChild(w, "loadingOverlay"));
         auto* card = w->findChild<QWidget*>(QStringLiteral("sessionCard"));
         QCOMPARE(card->size(), QSize(450, 450));
@@ -261,9 +261,9 @@ private Q_SLOTS:
 
         c->phoneController.setText(QStringLiteral("9000000001"));
         f.nav->push([] { return createVerifyOtpView(); });
-        QTest::qWait(30);
-        QVERIFY(visibleChild(w, "otpBoxes"));
-        QVERIFY(visibleChild(w, "countdownRow"));
+        // The page is built and shown on the next turns of the event loop.
+        QTRY_VERIFY(visibleChild(w, "otpBoxes"));
+        QTRY_VERIFY(visibleChild(w, "countdownRow"));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("enteredNumber"))->text(), QStringLiteral("+91 9000000001"));
         shoot(w, QStringLiteral("auth_code_1366x768"));
     }

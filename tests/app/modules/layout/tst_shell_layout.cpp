@@ -102,17 +102,18 @@ private Q_SLOTS:
         QCOMPARE(shell->navigator()->names().last(), QStringLiteral("/purchases"));
         save(QStringLiteral("shell_topnav_1366x768.png"));
         f->window->resize(700, 900);
-        QCoreApplication::processEvents();
-        QTest::qWait(100);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The small layout replaces the bar on later turns of the event loop (the old one deleted later).
+        QVERIFY(waitUntil([this] {
+            const QList<TopNav*> now = shell->findChildren<TopNav*>(QStringLiteral("topNav"));
+            return now.size() == 1 && now.first()->isSmallBar();
+        }));
         const QList<TopNav*> bars = shell->findChildren<TopNav*>(QStringLiteral("topNav"));
         QCOMPARE(bars.size(), 1);
         QVERIFY(bars.first()->isVisible());
         QVERIFY(bars.first()->isSmallBar());
         QVERIFY(!shell->pageFrame()->isDrawerOpen());
         LayoutView::shellHost()->openDrawer();
-        QTest::qWait(400);
-        QVERIFY(shell->pageFrame()->isDrawerOpen());
+        QTRY_VERIFY(shell->pageFrame()->isDrawerOpen());
         save(QStringLiteral("shell_topnav_drawer_700x900.png"));
         LayoutView::shellHost()->navigateTo(QStringLiteral("/dashboard"));
         QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));

@@ -5,6 +5,9 @@
 #include "tests/fuzz/fuzz_escpos_body.h"
 #include "tests/support/test_main.h"
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_escpos_corpus {
+
 class TestEscPosCorpus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -16,4 +19,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestEscPosCorpus)
+}  // namespace tst_escpos_corpus
 #include "tst_escpos_corpus.moc"

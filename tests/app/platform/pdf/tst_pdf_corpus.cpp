@@ -8,6 +8,9 @@
 #include <cstring>
 #include <memory>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_pdf_corpus {
+
 class TestPdfCorpus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -50,4 +53,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestPdfCorpus)
+}  // namespace tst_pdf_corpus
 #include "tst_pdf_corpus.moc"

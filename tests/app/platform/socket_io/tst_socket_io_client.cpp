@@ -371,7 +371,9 @@ private Q_SLOTS:
     void pingTimeout() {
         QFETCH(QList<Transport>, transports);
         // The first connection is never pinged again; the client notices within interval + timeout.
-        PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=200"),
+        // The time-out is ten times what a loaded machine may take to answer a ping, so that the
+        // second session, pinged as usual, is never dropped for a late pong.
+        PeerServer server({QStringLiteral("--ping-interval=300"), QStringLiteral("--ping-timeout=2000"),
                            QStringLiteral("--silent-first=1"), QStringLiteral("--transports=websocket,polling")});
         START(server);
         SocketIoOptions options = optionsFor(server, transports);
@@ -383,12 +385,14 @@ private Q_SLOTS:
         kemora::timing::setScale(0.01);  // the back-off; the ping figures are the server's
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 5000));
+        QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }, 30000));
         QCOMPARE(rec.disconnects.first(), DisconnectReason::PingTimeout);
-        QVERIFY2(clock.elapsed() >= 400, QByteArray::number(clock.elapsed()).constData());
-        // It reconnects, and the second session, pinged as usual, lives on: pongs reach the server.
+        QVERIFY2(clock.elapsed() >= 2000, QByteArray::number(clock.elapsed()).constData());
+        // It reconnects, and the second session, pinged as usual, lives on: three more pongs reach
+        // the server and nothing disconnects meanwhile.
         QVERIFY(waitUntil([&] { return rec.connects == 2; }));
-        QTest::qWait(1500);
+        const int pongs = server.count(QStringLiteral("PONG"));
+        QVERIFY(server.waitFor(QStringLiteral("PONG"), pongs + 3, 30000));
         QCOMPARE(rec.disconnects.size(), 1);
         QVERIFY(client.isConnected());
         client.emitEvent(QStringLiteral("echo"), {QStringLiteral("alive")});

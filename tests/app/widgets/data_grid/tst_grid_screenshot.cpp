@@ -12,6 +12,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_grid_screenshot {
+
 using namespace kemora;
 
 class TestGridScreenshot : public QObject {
@@ -65,4 +68,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestGridScreenshot)
+}  // namespace tst_grid_screenshot
 #include "tst_grid_screenshot.moc"

@@ -188,11 +188,11 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return c->salesAmount() == 222.0; }));
         QVERIFY(!c->isLoading());
         QVERIFY(test::waitUntil([&] { return server.requests.size() == 2; }));
-        QTest::qWait(800);  // the old answer has come and gone
-        QCOMPARE(c->salesAmount(), 222.0);
-        QVERIFY(!c->isLoading());
+        // The old answer comes last: once its load has ended, it has been read and set aside.
         test::await(std::move(first));
         test::await(std::move(second));
+        QCOMPARE(c->salesAmount(), 222.0);
+        QVERIFY(!c->isLoading());
     }
 };
 

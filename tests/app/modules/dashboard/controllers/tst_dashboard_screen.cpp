@@ -125,7 +125,12 @@ private Q_SLOTS:
         test::await(c->getDashboardData());
         auto* accounts = Registry::instance().find<AccountsController>();
         QVERIFY(test::waitUntil([&] { return accounts->paymentAccounts.size() == 3; }));
-        QTest::qWait(400);  // the rebuild and the chart animation (150 ms)
+        // The rebuild comes on later turns of the event loop: wait for the figures it shows.
+        QVERIFY(test::waitUntil([&] {
+            const QStringList shown = labelTexts(view);
+            return shown.contains("1825.00") && shown.contains("Beena Joseph");
+        }));
+        QTest::qWait(200);  // the chart's 150 ms animation, for the picture only
 
         const QStringList texts = labelTexts(view);
         QVERIFY2(texts.contains("₹ 2645.00") || texts.contains("₹2645.00"), qPrintable(texts.join(" | ")));

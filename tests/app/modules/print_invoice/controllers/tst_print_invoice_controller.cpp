@@ -151,8 +151,11 @@ private Q_SLOTS:
         QCOMPARE(r.deliveredCount(), 1);
         r = test::await(dispatch.sendBytesToPrint(receiptSaying("Ticket 12"), {}, "KOT 12", false, false, true, false));
         QCOMPARE(r.deliveredCount(), 1);
-        QVERIFY(test::waitUntil([&] { return !counter.received.isEmpty() && !kitchen.received.isEmpty(); }));
-        QTest::qWait(50);
+        // The bytes come in over loopback at their own pace: wait for the whole job, then compare.
+        QVERIFY(test::waitUntil([&] {
+            return printedLines(counter.received) == QStringList{"Invoice INV-1"} &&
+                   printedLines(kitchen.received) == QStringList{"Ticket 12"};
+        }));
         QCOMPARE(printedLines(counter.received), QStringList{"Invoice INV-1"});
         QCOMPARE(printedLines(kitchen.received), QStringList{"Ticket 12"});
         QCOMPARE(counter.connections, 1);
@@ -278,8 +281,10 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         PrintInvoiceControllerV2 dispatch;
         test::await(dispatch.printKotFromOrder(orderWithTwoTickets()));
-        QVERIFY(test::waitUntil([&] { return kitchen.received.size() > 20; }));
-        QTest::qWait(50);
+        QVERIFY(test::waitUntil([&] {
+            const QStringList got = printedLines(kitchen.received);
+            return got.size() >= 3 && got.join('|').contains(QLatin1String("Masala Tea"));
+        }));
         const QStringList lines = printedLines(kitchen.received);
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join('|')));
         QCOMPARE(lines[0], QStringLiteral("KOT 12, 13"));
@@ -319,9 +324,7 @@ private Q_SLOTS:
         QCOMPARE(system.jobs[0].printer, QStringLiteral("Laser"));
         QCOMPARE(system.jobs[0].jobName, QStringLiteral("My Shop Reports"));
         QCOMPARE(system.jobs[0].pdf, QByteArray("%PDF-report"));
-        QVERIFY(test::waitUntil([&] { return !office.received.isEmpty(); }));
-        QTest::qWait(30);
-        QCOMPARE(printedLines(office.received), QStringList{"Day total"});
+        QVERIFY(test::waitUntil([&] { return printedLines(office.received) == QStringList{"Day total"}; }));
     }
 
     // An invoice: the PDF to the system printer under "‹business› ‹number›", the receipt to the thermal
@@ -351,9 +354,7 @@ private Q_SLOTS:
         QCOMPARE(system.jobs[0].jobName, QStringLiteral("My Shop INV-1"));
         pdfprobe::Probe probe;
         QVERIFY(pdfprobe::Probe::text(probe.write(system.jobs[0].pdf)).contains(QLatin1String("TAX INVOICE")));
-        QVERIFY(test::waitUntil([&] { return !counter.received.isEmpty(); }));
-        QTest::qWait(30);
-        QCOMPARE(printedLines(counter.received), QStringList{"Receipt INV-1"});
+        QVERIFY(test::waitUntil([&] { return printedLines(counter.received) == QStringList{"Receipt INV-1"}; }));
         QVERIFY(toasts.messages().isEmpty());
 
         // A design that is not in the list: the PDF fails with its message, the receipt still prints,

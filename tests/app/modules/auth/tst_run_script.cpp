@@ -1,0 +1,162 @@
+// scripts/run as a newcomer meets it: with no server set for the installation it starts the demo (the
+// stand-in on loopback, a line saying so with a demo user's number and code, the program pointed at
+// it), and the program started that way reaches the sign-in page and a demo user signs in; with a
+// server set it starts the program against that server and no stand-in. The script is driven with
+// its test settings: nothing is built, and the program it starts is this test executable.
+#include "auth_fixture.h"
+
+#include "app/routes/my_app.h"
+#include "tests/support/test_main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_run_script {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+// The environment of a newcomer's shell: a home of its own, no server address anywhere.
+QProcessEnvironment freshEnvironment(const QTemporaryDir& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"KEMORA_API_BASE_URL", "KEMORA_API_KEY", "KEMORA_SOCKET_URL", "KEMORA_CONFIG_DIR",
+                             "KEMORA_STANDIN_PORT", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("KEMORA_RUN_BUILD"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    return env;
+}
+
+QString runScript() { return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/run"); }
+
+const char kDemoLine[] = "This is the demo business on this computer";
+
+}  // namespace
+
+class TestRunScript : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A server named by installation.ini or by the environment: the program starts against it as it
+    // always did, and no stand-in is started. The program here is `env`, which shows what it was given.
+    void configuredServerRunsAsBefore_data() {
+        QTest::addColumn<bool>("byFile");
+        QTest::newRow("installation.ini") << true;
+        QTest::newRow("KEMORA_API_BASE_URL") << false;
+    }
+    void configuredServerRunsAsBefore() {
+        QFETCH(bool, byFile);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = freshEnvironment(home);
+        const QString server = QStringLiteral("https://books.example.com/api/v1");
+        if (byFile) {
+            const QString folder = home.filePath(QStringLiteral("config/Kemora/Kemora"));
+            QVERIFY(QDir().mkpath(folder));
+            QFile ini(folder + QStringLiteral("/installation.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[General]\napiBaseUrl = " + server.toUtf8() + "\n");
+        } else {
+            env.insert(QStringLiteral("KEMORA_API_BASE_URL"), server);
+        }
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QStandardPaths::findExecutable(QStringLiteral("env")));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral("bash"), {runScript()});
+        QVERIFY(run.waitForFinished(60000));
+        const QString out = QString::fromUtf8(run.readAllStandardOutput());
+        const QString err = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(run.exitCode() == 0, qPrintable(err));
+        QVERIFY2(!out.contains(QLatin1String(kDemoLine)), qPrintable(out));
+        QVERIFY2(!err.contains(QLatin1String("demo")), qPrintable(err));
+        // The program's environment is the caller's: no address put in, no demo preferences.
+        const QStringList lines = out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.contains(QStringLiteral("KEMORA_API_BASE_URL=") + server), !byFile);
+        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY)="))).isEmpty());
+    }
+
+    // No server set: the script starts the stand-in and says so, and the program it starts (this
+    // executable, in an X server of its own) signs a demo user in through the window.
+    void noServerRunsTheDemo() {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = freshEnvironment(home);
+        env.insert(QStringLiteral("KEMORA_RUN_PROGRAM"), QCoreApplication::applicationFilePath());
+        env.insert(QStringLiteral("KEMORA_RUN_SCRIPT_CHILD"), QStringLiteral("1"));
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                                               QStringLiteral("bash"), runScript(), QStringLiteral("-platform"),
+                                               QStringLiteral("xcb"), QStringLiteral("-class"), QStringLiteral("TestRunScript"),
+                                               QStringLiteral("demoUserSignsIn")});
+        QVERIFY(run.waitForFinished(240000));
+        const QString out = QString::fromUtf8(run.readAll());
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String(kDemoLine)), qPrintable(out));
+        QVERIFY2(out.contains(QLatin1String("9000000001")) && out.contains(QLatin1String("123456")), qPrintable(out));
+        // The child ran its sign-in, rather than skipping.
+        QVERIFY2(out.contains(QRegularExpression(QStringLiteral("PASS +: \\S*TestRunScript::demoUserSignsIn\\(\\)"))),
+                 qPrintable(out));
+        // The preferences of the demo stay in the build folder, apart from a real installation's.
+        QVERIFY(!QDir(home.filePath(QStringLiteral("config/Kemora"))).exists());
+    }
+
+    // The program's part of the demo, started by scripts/run above: the window reaches the sign-in
+    // page against the stand-in the script started and the demo administrator signs in.
+    void demoUserSignsIn() {
+        if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD")) QSKIP("run by noServerRunsTheDemo through scripts/run");
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // What scripts/run handed over.
+        const QString base = qEnvironmentVariable("KEMORA_API_BASE_URL");
+        QVERIFY2(base.startsWith(QLatin1String("http://127.0.0.1:")) && base.endsWith(QLatin1String("/api/v1")),
+                 qPrintable(base));
+        QVERIFY(!qEnvironmentVariableIsEmpty("KEMORA_CONFIG_DIR"));
+
+        // The saved session goes to an in-memory store, so that the sign-in does not depend on
+        // whether this machine has a system keychain.
+        AuthFixture f;
+        f.nav.reset();
+        installation::reset();  // the address and key again from the environment the script set
+        QCOMPARE(installation::apiBaseUrl(), base);
+        timing::setScale(1.0);
+        MyApp app;
+        app.window()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.window()));
+        QWidget* w = app.window();
+        const auto find = [w](const char* name) { return w->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QVERIFY(waitUntil([&] {
+            auto* add = find("addAccountButton");
+            return add && add->isVisible() && !find("loadingOverlay")->isVisible();
+        }, 30000));
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return find("phoneField") && find("phoneField")->isVisible(); }, 30000));
+        QVERIFY(w->grab().save(screenshotDir() + QStringLiteral("/run_demo_sign_in.png")));
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QVERIFY(waitUntil([&] { return find("otpBoxes") && find("otpBoxes")->isVisible(); }, 30000));
+        find("otpBoxes")->setFocus();
+        QTest::keyClicks(find("otpBoxes"), QStringLiteral("123456"));
+        QVERIFY(waitUntil([&] { return app.navigator()->currentName() == QLatin1String("/layout"); }, 30000));
+        QCOMPARE(f.state->userType.value(), QStringLiteral("kemora_user"));
+        QCOMPARE(f.stored().size(), 1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestRunScript)
+}  // namespace tst_run_script
+#include "tst_run_script.moc"
