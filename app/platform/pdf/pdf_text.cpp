@@ -169,9 +169,25 @@ double Text::layoutLines(double width) {
     return natural;
 }
 
+namespace {
+// The layout engine's unit: 1/64 of a layout unit, rounded to nearest.
+qint64 toFixed(double v) { return qint64(std::llround(v * 64)); }
+}  // namespace
+
 QSizeF Text::doLayout(const Constraints& c) {
     FontRegistry::instance().ensureDefaultFont();
     m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
+    // The shaped glyphs are kept with the lines: without it the layout drops them once the lines are
+    // set, and painting would shape the whole paragraph again.
+    m_layout->setCacheEnabled(true);
+    const bool atStart = m_align == TextAlign::Unset || (m_align == TextAlign::Left && !m_rtl) ||
+                         (m_align == TextAlign::Right && m_rtl);
+    // The lines are broken once, at the width offered. Most paragraphs know their final width up front
+    // (flush left, or aligned within a bounded width); the others take their longest line, which keeps
+    // every break, so their lines are only moved to where that width puts them.
+    const bool widthFromLines = (atStart && m_rtl) || (!atStart && !c.hasBoundedWidth());
+    const bool rightAligned = m_align == TextAlign::Right || (m_rtl && m_align != TextAlign::Left);
+    const bool centred = m_align == TextAlign::Center;
     QTextOption opt;
     opt.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     opt.setTextDirection(m_rtl ? Qt::RightToLeft : Qt::LeftToRight);
@@ -185,20 +201,40 @@ QSizeF Text::doLayout(const Constraints& c) {
     case TextAlign::Right: opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); break;
     case TextAlign::Justify: opt.setAlignment(Qt::AlignJustify); break;
     }
+    // Lines to be moved are set flush right at first: each line's offset then tells its exact advance.
+    if (widthFromLines && centred) opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
     m_layout->setTextOption(opt);
 
-    // Lines are first broken at the width offered; the paragraph then takes its longest line (or the
-    // whole width when its alignment needs it) and the lines are set again at that width.
-    const double offered = c.hasBoundedWidth() ? c.maxWidth : 1e7;
+    // Unbounded is a very wide line; lines to be moved stay narrower than the engine's widest
+    // (about 8.4e6), at which it stops aligning them.
+    const double offered = c.hasBoundedWidth() ? c.maxWidth : widthFromLines ? 1e6 : 1e7;
     const double natural = std::ceil(layoutLines(offered) * 1000) / 1000;
-    const bool atStart = m_align == TextAlign::Unset || (m_align == TextAlign::Left && !m_rtl) ||
-                         (m_align == TextAlign::Right && m_rtl);
     double w = (!atStart && c.hasBoundedWidth()) ? c.maxWidth : natural;
     w = c.constrainWidth(w);
-    // Lines set flush left keep their breaks and places at any width from their longest line up, so
-    // they are laid out (and shaped) once; other alignments place lines by the final width.
-    const bool flushLeft = atStart && !m_rtl && w >= natural;
-    if (w != offered && !flushLeft) layoutLines(w);
+    const bool flushLeft = atStart && !m_rtl;
+    if (w != offered && !(flushLeft && w >= natural)) {
+        if (!(w <= offered && w >= natural)) {
+            // Lines that could break differently (a minimum width above the maximum): set them again.
+            if (widthFromLines && centred) {
+                opt.setAlignment(Qt::AlignHCenter);
+                m_layout->setTextOption(opt);
+            }
+            layoutLines(w);
+        } else if (widthFromLines && (rightAligned || centred)) {
+            // Where the engine would put each line at width w, in its own fixed-point arithmetic:
+            // flush right at w - advance, centred at half of that (truncated).
+            const qint64 from = toFixed(offered), to = toFixed(w);
+            for (int i = 0; i < m_layout->lineCount(); ++i) {
+                QTextLine line = m_layout->lineAt(i);
+                const qint64 x = toFixed(line.x());
+                const qint64 placed = toFixed(line.naturalTextRect().x()) - x;  // from - advance
+                const qint64 wanted = centred ? (to - (from - placed)) / 2 : to - (from - placed);
+                line.setPosition(QPointF(double(x + wanted - placed) / 64, line.y()));
+            }
+        }
+        // Unwrapped justified lines, like flush-left ones, keep their places at any width from the
+        // longest line up.
+    }
     const QRectF bounds = m_layout->boundingRect();
     return c.constrain({w, bounds.height()});
 }

@@ -1,17 +1,21 @@
 // Text of the layout layer read back with poppler: fonts from bytes, embedding, "₹", Arabic,
 // real and synthesized bold, the bundled default font, line breaks, wrapping, alignment and letter
 // spacing.
+#include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
 #include <QProcess>
+#include <QTextLayout>
+#include <cmath>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pdf_text {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
+using kemora::test::pdfprobe::Word;
 using kemora::test::pdfprobe::singlePage;
 
 namespace {
@@ -30,6 +34,76 @@ TextStyle style(double size, const QString& font = {}, bool bold = false) {
 ElementPtr inBox(ElementPtr child, double width) {
     auto box = make<Box>(std::move(child));
     box->width = Dimension::fixed(width);
+    return box;
+}
+// A paragraph set the plain way, as a reference: lines broken at the width offered, then set again at
+// the paragraph's final width (its longest line, when the width offered is unbounded or the text runs
+// from the right).
+class ReferenceText final : public Element {
+public:
+    ReferenceText(const QString& text, const TextStyle& st, TextAlign align, bool rtl)
+        : m_layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), FontRegistry::instance().font(st)),
+          m_color(st.color), m_align(align), m_rtl(rtl) {}
+
+protected:
+    QSizeF doLayout(const Constraints& c) override {
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        opt.setTextDirection(m_rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        opt.setUseDesignMetrics(true);
+        const Qt::Alignment flags[] = {(m_rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute,
+                                       Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
+                                       Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
+        opt.setAlignment(flags[int(m_align)]);
+        m_layout.setTextOption(opt);
+        const double offered = c.hasBoundedWidth() ? c.maxWidth : 1e7;
+        const double natural = std::ceil(setLines(offered) * 1000) / 1000;
+        const bool atStart = m_align == TextAlign::Unset || (m_align == TextAlign::Left && !m_rtl) ||
+                             (m_align == TextAlign::Right && m_rtl);
+        const double w = c.constrainWidth(!atStart && c.hasBoundedWidth() ? c.maxWidth : natural);
+        if (w != offered) setLines(w);
+        return c.constrain({w, m_layout.boundingRect().height()});
+    }
+    void doPaint(PaintContext& ctx, QPointF at) const override {
+        ctx.painter->save();
+        ctx.painter->setPen(m_color);
+        m_layout.draw(ctx.painter, at);
+        ctx.painter->restore();
+    }
+
+private:
+    double setLines(double width) {
+        m_layout.beginLayout();
+        double y = 0, natural = 0;
+        for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            natural = std::max(natural, line.naturalTextWidth());
+        }
+        m_layout.endLayout();
+        return natural;
+    }
+    QTextLayout m_layout;
+    QColor m_color;
+    TextAlign m_align;
+    bool m_rtl;
+};
+
+// `paragraph` at (13.3, 20.7) of a page, in a row (an unbounded width) or in a box `width` wide.
+ElementPtr placed(ElementPtr paragraph, double width) {
+    ElementPtr inner;
+    if (width > 0) {
+        inner = inBox(std::move(paragraph), width);
+    } else {
+        auto row = make<Row>();
+        row->mainAxisMax = false;
+        row->add(std::move(paragraph));
+        inner = std::move(row);
+    }
+    auto box = make<Box>(std::move(inner));
+    box->alignment = Alignment::topLeft();
+    box->padding = {13.3, 20.7, 0, 0};
     return box;
 }
 }  // namespace
@@ -262,6 +336,73 @@ private Q_SLOTS:
         if (left >= 0) QVERIFY2(qAbs(words[0].box.left() - left) < 1, qPrintable(QString::number(words[0].box.left())));
         if (right >= 0) QVERIFY2(qAbs(lineRight - right) < 1.5, qPrintable(QString::number(lineRight)));
         if (TextAlign(align) == TextAlign::Left) QVERIFY(lineRight < 197);
+    }
+
+    // A paragraph whose width comes from its longest line (in a row, or running from the right) is
+    // broken once and its lines moved: every word lands exactly where setting the lines again at that
+    // width puts it, as poppler reads them.
+    void movedLinesLandWhereASecondLayoutPutsThem_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<double>("width");  // 0: in a row
+        const QString lines = QStringLiteral("Total\nAmount due\nNet\nGrand total incl. tax\nX");
+        const QString arabic = QString::fromUtf8("المجموع الكلي\nالمبلغ\nضريبة القيمة المضافة على المبيعات");
+        const QString ar = QStringLiteral("Arabic Iran Sans Web");
+        QTest::newRow("centred in a row") << lines << QString() << 9.7 << int(TextAlign::Center) << false << 0.0;
+        QTest::newRow("centred bold odd size") << lines << QString() << 11.3 << int(TextAlign::Center) << false << 0.0;
+        QTest::newRow("right in a row") << lines << QString() << 9.7 << int(TextAlign::Right) << false << 0.0;
+        QTest::newRow("justified in a row") << lines << QString() << 10.1 << int(TextAlign::Justify) << false << 0.0;
+        QTest::newRow("from the right in a row") << arabic << ar << 10.3 << int(TextAlign::Unset) << true << 0.0;
+        QTest::newRow("centred from the right") << arabic << ar << 10.3 << int(TextAlign::Center) << true << 0.0;
+        QTest::newRow("justified from the right") << arabic << ar << 9.9 << int(TextAlign::Justify) << true << 0.0;
+        QTest::newRow("from the right, wrapped in a box") << arabic << ar << 12.7 << int(TextAlign::Unset) << true << 90.0;
+        QTest::newRow("right, from the right, in a box") << arabic << ar << 9.1 << int(TextAlign::Right) << true << 250.0;
+        QTest::newRow("centred in a box") << lines << QString() << 9.7 << int(TextAlign::Center) << false << 77.7;
+    }
+    void movedLinesLandWhereASecondLayoutPutsThem() {
+        QFETCH(QString, text);
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        QFETCH(int, align);
+        QFETCH(bool, rtl);
+        QFETCH(double, width);
+        const TextStyle st = style(size, font, QTest::currentDataTag() == QLatin1String("centred bold odd size"));
+        auto paragraph = make<Text>(text, st, TextAlign(align), rtl);
+        auto reference = make<ReferenceText>(text, st, TextAlign(align), rtl);
+        Text* laidOut = paragraph.get();
+        auto* ref = reference.get();
+        Document doc;
+        auto first = std::make_shared<ElementPtr>(placed(std::move(paragraph), width));
+        auto second = std::make_shared<ElementPtr>(placed(std::move(reference), width));
+        doc.addPage({300, 300}, {}, [first](const PageContext&) { return std::move(*first); });
+        doc.addPage({300, 300}, {}, [second](const PageContext&) { return std::move(*second); });
+        auto tree = doc.build();
+        QVERIFY(tree->layout().ok());
+        QCOMPARE(laidOut->size(), ref->size());
+        const PdfResult r = tree->writePdf();
+        QVERIFY(r.ok());
+        Probe probe;
+        const auto words = Probe::words(probe.write(r.bytes));
+        QList<Word> ours, theirs;
+        for (const Word& w : words) (w.page == 1 ? ours : theirs).push_back(w);
+        QVERIFY(ours.size() >= 5);
+        QCOMPARE(ours.size(), theirs.size());
+        for (int i = 0; i < ours.size(); ++i) {
+            QCOMPARE(ours[i].text, theirs[i].text);
+            const QString where = QStringLiteral("%1: %2,%3 against %4,%5")
+                                      .arg(ours[i].text)
+                                      .arg(ours[i].box.left(), 0, 'f', 6)
+                                      .arg(ours[i].box.top(), 0, 'f', 6)
+                                      .arg(theirs[i].box.left(), 0, 'f', 6)
+                                      .arg(theirs[i].box.top(), 0, 'f', 6);
+            QVERIFY2(qAbs(ours[i].box.left() - theirs[i].box.left()) < 1e-4 &&
+                         qAbs(ours[i].box.right() - theirs[i].box.right()) < 1e-4 &&
+                         qAbs(ours[i].box.top() - theirs[i].box.top()) < 1e-4,
+                     qPrintable(where));
+        }
     }
 
     void centredTextSitsInTheMiddle() {
