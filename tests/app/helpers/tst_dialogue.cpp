@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <memory>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dialogue {
@@ -56,6 +57,15 @@ class TestDialogue : public QObject {
     template <class W = QWidget>
     W* inTop(const char* name) const {
         return top() ? top()->findChild<W*>(QLatin1String(name)) : nullptr;
+    }
+    // Answers reach their callbacks in the order the dialogs closed: once a dialog opened and
+    // answered after the others has called back, every earlier answer has been handed over.
+    bool earlierAnswersHandled() {
+        auto arrived = std::make_shared<bool>(false);
+        CustomDialogue::showDialogue(m_window.host(), [] { return labelled(QStringLiteral("Later")); },
+                                     [arrived](const QVariant&) { *arrived = true; }, 200, 100);
+        m_window.nav()->back(QStringLiteral("later"));
+        return test::waitUntil([arrived] { return *arrived; });
     }
     void clickOutside() { QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2)); }
     void escape() { QTest::keyClick(top(), Qt::Key_Escape); }
@@ -99,7 +109,7 @@ private Q_SLOTS:
         if (how == 2) clickOutside();
         if (how == 3) escape();
         QVERIFY(!m_window.nav()->isDialogOnTop());
-        QTest::qWait(20);
+        QVERIFY(earlierAnswersHandled());
         QCOMPARE(got.size(), calls);
         if (calls) QCOMPARE(got.first().toString(), QStringLiteral("picked"));
     }
@@ -111,8 +121,9 @@ private Q_SLOTS:
         clickOutside();
         QVERIFY(m_window.nav()->isDialogOnTop());
         m_window.nav()->back(true);
-        QTest::qWait(20);
-        QCOMPARE(calls, 1);
+        QVERIFY(test::waitUntil([&] { return calls == 1; }));
+        QVERIFY(earlierAnswersHandled());
+        QCOMPARE(calls, 1);  // once
     }
 
     void bottomSheetFillsTheWindow() {
@@ -121,8 +132,9 @@ private Q_SLOTS:
                                         [&calls](const QVariant&) { ++calls; }, true);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(1366, 768));
         m_window.nav()->back(QVariant(3));
-        QTest::qWait(20);
-        QCOMPARE(calls, 1);
+        QVERIFY(test::waitUntil([&] { return calls == 1; }));
+        QVERIFY(earlierAnswersHandled());
+        QCOMPARE(calls, 1);  // once
         // Adaptive: a sheet on a small window, the sized dialog otherwise.
         open(QSize(600, 900));
         CustomDialogue::showAdaptiveDialogue(m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);

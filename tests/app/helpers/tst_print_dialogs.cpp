@@ -170,8 +170,8 @@ private Q_SLOTS:
         top()->findChildren<QCheckBox*>(QStringLiteral("template"))[0]->click();  // tick "Plain" too
         click("yes");
         QVERIFY(test::waitUntil([&] { return system.jobs.size() == 2; }));
-        QVERIFY(test::waitUntil([&] { return m_window.nav()->depth() == 1; }));
-        QTest::qWait(50);
+        // Each print calls its "done" in the same step as the recording service takes its job (the
+        // service answers at once), so both prints have tried to close the dialog by now.
         QCOMPARE(m_window.nav()->depth(), 1);  // closed once; the screen below stays
         QCOMPARE(system.jobs[0].jobName, QStringLiteral("Shop/Branch: 1 INV/7:A"));
         pdfprobe::Probe probe;
@@ -270,9 +270,10 @@ private Q_SLOTS:
         QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("#JobCard"));
         shoot(QStringLiteral("pdf_preview_1366.png"));
         m_window.host()->resize(600, 900);
-        QTest::qWait(20);
-        QVERIFY(test::waitUntil([&] { return !preview->isLoading(); }));
-        QVERIFY(preview->findChild<QLabel*>(QStringLiteral("page1"))->width() <= 600);
+        // The page is laid out again for the narrower window: wait for that, not for a while.
+        QVERIFY(test::waitUntil([&] {
+            return !preview->isLoading() && preview->findChild<QLabel*>(QStringLiteral("page1"))->width() <= 600;
+        }));
         shoot(QStringLiteral("pdf_preview_600.png"));
         // A5 in the action bar changes the print layout only, never the document shown.
         preview->findChild<QComboBox*>(QStringLiteral("format"))->setCurrentIndex(1);

@@ -20,10 +20,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_socket_service {
@@ -66,6 +68,23 @@ void serverEmit(const QString& event, const QJsonValue& payload) {
 QJsonObject order(const char* id, const char* table) {
     return QJsonObject{{"_id", id}, {"orderNo", QStringLiteral("ORD-%1").arg(id)},
                        {"table", QJsonArray{QJsonObject{{"_id", table}, {"name", "T"}}}}};
+}
+
+// The service's back-off timer: the one timer of its own (the clients' timers are theirs).
+QTimer* backoffTimer() {
+    const auto timers = SocketService::instance().findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    return timers.size() == 1 ? timers.first() : nullptr;
+}
+
+// Opens the channel and waits for it. The time-outs stay at their nominal length until the first
+// connection stands, so that a fresh server slow to answer on a loaded machine is not given up on;
+// from then on the back-off is shortened a hundredfold.
+void connectFresh(const PeerServer& server) {
+    timing::setScale(1);
+    installation::setSocketUrl(server.url().toString());
+    SocketService::initializeSocket(kSecret);
+    QVERIFY(waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }, 20000));
+    timing::setScale(0.01);
 }
 
 }  // namespace
@@ -165,18 +184,28 @@ private Q_SLOTS:
         PeerServer server({});
         START(server);
         const quint16 port = server.port();
-        installation::setSocketUrl(server.url().toString());
-        SocketService::initializeSocket(kSecret);
-        QVERIFY(waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }));
+        connectFresh(server);
+        if (QTest::currentTestFailed()) return;
         QSignalSpy scheduled(&SocketService::instance(), &SocketService::reconnectScheduled);
+        QTimer* backoff = backoffTimer();
+        QVERIFY(backoff);
 
         server.stop();
-        QVERIFY(waitUntil([&] { return scheduled.size() >= 4; }));
+        QVERIFY(waitUntil([&] { return scheduled.size() >= 4 && backoff->isActive(); }));
+        // The back-off is held while the server starts again: however long node takes to start on
+        // this machine, the attempts left must not run out meanwhile. The held attempt then goes
+        // out with the nominal connect time-out, which a loaded machine's first answer keeps.
+        backoff->stop();
+        const int planned = int(scheduled.size());
         START(server, port);
+        timing::setScale(1);
+        backoff->start(0);
         QVERIFY(server.waitFor(QStringLiteral("CONNECT"), 1, 15000));
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
         QCOMPARE(SocketService::instance().reconnectAttempts(), 0);
         QVERIFY(!SocketService::instance().isReconnecting());
+        QCOMPARE(scheduled.size(), planned);  // the held attempt connected: nothing planned after it
+        timing::setScale(0.01);
         for (int i = 0; i < scheduled.size(); ++i) {
             QCOMPARE(scheduled.at(i).at(0).toInt(), i + 1);
             QCOMPARE(scheduled.at(i).at(1).toInt(), timing::scaled(SocketService::reconnectDelayMs(i)));
@@ -186,15 +215,17 @@ private Q_SLOTS:
     void givesUpAfterTenAttempts() {
         PeerServer server({});
         START(server);
-        installation::setSocketUrl(server.url().toString());
-        SocketService::initializeSocket(kSecret);
-        QVERIFY(waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }));
+        connectFresh(server);
+        if (QTest::currentTestFailed()) return;
         QSignalSpy scheduled(&SocketService::instance(), &SocketService::reconnectScheduled);
         QSignalSpy gaveUp(&SocketService::instance(), &SocketService::reconnectGaveUp);
         g_log.clear();
         server.stop();
         QVERIFY(waitUntil([&] { return gaveUp.size() == 1; }, 20000));
-        QTest::qWait(100);
+        // Nothing more can follow: no back-off planned, and the client (its own reconnection off) is down.
+        QVERIFY(backoffTimer() && !backoffTimer()->isActive());
+        QVERIFY(!SocketService::instance().isReconnecting());
+        QCOMPARE(SocketService::client()->state(), socketio::SocketIoClient::State::Disconnected);
         QCOMPARE(scheduled.size(), 10);
         QCOMPARE(gaveUp.size(), 1);
         QList<int> delays;
@@ -224,12 +255,18 @@ private Q_SLOTS:
         QCOMPARE(server.lines.filter(QStringLiteral("HANDSHAKE")).last(), QStringLiteral("HANDSHAKE \"Bearer second\""));
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
 
+        const QPointer<socketio::SocketIoClient> closed = SocketService::client();
         UserstateController session;
         session.clearSession();
         QVERIFY(!SocketService::client());
         QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
-        QTest::qWait(200);
-        QCOMPARE(server.count(QStringLiteral("CONNECT")), 2);  // nothing reconnects after sign-out
+        // Nothing reconnects after sign-out: no back-off planned, and the closed client is down
+        // (its own reconnection is off).
+        QVERIFY(backoffTimer() && !backoffTimer()->isActive());
+        QVERIFY(!SocketService::instance().isReconnecting());
+        QVERIFY(closed);
+        QCOMPARE(closed->state(), socketio::SocketIoClient::State::Disconnected);
+        QCOMPARE(server.count(QStringLiteral("CONNECT")), 2);
     }
 
     // A thousand frames cut, spliced and bit-flipped from the parser corpus and from our own events;
@@ -267,7 +304,6 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         SocketService::initializeSocket(kSecret);
         QVERIFY(server.waitFor(QStringLiteral("GARBAGE")));
-        QTest::qWait(300);
         auto arrived = [&] {
             return std::any_of(notes.shown.begin(), notes.shown.end(), [](const Shown& s) { return s.title == "still"; });
         };

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -69,8 +70,12 @@ private Q_SLOTS:
         else QCOMPARE(card->geometry().right(), windowWidth - 10 - 1);
         QVERIFY(card->geometry().top() <= 20);
         // Resizing afterwards does not move a toast to the other position.
-        window.resize(centred ? 1200 : 600, 600);
-        QTest::qWait(5);
+        const int width = centred ? 1200 : 600;
+        window.resize(width, 600);
+        // The overlay lays its cards out again on the next turn: the card lands where its own kind
+        // of toast goes in the new width, not where the other kind would.
+        const QPointer<QWidget> shown = card;  // a toast closes itself after a while
+        QTRY_VERIFY(shown && shown->x() == qMax(0, centred ? (width - shown->width()) / 2 : width - shown->width() - 10));
         QCOMPARE(card->property("smallScreen").toBool(), centred);
     }
 
@@ -174,13 +179,16 @@ private Q_SLOTS:
         snackbarV2(AlertType::info, QStringLiteral("before the dialog"));
         nav.showDialog([] { return new QLabel(QStringLiteral("modal")); }, {.dismissible = false});
         snackbarV2(AlertType::info, QStringLiteral("after the dialog"));
-        QTest::qWait(10);
-        for (QWidget* card : overlay.openCards()) {
-            const QPoint centre = card->mapTo(&window, card->rect().center());
-            QWidget* hit = window.childAt(centre);
-            QVERIFY(hit);
-            QVERIFY2(hit == card || card->isAncestorOf(hit), qPrintable(card->property("toastMessage").toString()));
-        }
+        // The overlay raises its cards on the turn after the dialog opened: wait for that.
+        const auto cardsOnTop = [&] {
+            for (QWidget* card : overlay.openCards()) {
+                QWidget* hit = window.childAt(card->mapTo(&window, card->rect().center()));
+                if (!hit || (hit != card && !card->isAncestorOf(hit))) return false;
+            }
+            return true;
+        };
+        QCOMPARE(overlay.openCards().size(), 2);
+        QTRY_VERIFY(cardsOnTop());
         nav.back();
     }
 };

@@ -54,6 +54,7 @@ class TestPdfExportView : public QObject {
     std::unique_ptr<test::TempEnv> m_env;
     test::HostWindow m_window;
     QStringList m_opened;
+    bool m_exportEnded = false;  // the export started by openDialog() has returned
 
     QWidget* dialog() const { return m_window.nav()->currentWidget() ? m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportView")) : nullptr; }
     QAbstractButton* frameButton(bool confirm) const {
@@ -66,7 +67,8 @@ class TestPdfExportView : public QObject {
     QCheckBox* column(const QString& title) const { return dialog()->findChild<QCheckBox*>(QStringLiteral("column:") + title); }
     // Opens the dialog for the fixture grid and waits for its columns.
     bool openDialog(const QString& title) {
-        QCoro::connect(plutoToPdf(title, test::shown()), m_window.nav(), [] {});
+        m_exportEnded = false;
+        QCoro::connect(plutoToPdf(title, test::shown()), m_window.nav(), [this] { m_exportEnded = true; });
         return QTest::qWaitFor([&] { return dialog() && column(QStringLiteral("Name")); }, 5000);
     }
 
@@ -224,7 +226,7 @@ private Q_SLOTS:
             for (QCheckBox* box : dialog()->findChildren<QCheckBox*>()) box->click();
         frameButton(confirm)->click();
         QTRY_VERIFY(!dialog());
-        QTest::qWait(200);
+        QTRY_VERIFY(m_exportEnded);  // whatever it was to do is done
         QVERIFY(m_opened.isEmpty());
         QVERIFY(toasts.messages().isEmpty());
         QVERIFY(QDir(exportFolder()).entryList(QDir::Files).isEmpty());

@@ -22,6 +22,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <type_traits>
@@ -78,15 +79,20 @@ struct AuthFixture {
     }
 
     // Waits for the requests still in flight (the loads a sign-in starts and nobody awaits), so
-    // that none of them outlives this server and fails into the next test's toasts.
-    static void drain() {
-        const auto busy = [] {
-            for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>())
-                if (!r->isFinished()) return true;
-            return false;
-        };
-        waitUntil([&] { return !busy(); }, 5000);
-        QTest::qWait(20);  // the answers' handlers run
+    // that none of them outlives this server and fails into the next test's toasts. A reply is
+    // deleted once the request's handler has run (the REST door holds it until then), so no reply
+    // left means every answer has been handled; false when that does not happen in time.
+    static bool drain() {
+        return waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+    }
+    // Proves that every wait of `nominalMs` (through timing::scaled) started before the call has
+    // run out, on the test clock: a marker of twice that length, started after them, fires after
+    // them. Then the requests they sent have been answered and handled.
+    static bool waitPast(int nominalMs) {
+        QTimer marker;
+        marker.setSingleShot(true);
+        marker.start(timing::scaled(2 * nominalMs));
+        return waitUntil([&] { return !marker.isActive(); }) && drain();
     }
     // Ends the requests that a test leaves unanswered on purpose, so their callers finish too.
     static void abortRequests() {

@@ -210,10 +210,13 @@ private Q_SLOTS:
         QVERIFY(window.isVisible());
         QVERIFY(waitUntil([&f] { return f.nav->isDialogOnTop(); }));
         f.nav->back(false);  // "No"
-        QTest::qWait(20);
+        // The guard asks again only once the first answer has been handled, and a close that "No"
+        // let through would have happened in that same step: so ask until it asks, then look.
+        QVERIFY(waitUntil([&] {
+            window.close();
+            return f.nav->isDialogOnTop();
+        }));
         QVERIFY(window.isVisible());
-        window.close();
-        QVERIFY(waitUntil([&f] { return f.nav->isDialogOnTop(); }));
         f.nav->back(true);  // "Yes"
         QVERIFY(waitUntil([&window] { return !window.isVisible(); }));
     }

@@ -262,7 +262,7 @@ private Q_SLOTS:
         // The session's long-lived controllers, as the initial services register them.
         await(f->state->initialServices());
         QVERIFY(waitUntil([this] { return f->server.requests.size() > 0; }));
-        QTest::qWait(20);  // lets every start-up load be asked
+        QVERIFY(AuthFixture::waitPast(500));  // every start-up load has been asked and answered
         f->server.requests.clear();
         if (!registers.isEmpty()) QVERIFY(!Registry::instance().isRegistered(registers.toLatin1()) || registers == "PriceGroupsController");
         nav()->navigateTo(name);
@@ -276,7 +276,7 @@ private Q_SLOTS:
         };
         QStringList paths;
         if (reloadPath.isEmpty()) {
-            QTest::qWait(100);  // the 500 ms waits, scaled: nothing may be asked by then
+            QVERIFY(AuthFixture::waitPast(500));  // a list's reload waits 500 ms: nothing is asked by then
             paths = askedPaths();
             QVERIFY2(paths.isEmpty(), qPrintable(paths.join(',')));
         } else {

@@ -229,7 +229,8 @@ private Q_SLOTS:
         QVERIFY(view);
         QCOMPARE(view->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Printer Configuration Panel v1.0.1"));
         AddPrinterController* c = view->controller();
-        QTest::qWait(50);
+        // The page's own search ends (and is replaced by this one) before the test lists its printers.
+        test::await(c->startDiscovery());
         c->devices.append({QStringLiteral("Thermal-80"), {}, {}, TransportType::usb});
         c->devices.append({QStringLiteral("Kitchen-58"), {}, {}, TransportType::usb});
         test::await(c->selectPrinter(c->devices.value()[0]));

@@ -2,6 +2,7 @@
 // with node on loopback): both transports and the upgrade, events and acknowledgements both ways,
 // the server's disconnect, a refused connect, the reconnection back-off, close(), ping time-outs,
 // hostile packets, and that the token never reaches a log line or an error text.
+#include "app/platform/socket_io/engine_io_transport.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <csignal>
 #include <memory>
@@ -99,6 +101,18 @@ SocketIoOptions optionsFor(const PeerServer& server, QList<Transport> transports
     o.query = {{QStringLiteral("token"), kToken}};
     o.transports = std::move(transports);
     return o;
+}
+
+// Nothing more can come from a client that has no timer running and no connection left: every
+// reconnection, time-out and ping starts from one of its timers. Waits for the dropped connections
+// to be deleted, then checks the timers; a proof of "nothing happens later" that takes no pause.
+bool settled(const SocketIoClient& client) {
+    if (!waitUntil([&] { return client.findChildren<EngineTransport*>().isEmpty(); })) {
+        qWarning("the client still holds a connection");
+        return false;
+    }
+    const QList<QTimer*> timers = client.findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    return !timers.isEmpty() && std::none_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
 }
 
 QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
@@ -203,7 +217,8 @@ private Q_SLOTS:
         client.emitEvent(QStringLiteral("disconnectMe"));
         QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
         QCOMPARE(rec.disconnects, QList<DisconnectReason>{DisconnectReason::ServerDisconnect});
-        QTest::qWait(300);
+        QVERIFY(server.waitFor(QStringLiteral("DISCONNECT server namespace disconnect")));
+        QVERIFY(settled(client));
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
         QVERIFY(rec.scheduled.isEmpty());
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
@@ -264,7 +279,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !rec.errors.isEmpty(); }));
         QCOMPARE(rec.errors, QList<SocketIoError>{SocketIoError::ConnectRefused});
         QCOMPARE(rec.errorTexts, QStringList{QStringLiteral("unauthorized")});
-        QTest::qWait(300);
+        QVERIFY(settled(client));
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
         QVERIFY(rec.scheduled.isEmpty());
         QCOMPARE(rec.connects, 0);
@@ -299,7 +314,7 @@ private Q_SLOTS:
                                                  {6, 320}, {7, 600}, {8, 600}, {9, 600}, {10, 600}};
         QCOMPARE(rec.scheduled, expected);
         QCOMPARE(rec.countErrors(SocketIoError::ConnectFailed) >= 10, true);
-        QTest::qWait(1000);
+        QVERIFY(settled(client));
         QCOMPARE(rec.scheduled.size(), 10);
         QCOMPARE(client.state(), SocketIoClient::State::Disconnected);
     }
@@ -324,7 +339,7 @@ private Q_SLOTS:
         client.close();
         QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect"), 2));
         QCOMPARE(rec.disconnects, QList<DisconnectReason>(2, DisconnectReason::ClientClose));
-        QTest::qWait(500);
+        QVERIFY(settled(client));
         QCOMPARE(rec.connects, 2);
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 2);
         QVERIFY(rec.scheduled.isEmpty());
@@ -355,8 +370,8 @@ private Q_SLOTS:
         server.stop();
         QVERIFY(waitUntil([&] { return !rec.disconnects.isEmpty(); }));
         QVERIFY(waitUntil([&] { return when != 2 || !rec.errors.isEmpty(); }));
+        QVERIFY(settled(client));
         QVERIFY(server.start(server.port()));
-        QTest::qWait(1500);
         QTEST(int(rec.scheduled.size()), "plans");
         QCOMPARE(rec.connects, 1);
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 0);
@@ -484,8 +499,10 @@ private Q_SLOTS:
         QVERIFY(server.start(url.port()));
         client.connectToServer();
         QVERIFY(waitUntil([&] { return client.isConnected(); }));
-        QTest::qWait(300);
-        QCOMPARE(server.count(QStringLiteral("EVENT echo")), 0);
+        // Events go out in order: once a later one has arrived, the dropped one would have too.
+        client.emitEvent(QStringLiteral("echo"), {3});
+        QVERIFY(server.waitFor(QStringLiteral("EVENT echo noack [3]")));
+        QCOMPARE(server.count(QStringLiteral("EVENT echo noack [1]")), 0);
         // …while an emit made before the connection completes is delivered once it does.
         client.close();
         client.connectToServer();

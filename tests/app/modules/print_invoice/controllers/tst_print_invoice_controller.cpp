@@ -227,10 +227,14 @@ private Q_SLOTS:
         setPrinters({printer("Dead", "network", "I", 0, deadAddress), printer("Live", "network", "I", 0, "127.0.0.1")});
         test::ToastRecorder toasts;
         PrintInvoiceControllerV2 dispatch;
+        // Turns of the window's loop while the dead printer is still being waited for: a wait that
+        // blocked the loop would show its warning before the loop ever turned again.
         int ticks = 0;
         QTimer ticker;
-        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-        ticker.start(20);
+        connect(&ticker, &QTimer::timeout, [&] {
+            if (toasts.messages().isEmpty()) ++ticks;
+        });
+        ticker.start(0);
         QElapsedTimer clock;
         clock.start();
         const bool opened = test::await(dispatch.openCashDrawer());
@@ -238,7 +242,7 @@ private Q_SLOTS:
         ticker.stop();
         QVERIFY(opened);
         QVERIFY2(took < 3000, qPrintable(QString::number(took)));
-        if (!refusing) QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));  // ~400 ms of waiting, loop alive
+        if (!refusing) QVERIFY2(ticks > 0, "the loop stood still while the dead printer was waited for");
         QCOMPARE(toasts.messages(), QStringList{"Printer Dead not reachable"});
         QVERIFY(test::waitUntil([&] { return live.received.size() >= 5; }));
         QCOMPARE(live.received, QByteArray::fromHex("1b70303330"));
@@ -256,7 +260,6 @@ private Q_SLOTS:
         PrintInvoiceControllerV2 dispatch;
         QVERIFY(test::await(dispatch.openCashDrawer()));
         QCOMPARE(m_usbJobs, QList<QByteArray>{QByteArray::fromHex("1b70303330")});
-        QTest::qWait(50);
         QVERIFY(counter.received.isEmpty());
         QVERIFY(kitchen.received.isEmpty());
         // Both switches on: the network invoice printer as well, never the kitchen one.
@@ -265,6 +268,11 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return counter.received.size() == 5; }));
         QCOMPARE(counter.received, QByteArray::fromHex("1b70303330"));
         QCOMPARE(m_usbJobs.size(), 2);
+        // A connection of the first pulse would have been made (and taken by the listener, which
+        // takes them in order) before this one: the first pulse never reached the counter. The
+        // kitchen printer may be connected to, but nothing reaches it: a pulse sent there went out
+        // with the counter's and would have been read with it.
+        QCOMPARE(counter.connections, 1);
         QVERIFY(kitchen.received.isEmpty());
         // No invoice printer at all: nothing is sent and the answer says so.
         setPrinters({printer("Kitchen", "network", "K", 0, "127.0.0.2")});
