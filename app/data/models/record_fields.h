@@ -25,6 +25,8 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
@@ -652,10 +654,7 @@ template <class T>
 class FieldList {
 public:
     FieldList(std::initializer_list<Field<T>> fields) : m_fields(fields) {
-        for (const Field<T>& f : m_fields) {
-            m_firstOfKey.push_back(!m_known.contains(f.spec().keyText));
-            m_known.insert(f.spec().keyText);
-        }
+        for (const Field<T>& f : m_fields) m_known.insert(f.spec().keyText);
     }
 
     const std::vector<Field<T>>& fields() const { return m_fields; }
@@ -663,17 +662,35 @@ public:
 
     T read(const QJsonObject& json, const ReadContext& ctx) const {
         T record{};
+        const qsizetype size = json.size();
+        const auto begin = json.constBegin();
+        const auto end = json.constEnd();
+        // The slots of the object that a field took. Only the others are looked at by name: a key
+        // text is a new string each time it is asked for, and most objects have no key to keep.
+        QVarLengthArray<bool, 64> taken(size);
+        std::fill(taken.begin(), taken.end(), false);
         qsizetype seen = 0;
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            const Field<T>& f = m_fields[i];
-            const QJsonValue value = json.value(f.spec().key);
-            // Two fields may share a key (one read, one written): count each key once.
-            if (!value.isUndefined() && m_firstOfKey[i]) ++seen;
-            f.read(record, value, ctx);
+        for (const Field<T>& f : m_fields) {
+            if (f.spec().has(kWriteOnly)) continue;
+            const auto it = json.constFind(f.spec().key);
+            if (it == end) {
+                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
+                continue;
+            }
+            // Two fields may share a key (one read, one written): count each slot once.
+            bool& slot = taken[it - begin];
+            if (!slot) {
+                slot = true;
+                ++seen;
+            }
+            f.read(record, it.value(), ctx);
         }
-        if (json.size() > seen) {
-            for (auto it = json.begin(); it != json.end(); ++it) {
+        if (seen < size) {
+            for (qsizetype i = 0; i < size; ++i) {
+                if (taken[i]) continue;
+                const auto it = begin + i;
                 const QString key = it.key();
+                // A write-only key that came is neither read nor kept.
                 if (!m_known.contains(key)) record.extras.values.insert(key, it.value());
             }
         }
@@ -692,7 +709,6 @@ public:
 
 private:
     std::vector<Field<T>> m_fields;
-    std::vector<bool> m_firstOfKey;
     QSet<QString> m_known;
 };
 
