@@ -267,7 +267,8 @@ struct ElementCodec;
 
 template <JsonRecord T>
 struct ElementCodec<T> {
-    static bool read(const QJsonValue& v, T& out, const ReadContext& ctx) {
+    // Whether `v` may be read as a record at this depth; records the issue when not.
+    static bool accepts(const QJsonValue& v, const ReadContext& ctx) {
         if (!v.isObject()) {
             records::wrongKind(ctx, "an object", v);
             return false;
@@ -276,6 +277,10 @@ struct ElementCodec<T> {
             ctx.issue(QStringLiteral("nested deeper than %1 records; cut here").arg(kMaxRecordDepth));
             return false;
         }
+        return true;
+    }
+    static bool read(const QJsonValue& v, T& out, const ReadContext& ctx) {
+        if (!accepts(v, ctx)) return false;
         out = T::fromJson(v.toObject(), ctx.nested());
         return true;
     }
@@ -291,9 +296,9 @@ struct ElementCodec<T> {
 template <JsonRecord T>
 struct ElementCodec<Box<T>> {
     static bool read(const QJsonValue& v, Box<T>& out, const ReadContext& ctx) {
-        T value;
-        if (!ElementCodec<T>::read(v, value, ctx)) return false;
-        out = std::move(value);
+        // Straight into the box: a record is large, and a spare one to move from costs.
+        if (!ElementCodec<T>::accepts(v, ctx)) return false;
+        out = Box<T>(T::fromJson(v.toObject(), ctx.nested()));
         return true;
     }
     static QJsonValue write(const Box<T>& m, const WriteContext& ctx) {
@@ -369,8 +374,9 @@ bool readArray(const QJsonValue& v, QList<E>& out, const ReadContext& ctx) {
     out.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         JsonPathStep step{ctx.path(), nullptr, nullptr, i};
-        E element{};
-        if (ElementCodec<E>::read(array.at(i), element, ctx.at(&step))) out.append(std::move(element));
+        // Read in place: records are large, and moving each one into the list costs.
+        out.emplaceBack();
+        if (!ElementCodec<E>::read(array.at(i), out.last(), ctx.at(&step))) out.removeLast();
     }
     return true;
 }
@@ -672,7 +678,8 @@ public:
         qsizetype seen = 0;
         for (const Field<T>& f : m_fields) {
             if (f.spec().has(kWriteOnly)) continue;
-            const auto it = json.constFind(f.spec().key);
+            // The UTF-16 key: found faster than its latin-1 spelling in the decoded object.
+            const auto it = json.constFind(QStringView(f.spec().keyText));
             if (it == end) {
                 f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
                 continue;
