@@ -321,7 +321,8 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 void DashboardPage::start() {
     subscribeAll(this, [this] { scheduleRebuild(); });
     // The panels take the theme's colours when they are built.
-    if (auto* s = Registry::instance().findIfRegistered<UserstateController>()) connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
+    if (auto* s = Registry::instance().findIfRegistered<UserstateController>())
+        connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
