@@ -25,6 +25,8 @@
 #include <QMap>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <concepts>
 #include <functional>
 #include <initializer_list>
@@ -265,7 +267,8 @@ struct ElementCodec;
 
 template <JsonRecord T>
 struct ElementCodec<T> {
-    static bool read(const QJsonValue& v, T& out, const ReadContext& ctx) {
+    // Whether `v` may be read as a record at this depth; records the issue when not.
+    static bool accepts(const QJsonValue& v, const ReadContext& ctx) {
         if (!v.isObject()) {
             records::wrongKind(ctx, "an object", v);
             return false;
@@ -274,6 +277,10 @@ struct ElementCodec<T> {
             ctx.issue(QStringLiteral("nested deeper than %1 records; cut here").arg(kMaxRecordDepth));
             return false;
         }
+        return true;
+    }
+    static bool read(const QJsonValue& v, T& out, const ReadContext& ctx) {
+        if (!accepts(v, ctx)) return false;
         out = T::fromJson(v.toObject(), ctx.nested());
         return true;
     }
@@ -289,9 +296,9 @@ struct ElementCodec<T> {
 template <JsonRecord T>
 struct ElementCodec<Box<T>> {
     static bool read(const QJsonValue& v, Box<T>& out, const ReadContext& ctx) {
-        T value;
-        if (!ElementCodec<T>::read(v, value, ctx)) return false;
-        out = std::move(value);
+        // Straight into the box: a record is large, and a spare one to move from costs.
+        if (!ElementCodec<T>::accepts(v, ctx)) return false;
+        out = Box<T>(T::fromJson(v.toObject(), ctx.nested()));
         return true;
     }
     static QJsonValue write(const Box<T>& m, const WriteContext& ctx) {
@@ -367,8 +374,9 @@ bool readArray(const QJsonValue& v, QList<E>& out, const ReadContext& ctx) {
     out.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         JsonPathStep step{ctx.path(), nullptr, nullptr, i};
-        E element{};
-        if (ElementCodec<E>::read(array.at(i), element, ctx.at(&step))) out.append(std::move(element));
+        // Read in place: records are large, and moving each one into the list costs.
+        out.emplaceBack();
+        if (!ElementCodec<E>::read(array.at(i), out.last(), ctx.at(&step))) out.removeLast();
     }
     return true;
 }
@@ -652,10 +660,7 @@ template <class T>
 class FieldList {
 public:
     FieldList(std::initializer_list<Field<T>> fields) : m_fields(fields) {
-        for (const Field<T>& f : m_fields) {
-            m_firstOfKey.push_back(!m_known.contains(f.spec().keyText));
-            m_known.insert(f.spec().keyText);
-        }
+        for (const Field<T>& f : m_fields) m_known.insert(f.spec().keyText);
     }
 
     const std::vector<Field<T>>& fields() const { return m_fields; }
@@ -663,17 +668,36 @@ public:
 
     T read(const QJsonObject& json, const ReadContext& ctx) const {
         T record{};
+        const qsizetype size = json.size();
+        const auto begin = json.constBegin();
+        const auto end = json.constEnd();
+        // The slots of the object that a field took. Only the others are looked at by name: a key
+        // text is a new string each time it is asked for, and most objects have no key to keep.
+        QVarLengthArray<bool, 64> taken(size);
+        std::fill(taken.begin(), taken.end(), false);
         qsizetype seen = 0;
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            const Field<T>& f = m_fields[i];
-            const QJsonValue value = json.value(f.spec().key);
-            // Two fields may share a key (one read, one written): count each key once.
-            if (!value.isUndefined() && m_firstOfKey[i]) ++seen;
-            f.read(record, value, ctx);
+        for (const Field<T>& f : m_fields) {
+            if (f.spec().has(kWriteOnly)) continue;
+            // The UTF-16 key: found faster than its latin-1 spelling in the decoded object.
+            const auto it = json.constFind(QStringView(f.spec().keyText));
+            if (it == end) {
+                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
+                continue;
+            }
+            // Two fields may share a key (one read, one written): count each slot once.
+            bool& slot = taken[it - begin];
+            if (!slot) {
+                slot = true;
+                ++seen;
+            }
+            f.read(record, it.value(), ctx);
         }
-        if (json.size() > seen) {
-            for (auto it = json.begin(); it != json.end(); ++it) {
+        if (seen < size) {
+            for (qsizetype i = 0; i < size; ++i) {
+                if (taken[i]) continue;
+                const auto it = begin + i;
                 const QString key = it.key();
+                // A write-only key that came is neither read nor kept.
                 if (!m_known.contains(key)) record.extras.values.insert(key, it.value());
             }
         }
@@ -692,7 +716,6 @@ public:
 
 private:
     std::vector<Field<T>> m_fields;
-    std::vector<bool> m_firstOfKey;
     QSet<QString> m_known;
 };
 

@@ -160,6 +160,7 @@ private Q_SLOTS:
     void numbersHoldDoubles();
     void emptyRecordWritesEveryKeyItShould();
     void keptValuesGoBackUnchanged();
+    void onlyUnmodelledKeysAreKept();
     void nestedIssuesCarryTheirPath();
     void depthIsCapped();
     void boxCopiesDeeply();
@@ -402,6 +403,27 @@ void TestRecordLayer::keptValuesGoBackUnchanged() {
     s.refDropped->id = QStringLiteral("m2");
     QCOMPARE(s.toJson().value(QLatin1String("refDropped")).toObject().value(QLatin1String("_id")).toString(),
              QStringLiteral("m2"));
+}
+
+// Unmodelled keys before, between and after the modelled ones are kept, and nothing else: a key
+// read under another name, a write-only key and the modelled keys stay out of the kept values.
+void TestRecordLayer::onlyUnmodelledKeysAreKept() {
+    const QJsonObject in = parseObject(
+        R"({"aFirst":1,"date":"2024-05-01T10:20:30Z","limit":5,"middle":{"x":[1]},"perPage":9,"required":"r",)"
+        R"("text":"t","writeOnly":"w","zLast":null,"refDropped":{"_id":"c1","kept":true}})");
+    QList<RecordIssue> issues;
+    const Sample s = Sample::fromJson(in, &issues);
+    QVERIFY2(issues.isEmpty(), qPrintable(showIssues(issues)));
+    QStringList kept = s.extras.values.keys();
+    kept.sort();
+    QCOMPARE(kept, (QStringList{QStringLiteral("aFirst"), QStringLiteral("middle"), QStringLiteral("zLast")}));
+    QCOMPARE(s.extras.values.value(QLatin1String("middle")), in.value(QLatin1String("middle")));
+    QVERIFY(s.extras.values.value(QLatin1String("zLast")).isNull());
+    QCOMPARE(s.text.value_or(QString()), QStringLiteral("t"));
+    QCOMPARE(s.pageSize.value_or(0), qint64(5));
+    QVERIFY(!s.writeOnly);
+    QVERIFY(s.refDropped);
+    QCOMPARE(s.refDropped->extras.values.keys(), QStringList{QStringLiteral("kept")});
 }
 
 void TestRecordLayer::nestedIssuesCarryTheirPath() {
