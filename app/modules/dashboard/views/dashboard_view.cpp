@@ -321,7 +321,7 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 void DashboardPage::start() {
     subscribeAll(this, [this] { scheduleRebuild(); });
     // The panels take the theme's colours when they are built.
-    if (UserstateController* s = session()) connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
+    if (UserstateController* s = dashboardSession()) connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
