@@ -3,7 +3,7 @@
 //
 // feedPdfLayout: five option bytes, then UTF-8 parts separated by 0x1E: a paragraph, a table (rows
 // separated by line feeds, cells by '|') and the data of a code. They flow through a document that is
-// laid out and painted (and, for one input in sixteen, written as PDF). Beyond not crashing: a code
+// laid out and painted (and, for one input in thirty-two, written as PDF). Beyond not crashing: a code
 // comes back as an element or an error, and every laid-out page has a finite, positive size.
 //
 // feedPdfFont: the bytes are registered as a font; when they are taken, a paragraph in that font is
