@@ -3,11 +3,11 @@
 //
 // feedPdfLayout: five option bytes, then UTF-8 parts separated by 0x1E: a paragraph, a table (rows
 // separated by line feeds, cells by '|') and the data of a code. They flow through a document that is
-// laid out and painted (and, for one input in sixteen, written as PDF). Beyond not crashing: a code
+// laid out and painted (and, for one input in thirty-two, written as PDF). Beyond not crashing: a code
 // comes back as an element or an error, and every laid-out page has a finite, positive size.
 //
 // feedPdfFont: the bytes are registered as a font; when they are taken, a paragraph in that font is
-// laid out and painted.
+// laid out and painted, and the font is unregistered again.
 #pragma once
 
 #include "app/platform/pdf/pdf_codes.h"
@@ -41,20 +41,26 @@ inline void ensurePdfApplication() {
     if (!pdf::FontRegistry::instance().ensureDefaultFont()) pdfFail("no default font");
 }
 
-// Lays out and paints every page (small, to keep runs quick); writes the PDF when asked.
-inline void layOutAndPaint(pdf::Document& doc, bool write) {
-    auto tree = doc.build();
-    const pdf::PdfResult laid = tree->layout();
-    if (!laid.ok()) return;
+// Paints every page of a laid-out tree (small, to keep runs quick); every page has a finite, positive
+// size.
+inline void paintLaidOut(const pdf::DocumentTree& tree) {
     QImage image(64, 96, QImage::Format_ARGB32_Premultiplied);
-    for (int i = 0; i < tree->pageCount(); ++i) {
-        const QSizeF size = tree->page(i).size;
+    for (int i = 0; i < tree.pageCount(); ++i) {
+        const QSizeF size = tree.page(i).size;
         if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || size.width() <= 0 || size.height() <= 0)
             pdfFail("page size", QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()));
         QPainter painter(&image);
         painter.scale(64 / size.width(), 64 / size.width());
-        tree->paintPage(painter, i);
+        tree.paintPage(painter, i);
     }
+}
+
+// Lays out and paints every page; writes the PDF when asked.
+inline void layOutAndPaint(pdf::Document& doc, bool write) {
+    auto tree = doc.build();
+    const pdf::PdfResult laid = tree->layout();
+    if (!laid.ok()) return;
+    paintLaidOut(*tree);
     if (write && tree->writePdf().bytes.isEmpty()) pdfFail("written PDF without bytes");
 }
 
@@ -117,6 +123,9 @@ inline void feedPdfFont(const QByteArray& data) {
                     return content;
                 }());
     layOutAndPaint(doc, false);
+    // Qt rebuilds its font database for every font added, with every font it holds: the next input's
+    // font replaces this one, so that it holds the bundled fonts and this one only.
+    FontRegistry::instance().unregisterFont(name);
 }
 
 }  // namespace kemora::fuzz

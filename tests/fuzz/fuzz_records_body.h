@@ -17,22 +17,22 @@
 namespace kemora::fuzz {
 
 inline void feedRecords(const QByteArray& data) {
-    feedOne<UserModel>(data);
-    feedOne<BusinessModel>(data);
-    feedOne<LocationModel>(data);
-    feedOne<BusinessSettings>(data);
-    feedOne<ProductModel>(data);
-    feedOne<AccountModel>(data);
-    feedOne<ActivityLogModel>(data);
-    feedOne<SessionModel>(data);
-    feedOne<CategoryModel>(data);
-    feedOne<AccountGroupModel>(data);
-    feedOne<CustomFieldWidgetModel>(data);
-    feedOne<custom_field_widget_model::DataLine>(data);
+    const RecordInput input(data);
+    feedOne<UserModel>(input);
+    feedOne<BusinessModel>(input);
+    feedOne<LocationModel>(input);
+    feedOne<BusinessSettings>(input);
+    feedOne<ProductModel>(input);
+    feedOne<AccountModel>(input);
+    feedOne<ActivityLogModel>(input);
+    feedOne<SessionModel>(input);
+    feedOne<CategoryModel>(input);
+    feedOne<AccountGroupModel>(input);
+    feedOne<CustomFieldWidgetModel>(input);
+    feedOne<custom_field_widget_model::DataLine>(input);
     QList<RecordIssue> issues;
     (void)productVariationModelsFromJson(data, &issues);
-    const PaginationModel page = paginationModelFromJson(data, &issues);
-    (void)page.toJson(&issues);
+    (void)input.page.toJson(&issues);
 }
 
 }  // namespace kemora::fuzz

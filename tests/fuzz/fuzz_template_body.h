@@ -2,7 +2,7 @@
 // server sends it (node lists as arrays or as JSON text, first generation "widgetLines" or second
 // generation "widgetLinesV2"), read into its record and laid out through `getTemplate` with a small fixed
 // document of the kind its type asks for. Beyond not crashing: the result is either a document with at
-// least one page and bytes, or an error text.
+// least one page (and bytes when written, every page painted when only laid out), or an error text.
 //
 // Nothing is fetched: the template's web pictures are narrowed to the one picture that the scratch cache
 // already holds (kFuzzPictureUrl), so an image node either draws it or falls back to an empty box.
@@ -98,9 +98,19 @@ struct TemplateFuzzDocuments {
     }
 };
 
+// Writing the PDF costs several times the layout: the fuzzer writes one input in sixteen (by its
+// length, so that a finding replays the same way) and paints the laid-out pages of the others; the
+// replay test does both for every input.
+enum class TemplateOutput { ByInput, Pdf, Painted };
+
 // Gives the result, so that the replay test can tell that its real templates make documents.
-inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data) {
+inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data,
+                                                   TemplateOutput output = TemplateOutput::ByInput) {
     const TemplateFuzzDocuments& documents = TemplateFuzzDocuments::instance();
+    if (output == TemplateOutput::ByInput)
+        output = data.size() % 16 == 0 ? TemplateOutput::Pdf : TemplateOutput::Painted;
+    TemplateHelper::TemplateResources resources = documents.resources;
+    resources.laidOutOnly = output == TemplateOutput::Painted;
     ReadContext context;
     const QJsonObject object = records::objectFromText(
         records::capJsonNesting(data, records::kMaxJsonTextDepth, context), context);
@@ -111,12 +121,17 @@ inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data) {
     });
     const TemplateHelper::TemplateData document = documents.documentFor(templ);
     const TemplateHelper::DocumentResult result = QCoro::waitFor(
-        TemplateHelper::getTemplate(std::move(templ), document, documents.resources, QStringLiteral("customer")));
+        TemplateHelper::getTemplate(std::move(templ), document, std::move(resources), QStringLiteral("customer")));
     if (result.ok()) {
-        if (result.pageCount < 1 || result.bytes.isEmpty())
-            pdfFail("document without pages", QString::number(result.pageCount));
-    } else if (!result.bytes.isEmpty() || result.error.trimmed().isEmpty()) {
-        pdfFail("failure with bytes or without a message", result.error);
+        if (result.pageCount < 1) pdfFail("document without pages", QString::number(result.pageCount));
+        if (output == TemplateOutput::Pdf && result.bytes.isEmpty()) pdfFail("written document without bytes");
+        if (output == TemplateOutput::Painted) {
+            if (!result.tree || !result.bytes.isEmpty() || result.tree->pageCount() != result.pageCount)
+                pdfFail("laid-out document without its pages, or with bytes");
+            paintLaidOut(*result.tree);
+        }
+    } else if (!result.bytes.isEmpty() || result.tree || result.error.trimmed().isEmpty()) {
+        pdfFail("failure with pages or without a message", result.error);
     }
     return result;
 }

@@ -1,12 +1,18 @@
 // What every record fuzz body does with one record type: read the bytes as one record, as a list and
 // as a page; nothing may crash, and what a record writes must read back to the same object
 // (write → read → write), for the single record and for every document of the page.
+//
+// The text is parsed once a run (RecordInput) and every record type reads that: parsing it again for
+// each type and each form was most of a run. A record read from no object at all is the same every run,
+// so its round trip is checked once per process.
 #pragma once
 
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/record_fields.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,13 +29,37 @@ void checkStableRecord(const T& record, QList<RecordIssue>* issues) {
     }
 }
 
-template <class T>
-void feedOne(const QByteArray& data) {
+// The bytes of one run as the record readers take them: the object (empty when the text is not one),
+// the list (empty when the text is not one) and the page read from that object.
+struct RecordInput {
     QList<RecordIssue> issues;
-    checkStableRecord(recordFromJsonText<T>(data, &issues), &issues);
-    const QList<T> list = recordsFromJsonText<T>(data, &issues);
-    (void)recordsToJsonText(list);
-    const Page<T> page = Page<T>::fromJsonText(data, &issues);
+    QJsonObject object;
+    QJsonArray array;
+    PaginationModel page;
+
+    explicit RecordInput(const QByteArray& data) {
+        object = records::objectFromText(data, &issues);
+        array = records::arrayFromText(data, &issues);
+        page = PaginationModel::fromJson(object, &issues);
+    }
+};
+
+template <class T>
+void feedOne(const RecordInput& input) {
+    QList<RecordIssue> issues;
+    if (!input.object.isEmpty()) {
+        checkStableRecord(T::fromJson(input.object, &issues), &issues);
+    } else {
+        static const bool emptyChecked = [] {
+            QList<RecordIssue> none;
+            checkStableRecord(T::fromJson(QJsonObject(), &none), &none);
+            return true;
+        }();
+        (void)emptyChecked;
+    }
+    if (!input.array.isEmpty()) (void)recordsToJsonText(recordsFromJsonArray<T>(input.array, &issues));
+    if (input.page.docs.isEmpty()) return;
+    const Page<T> page = Page<T>::fromPagination(input.page, &issues);
     for (const T& doc : page.docs) checkStableRecord(doc, &issues);
 }
 

@@ -68,7 +68,8 @@ pdf::ElementPtr drawLabel(DocumentState& state, template_values::TemplateDocumen
 // "A custom label page needs its width and height" when a "Custom" template lacks them; empty otherwise.
 QString customLabelPageProblem(const TemplateModel& templ);
 
-// Writes the document (on a worker) and hands back its bytes or "Nothing to print", with the warnings.
+// Writes the document (on a worker) and hands back its bytes or "Nothing to print", with the warnings;
+// with TemplateResources::laidOutOnly, lays it out here and hands back the tree instead of bytes.
 QCoro::Task<DocumentResult> finishDocument(pdf::Document document, std::shared_ptr<DocumentState> state);
 DocumentResult failedDocument(const QString& message);
 

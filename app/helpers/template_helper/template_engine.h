@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <memory>
 #include <variant>
 
 namespace kemora {
@@ -42,6 +43,9 @@ struct TemplateResources {
     QString logoPath;         // the business logo on this machine; empty when not set
     // Where the pictures of second-generation templates are cached; empty: Documents/Kemora/.cache.
     QString imageCacheFolder;
+    // Lay the document out and hand back its tree (DocumentResult::tree) instead of writing the PDF:
+    // for checks that paint the pages themselves, at a fraction of the cost of writing.
+    bool laidOutOnly = false;
 };
 
 // The outcome of one document. A failure has no bytes and a message for the user ("Nothing to print",
@@ -54,6 +58,9 @@ struct DocumentResult {
     int pageCount = 0;
     QStringList warnings;
     std::vector<pdf::PageOverflow> overflows;
+    // With TemplateResources::laidOutOnly: the laid-out pages, and no bytes (nor overflows, which are
+    // measured as the pages are written).
+    std::shared_ptr<pdf::DocumentTree> tree;
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -193,8 +193,21 @@ QCoro::Task<DocumentResult> finishDocument(Document document, std::shared_ptr<Do
         noteMissingUpi(state->templ.widgetLinesV2, state->render);
     else
         noteMissingUpi(state->templ.widgetLines, state->render);
-    const PdfResult written = co_await saveAsync(std::move(document));
     DocumentResult result;
+    if (state->render.resources().laidOutOnly) {
+        // Laying out takes a fraction of the time of writing: here, without the worker.
+        std::shared_ptr<DocumentTree> tree = document.build();
+        const PdfResult laid = tree->layout();
+        result.warnings = state->render.warnings();
+        if (!laid.ok()) {
+            result.error = laid.error == PdfError::NothingToPrint ? nothingToPrintMessage() : laid.message;
+            co_return result;
+        }
+        result.pageCount = laid.pageCount;
+        result.tree = std::move(tree);
+        co_return result;
+    }
+    const PdfResult written = co_await saveAsync(std::move(document));
     result.warnings = state->render.warnings();
     result.overflows = written.overflows;
     if (!written.ok()) {

@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QReadWriteLock>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 Q_GUI_EXPORT int qt_defaultDpiY();  // Qt's own default font resolution
 
@@ -21,6 +23,7 @@ struct Face {
     QString family;
     QString styleName;          // pins the one face given, so that bold and italic are synthesized
     bool realStyles = false;    // the family's own bold and italic faces are loaded: no pin
+    int id = -1;                // Qt's application font
 };
 
 // Text is laid out in pixels of the default device with the font's pixel size equal to its size in
@@ -38,6 +41,7 @@ struct FontRegistry::Impl {
     QHash<QString, Face> faces;
     std::optional<Face> defaultFace;
     QHash<QByteArray, Face> byDigest;  // the same bytes registered again (next login) reuse their face
+    QSet<int> defaultIds;              // the faces of the default font stay in Qt's database
 
     std::optional<Face> add(const QByteArray& bytes) {
         if (bytes.isEmpty()) return std::nullopt;
@@ -57,7 +61,7 @@ struct FontRegistry::Impl {
         // The style name pins the exact face we were given, so that bold and italic are synthesized
         // from it rather than taken from another installed face of the same family.
         const QRawFont raw(owned, 10);
-        const Face face{families.first(), raw.isValid() ? raw.styleName() : QString()};
+        const Face face{families.first(), raw.isValid() ? raw.styleName() : QString(), false, id};
         QWriteLocker locker(&lock);
         byDigest.insert(digest, face);
         return face;
@@ -83,6 +87,23 @@ bool FontRegistry::registerFont(const QString& name, const QByteArray& bytes) {
     return true;
 }
 
+void FontRegistry::unregisterFont(const QString& name) {
+    int id = -1;
+    {
+        QWriteLocker locker(&impl().lock);
+        const auto it = impl().faces.find(name);
+        if (it == impl().faces.end()) return;
+        id = it->id;
+        impl().faces.erase(it);
+        if (id < 0 || impl().defaultIds.contains(id)) return;
+        for (const Face& other : std::as_const(impl().faces))
+            if (other.id == id) return;
+        for (auto digest = impl().byDigest.begin(); digest != impl().byDigest.end();)
+            digest = digest->id == id ? impl().byDigest.erase(digest) : std::next(digest);
+    }
+    QFontDatabase::removeApplicationFont(id);
+}
+
 bool FontRegistry::contains(const QString& name) const {
     QReadLocker locker(&impl().lock);
     return impl().faces.contains(name);
@@ -93,6 +114,7 @@ bool FontRegistry::setDefaultFont(const QByteArray& bytes) {
     if (!face) return false;
     QWriteLocker locker(&impl().lock);
     impl().defaultFace = face;
+    impl().defaultIds.insert(face->id);
     return true;
 }
 
@@ -112,6 +134,8 @@ bool FontRegistry::ensureDefaultFont() {
             return false;
         }
         if (!regular) regular = face;
+        QWriteLocker locker(&impl().lock);
+        impl().defaultIds.insert(face->id);
     }
     regular->realStyles = true;
     QWriteLocker locker(&impl().lock);

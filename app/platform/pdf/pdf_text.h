@@ -29,6 +29,10 @@ public:
 
     // Registers the TrueType bytes under `name`; false when they are not a readable font.
     bool registerFont(const QString& name, const QByteArray& bytes);
+    // Forgets `name`. Its face leaves Qt's font database too, unless another name or the default font
+    // uses it: every font added to that database makes Qt rebuild it, and what stays is rebuilt again
+    // with each later one.
+    void unregisterFont(const QString& name);
     bool contains(const QString& name) const;
     // The face for a style: the registered face of `style.font` (the default one when it is unknown),
     // at the style's size, hinting off. Bold and italic are the default family's real faces, and are

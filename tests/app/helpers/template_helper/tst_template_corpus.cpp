@@ -1,5 +1,6 @@
 // Replays the template fuzz corpus through its body as an ordinary test: hostile templates of both
-// generations lay out to a document with pages or fail with a message, and never crash.
+// generations lay out to a document with pages or fail with a message, and never crash; laid out
+// without writing, they give the same pages.
 #include "tests/fuzz/corpus_replay.h"
 #include "tests/fuzz/fuzz_template_body.h"
 #include "tests/support/test_main.h"
@@ -13,7 +14,12 @@ private Q_SLOTS:
     void replay_data() { kemora::fuzz::addCorpusRows({"template"}); }
     void replay() {
         QFETCH(QByteArray, input);
-        const auto result = kemora::fuzz::feedTemplate(input);
+        using kemora::fuzz::TemplateOutput;
+        const auto result = kemora::fuzz::feedTemplate(input, TemplateOutput::Pdf);
+        const auto painted = kemora::fuzz::feedTemplate(input, TemplateOutput::Painted);
+        // Laid out only, the same document: as many pages, or the same failure.
+        QCOMPARE(painted.error, result.error);
+        QCOMPARE(painted.pageCount, result.pageCount);
         // The seeds named after a generation are real templates: each makes a document.
         const QString row = QString::fromLatin1(QTest::currentDataTag());
         if (row.startsWith(QLatin1String("template/v1_")) || row.startsWith(QLatin1String("template/v2_")))

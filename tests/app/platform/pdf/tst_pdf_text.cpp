@@ -7,6 +7,7 @@
 #include "tests/support/test_main.h"
 #include "pdf_probe.h"
 
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTextLayout>
 #include <cmath>
@@ -425,6 +426,53 @@ private Q_SLOTS:
         QCOMPARE(words.size(), 2);
         const double extra = words[1].box.width() - words[0].box.width();
         QVERIFY2(extra > 7 * 3 - 1 && extra < 8 * 3 + 1, qPrintable(QString::number(extra)));
+    }
+
+    // An unregistered name's face leaves Qt's font database once no other name and not the default font
+    // use it; a face still used stays and still prints.
+    void unregisteredFontLeavesQtsDatabase() {
+        // Trailing bytes: a face of its own, not one registered before.
+        const QByteArray fresh =
+            fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf") + QByteArray("unregistered");
+        FontRegistry& registry = FontRegistry::instance();
+        QVERIFY(registry.ensureDefaultFont());
+        const int before = applicationFontCount();
+        QVERIFY(registry.registerFont("Leaving", fresh));
+        QVERIFY(registry.registerFont("Staying", fresh));
+        QCOMPARE(applicationFontCount(), before + 1);
+
+        registry.unregisterFont("Leaving");
+        QVERIFY(!registry.contains("Leaving"));
+        QCOMPARE(applicationFontCount(), before + 1);
+        Probe probe;
+        const QString path = probe.write(singlePage(make<Text>("Still here", style(12, "Staying"))));
+        QVERIFY2(QString::fromUtf8(Probe::run("pdffonts", {path})).contains("DejaVuSansMono"), qPrintable(path));
+        QVERIFY(Probe::text(path).contains("Still here"));
+
+        registry.unregisterFont("Staying");
+        QCOMPARE(applicationFontCount(), before);
+        registry.unregisterFont("Staying");  // unknown: nothing happens
+        QCOMPARE(applicationFontCount(), before);
+
+        // The bytes of a face of the default font give that face: unregistering the name keeps it.
+        QVERIFY(registry.registerFont("Default again", fontBytes(":/fonts/DejaVuSans-Bold.ttf")));
+        QCOMPARE(applicationFontCount(), before);
+        registry.unregisterFont("Default again");
+        QCOMPARE(applicationFontCount(), before);
+        // Registered again after it left: added anew.
+        QVERIFY(registry.registerFont("Leaving", fresh));
+        QCOMPARE(applicationFontCount(), before + 1);
+        registry.unregisterFont("Leaving");
+    }
+
+private:
+    // The fonts added to Qt's database by the program: their ids are slots that Qt reuses once freed.
+    static int applicationFontCount() {
+        // Qt reloads its fonts lazily after a change: ask for them first.
+        (void)QFontDatabase::families();
+        int count = 0;
+        for (int id = 0; id < 256; ++id) count += QFontDatabase::applicationFontFamilies(id).isEmpty() ? 0 : 1;
+        return count;
     }
 };
 
