@@ -16,7 +16,6 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPointer>
-#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
@@ -125,18 +124,6 @@ QFrame* deskDivider() {
     return line;
 }
 
-// A column that scrolls when the window is too short for it, on the dialog's own background.
-QScrollArea* scrolling(QWidget* body) {
-    body->setAttribute(Qt::WA_TranslucentBackground);
-    auto* scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    return scroll;
-}
-
 QWidget* deskDialogContent(HrmLandingController* c) {
     auto* root = new QWidget;
     root->setObjectName(QStringLiteral("attendanceQrDesk"));
@@ -175,7 +162,7 @@ QWidget* deskDialogContent(HrmLandingController* c) {
     cancel->setObjectName(QStringLiteral("cancelButton"));
     v->addWidget(cancel, 0, Qt::AlignHCenter);
     v->addStretch(1);
-    row->addWidget(scrolling(column), 5);
+    row->addWidget(column, 5);
     return root;
 }
 
@@ -202,9 +189,8 @@ QWidget* deskSheetContent(HrmLandingController* c) {
     inner->addWidget(cancel, 0, Qt::AlignHCenter);
     inner->addStretch(1);
     v->addLayout(inner, 1);
-    auto* root = scrolling(body);
-    root->setObjectName(QStringLiteral("attendanceQrDesk"));
-    return root;
+    body->setObjectName(QStringLiteral("attendanceQrDesk"));
+    return body;
 }
 
 }  // namespace
