@@ -209,9 +209,9 @@ class TestWalk : public QObject {
         if (QWidget* bar = find("topNav")) {
             for (QAbstractButton* b : bar->findChildren<QAbstractButton*>()) {
                 const QString name = b->objectName();
-                // The drawer and the account menu are walked on their own; "Get QR" opens a module's hook.
+                // The drawer and the account menu are walked on their own.
                 if (!b->isVisible() || !name.endsWith(QLatin1String("Button")) || name == QLatin1String("drawerButton") ||
-                    name == QLatin1String("qrButton") || qobject_cast<AccountButtonBase*>(b))
+                    qobject_cast<AccountButtonBase*>(b))
                     continue;
                 QPointer<QAbstractButton> button(b);
                 doors << Door{QStringLiteral("top bar"), name, [button] {
