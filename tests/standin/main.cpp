@@ -60,6 +60,7 @@ public:
                           {"data", m_demo.salesPage(q.queryItemValue("location"), q.queryItemValue("pageNo").toInt(),
                                                     q.queryItemValue("limit").toInt())}}};
         }
+        if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
@@ -114,6 +115,15 @@ private:
         return {200, answer};
     }
 
+    // A fresh punch code at every request, for a location of the user's business.
+    Answer attendanceQr(const DemoUser& user, const QString& locationId) {
+        if (user.userType != "kemora_user") return refused(403, "Access Denied");
+        for (const QJsonValue& l : m_demo.locations(user.businessId))
+            if (l.toObject().value("_id").toString() == locationId)
+                return {200, {{"success", true}, {"data", QString("KEMORA-ATTENDANCE:%1:%2").arg(locationId).arg(++m_qrIssued)}}};
+        return {200, {{"success", false}, {"response", "Location Not Found"}}};
+    }
+
     const DemoUser* byToken(const QHttpServerRequest& request) {
         QByteArray auth = request.value("Authorization");
         if (!auth.startsWith("Bearer ")) return nullptr;
@@ -123,6 +133,7 @@ private:
 
     DemoBusiness m_demo;
     QHash<QString, QString> m_tokens;
+    int m_qrIssued = 0;
 };
 
 QString helpText() {

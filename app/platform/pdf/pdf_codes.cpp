@@ -44,7 +44,7 @@ struct SymbolDeleter {
 Barcode::~Barcode() = default;
 
 Barcode::Result Barcode::create(Symbology symbology, const QString& data, double width, double height,
-                                bool showText, QColor color) {
+                                bool showText, QColor color, QrErrorCorrection qrLevel) {
     if (data.isEmpty()) return {nullptr, QStringLiteral("Nothing to encode")};
     // NaN fails both comparisons; a box larger than any page is no use either.
     auto usable = [](double v) { return v > 0 && v <= kMaxPageSide; };
@@ -60,6 +60,8 @@ Barcode::Result Barcode::create(Symbology symbology, const QString& data, double
     sym->input_mode = symbology == Symbology::Gs1_128 ? GS1_MODE : UNICODE_MODE;
     const bool linear = symbology != Symbology::DataMatrix && symbology != Symbology::QrCode;
     sym->show_hrt = (linear && showText) ? 1 : 0;
+    // zint numbers the QR levels L, M, Q, H from 1; 0 leaves the choice to it.
+    if (symbology == Symbology::QrCode) sym->option_1 = int(qrLevel) == 0 ? -1 : int(qrLevel);
     const QByteArray utf8 = data.toUtf8();
     const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                                    int(utf8.size()));
@@ -73,6 +75,7 @@ Barcode::Result Barcode::create(Symbology symbology, const QString& data, double
     b->m_h = height;
     b->m_color = color;
     b->m_symbol = QSizeF(sym->vector->width, sym->vector->height);
+    b->m_modules = QSize(sym->width, sym->rows);
     for (auto* r = sym->vector->rectangles; r; r = r->next)
         if (r->colour == -1) b->m_bars.emplace_back(r->x, r->y, r->width, r->height);
     for (auto* s = sym->vector->strings; s; s = s->next)

@@ -3,11 +3,17 @@
 
 #include "app/platform/pdf/pdf_layout.h"
 
+#include <QSize>
+
 namespace kemora::pdf {
 
 class Text;
 
 enum class Symbology { Code128, Code39, Gs1_128, DataMatrix, QrCode };
+
+// The error-correction level of a QR code. With `encoderChoice` the encoder may raise the level
+// while the symbol stays the same size; a named level is kept exactly.
+enum class QrErrorCorrection { encoderChoice, low, medium, quartile, high };
 
 class Barcode final : public Element {
 public:
@@ -19,8 +25,11 @@ public:
     // "[AI]" brackets, …) comes back as an error, never as a broken symbol. GS1-128 data is written
     // with its application identifiers in square brackets: "[01]09501101530003".
     static Result create(Symbology symbology, const QString& data, double width, double height,
-                         bool showText = false, QColor color = Qt::black);
+                         bool showText = false, QColor color = Qt::black,
+                         QrErrorCorrection qrLevel = QrErrorCorrection::encoderChoice);
     ~Barcode() override;
+    // The symbol's size in modules (columns, rows) for the 2-D codes; in bars and spaces for the others.
+    QSize modules() const { return m_modules; }
 
 protected:
     QSizeF doLayout(const Constraints& c) override;
@@ -36,6 +45,7 @@ private:
     };
     double m_w = 0, m_h = 0;
     QSizeF m_symbol;              // the symbol's own size in its units
+    QSize m_modules;
     std::vector<QRectF> m_bars;   // in symbol units
     std::vector<Caption> m_captions;
     std::vector<std::pair<std::unique_ptr<Text>, QPointF>> m_texts;  // laid-out captions

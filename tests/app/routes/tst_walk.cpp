@@ -205,13 +205,15 @@ class TestWalk : public QObject {
                               [leaf, sub] { SideMenu::tap(leaf, sub); }};
             }
         }
-        // The top bar's buttons as the bar shows them now (the small bar has fewer).
-        if (QWidget* bar = find("topNav")) {
+        // The top bar's buttons as the bar shows them now (the small bar has fewer); pages that
+        // were built and hidden keep bars of their own, so the visible one is walked.
+        for (QWidget* bar : window()->findChildren<QWidget*>(QStringLiteral("topNav"))) {
+            if (!bar->isVisible()) continue;
             for (QAbstractButton* b : bar->findChildren<QAbstractButton*>()) {
                 const QString name = b->objectName();
-                // The drawer and the account menu are walked on their own; "Get QR" opens a module's hook.
+                // The drawer and the account menu are walked on their own.
                 if (!b->isVisible() || !name.endsWith(QLatin1String("Button")) || name == QLatin1String("drawerButton") ||
-                    name == QLatin1String("qrButton") || qobject_cast<AccountButtonBase*>(b))
+                    qobject_cast<AccountButtonBase*>(b))
                     continue;
                 QPointer<QAbstractButton> button(b);
                 doors << Door{QStringLiteral("top bar"), name, [button] {
@@ -285,8 +287,16 @@ class TestWalk : public QObject {
         QTRY_COMPARE(nav()->names(), QStringList{QStringLiteral("/layout")});
     }
 
+    bool topBarShown() const {
+        for (QWidget* bar : window()->findChildren<QWidget*>(QStringLiteral("topNav")))
+            if (bar->isVisible()) return true;
+        return false;
+    }
+
     void walkBackOffice() {
         waitForShell();
+        // The shell shows its bar once its page is in: the bar's buttons are doors too.
+        QTRY_VERIFY(topBarShown());
         for (const Door& door : backOfficeDoors()) {
             visit(door);
             if (QTest::currentTestFailed()) return;

@@ -1,0 +1,18 @@
+// The attendance QR desk: the QR code of the session's location that staff scan with the self-service
+// app to punch in or out. A dialog on windows 768 px and wider, a bottom sheet below; both modal,
+// neither closed by a click outside (Escape closes them and keeps the text held).
+#pragma once
+
+class QWidget;
+
+namespace kemora {
+
+class HrmLandingController;
+
+void openAttendanceQrDesk(HrmLandingController* controller);
+
+// The white box of the desk: a progress ring while loading, else the QR code of the text held,
+// else "N/A"; rebuilt whenever the text or the loading flag changes.
+QWidget* attendanceQrBox(HrmLandingController* controller, int side);
+
+}  // namespace kemora
