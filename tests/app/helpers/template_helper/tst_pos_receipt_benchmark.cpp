@@ -4,7 +4,7 @@
 // its figure.
 #include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
-#include "tests/support/sanitizer.h"
+#include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
 #include <ctime>
@@ -158,13 +158,13 @@ private Q_SLOTS:
             const qint64 start = threadCpuNs();
             const EscPosResult r = receipt(receiptTemplate, sale);
             best = std::min(best, threadCpuNs() - start);
-            QCOMPARE(r.bytes.size(), first.bytes.size());
+            QCOMPARE(r.bytes, first.bytes);
         }
         const double ms = double(best) / 1e6;
-        qInfo("%d-line receipt: %.3f ms (bound %.1f ms in an optimised build)", kReceiptLines, ms, kBoundMs);
-#if defined(NDEBUG)
-        if (!test::kAddressSanitizer) QVERIFY2(ms <= kBoundMs, qPrintable(QString::number(ms)));
-#endif
+        // scripts/bench checks the bound in its optimised build; elsewhere the figure is only printed.
+        KEMORA_BENCH_ROW(generation == 1 ? "41-line receipt through getInvoicePosTemplate, first generation"
+                                         : "41-line receipt through getInvoicePosTemplate, second generation",
+                         ms, kBoundMs, "ms");
     }
 };
 
