@@ -15,6 +15,7 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -293,9 +294,7 @@ private Q_SLOTS:
         c->addCustomColumnHandler();
         column(QStringLiteral("Paid"))->click();
         dialog()->findChild<QAbstractButton*>(QStringLiteral("saveTemplateLink"))->click();
-        QCoreApplication::processEvents();
-        QTest::qWait(50);
-        const QImage shot = m_window.host()->grab().toImage();
+        const QImage shot = test::grabSettled(m_window.host());
         QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(
             QStringLiteral("pdf_export_options_%1x%2.png").arg(window.width()).arg(window.height()))));
         frameButton(false)->click();

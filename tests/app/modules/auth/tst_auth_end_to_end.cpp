@@ -7,6 +7,7 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/platform/toasts.h"
 #include "app/routes/my_app.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -130,9 +131,8 @@ private Q_SLOTS:
                 QVERIFY(waitUntil([&] { return app.window()->size() == size; }));
                 const LayoutView::Layout expected = size.width() >= 1366 ? LayoutView::Layout::large : LayoutView::Layout::small;
                 QVERIFY(waitUntil([&] { return shell->currentLayout() == expected; }));
-                QTest::qWait(400);  // the page's fade, for the picture only
                 const QString file = QStringLiteral("e2e_shell_%1x%2.png").arg(size.width()).arg(size.height());
-                QVERIFY(app.window()->grab().save(screenshotDir() + QLatin1Char('/') + file));
+                QVERIFY(grabSettled(app.window()).save(screenshotDir() + QLatin1Char('/') + file));
             }
             QCOMPARE(seen.failures, QStringList{});
         }

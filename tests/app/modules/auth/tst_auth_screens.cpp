@@ -10,6 +10,7 @@
 #include "app/modules/auth/views/business_switch_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/routes/my_app.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -38,8 +39,7 @@ QString shotPath(const QString& name) {
 }
 
 QImage shoot(QWidget* window, const QString& name) {
-    QTest::qWait(50);
-    const QImage image = window->grab().toImage();
+    const QImage image = kemora::test::grabSettled(window);
     image.save(shotPath(name));
     return image;
 }
@@ -199,8 +199,7 @@ private Q_SLOTS:
                 if (w->objectName().startsWith(dialog) && w->isVisible()) return w;
             return nullptr;
         }()));
-        QTest::qWait(50);  // the overlay's fade
-        const QImage shot = card->grab().toImage();
+        const QImage shot = grabSettled(card);
         const QColor surface = dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
         QCOMPARE(QColor(shot.pixel(4, shot.height() / 2)).name(), surface.name());
         int texts = 0;

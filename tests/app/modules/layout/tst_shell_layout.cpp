@@ -17,6 +17,7 @@
 #include "app/modules/search/controllers/search_controller.h"
 #include "app/routes/nested_navigator.h"
 #include "app/routes/router.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include "app/widgets/permission_checker_view.h"
@@ -58,8 +59,7 @@ class TestShellLayout : public QObject {
     NavigationController* nav() { return Registry::instance().find<NavigationController>(); }
     QString screen() { return shell->navigator()->currentPage()->property("screen").toString(); }
     void save(const QString& name) {
-        QTest::qWait(300);  // the page has faded in and old menu rows are gone
-        QVERIFY(f->window->grab().save(screenshotDir() + QLatin1Char('/') + name)); }
+        QVERIFY(grabSettled(f->window.get()).save(screenshotDir() + QLatin1Char('/') + name)); }
 
 private Q_SLOTS:
     void cleanup() {
@@ -378,8 +378,7 @@ private Q_SLOTS:
         QVERIFY(card->width() >= 1366 - 40 && card->height() >= 768 - 40);
         QVERIFY(card->autoFillBackground() || card->testAttribute(Qt::WA_OpaquePaintEvent));
         QCOMPARE(card->palette().color(QPalette::Window).alpha(), 255);
-        QTest::qWait(300);  // the overlay's fade
-        QVERIFY(f->window->grab().save(screenshotDir() + QStringLiteral("/shell_product_list_dialog_1366x768.png")));
+        QVERIFY(grabSettled(f->window.get()).save(screenshotDir() + QStringLiteral("/shell_product_list_dialog_1366x768.png")));
         f->nav->back();
     }
 

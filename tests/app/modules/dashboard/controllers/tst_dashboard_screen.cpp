@@ -14,6 +14,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "tests/standin/demo_dashboard.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -70,7 +71,7 @@ class TestDashboardScreen : public QObject {
 
     void save(QWidget& window, const QString& name) {
         const QString file = QDir(test::screenshotDir()).filePath(name);
-        QVERIFY(window.grab().save(file));
+        QVERIFY(test::grabSettled(&window).save(file));
     }
 
 private Q_SLOTS:
@@ -130,7 +131,6 @@ private Q_SLOTS:
             const QStringList shown = labelTexts(view);
             return shown.contains("1825.00") && shown.contains("Beena Joseph");
         }));
-        QTest::qWait(200);  // the chart's 150 ms animation, for the picture only
 
         const QStringList texts = labelTexts(view);
         QVERIFY2(texts.contains("₹ 2645.00") || texts.contains("₹2645.00"), qPrintable(texts.join(" | ")));

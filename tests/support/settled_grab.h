@@ -1,0 +1,31 @@
+// Pictures of screens for a person to look at, grabbed once the screen stops moving: the in-shell
+// page's fade has ended (the router removes its opacity effect then) and two grabs in a row are the
+// same picture (the charts' entry animations). It waits for that state, never for a set time, so a
+// slow machine only waits longer.
+#pragma once
+
+#include "tests/support/coro.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QImage>
+#include <QWidget>
+
+namespace kemora::test {
+
+inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000) {
+    QImage last;
+    QImage shot;
+    waitUntil(
+        [&] {
+            for (QWidget* child : widget->findChildren<QWidget*>())
+                if (qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())) return false;
+            shot = widget->grab().toImage();
+            const bool same = !last.isNull() && shot == last;
+            last = shot;
+            return same;
+        },
+        timeoutMs);
+    return shot;
+}
+
+}  // namespace kemora::test
