@@ -106,6 +106,23 @@ qint64 layerPage() {
     return ns;
 }
 
+// A table drawn by hand as the layer's table looks: a tinted header row, `rows` body rows of six
+// cells from `firstRow` on, and the lines around every cell.
+void drawRawTable(QPainter& p, double y, double rowH, int rows, int firstRow, const QFont& regular, const QFont& bold) {
+    const double width = 555.276, unit = width / 8;
+    const double colX[] = {20, 20 + 3 * unit, 20 + 4 * unit, 20 + 5 * unit, 20 + 6 * unit, 20 + 7 * unit};
+    p.fillRect(QRectF(20, y, width, rowH), QColor(232, 245, 233));
+    p.setFont(bold);
+    for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + 11), QStringLiteral("Head %1").arg(c + 1));
+    p.setFont(regular);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(firstRow + r, c));
+    p.setPen(QPen(Qt::black, 0.5));
+    for (int r = 0; r <= rows + 1; ++r) p.drawLine(QPointF(20, y + r * rowH), QPointF(20 + width, y + r * rowH));
+    for (double x : colX) p.drawLine(QPointF(x, y), QPointF(x, y + (rows + 1) * rowH));
+    p.drawLine(QPointF(20 + width, y), QPointF(20 + width, y + (rows + 1) * rowH));
+}
+
 // The same strings and lines drawn straight onto the writer, positions computed by hand.
 qint64 rawPage() {
     CpuTimer t;
@@ -135,18 +152,7 @@ qint64 rawPage() {
             y += 11;
         }
         y += 10;
-        const double width = 555.276, unit = width / 8, rowH = 15.5;
-        const double colX[] = {20, 20 + 3 * unit, 20 + 4 * unit, 20 + 5 * unit, 20 + 6 * unit, 20 + 7 * unit};
-        p.fillRect(QRectF(20, y, width, rowH), QColor(232, 245, 233));
-        p.setFont(bold);
-        for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + 11), QStringLiteral("Head %1").arg(c + 1));
-        p.setFont(regular);
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(r, c));
-        p.setPen(QPen(Qt::black, 0.5));
-        for (int r = 0; r <= kRows + 1; ++r) p.drawLine(QPointF(20, y + r * rowH), QPointF(20 + width, y + r * rowH));
-        for (double x : colX) p.drawLine(QPointF(x, y), QPointF(x, y + (kRows + 1) * rowH));
-        p.drawLine(QPointF(20 + width, y), QPointF(20 + width, y + (kRows + 1) * rowH));
+        drawRawTable(p, y, 15.5, kRows, 0, regular, bold);
     }
     return t.nsecsElapsed();
 }
@@ -172,24 +178,10 @@ qint64 rawFlow(int pages) {
         st.bold = false;
         st.size = 8;
         const QFont small = FontRegistry::instance().font(st);
-        const double width = 555.276, unit = width / 8, rowH = 15.6, y = 20;
-        const double colX[] = {20, 20 + 3 * unit, 20 + 4 * unit, 20 + 5 * unit, 20 + 6 * unit, 20 + 7 * unit};
         constexpr int kBodyRows = 50;
         for (int page = 0; page < pages; ++page) {
             if (page > 0) w.newPage();
-            p.fillRect(QRectF(20, y, width, rowH), QColor(232, 245, 233));
-            p.setFont(bold);
-            for (int c = 0; c < kCols; ++c)
-                p.drawText(QPointF(colX[c] + 2, y + 11), QStringLiteral("Head %1").arg(c + 1));
-            p.setFont(regular);
-            for (int r = 0; r < kBodyRows; ++r)
-                for (int c = 0; c < kCols; ++c)
-                    p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(page * kBodyRows + r, c));
-            p.setPen(QPen(Qt::black, 0.5));
-            for (int r = 0; r <= kBodyRows + 1; ++r)
-                p.drawLine(QPointF(20, y + r * rowH), QPointF(20 + width, y + r * rowH));
-            for (double x : colX) p.drawLine(QPointF(x, y), QPointF(x, y + (kBodyRows + 1) * rowH));
-            p.drawLine(QPointF(20 + width, y), QPointF(20 + width, y + (kBodyRows + 1) * rowH));
+            drawRawTable(p, 20, 15.6, kBodyRows, page * kBodyRows, regular, bold);
             p.setFont(small);
             p.drawText(QPointF(20, 820), QStringLiteral("Page No: %1 of %2").arg(page + 1).arg(pages));
         }
