@@ -10,7 +10,7 @@
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/media_widget.h"
 #include "app/widgets/pdf_preview_common.h"
 

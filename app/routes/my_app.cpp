@@ -5,7 +5,7 @@
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/toast_overlay.h"
 
 #include <QApplication>

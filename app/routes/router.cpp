@@ -27,7 +27,7 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/nested_navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>

@@ -4,7 +4,7 @@
 #include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"

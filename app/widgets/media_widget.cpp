@@ -7,7 +7,7 @@
 #include "app/helpers/ui/session_helpers.h"
 #include "app/helpers/ur_helper.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/placeholders.h"
 

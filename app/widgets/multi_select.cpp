@@ -5,7 +5,7 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_text.h"

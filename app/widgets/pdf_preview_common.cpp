@@ -3,7 +3,7 @@
 #include "app/helpers/filename_santizer.h"
 #include "app/helpers/ui/file_share.h"
 #include "app/platform/printing/ui/system_print_service.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QBuffer>
 #include <QComboBox>

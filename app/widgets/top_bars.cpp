@@ -7,7 +7,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"

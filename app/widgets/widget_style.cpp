@@ -3,7 +3,7 @@
 #include "app/data/theme/themedata.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/text_controller.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QEvent>
 #include <QPainter>

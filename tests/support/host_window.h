@@ -3,7 +3,7 @@
 // from cleanup(); the destructor closes too.
 #pragma once
 
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QLabel>
 #include <QSize>

@@ -3,7 +3,7 @@
 #include "app/helpers/color_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/ui/dialogue.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
 

@@ -2,7 +2,7 @@
 // (navigator back) and then does its work.
 #pragma once
 
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

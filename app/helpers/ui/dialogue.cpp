@@ -1,7 +1,7 @@
 #include "app/helpers/ui/dialogue.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QCoro/QCoroTask>

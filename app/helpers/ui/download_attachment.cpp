@@ -3,7 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/helpers/filename_santizer.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/placeholders.h"
 
 #include <QFile>

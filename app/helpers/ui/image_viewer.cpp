@@ -1,7 +1,7 @@
 #include "app/helpers/ui/image_viewer.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"

@@ -2,7 +2,7 @@
 
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/multi_select.h"
 
 namespace kemora {

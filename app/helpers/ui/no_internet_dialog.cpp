@@ -2,7 +2,7 @@
 
 #include "app/helpers/network_connection_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 
 #include <QLabel>

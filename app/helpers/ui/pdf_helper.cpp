@@ -10,7 +10,7 @@
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/filled_button.h"
 #include "app/widgets/pdf_preview_common.h"
 

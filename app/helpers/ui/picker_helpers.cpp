@@ -3,7 +3,7 @@
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/timing.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 
 #include <QCalendarWidget>

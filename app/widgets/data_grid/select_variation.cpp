@@ -4,7 +4,7 @@
 #include "app/helpers/ui/session_helpers.h"
 #include "app/helpers/session_access.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_fields.h"

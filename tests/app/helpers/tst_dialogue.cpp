@@ -6,7 +6,7 @@
 #include "app/helpers/ui/dialogue.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/permission_checker_view.h"

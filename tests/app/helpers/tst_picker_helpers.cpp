@@ -3,7 +3,7 @@
 #include "app/helpers/ui/picker_helpers.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"

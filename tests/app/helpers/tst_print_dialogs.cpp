@@ -7,7 +7,7 @@
 #include "app/helpers/ui/pos_print_dialog.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"

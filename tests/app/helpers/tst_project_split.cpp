@@ -3,7 +3,7 @@
 #include "app/helpers/project_split.h"
 #include "app/helpers/ui/project_wise_entry.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"

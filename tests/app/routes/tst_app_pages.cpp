@@ -2,7 +2,7 @@
 // page opens.
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 

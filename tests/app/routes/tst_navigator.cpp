@@ -2,8 +2,8 @@
 // unnamed pages, dialogs, and when the registry releases the controllers pages and dialogs use.
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
-#include "app/routes/nested_navigator.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"

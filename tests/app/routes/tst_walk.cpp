@@ -15,7 +15,7 @@
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/routes/my_app.h"
-#include "app/routes/nested_navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
 #include "tests/support/test_main.h"
 

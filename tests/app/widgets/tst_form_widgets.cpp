@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/platform/text_controller.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"

@@ -6,7 +6,7 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/session_drop_downs.h"
 #include "tests/support/host_window.h"

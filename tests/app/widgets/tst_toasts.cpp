@@ -3,7 +3,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/toast_overlay.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/side_menu.h"

@@ -1,6 +1,6 @@
 #include "app/helpers/my_portal/ui/punch_response_widgets.h"
 
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"

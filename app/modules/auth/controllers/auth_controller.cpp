@@ -10,7 +10,7 @@
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QJsonDocument>
 #include <QPointer>

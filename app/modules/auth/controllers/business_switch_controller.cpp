@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/business_switch_services.h"
 #include "app/modules/auth/views/business_switch_dialog.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/auth_widgets.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QLineEdit>
 #include <QListWidget>

@@ -7,7 +7,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"

@@ -1,6 +1,6 @@
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 

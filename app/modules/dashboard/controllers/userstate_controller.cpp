@@ -34,7 +34,7 @@
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QApplication>
 #include <QJsonArray>

@@ -11,7 +11,7 @@
 #include "app/modules/dashboard/widgets/sales_graph_2.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/staggered_grid.h"

@@ -3,7 +3,7 @@
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/ui/avathar_widgets.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/widget_style.h"
 

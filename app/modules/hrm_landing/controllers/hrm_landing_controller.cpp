@@ -5,7 +5,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/top_bars.h"
 
 #include <QPointer>

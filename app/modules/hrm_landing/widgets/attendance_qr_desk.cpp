@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/ui/dialogue.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/qr_code_view.h"
 #include "app/widgets/responsive_widget.h"

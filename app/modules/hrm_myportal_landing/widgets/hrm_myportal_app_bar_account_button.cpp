@@ -5,7 +5,7 @@
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/modules/layout/controllers/navigation_controller.h"
 
 #include "app/modules/layout/views/page_frame.h"
-#include "app/routes/nested_navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/responsive_widget.h"
 
 namespace kemora {

@@ -1,7 +1,7 @@
 #include "app/modules/more/controllers/more_controller.h"
 
 #include "app/modules/coming_soon/views/coming_soon_view.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/permission_checker_view.h"
 
 namespace kemora {

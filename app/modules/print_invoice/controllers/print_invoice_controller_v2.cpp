@@ -11,7 +11,7 @@
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/pdf_preview_common.h"
 
 #include <QDebug>

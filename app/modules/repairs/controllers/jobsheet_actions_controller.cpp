@@ -5,7 +5,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

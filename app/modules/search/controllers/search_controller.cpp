@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/search_services.h"
 #include "app/helpers/theme_helper.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

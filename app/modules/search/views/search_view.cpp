@@ -3,7 +3,7 @@
 #include "app/modules/search/controllers/search_controller.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/text_binding.h"
 
 #include <QComboBox>

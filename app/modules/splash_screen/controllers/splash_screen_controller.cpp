@@ -1,7 +1,7 @@
 #include "app/modules/splash_screen/controllers/splash_screen_controller.h"
 
 #include "app/platform/timing.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include <QCoro/QCoroTimer>
 #include <QPointer>

@@ -12,7 +12,7 @@
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"

@@ -8,7 +8,7 @@
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "app/widgets/top_bars.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"

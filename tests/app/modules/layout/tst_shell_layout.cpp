@@ -15,7 +15,7 @@
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"
 #include "app/modules/search/controllers/search_controller.h"
-#include "app/routes/nested_navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/routes/router.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"

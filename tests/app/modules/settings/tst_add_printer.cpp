@@ -6,7 +6,7 @@
 #include "app/modules/settings/views/add_printer_view.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"

@@ -3,7 +3,7 @@
 // large and a small window size.
 #include "app/modules/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/routes/app_pages.h"
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"

@@ -1,7 +1,7 @@
-#include "app/routes/navigator.h"
+#include "app/platform/ui/navigator.h"
 
 #include "app/platform/toasts.h"
-#include "app/routes/app_pages.h"
+#include "app/platform/ui/route_table.h"
 
 #include <QApplication>
 #include <QCoro/QCoroSignal>

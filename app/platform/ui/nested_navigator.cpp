@@ -1,4 +1,4 @@
-#include "app/routes/nested_navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 
 #include <QStackedLayout>
 
