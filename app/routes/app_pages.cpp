@@ -272,40 +272,40 @@ const QList<Exception>& exceptions() {
 void attachScreen(RouteEntry& entry) {
     if (entry.name == QLatin1String("/home")) {
         entry.bind = &HomeBinding::dependencies;
-        entry.page = [] { return new HomeView; };
+        entry.page = [] { return new home::HomeView; };
     } else if (entry.name == QLatin1String("/coming-soon")) {
         entry.bind = &ComingSoonBinding::dependencies;
-        entry.page = [] { return new ComingSoonView; };
+        entry.page = [] { return new coming_soon::ComingSoonView; };
     } else if (entry.name == QLatin1String("/auth")) {
         entry.bind = &AuthBinding::dependencies;
-        entry.page = [] { return new UsersSessionView; };
+        entry.page = [] { return new auth::UsersSessionView; };
     } else if (entry.name == QLatin1String("/splash-screen")) {
         entry.bind = &SplashScreenBinding::dependencies;
-        entry.page = [] { return new SplashScreenView; };
+        entry.page = [] { return new splash_screen::SplashScreenView; };
     } else if (entry.name == QLatin1String("/layout")) {
         entry.bind = &LayoutBinding::dependencies;
-        entry.page = [] { return new LayoutView; };
+        entry.page = [] { return new layout::LayoutView; };
     } else if (entry.name == QLatin1String("/dashboard")) {
         entry.bind = &DashboardBinding::dependencies;
-        entry.page = [] { return new DashboardView; };
+        entry.page = [] { return new dashboard::DashboardView; };
     } else if (entry.name == QLatin1String("/more")) {
         entry.bind = &MoreBinding::dependencies;
-        entry.page = [] { return new MoreView; };
+        entry.page = [] { return new more::MoreView; };
     } else if (entry.name == QLatin1String("/search")) {
         entry.bind = &SearchBinding::dependencies;
-        entry.page = [] { return new SearchView; };
+        entry.page = [] { return new search::SearchView; };
     } else if (entry.name == QLatin1String("/hrm-myportal-landing")) {
         entry.bind = &HrmMyportalLandingBinding::dependencies;
-        entry.page = [] { return new HrmMyportalLandingView; };
+        entry.page = [] { return new hrm_myportal_landing::HrmMyportalLandingView; };
     } else if (entry.name == QLatin1String("/business-registration")) {
         entry.bind = &BusinessRegistrationBinding::dependencies;
-        entry.page = [] { return new BusinessRegistrationView; };
+        entry.page = [] { return new settings::BusinessRegistrationView; };
     } else if (entry.name == QLatin1String("/testing")) {
         entry.bind = &TestingBinding::dependencies;
-        entry.page = [] { return new TestingView; };
+        entry.page = [] { return new testing::TestingView; };
     } else {
         entry.bind = [] {};
-        entry.page = [] { return new ComingSoonView; };
+        entry.page = [] { return new coming_soon::ComingSoonView; };
         return;
     }
     entry.built = true;

@@ -63,7 +63,7 @@ MyApp::MyApp() {
         m_window.move(free.center() - QPoint(size.width() / 2, size.height() / 2));
         if (size != initialWindowSize({})) m_window.setWindowState(Qt::WindowMaximized);
     }
-    m_window.setProperty(WindowCloseGuard::property(), true);
+    m_window.setProperty(dashboard::WindowCloseGuard::property(), true);
     if (lcStartup().isInfoEnabled()) m_window.installEventFilter(new FirstPaintNotice(&m_window));
     auto* host = new QWidget(&m_window);
     m_window.setCentralWidget(host);
@@ -71,7 +71,7 @@ MyApp::MyApp() {
     m_navigator = std::make_unique<Navigator>(host, &AppPages::table());
     Navigator::setInstance(m_navigator.get());
     installNoInternetDialog();
-    LayoutView::installSharedTopBar();
+    layout::LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
     Q_UNUSED(first);
 }

@@ -56,7 +56,7 @@ void fire(T task) {
 }
 
 // Screens whose family is not built yet show the placeholder page under their own class name.
-QWidget* placeholder() { return new ComingSoonView; }
+QWidget* placeholder() { return new coming_soon::ComingSoonView; }
 
 }  // namespace
 
@@ -98,9 +98,9 @@ QWidget* generateRoute(const QString& name, const QVariant& arguments) {
     };
     if (name == QLatin1String("/dashboard")) {
         lookUpAndStart<DashboardController>([](auto* c) { fire(c->getDashboardData()); });
-        return page(new DashboardView, "DashboardView");
+        return page(new dashboard::DashboardView, "DashboardView");
     }
-    if (name == QLatin1String("/home")) return page(new HomeView, "HomeView");
+    if (name == QLatin1String("/home")) return page(new home::HomeView, "HomeView");
     if (name == QLatin1String("/inventry")) {
         lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); });
         return page(placeholder(), "InventryView");
@@ -180,7 +180,7 @@ QWidget* generateRoute(const QString& name, const QVariant& arguments) {
     }
     if (name == QLatin1String("/more")) {
         registerIfMissing<MoreController>();
-        return page(new MoreView, "MoreView");
+        return page(new more::MoreView, "MoreView");
     }
     if (name == QLatin1String("/payment-accounts")) {
         registerIfMissing<PaymentAccountsController>();
@@ -199,7 +199,7 @@ QWidget* generateRoute(const QString& name, const QVariant& arguments) {
         registerIfMissing<PriceGroupsController>();
         return page(placeholder(), "PriceGroupsView");
     }
-    return page(new DashboardView, "DashboardView");
+    return page(new dashboard::DashboardView, "DashboardView");
 }
 
 NestedNavigator* localNavigator(QWidget* parent) {

@@ -33,6 +33,11 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_walk {
 
+using kemora::hrm_myportal_landing::HrmMyPortalAppBarAccountButton;
+using kemora::layout::LayoutView;
+using kemora::layout::SideMenu;
+using kemora::layout::SideMenuEntry;
+
 using namespace kemora;
 using namespace kemora::test;
 

@@ -322,7 +322,7 @@ void AuthController::startCountdown() {
 
 bool AuthController::isCountdownRunning() const { return m_ticker->isActive(); }
 
-void AuthController::showCountryPicker() { openCountryPicker(this); }
+void AuthController::showCountryPicker() { auth::openCountryPicker(this); }
 
 QCoro::Task<> AuthController::sessionLoginHandler(int index) {
     if (index < 0 || index >= sessions.size()) co_return;
@@ -368,7 +368,7 @@ QCoro::Task<> AuthController::sessionDeleteHandler(int index) {
 
 void AuthController::handleAddAccount(bool narrow) {
     if (narrow) {
-        openPlatformChooser(this);
+        auth::openPlatformChooser(this);
         Q_EMIT opened(QStringLiteral("PlatformChooser"));
         return;
     }
@@ -397,7 +397,7 @@ QString AuthController::getUserTypeName(const std::optional<QString>& type) {
 
 void AuthController::openLoginPage() {
     if (Navigator* nav = Navigator::instance()) {
-        auto page = nav->push([] { return createLoginView(); });
+        auto page = nav->push([] { return auth::createLoginView(); });
         Q_UNUSED(page);
     }
     Q_EMIT opened(QStringLiteral("LoginView"));
@@ -405,7 +405,7 @@ void AuthController::openLoginPage() {
 
 void AuthController::openVerifyPage() {
     if (Navigator* nav = Navigator::instance()) {
-        auto page = nav->push([] { return createVerifyOtpView(); });
+        auto page = nav->push([] { return auth::createVerifyOtpView(); });
         Q_UNUSED(page);
     }
     Q_EMIT opened(QStringLiteral("VerifyOtpView"));
@@ -417,7 +417,7 @@ void AuthController::openDevicePage(const UserDeviceModel& device) {
     if (!nav) return;
     // Every other page goes: the device page is the only one left.
     while (nav->depth() > 0) nav->back();
-    auto page = nav->push([device] { return createDeviceUnauthorisedView(device); });
+    auto page = nav->push([device] { return auth::createDeviceUnauthorisedView(device); });
     Q_UNUSED(page);
 }
 

@@ -22,7 +22,7 @@ QCoro::Task<> BusinessSwitchController::switchToBusinessDialog(bool narrow) {
     QPointer<BusinessSwitchController> self(this);
     co_await getAllBusinesses();
     if (!self || !Navigator::instance()) co_return;
-    auto dialog = Navigator::instance()->showDialog([self] { return businessSwitchDialog(self); },
+    auto dialog = Navigator::instance()->showDialog([self] { return auth::businessSwitchDialog(self); },
                                                     {.dismissible = true, .bottomSheet = narrow});
     Q_UNUSED(dialog);
 }

@@ -9,6 +9,10 @@ namespace kemora {
 
 class AuthController;
 
+}  // namespace kemora
+
+namespace kemora::auth {
+
 QWidget* createLoginView();
 QWidget* createVerifyOtpView();
 QWidget* createDeviceUnauthorisedView(const UserDeviceModel& device);
@@ -20,4 +24,4 @@ void openPlatformChooser(AuthController* controller);
 // The controller of the sign-in pages, registered when none is.
 AuthController* ensureAuthController();
 
-}  // namespace kemora
+}  // namespace kemora::auth

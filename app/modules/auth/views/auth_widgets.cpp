@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 SvgPicture::SvgPicture(const QString& asset, QSize size, QWidget* parent) : QWidget(parent), m_asset(asset), m_size(size) {
     setObjectName(QStringLiteral("picture:") + asset);
@@ -201,4 +201,4 @@ QWidget* dialogCard(int width, QVBoxLayout** layout) {
     return card;
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

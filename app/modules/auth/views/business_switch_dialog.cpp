@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 namespace {
 
@@ -111,4 +111,4 @@ QWidget* businessSwitchDialog(BusinessSwitchController* c) {
     return card;
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

@@ -7,6 +7,10 @@ namespace kemora {
 
 class BusinessSwitchController;
 
+}  // namespace kemora
+
+namespace kemora::auth {
+
 QWidget* businessSwitchDialog(BusinessSwitchController* c);
 
-}  // namespace kemora
+}  // namespace kemora::auth

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 const QList<Country>& countryList() {
     static const QList<Country> list = {
@@ -121,4 +121,4 @@ void openPlatformChooser(AuthController* controller) {
     Q_UNUSED(sheet);
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace kemora {
+namespace kemora::auth {
 
 struct Country {
     QString name;
@@ -15,4 +15,4 @@ const QList<Country>& countryList();
 // The countries whose name or code contains `search` (case-insensitive); all for "".
 QList<Country> filterCountries(const QString& search);
 
-}  // namespace kemora
+}  // namespace kemora::auth

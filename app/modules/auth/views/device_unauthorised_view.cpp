@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 QWidget* createDeviceUnauthorisedView(const UserDeviceModel& device) { return new DeviceUnauthorisedView(device); }
 
@@ -58,7 +58,7 @@ QWidget* accountMenu(QWidget* page) {
         });
         menu->addAction(QStringLiteral("Logout"), state, [state] {
             if (!Navigator::instance()) return;
-            auto dialog = Navigator::instance()->showDialog([state] { return logoutQuestionDialog(state); },
+            auto dialog = Navigator::instance()->showDialog([state] { return dashboard::logoutQuestionDialog(state); },
                                                             {.dismissible = false});
             Q_UNUSED(dialog);
         });
@@ -131,4 +131,4 @@ DeviceUnauthorisedView::DeviceUnauthorisedView(UserDeviceModel device, QWidget* 
     outer->addWidget(scroll, 1);
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

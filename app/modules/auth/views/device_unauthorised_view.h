@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::auth {
 
 class DeviceUnauthorisedView : public QWidget {
     Q_OBJECT
@@ -17,4 +17,4 @@ public:
     static QString lineFor(const UserDeviceModel& device);
 };
 
-}  // namespace kemora
+}  // namespace kemora::auth

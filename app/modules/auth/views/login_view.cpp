@@ -18,7 +18,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 AuthController* ensureAuthController() {
     Registry& registry = Registry::instance();
@@ -165,4 +165,4 @@ LoginMobileView::LoginMobileView(AuthController* c, QWidget* parent) : QWidget(p
     layout->addWidget(new ContinueButton(c->isLoading, [c] { c->getOtp(); }));
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

@@ -8,6 +8,10 @@ namespace kemora {
 
 class AuthController;
 
+}  // namespace kemora
+
+namespace kemora::auth {
+
 class LoginView : public QWidget {
     Q_OBJECT
 public:
@@ -50,4 +54,4 @@ QString mobileNumberDigits(const QString& text, const QString& diallingCode);
 // The back arrow at the top left of the large pages.
 QWidget* backButton();
 
-}  // namespace kemora
+}  // namespace kemora::auth

@@ -19,7 +19,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 int sessionCardHeight(int sessionCount, int windowHeight) {
     return sessionCount > 3 ? static_cast<int>(windowHeight * 0.75) : 450;
@@ -250,4 +250,4 @@ void openRenameDialog(AuthController* c, int index, bool small) {
     Q_UNUSED(dialog);
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

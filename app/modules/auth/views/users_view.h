@@ -9,6 +9,10 @@ namespace kemora {
 
 class AuthController;
 
+}  // namespace kemora
+
+namespace kemora::auth {
+
 class UsersSessionView : public QWidget {
     Q_OBJECT
 public:
@@ -46,4 +50,4 @@ int sessionCardHeight(int sessionCount, int windowHeight);
 // Opens the rename dialog of row `index`.
 void openRenameDialog(AuthController* c, int index, bool small);
 
-}  // namespace kemora
+}  // namespace kemora::auth

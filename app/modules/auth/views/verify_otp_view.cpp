@@ -19,7 +19,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 QWidget* createVerifyOtpView() { return new VerifyOtpView; }
 
@@ -195,4 +195,4 @@ VerifyOtpSmallScreenView::VerifyOtpSmallScreenView(AuthController* c, QWidget* p
     fillCodeColumn(column, c, 42, true);
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

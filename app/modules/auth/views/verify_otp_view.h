@@ -8,6 +8,10 @@ namespace kemora {
 class AuthController;
 class TextController;
 
+}  // namespace kemora
+
+namespace kemora::auth {
+
 class VerifyOtpView : public QWidget {
     Q_OBJECT
 public:
@@ -52,4 +56,4 @@ private:
 // "00:<count> s" and, at 0, "Resend OTP".
 QWidget* countdownRow(AuthController* c);
 
-}  // namespace kemora
+}  // namespace kemora::auth

@@ -9,7 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::coming_soon {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ComingSoonView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-}  // namespace kemora
+}  // namespace kemora::coming_soon

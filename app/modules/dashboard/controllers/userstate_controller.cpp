@@ -74,7 +74,7 @@ void UserstateController::onInit() {
     SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
     // The window-close confirmation: every guarded window asks before it closes.
     if (qApp && !m_closeGuard) {
-        m_closeGuard = new WindowCloseGuard(this);
+        m_closeGuard = new dashboard::WindowCloseGuard(this);
         qApp->installEventFilter(m_closeGuard);
     }
 }
@@ -120,7 +120,7 @@ void UserstateController::showLoading() {
     isLoading.set(true);
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    auto dialog = nav->showDialog([] { return loadingDialog(); }, {.dismissible = false});
+    auto dialog = nav->showDialog([] { return dashboard::loadingDialog(); }, {.dismissible = false});
     m_loadingDialog = nav->topId();
     Q_UNUSED(dialog);
 }
@@ -149,7 +149,7 @@ void UserstateController::passcodeAuth(std::function<void()> action, bool isClos
     if (!nav) return;
     m_passcodeAction = std::move(action);
     passcodeController.clear();
-    auto dialog = nav->showDialog([this, isClosable] { return passcodeDialog(this, isClosable); },
+    auto dialog = nav->showDialog([this, isClosable] { return dashboard::passcodeDialog(this, isClosable); },
                                   {.dismissible = isClosable});
     m_passcodeDialog = nav->topId();
     Q_UNUSED(dialog);

@@ -31,7 +31,7 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 namespace {
 
@@ -589,4 +589,4 @@ QWidget* DashboardMobileView::buildContent() {
     return content;
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

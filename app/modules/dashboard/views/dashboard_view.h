@@ -11,6 +11,10 @@ namespace kemora {
 
 class ResponsiveWidget;
 
+}  // namespace kemora
+
+namespace kemora::dashboard {
+
 class DashboardView : public QWidget {
     Q_OBJECT
 public:
@@ -66,4 +70,4 @@ protected:
     QWidget* buildContent() override;
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -15,17 +15,17 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 QWidget* loadingDialog() {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = dialogCard(220, &layout);
+    QWidget* card = auth::dialogCard(220, &layout);
     card->setObjectName(QStringLiteral("loadingDialog"));
     QPalette pal = card->palette();
     pal.setColor(QPalette::Window, QColor(0x0B, 0x14, 0x3A));
     card->setPalette(pal);
-    layout->addWidget(authText(QStringLiteral("Alert"), 14, 500, Qt::AlignCenter, Qt::white));
-    layout->addWidget(new SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}), 0, Qt::AlignHCenter);
+    layout->addWidget(auth::authText(QStringLiteral("Alert"), 14, 500, Qt::AlignCenter, Qt::white));
+    layout->addWidget(new auth::SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}), 0, Qt::AlignHCenter);
     auto* spinner = new Spinner(26, 3);
     spinner->setColor(Qt::white);
     layout->addWidget(spinner, 0, Qt::AlignHCenter);
@@ -34,10 +34,10 @@ QWidget* loadingDialog() {
 
 QWidget* passcodeDialog(UserstateController* state, bool isClosable) {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = dialogCard(380, &layout);
+    QWidget* card = auth::dialogCard(380, &layout);
     card->setObjectName(QStringLiteral("passcodeDialog"));
-    layout->addWidget(authText(QStringLiteral("Alert"), 18, 600, Qt::AlignLeft, QColor(palette::kAccent)));
-    layout->addWidget(authText(QStringLiteral("Please enter your 4 digit passcode"), 13));
+    layout->addWidget(auth::authText(QStringLiteral("Alert"), 18, 600, Qt::AlignLeft, QColor(palette::kAccent)));
+    layout->addWidget(auth::authText(QStringLiteral("Please enter your 4 digit passcode"), 13));
     auto* field = new CustomInputFormField({.controller = &state->passcodeController,
                                             .hintText = QStringLiteral("4 digit passcode"),
                                             .autofocus = true,
@@ -57,11 +57,11 @@ QWidget* passcodeDialog(UserstateController* state, bool isClosable) {
 namespace {
 QWidget* questionCard(const QString& name, const QString& picture, const QString& question, const QString& line,
                       QVBoxLayout** layout) {
-    QWidget* card = dialogCard(500, layout);
+    QWidget* card = auth::dialogCard(500, layout);
     card->setObjectName(name);
-    (*layout)->addWidget(new SvgPicture(picture, {200, 140}), 0, Qt::AlignHCenter);
-    (*layout)->addWidget(authText(question, 20, 500, Qt::AlignCenter));
-    (*layout)->addWidget(authText(line, 12, 300, Qt::AlignCenter, QColor(0x80, 0x80, 0x80)));
+    (*layout)->addWidget(new auth::SvgPicture(picture, {200, 140}), 0, Qt::AlignHCenter);
+    (*layout)->addWidget(auth::authText(question, 20, 500, Qt::AlignCenter));
+    (*layout)->addWidget(auth::authText(line, 12, 300, Qt::AlignCenter, QColor(0x80, 0x80, 0x80)));
     (*layout)->addSpacing(8);
     return card;
 }
@@ -119,4 +119,4 @@ bool WindowCloseGuard::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -10,6 +10,10 @@ namespace kemora {
 
 class UserstateController;
 
+}  // namespace kemora
+
+namespace kemora::dashboard {
+
 QWidget* loadingDialog();
 // "Please enter your 4 digit passcode": "Yes" always, "No" only when closable.
 QWidget* passcodeDialog(UserstateController* state, bool isClosable);
@@ -33,4 +37,4 @@ private:
     bool m_asking = false;
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 namespace {
 
@@ -145,4 +145,4 @@ void BusinessStaticsBanner::paintDots() {
     }
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

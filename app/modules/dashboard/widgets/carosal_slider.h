@@ -13,6 +13,10 @@ namespace kemora {
 
 class DashboardController;
 
+}  // namespace kemora
+
+namespace kemora::dashboard {
+
 class BusinessStaticsBanner : public QWidget {
     Q_OBJECT
 public:
@@ -31,4 +35,4 @@ private:
     int m_current = 0;
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -14,7 +14,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 namespace {
 
@@ -396,4 +396,4 @@ void ViewAllButton::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -9,7 +9,7 @@
 #include <QFrame>
 #include <functional>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 // White in the light theme; the dark theme's colour 2 otherwise.
 QColor dashboardPanelColor();
@@ -94,4 +94,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

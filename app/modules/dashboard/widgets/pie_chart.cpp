@@ -15,7 +15,7 @@
 #include <QPieSlice>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 PieChartDashboard::PieChartDashboard(bool small, QWidget* parent)
     : QWidget(parent), m_controller(Registry::instance().find<DashboardController>()), m_small(small) {
@@ -109,4 +109,4 @@ void PieChartDashboard::rebuild() {
     static_cast<QHBoxLayout*>(layout())->addLayout(legend);
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -10,6 +10,10 @@ namespace kemora {
 
 class DashboardController;
 
+}  // namespace kemora
+
+namespace kemora::dashboard {
+
 class PieChartDashboard : public QWidget {
     Q_OBJECT
 public:
@@ -29,4 +33,4 @@ private:
     bool m_small;
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

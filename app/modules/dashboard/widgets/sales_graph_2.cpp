@@ -22,7 +22,7 @@
 #include <QValueAxis>
 #include <cmath>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 namespace {
 // The line's two colours: taken once, the first time a chart is drawn in the run.
@@ -187,4 +187,4 @@ void SalesLineGraph::showEvent(QShowEvent* event) {
     applyHeight();
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

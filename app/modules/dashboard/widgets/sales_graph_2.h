@@ -11,6 +11,10 @@ namespace kemora {
 
 class DashboardController;
 
+}  // namespace kemora
+
+namespace kemora::dashboard {
+
 class SalesLineGraph : public QWidget {
     Q_OBJECT
 public:
@@ -33,4 +37,4 @@ private:
     bool m_small;
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::home {
 
 HomeView::HomeView(QWidget* parent) : QWidget(parent) {
     Registry::instance().find<HomeController>();
@@ -23,4 +23,4 @@ HomeView::HomeView(QWidget* parent) : QWidget(parent) {
     layout->addWidget(soon, 1);
 }
 
-}  // namespace kemora
+}  // namespace kemora::home

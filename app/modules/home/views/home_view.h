@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::home {
 
 // Page of "/home": a top bar titled "Home" and "soon" in the middle.
 class HomeView : public QWidget {
@@ -11,4 +11,4 @@ public:
     explicit HomeView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora
+}  // namespace kemora::home

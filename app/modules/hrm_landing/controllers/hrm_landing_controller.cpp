@@ -23,7 +23,7 @@ void HrmLandingController::onInit() {
 void HrmLandingController::getQrCodeHandler() {
     auto fetch = getQrCodeDataHandler();
     Q_UNUSED(fetch);
-    openAttendanceQrDesk(this);
+    hrm_landing::openAttendanceQrDesk(this);
 }
 
 QCoro::Task<> HrmLandingController::getQrCodeDataHandler() {

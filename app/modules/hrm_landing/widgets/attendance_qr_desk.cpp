@@ -19,7 +19,7 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::hrm_landing {
 
 namespace {
 
@@ -225,4 +225,4 @@ void openAttendanceQrDesk(HrmLandingController* controller) {
     Q_UNUSED(task);
 }
 
-}  // namespace kemora
+}  // namespace kemora::hrm_landing

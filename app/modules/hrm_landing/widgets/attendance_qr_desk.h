@@ -9,10 +9,14 @@ namespace kemora {
 
 class HrmLandingController;
 
+}  // namespace kemora
+
+namespace kemora::hrm_landing {
+
 void openAttendanceQrDesk(HrmLandingController* controller);
 
 // The white box of the desk: a progress ring while loading, else the QR code of the text held,
 // else "N/A"; rebuilt whenever the text or the loading flag changes.
 QWidget* attendanceQrBox(HrmLandingController* controller, int side);
 
-}  // namespace kemora
+}  // namespace kemora::hrm_landing

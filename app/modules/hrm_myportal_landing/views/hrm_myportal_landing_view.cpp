@@ -20,7 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::hrm_myportal_landing {
 
 namespace {
 
@@ -47,7 +47,7 @@ QWidget* portalSmallLayout() {
     auto* pages = new QStackedLayout(body);
     // The portal's pages come with their screens; until then each shows the placeholder.
     for (const QString& screen : HrmMyportalLandingController::pageScreens()) {
-        auto* placeholder = new ComingSoonView(body);
+        auto* placeholder = new coming_soon::ComingSoonView(body);
         placeholder->setObjectName(screen);
         pages->addWidget(placeholder);
     }
@@ -156,7 +156,7 @@ QWidget* myPortalAppBarLargeScreen(QWidget* context) {
     }
     row->addSpacing(20);
     row->addStretch();
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -169,4 +169,4 @@ HrmMyportalLandingView::HrmMyportalLandingView(QWidget* parent) : QWidget(parent
     layout->addWidget(new ResponsiveWidget([self] { return portalLargeLayout(self); }, nullptr, portalSmallLayout, this));
 }
 
-}  // namespace kemora
+}  // namespace kemora::hrm_myportal_landing

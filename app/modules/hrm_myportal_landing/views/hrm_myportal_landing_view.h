@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::hrm_myportal_landing {
 
 class HrmMyportalLandingView : public QWidget {
     Q_OBJECT
@@ -17,4 +17,4 @@ public:
 QWidget* myPortalAppBarSmallScreen();
 QWidget* myPortalAppBarLargeScreen(QWidget* context);
 
-}  // namespace kemora
+}  // namespace kemora::hrm_myportal_landing

@@ -16,7 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace kemora {
+namespace kemora::hrm_myportal_landing {
 
 namespace {
 
@@ -43,7 +43,7 @@ QWidget* portalLogoutDialog() {
         card->setFixedWidth(qRound(host->width() * 0.9));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 20, 16, 20);
-    column->addWidget(new SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0, Qt::AlignHCenter);
+    column->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0, Qt::AlignHCenter);
     auto* question = new QLabel(QStringLiteral("Do you want to save this account?"), card);
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);
@@ -149,4 +149,4 @@ void HrmMyPortalAppBarAccountButton::paintEvent(QPaintEvent*) {
     p.drawPath(shoulders);
 }
 
-}  // namespace kemora
+}  // namespace kemora::hrm_myportal_landing

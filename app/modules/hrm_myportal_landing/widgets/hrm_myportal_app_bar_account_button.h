@@ -7,7 +7,7 @@
 
 class QMenu;
 
-namespace kemora {
+namespace kemora::hrm_myportal_landing {
 
 class HrmMyPortalAppBarAccountButton : public QAbstractButton {
     Q_OBJECT
@@ -23,4 +23,4 @@ protected:
     QSize sizeHint() const override { return {32, 32}; }
 };
 
-}  // namespace kemora
+}  // namespace kemora::hrm_myportal_landing

@@ -10,7 +10,7 @@
 namespace kemora {
 
 class NestedNavigator;
-class PageFrame;
+namespace layout { class PageFrame; }
 
 class NavigationController : public Controller {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
 
     Rx<QString> currentRoute{QStringLiteral("/dashboard")};
     QPointer<NestedNavigator> navigator;  // the shell's working area while the shell is on screen
-    QPointer<PageFrame> pageFrame;        // the frame whose drawer holds the side menu
+    QPointer<layout::PageFrame> pageFrame;  // the frame whose drawer holds the side menu
 
     // Records `route` (listeners hear of it even when unchanged), closes the drawer on windows under
     // 1366, and shows the page as the only one of the nested navigator.

@@ -30,7 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::layout {
 
 namespace {
 
@@ -213,7 +213,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
             card->setMinimumSize(area.expandedTo(QSize(0, 0)));
             auto* column = new QVBoxLayout(card);
             column->setContentsMargins(0, 0, 0, 0);
-            auto* list = new ComingSoonView(card);
+            auto* list = new coming_soon::ComingSoonView(card);
             list->setObjectName(QStringLiteral("InventryView"));
             column->addWidget(list);
             return card;
@@ -221,7 +221,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     });
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(search, &QShortcut::activated, this, [this] { openDialog([] { return static_cast<QWidget*>(new SearchView); }); });
+    connect(search, &QShortcut::activated, this, [this] { openDialog([] { return static_cast<QWidget*>(new search::SearchView); }); });
     // Escape, Alt+Left and the mouse's back button are the navigator's: they close what stands above
     // the shell, and the shell, the first page, stays.
 
@@ -269,7 +269,7 @@ void LayoutView::requestExit() {
     if (!nav) return;
     [](Navigator* navigator) -> QCoro::Task<> {
         QPointer<Navigator> guard(navigator);
-        auto dialog = navigator->showDialog([] { return exitConfirmDialog(); }, {.dismissible = true});
+        auto dialog = navigator->showDialog([] { return dashboard::exitConfirmDialog(); }, {.dismissible = true});
         const NavResult answer = co_await std::move(dialog);
         if (answer && answer->toBool()) QApplication::quit();
     }(nav);
@@ -413,4 +413,4 @@ void LayoutView::resizeEvent(QResizeEvent* event) {
     applyLayout();
 }
 
-}  // namespace kemora
+}  // namespace kemora::layout

@@ -16,8 +16,13 @@ class QVBoxLayout;
 namespace kemora {
 
 class NestedNavigator;
-class PageFrame;
 class ShellHost;
+
+}  // namespace kemora
+
+namespace kemora::layout {
+
+class PageFrame;
 class SideMenu;
 
 class LayoutView : public QWidget {
@@ -76,4 +81,4 @@ private:
     Layout m_layout = Layout::sync;
 };
 
-}  // namespace kemora
+}  // namespace kemora::layout

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::layout {
 
 PageFrame::PageFrame(QWidget* parent) : QWidget(parent), m_scrim(new QWidget(this)), m_drawer(new QWidget(this)) {
     setObjectName(QStringLiteral("pageFrame"));
@@ -74,4 +74,4 @@ void PageFrame::placeDrawer() {
     m_drawer->setGeometry(0, 0, qMin(300, width() * 85 / 100), height());
 }
 
-}  // namespace kemora
+}  // namespace kemora::layout

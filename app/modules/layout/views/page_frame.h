@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::layout {
 
 class PageFrame : public QWidget {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QPointer<QWidget> m_drawerWidget;
 };
 
-}  // namespace kemora
+}  // namespace kemora::layout

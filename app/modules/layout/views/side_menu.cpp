@@ -18,7 +18,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::layout {
 
 namespace {
 
@@ -34,7 +34,7 @@ SideMenuEntry page(const char* title, const char* route, IconKind icon = IconKin
 SideMenuEntry direct(const char* title, const char* screen) {
     const QString name = QLatin1String(screen);
     return {QString::fromUtf8(title), {}, IconKind::arrowRight, true, [name] {
-                auto* w = new ComingSoonView;
+                auto* w = new coming_soon::ComingSoonView;
                 w->setObjectName(name);
                 return static_cast<QWidget*>(w);
             }, {}, nullptr};
@@ -274,4 +274,4 @@ void SideMenu::rebuild() {
     column->addStretch();
 }
 
-}  // namespace kemora
+}  // namespace kemora::layout

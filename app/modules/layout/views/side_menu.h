@@ -13,6 +13,10 @@ template <class T>
 class Rx;
 enum class IconKind;
 
+}  // namespace kemora
+
+namespace kemora::layout {
+
 struct SideMenuEntry {
     QString title;
     QString route;
@@ -47,4 +51,4 @@ private:
     QList<QWidget*> m_footer;
 };
 
-}  // namespace kemora
+}  // namespace kemora::layout

@@ -15,13 +15,13 @@ MoreListModel entry(const char* title, const char* route, const char* icon = "go
 MoreController::MoreController(QObject* parent) : Controller(parent) {
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
     MoreListModel customers{QStringLiteral("Customer/Supplier"), QStringLiteral("system-users"), {}, {}, [] {
-        auto* list = new ComingSoonView;
+        auto* list = new coming_soon::ComingSoonView;
         list->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
         return static_cast<QWidget*>(new PermissionCheckerView(
             {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list, true));
     }};
     MoreListModel category{QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, [] {
-        auto* page = new ComingSoonView;
+        auto* page = new coming_soon::ComingSoonView;
         page->setObjectName(QStringLiteral("CategoryView"));
         return static_cast<QWidget*>(page);
     }};

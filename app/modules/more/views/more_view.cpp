@@ -14,7 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::more {
 
 namespace {
 
@@ -112,4 +112,4 @@ MoreView::MoreView(QWidget* parent) : QWidget(parent) {
                                            [groups] { return smallView(groups); }, this));
 }
 
-}  // namespace kemora
+}  // namespace kemora::more

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::more {
 
 // The More page: a grid of tiles from 768 wide, a list of rows in cards below.
 class MoreView : public QWidget {
@@ -11,4 +11,4 @@ public:
     explicit MoreView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora
+}  // namespace kemora::more

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::search {
 
 SearchView::SearchView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SearchView"));
@@ -92,4 +92,4 @@ SearchView::SearchView(QWidget* parent) : QWidget(parent) {
     });
 }
 
-}  // namespace kemora
+}  // namespace kemora::search

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::search {
 
 // The global search page: the categories as cards, a "Select Category" picker, a "Search..." field
 // and a search button; busy while a search runs.
@@ -12,4 +12,4 @@ public:
     explicit SearchView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora
+}  // namespace kemora::search

@@ -16,7 +16,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::settings {
 
 using printing::TransportType;
 
@@ -174,4 +174,4 @@ void AddPrinterView::redrawDevices() {
     }
 }
 
-}  // namespace kemora
+}  // namespace kemora::settings

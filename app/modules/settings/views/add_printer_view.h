@@ -14,6 +14,10 @@ namespace kemora {
 
 class AddPrinterController;
 
+}  // namespace kemora
+
+namespace kemora::settings {
+
 class AddPrinterView : public QWidget {
     Q_OBJECT
 public:
@@ -34,4 +38,4 @@ private:
     QLabel* m_empty = nullptr;
 };
 
-}  // namespace kemora
+}  // namespace kemora::settings

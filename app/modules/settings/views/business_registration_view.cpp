@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::settings {
 
 namespace {
 
@@ -32,8 +32,8 @@ QWidget* registrationBar(bool small) {
     title->setFont(f);
     row->addSpacing(32);
     row->addWidget(title, 1, Qt::AlignCenter);
-    if (small) row->addWidget(new AccountButtonMobile(LayoutView::shellHost(), AccountMenuActions::session(), bar));
-    else row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    if (small) row->addWidget(new AccountButtonMobile(layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    else row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -44,7 +44,7 @@ QWidget* registrationLayout(bool small) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(registrationBar(small));
-    column->addWidget(new ComingSoonView(page), 1);
+    column->addWidget(new coming_soon::ComingSoonView(page), 1);
     return page;
 }
 
@@ -58,4 +58,4 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget* parent) : QWidget(pa
                                            [] { return registrationLayout(true); }, this));
 }
 
-}  // namespace kemora
+}  // namespace kemora::settings

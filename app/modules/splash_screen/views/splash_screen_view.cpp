@@ -7,7 +7,7 @@
 #include <QSvgRenderer>
 #include <QVariantAnimation>
 
-namespace kemora {
+namespace kemora::splash_screen {
 
 SplashScreenView::SplashScreenView(QWidget* parent) : QWidget(parent), m_bounce(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("SplashScreenView"));
@@ -30,4 +30,4 @@ void SplashScreenView::paintEvent(QPaintEvent*) {
     icon.render(&p, QRectF(width() / 2.0 - 45, height() / 2.0 - 45 + lift, 90, 90));
 }
 
-}  // namespace kemora
+}  // namespace kemora::splash_screen

@@ -5,7 +5,7 @@
 
 class QVariantAnimation;
 
-namespace kemora {
+namespace kemora::splash_screen {
 
 class SplashScreenView : public QWidget {
     Q_OBJECT
@@ -19,4 +19,4 @@ private:
     QVariantAnimation* m_bounce;
 };
 
-}  // namespace kemora
+}  // namespace kemora::splash_screen

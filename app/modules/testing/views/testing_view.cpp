@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::testing {
 
 TestingView::TestingView(QWidget* parent) : QWidget(parent) {
     Registry::instance().find<TestingController>();
@@ -28,4 +28,4 @@ TestingView::TestingView(QWidget* parent) : QWidget(parent) {
     });
 }
 
-}  // namespace kemora
+}  // namespace kemora::testing

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace kemora {
+namespace kemora::testing {
 
 // Page of "/testing": a bar titled "TestingView" and a "Send Message" button that sends
 // "Test Message" through the WhatsApp bot to the test number of the installation.
@@ -12,4 +12,4 @@ public:
     explicit TestingView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora
+}  // namespace kemora::testing

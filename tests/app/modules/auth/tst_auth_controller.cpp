@@ -11,6 +11,9 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_controller {
+
+using kemora::auth::countdownRow;
+
 using namespace kemora;
 using namespace kemora::test;
 

@@ -19,6 +19,8 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_end_to_end {
 
+using kemora::layout::LayoutView;
+
 using namespace kemora;
 using namespace kemora::test;
 

@@ -28,6 +28,16 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_screens {
+
+using kemora::auth::businessSwitchDialog;
+using kemora::auth::createLoginView;
+using kemora::auth::createVerifyOtpView;
+using kemora::auth::openCountryPicker;
+using kemora::auth::openPlatformChooser;
+using kemora::dashboard::exitConfirmDialog;
+using kemora::dashboard::logoutQuestionDialog;
+using kemora::dashboard::passcodeDialog;
+
 using namespace kemora;
 using namespace kemora::test;
 

@@ -32,6 +32,9 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_demo_server {
 
+using kemora::dashboard::DashboardView;
+using kemora::dashboard::RecentListTile;
+
 using namespace kemora;
 
 class TestDemoServer : public QObject {

@@ -14,6 +14,9 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_session_flows {
+
+using kemora::dashboard::WindowCloseGuard;
+
 using namespace kemora;
 using namespace kemora::test;
 

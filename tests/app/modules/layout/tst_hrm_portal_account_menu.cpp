@@ -14,6 +14,8 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_hrm_portal_account_menu {
 
+using kemora::hrm_myportal_landing::HrmMyPortalAppBarAccountButton;
+
 using namespace kemora;
 using namespace kemora::test;
 

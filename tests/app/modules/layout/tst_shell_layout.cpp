@@ -33,6 +33,11 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_layout {
 
+using kemora::dashboard::dashboardPanelColor;
+using kemora::layout::LayoutView;
+using kemora::layout::SideMenu;
+using kemora::layout::SideMenuEntry;
+
 using namespace kemora;
 using namespace kemora::test;
 
@@ -153,10 +158,10 @@ private Q_SLOTS:
             const QString menu = ThemeHelper::getNavBarBgColor().name();
             const QString button = (dark ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name();
             const QString card = dashboardPanelColor().name();
-            QTRY_COMPARE(colourAt("kemora::SideMenu", menuGround), menu);
+            QTRY_COMPARE(colourAt("kemora::layout::SideMenu", menuGround), menu);
             QTRY_COMPARE(colourAt("kemora::AppBarButton", buttonGround), button);
-            QTRY_COMPARE(colourAt("kemora::DashBoardCardV2", cardGround), card);
-            QCOMPARE(colourAt("kemora::SideMenu", menuGround), menu);  // the card's page came last; the rest held
+            QTRY_COMPARE(colourAt("kemora::dashboard::DashBoardCardV2", cardGround), card);
+            QCOMPARE(colourAt("kemora::layout::SideMenu", menuGround), menu);  // the card's page came last; the rest held
             if (dark) save(QStringLiteral("shell_dark_1366x768.png"));
         }
     }

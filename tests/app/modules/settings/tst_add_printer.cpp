@@ -21,6 +21,9 @@
 #include <QScopeGuard>
 
 namespace tst_add_printer {
+
+using kemora::settings::AddPrinterView;
+
 using namespace kemora;
 using namespace kemora::printing;
 

@@ -36,6 +36,14 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dashboard_screen {
 
+using kemora::dashboard::BusinessStaticsBanner;
+using kemora::dashboard::DashboardView;
+using kemora::dashboard::DashboardWidgetWrapper;
+using kemora::dashboard::Indicator;
+using kemora::dashboard::PieChartDashboard;
+using kemora::dashboard::QuickAccessButton;
+using kemora::dashboard::SalesLineGraph;
+
 using namespace kemora;
 using test::ScriptedAnswer;
 
