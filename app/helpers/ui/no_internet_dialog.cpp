@@ -15,8 +15,10 @@ QWidget* noInternetDialog(NetworkManager* manager) {
     QVBoxLayout* layout = nullptr;
     QWidget* card = auth::dialogCard(420, &layout);
     card->setObjectName(QStringLiteral("noInternetDialog"));
-    layout->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/noInternet.svg"), {200, 140}), 0, Qt::AlignHCenter);
-    auto* title = static_cast<QLabel*>(auth::authText(QStringLiteral("Oops! Something Went Wrong"), 20, 500, Qt::AlignCenter));
+    layout->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/noInternet.svg"), {200, 140}), 0,
+                      Qt::AlignHCenter);
+    auto* title =
+        static_cast<QLabel*>(auth::authText(QStringLiteral("Oops! Something Went Wrong"), 20, 500, Qt::AlignCenter));
     layout->addWidget(title);
     layout->addWidget(auth::authText(QStringLiteral("No Internet connection found.\n Check your connection."), 13, 400,
                                Qt::AlignCenter));

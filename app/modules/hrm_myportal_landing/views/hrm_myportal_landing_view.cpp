@@ -156,7 +156,8 @@ QWidget* myPortalAppBarLargeScreen(QWidget* context) {
     }
     row->addSpacing(20);
     row->addStretch();
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(),
+                                          AccountMenuActions::session(), bar));
     return bar;
 }
 

@@ -43,7 +43,8 @@ QWidget* portalLogoutDialog() {
         card->setFixedWidth(qRound(host->width() * 0.9));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(16, 20, 16, 20);
-    column->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0, Qt::AlignHCenter);
+    column->addWidget(new auth::SvgPicture(QStringLiteral("assets/svg/exit_illu.svg"), {200, 140}), 0,
+                      Qt::AlignHCenter);
     auto* question = new QLabel(QStringLiteral("Do you want to save this account?"), card);
     question->setAlignment(Qt::AlignCenter);
     question->setWordWrap(true);

@@ -221,7 +221,8 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     });
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(search, &QShortcut::activated, this, [this] { openDialog([] { return static_cast<QWidget*>(new search::SearchView); }); });
+    connect(search, &QShortcut::activated, this,
+            [this] { openDialog([] { return static_cast<QWidget*>(new search::SearchView); }); });
     // Escape, Alt+Left and the mouse's back button are the navigator's: they close what stands above
     // the shell, and the shell, the first page, stays.
 

@@ -32,8 +32,11 @@ QWidget* registrationBar(bool small) {
     title->setFont(f);
     row->addSpacing(32);
     row->addWidget(title, 1, Qt::AlignCenter);
-    if (small) row->addWidget(new AccountButtonMobile(layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
-    else row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    if (small)
+        row->addWidget(new AccountButtonMobile(layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    else
+        row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(),
+                                              AccountMenuActions::session(), bar));
     return bar;
 }
 

@@ -161,7 +161,8 @@ private Q_SLOTS:
             QTRY_COMPARE(colourAt("kemora::layout::SideMenu", menuGround), menu);
             QTRY_COMPARE(colourAt("kemora::AppBarButton", buttonGround), button);
             QTRY_COMPARE(colourAt("kemora::dashboard::DashBoardCardV2", cardGround), card);
-            QCOMPARE(colourAt("kemora::layout::SideMenu", menuGround), menu);  // the card's page came last; the rest held
+            // the card's page came last; the rest held
+            QCOMPARE(colourAt("kemora::layout::SideMenu", menuGround), menu);
             if (dark) save(QStringLiteral("shell_dark_1366x768.png"));
         }
     }
