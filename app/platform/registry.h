@@ -48,8 +48,8 @@ public:
     }
     template <class T>
     void lazyPut(Scope scope) { lazyPut<T>(Builder{}, scope); }
-    // Registers and builds at once. When the type is registered already nothing changes and the
-    // existing controller is returned (nullptr while that one is still unbuilt).
+    // Registers and builds at once. When the type is registered already nothing changes (but the
+    // session scope, see above) and the existing controller is returned (nullptr while unbuilt).
     template <class T>
     T* put(Builder builder = {}, Scope scope = Scope::Run) {
         return qobject_cast<T*>(put(key<T>(), orDefault<T>(std::move(builder)), false, scope));
