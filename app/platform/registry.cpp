@@ -19,20 +19,29 @@ QByteArray Registry::typeKey(const char* qualifiedName) {
     return colon < 0 ? name : name.mid(colon + 2);
 }
 
-void Registry::lazyPut(const QByteArray& type, Builder builder) {
-    if (m_entries.contains(type)) return;
+void Registry::lazyPut(const QByteArray& type, Builder builder, Scope scope) {
+    if (auto it = m_entries.find(type); it != m_entries.end()) {
+        // Whoever registered it first, a declaration for the session must not be lost.
+        if (scope == Scope::Session) it->scope = Scope::Session;
+        return;
+    }
     Entry entry;
     entry.builder = std::move(builder);
+    entry.scope = scope;
     entry.owner = m_bindingOwner;  // 0 outside a binding: decided at the first lookup
     entry.order = m_nextOrder++;
     m_entries.insert(type, std::move(entry));
 }
 
-Controller* Registry::put(const QByteArray& type, Builder builder, bool permanent) {
-    if (auto it = m_entries.find(type); it != m_entries.end()) return it->instance.data();
+Controller* Registry::put(const QByteArray& type, Builder builder, bool permanent, Scope scope) {
+    if (auto it = m_entries.find(type); it != m_entries.end()) {
+        if (scope == Scope::Session) it->scope = Scope::Session;
+        return it->instance.data();
+    }
     Entry entry;
     entry.builder = std::move(builder);
     entry.permanent = permanent;
+    entry.scope = scope;
     entry.order = m_nextOrder++;
     if (!permanent) entry.owner = m_bindingOwner ? m_bindingOwner : (m_currentPage ? m_currentPage() : 0);
     auto it = m_entries.insert(type, std::move(entry));
@@ -87,6 +96,11 @@ bool Registry::isPermanent(const QByteArray& type) const {
     return it != m_entries.cend() && it->permanent;
 }
 
+Scope Registry::scopeOf(const QByteArray& type) const {
+    auto it = m_entries.constFind(type);
+    return it == m_entries.cend() ? Scope::Run : it->scope;
+}
+
 OwnerId Registry::ownerOf(const QByteArray& type) const {
     auto it = m_entries.constFind(type);
     return it == m_entries.cend() ? 0 : it->owner;
@@ -117,16 +131,29 @@ Registry::BindingScope::~BindingScope() { Registry::instance().m_bindingOwner = 
 
 void Registry::setCurrentPageProvider(std::function<OwnerId()> provider) { m_currentPage = std::move(provider); }
 
+QList<QByteArray> Registry::newestFirst(QList<QByteArray> types) const {
+    // Newest first, so a controller closes before those it was built on.
+    std::sort(types.begin(), types.end(), [this](const QByteArray& a, const QByteArray& b) {
+        return m_entries.value(a).order > m_entries.value(b).order;
+    });
+    return types;
+}
+
 void Registry::releaseOwner(OwnerId owner) {
     if (owner == 0) return;
-    // Newest first, so a controller closes before those it was built on.
     QList<QByteArray> owned;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         if (!it->permanent && it->owner == owner) owned.append(it.key());
-    std::sort(owned.begin(), owned.end(), [this](const QByteArray& a, const QByteArray& b) {
-        return m_entries.value(a).order > m_entries.value(b).order;
-    });
-    for (const QByteArray& type : owned) remove(type, false);
+    for (const QByteArray& type : newestFirst(std::move(owned))) remove(type, false);
+}
+
+QList<QByteArray> Registry::removeSessionScoped() {
+    QList<QByteArray> scoped;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (it->scope == Scope::Session) scoped.append(it.key());
+    scoped = newestFirst(std::move(scoped));
+    for (const QByteArray& type : scoped) remove(type, true);
+    return scoped;
 }
 
 void Registry::reset() {

@@ -88,7 +88,7 @@ AccountMenuActions AccountMenuActions::session() {
     };
     a.switchBusiness = [](bool narrow) {
         auto* c = Registry::instance().find<BusinessSwitchController>();
-        if (!c) c = Registry::instance().put<BusinessSwitchController>();
+        if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
         if (c) c->switchToBusinessDialog(narrow);
     };
     a.signOut = [](bool keep) {

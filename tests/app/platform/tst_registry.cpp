@@ -158,6 +158,95 @@ private Q_SLOTS:
         QVERIFY(probe.isNull());
     }
 
+    // Registrations as "name kind scope" in the row's order; kind: lazy (never looked up), looked
+    // (lazy, then looked up), put, permanent, page (lazy inside a page's binding, looked up),
+    // again (a registration of a type registered already, only its scope given).
+    void sessionScopedRemoval_data() {
+        QTest::addColumn<QStringList>("registrations");
+        QTest::addColumn<QStringList>("removed");  // newest first
+        QTest::addColumn<QStringList>("staying");
+        QTest::addColumn<int>("closes");
+        QTest::newRow("every kind, session first")
+            << QStringList{"A lazy session", "B looked session", "C put session", "D permanent session",
+                           "E page session", "F permanent run", "G lazy run", "H put run"}
+            << QStringList{"E", "D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 4;
+        QTest::newRow("every kind, whole-run first")
+            << QStringList{"F permanent run", "G looked run", "H page run", "A permanent session",
+                           "B lazy session", "C put session", "D looked session"}
+            << QStringList{"D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 3;
+        QTest::newRow("interleaved")
+            << QStringList{"A permanent session", "F permanent run", "B lazy session", "G put run",
+                           "C looked session", "H lazy run", "D page session"}
+            << QStringList{"D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 3;
+        QTest::newRow("nothing for the session")
+            << QStringList{"F permanent run", "G lazy run", "H page run"} << QStringList{}
+            << QStringList{"F", "G", "H"} << 0;
+        QTest::newRow("declared for the session by a later registration")
+            << QStringList{"A permanent run", "F permanent run", "B lazy run", "A again session", "B again session"}
+            << QStringList{"B", "A"} << QStringList{"F"} << 1;
+        QTest::newRow("a later run registration keeps the session scope")
+            << QStringList{"A permanent session", "A again run", "F put run"} << QStringList{"A"}
+            << QStringList{"F"} << 1;
+    }
+    void sessionScopedRemoval() {
+        QFETCH(QStringList, registrations);
+        QFETCH(QStringList, removed);
+        QFETCH(QStringList, staying);
+        Registry& r = Registry::instance();
+        r.setCurrentPageProvider([] { return OwnerId(3); });
+        QHash<QByteArray, QPointer<Controller>> built;
+        for (const QString& line : registrations) {
+            const QStringList parts = line.split(' ');
+            const QByteArray name = parts[0].toLatin1();
+            const QString kind = parts[1];
+            const Scope scope = parts[2] == QLatin1String("session") ? Scope::Session : Scope::Run;
+            if (kind == QLatin1String("lazy") || kind == QLatin1String("looked") || kind == QLatin1String("again")) {
+                r.lazyPut(name, tagged("probe"), scope);
+            } else if (kind == QLatin1String("put") || kind == QLatin1String("permanent")) {
+                r.put(name, tagged("probe"), kind == QLatin1String("permanent"), scope);
+            } else if (kind == QLatin1String("page")) {
+                Registry::BindingScope binding(9);
+                r.lazyPut(name, tagged("probe"), scope);
+            }
+            if (kind == QLatin1String("looked") || kind == QLatin1String("page")) r.find(name);
+            if (r.isBuilt(name)) built.insert(name, r.find(name));
+        }
+        QCOMPARE(g_counts.closes, 0);
+        QStringList got;
+        for (const QByteArray& type : r.removeSessionScoped()) got << QString::fromLatin1(type);
+        QCOMPARE(got, removed);
+        QTEST(g_counts.closes, "closes");
+        for (const QString& name : removed) QVERIFY2(!r.isRegistered(name.toLatin1()), qPrintable(name));
+        QStringList left;
+        for (const QByteArray& type : r.registeredTypes()) left << QString::fromLatin1(type);
+        QCOMPARE(left, staying);
+        // What stays keeps its controller; what went is closed and deleted.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (auto it = built.cbegin(); it != built.cend(); ++it)
+            QVERIFY2(it.value().isNull() != staying.contains(QString::fromLatin1(it.key())), it.key().constData());
+        // A second end of session finds nothing more to remove.
+        QVERIFY(r.removeSessionScoped().isEmpty());
+        QCOMPARE(r.registeredTypes().size(), staying.size());
+    }
+
+    void sessionScopeByType() {
+        Registry& r = Registry::instance();
+        r.lazyPut<ProbeController>(Scope::Session);
+        QVERIFY(r.scopeOf(Registry::key<ProbeController>()) == Scope::Session);
+        QVERIFY(!r.isBuilt<ProbeController>());
+        r.put<Controller>(Scope::Run);
+        QVERIFY(r.scopeOf(Registry::key<Controller>()) == Scope::Run);
+        QVERIFY(r.scopeOf("Unregistered") == Scope::Run);
+        QCOMPARE(r.removeSessionScoped(), QList<QByteArray>{Registry::key<ProbeController>()});
+        QVERIFY(r.isBuilt<Controller>());
+        // Built at once, for the whole run of a session: the session's end still takes it.
+        auto* c = r.putPermanent<ProbeController>(tagged("kept"), Scope::Session);
+        QVERIFY(c && r.isPermanent(Registry::key<ProbeController>()));
+        QVERIFY(!r.remove<ProbeController>(false));
+        QCOMPARE(r.removeSessionScoped(), QList<QByteArray>{Registry::key<ProbeController>()});
+        QCOMPARE(g_counts.closes, 1);
+    }
+
     void rxNotifiesOnlyOnChange() {
         Rx<int> value(1);
         QObject context;

@@ -9,7 +9,7 @@ namespace kemora {
 struct DashboardBinding {
     static void dependencies() {
         Registry::instance().lazyPut<UserstateController>();
-        Registry::instance().lazyPut<DashboardController>();
+        Registry::instance().lazyPut<DashboardController>(Scope::Session);
     }
 };
 

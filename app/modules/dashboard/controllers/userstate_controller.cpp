@@ -251,42 +251,28 @@ QCoro::Task<bool> UserstateController::storePasscode(QString plain) {
 
 // ---- sign-out and business switch ---------------------------------------------------------------
 
-QStringList UserstateController::sessionControllerNames() {
-    return {QStringLiteral("ProjectLandingController"), QStringLiteral("ProjectGroupsController"),
-            QStringLiteral("ProjectsViewController"), QStringLiteral("RepairsController"),
-            QStringLiteral("RepairStatusController"), QStringLiteral("RepairCheckListController"),
-            QStringLiteral("RepairComplaintsController"), QStringLiteral("RepairConditionsController"),
-            QStringLiteral("HrmDepartmentsController"), QStringLiteral("HrmTeamsController"),
-            QStringLiteral("HrmLandingController"), QStringLiteral("WhatsappBotController"),
-            QStringLiteral("InventryController"), QStringLiteral("ContactsController"),
-            QStringLiteral("AccountGroupsController"), QStringLiteral("AccountsController"),
-            QStringLiteral("SalesController"), QStringLiteral("DashboardController"),
-            QStringLiteral("UsersController"), QStringLiteral("VariationsController"),
-            QStringLiteral("BrandsController"), QStringLiteral("VoucherSeriesController"),
-            QStringLiteral("CartController"), QStringLiteral("PriceGroupsController"),
-            QStringLiteral("BusinessSwitchController")};
-}
-
 void UserstateController::handleModuleControllers(bool remove) {
     if (remove) {
-        for (const QString& name : sessionControllerNames().mid(0, 12)) Registry::instance().remove(name.toLatin1(), true);
+        // The module controllers are session-scoped like the long-lived lists: they go together.
+        Registry::instance().removeSessionScoped();
         return;
     }
     if (userType.value() != QLatin1String(kBackOfficeUser)) return;
     Registry& registry = Registry::instance();
-    registry.putPermanent<ProjectLandingController>();
-    registry.putPermanent<HrmDepartmentsController>();
-    registry.putPermanent<HrmTeamsController>();
+    registry.putPermanent<ProjectLandingController>(Scope::Session);
+    registry.putPermanent<HrmDepartmentsController>(Scope::Session);
+    registry.putPermanent<HrmTeamsController>(Scope::Session);
     // Its start registers the repair masters that the start-up checklist follows.
-    registry.putPermanent<RepairsController>();
-    registry.putPermanent<HrmLandingController>();
-    if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>();
+    registry.putPermanent<RepairsController>(Scope::Session);
+    registry.putPermanent<HrmLandingController>(Scope::Session);
+    if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
 }
 
 void UserstateController::handleRemoveAllControllers() {
     // Whatever the user type: an HRM sign-in registers session controllers too, and a controller
-    // left behind would show the last user's data to the next one.
-    for (const QString& name : sessionControllerNames()) Registry::instance().remove(name.toLatin1(), true);
+    // left behind would show the last user's data to the next one. Each one declared its scope
+    // where it was registered, so none can be missed here.
+    Registry::instance().removeSessionScoped();
 }
 
 void UserstateController::clearSession() {
@@ -385,7 +371,7 @@ QCoro::Task<> UserstateController::initialServices() {
     if (userType.value() == QLatin1String(kHrmUser)) {
         qInfo("********* Initial Services Inited HRM");
         SocketService::initializeSocket(token.value());
-        registry.putPermanent<AccountsController>();
+        registry.putPermanent<AccountsController>(Scope::Session);
         auto settings = loadSettings();
         getLogoBytes();
         co_await std::move(settings);
@@ -395,20 +381,20 @@ QCoro::Task<> UserstateController::initialServices() {
     qInfo("********* Initial Services Inited ERP");
     SocketService::initializeSocket(token.value());
     getDefaultDecimal();
-    registry.putPermanent<InventryController>();
-    registry.putPermanent<ContactsController>();
-    registry.putPermanent<AccountGroupsController>();
-    registry.putPermanent<AccountsController>();
-    registry.putPermanent<PrintInvoiceControllerV2>();
-    registry.putPermanent<SalesController>();
-    registry.putPermanent<DashboardController>();
-    registry.putPermanent<UsersController>();
-    registry.putPermanent<VariationsController>();
+    registry.putPermanent<InventryController>(Scope::Session);
+    registry.putPermanent<ContactsController>(Scope::Session);
+    registry.putPermanent<AccountGroupsController>(Scope::Session);
+    registry.putPermanent<AccountsController>(Scope::Session);
+    registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
+    registry.putPermanent<SalesController>(Scope::Session);
+    registry.putPermanent<DashboardController>(Scope::Session);
+    registry.putPermanent<UsersController>(Scope::Session);
+    registry.putPermanent<VariationsController>(Scope::Session);
     auto settings = loadSettings();
-    registry.putPermanent<BrandsController>();
-    registry.putPermanent<VoucherSeriesController>();
-    registry.putPermanent<CartController>();
-    registry.putPermanent<PriceGroupsController>();
+    registry.putPermanent<BrandsController>(Scope::Session);
+    registry.putPermanent<VoucherSeriesController>(Scope::Session);
+    registry.putPermanent<CartController>(Scope::Session);
+    registry.putPermanent<PriceGroupsController>(Scope::Session);
     auto day = getDayRegister();
     getSavedTemplate();
     getLogoBytes();

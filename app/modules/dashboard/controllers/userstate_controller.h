@@ -141,9 +141,10 @@ public:
 
     // Re-points the default saved session to `business`, ends the session and signs in again.
     QCoro::Task<> switchToBusinessHandler(BusinessModel business);
-    // Removes every session-scoped controller, whatever the user type.
+    // Removes every session-scoped controller (`Scope::Session`), whatever the user type.
     void handleRemoveAllControllers();
-    // Sign-in registers the module controllers (none are built yet); sign-out removes them.
+    // Sign-in registers the module controllers for the session; sign-out and the business switch
+    // (remove) take every session-scoped controller, these among them.
     void handleModuleControllers(bool remove);
     // Signs out: the saved session stays listed, not default; its key is kept when `saveSession`.
     QCoro::Task<> logoutV2(bool saveSession);
@@ -170,9 +171,6 @@ public:
 
     // The preference keys of the template lists, in loading order.
     static QStringList templateListKeys();
-
-    // The types removed at sign-out and at a business switch, in removal order.
-    static QStringList sessionControllerNames();
 
     // SessionAccess
     QString sessionToken() const override { return token.value(); }

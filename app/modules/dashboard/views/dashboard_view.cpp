@@ -41,7 +41,7 @@ UserstateController* dashboardSession() {
 }
 DashboardController* dashboard() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<DashboardController>()) r.lazyPut<DashboardController>();
+    if (!r.isRegistered<DashboardController>()) r.lazyPut<DashboardController>(Scope::Session);
     return r.find<DashboardController>();
 }
 QString dashboardCurrencySymbol() {

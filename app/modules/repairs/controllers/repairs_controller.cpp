@@ -7,9 +7,9 @@
 namespace kemora {
 
 void RepairsController::onInit() {
-    // Whole-run registrations: sign-out and the business switch remove them by force.
-    Registry::instance().putPermanent<RepairStatusController>();
-    Registry::instance().putPermanent<RepairCheckListController>();
+    // Whole-run registrations for the session: sign-out and the business switch remove them.
+    Registry::instance().putPermanent<RepairStatusController>(Scope::Session);
+    Registry::instance().putPermanent<RepairCheckListController>(Scope::Session);
 }
 
 }  // namespace kemora

@@ -11,6 +11,7 @@
 #include "tests/support/test_main.h"
 
 #include <QMainWindow>
+#include <algorithm>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_session_flows {
@@ -48,8 +49,30 @@ void signIn(AuthFixture& f, const QString& type) {
     f.state->invoiceTemplateList.assign({TemplateModel{}});
     f.state->defaultInvoiceTemplateId.set(QStringLiteral("t1"));
     for (const char* name : {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
-        Registry::instance().put(QByteArray(name), [] { return new Named; }, true);
+        Registry::instance().put(QByteArray(name), [] { return new Named; }, true, Scope::Session);
     f.nav->pushNamed(QStringLiteral("/layout"));
+}
+
+// One registration as "name kind scope"; kind: lazy (never looked up), looked (lazy, then looked
+// up), put, permanent.
+void registerLine(const QString& line) {
+    const QStringList parts = line.split(QLatin1Char(' '));
+    const QByteArray name = parts[0].toLatin1();
+    const Scope scope = parts[2] == QLatin1String("session") ? Scope::Session : Scope::Run;
+    Registry& r = Registry::instance();
+    if (parts[1] == QLatin1String("put") || parts[1] == QLatin1String("permanent"))
+        r.put(name, [] { return new Named; }, parts[1] == QLatin1String("permanent"), scope);
+    else
+        r.lazyPut(name, [] { return new Named; }, scope);
+    if (parts[1] == QLatin1String("looked")) r.find(name);
+}
+
+// What the registry holds beyond the pages' own registrations (those go with their pages).
+QStringList heldForTheRun() {
+    QStringList held;
+    for (const QByteArray& type : Registry::instance().registeredTypes())
+        if (Registry::instance().isPermanent(type) || Registry::instance().ownerOf(type) == 0) held << QString::fromLatin1(type);
+    return held;
 }
 }  // namespace
 
@@ -108,6 +131,65 @@ private Q_SLOTS:
         QVERIFY(!Registry::instance().isRegistered(QByteArrayLiteral("InventryController")));
         QVERIFY(f.state->token.value().isEmpty());
         QCOMPARE(f.nav->names(), QStringList{QStringLiteral("/auth")});
+    }
+
+    // A real sign-in's registrations (module controllers, initial services), then others of any
+    // kind in the row's order, a new screen family's among them; the session's end leaves only the
+    // whole-run ones.
+    void sessionEndKeepsOnlyWholeRun_data() {
+        QTest::addColumn<bool>("switching");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("registrations");
+        QTest::addColumn<QStringList>("staying");
+        const QStringList mixed{"NewFamilyController lazy session", "ClockController permanent run",
+                                "OrderBookController looked session", "LedgerController permanent session",
+                                "HelpController lazy run", "PickerController put session"};
+        QStringList reversed = mixed;
+        std::reverse(reversed.begin(), reversed.end());
+        const QStringList backOffice{"UserstateController", "PrintInvoiceControllerV2"};
+        QTest::newRow("sign-out, back office") << false << "kemora_user" << mixed
+                                               << backOffice + QStringList{"ClockController", "HelpController"};
+        QTest::newRow("switch, back office") << true << "kemora_user" << reversed
+                                             << backOffice + QStringList{"HelpController", "ClockController"};
+        QTest::newRow("sign-out, HRM") << false << "kemora_hrm_user" << reversed
+                                       << QStringList{"UserstateController", "HelpController", "ClockController"};
+        QTest::newRow("switch, HRM") << true << "kemora_hrm_user" << mixed
+                                     << QStringList{"UserstateController", "ClockController", "HelpController"};
+    }
+    void sessionEndKeepsOnlyWholeRun() {
+        QFETCH(bool, switching);
+        QFETCH(QString, type);
+        QFETCH(QStringList, registrations);
+        TempEnv env;
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        AuthFixture f;
+        f.answerNewBusiness();
+        f.storeSessions({session("u1", type, "k1", true, "b1")});
+        UserModel user;
+        user.id = QStringLiteral("u1");
+        f.state->user.set(user);
+        f.state->userType.set(type);
+        f.state->token.set(QStringLiteral("tok"));
+        BusinessModel business;
+        business.id = QStringLiteral("b1");
+        f.state->business.set(business);
+        f.state->handleModuleControllers(false);
+        await(f.state->initialServices());
+        for (const QString& line : registrations) registerLine(line);
+        QVERIFY(AuthFixture::waitPast(500));  // the start-up loads have been answered
+        QVERIFY(heldForTheRun().size() > registrations.size());
+        if (switching) {
+            BusinessModel other;
+            other.id = QStringLiteral("b2");
+            await(f.state->switchToBusinessHandler(other));
+            QCOMPARE(f.stored().first().businessId.value_or(QString()), QStringLiteral("b2"));
+        } else {
+            await(f.state->logoutV2(true));
+        }
+        QCOMPARE(f.nav->currentName(), QStringLiteral("/auth"));
+        QTEST(heldForTheRun(), "staying");
+        SharedPref::close();
     }
 
     void businessSwitchWithoutDefaultSession() {

@@ -158,14 +158,14 @@ private Q_SLOTS:
         state->settingsModel.set(settingsModelFromJson(
             QJsonDocument(QJsonObject{{"notification", QJsonObject{{"whatsApp", QJsonObject{{"isBotActive", cloudBot}}}}}})
                 .toJson()));
-        const QStringList all = UserstateController::sessionControllerNames().mid(0, 12);
         state->handleModuleControllers(false);
         for (const char* name : {"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
                                  "RepairsController", "HrmLandingController", "WhatsappBotController"})
             QVERIFY2(Registry::instance().isRegistered(QByteArray(name)) == registered.contains(QLatin1String(name)), name);
-        // A sign-out removes every one of them, the bot with the rest.
+        // A sign-out removes every one of them, the bot and the repair masters with the rest; the
+        // session state stays.
         state->handleModuleControllers(true);
-        for (const QString& name : all) QVERIFY2(!Registry::instance().isRegistered(name.toLatin1()), qPrintable(name));
+        QCOMPARE(Registry::instance().registeredTypes(), QList<QByteArray>{"UserstateController"});
         test::AuthFixture::drain();  // the refused loads end before the next test
     }
 };
