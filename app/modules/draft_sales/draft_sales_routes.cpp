@@ -1,0 +1,11 @@
+// The pages this module adds to the routes.
+#include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::draft_sales {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/draft-sales"), {.open = [] { registerIfMissing<DraftSalesController>(); }});
+}
+
+}  // namespace kemora::draft_sales

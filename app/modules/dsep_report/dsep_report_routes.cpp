@@ -1,0 +1,11 @@
+// The pages this module adds to the routes.
+#include "app/modules/dsep_report/controllers/dsep_report_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::dsep_report {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/dsep-report"), {.open = [] { registerIfMissing<DsepReportController>(); }});
+}
+
+}  // namespace kemora::dsep_report

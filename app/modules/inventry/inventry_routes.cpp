@@ -1,0 +1,11 @@
+// The pages this module adds to the routes.
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::inventry {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/inventry"), {.open = [] { lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); }); }});
+}
+
+}  // namespace kemora::inventry

@@ -1,0 +1,11 @@
+// The pages this module adds to the routes.
+#include "app/modules/product_purchase_report/controllers/product_purchase_report_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::product_purchase_report {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/product-purchase-report"), {.open = [] { registerIfMissing<ProductPurchaseReportController>(); }});
+}
+
+}  // namespace kemora::product_purchase_report

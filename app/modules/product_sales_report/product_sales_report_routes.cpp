@@ -1,0 +1,11 @@
+// The pages this module adds to the routes.
+#include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::product_sales_report {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/product-sales-report"), {.open = [] { registerIfMissing<ProductSalesReportController>(); }});
+}
+
+}  // namespace kemora::product_sales_report

@@ -1,0 +1,14 @@
+// The pages this module adds to the routes.
+#include "app/modules/purchase_returns/controllers/purchase_returns_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::purchase_returns {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/purchase-returns"), {.open = [] {
+        registerIfMissing<PurchaseReturnsController>();
+        lookUpAndStart<PurchaseReturnsController>([](auto* c) { c->getList(); });
+    }});
+}
+
+}  // namespace kemora::purchase_returns

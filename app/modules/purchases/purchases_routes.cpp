@@ -1,0 +1,14 @@
+// The pages this module adds to the routes.
+#include "app/modules/purchases/controllers/purchases_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::purchases {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/purchases"), {.open = [] {
+        registerIfMissing<PurchasesController>();
+        lookUpAndStart<PurchasesController>([](auto* c) { c->getList(); });
+    }});
+}
+
+}  // namespace kemora::purchases

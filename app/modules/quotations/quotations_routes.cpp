@@ -1,0 +1,11 @@
+// The pages this module adds to the routes.
+#include "app/modules/quotations/controllers/quotations_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::quotations {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/quotations"), {.open = [] { registerIfMissing<QuotationsController>(); }});
+}
+
+}  // namespace kemora::quotations

@@ -1,0 +1,14 @@
+// The pages this module adds to the routes.
+#include "app/modules/receipts/controllers/receipts_controller.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::receipts {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addInShellPage(QStringLiteral("/receipts"), {.open = [] {
+        registerIfMissing<ReceiptsController>();
+        lookUpAndStart<ReceiptsController>([](auto* c) { c->getVouchers(); });
+    }});
+}
+
+}  // namespace kemora::receipts

@@ -1,0 +1,14 @@
+// The pages this module adds to the routes.
+#include "app/modules/settings/bindings/business_registration_binding.h"
+#include "app/modules/settings/controllers/settings_controller.h"
+#include "app/modules/settings/views/business_registration_view.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::settings {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addPage(QStringLiteral("/business-registration"), {.bind = &BusinessRegistrationBinding::dependencies, .page = [] { return new BusinessRegistrationView; }});
+    routes.addInShellPage(QStringLiteral("/settings"), {.open = [] { registerIfMissing<SettingsController>(); }});
+}
+
+}  // namespace kemora::settings
