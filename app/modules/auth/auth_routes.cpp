@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The sign-in page: saved sessions, adding an account, the device page.
 #include "app/modules/auth/bindings/auth_binding.h"
 #include "app/modules/auth/views/users_view.h"
 #include "app/platform/ui/screen_routes.h"

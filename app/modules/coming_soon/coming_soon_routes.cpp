@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The placeholder page, also opened by name.
 #include "app/modules/coming_soon/bindings/coming_soon_binding.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The customers and suppliers in the shell: opening registers the controller when missing and
+// reloads the accounts.
 #include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The dashboard, as a page of its own and as the shell's first page; opening the shell's page reloads
+// the figures (its controller is the session's, registered by the initial services).
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/views/dashboard_view.h"

@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The draft sales in the shell: the screen is not built yet; opening registers its controller.
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The daily sales, expense and purchase report in the shell: the screen is not built yet; opening
+// registers its controller.
 #include "app/modules/dsep_report/controllers/dsep_report_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The expenses in the shell: the screen is not built yet; opening registers its controller.
 #include "app/modules/expenses/controllers/expenses_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The home page, top-level and in the shell.
 #include "app/modules/home/bindings/home_binding.h"
 #include "app/modules/home/views/home_view.h"
 #include "app/platform/ui/screen_routes.h"

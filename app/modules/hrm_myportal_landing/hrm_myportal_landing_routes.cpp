@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The staff portal's landing page.
 #include "app/modules/hrm_myportal_landing/bindings/hrm_myportal_landing_binding.h"
 #include "app/modules/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
 #include "app/platform/ui/screen_routes.h"

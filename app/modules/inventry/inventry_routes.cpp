@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The product list in the shell: the screen is not built yet. Its controller is the session's, so
+// opening only reloads the products.
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

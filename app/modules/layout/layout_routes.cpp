@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The application shell.
 #include "app/modules/layout/bindings/layout_binding.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The More page, top-level and in the shell (where opening registers its controller when missing).
 #include "app/modules/more/bindings/more_binding.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/views/more_view.h"

@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The payment accounts in the shell: the screen is not built yet; opening registers the controller
+// when missing and reloads the accounts.
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

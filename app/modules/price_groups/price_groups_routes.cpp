@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The price groups in the shell: the screen is not built yet. The initial services register the
+// controller, so opening leaves it in place.
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

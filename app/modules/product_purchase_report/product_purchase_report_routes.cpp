@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The product purchase report in the shell: the screen is not built yet; opening registers its
+// controller.
 #include "app/modules/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

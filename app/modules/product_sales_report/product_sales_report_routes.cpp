@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The product sales report in the shell: the screen is not built yet; opening registers its
+// controller.
 #include "app/modules/product_sales_report/controllers/product_sales_report_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

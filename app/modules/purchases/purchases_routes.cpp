@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The purchases in the shell: the screen is not built yet; opening registers the controller when
+// missing and reloads the list.
 #include "app/modules/purchases/controllers/purchases_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

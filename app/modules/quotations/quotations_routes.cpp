@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The quotations in the shell: the screen is not built yet; opening registers its controller.
 #include "app/modules/quotations/controllers/quotations_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

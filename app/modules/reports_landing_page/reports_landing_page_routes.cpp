@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The reports page in the shell: the screen is not built yet; opening registers its controller.
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

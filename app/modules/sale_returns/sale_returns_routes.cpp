@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The sale returns in the shell: the screen is not built yet; opening registers its controller.
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

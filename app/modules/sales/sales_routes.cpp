@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The sales in the shell: the screen is not built yet. Its controller is the session's, so opening
+// only reloads the sales (at once, not after the list delay).
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/ui/screen_routes.h"
 

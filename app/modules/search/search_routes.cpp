@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The global search page.
 #include "app/modules/search/bindings/search_binding.h"
 #include "app/modules/search/views/search_view.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,4 +1,5 @@
-// The pages this module adds to the routes.
+// The business registration page, and the settings in the shell (not built yet; opening registers
+// the controller when missing).
 #include "app/modules/settings/bindings/business_registration_binding.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/settings/views/business_registration_view.h"

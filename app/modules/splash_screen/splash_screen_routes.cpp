@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The start-up page.
 #include "app/modules/splash_screen/bindings/splash_screen_binding.h"
 #include "app/modules/splash_screen/views/splash_screen_view.h"
 #include "app/platform/ui/screen_routes.h"

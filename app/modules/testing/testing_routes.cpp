@@ -1,4 +1,4 @@
-// The pages this module adds to the routes.
+// The developers' test page.
 #include "app/modules/testing/bindings/testing_binding.h"
 #include "app/modules/testing/views/testing_view.h"
 #include "app/platform/ui/screen_routes.h"
