@@ -1,27 +1,9 @@
 #include "app/routes/app_pages.h"
 
-#include "app/modules/auth/bindings/auth_binding.h"
-#include "app/modules/auth/views/users_view.h"
-#include "app/modules/coming_soon/bindings/coming_soon_binding.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
-#include "app/modules/dashboard/bindings/dashboard_binding.h"
-#include "app/modules/dashboard/views/dashboard_view.h"
-#include "app/modules/home/bindings/home_binding.h"
-#include "app/modules/layout/bindings/layout_binding.h"
-#include "app/modules/layout/views/layout_view.h"
-#include "app/modules/more/bindings/more_binding.h"
-#include "app/modules/more/views/more_view.h"
-#include "app/modules/search/bindings/search_binding.h"
-#include "app/modules/search/views/search_view.h"
-#include "app/modules/home/views/home_view.h"
-#include "app/modules/hrm_myportal_landing/bindings/hrm_myportal_landing_binding.h"
-#include "app/modules/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
-#include "app/modules/settings/bindings/business_registration_binding.h"
-#include "app/modules/settings/views/business_registration_view.h"
-#include "app/modules/splash_screen/bindings/splash_screen_binding.h"
-#include "app/modules/splash_screen/views/splash_screen_view.h"
-#include "app/modules/testing/bindings/testing_binding.h"
-#include "app/modules/testing/views/testing_view.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/router.h"
 
 #include <QWidget>
 
@@ -267,54 +249,39 @@ const QList<Exception>& exceptions() {
     return list;
 }
 
-// Screens that are built, by route name. Every other page shows the coming-soon placeholder and
+// A page with a registered screen shows it; every other page shows the coming-soon placeholder and
 // its binding registers nothing until its screen family arrives.
-void attachScreen(RouteEntry& entry) {
-    if (entry.name == QLatin1String("/home")) {
-        entry.bind = &HomeBinding::dependencies;
-        entry.page = [] { return new home::HomeView; };
-    } else if (entry.name == QLatin1String("/coming-soon")) {
-        entry.bind = &ComingSoonBinding::dependencies;
-        entry.page = [] { return new coming_soon::ComingSoonView; };
-    } else if (entry.name == QLatin1String("/auth")) {
-        entry.bind = &AuthBinding::dependencies;
-        entry.page = [] { return new auth::UsersSessionView; };
-    } else if (entry.name == QLatin1String("/splash-screen")) {
-        entry.bind = &SplashScreenBinding::dependencies;
-        entry.page = [] { return new splash_screen::SplashScreenView; };
-    } else if (entry.name == QLatin1String("/layout")) {
-        entry.bind = &LayoutBinding::dependencies;
-        entry.page = [] { return new layout::LayoutView; };
-    } else if (entry.name == QLatin1String("/dashboard")) {
-        entry.bind = &DashboardBinding::dependencies;
-        entry.page = [] { return new dashboard::DashboardView; };
-    } else if (entry.name == QLatin1String("/more")) {
-        entry.bind = &MoreBinding::dependencies;
-        entry.page = [] { return new more::MoreView; };
-    } else if (entry.name == QLatin1String("/search")) {
-        entry.bind = &SearchBinding::dependencies;
-        entry.page = [] { return new search::SearchView; };
-    } else if (entry.name == QLatin1String("/hrm-myportal-landing")) {
-        entry.bind = &HrmMyportalLandingBinding::dependencies;
-        entry.page = [] { return new hrm_myportal_landing::HrmMyportalLandingView; };
-    } else if (entry.name == QLatin1String("/business-registration")) {
-        entry.bind = &BusinessRegistrationBinding::dependencies;
-        entry.page = [] { return new settings::BusinessRegistrationView; };
-    } else if (entry.name == QLatin1String("/testing")) {
-        entry.bind = &TestingBinding::dependencies;
-        entry.page = [] { return new testing::TestingView; };
-    } else {
-        entry.bind = [] {};
-        entry.page = [] { return new coming_soon::ComingSoonView; };
-        return;
-    }
-    entry.built = true;
+void attachScreen(RouteEntry& entry, const ScreenRoutes& screens) {
+    const TopLevelScreen* screen = screens.page(entry.name);
+    entry.bind = screen && screen->bind ? screen->bind : [] {};
+    entry.built = screen && screen->page;
+    entry.page = entry.built ? screen->page : [] { return new ComingSoonView; };
 }
 
 }  // namespace
 
+const ScreenRoutes& AppPages::screens() {
+    static const ScreenRoutes screens = [] {
+        ScreenRoutes out;
+        registerScreenRoutes(out);
+        return out;
+    }();
+    return screens;
+}
+
+QStringList AppPages::registrationProblems() {
+    QStringList names;
+    for (const NamedRoute& r : kRoutes) names << r.name;
+    return screens().problems(names, inShellRouteNames());
+}
+
 const RouteTable& AppPages::table() {
     static const RouteTable table = [] {
+        // A registration the tables cannot show is a fault of the module that made it; the route
+        // tests fail on it, the program says so once.
+        for (const QString& problem : registrationProblems()) qWarning("Routes: %s", qPrintable(problem));
+        // The shell's pages come from the in-shell router; the shell opens after this first read.
+        setShellPageFactory([](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
         QList<RouteEntry> entries;
         for (const NamedRoute& r : kRoutes) {
             RouteEntry e;
@@ -331,7 +298,7 @@ const RouteTable& AppPages::table() {
                     e.controllers = ex.controllers;
                 }
             }
-            attachScreen(e);
+            attachScreen(e, screens());
             entries.append(std::move(e));
         }
         return RouteTable(std::move(entries));

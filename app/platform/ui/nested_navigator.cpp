@@ -4,6 +4,15 @@
 
 namespace kemora {
 
+namespace {
+
+NestedNavigator::PageFactory& shellPageFactory() {
+    static NestedNavigator::PageFactory factory;
+    return factory;
+}
+
+}  // namespace
+
 NestedNavigator::NestedNavigator(PageFactory factory, QWidget* parent)
     : QWidget(parent), m_factory(std::move(factory)), m_stack(new QStackedLayout(this)) {
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -42,5 +51,21 @@ bool NestedNavigator::back() {
 int NestedNavigator::depth() const { return m_stack->count(); }
 QStringList NestedNavigator::names() const { return m_names; }
 QWidget* NestedNavigator::currentPage() const { return m_stack->currentWidget(); }
+
+void setShellPageFactory(NestedNavigator::PageFactory factory) { shellPageFactory() = std::move(factory); }
+
+NestedNavigator* localNavigator(QWidget* parent) {
+    // Read at each page, so a factory installed after the shell was built still serves it.
+    auto* navigator = new NestedNavigator(
+        [](const QString& name, const QVariant& args) -> QWidget* {
+            const NestedNavigator::PageFactory& factory = shellPageFactory();
+            return factory ? factory(name, args) : nullptr;
+        },
+        parent);
+    navigator->setObjectName(QStringLiteral("localNavigator"));
+    navigator->push(QStringLiteral("/"));
+    navigator->push(QStringLiteral("/dashboard"));
+    return navigator;
+}
 
 }  // namespace kemora

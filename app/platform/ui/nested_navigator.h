@@ -37,4 +37,10 @@ private:
     QStringList m_names;
 };
 
+// The shell's page factory. The routes install theirs (the in-shell router) before the shell opens,
+// so the shell, a module, never reaches up to them; until then pages are empty.
+void setShellPageFactory(NestedNavigator::PageFactory factory);
+// The shell's nested navigator on that factory: its first pages are "/" and "/dashboard".
+NestedNavigator* localNavigator(QWidget* parent = nullptr);
+
 }  // namespace kemora

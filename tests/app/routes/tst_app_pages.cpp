@@ -1,11 +1,15 @@
-// The route table: its size, unique names, the naming rule and its nine exceptions, and that every
-// page opens.
+// The route table: its size, unique names, the naming rule and its nine exceptions, that every page
+// opens, and the screen families' registrations (each name once, each in the tables); the pages
+// still showing the placeholder are listed in route_placeholders.txt under the screenshots.
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/router.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -132,6 +136,71 @@ private Q_SLOTS:
         nav.back();
         nav.back();
         QVERIFY(!Registry::instance().isRegistered("HomeController"));
+    }
+
+    // Every registration names a page of the tables, once; what is left to build is written out.
+    void registrationsFitTheTables() {
+        const QStringList problems = AppPages::registrationProblems();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+
+        QStringList placeholders;
+        for (const RouteEntry& e : AppPages::routes())
+            if (!e.built) placeholders << e.name;
+        for (const QString& name : inShellRouteNames()) {
+            const InShellScreen* screen = AppPages::screens().inShellPage(name);
+            if (!screen || !screen->page) placeholders << name + QStringLiteral(" (in the shell)");
+        }
+        // Every page the table marks as built has its screen registered, and only those.
+        for (const RouteEntry& e : AppPages::routes()) {
+            const TopLevelScreen* screen = AppPages::screens().page(e.name);
+            QCOMPARE(e.built, screen && screen->page);
+        }
+        QFile list(test::screenshotDir() + QStringLiteral("/route_placeholders.txt"));
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write(placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
+        qInfo("Routes that still show the placeholder (%lld):\n  %s", static_cast<long long>(placeholders.size()),
+              qPrintable(placeholders.join(QStringLiteral("\n  "))));
+    }
+
+    // Registrations as the modules make them: "page|shell <module> <name>", in order.
+    void registrationFaults_data() {
+        QTest::addColumn<QStringList>("registrations");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("a page and an in-shell page of one name")
+            << QStringList{"page home /home", "shell home /home"} << QStringList{};
+        QTest::newRow("one page from two modules")
+            << QStringList{"page dashboard /dashboard", "page home /dashboard"}
+            << QStringList{"page \"/dashboard\" is registered by dashboard and again by home"};
+        QTest::newRow("one in-shell page twice from one module")
+            << QStringList{"shell sales /sales", "shell sales /sales"}
+            << QStringList{"in-shell page \"/sales\" is registered by sales and again by sales"};
+        QTest::newRow("a page the table does not have")
+            << QStringList{"page sales /sale"} << QStringList{"page \"/sale\" (registered by sales) is not in the table"};
+        QTest::newRow("a top-level name as an in-shell page")
+            << QStringList{"shell search /search"}
+            << QStringList{"in-shell page \"/search\" (registered by search) is not in the table"};
+    }
+    void registrationFaults() {
+        QFETCH(QStringList, registrations);
+        QStringList pageNames, inShellNames;
+        for (const RouteEntry& e : AppPages::routes()) pageNames << e.name;
+        inShellNames = inShellRouteNames();
+        ScreenRoutes routes;
+        QStringList opened;  // which module's screen a name ended with
+        for (const QString& line : registrations) {
+            const QStringList parts = line.split(' ');
+            const QString module = parts[1], name = parts[2];
+            routes.setModule(module);
+            const auto open = [&opened, module] { opened << module; };
+            if (parts[0] == QLatin1String("page")) routes.addPage(name, {.bind = open});
+            else routes.addInShellPage(name, {.open = open});
+        }
+        QTEST(routes.problems(pageNames, inShellNames), "problems");
+        // The first registration of a name stays.
+        const QStringList first = registrations.first().split(' ');
+        if (first[0] == QLatin1String("page")) routes.page(first[2])->bind();
+        else routes.inShellPage(first[2])->open();
+        QCOMPARE(opened, QStringList{first[1]});
     }
 };
 

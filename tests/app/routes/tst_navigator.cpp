@@ -2,6 +2,7 @@
 // unnamed pages, dialogs, and when the registry releases the controllers pages and dialogs use.
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/router.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/widget_style.h"
@@ -334,6 +335,31 @@ private Q_SLOTS:
         QCOMPARE(nested.names(), QStringList{QStringLiteral("/sales")});
         QVERIFY(!nested.back());
         nested.setParent(nullptr);
+    }
+
+    // The shell builds its navigator on whatever page factory the routes installed; before any is
+    // installed the pages are empty, never missing.
+    void shellNavigatorUsesTheInstalledFactory() {
+        const auto restore = qScopeGuard([] {
+            setShellPageFactory([](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
+        });
+        QStringList asked;
+        setShellPageFactory([&asked](const QString& name, const QVariant& arguments) {
+            asked << name + QLatin1Char('=') + arguments.toString();
+            return new QLabel(name);
+        });
+        QWidget shell;
+        NestedNavigator* nested = localNavigator(&shell);
+        QCOMPARE(nested->objectName(), QStringLiteral("localNavigator"));
+        QCOMPARE(nested->names(), (QStringList{QStringLiteral("/"), QStringLiteral("/dashboard")}));
+        QCOMPARE(qobject_cast<QLabel*>(nested->currentPage())->text(), QStringLiteral("/dashboard"));
+        nested->replaceAll(QStringLiteral("/sales"), QStringLiteral("today"));
+        QCOMPARE(asked, (QStringList{QStringLiteral("/="), QStringLiteral("/dashboard="), QStringLiteral("/sales=today")}));
+
+        setShellPageFactory({});
+        NestedNavigator* bare = localNavigator(&shell);
+        QCOMPARE(bare->depth(), 2);
+        QVERIFY(bare->currentPage());
     }
 };
 

@@ -39,7 +39,7 @@ UserstateController* dashboardSession() {
     Registry& r = Registry::instance();
     return r.isRegistered<UserstateController>() ? r.find<UserstateController>() : nullptr;
 }
-DashboardController* dashboard() {
+DashboardController* dashboardController() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<DashboardController>()) r.lazyPut<DashboardController>(Scope::Session);
     return r.find<DashboardController>();
@@ -49,7 +49,7 @@ QString dashboardCurrencySymbol() {
     return s ? s->currency().symbol.value_or(QString()) : QString();
 }
 void refreshDashboard() {
-    if (DashboardController* c = dashboard()) c->getDashboardData();
+    if (DashboardController* c = dashboardController()) c->getDashboardData();
 }
 
 QLabel* text(const QString& t, double size, int weight = 400, const QColor& color = inkColor()) {
@@ -156,7 +156,7 @@ QWidget* recentSalesList(const DashboardController* c) {
 
 // Everything the pages read: a change of any of them rebuilds the page once.
 void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
-    DashboardController* c = dashboard();
+    DashboardController* c = dashboardController();
     if (!c) return;
     for (const RxBase* rx : std::initializer_list<const RxBase*>{
              &c->isLoading, &c->salesAmount, &c->salesDues, &c->purchasesAmount, &c->purchasesDues, &c->totalCashDr,
@@ -183,7 +183,7 @@ public:
         m_spin->setLoopCount(-1);
         connect(m_spin, &QVariantAnimation::valueChanged, this, [this] { update(); });
         parent->installEventFilter(this);
-        if (DashboardController* c = dashboard()) {
+        if (DashboardController* c = dashboardController()) {
             c->isLoading.subscribe(this, [this, c] { follow(c->isLoading()); });
             follow(c->isLoading());
         } else {
@@ -359,7 +359,7 @@ bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
 void DashboardPage::rebuild() {
     m_builtForHeight = windowHeight();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-    QWidget* content = dashboard() ? buildContent() : nullptr;
+    QWidget* content = dashboardController() ? buildContent() : nullptr;
     if (!area || !content) return;
     const int scroll = area->verticalScrollBar()->value();
     QWidget* old = area->takeWidget();
@@ -374,7 +374,7 @@ DashboardLargeScreenView::DashboardLargeScreenView(QWidget* parent) : DashboardP
 }
 
 QWidget* DashboardLargeScreenView::buildContent() {
-    DashboardController* c = dashboard();
+    DashboardController* c = dashboardController();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("dashboardLargeContent"));
     auto* v = new QVBoxLayout(content);
@@ -466,7 +466,7 @@ DashboardMobileView::DashboardMobileView(QWidget* parent) : DashboardPage(parent
 }
 
 QWidget* DashboardMobileView::buildContent() {
-    DashboardController* c = dashboard();
+    DashboardController* c = dashboardController();
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("dashboardMobileContent"));
     if (getThemeStatus()) content->setStyleSheet(QStringLiteral("#dashboardMobileContent{background:white;}"));

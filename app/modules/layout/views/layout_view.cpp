@@ -15,7 +15,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
-#include "app/routes/router.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
