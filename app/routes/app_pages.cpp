@@ -255,7 +255,7 @@ void attachScreen(RouteEntry& entry, const ScreenRoutes& screens) {
     const TopLevelScreen* screen = screens.page(entry.name);
     entry.bind = screen && screen->bind ? screen->bind : [] {};
     entry.built = screen && screen->page;
-    entry.page = entry.built ? screen->page : [] { return new ComingSoonView; };
+    entry.page = entry.built ? screen->page : [] { return new coming_soon::ComingSoonView; };
 }
 
 }  // namespace

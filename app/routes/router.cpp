@@ -51,7 +51,7 @@ QWidget* generateRoute(const QString& name, const QVariant& arguments) {
     // An unknown name shows the dashboard without starting what opening the dashboard starts.
     if (screen && screen->open && shown == name) screen->open();
     // Screens whose family is not built yet show the placeholder under their own class name.
-    QWidget* content = screen && screen->page ? screen->page() : new ComingSoonView;
+    QWidget* content = screen && screen->page ? screen->page() : new coming_soon::ComingSoonView;
     return navigateToPageRoute(name, arguments, content, routeBaseName(shown) + QStringLiteral("View"));
 }
 
