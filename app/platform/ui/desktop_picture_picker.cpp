@@ -114,12 +114,23 @@ QCoro::Task<PictureResult> DesktopPicturePicker::takePhoto(PictureRequest reques
 
 CameraCaptureView::CameraCaptureView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("cameraCaptureView"));
-    setMinimumSize(320, 300);
+    // A card of its own over the navigator's scrim.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#cameraCaptureView { background: white; border-radius: 12px; }"));
+    setMinimumSize(340, 330);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    auto* title = new QLabel(QStringLiteral("Take a photo"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    layout->addWidget(title);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("cameraPreview"));
     m_preview->setAlignment(Qt::AlignCenter);
-    m_preview->setMinimumSize(320, 240);
+    m_preview->setMinimumSize(308, 231);
     m_preview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_preview->setStyleSheet(QStringLiteral("background: black; color: white;"));
     layout->addWidget(m_preview, 1);
@@ -164,6 +175,8 @@ CameraCaptureView::CameraCaptureView(QWidget* parent) : QWidget(parent) {
     });
     m_camera->start();
 }
+
+QSize CameraCaptureView::sizeHint() const { return {672, 580}; }
 
 CameraCaptureView::~CameraCaptureView() {
     // The camera goes back to the system with the page.

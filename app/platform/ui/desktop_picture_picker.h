@@ -43,6 +43,7 @@ class CameraCaptureView : public QWidget {
 public:
     explicit CameraCaptureView(QWidget* parent = nullptr);
     ~CameraCaptureView() override;
+    QSize sizeHint() const override;
 
     static QString cameraErrorText();  // shown in the page when the camera cannot be started
 

@@ -252,7 +252,7 @@ private Q_SLOTS:
         FakePicker* raw = fake.get();
         PicturePicker::install(std::move(fake));
         QCOMPARE(&PicturePicker::instance(), static_cast<PicturePicker*>(raw));
-        PictureRequest request{PictureSource::camera, 70, true};
+        PictureRequest request{.source = PictureSource::camera, .quality = 70, .multiple = true};
         const PictureResult got = test::await(PicturePicker::instance().pick(request));
         QVERIFY(got.picked());
         QCOMPARE(got.pictures.value(0).fileName, QStringLiteral("a.jpg"));
@@ -306,7 +306,7 @@ private Q_SLOTS:
             QCOMPARE(dialog->directory().absolutePath(), QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
 
         if (QTest::currentDataTag() == QLatin1String("gallery, one")) {
-            dialog->resize(900, 560);
+            dialog->resize(1366, 768);
             saveShot(dialog, "picture_picker_dialog_large.png");
             dialog->resize(420, 480);
             saveShot(dialog, "picture_picker_dialog_small.png");
