@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImageCapture>
+#include <QImageReader>
 #include <QLabel>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -41,8 +42,16 @@ DesktopPicturePicker::DesktopPicturePicker(std::function<bool()> hasCamera)
 QString DesktopPicturePicker::dialogObjectName() { return QStringLiteral("picturePickerDialog"); }
 
 QString DesktopPicturePicker::nameFilter() {
-    // Both cases: cameras write "IMG_0001.JPG", and the dialog's match follows the file system's case.
-    return QStringLiteral("Pictures (*.png *.jpg *.jpeg *.webp *.gif *.bmp *.PNG *.JPG *.JPEG *.WEBP *.GIF *.BMP)");
+    // Only the kinds this machine can decode are offered: a file that cannot be read would only fail
+    // after the user chose it (WebP needs Qt's extra image-format plugins).
+    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const char* kind : {"png", "jpg", "jpeg", "webp", "gif", "bmp"}) {
+        if (!readable.contains(QByteArray(kind))) continue;
+        // Both cases: cameras write "IMG_0001.JPG", and the dialog's match follows the file system's case.
+        patterns << QStringLiteral("*.") + QLatin1String(kind) << QStringLiteral("*.") + QString::fromLatin1(kind).toUpper();
+    }
+    return QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString DesktopPicturePicker::noCameraText() { return QStringLiteral("No camera was found on this computer"); }

@@ -300,7 +300,10 @@ private Q_SLOTS:
         QVERIFY(!task.isReady());
         QCOMPARE(dialog->fileMode(), multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        QVERIFY(dialog->nameFilters().join(' ').contains("*.webp"));
+        const QString filter = dialog->nameFilters().join(' ');
+        for (const char* kind : {"png", "jpg", "jpeg", "gif", "bmp", "webp"})
+            QCOMPARE(filter.contains(QStringLiteral("*.") + QLatin1String(kind) + QLatin1Char(' ')),
+                     QImageReader::supportedImageFormats().contains(kind));
         QCOMPARE(dialog->parentWidget(), m_window.host()->window());
         if (source == int(PictureSource::gallery))
             QCOMPARE(dialog->directory().absolutePath(), QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
