@@ -10,6 +10,7 @@
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/platform/ui/desktop_picture_picker.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/media_widget.h"
 #include "app/widgets/pdf_preview_common.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     setPdfPreviewOpener([](const QByteArray& bytes) {
         if (Navigator* nav = Navigator::instance()) nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
     });
+    PicturePicker::install(std::make_unique<DesktopPicturePicker>());
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs
     // the window-close confirmation).
     Registry::instance().putPermanent<NetworkManager>();
