@@ -1,5 +1,6 @@
 // Row-level notices of RxList reach a bound RecordTableModel as inserts, removals, moves and
-// dataChanged of that row only; the model tester watches every step.
+// dataChanged of that row only, and the grid's proxy keeps them row updates under a filter or a
+// sort; the model tester watches every step of both.
 #include "app/platform/rx.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/test_main.h"
@@ -16,21 +17,38 @@ namespace {
 struct Item {
     QString id;
     double amount = 0;
+    QString name = {};
 };
 
 QList<GridColumn> itemColumns() {
     GridColumn id{.key = QStringLiteral("id"), .title = QStringLiteral("ID")};
     GridColumn amount{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number};
-    return {id, amount};
+    GridColumn name{.key = QStringLiteral("name"), .title = QStringLiteral("Name")};
+    return {id, amount, name};
 }
 
-GridRow itemRow(const Item& i) { return GridRow{i.id, {i.id, i.amount}}; }
+GridRow itemRow(const Item& i) { return GridRow{i.id, {i.id, i.amount, i.name}}; }
 
 QStringList shownIds(const GridModel& m) {
     QStringList out;
-    for (int r = 0; r < m.rowCount(); ++r) out << m.shownRow(r).id;
+    for (int r = 0; r < m.rowCount(); ++r) out << m.heldRow(r).id;
     return out;
 }
+
+QStringList shownIds(const GridProxyModel& m) {
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r) out << m.data(m.index(r, 0)).toString();
+    return out;
+}
+
+// Every structural signal of a model, counted.
+struct ModelSignals {
+    explicit ModelSignals(const QAbstractItemModel* m)
+        : changed(m, &QAbstractItemModel::dataChanged), inserted(m, &QAbstractItemModel::rowsInserted),
+          removed(m, &QAbstractItemModel::rowsRemoved), moved(m, &QAbstractItemModel::rowsMoved),
+          layout(m, &QAbstractItemModel::layoutChanged), reset(m, &QAbstractItemModel::modelReset) {}
+    QSignalSpy changed, inserted, removed, moved, layout, reset;
+};
 
 }  // namespace
 
@@ -44,7 +62,7 @@ private Q_SLOTS:
     void init() {
         list.assign({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}});
         model = std::make_unique<RecordTableModel<Item>>(itemColumns(), itemRow);
-        tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         model->bind(list);
         QCOMPARE(shownIds(*model), (QStringList{"a", "b", "c"}));
     }
@@ -97,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(from.row(), 1);
         QCOMPARE(to.row(), 1);
         QCOMPARE(from.column(), 0);
-        QCOMPARE(to.column(), 1);
+        QCOMPARE(to.column(), 2);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(model->data(model->index(1, 1)).toString(), QStringLiteral("20"));
     }
@@ -136,13 +154,80 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 0);
     }
 
-    void sortedModelFollowsEditsThroughItsView() {
-        model->setView({}, GridSort{QStringLiteral("amount"), SortDirection::descending});
-        QCOMPARE(shownIds(*model), (QStringList{"c", "b", "a"}));
-        list.insert(0, {QStringLiteral("top"), 100});
-        QCOMPARE(shownIds(*model), (QStringList{"top", "c", "b", "a"}));
-        list.replace(3, {QStringLiteral("c"), -1});
-        QCOMPARE(shownIds(*model), (QStringList{"top", "b", "a", "c"}));
+    // The grid's proxy over the bound model, with a filter on the name or a sort on the amount (or
+    // both): each list notice reaches the view as the row change it is, never as a reset; a whole
+    // new list is one reset.
+    void proxyKeepsRowUpdates_data() {
+        QTest::addColumn<QString>("filter");    // name contains; empty: none
+        QTest::addColumn<int>("sort");          // 0 none, 1 amount ascending, 2 amount descending
+        QTest::addColumn<QString>("op");        // replace, insert, remove, move, assign
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("to");            // move only
+        QTest::addColumn<QString>("name");      // the new item (replace, insert)
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QList<int>>("expected");  // dataChanged, inserted, removed, moved, reset
+        QTest::addColumn<QStringList>("shown");
+        using L = QList<int>;
+        // held: a apple 1, b banana 2, c cherry 3, d avocado 4; "an" keeps banana only, "a" all but cherry
+        QTest::newRow("filter: row stays in") << "a" << 0 << "replace" << 1 << 0 << "banana" << 20.0 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "d"};
+        QTest::newRow("filter: row leaves") << "a" << 0 << "replace" << 1 << 0 << "kiwi" << 2.0 << L{0, 0, 1, 0, 0} << QStringList{"a", "d"};
+        QTest::newRow("filter: row enters") << "a" << 0 << "replace" << 2 << 0 << "cherimoya" << 3.0 << L{0, 1, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("filter: hidden row changes") << "a" << 0 << "replace" << 2 << 0 << "cherry" << 30.0 << L{0, 0, 0, 0, 0} << QStringList{"a", "b", "d"};
+        QTest::newRow("sort: key moves") << "" << 1 << "replace" << 0 << 0 << "apple" << 10.0 << L{1, 0, 0, 1, 0} << QStringList{"b", "c", "d", "a"};
+        QTest::newRow("sort: key stays in place") << "" << 1 << "replace" << 1 << 0 << "banana" << 2.5 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("sort down + filter: key moves") << "a" << 2 << "replace" << 3 << 0 << "avocado" << 0.0 << L{1, 0, 0, 1, 0} << QStringList{"b", "a", "d"};
+        QTest::newRow("sort: insert in place") << "" << 2 << "insert" << 0 << 0 << "apricot" << 2.5 << L{0, 1, 0, 0, 0} << QStringList{"d", "c", "x", "b", "a"};
+        QTest::newRow("filter: insert filtered out") << "an" << 0 << "insert" << 4 << 0 << "fig" << 9.0 << L{0, 0, 0, 0, 0} << QStringList{"b"};
+        QTest::newRow("filter: remove a shown row") << "a" << 0 << "remove" << 0 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"b", "d"};
+        QTest::newRow("sort: remove") << "" << 2 << "remove" << 2 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"d", "b", "a"};
+        QTest::newRow("filter: move keeps held order") << "a" << 0 << "move" << 0 << 3 << "" << 0.0 << L{0, 0, 0, 1, 0} << QStringList{"b", "d", "a"};
+        QTest::newRow("sort: move changes nothing shown") << "" << 1 << "move" << 0 << 3 << "" << 0.0 << L{0, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("filter + sort: whole list") << "a" << 1 << "assign" << 0 << 0 << "" << 0.0 << L{0, 0, 0, 0, 1} << QStringList{"y", "z"};
+        QTest::newRow("no view: replace") << "" << 0 << "replace" << 1 << 0 << "kiwi" << 2.0 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("no view: move") << "" << 0 << "move" << 3 << 0 << "" << 0.0 << L{0, 0, 0, 1, 0} << QStringList{"d", "a", "b", "c"};
+    }
+    void proxyKeepsRowUpdates() {
+        QFETCH(QString, filter);
+        QFETCH(int, sort);
+        QFETCH(QString, op);
+        QFETCH(int, at);
+        QFETCH(int, to);
+        QFETCH(QString, name);
+        QFETCH(double, amount);
+        QFETCH(QList<int>, expected);
+        QFETCH(QStringList, shown);
+        list.assign({{"a", 1, "apple"}, {"b", 2, "banana"}, {"c", 3, "cherry"}, {"d", 4, "avocado"}});
+        GridProxyModel proxy(model.get());
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QList<GridFilter> filters;
+        if (!filter.isEmpty()) filters.append({QStringLiteral("name"), GridFilterType::contains, filter});
+        std::optional<GridSort> order;
+        if (sort) order = GridSort{QStringLiteral("amount"), sort == 1 ? SortDirection::ascending : SortDirection::descending};
+        proxy.setView(filters, order);
+        ModelSignals seen(&proxy);
+        if (op == "replace") list.replace(at, {list.at(at).id, amount, name});
+        else if (op == "insert") list.insert(at, {QStringLiteral("x"), amount, name});
+        else if (op == "remove") list.removeAt(at);
+        else if (op == "move") list.move(at, to);
+        else if (op == "assign") list.assign({{"z", 2, "pear"}, {"y", 1, "date"}, {"w", 0, "fig"}});
+        QCOMPARE(seen.changed.size(), expected[0]);
+        QCOMPARE(seen.inserted.size(), expected[1]);
+        QCOMPARE(seen.removed.size(), expected[2]);
+        QCOMPARE(seen.moved.size() + seen.layout.size(), expected[3]);
+        QCOMPARE(seen.reset.size(), expected[4]);
+        QCOMPARE(shownIds(proxy), shown);
+        // The changed row is told at the place where it now stands.
+        if (expected[0] == 1) {
+            const int row = seen.changed[0][0].value<QModelIndex>().row();
+            QCOMPARE(proxy.shownRow(row).id, list.at(at).id);
+            QCOMPARE(seen.changed[0][1].value<QModelIndex>().row(), row);
+        }
+        // Rows are found by id at the place they are shown.
+        for (int r = 0; r < shown.size(); ++r) QCOMPARE(proxy.rowOfId(shown[r]), r);
+        // What the proxy shows is what a fresh filter and sort of the held rows shows.
+        GridProxyModel fresh(model.get());
+        fresh.setView(filters, order);
+        QCOMPARE(shownIds(fresh), shown);
     }
 };
 

@@ -77,10 +77,11 @@ private Q_SLOTS:
             else std::stable_sort(numbers.begin(), numbers.end());
             bestPlain = std::min(bestPlain, plain.nsecsElapsed());
 
-            GridModel model(tenColumns());
+            GridModel held(tenColumns());
+            GridProxyModel model(&held);
             QElapsedTimer t;
             t.start();
-            model.setRows(std::move(rows));
+            held.setRows(std::move(rows));
             model.setView({}, GridSort{QStringLiteral("c%1").arg(column), SortDirection::ascending});
             bestGrid = std::min(bestGrid, t.nsecsElapsed());
 
@@ -106,8 +107,9 @@ private Q_SLOTS:
 
     void dataIsConstantTime() {
         std::mt19937 rng(3);
-        GridModel model(tenColumns());
-        model.setRows(bigRows(rng));
+        GridModel held(tenColumns());
+        GridProxyModel model(&held);
+        held.setRows(bigRows(rng));
         model.setView({}, GridSort{QStringLiteral("c1"), SortDirection::descending});
         // Reading rows near the start and near the end costs the same (no search per call).
         auto readRange = [&model](int first) {
