@@ -3,6 +3,7 @@
 // one request at a time, the theme read when the grid is built, the Escape hook, and a filter that
 // matches nothing showing and exporting nothing.
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -280,6 +281,73 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 0; }));
         QCOMPARE(list.grid()->totalPages(), 0);
         timing::setScale(1);
+    }
+
+    // The list path a screen copies: its controller's RxList<T> → RecordTableModel<T> → the list
+    // grid. A load is one reset of the same grid; with a filter and sort active a changed row is one
+    // dataChanged (and a move when its place changes), a row that leaves the filter one removal;
+    // footer totals and the snapshot read the filtered, sorted rows as shown.
+    void listGridShowsTheControllersList() {
+        struct Sale {
+            QString id, customer;
+            double amount = 0;
+        };
+        const QList<GridColumn> columns = test::salesColumns();
+        RxList<Sale> sales;  // the controller's
+        ListGridState state;
+        state.tableColumns = columns;
+        RecordTableModel<Sale> rows(columns, [columns](const Sale& s) {
+            return makeRow(columns, s.id, {{"id", s.id}, {"customer", s.customer}, {"amount", s.amount}});
+        });
+        rows.bind(sales);
+        ListGrid list(state, {.variant = ListGridVariant::allRows, .rows = &rows});
+        list.resize(1200, 500);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QPointer<DataGrid> grid = list.grid();
+        QVERIFY(grid);
+        QAbstractItemModelTester tester(grid->shown(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy resets(grid->shown(), &QAbstractItemModel::modelReset);
+        sales.assign({{"s1", "Ravi", 100}, {"s2", "Anitha", 50}, {"s3", "Ravi Traders", 25}, {"s4", "Meera", 10}});
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(list.grid(), grid.data());
+        grid->setFilter("customer", "ravi");
+        grid->setSort("amount", SortDirection::ascending);
+        auto snapshotIds = [&] {
+            QStringList out;
+            for (const GridRow& r : grid->snapshot().rows) out << r.id;
+            return out;
+        };
+        QCOMPARE(snapshotIds(), (QStringList{"s3", "s1"}));
+        QCOMPARE(grid->footerText("amount"), QStringLiteral("125.00"));
+
+        resets.clear();
+        QSignalSpy changed(grid->shown(), &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(grid->shown(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(grid->shown(), &QAbstractItemModel::rowsMoved);
+        sales.replace(0, {"s1", "Ravi", 5});  // still kept, now first by amount
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(snapshotIds(), (QStringList{"s1", "s3"}));
+        QCOMPARE(grid->footerText("amount"), QStringLiteral("30.00"));
+        sales.replace(2, {"s3", "Zaid", 25});  // leaves the filter
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(snapshotIds(), QStringList{"s1"});
+        QCOMPARE(grid->footerText("amount"), QStringLiteral("5.00"));
+        QCOMPARE(grid->view(DataGrid::middlePane)->model()->rowCount(), 1);
+        QCOMPARE(resets.size(), 0);
+
+        // Without a screen model the frame shows the state's tableRows the same way.
+        ListGridState plain;
+        plain.tableColumns = columns;
+        ListGrid other(plain, {.variant = ListGridVariant::allRows});
+        DataGrid* g = other.grid();
+        QSignalSpy plainResets(g->shown(), &QAbstractItemModel::modelReset);
+        plain.tableRows.assign(test::salesRows(12));
+        QCOMPARE(plainResets.size(), 1);
+        QCOMPARE(other.grid(), g);
+        QCOMPARE(g->shown()->rowCount(), 12);
+        QCOMPARE(plain.gridState().rows.size(), 12);
     }
 
     // The page-size choice rebuilds the grid that holds the drop-down, from inside the drop-down's
