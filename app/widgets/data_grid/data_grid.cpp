@@ -20,19 +20,18 @@ namespace kemora {
 
 DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* parent)
     : QWidget(parent), m_columns(std::move(columns)), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
-    m_model = new GridModel(m_columns, this);
-    build();
+    build(new GridModel(m_columns, this));
 }
 
 DataGrid::DataGrid(GridModel* model, DataGridOptions options, QWidget* parent)
-    : QWidget(parent), m_columns(model->columns()), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)),
-      m_model(model) {
-    build();
+    : QWidget(parent), m_columns(model->columns()), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
+    build(model);
 }
 
-void DataGrid::build() {
-    if (m_options.checkable) m_model->setCheckable(true);
-    m_proxy = new GridProxyModel(m_model, this);
+void DataGrid::build(GridModel* model) {
+    if (m_options.checkable) model->setCheckable(true);
+    // The proxy keeps the model (and a stand-in should the owner's go first): model() asks it.
+    m_proxy = new GridProxyModel(model, this);
     for (const GridColumn& c : m_columns) m_hidden.append(c.hidden);
 
     auto* grid = new QGridLayout(this);
@@ -131,7 +130,7 @@ void DataGrid::build() {
     m_bottom->hide();
     grid->addWidget(m_bottom, 3, 0, 1, 3);
 
-    connect(m_model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
+    connect(model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
     // Footer sums are over the shown rows.
     connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] { updateFooters(); });
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, [this] { updateFooters(); });
@@ -248,7 +247,9 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void DataGrid::setRows(QList<GridRow> rows) { m_model->setRows(std::move(rows)); }
+GridModel* DataGrid::model() const { return m_proxy->gridModel(); }
+
+void DataGrid::setRows(QList<GridRow> rows) { model()->setRows(std::move(rows)); }
 
 void DataGrid::setLazyFetch(GridFetch fetch) {
     m_fetch = std::move(fetch);
@@ -290,7 +291,7 @@ QCoro::Task<> DataGrid::runFetch(GridPageRequest request) {
     if (!self) co_return;
     m_page = request.page;
     m_totalPages = page.totalPages;
-    m_model->setRows(std::move(page.rows));
+    model()->setRows(std::move(page.rows));
     for (QTableView* v : m_views) v->scrollToTop();
     if (m_pager) m_pager->setPages(m_page, m_totalPages);
     m_fetching = false;
@@ -395,7 +396,7 @@ void DataGrid::cycleSort(const QString& key) {
 bool DataGrid::showFooter() const {
     for (const GridColumn& c : m_columns)
         if (c.footer != GridFooter::none) return true;
-    return m_model->isCheckable() && !m_model->checkedIds().isEmpty();
+    return model()->isCheckable() && !model()->checkedIds().isEmpty();
 }
 
 QString DataGrid::footerText(const QString& key) const {

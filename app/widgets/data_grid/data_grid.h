@@ -60,7 +60,7 @@ public:
     ~DataGrid() override;
 
     // The rows held, in the order given.
-    GridModel* model() const { return m_model; }
+    GridModel* model() const;
     // The rows shown, after the filter and sort: what the views, footers and snapshot read.
     GridProxyModel* shown() const { return m_proxy; }
     const GridStyle& style() const { return m_style; }
@@ -119,7 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void build();
+    void build(GridModel* model);
     Pane paneOf(int column) const;
     void placeColumns();
     void applyWidths();
@@ -132,7 +132,6 @@ private:
     QList<GridColumn> m_columns;
     DataGridOptions m_options;
     GridStyle m_style;
-    GridModel* m_model;
     GridProxyModel* m_proxy = nullptr;
     std::array<QTableView*, 3> m_views{};
     std::array<GridFooterStrip*, 3> m_footers{};

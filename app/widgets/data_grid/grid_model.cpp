@@ -150,7 +150,13 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 // and the indices are brought in line with the model before any signal of the proxy goes out, so
 // a view reading rows in between reads the right ones.
 
-GridProxyModel::GridProxyModel(GridModel* source, QObject* parent) : QAbstractTableModel(parent), m_source(source) {
+GridProxyModel::GridProxyModel(GridModel* source, QObject* parent) : QAbstractTableModel(parent) {
+    attach(source);
+    rebuild();
+}
+
+void GridProxyModel::attach(GridModel* source) {
+    m_source = source;
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
     connect(source, &QAbstractItemModel::modelReset, this, [this] {
         rebuild();
@@ -170,10 +176,20 @@ GridProxyModel::GridProxyModel(GridModel* source, QObject* parent) : QAbstractTa
     connect(source, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex&, int first, int, const QModelIndex&, int dest) {
         sourceRowsMoved(first, dest > first ? dest - 1 : dest);
     });
-    rebuild();
+    // A model that goes first (its owner deleted it before the grid) leaves an empty one behind
+    // rather than a dangling pointer.
+    connect(source, &QObject::destroyed, this, [this] {
+        attach(new GridModel(m_columns, this));
+        m_order = {};
+        m_position = {};
+        m_active = false;
+        beginResetModel();
+        rebuild();
+        endResetModel();
+    });
 }
 
-const QList<GridColumn>& GridProxyModel::columns() const { return m_source->columns(); }
+const QList<GridColumn>& GridProxyModel::columns() const { return m_columns; }
 
 void GridProxyModel::setView(QList<GridFilter> filters, std::optional<GridSort> sort) {
     beginResetModel();
@@ -185,7 +201,8 @@ void GridProxyModel::setView(QList<GridFilter> filters, std::optional<GridSort> 
 
 void GridProxyModel::rebuild() {
     m_idsValid = false;
-    const QList<GridColumn>& cols = m_source->columns();
+    m_columns = m_source->columns();
+    const QList<GridColumn>& cols = m_columns;
     m_test.emplace(cols, m_filters);
     m_sortColumn = m_sort && m_sort->direction != SortDirection::none ? columnIndex(cols, m_sort->key) : -1;
     m_active = m_sortColumn >= 0 || !m_test->isEmpty();

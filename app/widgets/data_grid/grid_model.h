@@ -79,6 +79,7 @@ class GridProxyModel : public QAbstractTableModel {
 public:
     explicit GridProxyModel(GridModel* source, QObject* parent = nullptr);
 
+    // The model shown (an empty one of the proxy's own once the given model was deleted).
     GridModel* gridModel() const { return m_source; }
     const QList<GridColumn>& columns() const;
 
@@ -110,6 +111,7 @@ private:
     bool shownBefore(int a, int b) const;
     // Where held row `held` belongs among the shown rows (it is not among them).
     int placeOf(int held) const;
+    void attach(GridModel* source);
     void rebuild();
     void rebuildPositions();
 
@@ -122,7 +124,8 @@ private:
     void sourceRowsMoved(int from, int to);
     void sourceRowChanged(int held);
 
-    GridModel* m_source;
+    GridModel* m_source = nullptr;
+    QList<GridColumn> m_columns;  // the model's, kept for a stand-in if the model goes first
     QList<GridFilter> m_filters;
     std::optional<GridSort> m_sort;
     std::optional<GridRowTest> m_test;

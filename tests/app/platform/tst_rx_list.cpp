@@ -155,6 +155,17 @@ private Q_SLOTS:
         QCOMPARE(model->rowCount(), 0);
     }
 
+    // A list that goes before the model bound to it (its controller removed) leaves the model empty.
+    void listGoingFirstLeavesTheModelEmpty() {
+        auto gone = std::make_unique<RxList<Item>>(QList<Item>{{"a", 1, "apple"}});
+        RecordTableModel<Item> bound(itemColumns(), itemRow);
+        QAbstractItemModelTester boundTester(&bound, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        bound.bind(*gone);
+        QCOMPARE(bound.rowCount(), 1);
+        gone.reset();
+        QCOMPARE(bound.rowCount(), 0);
+    }
+
     // The grid's proxy over the bound model, with a filter on the name or a sort on the amount (or
     // both): each list notice reaches the view as the row change it is, never as a reset; a whole
     // new list is one reset.

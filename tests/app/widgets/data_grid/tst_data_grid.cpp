@@ -350,6 +350,27 @@ private Q_SLOTS:
         QCOMPARE(plain.gridState().rows.size(), 12);
     }
 
+    // A screen that deletes its model before the grid leaves the grid showing nothing, not reading
+    // freed rows.
+    void gridOutlivesItsModel() {
+        auto* rows = new GridModel(test::salesColumns());
+        rows->setRows(test::salesRows(5));
+        DataGrid grid(rows, {.filterRow = true});
+        grid.resize(1200, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setFilter("status", "paid");
+        QCOMPARE(grid.shown()->rowCount(), 2);
+        QSignalSpy resets(grid.shown(), &QAbstractItemModel::modelReset);
+        delete rows;
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(grid.shown()->rowCount(), 0);
+        QVERIFY(grid.snapshot().rows.isEmpty());
+        QCOMPARE(grid.model()->columns().size(), test::salesColumns().size());
+        QCOMPARE(grid.footerText("amount"), QStringLiteral("0.00"));
+        grid.repaint();
+    }
+
     // The page-size choice rebuilds the grid that holds the drop-down, from inside the drop-down's
     // own signal: the old grid must outlive that signal and go once control is back in the loop.
     void pageSizeChosenInTheDropDown() {
