@@ -336,13 +336,23 @@ void GridProxyModel::sourceRowsInserted(int first, int last) {
         endInsertRows();
         return;
     }
-    for (int held : kept) {
-        const int at = placeOf(held);
-        beginInsertRows({}, at, at);
-        m_order.insert(m_order.begin() + at, held);
-        rebuildPositions();
+    // In sort order, each new row's place among the rows shown before; rows that share a place go in
+    // as one block, the last block first so that the places of the others still hold.
+    std::stable_sort(kept.begin(), kept.end(), [this](int a, int b) { return shownBefore(a, b); });
+    QList<int> places;
+    places.reserve(kept.size());
+    for (int held : kept) places.append(placeOf(held));
+    qsizetype end = kept.size();
+    while (end > 0) {
+        qsizetype begin = end - 1;
+        while (begin > 0 && places[begin - 1] == places[end - 1]) --begin;
+        const int at = places[end - 1];
+        beginInsertRows({}, at, at + int(end - begin) - 1);
+        m_order.insert(m_order.begin() + at, kept.begin() + begin, kept.begin() + end);
         endInsertRows();
+        end = begin;
     }
+    rebuildPositions();
 }
 
 void GridProxyModel::sourceRowsAboutToBeRemoved(int first, int last) {

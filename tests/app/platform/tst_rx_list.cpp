@@ -172,7 +172,7 @@ private Q_SLOTS:
     void proxyKeepsRowUpdates_data() {
         QTest::addColumn<QString>("filter");    // name contains; empty: none
         QTest::addColumn<int>("sort");          // 0 none, 1 amount ascending, 2 amount descending
-        QTest::addColumn<QString>("op");        // replace, insert, remove, move, assign
+        QTest::addColumn<QString>("op");        // replace, insert, appendAll, remove, move, assign
         QTest::addColumn<int>("at");
         QTest::addColumn<int>("to");            // move only
         QTest::addColumn<QString>("name");      // the new item (replace, insert)
@@ -189,6 +189,8 @@ private Q_SLOTS:
         QTest::newRow("sort: key stays in place") << "" << 1 << "replace" << 1 << 0 << "banana" << 2.5 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
         QTest::newRow("sort down + filter: key moves") << "a" << 2 << "replace" << 3 << 0 << "avocado" << 0.0 << L{1, 0, 0, 1, 0} << QStringList{"b", "a", "d"};
         QTest::newRow("sort: insert in place") << "" << 2 << "insert" << 0 << 0 << "apricot" << 2.5 << L{0, 1, 0, 0, 0} << QStringList{"d", "c", "x", "b", "a"};
+        QTest::newRow("sort: several rows, a block per place") << "" << 1 << "appendAll" << 0 << 0 << "" << 0.0 << L{0, 2, 0, 0, 0} << QStringList{"x1", "a", "b", "x3", "x2", "c", "d"};
+        QTest::newRow("filter: several rows, one block") << "a" << 0 << "appendAll" << 0 << 0 << "" << 0.0 << L{0, 1, 0, 0, 0} << QStringList{"a", "b", "d", "x1", "x2", "x3"};
         QTest::newRow("filter: insert filtered out") << "an" << 0 << "insert" << 4 << 0 << "fig" << 9.0 << L{0, 0, 0, 0, 0} << QStringList{"b"};
         QTest::newRow("filter: remove a shown row") << "a" << 0 << "remove" << 0 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"b", "d"};
         QTest::newRow("sort: remove") << "" << 2 << "remove" << 2 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"d", "b", "a"};
@@ -219,6 +221,7 @@ private Q_SLOTS:
         ModelSignals seen(&proxy);
         if (op == "replace") list.replace(at, {list.at(at).id, amount, name});
         else if (op == "insert") list.insert(at, {QStringLiteral("x"), amount, name});
+        else if (op == "appendAll") list.appendAll({{"x1", 0.5, "fava"}, {"x2", 2.6, "kale"}, {"x3", 2.5, "pea"}});
         else if (op == "remove") list.removeAt(at);
         else if (op == "move") list.move(at, to);
         else if (op == "assign") list.assign({{"z", 2, "pear"}, {"y", 1, "date"}, {"w", 0, "fig"}});
