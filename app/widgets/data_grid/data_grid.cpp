@@ -149,7 +149,13 @@ void DataGrid::build(GridModel* model) {
     addAction(esc);
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid() {
+    // The children go after this body, and what they say while going must not reach the half-destroyed
+    // grid: the proxy would answer the end of the grid's own model with a reset, and the middle pane's
+    // bar reports its range as it goes.
+    m_views[middlePane]->horizontalScrollBar()->disconnect(this);
+    delete m_proxy;
+}
 
 GridHeader* DataGrid::header(Pane pane) const { return static_cast<GridHeader*>(m_views[pane]->horizontalHeader()); }
 
