@@ -30,7 +30,7 @@ void ListGridState::attachGrid(const QObject* grid, std::function<GridSnapshot()
 }
 
 QCoro::Task<GridPage> ListGridState::fetch(GridPageRequest request) {
-    GridPage page = localPage(tableColumns, tableRows, request, pageSize(), &filteredRows);
+    GridPage page = localPage(tableColumns, tableRows(), request, pageSize(), &filteredRows);
     co_await pause(500);
     co_return page;
 }

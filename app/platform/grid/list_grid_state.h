@@ -28,7 +28,8 @@ public:
 
     Rx<bool> tableLoading{false};
     QList<GridColumn> tableColumns;
-    QList<GridRow> tableRows;
+    // Every row of the list; a list grid shows it through one model (assign = one reset).
+    RxList<GridRow> tableRows;
     QList<GridRow> filteredRows;
     Rx<int> pageSize{25};
     Rx<QString> pageSizeText{QStringLiteral("25")};

@@ -20,8 +20,18 @@ namespace kemora {
 
 DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* parent)
     : QWidget(parent), m_columns(std::move(columns)), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
-    m_model = new GridModel(m_columns, this);
-    m_model->setCheckable(m_options.checkable);
+    build(new GridModel(m_columns, this));
+}
+
+DataGrid::DataGrid(GridModel* model, DataGridOptions options, QWidget* parent)
+    : QWidget(parent), m_columns(model->columns()), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
+    build(model);
+}
+
+void DataGrid::build(GridModel* model) {
+    if (m_options.checkable) model->setCheckable(true);
+    // The proxy keeps the model (and a stand-in should the owner's go first): model() asks it.
+    m_proxy = new GridProxyModel(model, this);
     for (const GridColumn& c : m_columns) m_hidden.append(c.hidden);
 
     auto* grid = new QGridLayout(this);
@@ -32,7 +42,7 @@ DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* 
         auto* view = new QTableView(this);
         auto* header = new GridHeader(&m_style, view);
         view->setHorizontalHeader(header);
-        view->setModel(m_model);
+        view->setModel(m_proxy);
         if (!selection)
             selection = view->selectionModel();
         else
@@ -86,7 +96,7 @@ DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* 
         connect(view, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
             if (!index.isValid()) return;
             Q_EMIT rowTapped(index.row());
-            if (m_options.onRowTap) m_options.onRowTap(m_model->shownRow(index.row()));
+            if (m_options.onRowTap) m_options.onRowTap(m_proxy->shownRow(index.row()));
         });
         view->installEventFilter(this);
         m_views[p] = view;
@@ -120,11 +130,12 @@ DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* 
     m_bottom->hide();
     grid->addWidget(m_bottom, 3, 0, 1, 3);
 
-    connect(m_model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { updateFooters(); });
-    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this] { updateFooters(); });
-    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] { updateFooters(); });
-    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { updateFooters(); });
+    connect(model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
+    // Footer sums are over the shown rows.
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] { updateFooters(); });
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, [this] { updateFooters(); });
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, [this] { updateFooters(); });
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, [this] { updateFooters(); });
 
     setFilterRowVisible(m_options.filterRow);
     placeColumns();
@@ -138,7 +149,13 @@ DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* 
     addAction(esc);
 }
 
-DataGrid::~DataGrid() = default;
+DataGrid::~DataGrid() {
+    // The children go after this body, and what they say while going must not reach the half-destroyed
+    // grid: the proxy would answer the end of the grid's own model with a reset, and the middle pane's
+    // bar reports its range as it goes.
+    m_views[middlePane]->horizontalScrollBar()->disconnect(this);
+    delete m_proxy;
+}
 
 GridHeader* DataGrid::header(Pane pane) const { return static_cast<GridHeader*>(m_views[pane]->horizontalHeader()); }
 
@@ -236,10 +253,9 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void DataGrid::setRows(QList<GridRow> rows) {
-    m_model->setRows(std::move(rows));
-    if (m_options.selfView) m_model->setView(filters(), m_sort);
-}
+GridModel* DataGrid::model() const { return m_proxy->gridModel(); }
+
+void DataGrid::setRows(QList<GridRow> rows) { model()->setRows(std::move(rows)); }
 
 void DataGrid::setLazyFetch(GridFetch fetch) {
     m_fetch = std::move(fetch);
@@ -281,7 +297,7 @@ QCoro::Task<> DataGrid::runFetch(GridPageRequest request) {
     if (!self) co_return;
     m_page = request.page;
     m_totalPages = page.totalPages;
-    m_model->setRows(std::move(page.rows));
+    model()->setRows(std::move(page.rows));
     for (QTableView* v : m_views) v->scrollToTop();
     if (m_pager) m_pager->setPages(m_page, m_totalPages);
     m_fetching = false;
@@ -298,7 +314,7 @@ void DataGrid::viewChanged(bool filterChange) {
     if (m_fetch)
         requestPage(1);
     else if (m_options.selfView)
-        m_model->setView(filters(), m_sort);
+        m_proxy->setView(filters(), m_sort);
     if (filterChange)
         Q_EMIT filterChanged();
     else
@@ -386,7 +402,7 @@ void DataGrid::cycleSort(const QString& key) {
 bool DataGrid::showFooter() const {
     for (const GridColumn& c : m_columns)
         if (c.footer != GridFooter::none) return true;
-    return m_model->isCheckable() && !m_model->checkedIds().isEmpty();
+    return model()->isCheckable() && !model()->checkedIds().isEmpty();
 }
 
 QString DataGrid::footerText(const QString& key) const {
@@ -396,8 +412,8 @@ QString DataGrid::footerText(const QString& key) const {
     if (col.footer == GridFooter::text) return col.footerText;
     if (col.footer != GridFooter::sum) return {};
     double total = 0;
-    for (int r = 0; r < m_model->shownCount(); ++r) {
-        const QVariantList& cells = m_model->shownRow(r).cells;
+    for (int r = 0; r < m_proxy->shownCount(); ++r) {
+        const QVariantList& cells = m_proxy->shownRow(r).cells;
         if (c < cells.size()) total += cellNumber(cells[c]);
     }
     return QString::number(total, 'f', 2);
@@ -440,7 +456,7 @@ GridSnapshot DataGrid::snapshot() const {
         col.hidden = m_hidden[p.column];
         s.columns.append({col, p.column, col.hidden ? 0.0 : double(m_views[p.pane]->columnWidth(p.column)), col.hidden});
     }
-    s.rows = m_model->shownRows();
+    s.rows = m_proxy->shownRows();
     s.showFooter = showFooter();
     s.filters = filters();
     s.sort = m_sort;

@@ -6,9 +6,12 @@
 // shown text). A title click cycles the sort none → ascending → descending. Rows are chosen with
 // one tap, optionally checked with a box. Footers show fixed texts or the sums of the shown rows.
 //
-// Three ways to get rows: setRows() with the grid filtering and sorting them itself (all rows at
-// once), setLazyFetch() (the grid asks for page 1, 2, … and holds exactly the page it shows), or
-// setRows() with selfView off, where the owner reloads on stateChanged (server paging).
+// The grid shows a GridModel through a GridProxyModel of its own (the filter and sort). Rows come
+// from a model the owner keeps (a RecordTableModel bound to a controller's RxList: loads are one
+// reset, row notices stay row updates), or from the grid's own model: setRows() with the grid
+// filtering and sorting them itself (all rows at once), setLazyFetch() (the grid asks for page 1,
+// 2, … and holds exactly the page it shows), or setRows() with selfView off, where the owner
+// reloads on stateChanged (server paging).
 #pragma once
 
 #include "app/platform/grid/grid_snapshot.h"
@@ -27,6 +30,7 @@ class QHBoxLayout;
 namespace kemora {
 
 class GridModel;
+class GridProxyModel;
 class GridHeader;
 class GridFooterStrip;
 class LazyPagination;
@@ -49,16 +53,22 @@ class DataGrid : public QWidget {
 public:
     enum Pane { startPane, middlePane, endPane };
 
+    // A grid with a model of its own, for setRows() and setLazyFetch().
     DataGrid(QList<GridColumn> columns, DataGridOptions options = {}, QWidget* parent = nullptr);
+    // A grid over the owner's model (its columns), which must outlive the grid.
+    explicit DataGrid(GridModel* model, DataGridOptions options = {}, QWidget* parent = nullptr);
     ~DataGrid() override;
 
-    GridModel* model() const { return m_model; }
+    // The rows held, in the order given.
+    GridModel* model() const;
+    // The rows shown, after the filter and sort: what the views, footers and snapshot read.
+    GridProxyModel* shown() const { return m_proxy; }
     const GridStyle& style() const { return m_style; }
     QTableView* view(Pane pane) const { return m_views[pane]; }
     GridHeader* header(Pane pane) const;
     QScrollBar* sideScrollBar() const { return m_hbar; }
 
-    // Rows held and shown (all-rows and server-paged grids).
+    // Rows held and shown (all-rows and server-paged grids), into the grid's model.
     void setRows(QList<GridRow> rows);
 
     // Local lazy paging: fetches page 1 now, again after every sort or filter change; one request
@@ -109,6 +119,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build(GridModel* model);
     Pane paneOf(int column) const;
     void placeColumns();
     void applyWidths();
@@ -121,12 +132,12 @@ private:
     QList<GridColumn> m_columns;
     DataGridOptions m_options;
     GridStyle m_style;
-    GridModel* m_model;
+    GridProxyModel* m_proxy = nullptr;
     std::array<QTableView*, 3> m_views{};
     std::array<GridFooterStrip*, 3> m_footers{};
-    QScrollBar* m_hbar;
-    QWidget* m_bottom;
-    QHBoxLayout* m_bottomRow;
+    QScrollBar* m_hbar = nullptr;
+    QWidget* m_bottom = nullptr;
+    QHBoxLayout* m_bottomRow = nullptr;
     LazyPagination* m_pager = nullptr;
     Spinner* m_spinner = nullptr;
     QList<bool> m_hidden;

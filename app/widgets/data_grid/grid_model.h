@@ -1,9 +1,11 @@
-// The table model of every data grid: typed rows under typed columns, loaded in one reset.
+// The table models of every data grid: typed rows under typed columns.
 //
-// The model holds rows and the order it shows them in. A grid that filters and sorts its own rows
-// (all rows at once) sets a view; a paged grid loads exactly the page it shows. data() is O(1):
-// a shown row maps to a held row through one vector. Rows are found by id through a hash built at
-// the first look-up after a change.
+// GridModel holds the rows in the order they were given (a whole new list is one reset; a row
+// inserted, removed, moved or replaced is that row's signal). GridProxyModel stands between it and
+// the view and applies the grid's filter and sort: it keeps row updates as row updates (a changed
+// row stays one dataChanged, or a move, insert or remove when it changes place or enters or leaves
+// the filter), so a grid with a filter or sort never resets for a single row. data() is O(1) on
+// both: a shown row maps to a held row through one vector.
 #pragma once
 
 #include "app/platform/grid/grid_snapshot.h"
@@ -26,18 +28,11 @@ public:
     const QList<GridColumn>& columns() const { return m_columns; }
     void setColumns(QList<GridColumn> columns);
 
-    // Replaces every row in one reset; the view (filter and sort) is applied again.
+    // Replaces every row in one reset.
     void setRows(QList<GridRow> rows);
     const QList<GridRow>& heldRows() const { return m_rows; }
-
-    // The filter and sort this model applies to its held rows (all-rows grids).
-    void setView(QList<GridFilter> filters, std::optional<GridSort> sort);
-
-    // Shown rows: what the grid draws, in order.
-    int shownCount() const { return int(m_order.empty() && !m_viewActive ? m_rows.size() : qsizetype(m_order.size())); }
-    const GridRow& shownRow(int row) const { return m_rows[sourceRow(row)]; }
-    QList<GridRow> shownRows() const;
-    // The shown row with that id, or -1.
+    const GridRow& heldRow(int row) const { return m_rows[row]; }
+    // The held row with that id, or -1.
     int rowOfId(const QString& id) const;
 
     // Row check boxes, drawn in the first column that is not hidden.
@@ -48,7 +43,7 @@ public:
     QStringList checkedIds() const;
     int checkColumn() const;
 
-    // Row-level edits (the grid shows held rows in held order, or the view is applied again).
+    // Row-level edits, each told as that row's signal.
     void insertRowsAt(int first, QList<GridRow> rows);
     void removeRowsAt(int first, int count);
     void moveRowTo(int from, int to);
@@ -65,20 +60,80 @@ Q_SIGNALS:
     void checkedChanged();
 
 private:
-    int sourceRow(int shown) const { return m_viewActive ? m_order[size_t(shown)] : shown; }
-    void rebuildView();
-    void resetView();  // the edited rows through the view again, in one reset
     void invalidateIds() { m_idsValid = false; }
 
     QList<GridColumn> m_columns;
     QList<GridRow> m_rows;
-    std::vector<int> m_order;  // used while a view is active
-    bool m_viewActive = false;
-    QList<GridFilter> m_filters;
-    std::optional<GridSort> m_sort;
     bool m_checkable = false;
     QSet<QString> m_checked;
-    mutable QHash<QString, int> m_ids;  // id → shown row
+    mutable QHash<QString, int> m_ids;  // id → held row
+    mutable bool m_idsValid = false;
+};
+
+// The rows of a GridModel as a grid shows them: those its filter keeps, in the order of its sort
+// (ties in held order). Without a filter or sort it passes the model through unchanged. A table
+// model of its own rather than a QAbstractProxyModel: that base adds header notices of its own on
+// row changes, which a flat grid has no use for.
+class GridProxyModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridProxyModel(GridModel* source, QObject* parent = nullptr);
+
+    // The model shown (an empty one of the proxy's own once the given model was deleted).
+    GridModel* gridModel() const { return m_source; }
+    const QList<GridColumn>& columns() const;
+
+    // The filter and sort applied to the held rows (one reset).
+    void setView(QList<GridFilter> filters, std::optional<GridSort> sort);
+    bool isViewActive() const { return m_active; }
+
+    // Shown rows: what the grid draws, in order.
+    int shownCount() const;
+    const GridRow& shownRow(int row) const { return m_source->heldRow(sourceRow(row)); }
+    QList<GridRow> shownRows() const;
+    // The shown row with that id, or -1.
+    int rowOfId(const QString& id) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
+
+private:
+    int sourceRow(int shown) const { return m_active ? m_order[size_t(shown)] : shown; }
+    int shownOf(int held) const { return m_active ? m_position[size_t(held)] : held; }
+    // Shown before `b` (both held rows): by the sort, ties and unsorted views in held order.
+    bool shownBefore(int a, int b) const;
+    // Where held row `held` belongs among the shown rows (it is not among them).
+    int placeOf(int held) const;
+    void attach(GridModel* source);
+    void rebuild();
+    void rebuildPositions();
+
+    void sourceAboutToReset();
+    void sourceReset();
+    void sourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles);
+    void sourceRowsInserted(int first, int last);
+    void sourceRowsAboutToBeRemoved(int first, int last);
+    void sourceRowsRemoved(int first, int last);
+    void sourceRowsMoved(int from, int to);
+    void sourceRowChanged(int held);
+
+    GridModel* m_source = nullptr;
+    QList<GridColumn> m_columns;  // the model's, kept for a stand-in if the model goes first
+    QList<GridFilter> m_filters;
+    std::optional<GridSort> m_sort;
+    std::optional<GridRowTest> m_test;
+    int m_sortColumn = -1;
+    bool m_active = false;
+    std::vector<int> m_order;     // shown row → held row, while active
+    std::vector<int> m_position;  // held row → shown row or -1, while active
+    mutable QHash<QString, int> m_ids;
     mutable bool m_idsValid = false;
 };
 
@@ -107,6 +162,12 @@ public:
         connect(m_bound, &RxNotifier::removed, this, [this](qsizetype first, qsizetype count) { removeRowsAt(int(first), int(count)); });
         connect(m_bound, &RxNotifier::moved, this, [this](qsizetype from, qsizetype to) { moveRowTo(int(from), int(to)); });
         connect(m_bound, &RxNotifier::replaced, this, [this](qsizetype i) { replaceRow(int(i), m_build(m_list->at(i))); });
+        // The list may go before this model (a controller removed at sign-out): show nothing then.
+        connect(m_bound, &QObject::destroyed, this, [this] {
+            m_bound = nullptr;
+            m_list = nullptr;
+            setRows({});
+        });
     }
 
 private:

@@ -215,7 +215,7 @@ QRect GridDelegate::checkRect(const QRect& cell, int padding) {
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const GridStyle& s = m_grid->style();
     const GridModel* model = m_grid->model();
-    const GridRow& row = model->shownRow(index.row());
+    const GridRow& row = m_grid->shown()->shownRow(index.row());
     const GridColumn& col = model->columns()[index.column()];
     painter->save();
     QColor bg = s.background;

@@ -1,5 +1,6 @@
 #include "app/widgets/data_grid/list_grid.h"
 
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
@@ -13,6 +14,12 @@ ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* paren
     : QWidget(parent), m_state(state), m_options(std::move(options)) {
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_rows = m_options.rows;
+    if (!m_rows && m_options.variant != ListGridVariant::localPaging) {
+        auto* rows = new RecordTableModel<GridRow>(m_state.tableColumns, [](const GridRow& r) { return r; }, this);
+        rows->bind(m_state.tableRows);
+        m_rows = rows;
+    }
     m_state.tableLoading.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
@@ -36,7 +43,14 @@ void ListGrid::rebuild() {
     DataGridOptions opts = m_options.grid;
     opts.filterRow = true;
     opts.selfView = m_options.variant == ListGridVariant::allRows;
-    auto* grid = new DataGrid(m_state.tableColumns, opts);
+    DataGrid* grid = nullptr;
+    if (m_options.variant == ListGridVariant::localPaging) {
+        grid = new DataGrid(m_state.tableColumns, opts);
+    } else {
+        // The columns may have been set after this frame was made.
+        if (!m_options.rows) m_rows->setColumns(m_state.tableColumns);
+        grid = new DataGrid(m_rows, opts);
+    }
     m_grid = grid;
     m_content = grid;
     m_layout->addWidget(grid, 1);
@@ -56,13 +70,11 @@ void ListGrid::rebuild() {
         break;
     }
     case ListGridVariant::serverPaging:
-        grid->setRows(m_state.tableRows);
         connect(grid, &DataGrid::stateChanged, this, [this, grid] {
             if (m_options.onServerStateChanged) m_options.onServerStateChanged(grid->filters(), grid->sort());
         });
         break;
     case ListGridVariant::allRows:
-        grid->setRows(m_state.tableRows);
         break;
     }
     Q_EMIT gridBuilt(grid);

@@ -6,6 +6,11 @@
 //   serverPaging the grid shows the rows the controller loaded; sort and filter changes go to
 //                onServerStateChanged, which reloads (its pager stands elsewhere on the screen).
 //   allRows      the grid shows every row held and filters and sorts them itself; no footer.
+//
+// The server-paged and all-rows grids show one model for the frame's whole life: a model over the
+// state's tableRows, or the screen's own RecordTableModel over its RxList (`rows`). A new list is
+// one reset of it and a row notice one row update, with or without a filter or sort; no grid is
+// rebuilt and no row copied for a load.
 #pragma once
 
 #include "app/platform/grid/list_grid_state.h"
@@ -23,6 +28,8 @@ enum class ListGridVariant { localPaging, serverPaging, allRows };
 struct ListGridOptions {
     ListGridVariant variant = ListGridVariant::localPaging;
     DataGridOptions grid;
+    // The rows to show instead of the state's tableRows (the screen keeps it; not for localPaging).
+    GridModel* rows = nullptr;
     std::function<void(const QList<GridFilter>& filters, const std::optional<GridSort>& sort)> onServerStateChanged;
 };
 
@@ -41,6 +48,7 @@ private:
 
     ListGridState& m_state;
     ListGridOptions m_options;
+    GridModel* m_rows = nullptr;
     QVBoxLayout* m_layout;
     QPointer<QWidget> m_content;
     QPointer<DataGrid> m_grid;

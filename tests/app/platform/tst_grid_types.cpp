@@ -246,7 +246,7 @@ private Q_SLOTS:
         timing::setScale(0.01);
         ListGridState state;
         state.tableColumns = cols();
-        state.tableRows = rows();
+        state.tableRows.assign(rows());
         const GridPage p = test::await(state.fetch(GridPageRequest{1, std::nullopt, {{"name", GridFilterType::contains, "ap"}}}));
         QCOMPARE(ids(p.rows), (QStringList{"1", "4"}));
         QCOMPARE(ids(state.filteredRows), (QStringList{"1", "4"}));

@@ -3,6 +3,7 @@
 // one request at a time, the theme read when the grid is built, the Escape hook, and a filter that
 // matches nothing showing and exporting nothing.
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -32,7 +33,7 @@ using namespace kemora;
 
 namespace {
 
-QStringList shownIds(const GridModel* m) {
+QStringList shownIds(const GridProxyModel* m) {
     QStringList out;
     for (int r = 0; r < m->rowCount(); ++r) out << m->shownRow(r).id;
     return out;
@@ -82,17 +83,20 @@ private Q_SLOTS:
 
     void modelPassesTheTester() {
         GridModel model(test::salesColumns());
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        GridProxyModel shown(&model);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester shownTester(&shown, QAbstractItemModelTester::FailureReportingMode::Fatal);
         model.setCheckable(true);
         model.setRows(test::salesRows(30));
-        model.setView({{"customer", GridFilterType::contains, "ravi"}}, GridSort{"amount", SortDirection::descending});
-        QCOMPARE(model.rowCount(), 5);
-        model.setChecked(model.shownRow(0).id, true);
+        shown.setView({{"customer", GridFilterType::contains, "ravi"}}, GridSort{"amount", SortDirection::descending});
+        QCOMPARE(shown.rowCount(), 5);
+        model.setChecked(shown.shownRow(0).id, true);
+        QCOMPARE(shown.data(shown.index(0, shown.columnCount() > 0 ? model.checkColumn() : 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
         model.insertRowsAt(0, test::salesRows(1));
-        model.setView({}, std::nullopt);
+        shown.setView({}, std::nullopt);
         model.removeRowsAt(0, 2);
         model.replaceRow(0, test::salesRows(1).first());
-        QCOMPARE(model.data(model.index(0, 5)).toString(), QStringLiteral("1"));
+        QCOMPARE(shown.data(shown.index(0, 5)).toString(), QStringLiteral("1"));
     }
 
     void hiddenAndFrozenColumns() {
@@ -165,13 +169,13 @@ private Q_SLOTS:
         QSignalSpy sorted(&grid, &DataGrid::sortChanged);
         tapTitle(grid, "amount");
         QCOMPARE(grid.sort()->direction, SortDirection::ascending);
-        QCOMPARE(shownIds(grid.model()), (QStringList{"s0", "s2", "s1"}));  // 9 < 10 < 100, not as text
+        QCOMPARE(shownIds(grid.shown()), (QStringList{"s0", "s2", "s1"}));  // 9 < 10 < 100, not as text
         tapTitle(grid, "amount");
         QCOMPARE(grid.sort()->direction, SortDirection::descending);
-        QCOMPARE(shownIds(grid.model()), (QStringList{"s1", "s2", "s0"}));
+        QCOMPARE(shownIds(grid.shown()), (QStringList{"s1", "s2", "s0"}));
         tapTitle(grid, "amount");
         QVERIFY(!grid.sort());
-        QCOMPARE(shownIds(grid.model()), (QStringList{"s0", "s1", "s2"}));
+        QCOMPARE(shownIds(grid.shown()), (QStringList{"s0", "s1", "s2"}));
         QCOMPARE(sorted.size(), 3);
     }
 
@@ -192,11 +196,11 @@ private Q_SLOTS:
         auto* editor = grid.header(DataGrid::middlePane)->filterEditor(2);
         QVERIFY(editor->isVisible());
         editor->setText(QStringLiteral("ANITHA"));
-        QCOMPARE(grid.model()->rowCount(), 2);
+        QCOMPARE(grid.shown()->rowCount(), 2);
         QCOMPARE(grid.filters(), (QList<GridFilter>{{"customer", GridFilterType::contains, "ANITHA"}}));
         // Checking a row switches the footer on.
         QTableView* first = grid.view(DataGrid::startPane);
-        const QRect cell = first->visualRect(grid.model()->index(0, 0));
+        const QRect cell = first->visualRect(grid.shown()->index(0, 0));
         QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(cell, 10).center());
         QCOMPARE(grid.model()->checkedIds(), QStringList{"s1"});
         QVERIFY(grid.showFooter());
@@ -214,7 +218,7 @@ private Q_SLOTS:
         QVERIFY(s.sum("amount") < all);
         // A filter that matches nothing shows nothing and hands nothing to an export.
         sums.setFilter("customer", "nobody");
-        QCOMPARE(sums.model()->rowCount(), 0);
+        QCOMPARE(sums.shown()->rowCount(), 0);
         QVERIFY(sums.snapshot().rows.isEmpty());
         QCOMPARE(sums.footerText("amount"), QStringLiteral("0.00"));
     }
@@ -229,14 +233,14 @@ private Q_SLOTS:
         QCOMPARE(fetch.requests[0].page, 1);
         QVERIFY(test::waitUntil([&] { return !grid.isFetching(); }));
         QCOMPARE(grid.totalPages(), 4);
-        QCOMPARE(grid.model()->rowCount(), 10);
+        QCOMPARE(grid.shown()->rowCount(), 10);
         grid.requestPage(3);
         grid.requestPage(4);  // while page 3 is under way: waits, and replaces nothing already sent
         QCOMPARE(fetch.requests.size(), 2);
         QVERIFY(test::waitUntil([&] { return !grid.isFetching() && fetch.requests.size() == 3; }));
         QCOMPARE(fetch.maxRunning, 1);
         QCOMPARE(grid.currentPage(), 4);
-        QCOMPARE(grid.model()->rowCount(), 5);
+        QCOMPARE(grid.shown()->rowCount(), 5);
         // A sort or a filter change starts again at page 1, with the sort and filter in the request.
         grid.setSort("amount", SortDirection::descending);
         QVERIFY(test::waitUntil([&] { return !grid.isFetching(); }));
@@ -257,26 +261,114 @@ private Q_SLOTS:
         timing::setScale(0.02);
         ListGridState state;
         state.tableColumns = test::salesColumns();
-        state.tableRows = test::salesRows(60);
+        state.tableRows.assign(test::salesRows(60));
         ListGrid list(state);
         list.resize(1200, 700);
         list.show();
         QVERIFY(list.grid());
-        QVERIFY(test::waitUntil([&] { return list.grid()->model()->rowCount() == 25; }));
+        QVERIFY(test::waitUntil([&] { return list.grid()->shown()->rowCount() == 25; }));
         QCOMPARE(list.grid()->totalPages(), 3);
         QVERIFY(list.grid()->isFilterRowVisible());
         QCOMPARE(state.gridState().rows.size(), 25);
         QCOMPARE(state.filteredRows.size(), 60);
         test::await(state.choosePageSize(QStringLiteral("All")));
-        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->model()->rowCount() == 60; }));
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->rowCount() == 60; }));
         QCOMPARE(list.grid()->totalPages(), 1);
         // "All" over no rows: one empty page size of 1, no pages, nothing shown.
         state.tableRows.clear();
         test::await(state.choosePageSize(QStringLiteral("All")));
         QCOMPARE(state.pageSize(), 1);
-        QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 0; }));
+        QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 0; }));
         QCOMPARE(list.grid()->totalPages(), 0);
         timing::setScale(1);
+    }
+
+    // The list path a screen copies: its controller's RxList<T> → RecordTableModel<T> → the list
+    // grid. A load is one reset of the same grid; with a filter and sort active a changed row is one
+    // dataChanged (and a move when its place changes), a row that leaves the filter one removal;
+    // footer totals and the snapshot read the filtered, sorted rows as shown.
+    void listGridShowsTheControllersList() {
+        struct Sale {
+            QString id, customer;
+            double amount = 0;
+        };
+        const QList<GridColumn> columns = test::salesColumns();
+        RxList<Sale> sales;  // the controller's
+        ListGridState state;
+        state.tableColumns = columns;
+        RecordTableModel<Sale> rows(columns, [columns](const Sale& s) {
+            return makeRow(columns, s.id, {{"id", s.id}, {"customer", s.customer}, {"amount", s.amount}});
+        });
+        rows.bind(sales);
+        ListGrid list(state, {.variant = ListGridVariant::allRows, .rows = &rows});
+        list.resize(1200, 500);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QPointer<DataGrid> grid = list.grid();
+        QVERIFY(grid);
+        QAbstractItemModelTester tester(grid->shown(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy resets(grid->shown(), &QAbstractItemModel::modelReset);
+        sales.assign({{"s1", "Ravi", 100}, {"s2", "Anitha", 50}, {"s3", "Ravi Traders", 25}, {"s4", "Meera", 10}});
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(list.grid(), grid.data());
+        grid->setFilter("customer", "ravi");
+        grid->setSort("amount", SortDirection::ascending);
+        auto snapshotIds = [&] {
+            QStringList out;
+            for (const GridRow& r : grid->snapshot().rows) out << r.id;
+            return out;
+        };
+        QCOMPARE(snapshotIds(), (QStringList{"s3", "s1"}));
+        QCOMPARE(grid->footerText("amount"), QStringLiteral("125.00"));
+
+        resets.clear();
+        QSignalSpy changed(grid->shown(), &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(grid->shown(), &QAbstractItemModel::rowsRemoved);
+        QSignalSpy moved(grid->shown(), &QAbstractItemModel::rowsMoved);
+        sales.replace(0, {"s1", "Ravi", 5});  // still kept, now first by amount
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(moved.size(), 1);
+        QCOMPARE(snapshotIds(), (QStringList{"s1", "s3"}));
+        QCOMPARE(grid->footerText("amount"), QStringLiteral("30.00"));
+        sales.replace(2, {"s3", "Zaid", 25});  // leaves the filter
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(snapshotIds(), QStringList{"s1"});
+        QCOMPARE(grid->footerText("amount"), QStringLiteral("5.00"));
+        QCOMPARE(grid->view(DataGrid::middlePane)->model()->rowCount(), 1);
+        QCOMPARE(resets.size(), 0);
+
+        // Without a screen model the frame shows the state's tableRows the same way.
+        ListGridState plain;
+        plain.tableColumns = columns;
+        ListGrid other(plain, {.variant = ListGridVariant::allRows});
+        DataGrid* g = other.grid();
+        QSignalSpy plainResets(g->shown(), &QAbstractItemModel::modelReset);
+        plain.tableRows.assign(test::salesRows(12));
+        QCOMPARE(plainResets.size(), 1);
+        QCOMPARE(other.grid(), g);
+        QCOMPARE(g->shown()->rowCount(), 12);
+        QCOMPARE(plain.gridState().rows.size(), 12);
+    }
+
+    // A screen that deletes its model before the grid leaves the grid showing nothing, not reading
+    // freed rows.
+    void gridOutlivesItsModel() {
+        auto* rows = new GridModel(test::salesColumns());
+        rows->setRows(test::salesRows(5));
+        DataGrid grid(rows, {.filterRow = true});
+        grid.resize(1200, 400);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.setFilter("status", "paid");
+        QCOMPARE(grid.shown()->rowCount(), 2);
+        QSignalSpy resets(grid.shown(), &QAbstractItemModel::modelReset);
+        delete rows;
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(grid.shown()->rowCount(), 0);
+        QVERIFY(grid.snapshot().rows.isEmpty());
+        QCOMPARE(grid.model()->columns().size(), test::salesColumns().size());
+        QCOMPARE(grid.footerText("amount"), QStringLiteral("0.00"));
+        grid.repaint();
     }
 
     // The page-size choice rebuilds the grid that holds the drop-down, from inside the drop-down's
@@ -285,12 +377,12 @@ private Q_SLOTS:
         timing::setScale(0.02);
         ListGridState state;
         state.tableColumns = test::salesColumns();
-        state.tableRows = test::salesRows(60);
+        state.tableRows.assign(test::salesRows(60));
         ListGrid list(state);
         list.resize(1200, 700);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
-        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->model()->rowCount() == 25; }));
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->rowCount() == 25; }));
         QPointer<DataGrid> oldGrid = list.grid();
         auto* dropDown = oldGrid->findChild<CustomDropDownList*>(QStringLiteral("pageSize"));
         QVERIFY(dropDown);
@@ -302,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(state.gridState().rows.size(), 0);  // the retired grid no longer answers for the list
         QTRY_VERIFY(!oldGrid);
         QVERIFY(test::waitUntil(
-            [&] { return list.grid() && !list.grid()->isFetching() && list.grid()->model()->rowCount() == 60; }));
+            [&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 60; }));
         QCOMPARE(state.pageSize(), 100);
         QCOMPARE(list.grid()->totalPages(), 1);
         auto* newDropDown = list.grid()->findChild<CustomDropDownList*>(QStringLiteral("pageSize"));
@@ -369,7 +461,7 @@ private Q_SLOTS:
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QTableView* middle = grid.view(DataGrid::middlePane);
-        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid.model()->index(2, 4)).center());
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid.shown()->index(2, 4)).center());
         QCOMPARE(tapped, QStringLiteral("s2"));
         QVERIFY(middle->selectionModel()->isRowSelected(2, {}));
         middle->setFocus();

@@ -1,8 +1,10 @@
 // A list grid with frozen columns, the filter row, footers and the pager, grabbed at 1366 × 768 and
 // at a small size; the parts stand inside the window without overlapping. The PNGs are kept under
 // build/<preset>/screenshots/ for a look.
+#include "app/platform/grid/list_grid_state.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "tests/app/widgets/data_grid/grid_fixture.h"
 #include "tests/support/test_main.h"
@@ -64,6 +66,48 @@ private Q_SLOTS:
         QVERIFY(grid->view(DataGrid::middlePane)->rowViewportPosition(0) >= 0);
         QVERIFY(grid->showFooter());
         QCOMPARE(grid->sideScrollBar()->isVisible(), size.width() < 1366);
+    }
+
+    // The list frame over a list's model, filtered and sorted, after one row changed in the list:
+    // the changed row stands at its new place and the footer sums the rows shown.
+    void listGridAfterARowUpdate_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("1366x768") << QSize(1366, 768) << "list_grid_1366x768.png";
+        QTest::newRow("600x800") << QSize(600, 800) << "list_grid_600x800.png";
+    }
+    void listGridAfterARowUpdate() {
+        QFETCH(QSize, size);
+        QFETCH(QString, file);
+        ListGridState state;
+        state.tableColumns = test::salesColumns();
+        state.tableRows.assign(test::salesRows(30));
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* l = new QVBoxLayout(&window);
+        l->setContentsMargins(15, 15, 15, 15);
+        auto* list = new ListGrid(state, {.variant = ListGridVariant::allRows});
+        l->addWidget(list, 1);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        DataGrid* grid = list->grid();
+        grid->setFilter("status", "paid");
+        grid->setSort("amount", SortDirection::descending);
+        QCoreApplication::processEvents();
+        GridRow changed = state.tableRows.at(3);  // a paid row
+        changed.cells[columnIndex(state.tableColumns, "amount")] = 9999.5;
+        state.tableRows.replace(3, changed);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->shown()->shownRow(0).id, changed.id);
+        QCOMPARE(grid->footerText("amount"), QString::number(grid->snapshot().sum("amount"), 'f', 2));
+        QCOMPARE(grid->snapshot().rows.size(), 10);
+
+        const QImage shot = window.grab().toImage();
+        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
+        QTableView* middle = grid->view(DataGrid::middlePane);
+        QVERIFY(middle->rowViewportPosition(0) >= 0);
+        QVERIFY(window.rect().contains(QRect(grid->mapTo(&window, QPoint(0, 0)), grid->size())));
     }
 };
 

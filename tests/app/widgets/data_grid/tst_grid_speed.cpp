@@ -1,11 +1,13 @@
 // Loading 100,000 rows of 10 columns into the grid model and sorting them by a number or a text
 // column costs at most three times sorting the same keys in a std::vector, measured in the same run (the best of
-// several rounds each, so a busy machine does not decide the result). data() answers in O(1).
+// several rounds each, so a busy machine does not decide the result). data() answers in O(1). One row
+// changed under a text sort costs a small part of sorting again, and resets nothing.
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <algorithm>
 #include <random>
 
@@ -77,10 +79,11 @@ private Q_SLOTS:
             else std::stable_sort(numbers.begin(), numbers.end());
             bestPlain = std::min(bestPlain, plain.nsecsElapsed());
 
-            GridModel model(tenColumns());
+            GridModel held(tenColumns());
+            GridProxyModel model(&held);
             QElapsedTimer t;
             t.start();
-            model.setRows(std::move(rows));
+            held.setRows(std::move(rows));
             model.setView({}, GridSort{QStringLiteral("c%1").arg(column), SortDirection::ascending});
             bestGrid = std::min(bestGrid, t.nsecsElapsed());
 
@@ -104,10 +107,46 @@ private Q_SLOTS:
         KEMORA_BENCH_ROW(qPrintable(measure), ratio, 3.0, "x");
     }
 
+    void oneRowChangedUnderATextSort() {
+        std::mt19937 rng(5);
+        GridModel held(tenColumns());
+        GridProxyModel view(&held);
+        held.setRows(bigRows(rng));
+        const GridSort sort{QStringLiteral("c4"), SortDirection::ascending};
+        qint64 bestFull = std::numeric_limits<qint64>::max(), bestRow = std::numeric_limits<qint64>::max();
+        QElapsedTimer t;
+        for (int round = 0; round < 3; ++round) {
+            t.start();
+            view.setView({}, sort);
+            bestFull = std::min(bestFull, t.nsecsElapsed());
+        }
+        QSignalSpy resets(&view, &QAbstractItemModel::modelReset);
+        QSignalSpy moves(&view, &QAbstractItemModel::rowsMoved);
+        for (int round = 0; round < 20; ++round) {
+            const int at = round * 4999;
+            GridRow row = held.heldRow(at);
+            row.cells[4] = QStringLiteral("%1 changed %2").arg(kNames[(round * 3) % 8]).arg(round);
+            t.start();
+            held.replaceRow(at, std::move(row));
+            bestRow = std::min(bestRow, t.nsecsElapsed());
+        }
+        QCOMPARE(resets.size(), 0);
+        QVERIFY(moves.size() > 0);
+        // The rows stand where a fresh sort puts them.
+        GridProxyModel fresh(&held);
+        fresh.setView({}, sort);
+        for (int r = 0; r < kRows; ++r)
+            if (view.shownRow(r).id != fresh.shownRow(r).id) QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(r)));
+        const double ratio = double(bestRow) / double(std::max<qint64>(1, bestFull));
+        qInfo("one row %.3f ms, sorting again %.2f ms, ratio %.4f", bestRow / 1e6, bestFull / 1e6, ratio);
+        KEMORA_BENCH_ROW("grid 100,000 x 10 sorted by a text column, one row changed, against sorting again", ratio, 0.05, "x");
+    }
+
     void dataIsConstantTime() {
         std::mt19937 rng(3);
-        GridModel model(tenColumns());
-        model.setRows(bigRows(rng));
+        GridModel held(tenColumns());
+        GridProxyModel model(&held);
+        held.setRows(bigRows(rng));
         model.setView({}, GridSort{QStringLiteral("c1"), SortDirection::descending});
         // Reading rows near the start and near the end costs the same (no search per call).
         auto readRange = [&model](int first) {

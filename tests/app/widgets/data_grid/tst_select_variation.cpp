@@ -59,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(grid);
         QVERIFY(grid->isFilterRowVisible());
         QVERIFY(grid->isColumnHidden("id"));
-        QCOMPARE(grid->model()->rowCount(), 4);
+        QCOMPARE(grid->shown()->rowCount(), 4);
         const GridSnapshot s = grid->snapshot();
         QCOMPARE(s.visibleTitles(), (QStringList{"S/n", "SKU", "Variation", "Batch", "MRP", "Sale Price", "Stock"}));
         QCOMPARE(s.displayText(s.rows[1], *s.column("variation")), QStringLiteral("Size XL Colour Blue "));
@@ -68,12 +68,12 @@ private Q_SLOTS:
         QCOMPARE(s.displayText(s.rows[3], *s.column("batch")), QStringLiteral("N/A"));
         QCOMPARE(s.displayText(s.rows[0], *s.column("salePrice")), QStringLiteral("449.5"));
         QTableView* middle = grid->view(DataGrid::middlePane);
-        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid->model()->index(2, 2)).center());
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid->shown()->index(2, 2)).center());
         QCOMPARE(chosen, QStringLiteral("v3"));
         // Filtering the grid keeps the tap on the right variation.
         grid->setFilter("sku", "blu");
-        QCOMPARE(grid->model()->rowCount(), 1);
-        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid->model()->index(0, 2)).center());
+        QCOMPARE(grid->shown()->rowCount(), 1);
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid->shown()->index(0, 2)).center());
         QCOMPARE(chosen, QStringLiteral("v2"));
     }
 
