@@ -123,26 +123,33 @@ QString PaginationWidgetV2::shownLimit(const QString& limit) {
     return choices.contains(limit) ? limit : QStringLiteral("All");
 }
 
+// The owner usually rebuilds the pager with the new figures inside the call, deleting this one:
+// the call runs on a copy, so the function being run is not freed under itself.
+void PaginationWidgetV2::changePage(int pageNo, int limit) {
+    const PageChange call = m_onPageChange;
+    call(pageNo, limit);
+}
+
 int PaginationWidgetV2::limitNumber() const { return std::max(1, m_figures.limit.toInt()); }
 
 void PaginationWidgetV2::tapPrevious() {
-    if (m_figures.pageNo > 0) m_onPageChange(m_figures.pageNo - 1, limitNumber());
+    if (m_figures.pageNo > 0) changePage(m_figures.pageNo - 1, limitNumber());
 }
-void PaginationWidgetV2::longPressPrevious() { m_onPageChange(0, limitNumber()); }
+void PaginationWidgetV2::longPressPrevious() { changePage(0, limitNumber()); }
 void PaginationWidgetV2::tapNext() {
     if (m_figures.pageNo + 1 >= m_figures.totalPages) {
         snackbarV2(AlertType::warning, QStringLiteral("Maximum page limit reached"));
         return;
     }
-    m_onPageChange(m_figures.pageNo + 1, limitNumber());
+    changePage(m_figures.pageNo + 1, limitNumber());
 }
 void PaginationWidgetV2::longPressNext() {
-    if (m_figures.totalPages >= 1) m_onPageChange(m_figures.totalPages - 1, limitNumber());
+    if (m_figures.totalPages >= 1) changePage(m_figures.totalPages - 1, limitNumber());
 }
-void PaginationWidgetV2::tapPage(int index) { m_onPageChange(index, limitNumber()); }
+void PaginationWidgetV2::tapPage(int index) { changePage(index, limitNumber()); }
 void PaginationWidgetV2::choosePageSize(const QString& choice) {
     // "All" asks for every row, and for at least one so that a list without rows still pages.
-    m_onPageChange(0, choice == QStringLiteral("All") ? std::max(1, m_figures.totalDocs) : std::max(1, choice.toInt()));
+    changePage(0, choice == QStringLiteral("All") ? std::max(1, m_figures.totalDocs) : std::max(1, choice.toInt()));
 }
 
 QWidget* PaginationWidgetV2::pageButtons(bool small) {

@@ -70,6 +70,7 @@ private:
     QWidget* pageButtons(bool small);
 
     PaginationFigures m_figures;
+    void changePage(int pageNo, int limit);
     PageChange m_onPageChange;
     bool m_isGridFooter;
     bool m_small = false;
