@@ -1,6 +1,6 @@
 // The date, time and barcode pickers: where they open, what they return, and the scanner page.
 #include "app/helpers/barcode_scan_source.h"
-#include "app/helpers/ui/picker_helpers.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"

@@ -3,7 +3,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/avathar_helper.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/installation_settings.h"

@@ -3,7 +3,7 @@
 // run off the window's thread.
 #include "app/helpers/background_process_handler.h"
 #include "app/helpers/link_opener.h"
-#include "app/helpers/ui/whatsapp_sender.h"
+#include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"

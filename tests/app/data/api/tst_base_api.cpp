@@ -3,7 +3,7 @@
 // misbehaving one: redirects to another origin, bases that are not safe, bodies cut short,
 // resets, trickles and a queue behind slow answers.
 #include "app/data/api/base_api.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"

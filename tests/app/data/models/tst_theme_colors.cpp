@@ -1,7 +1,7 @@
 // Colour texts to colours with no side effects, and the fallback of a theme slot: the slot of the
 // theme, else the same slot of the "Purple Theme" preset, else the fixed colour.
 #include "app/data/constant/theme_list.h"
-#include "app/helpers/color_helper.h"
+#include "app/data/theme/color_helper.h"
 #include "app/platform/toasts.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"

@@ -1,6 +1,6 @@
 // The dispatch table as data: printer type × method × the two switches × the job's roles × the
 // printer's roles → what the printer gets, and the connection each printer record is keyed by.
-#include "app/platform/printing/print_dispatch.h"
+#include "app/helpers/print_dispatch.h"
 #include "tests/support/test_main.h"
 
 namespace tst_print_dispatch {

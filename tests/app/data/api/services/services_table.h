@@ -21,7 +21,7 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/models/pagination_model.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_server.h"

@@ -4,7 +4,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/services_common.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"

@@ -1,0 +1,42 @@
+#include "app/modules/repair_status/widgets/card_helpers.h"
+
+#include "app/helpers/pos_helpers.h"
+#include "app/helpers/repair_helpers.h"
+#include "app/session/session_state.h"
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
+#include "app/platform/registry.h"
+#include "app/widgets/widget_style.h"
+
+#include <QLabel>
+
+namespace kemora {
+
+namespace PosHelpers {
+
+QLabel* getItemSalePrice(const ProductModel& product) {
+    QString symbol;
+    if (SessionState* s = SessionState::current()) symbol = s->currency().symbol.value_or(QString());
+    const ItemPriceText price = itemSalePriceText(product, symbol);
+    auto* label = new QLabel(price.text);
+    label->setFont(appFont(14, price.hasPrice ? 400 : 600));
+    if (!price.hasPrice) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, QColor::fromRgba(0xFF3BCF88));
+        label->setPalette(p);
+    }
+    return label;
+}
+
+}  // namespace PosHelpers
+
+namespace RepairHelpers {
+
+QColor getIndicatorColor(const QString& statusName) {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairStatusController>()) return indicatorColorFor(statusName, {});
+    return indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
+}
+
+}  // namespace RepairHelpers
+
+}  // namespace kemora
