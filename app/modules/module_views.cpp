@@ -9,6 +9,8 @@
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/widgets/attendance_qr_desk.h"
+#include "app/modules/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/platform/registry.h"
@@ -26,6 +28,8 @@ void installModuleViews() {
         .login = [] { return createLoginView(); },
         .verifyOtp = [] { return createVerifyOtpView(); },
         .deviceUnauthorised = [](const UserDeviceModel& device) { return createDeviceUnauthorisedView(device); },
+        .countryPicker = [](AuthController* c) { openCountryPicker(c); },
+        .platformChooser = [](AuthController* c) { openPlatformChooser(c); },
     };
     BusinessSwitchController::openChooser = [](BusinessSwitchController* controller, bool narrow) {
         Navigator* nav = Navigator::instance();
@@ -49,6 +53,9 @@ void installModuleViews() {
             if (auto* c = Registry::instance().findIfRegistered<HrmLandingController>()) c->getQrCodeHandler();
         };
     };
+
+    HrmMyportalDashboardController::showPunchSuccess = [](const QString& message) { successCheckInDialog(message); };
+    HrmMyportalDashboardController::showPunchError = [](const QString& message) { errorCheckInDialog(message); };
 
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
     MoreController::customersSuppliersPage = [] {

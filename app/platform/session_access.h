@@ -1,7 +1,7 @@
 // What the core layer (REST client, services, settings helper) reads of the session state.
-// The session state itself (UserstateController) is a controller of the UI layer; it installs
-// itself here when it starts, so the core never depends on the UI. Until then the defaults hold:
-// no token, test mode off, no location chosen.
+// The session state itself (SessionState, app/session) sits above the platform and the data; it
+// installs itself here when it starts, so the REST client never depends on it. Until then the
+// defaults hold: no token, test mode off, no location chosen.
 #pragma once
 
 #include "app/platform/rx.h"

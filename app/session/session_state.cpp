@@ -4,8 +4,9 @@ namespace kemora {
 
 namespace {
 SessionState* g_installedSessionState = nullptr;
+}  // namespace
 
-BusinessSettings emptyBusinessSettings() {
+BusinessSettings SessionState::emptyBusinessSettings() {
     // Empty form-field lists and no lead sources until sign-in brings the business's own.
     business_settings_model::RepairModuleSettings repair;
     repair.formFieldLines = business_settings_model::FormFieldLines{};
@@ -17,7 +18,6 @@ BusinessSettings emptyBusinessSettings() {
     settings.crmModuleSettings = std::move(crm);
     return settings;
 }
-}  // namespace
 
 SessionState::SessionState() { businessSettings.set(emptyBusinessSettings()); }
 

@@ -124,6 +124,10 @@ public:
     QString sessionBusinessLogo() const override { return business.value().logo.value_or(QString()); }
     bool sessionArabicEnabled() const override { return isArabicEnabled.value(); }
 
+    // The business settings before sign-in brings the business's own: empty form-field lists, no
+    // lead sources.
+    static BusinessSettings emptyBusinessSettings();
+
     // The session of the run (nullptr before it starts and after it ends). The session installs
     // itself, here and as the core's SessionAccess, when it starts; uninstall only undoes its own.
     static SessionState* current();

@@ -1,6 +1,6 @@
 // Dialog helpers, punch dialogs and the permission gate over the real navigator, offscreen: results,
 // close callbacks, sizes by screen class, Escape and clicks outside; screenshots for a look.
-#include "app/helpers/my_portal/ui/punch_response_widgets.h"
+#include "app/modules/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/widgets/alert_helper.h"
 #include "app/helpers/ui/confirmation_helper.h"
 #include "app/widgets/dialogue.h"

@@ -321,7 +321,9 @@ void AuthController::startCountdown() {
 
 bool AuthController::isCountdownRunning() const { return m_ticker->isActive(); }
 
-void AuthController::showCountryPicker() { openCountryPicker(this); }
+void AuthController::showCountryPicker() {
+    if (pages.countryPicker) pages.countryPicker(this);
+}
 
 QCoro::Task<> AuthController::sessionLoginHandler(int index) {
     if (index < 0 || index >= sessions.size()) co_return;
@@ -367,7 +369,7 @@ QCoro::Task<> AuthController::sessionDeleteHandler(int index) {
 
 void AuthController::handleAddAccount(bool narrow) {
     if (narrow) {
-        openPlatformChooser(this);
+        if (pages.platformChooser) pages.platformChooser(this);
         Q_EMIT opened(QStringLiteral("PlatformChooser"));
         return;
     }

@@ -31,6 +31,8 @@ public:
         std::function<QWidget*()> login;
         std::function<QWidget*()> verifyOtp;
         std::function<QWidget*(const UserDeviceModel&)> deviceUnauthorised;
+        std::function<void(AuthController*)> countryPicker;    // the dialling code chooser
+        std::function<void(AuthController*)> platformChooser;  // back office or staff portal (narrow windows)
     };
     static inline Pages pages;
 

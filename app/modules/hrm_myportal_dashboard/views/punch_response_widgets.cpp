@@ -1,4 +1,4 @@
-#include "app/helpers/my_portal/ui/punch_response_widgets.h"
+#include "app/modules/hrm_myportal_dashboard/views/punch_response_widgets.h"
 
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
