@@ -1,10 +1,7 @@
-#include "app/modules/repair_status/widgets/card_helpers.h"
+#include "app/helpers/ui/card_helpers.h"
 
 #include "app/helpers/pos_helpers.h"
-#include "app/helpers/repair_helpers.h"
 #include "app/session/session_state.h"
-#include "app/modules/repair_status/controllers/repair_status_controller.h"
-#include "app/platform/registry.h"
 #include "app/widgets/widget_style.h"
 
 #include <QLabel>
@@ -28,15 +25,5 @@ QLabel* getItemSalePrice(const ProductModel& product) {
 }
 
 }  // namespace PosHelpers
-
-namespace RepairHelpers {
-
-QColor getIndicatorColor(const QString& statusName) {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairStatusController>()) return indicatorColorFor(statusName, {});
-    return indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
-}
-
-}  // namespace RepairHelpers
 
 }  // namespace kemora
