@@ -16,8 +16,8 @@
 #include "app/data/models/template_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
-#include "app/platform/session_access.h"
 #include "app/platform/rx.h"
+#include "app/platform/session_access.h"
 #include "app/platform/text_controller.h"
 
 

@@ -1,8 +1,8 @@
 #include "app/widgets/account_menu.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/session/session_state.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"

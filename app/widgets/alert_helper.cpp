@@ -2,9 +2,9 @@
 
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/dialogue.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>

@@ -1,10 +1,9 @@
 #include "app/widgets/multi_select.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/dialogue.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_text.h"
 #include "app/widgets/widget_style.h"

@@ -1,11 +1,10 @@
 #include "app/widgets/permission_checker_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/alert_helper.h"
-#include "app/widgets/dialogue.h"
 #include "app/session/session_state.h"
-#include "app/platform/registry.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/widget_style.h"

@@ -2,7 +2,6 @@
 
 #include "app/platform/session_access.h"
 #include "app/session/session_state.h"
-#include "app/platform/registry.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

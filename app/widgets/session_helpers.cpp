@@ -1,10 +1,9 @@
 #include "app/widgets/session_helpers.h"
 
 #include "app/helpers/lookup_helpers.h"
-#include "app/session/session_state.h"
-#include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
 #include "app/helpers/ui/multi_location_helper.h"
 
-#include "app/session/session_state.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/multi_select.h"
 
 namespace kemora {

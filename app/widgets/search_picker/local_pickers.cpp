@@ -1,12 +1,9 @@
 #include "app/widgets/search_picker/local_pickers.h"
 
-#include "app/session/session_state.h"
 #include "app/helpers/theme_helper.h"
-#include "app/platform/registry.h"
+#include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-#include <QLineEdit>
-#include <QPointer>
 
 namespace kemora {
 

@@ -8,7 +8,6 @@
 #include "app/data/api/services/repair_services.h"
 #include "app/data/models/pagination_model.h"
 #include "app/platform/session_access.h"
-#include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 

@@ -1,8 +1,8 @@
 // Saving an attachment and fetching a document from the server, against a bare loopback server that
 // can cut a body short or reset the connection: a transfer that did not arrive whole is a failure with
 // its reason, never a saved file or a document.
-#include "app/widgets/download_attachment.h"
 #include "app/helpers/ur_helper.h"
+#include "app/widgets/download_attachment.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/test_main.h"

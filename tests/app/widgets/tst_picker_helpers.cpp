@@ -1,10 +1,10 @@
 // The date, time and barcode pickers: where they open, what they return, and the scanner page.
 #include "app/helpers/barcode_scan_source.h"
-#include "app/widgets/picker_helpers.h"
 #include "app/platform/timing.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/picker_helpers.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"

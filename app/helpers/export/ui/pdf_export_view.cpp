@@ -2,15 +2,15 @@
 
 #include "app/helpers/export/pdf_export_controller.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/dialogue.h"
-#include "app/widgets/session_helpers.h"
-#include "app/session/session_state.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/session_helpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 
 #include "app/helpers/filename_santizer.h"
-#include "app/widgets/file_share.h"
-#include "app/session/session_state.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/session/session_state.h"
+#include "app/widgets/file_share.h"
 
 #include <QPointer>
 

@@ -1,7 +1,6 @@
 #include "app/modules/repairs/views/repair_dialogs.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/dialogue.h"
 #include "app/modules/repair_details/controllers/repair_call_logs_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
@@ -10,6 +9,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"

@@ -1,9 +1,9 @@
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 
 #include "app/helpers/voucher_helper.h"
-#include "app/session/session_state.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/session_state.h"
 
 namespace kemora {
 
