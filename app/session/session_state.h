@@ -20,6 +20,8 @@
 #include "app/platform/session_access.h"
 #include "app/platform/text_controller.h"
 
+#include <QString>
+#include <QStringList>
 
 namespace kemora {
 
@@ -110,9 +112,9 @@ public:
 
     // The session's flows, run by the module that runs the session (here they do nothing): the
     // account menu asks for them without knowing that module.
-    virtual void toggleDarkMode() {}                          // light <-> dark
+    virtual void toggleDarkMode() {}                                // light <-> dark
     virtual void openBusinessSwitch(bool narrow) { (void)narrow; }  // the business switch dialog
-    virtual void signOut(bool saveSession) { (void)saveSession; }   // sign out, keeping the session or not
+    virtual void signOut(bool saveSession) { (void)saveSession; }   // keeping the saved session or not
 
     // SessionAccess
     QString sessionToken() const override { return token.value(); }
