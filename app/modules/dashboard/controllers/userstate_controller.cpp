@@ -46,7 +46,6 @@
 
 namespace kemora {
 
-
 UserstateController::UserstateController(QObject* parent) : Controller(parent) {}
 
 UserstateController::~UserstateController() { SessionState::uninstall(this); }
