@@ -1,13 +1,14 @@
 // Start-up: the application-wide services in their fixed order, then the window on "/auth".
-#include "app/helpers/http_overrides.h"
+#include "app/platform/http_overrides.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_helper.h"
-#include "app/helpers/ui/file_share.h"
+#include "app/widgets/file_share.h"
 #include "app/helpers/ui/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
+#include "app/modules/module_views.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/platform/ui/desktop_picture_picker.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         if (Navigator* nav = Navigator::instance()) nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
     });
     PicturePicker::install(std::make_unique<DesktopPicturePicker>());
+    // The pages and dialogs that controllers open, before any controller starts.
+    installModuleViews();
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs
     // the window-close confirmation).
     Registry::instance().putPermanent<NetworkManager>();

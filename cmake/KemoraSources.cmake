@@ -1,6 +1,7 @@
 # Sources are found by folder, so that adding a file never means editing a list shared by everyone.
 #
-# kemora_core: app/platform, app/data, app/helpers and the second-generation template engine;
+# kemora_core: app/platform, app/data, app/helpers, the second-generation template engine and
+#              app/session (the session's observable state);
 #              QtCore, QtGui and QtNetwork only.
 # kemora_ui:   app/widgets, app/routes, app/modules (the engine excepted), and every `ui/` folder
 #              below the core folders (a helper's dialog lives in app/helpers/ui/).

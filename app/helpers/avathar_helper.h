@@ -1,5 +1,5 @@
 // The pure part of the avatars: the initials of a name and the five badge colours. The round
-// badges themselves are drawn by app/helpers/ui/avathar_widgets.h.
+// badges themselves are drawn by app/widgets/avathar_widgets.h.
 #pragma once
 
 #include <QColor>

@@ -1,6 +1,6 @@
 // Look-ups by id in lists already held in memory. They never call the server: a miss answers
 // "N/A" for a name and nothing for a record. The session-reading forms are in
-// app/helpers/ui/session_helpers.h.
+// app/widgets/session_helpers.h.
 #pragma once
 
 #include "app/data/models/currency_model.h"

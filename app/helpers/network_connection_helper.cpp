@@ -1,6 +1,6 @@
 #include "app/helpers/network_connection_helper.h"
 
-#include "app/helpers/http_overrides.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 
 #include <QCoro/QCoroNetworkReply>

@@ -1,6 +1,6 @@
 #include "app/helpers/repair_helpers.h"
 
-#include "app/helpers/color_helper.h"
+#include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
 
 namespace kemora::RepairHelpers {

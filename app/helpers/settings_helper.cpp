@@ -2,8 +2,8 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/models/settings_model.h"
-#include "app/helpers/session_access.h"
 #include "app/helpers/shared_pref.h"
+#include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 
 #include <QBuffer>

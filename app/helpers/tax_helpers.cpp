@@ -1,7 +1,7 @@
 #include "app/helpers/tax_helpers.h"
 
 #include "app/data/models/settings_model.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 
 namespace kemora {
 

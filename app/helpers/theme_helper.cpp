@@ -2,8 +2,8 @@
 
 #include "app/data/constant/theme_list.h"
 #include "app/data/models/settings_model.h"
-#include "app/helpers/color_helper.h"
-#include "app/helpers/session_access.h"
+#include "app/data/theme/color_helper.h"
+#include "app/platform/session_access.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 // Links and files: opening a link with the system, the bytes of a PDF from the server or from a file
 // the user picked, and the record of the files the user picked while the program runs (a local path
-// that came from anywhere else is never read). Saving an attachment is in app/helpers/ui/download_attachment.h.
+// that came from anywhere else is never read). Saving an attachment is in app/widgets/download_attachment.h.
 #pragma once
 
 #include <QByteArray>

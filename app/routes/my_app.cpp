@@ -1,7 +1,7 @@
 #include "app/routes/my_app.h"
 
 #include "app/data/theme/themedata.h"
-#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/auth/views/no_internet_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/routes/app_pages.h"

@@ -1,10 +1,8 @@
 #include "app/widgets/account_menu.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/auth/controllers/business_switch_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
@@ -25,7 +23,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* menuSession() { return Registry::instance().find<UserstateController>(); }
+SessionState* menuSession() { return SessionState::current(); }
 
 QColor faceGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
 
@@ -84,22 +82,20 @@ AccountMenuActions AccountMenuActions::session() {
         if (Navigator* nav = Navigator::instance()) nav->pushNamed(QStringLiteral("/notifications"));
     };
     a.toggleTheme = [] {
-        if (UserstateController* s = kemora::menuSession()) s->toggleDarkMode();
+        if (SessionState* s = kemora::menuSession()) s->toggleDarkMode();
     };
     a.switchBusiness = [](bool narrow) {
-        auto* c = Registry::instance().find<BusinessSwitchController>();
-        if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
-        if (c) c->switchToBusinessDialog(narrow);
+        if (SessionState* s = kemora::menuSession()) s->openBusinessSwitch(narrow);
     };
     a.signOut = [](bool keep) {
-        if (UserstateController* s = kemora::menuSession()) s->logoutV2(keep);
+        if (SessionState* s = kemora::menuSession()) s->signOut(keep);
     };
     a.userName = [] {
-        UserstateController* s = kemora::menuSession();
+        SessionState* s = kemora::menuSession();
         return s ? s->user.value().name.value_or(QString()) : QString();
     };
     a.userPhone = [] {
-        UserstateController* s = kemora::menuSession();
+        SessionState* s = kemora::menuSession();
         return s ? s->user.value().phone.value_or(QString()) : QString();
     };
     return a;

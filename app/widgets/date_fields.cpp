@@ -1,14 +1,13 @@
 #include "app/widgets/date_fields.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/picker_helpers.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/picker_helpers.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -196,7 +195,7 @@ void DateFilterDropDown::choose(int value) {
     }
     std::optional<DateRange> year;
     if (value == kFinancialYearPreset) {
-        UserstateController* s = Registry::instance().find<UserstateController>();
+        SessionState* s = SessionState::current();
         const LocationModel location = s ? s->selectedLocation.value() : LocationModel{};
         year = calculateFinancialYear(s ? &location : nullptr);
     }

@@ -3,13 +3,13 @@
 #include "app/data/api/base_api.h"
 #include "app/helpers/attachment_preview.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/download_attachment.h"
-#include "app/helpers/ui/session_helpers.h"
 #include "app/helpers/ur_helper.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/download_attachment.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/session_helpers.h"
 
 #include <QFile>
 #include <QGraphicsPixmapItem>

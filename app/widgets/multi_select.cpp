@@ -1,12 +1,9 @@
 #include "app/widgets/multi_select.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/dialogue.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_text.h"
 #include "app/widgets/widget_style.h"
@@ -149,25 +146,6 @@ QCoro::Task<QVariant> openTickDialog(TickDialogSpec spec, RxList<MultiSelectItem
         options);
     const NavResult result = co_await std::move(opened);
     co_return result ? *result : QVariant();
-}
-
-QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, TickDialogClosed onClose) {
-    TickDialogSpec spec;
-    if (auto* series = Registry::instance().find<VoucherSeriesController>())
-        for (const VoucherSeriesModel& s : series->voucherSeriesList.value()) spec.choices.append({textOrEmpty(s.name), textOrEmpty(s.id)});
-    spec.dividers = true;
-    const QVariant closed = co_await openTickDialog(std::move(spec), list);
-    if (onClose) onClose(closed);
-}
-
-QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogClosed onClose) {
-    TickDialogSpec spec;
-    if (auto* inventory = Registry::instance().find<InventryController>())
-        for (const CategoryModel& c : inventory->categories.value()) spec.choices.append({textOrEmpty(c.name), textOrEmpty(c.id)});
-    spec.frame = TickDialogFrame::inset;
-    spec.closesOnOutsideClick = true;
-    const QVariant closed = co_await openTickDialog(std::move(spec), list);
-    if (onClose) onClose(closed);
 }
 
 QCoro::Task<> showMultiAccountFilter(RxList<MultiSelectItem>* list, QList<AccountModel> accounts, TickDialogClosed onClose) {

@@ -69,10 +69,6 @@ QCoro::Task<QVariant> openTickDialog(TickDialogSpec spec, RxList<MultiSelectItem
 
 using TickDialogClosed = std::function<void(const QVariant&)>;
 
-// The series of VoucherSeriesController, each followed by a divider.
-QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, TickDialogClosed onClose = {});
-// The product categories of InventryController; on a large window a click outside closes it.
-QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogClosed onClose = {});
 // The given accounts.
 QCoro::Task<> showMultiAccountFilter(RxList<MultiSelectItem>* list, QList<AccountModel> accounts,
                                      TickDialogClosed onClose = {});

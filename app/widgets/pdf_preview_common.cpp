@@ -1,9 +1,9 @@
 #include "app/widgets/pdf_preview_common.h"
 
 #include "app/helpers/filename_santizer.h"
-#include "app/helpers/ui/file_share.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/file_share.h"
 
 #include <QBuffer>
 #include <QComboBox>

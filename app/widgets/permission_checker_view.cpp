@@ -1,11 +1,10 @@
 #include "app/widgets/permission_checker_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/alert_helper.h"
-#include "app/helpers/ui/dialogue.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/platform/registry.h"
+#include "app/session/session_state.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/widget_style.h"
@@ -22,7 +21,7 @@ namespace kemora {
 
 namespace {
 
-UserstateController* permissionSession() { return Registry::instance().findIfRegistered<UserstateController>(); }
+SessionState* permissionSession() { return SessionState::current(); }
 
 QLabel* deniedText(const QString& t, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft) {
     auto* label = new QLabel(t);
@@ -163,7 +162,7 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
     page->addWidget(scroll, 1);
     m_stack->addWidget(m_denied);
 
-    if (UserstateController* s = permissionSession()) {
+    if (SessionState* s = permissionSession()) {
         s->user.subscribe(this, [this] { decide(); });
         s->selectedLocation.subscribe(this, [this] { decide(); });
     }
@@ -171,14 +170,14 @@ PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* c
 }
 
 bool PermissionCheckerView::isGranted() const {
-    UserstateController* s = permissionSession();
+    SessionState* s = permissionSession();
     return s && s->handlePermissionCheck(m_permissions);
 }
 
 void PermissionCheckerView::decide() {
     const bool granted = isGranted();
     if (!granted) {
-        UserstateController* s = permissionSession();
+        SessionState* s = permissionSession();
         m_contact->setText(contactLine(s ? s->selectedLocation.value().contactNo.value_or(QString()) : QString()));
         if (auto* gap = m_denied->findChild<QWidget*>(QStringLiteral("topGap")))
             gap->setFixedHeight(qMax(0, (window() ? window()->height() : 768) / 10));

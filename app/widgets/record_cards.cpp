@@ -3,13 +3,13 @@
 #include "app/helpers/customer_card_fields.h"
 #include "app/helpers/day_groups.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/avathar_widgets.h"
-#include "app/helpers/ui/session_helpers.h"
 #include "app/helpers/ur_helper.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/session_helpers.h"
 
 #include <QGridLayout>
 #include <QLabel>

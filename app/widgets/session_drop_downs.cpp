@@ -1,9 +1,7 @@
 #include "app/widgets/session_drop_downs.h"
 
-#include "app/helpers/session_access.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
-#include "app/platform/registry.h"
+#include "app/platform/session_access.h"
+#include "app/session/session_state.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -15,7 +13,7 @@ namespace {
 QString dropDownText(const std::optional<QString>& v) { return v.value_or(QString()); }
 
 QList<LocationModel> businessLocations() {
-    auto* state = Registry::instance().find<UserstateController>();
+    auto* state = SessionState::current();
     if (!state || !state->business.value().locations) return {};
     return *state->business.value().locations;
 }
@@ -104,41 +102,6 @@ CustomDropDownList* AccountGroupDropdown(const QString& hintText, const QList<Ac
             if (onChanged) onChanged(groups.at(value.toInt()), nullptr);
         },
         o, parent);
-}
-
-QList<VoucherSeriesModel> getVoucherSeriesList(const QString& type) {
-    QList<VoucherSeriesModel> ofType;
-    if (auto* series = Registry::instance().find<VoucherSeriesController>()) {
-        const QString location = SessionAccess::currentLocationId();
-        for (const VoucherSeriesModel& s : series->voucherSeriesList.value())
-            if (dropDownText(s.location) == location && dropDownText(s.type) == type) ofType.append(s);
-    }
-    QStringList allowed;
-    if (auto* state = Registry::instance().find<UserstateController>(); state && state->user.value().role)
-        allowed = state->user.value().role->voucherSeries;
-    QList<VoucherSeriesModel> permitted;
-    for (const QString& id : allowed) {
-        for (const VoucherSeriesModel& s : ofType) {
-            if (s.id && *s.id == id) {
-                permitted.append(s);
-                break;
-            }
-        }
-    }
-    // A role that names no usable series sees every series of the location and type.
-    return permitted.isEmpty() ? ofType : permitted;
-}
-
-CustomDropDownList* VoucherSeriesDropDown(const QString& type, const QString& selectedId,
-                                          std::function<void(const QString&, FocusNode*)> onChanged,
-                                          FocusNode* focusNode, FocusNode* nextFocus, QWidget* parent) {
-    QList<DropDownItem> items;
-    for (const VoucherSeriesModel& s : getVoucherSeriesList(type)) items.append({dropDownText(s.id), dropDownText(s.name)});
-    DropDownOptions o;
-    if (!selectedId.isEmpty()) o.initialvalue = selectedId;
-    o.currentFocus = focusNode;
-    o.nextFocus = nextFocus;
-    return new CustomDropDownList(QStringLiteral("Select Voucher Series"), items, std::move(onChanged), o, parent);
 }
 
 }  // namespace kemora

@@ -41,14 +41,4 @@ CustomDropDownList* AccountGroupDropdown(const QString& hintText, const QList<Ac
                                          std::function<void(const AccountGroupModel&, FocusNode*)> onChanged,
                                          std::optional<QColor> fillColor = std::nullopt, QWidget* parent = nullptr);
 
-// The series of the current location and of `type`; of those, the ones the signed-in user's role
-// lists, in the role's order, when it lists any.
-QList<VoucherSeriesModel> getVoucherSeriesList(const QString& type);
-
-// `selectedId` empty: nothing is chosen and the hint shows.
-CustomDropDownList* VoucherSeriesDropDown(const QString& type, const QString& selectedId,
-                                          std::function<void(const QString& id, FocusNode*)> onChanged,
-                                          FocusNode* focusNode = nullptr, FocusNode* nextFocus = nullptr,
-                                          QWidget* parent = nullptr);
-
 }  // namespace kemora

@@ -3,11 +3,10 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/whatsapp_bot.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
@@ -35,15 +34,15 @@ void openPage(const QString& route) {
     if (Navigator* nav = Navigator::instance()) nav->pushNamed(route);
 }
 
-UserstateController* topBarSession() { return Registry::instance().find<UserstateController>(); }
+SessionState* topBarSession() { return SessionState::current(); }
 
 bool canShowAttendanceQr() {
-    UserstateController* s = topBarSession();
+    SessionState* s = topBarSession();
     return s && s->handlePermissionCheck({QStringLiteral("Manage HRM Module"), QStringLiteral("Generate HRM QR")});
 }
 
 QString repairCaption() {
-    if (UserstateController* s = topBarSession()) {
+    if (SessionState* s = topBarSession()) {
         const BusinessSettings& b = s->businessSettings.value();
         if (b.repairModuleSettings && b.repairModuleSettings->labels && b.repairModuleSettings->labels->repair)
             return *b.repairModuleSettings->labels->repair;
@@ -299,7 +298,7 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
     logo->setCursor(Qt::PointingHandCursor);
     const auto drawLogo = [logo] {
         QString path;
-        if (UserstateController* s = topBarSession()) path = s->settingsModel.value().logoPath.value_or(QString());
+        if (SessionState* s = topBarSession()) path = s->settingsModel.value().logoPath.value_or(QString());
         const QImage image = SettingsHelper::getBusinessLogo(path);
         if (image.isNull()) return;
         const QImage scaled = image.scaledToHeight(40, Qt::SmoothTransformation);
@@ -317,7 +316,7 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
         logo->setFixedWidth(std::min(rounded.width(), 160));
     };
     drawLogo();
-    if (UserstateController* s = topBarSession()) s->settingsModel.subscribe(logo, drawLogo);
+    if (SessionState* s = topBarSession()) s->settingsModel.subscribe(logo, drawLogo);
     QObject::connect(logo, &QPushButton::clicked, logo, [shell] { if (shell) shell->openDrawer(); });
     row->addWidget(logo);
     row->addStretch(1);

@@ -1,5 +1,7 @@
 #include "tests/support/test_main.h"
 
+#include "app/modules/module_views.h"
+
 #include <QDir>
 #include <QLocale>
 #include <QProcess>
@@ -56,6 +58,8 @@ void prepareApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     app.setOrganizationName(QStringLiteral("KemoraTests"));
     app.setApplicationName(QStringLiteral("kemora-tests"));
+    // The views the controllers open, as the program installs them.
+    installModuleViews();
 }
 
 }  // namespace kemora::test

@@ -1,10 +1,10 @@
 #include "app/data/api/base_api.h"
 
 #include "app/data/models/record_fields.h"
-#include "app/helpers/http_overrides.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/release_off_window.h"
+#include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 
 #include <QCoro/QCoroFuture>

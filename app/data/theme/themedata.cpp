@@ -1,7 +1,7 @@
 #include "app/data/theme/themedata.h"
 
 #include "app/data/constant/theme_list.h"
-#include "app/helpers/color_helper.h"
+#include "app/data/theme/color_helper.h"
 
 #include <QDirIterator>
 #include <QFile>

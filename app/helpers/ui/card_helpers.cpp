@@ -1,10 +1,7 @@
 #include "app/helpers/ui/card_helpers.h"
 
 #include "app/helpers/pos_helpers.h"
-#include "app/helpers/repair_helpers.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/repair_status/controllers/repair_status_controller.h"
-#include "app/platform/registry.h"
+#include "app/session/session_state.h"
 #include "app/widgets/widget_style.h"
 
 #include <QLabel>
@@ -14,9 +11,8 @@ namespace kemora {
 namespace PosHelpers {
 
 QLabel* getItemSalePrice(const ProductModel& product) {
-    Registry& r = Registry::instance();
     QString symbol;
-    if (r.isRegistered<UserstateController>()) symbol = r.find<UserstateController>()->currency().symbol.value_or(QString());
+    if (SessionState* s = SessionState::current()) symbol = s->currency().symbol.value_or(QString());
     const ItemPriceText price = itemSalePriceText(product, symbol);
     auto* label = new QLabel(price.text);
     label->setFont(appFont(14, price.hasPrice ? 400 : 600));
@@ -29,15 +25,5 @@ QLabel* getItemSalePrice(const ProductModel& product) {
 }
 
 }  // namespace PosHelpers
-
-namespace RepairHelpers {
-
-QColor getIndicatorColor(const QString& statusName) {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairStatusController>()) return indicatorColorFor(statusName, {});
-    return indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
-}
-
-}  // namespace RepairHelpers
 
 }  // namespace kemora

@@ -1,9 +1,9 @@
-// Session forms of the card helpers: a product card's price label and a job-sheet status colour.
+// Session forms of the card helpers: a product card's price label. (A job-sheet status colour, which
+// reads the repair statuses, is in app/modules/repair_status/helpers/status_color.h.)
 #pragma once
 
 #include "app/data/models/product_model.h"
 
-#include <QColor>
 #include <QString>
 
 class QLabel;
@@ -15,10 +15,5 @@ namespace PosHelpers {
 // product has no variations.
 QLabel* getItemSalePrice(const ProductModel& product);
 }  // namespace PosHelpers
-
-namespace RepairHelpers {
-// The colour of the status of that name among the statuses RepairStatusController holds.
-QColor getIndicatorColor(const QString& statusName);
-}  // namespace RepairHelpers
 
 }  // namespace kemora

@@ -1,7 +1,7 @@
 #include "app/helpers/ui/confirmation_helper.h"
 
-#include "app/helpers/ui/alert_helper.h"
-#include "app/helpers/ui/dialogue.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/dialogue.h"
 
 #include <QWidget>
 

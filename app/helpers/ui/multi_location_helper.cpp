@@ -1,8 +1,7 @@
 #include "app/helpers/ui/multi_location_helper.h"
 
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 #include "app/widgets/multi_select.h"
 
 namespace kemora {
@@ -11,7 +10,7 @@ void showMultiLocationFilter(RxList<MultiSelectItem>* selection, std::function<v
                              std::optional<QList<LocationModel>> locations) {
     if (!locations) {
         locations.emplace();
-        auto* state = Registry::instance().find<UserstateController>();
+        auto* state = SessionState::current();
         if (state && state->business.value().locations) locations = *state->business.value().locations;
     }
     TickDialogSpec spec;

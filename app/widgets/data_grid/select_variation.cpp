@@ -1,8 +1,8 @@
 #include "app/widgets/data_grid/select_variation.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/session_helpers.h"
-#include "app/helpers/session_access.h"
+#include "app/widgets/session_helpers.h"
+#include "app/platform/session_access.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -1,15 +1,9 @@
 #include "app/widgets/search_picker/local_pickers.h"
 
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/tables/controllers/tables_controller.h"
 #include "app/helpers/theme_helper.h"
-#include "app/platform/registry.h"
+#include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-#include <QLineEdit>
-#include <QPointer>
 
 namespace kemora {
 
@@ -51,7 +45,7 @@ PickerLook smallLook(const QString& label, FieldStyle style, double popupShare, 
 }
 
 QList<LocationModel> sessionLocations() {
-    auto* state = Registry::instance().find<UserstateController>();
+    auto* state = SessionState::current();
     if (!state || !state->business.value().locations) return {};
     return *state->business.value().locations;
 }
@@ -240,89 +234,6 @@ SearchPicker<LocationModel>* LocationDropDownSearchMobile(PickerBinding binding,
     if (getThemeStatus()) look.fillColor = QColor(Qt::white);
     auto kind = byName<LocationModel>(sessionLocations, std::move(look), LocalRule{-1, -1});
     return new SearchPicker<LocationModel>(std::move(kind), binding, std::move(onSelected), parent);
-}
-
-SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
-                                                        std::function<void(const PriceGroupModel&)> onSelected,
-                                                        PriceGroupPickerOptions options, QWidget* parent) {
-    PickerKind<PriceGroupModel> kind;
-    kind.look = hint(options.hintText.isEmpty() ? QStringLiteral("Select Price Group") : options.hintText,
-                     FocusAfter::movesWhenGiven);
-    kind.look.popupWidth = PopupWidth::field;
-    kind.look.fillColor = options.fillColor;
-    kind.look.borderEnabled = options.borderEnabled;
-    kind.look.verticalPadding = options.verticalPadding.value_or(10.1);
-    kind.look.onClear = std::move(options.onClear);
-    kind.items = [] {
-        QList<PriceGroupModel> active;
-        auto* groups = Registry::instance().find<PriceGroupsController>();
-        if (!groups) return active;
-        for (const PriceGroupModel& g : groups->priceGroups.value())
-            if (g.isActive.value_or(false)) active.append(g);
-        return active;
-    };
-    kind.rule = LocalRule{20, 20};
-    kind.row = [](const PriceGroupModel& g) { return PickerRow{textOrEmpty(g.title), {}, {}}; };
-    kind.display = [](const PriceGroupModel& g) { return textOrEmpty(g.title); };
-    kind.matchTexts = [](const PriceGroupModel& g) { return QStringList{textOrEmpty(g.title).trimmed()}; };
-    return new SearchPicker<PriceGroupModel>(std::move(kind), binding, std::move(onSelected), parent);
-}
-
-SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popupWidth, bool readOnly,
-                                              std::function<void(const TableModel&)> onSelected, QWidget* parent) {
-    PickerLook look = hint(QStringLiteral("Select a table"), FocusAfter::stays);
-    look.readOnly = readOnly;
-    look.popupWidth = PopupWidth::fixed;
-    look.popupWidthValue = popupWidth;
-    ItemsOf<TableModel> items = [] {
-        auto* tables = Registry::instance().find<TablesController>();
-        return tables ? tables->tables.value() : QList<TableModel>();
-    };
-    auto kind = byName<TableModel>(std::move(items), std::move(look), LocalRule{readOnly ? 0 : 10, -1});
-    return new SearchPicker<TableModel>(std::move(kind), binding, std::move(onSelected), parent);
-}
-
-PickerRow expenseCategoryRow(const ProductModel& p) {
-    QString subtitle;
-    if (!p.isVariable.value_or(false) && p.variationLines && !p.variationLines->isEmpty()) {
-        auto* state = Registry::instance().find<UserstateController>();
-        const QString symbol = state ? state->currency().symbol.value_or(QString()) : QString();
-        subtitle = symbol + plainNumber(p.variationLines->first().salePriceInc.value_or(0)) + QLatin1Char(' ');
-    }
-    subtitle += QLatin1Char('(') + textOrEmpty(p.sku) + QLatin1Char(')');
-    QString trailing;
-    if (p.isStockManaged.value_or(false)) {
-        trailing = plainNumber(p.inStock.value_or(0)) + QLatin1Char(' ');
-        if (p.unit && p.unit->shortName) trailing += *p.unit->shortName;
-    }
-    return PickerRow{textOrEmpty(p.name), subtitle, trailing};
-}
-
-SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
-                                                          std::function<void(const ProductModel&)> onSelected,
-                                                          QString hintText, QWidget* parent) {
-    PickerKind<ProductModel> kind;
-    kind.look = hint(hintText.isEmpty() ? QStringLiteral("Select Category") : hintText, FocusAfter::moves);
-    kind.look.popupWidth = PopupWidth::field;
-    kind.items = [] {
-        auto* inventory = Registry::instance().find<InventryController>();
-        return inventory ? inventory->searchedProducts.value() : QList<ProductModel>();
-    };
-    kind.rule = LocalRule{0, -1, false};
-    kind.row = expenseCategoryRow;
-    kind.display = [](const ProductModel& p) { return textOrEmpty(p.name); };
-    kind.matchTexts = [](const ProductModel&) { return QStringList(); };
-    auto* picker = new SearchPicker<ProductModel>(std::move(kind), binding, std::move(onSelected), parent);
-    if (auto* inventory = Registry::instance().find<InventryController>()) {
-        // A user's edit starts the catalogue's search; its answer arrives as a new result list,
-        // which redraws the options without touching the field's text.
-        QObject::connect(picker->lineEdit(), &QLineEdit::textEdited, picker,
-                         [inventory = QPointer<InventryController>(inventory)](const QString& text) {
-                             if (inventory) inventory->searchProductHandler(text);
-                         });
-        inventory->searchedProducts.subscribe(picker, [picker] { picker->refreshOptions(); });
-    }
-    return picker;
 }
 
 SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users, PickerBinding binding,

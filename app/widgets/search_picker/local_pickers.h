@@ -93,28 +93,6 @@ SearchPicker<LocationModel>* LocationDropDownSearchMobile(PickerBinding binding,
                                                           std::function<void(const LocationModel&)> onSelected,
                                                           QString labelText = QStringLiteral("Source Location*"),
                                                           QWidget* parent = nullptr);
-struct PriceGroupPickerOptions {
-    std::optional<QColor> fillColor;
-    std::optional<double> verticalPadding;  // default 10.1
-    std::optional<bool> borderEnabled;
-    QString hintText;                       // default "Select Price Group"
-    std::function<void()> onClear;          // given: a clear button that only reports
-};
-// The price groups of PriceGroupsController; only active ones are ever offered.
-SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
-                                                        std::function<void(const PriceGroupModel&)> onSelected,
-                                                        PriceGroupPickerOptions options = {}, QWidget* parent = nullptr);
-// The tables of TablesController; read-only offers nothing.
-SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popupWidth, bool readOnly,
-                                              std::function<void(const TableModel&)> onSelected,
-                                              QWidget* parent = nullptr);
-// The products of InventryController's search, which each typed text starts (250 ms after the
-// last key); every product of the latest answer is offered as it came.
-SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
-                                                          std::function<void(const ProductModel&)> onSelected,
-                                                          QString hintText = {}, QWidget* parent = nullptr);
-PickerRow expenseCategoryRow(const ProductModel& product);
-
 // Multi-choice over lists the screen holds: a second choice of the same record removes it.
 SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users, PickerBinding binding,
                                                        RxList<UserModel>* selectedUsers, QWidget* parent = nullptr);

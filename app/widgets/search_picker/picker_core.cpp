@@ -2,10 +2,10 @@
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/session_helpers.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
 #include "app/widgets/search_picker/picker_popup.h"
+#include "app/widgets/session_helpers.h"
 #include "app/widgets/text_binding.h"
 
 #include <QEvent>

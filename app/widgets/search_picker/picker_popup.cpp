@@ -1,8 +1,8 @@
 #include "app/widgets/search_picker/picker_popup.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/session_helpers.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>

@@ -7,9 +7,8 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/data/models/pagination_model.h"
-#include "app/helpers/session_access.h"
-#include "app/platform/registry.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/session_access.h"
+#include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
 namespace kemora {
@@ -216,7 +215,7 @@ PickerRow productRow(const ProductModel& p) {
     const QString sku = QStringLiteral("(") + p.sku.value_or(QString()) + QStringLiteral(")");
     QString subtitle = sku;
     if (p.variationLines && !p.variationLines->isEmpty()) {
-        auto* state = Registry::instance().find<UserstateController>();
+        auto* state = SessionState::current();
         const QString symbol = state ? state->currency().symbol.value_or(QString()) : QString();
         subtitle = symbol + plainNumber(p.variationLines->last().salePriceInc.value_or(0)) + QLatin1Char(' ') + sku;
     }

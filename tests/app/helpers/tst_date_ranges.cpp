@@ -1,7 +1,7 @@
 // The periods of the date-range filter on fixed days, the financial year of a location, the
 // relative times and day labels of the follow-up logs, and the grouping of dated lists by day.
 #include "app/data/models/location_model.h"
-#include "app/helpers/color_helper.h"
+#include "app/data/theme/color_helper.h"
 #include "app/helpers/date_range_helper.h"
 #include "app/helpers/day_groups.h"
 #include "app/helpers/repair_helper/date_time_diffrence.h"

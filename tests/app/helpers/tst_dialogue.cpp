@@ -1,13 +1,13 @@
 // Dialog helpers, punch dialogs and the permission gate over the real navigator, offscreen: results,
 // close callbacks, sizes by screen class, Escape and clicks outside; screenshots for a look.
-#include "app/helpers/my_portal/ui/punch_response_widgets.h"
-#include "app/helpers/ui/alert_helper.h"
 #include "app/helpers/ui/confirmation_helper.h"
-#include "app/helpers/ui/dialogue.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/coro.h"

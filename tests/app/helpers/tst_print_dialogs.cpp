@@ -2,12 +2,12 @@
 // default ticked, Yes / Open / Preview / Share reaching the dispatch, the opener and the share recorder,
 // safe file names from hostile business names and numbers, no action without a template; screenshots
 // of both dialogs and of the PDF preview at 1366 × 768 and small.
-#include "app/helpers/ui/file_share.h"
-#include "app/helpers/ui/pdf_helper.h"
-#include "app/helpers/ui/pos_print_dialog.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/print_invoice/views/pdf_helper.h"
+#include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"

@@ -2,8 +2,8 @@
 // kinds and of others, sub-folders and symbolic links (to a file, and a folder that is a link),
 // and the start-up clean of the real private folders on a worker thread.
 #include "app/helpers/export/export_helper.h"
-#include "app/helpers/ui/file_share.h"
 #include "app/platform/timing.h"
+#include "app/widgets/file_share.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"

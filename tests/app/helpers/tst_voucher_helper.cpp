@@ -3,9 +3,9 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/pos_helpers.h"
 #include "app/helpers/repair_helpers.h"
-#include "app/helpers/session_access.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/voucher_helper.h"
+#include "app/platform/session_access.h"
 #include "tests/support/test_main.h"
 
 #include <QJsonDocument>

@@ -3,12 +3,12 @@
 // run off the window's thread.
 #include "app/helpers/background_process_handler.h"
 #include "app/helpers/link_opener.h"
-#include "app/helpers/ui/whatsapp_sender.h"
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

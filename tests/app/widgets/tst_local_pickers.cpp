@@ -1,10 +1,13 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
-#include "app/helpers/http_overrides.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/widgets/inventory_pickers.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/price_groups/widgets/price_group_picker.h"
 #include "app/modules/tables/controllers/tables_controller.h"
+#include "app/modules/tables/widgets/table_picker.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"

@@ -1,7 +1,7 @@
 // The server search pickers against a real HTTP server: debounce, exact queries, latest answer,
 // destruction while a request is out, choice by Enter and by click, multi-choice toggling.
 #include "app/data/api/base_api.h"
-#include "app/helpers/http_overrides.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"

@@ -1,7 +1,7 @@
 #include "app/data/api/services/product_services.h"
 
 #include "app/data/api/services/services_common.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 
 namespace kemora {
 

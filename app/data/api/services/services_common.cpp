@@ -1,6 +1,6 @@
 #include "app/data/api/services/services_common.h"
 
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 
 namespace kemora::services {
 

@@ -1,6 +1,6 @@
 #include "app/helpers/export/ui/excel_import.h"
 
-#include "app/helpers/ui/session_helpers.h"
+#include "app/widgets/session_helpers.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -2,15 +2,15 @@
 
 #include "app/helpers/export/pdf_export_controller.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/dialogue.h"
-#include "app/helpers/ui/session_helpers.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/session_helpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -272,7 +272,7 @@ void PdfExportView::confirm() {
     if (m_onConfirmed) m_onConfirmed(*model);
 }
 
-ExportLetterhead exportLetterheadOf(const UserstateController& state) {
+ExportLetterhead exportLetterheadOf(const SessionState& state) {
     ExportLetterhead head;
     const BusinessModel business = state.business.value();
     const LocationModel location = state.selectedLocation.value();
@@ -321,8 +321,7 @@ QCoro::Task<> plutoToPdf(QString title, GridSnapshot grid) {
     PdfExportModel model = std::move(**chosen);
     model.title = title;
     ExportLetterhead head;
-    Registry& registry = Registry::instance();
-    if (registry.isRegistered<UserstateController>()) head = exportLetterheadOf(*registry.find<UserstateController>());
+    if (SessionState* s = SessionState::current()) head = exportLetterheadOf(*s);
     co_await saveExportPdf(std::move(model), std::move(head));
 }
 

@@ -14,7 +14,7 @@ class QVBoxLayout;
 namespace kemora {
 
 class PdfExportController;
-class UserstateController;
+class SessionState;
 
 class PdfExportView : public QWidget {
     Q_OBJECT
@@ -40,7 +40,7 @@ private:
 };
 
 // The letterhead of the session: its location, the business's GSTIN and the logo of the settings.
-ExportLetterhead exportLetterheadOf(const UserstateController& state);
+ExportLetterhead exportLetterheadOf(const SessionState& state);
 
 // Shows the options dialog for `grid` (without waiting for it to close); on "Confirm" the report
 // titled `title` is made, saved and opened. Cancelling, or confirming with no column ticked, ends

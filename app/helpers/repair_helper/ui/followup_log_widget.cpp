@@ -1,6 +1,6 @@
 #include "app/helpers/repair_helper/ui/followup_log_widget.h"
 
-#include "app/helpers/color_helper.h"
+#include "app/data/theme/color_helper.h"
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/timing.h"

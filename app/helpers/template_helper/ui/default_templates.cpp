@@ -1,11 +1,11 @@
 #include "app/helpers/template_helper/ui/default_templates.h"
 
 #include "app/helpers/template_helper/ui/template_session.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/session_state.h"
 
 namespace kemora {
 
-DefaultTemplateSources defaultTemplateSourcesOf(const UserstateController& state) {
+DefaultTemplateSources defaultTemplateSourcesOf(const SessionState& state) {
     DefaultTemplateSources s;
     s.jobSheet = state.jobsheetTemplateList.value();
     s.kot = state.kotTemplateList.value();
@@ -18,11 +18,11 @@ DefaultTemplateSources defaultTemplateSourcesOf(const UserstateController& state
     return s;
 }
 
-std::optional<TemplateModel> getDefaultTemplateHelper(const UserstateController& state, const QString& kind) {
+std::optional<TemplateModel> getDefaultTemplateHelper(const SessionState& state, const QString& kind) {
     return defaultTemplateFrom(kind, defaultTemplateSourcesOf(state));
 }
 
-TemplateHelper::TemplateResources templateResourcesOf(const UserstateController& state) {
+TemplateHelper::TemplateResources templateResourcesOf(const SessionState& state) {
     TemplateHelper::TemplateResources r;
     r.session = templateSessionOf(state);
     r.logoPath = state.settingsModel.value().logoPath.value_or(QString());

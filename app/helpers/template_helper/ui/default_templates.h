@@ -5,13 +5,13 @@
 
 namespace kemora {
 
-class UserstateController;
+class SessionState;
 
 // The four kinds' template lists and chosen default ids, as the session holds them now.
-DefaultTemplateSources defaultTemplateSourcesOf(const UserstateController& state);
+DefaultTemplateSources defaultTemplateSourcesOf(const SessionState& state);
 // The template of `kind` the session chose as default; nothing when there is none (see defaultTemplateFrom).
-std::optional<TemplateModel> getDefaultTemplateHelper(const UserstateController& state, const QString& kind);
+std::optional<TemplateModel> getDefaultTemplateHelper(const SessionState& state, const QString& kind);
 // The session values, logo path and price code a document reads.
-TemplateHelper::TemplateResources templateResourcesOf(const UserstateController& state);
+TemplateHelper::TemplateResources templateResourcesOf(const SessionState& state);
 
 }  // namespace kemora

@@ -1,10 +1,10 @@
 #include "app/helpers/template_helper/ui/template_session.h"
 
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/session/session_state.h"
 
 namespace kemora {
 
-template_values::TemplateSession templateSessionOf(const UserstateController& state) {
+template_values::TemplateSession templateSessionOf(const SessionState& state) {
     template_values::TemplateSession session;
     session.business = state.business.value();
     session.location = state.selectedLocation.value();

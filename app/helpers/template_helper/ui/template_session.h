@@ -5,8 +5,8 @@
 
 namespace kemora {
 
-class UserstateController;
+class SessionState;
 
-template_values::TemplateSession templateSessionOf(const UserstateController& state);
+template_values::TemplateSession templateSessionOf(const SessionState& state);
 
 }  // namespace kemora

@@ -3,9 +3,8 @@
 #include "app/data/api/services/auth_services.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/auth/controllers/session_store.h"
-#include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -322,7 +321,9 @@ void AuthController::startCountdown() {
 
 bool AuthController::isCountdownRunning() const { return m_ticker->isActive(); }
 
-void AuthController::showCountryPicker() { auth::openCountryPicker(this); }
+void AuthController::showCountryPicker() {
+    if (pages.countryPicker) pages.countryPicker(this);
+}
 
 QCoro::Task<> AuthController::sessionLoginHandler(int index) {
     if (index < 0 || index >= sessions.size()) co_return;
@@ -368,7 +369,7 @@ QCoro::Task<> AuthController::sessionDeleteHandler(int index) {
 
 void AuthController::handleAddAccount(bool narrow) {
     if (narrow) {
-        auth::openPlatformChooser(this);
+        if (pages.platformChooser) pages.platformChooser(this);
         Q_EMIT opened(QStringLiteral("PlatformChooser"));
         return;
     }
@@ -397,16 +398,20 @@ QString AuthController::getUserTypeName(const std::optional<QString>& type) {
 
 void AuthController::openLoginPage() {
     if (Navigator* nav = Navigator::instance()) {
-        auto page = nav->push([] { return auth::createLoginView(); });
-        Q_UNUSED(page);
+        if (pages.login) {
+            auto page = nav->push(pages.login);
+            Q_UNUSED(page);
+        }
     }
     Q_EMIT opened(QStringLiteral("LoginView"));
 }
 
 void AuthController::openVerifyPage() {
     if (Navigator* nav = Navigator::instance()) {
-        auto page = nav->push([] { return auth::createVerifyOtpView(); });
-        Q_UNUSED(page);
+        if (pages.verifyOtp) {
+            auto page = nav->push(pages.verifyOtp);
+            Q_UNUSED(page);
+        }
     }
     Q_EMIT opened(QStringLiteral("VerifyOtpView"));
 }
@@ -417,7 +422,8 @@ void AuthController::openDevicePage(const UserDeviceModel& device) {
     if (!nav) return;
     // Every other page goes: the device page is the only one left.
     while (nav->depth() > 0) nav->back();
-    auto page = nav->push([device] { return auth::createDeviceUnauthorisedView(device); });
+    if (!pages.deviceUnauthorised) return;
+    auto page = nav->push([device, make = pages.deviceUnauthorised] { return make(device); });
     Q_UNUSED(page);
 }
 

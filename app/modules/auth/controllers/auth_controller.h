@@ -15,6 +15,7 @@
 #include <QJsonObject>
 
 class QTimer;
+class QWidget;
 
 namespace kemora {
 
@@ -24,6 +25,17 @@ class UserstateController;
 class AuthController : public Controller {
     Q_OBJECT
 public:
+    // The auth pages, made by the module's views (installed at start, so that the controller opens
+    // them without including a view). A page not installed is not pushed.
+    struct Pages {
+        std::function<QWidget*()> login;
+        std::function<QWidget*()> verifyOtp;
+        std::function<QWidget*(const UserDeviceModel&)> deviceUnauthorised;
+        std::function<void(AuthController*)> countryPicker;    // the dialling code chooser
+        std::function<void(AuthController*)> platformChooser;  // back office or staff portal (narrow windows)
+    };
+    static inline Pages pages;
+
     explicit AuthController(QObject* parent = nullptr);
     ~AuthController() override;
 

@@ -1,8 +1,6 @@
 #include "app/modules/auth/controllers/business_switch_controller.h"
 
 #include "app/data/api/services/business_switch_services.h"
-#include "app/modules/auth/views/business_switch_dialog.h"
-#include "app/platform/ui/navigator.h"
 
 #include <QPointer>
 
@@ -21,10 +19,8 @@ QCoro::Task<> BusinessSwitchController::getAllBusinesses() {
 QCoro::Task<> BusinessSwitchController::switchToBusinessDialog(bool narrow) {
     QPointer<BusinessSwitchController> self(this);
     co_await getAllBusinesses();
-    if (!self || !Navigator::instance()) co_return;
-    auto dialog = Navigator::instance()->showDialog([self] { return auth::businessSwitchDialog(self); },
-                                                    {.dismissible = true, .bottomSheet = narrow});
-    Q_UNUSED(dialog);
+    if (!self || !openChooser) co_return;
+    openChooser(self, narrow);
 }
 
 }  // namespace kemora

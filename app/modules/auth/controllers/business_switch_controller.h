@@ -6,6 +6,7 @@
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 namespace kemora {
 
@@ -17,8 +18,13 @@ public:
     RxList<BusinessModel> businesses;
 
     QCoro::Task<> getAllBusinesses();
-    // Fetches the list, then opens the chooser (a bottom sheet under 768 wide, else a dialog).
+    // Fetches the list, then opens the chooser (a bottom sheet under 768 wide, else a dialog)
+    // through openChooser.
     QCoro::Task<> switchToBusinessDialog(bool narrow);
+
+    // Opens the chooser over the controller's list: installed by the module's views at start, so
+    // that the controller includes no view (and runs without a window where a test installs its own).
+    static inline std::function<void(BusinessSwitchController* controller, bool narrow)> openChooser;
 };
 
 }  // namespace kemora

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/avathar_helper.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -4,13 +4,14 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
-#include "app/helpers/streamHandlers/ui/collection_change_handler.h"
+#include "app/modules/orders/stream_handlers/collection_change_handler.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/auth/controllers/session_store.h"
 #include "app/modules/brands/controllers/brands_controller.h"
 #include "app/modules/cart/controllers/cart_controller.h"
@@ -29,7 +30,6 @@
 #include "app/modules/variations/controllers/variations_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/modules/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
-#include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -46,72 +46,23 @@
 
 namespace kemora {
 
-namespace {
-BusinessSettings emptyBusinessSettings() {
-    // Empty form-field lists and no lead sources until sign-in brings the business's own.
-    business_settings_model::RepairModuleSettings repair;
-    repair.formFieldLines = business_settings_model::FormFieldLines{};
-    business_settings_model::CRMModuleSettings crm;
-    crm.contactFormLines = business_settings_model::FormFieldLines{};
-    crm.companyFormLines = business_settings_model::FormFieldLines{};
-    BusinessSettings settings;
-    settings.repairModuleSettings = std::move(repair);
-    settings.crmModuleSettings = std::move(crm);
-    return settings;
-}
-}  // namespace
+UserstateController::UserstateController(QObject* parent) : Controller(parent) {}
 
-UserstateController::UserstateController(QObject* parent) : Controller(parent) {
-    businessSettings.set(emptyBusinessSettings());
-}
-
-UserstateController::~UserstateController() { SessionAccess::uninstall(this); }
+UserstateController::~UserstateController() { SessionState::uninstall(this); }
 
 void UserstateController::onInit() {
     storage = &SecureStore::instance();
-    SessionAccess::install(this);
+    SessionState::install(this);
     // The live channel's order changes reach the order list and the table grid.
     SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
     // The window-close confirmation: every guarded window asks before it closes.
-    if (qApp && !m_closeGuard) {
-        m_closeGuard = new dashboard::WindowCloseGuard(this);
+    if (qApp && !m_closeGuard && closeGuard) {
+        m_closeGuard = closeGuard(this);
         qApp->installEventFilter(m_closeGuard);
     }
 }
 
-void UserstateController::onClose() { SessionAccess::uninstall(this); }
-
-bool UserstateController::handlePermissionCheck(const QStringList& permissions) const {
-    return user_model::isGranted(user.value(), permissions);
-}
-
-CurrencyModel UserstateController::currency() const {
-    const LocationModel& location = selectedLocation.value();
-    if (location.currency) return *location.currency;
-    CurrencyModel rupee;
-    rupee.id = QStringLiteral("637f47f6cfbb3b0941f21ca0");
-    rupee.name = QStringLiteral("Rupee");
-    rupee.shortName = QStringLiteral("INR");
-    rupee.symbol = QStringLiteral("₹");
-    rupee.isDecimalsAllowed = true;
-    return rupee;
-}
-
-bool UserstateController::showLocationDataOnInvoice() const {
-    return business.value().showLocationDataOnInvoice.value_or(false);
-}
-
-int UserstateController::getPosLayout() const {
-    const auto& pos = settingsModel.value().posSettings;
-    if (!pos || !pos->posLayout) return 1;
-    return static_cast<int>(*pos->posLayout);
-}
-
-void UserstateController::setDeafultLocation() {
-    const auto& locations = business.value().locations;
-    if (!locations || locations->isEmpty()) return;
-    selectedLocation.set(locations->first());
-}
+void UserstateController::onClose() { SessionState::uninstall(this); }
 
 // ---- loading dialog, theme, passcode ------------------------------------------------------------
 
@@ -120,7 +71,8 @@ void UserstateController::showLoading() {
     isLoading.set(true);
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    auto dialog = nav->showDialog([] { return dashboard::loadingDialog(); }, {.dismissible = false});
+    if (!loadingView) return;
+    auto dialog = nav->showDialog(loadingView, {.dismissible = false});
     m_loadingDialog = nav->topId();
     Q_UNUSED(dialog);
 }
@@ -131,6 +83,14 @@ void UserstateController::hideLoading() {
     if (Navigator* nav = Navigator::instance(); nav && m_loadingDialog) nav->closeEntry(m_loadingDialog);
     m_loadingDialog = 0;
 }
+
+void UserstateController::openBusinessSwitch(bool narrow) {
+    auto* c = Registry::instance().find<BusinessSwitchController>();
+    if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
+    if (c) c->switchToBusinessDialog(narrow);
+}
+
+void UserstateController::signOut(bool saveSession) { logoutV2(saveSession); }
 
 void UserstateController::toggleDarkMode() {
     const bool wasDark = !getThemeStatus();
@@ -146,10 +106,10 @@ void UserstateController::passcodeAuth(std::function<void()> action, bool isClos
         return;
     }
     Navigator* nav = Navigator::instance();
-    if (!nav) return;
+    if (!nav || !passcodeView) return;
     m_passcodeAction = std::move(action);
     passcodeController.clear();
-    auto dialog = nav->showDialog([this, isClosable] { return dashboard::passcodeDialog(this, isClosable); },
+    auto dialog = nav->showDialog([this, isClosable, make = passcodeView] { return make(this, isClosable); },
                                   {.dismissible = isClosable});
     m_passcodeDialog = nav->topId();
     Q_UNUSED(dialog);
@@ -559,6 +519,5 @@ void UserstateController::getLogoBytes() {
     Q_UNUSED(task);
 }
 
-QString UserstateController::sessionLocationId() const { return selectedLocation.value().id.value_or(QString()); }
 
 }  // namespace kemora

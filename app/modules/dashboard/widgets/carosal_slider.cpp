@@ -1,6 +1,6 @@
 #include "app/modules/dashboard/widgets/carosal_slider.h"
 
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/avathar_widgets.h"
+#include "app/widgets/avathar_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/widget_style.h"

@@ -3,27 +3,21 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
-#include "app/widgets/top_bars.h"
 
 #include <QPointer>
 
 namespace kemora {
 
 void HrmLandingController::onInit() {
-    // The bars are built before any session: the action looks the controller up at each tap, so a
-    // signed-out or switched session never reaches a removed one.
-    TopBarHooks::instance().showAttendanceQr = [] {
-        if (auto* c = Registry::instance().findIfRegistered<HrmLandingController>()) c->getQrCodeHandler();
-    };
+    if (offerQrAction) offerQrAction();
 }
 
 void HrmLandingController::getQrCodeHandler() {
     auto fetch = getQrCodeDataHandler();
     Q_UNUSED(fetch);
-    hrm_landing::openAttendanceQrDesk(this);
+    if (openQrDesk) openQrDesk(this);
 }
 
 QCoro::Task<> HrmLandingController::getQrCodeDataHandler() {

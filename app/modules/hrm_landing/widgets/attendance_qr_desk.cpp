@@ -1,7 +1,7 @@
 #include "app/modules/hrm_landing/widgets/attendance_qr_desk.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/dialogue.h"
+#include "app/widgets/dialogue.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"

@@ -1,7 +1,6 @@
 #include "app/modules/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
 
 #include "app/data/api/services/my_portal_services.h"
-#include "app/helpers/my_portal/ui/punch_response_widgets.h"
 
 #include <QPointer>
 
@@ -15,8 +14,8 @@ QCoro::Task<bool> HrmMyportalDashboardController::postPunch(QString json) {
     // The portal may have been left while the punch was on its way: nothing to show then.
     if (!self) co_return outcome.isDone();
     isLoading = false;
-    if (outcome.isDone()) successCheckInDialog(outcome.message);
-    else errorCheckInDialog(outcome.message);
+    const auto& show = outcome.isDone() ? showPunchSuccess : showPunchError;
+    if (show) show(outcome.message);
     co_return outcome.isDone();
 }
 

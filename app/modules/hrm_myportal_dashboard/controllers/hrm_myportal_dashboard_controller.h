@@ -7,6 +7,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <functional>
 
 namespace kemora {
 
@@ -21,6 +22,11 @@ public:
     // dialog with the answer's "response" when the server confirmed it, else the error dialog
     // (with the server's reason when it gave one). True when the punch was made.
     QCoro::Task<bool> postPunch(QString json);
+
+    // The result dialogs (the answer's message), installed by the module's views at start so that
+    // the controller includes no view.
+    static inline std::function<void(const QString& message)> showPunchSuccess;
+    static inline std::function<void(const QString& message)> showPunchError;
 };
 
 }  // namespace kemora

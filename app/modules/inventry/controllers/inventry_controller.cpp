@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/product_services.h"
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/platform/timing.h"
 
 #include <QPointer>

@@ -6,6 +6,7 @@
 #include "app/platform/rx.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace kemora {
 
@@ -19,7 +20,9 @@ public:
 
     Rx<QString> currentRoute{QStringLiteral("/dashboard")};
     QPointer<NestedNavigator> navigator;  // the shell's working area while the shell is on screen
-    QPointer<layout::PageFrame> pageFrame;  // the frame whose drawer holds the side menu
+    QPointer<layout::PageFrame> pageFrame;       // the frame whose drawer holds the side menu
+    // Set by the shell's view: closes the side menu's drawer when the window is under 1366 wide.
+    std::function<void()> closeNarrowDrawer;
 
     // Records `route` (listeners hear of it even when unchanged), closes the drawer on windows under
     // 1366, and shows the page as the only one of the nested navigator.

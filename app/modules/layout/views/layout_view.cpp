@@ -2,7 +2,7 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
@@ -186,6 +186,9 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     m_menu = new SideMenu;
     nav->navigator = m_navigator;
     nav->pageFrame = m_frame;
+    nav->closeNarrowDrawer = [frame = QPointer<PageFrame>(m_frame)] {
+        if (frame && frame->window()->width() < ResponsiveWidget::largeFrom) frame->closeDrawer();
+    };
 
     // The busy overlay follows the session's loading flag and the product list's deleting flag.
     if (state) state->isLoading.subscribe(this, [this] { refreshBusy(); });

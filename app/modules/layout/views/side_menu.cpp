@@ -2,7 +2,7 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/session_helpers.h"
+#include "app/widgets/session_helpers.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"

@@ -1,8 +1,6 @@
 #include "app/modules/more/controllers/more_controller.h"
 
-#include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/platform/ui/navigator.h"
-#include "app/widgets/permission_checker_view.h"
 
 namespace kemora {
 
@@ -14,17 +12,8 @@ MoreListModel entry(const char* title, const char* route, const char* icon = "go
 
 MoreController::MoreController(QObject* parent) : Controller(parent) {
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
-    MoreListModel customers{QStringLiteral("Customer/Supplier"), QStringLiteral("system-users"), {}, {}, [] {
-        auto* list = new coming_soon::ComingSoonView;
-        list->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
-        return static_cast<QWidget*>(new PermissionCheckerView(
-            {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list, true));
-    }};
-    MoreListModel category{QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, [] {
-        auto* page = new coming_soon::ComingSoonView;
-        page->setObjectName(QStringLiteral("CategoryView"));
-        return static_cast<QWidget*>(page);
-    }};
+    MoreListModel customers{QStringLiteral("Customer/Supplier"), QStringLiteral("system-users"), {}, {}, customersSuppliersPage};
+    MoreListModel category{QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, categoryPage};
     items = {
         {QStringLiteral("Accounts"), {}, {entry("Accounts", "/accounts"), customers, entry("Payment Accounts", "/payment-accounts"), entry("Groups", "/account-groups")}, {}, {}},
         {QStringLiteral("Sales"), {}, {entry("Sales", "/sales"), entry("Drafts", "/draft-sales"), entry("Sale-Return", "/sale-returns")}, {}, {}},

@@ -23,6 +23,11 @@ class MoreController : public Controller {
     Q_OBJECT
 public:
     explicit MoreController(QObject* parent = nullptr);
+
+    // The pages of the entries without a route, made by the module's views (installed at start, so
+    // that the controller includes no view).
+    static inline std::function<QWidget*()> customersSuppliersPage;
+    static inline std::function<QWidget*()> categoryPage;
     QList<MoreListModel> items;
 
     // Opens an entry above the shell: its route by name, else its page.

@@ -1,7 +1,7 @@
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 
 namespace kemora {
 

@@ -1,7 +1,7 @@
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 
 #include "app/helpers/template_helper/default_helper.h"
-#include "app/helpers/template_helper/invoice_pos/invoice_pos_helper.h"
+#include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "app/helpers/template_helper/ui/default_templates.h"
 #include "app/helpers/template_helper/ui/template_session.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -12,7 +12,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
-#include "app/widgets/pdf_preview_common.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -309,7 +308,7 @@ QCoro::Task<> PrintInvoiceControllerV2::previewInvoice(SaleModel sale, Callback 
     }
     const QString name = sale.invoiceNo.value_or(QString());
     const QByteArray bytes = document.bytes;
-    Navigator::instance()->push([bytes, name] { return new PdfPreviewCommon(bytes, name, true); });
+    if (openPreview) openPreview(bytes, name);
     if (callback) callback();
 }
 

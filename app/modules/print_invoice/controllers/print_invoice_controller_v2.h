@@ -8,7 +8,7 @@
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
-#include "app/platform/printing/print_dispatch.h"
+#include "app/helpers/print_dispatch.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -82,6 +82,9 @@ public:
     // open); without one a barcode printer of PDF kind is told there is nothing to print.
     using LabelSheetPrinter = std::function<QCoro::Task<printing::TransportResult>(QString printerName)>;
     static void setLabelSheetPrinter(LabelSheetPrinter printer);
+    // Opens a PDF in the preview page (bytes, title): installed by the views at start, so that the
+    // controller includes no view.
+    static inline std::function<void(const QByteArray& bytes, const QString& title)> openPreview;
 
     // "Printer ‹name› not reachable".
     static QString notReachableMessage(const QString& label);

@@ -1,7 +1,7 @@
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 
 namespace kemora {
 

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/helpers/ui/whatsapp_sender.h"
+#include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

@@ -1,7 +1,7 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/helpers/session_access.h"
+#include "app/platform/session_access.h"
 
 #include <QPointer>
 #include <QUrlQuery>

@@ -3,8 +3,8 @@
 // misbehaving one: redirects to another origin, bases that are not safe, bodies cut short,
 // resets, trickles and a queue behind slow answers.
 #include "app/data/api/base_api.h"
-#include "app/helpers/session_access.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/session_access.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"

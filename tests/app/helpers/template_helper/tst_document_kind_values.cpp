@@ -1,5 +1,5 @@
 #include "app/helpers/template_helper/template_values.h"
-#include "app/modules/design_studio/template_helper/document_values.h"
+#include "app/helpers/template_helper/document_values.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/support/test_main.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/models/session_model.h"
-#include "app/helpers/http_overrides.h"
+#include "app/platform/http_overrides.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"

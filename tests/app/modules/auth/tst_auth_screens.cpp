@@ -4,7 +4,7 @@
 
 #include "app/data/theme/themedata.h"
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/auth/views/no_internet_dialog.h"
 #include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/business_switch_dialog.h"

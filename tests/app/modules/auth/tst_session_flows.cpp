@@ -4,7 +4,7 @@
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/helpers/ui/no_internet_dialog.h"
+#include "app/modules/auth/views/no_internet_dialog.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/temp_env.h"

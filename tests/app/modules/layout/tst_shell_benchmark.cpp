@@ -5,7 +5,7 @@
 // their figures and only have to paint at all.
 #include "../auth/auth_fixture.h"
 
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/modules/auth/controllers/auth_controller.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/routes/my_app.h"

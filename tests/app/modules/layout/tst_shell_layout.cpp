@@ -4,7 +4,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/layout/controllers/layout_controller.h"

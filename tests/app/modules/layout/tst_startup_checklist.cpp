@@ -2,7 +2,7 @@
 // pass at once and each poll is seen.
 #include "../auth/auth_fixture.h"
 
-#include "app/helpers/ui/startup_helper.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

@@ -1,7 +1,7 @@
 #include "app/modules/design_studio/template_helper/pdf/pdf_helper.h"
 
 #include "app/data/models/sale_model.h"
-#include "app/modules/design_studio/template_helper/document_values.h"
+#include "app/helpers/template_helper/document_values.h"
 #include "app/modules/design_studio/template_helper/image_helper.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_elements.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/template_helper/tables/document_tables.h"
 #include "app/helpers/template_helper/tables/tax_tables.h"
 #include "app/helpers/template_helper/template_values.h"
-#include "app/modules/design_studio/template_helper/document_values.h"
+#include "app/helpers/template_helper/document_values.h"
 
 namespace kemora::design_studio::PdfTableHelper {
 

@@ -1,0 +1,215 @@
+#include "app/helpers/template_helper/document_values.h"
+
+#include "app/data/models/job_sheet_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/product_variation_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/data/models/transaction_model.h"
+#include "app/data/models/unit_model.h"
+#include "app/data/models/voucher_model.h"
+#include "app/helpers/template_helper/template_document_values.h"
+#include "app/helpers/template_helper/template_values.h"
+
+namespace kemora::design_studio {
+
+using namespace template_values;
+
+namespace {
+
+QString jobSheetField(const job_sheet_model::JobSheetModel* jobSheet, const QString& fieldId) {
+    if (!jobSheet || !jobSheet->dataLines) return {};
+    for (const job_sheet_model::DataLine& line : *jobSheet->dataLines) {
+        if (line.customFieldId == fieldId) return textOf(line.value);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString getValue(const QString& text, const QString& type, const TemplateDocument& document,
+                 const TemplateSession& session, const ValueOptions& options) {
+    if (options.valueType == QLatin1String("Custom Field"))
+        return getCustomFieldValue(text, type, options.customFieldValueRef, document);
+    if (type == QLatin1String("Invoice") || type == QLatin1String("InvoicePos")) {
+        if (const auto* sale = documentAs<sale_model::SaleModel>(document))
+            return getInvoiceValue(text, *sale, session, options.printType);
+    } else if (type == QLatin1String("JobSheet")) {
+        if (const auto* js = documentAs<job_sheet_model::JobSheetModel>(document))
+            return getJobSheetValue(text, *js, session);
+    } else if (type == QLatin1String("Barcode")) {
+        if (const auto* item = documentAs<barcode_item_model::BarcodeItemModel>(document))
+            return TemplateHelper::getBarcodeValue(text, *item, session);
+    } else if (type == QLatin1String("PurchaseVoucher")) {
+        if (const auto* purchase = documentAs<purchase_model::PurchaseModel>(document))
+            return getPurchaseValue(text, *purchase, session);
+    } else if (type == QLatin1String("Voucher")) {
+        if (const auto* voucher = documentAs<voucher_model::VoucherModel>(document))
+            return getVoucherValue(text, *voucher, session);
+    } else if (type == QLatin1String("KOT") || type == QLatin1String("KotPos")) {
+        if (const auto* kot = documentAs<order_model::KotModel>(document)) return getKOTValue(text, *kot, session);
+    } else if (type == QLatin1String("JobSheetLabel")) {
+        if (const auto* label = documentAs<job_sheet_model::BarcodeJobSheetModel>(document))
+            return getJobSheetValue(text, label->jobSheet, session);
+    }
+    return {};
+}
+
+QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,
+                        const QString& printType) {
+    return substitute(text, invoiceValues(sale, session, printType, Generation::Second));
+}
+
+QString getKOTValue(const QString& text, const order_model::KotModel& kot, const TemplateSession& session) {
+    return substitute(text, kotValues(kot, session));
+}
+
+QString getVoucherValue(const QString& text, const voucher_model::VoucherModel& voucher,
+                        const TemplateSession& session) {
+    return substitute(text, voucherValues(voucher, session, Generation::Second));
+}
+
+QString getJobSheetValue(const QString& text, const job_sheet_model::JobSheetModel& jobSheet,
+                         const TemplateSession& session) {
+    return substitute(text, jobSheetValues(jobSheet, session, Generation::Second));
+}
+
+QString getPurchaseValue(const QString& text, const purchase_model::PurchaseModel& purchase,
+                         const TemplateSession& session) {
+    return substitute(text, purchaseValues(purchase, session, Generation::Second));
+}
+
+QString getCustomFieldValue(const QString& fieldId, const QString& type, const QString& ref,
+                            const TemplateDocument& document) {
+    const bool linked = ref == QLatin1String("jobSheet");
+    if (type == QLatin1String("JobSheet")) return jobSheetField(documentAs<job_sheet_model::JobSheetModel>(document), fieldId);
+    if (type == QLatin1String("Invoice") && linked) {
+        const auto* sale = documentAs<sale_model::SaleModel>(document);
+        return jobSheetField(sale ? sale->jobSheetData.get() : nullptr, fieldId);
+    }
+    if (type == QLatin1String("JobSheetLabel") && linked) {
+        const auto* label = documentAs<job_sheet_model::BarcodeJobSheetModel>(document);
+        return jobSheetField(label ? &label->jobSheet : nullptr, fieldId);
+    }
+    return {};
+}
+
+}  // namespace kemora::design_studio
+
+namespace kemora::TableValueHelper {
+
+using namespace template_values;
+
+namespace {
+
+const QList<purchase_model::ItemLine>& purchaseLines(const purchase_model::PurchaseModel& purchase) {
+    static const QList<purchase_model::ItemLine> none;
+    return purchase.itemLines ? *purchase.itemLines : none;
+}
+
+}  // namespace
+
+QString getTableValue(const QString& text, const sale_model::SaleModel& sale, qsizetype rowIndex,
+                      const QList<sale_model::ItemLine>& lines, qint64 pageNo, qint64 perPageCount) {
+    if (rowIndex < 0 || rowIndex >= lines.size()) return {};
+    return substitute(text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
+                                           Generation::Second));
+}
+
+QString getTotalValue(const QString& text, const sale_model::SaleModel& sale, bool isLastPage, qint64 pageNo,
+                      qint64 perPage, bool showTax) {
+    return substitute(text, saleTotalValues(sale, isLastPage, pageNo, perPage, showTax, Generation::Second));
+}
+
+QString getPurchaseTableValue(const QString& text, const purchase_model::PurchaseModel& purchase, qsizetype rowIndex,
+                              const QList<purchase_model::ItemLine>& lines) {
+    if (rowIndex < 0 || rowIndex >= lines.size()) return {};
+    const purchase_model::ItemLine& line = lines.at(rowIndex);
+    const QString gstType = textOf(purchase.gstType);
+    const double rate = lineRate(line);
+    const double quantity = line.qty.value_or(0.0);
+    // A purchase line's tax is per unit: the row's tax, and its halves, are for the whole quantity.
+    const double tax = line.itemTax.value_or(0.0) * quantity;
+    const ProductModel* product = line.product.get();
+    const auto taxShare = [&](double share) -> QString {
+        return shortestNumber(tax * share) + QLatin1Char('(') + shortestNumber(rate * share) + QLatin1String("%)");
+    };
+    const QString half = sale_pricing::splitsTaxInHalves(gstType) ? taxShare(0.5) : QStringLiteral("-");
+    QStringList subSkus;
+    if (line.variations) {
+        for (const ProductVariationModel& variation : *line.variations) subSkus << textOf(variation.subSku);
+    }
+    const auto amount = [](const std::optional<double>& value) { return fixed2(value.value_or(0.0)); };
+    return substitute(
+        text, {
+                  {QStringLiteral("$sNo"), QString::number(rowIndex + 1)},
+                  {QStringLiteral("$sGst"), half},
+                  {QStringLiteral("$cGst"), sale_pricing::isIntegratedTax(gstType) ? taxShare(1.0) : half},
+                  {QStringLiteral("$taxAmount"), gstType.isEmpty() ? QStringLiteral("-") : fixed2(tax)},
+                  {QStringLiteral("$itemName"), product ? textOf(product->name) : QString()},
+                  {QStringLiteral("$taxPercentage"),
+                   gstType.isEmpty() ? QStringLiteral("-") : shortestNumber(rate) + QLatin1Char('%')},
+                  {QStringLiteral("$hsnSac"), product ? textOf(product->taxId) : QString()},
+                  {QStringLiteral("$itemSubSku"), subSkus.join(QLatin1Char(','))},
+                  {QStringLiteral("$itemSku"), product ? textOf(product->sku) : QString()},
+                  {QStringLiteral("$quantity"), shortestNumber(quantity)},
+                  {QStringLiteral("$unitPrice_exc"), amount(line.unitPriceExcTax)},
+                  {QStringLiteral("$unitPrice"), amount(line.unitPrice)},
+                  {QStringLiteral("$unitShortName"),
+                   product && product->unit ? textOf(product->unit->shortName) : QString()},
+                  {QStringLiteral("$unitMrp"), amount(line.unitMrp)},
+                  {QStringLiteral("$totalAmount_exc"), fixed2(quantity * line.unitPriceExcTax.value_or(0.0))},
+                  {QStringLiteral("$totalAmount"), fixed2(quantity * line.unitPrice.value_or(0.0))},
+              });
+}
+
+QString getTotalValuePurchase(const QString& text, const purchase_model::PurchaseModel& purchase, bool isLastPage,
+                              qint64 pageNo, qint64 perPage) {
+    const QList<purchase_model::ItemLine> lines =
+        isLastPage ? purchaseLines(purchase) : pageLines(purchaseLines(purchase), pageNo, perPage);
+    double quantity = 0.0, amountExc = 0.0, amountInc = 0.0, mrp = 0.0, tax = 0.0;
+    for (const purchase_model::ItemLine& line : lines) {
+        const double q = line.qty.value_or(0.0);
+        quantity += q;
+        amountExc += q * line.unitPriceExcTax.value_or(0.0);
+        amountInc += q * line.unitPriceIncTax.value_or(0.0);
+        mrp += line.unitMrp.value_or(0.0);
+        tax += q * line.itemTax.value_or(0.0);
+    }
+    const sale_model::TaxData* block = purchase.taxData.get();
+    if (isLastPage) tax = block ? block->totalTaxAmount.value_or(0.0) : 0.0;
+    const bool halves = block && sale_pricing::splitsTaxInHalves(textOf(block->taxTreatment));
+    const double finalTotal = purchase.finalTotal.value_or(0.0);
+    return substitute(
+        text, {
+                  {QStringLiteral("$sNo"), QString()},
+                  {QStringLiteral("$itemName"),
+                   isLastPage ? QStringLiteral("Total") : QStringLiteral("Page %1 Total").arg(pageNo + 1)},
+                  {QStringLiteral("$hsnSac"), QString()},
+                  {QStringLiteral("$itemSubSku"), QString()},
+                  {QStringLiteral("$itemSku"), QString()},
+                  {QStringLiteral("$quantity"), fixed2(quantity)},
+                  {QStringLiteral("$unitPrice_exc"), fixed2(amountExc)},
+                  {QStringLiteral("$unitPrice"), fixed2(amountInc)},
+                  {QStringLiteral("$unitShortName"), QString()},
+                  {QStringLiteral("$unitMrp"), fixed2(mrp)},
+                  {QStringLiteral("$totalAmount_exc"), fixed2(isLastPage ? finalTotal : amountExc)},
+                  {QStringLiteral("$totalAmount"), fixed2(isLastPage ? finalTotal : amountInc)},
+                  {QStringLiteral("$taxableValue"),
+                   fixed2(isLastPage ? purchase.taxableValue.value_or(0.0) : amountExc)},
+                  {QStringLiteral("$taxAmount"), fixed2(tax)},
+                  {QStringLiteral("$sGst"), fixed2(halves ? tax / 2.0 : 0.0)},
+                  {QStringLiteral("$cGst"), fixed2(halves ? tax / 2.0 : tax)},
+                  {QStringLiteral("$taxPercentage"), QString()},
+              });
+}
+
+QString getVoucherTableValue(const QString& text, const voucher_model::VoucherModel& voucher, qsizetype rowIndex,
+                             const QList<transaction_model::TransactionModel>& lines, qint64 pageNo,
+                             qint64 perPage) {
+    if (rowIndex < 0 || rowIndex >= lines.size()) return {};
+    return substitute(text, voucherLineValues(voucher, lines.at(rowIndex), pageNo * perPage + rowIndex + 1));
+}
+
+}  // namespace kemora::TableValueHelper

@@ -1,0 +1,14 @@
+// The colour of a job sheet's status, from the statuses the repair status module holds.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace kemora {
+
+namespace RepairHelpers {
+// The colour of the status of that name among the statuses RepairStatusController holds.
+QColor getIndicatorColor(const QString& statusName);
+}  // namespace RepairHelpers
+
+}  // namespace kemora

@@ -1,0 +1,193 @@
+#include "app/widgets/picker_helpers.h"
+
+#include "app/helpers/barcode_scan_source.h"
+#include "app/helpers/theme_helper.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+namespace {
+
+QWidget* dialogFrame(QWidget* body, std::function<QVariant()> value) {
+    auto* frame = new QWidget;
+    frame->setObjectName(QStringLiteral("pickerDialog"));
+    frame->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(frame);
+    column->addWidget(body);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(new CancelButton());
+    row->addWidget(new SaveButton(QStringLiteral("OK"), [value] {
+        if (Navigator* nav = Navigator::instance()) nav->back(value());
+    }));
+    column->addLayout(row);
+    return frame;
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QDate>> selectDateHandler() {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return std::nullopt;
+    const NavResult result = co_await nav->showDialog([] {
+        auto* calendar = new QCalendarWidget;
+        calendar->setObjectName(QStringLiteral("datePicker"));
+        calendar->setDateRange(kFirstPickableDate, kLastPickableDate);
+        calendar->setSelectedDate(timing::now().date());
+        QPointer<QCalendarWidget> guard(calendar);
+        return dialogFrame(calendar, [guard] { return guard ? QVariant(guard->selectedDate()) : QVariant(); });
+    });
+    if (!result || !result->canConvert<QDate>() || !result->toDate().isValid()) co_return std::nullopt;
+    co_return result->toDate();
+}
+
+QCoro::Task<std::optional<QTime>> selectTimeHandler() {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return std::nullopt;
+    const NavResult result = co_await nav->showDialog([] {
+        auto* edit = new QTimeEdit(timing::now().time());
+        edit->setObjectName(QStringLiteral("timePicker"));
+        edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
+        // Always light, on the theme's primary colour, so it reads the same in dark mode.
+        QPalette light;
+        light.setColor(QPalette::Base, Qt::white);
+        light.setColor(QPalette::Window, Qt::white);
+        light.setColor(QPalette::Text, Qt::black);
+        light.setColor(QPalette::WindowText, Qt::black);
+        light.setColor(QPalette::Highlight, ThemeHelper::primaryColor());
+        light.setColor(QPalette::HighlightedText, Qt::white);
+        edit->setPalette(light);
+        QPointer<QTimeEdit> guard(edit);
+        QWidget* frame = dialogFrame(edit, [guard] { return guard ? QVariant(guard->time()) : QVariant(); });
+        frame->setPalette(light);
+        return frame;
+    });
+    if (!result || !result->canConvert<QTime>() || !result->toTime().isValid()) co_return std::nullopt;
+    co_return result->toTime();
+}
+
+// The camera picture under a darkened surround with the scan window cut out of it.
+class ScannerPage : public QWidget {
+public:
+    ScannerPage(std::unique_ptr<BarcodeScanSource> source, std::function<void(QString)> accept, QWidget* parent)
+        : QWidget(parent), m_source(std::move(source)), m_accept(std::move(accept)) {
+        setObjectName(QStringLiteral("scannerPage"));
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        QWidget* picture = m_source ? m_source->createView(this) : nullptr;
+        if (!picture) {
+            // No camera: the page says so; leaving it returns the empty text.
+            auto* error = new QLabel(QStringLiteral("No camera available"), this);
+            error->setObjectName(QStringLiteral("scannerError"));
+            error->setAlignment(Qt::AlignCenter);
+            picture = error;
+        }
+        column->addWidget(picture, 1);
+        m_overlay = new Overlay(this);
+        auto* bar = new QWidget(this);
+        bar->setObjectName(QStringLiteral("scannerBottomBar"));
+        bar->setFixedHeight(80);
+        auto* barRow = new QHBoxLayout(bar);
+        auto* caption = new QLabel(QStringLiteral("Scan QR Code To Continue Punching"), bar);
+        caption->setObjectName(QStringLiteral("scannerCaption"));
+        barRow->addWidget(caption, 1, Qt::AlignCenter);
+        column->addWidget(bar);
+        if (m_source && m_source->canSwitchCamera()) {
+            auto* flip = new QToolButton(this);
+            flip->setObjectName(QStringLiteral("switchCamera"));
+            flip->setText(QStringLiteral("Switch camera"));
+            connect(flip, &QToolButton::clicked, this, [this] { m_source->switchCamera(); });
+            barRow->addWidget(flip);
+        }
+        if (m_source && m_source->hasTorch()) {
+            auto* torch = new QToolButton(this);
+            torch->setObjectName(QStringLiteral("torch"));
+            torch->setText(QStringLiteral("Torch"));
+            torch->setCheckable(true);
+            connect(torch, &QToolButton::toggled, this, [this](bool on) { m_source->setTorch(on); });
+            barRow->addWidget(torch);
+        }
+        if (m_source) {
+            connect(m_source.get(), &BarcodeScanSource::codeScanned, this, [this](const QString& text) {
+                // "-1" is what a cancelled scan reads; keep scanning, as for an empty code.
+                if (m_done || text.isEmpty() || text == QStringLiteral("-1")) return;
+                m_done = true;
+                m_source->stop();
+                if (m_accept) m_accept(text);
+            });
+            m_source->start();
+        }
+    }
+    ~ScannerPage() override {
+        if (m_source) m_source->stop();  // the camera is released with the page
+    }
+
+    // The scan window, centred over the picture.
+    QRectF scanWindow() const {
+        const QRectF area(0, 0, width(), height() - 80);
+        return QRectF(area.center().x() - 160, area.center().y() - 160, 320, 320);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { m_overlay->setGeometry(0, 0, width(), height() - 80); m_overlay->raise(); }
+
+private:
+    class Overlay : public QWidget {
+    public:
+        explicit Overlay(ScannerPage* page) : QWidget(page), m_page(page) {
+            setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath surround;
+            surround.addRect(rect());
+            QPainterPath window;
+            window.addRoundedRect(m_page->scanWindow(), 10, 10);
+            painter.fillPath(surround.subtracted(window), QColor::fromRgba(0xAE000000));
+            painter.setPen(QPen(Qt::white, 3));
+            painter.drawPath(window);
+        }
+
+    private:
+        ScannerPage* m_page;
+    };
+
+    std::unique_ptr<BarcodeScanSource> m_source;
+    std::function<void(QString)> m_accept;
+    Overlay* m_overlay = nullptr;
+    bool m_done = false;
+};
+
+QWidget* createScannerPage(std::unique_ptr<BarcodeScanSource> source, std::function<void(QString)> accept,
+                           QWidget* parent) {
+    return new ScannerPage(std::move(source), std::move(accept), parent);
+}
+
+QCoro::Task<QString> scanBarcodeHelper() {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return QString();
+    const NavResult result = co_await nav->push([] {
+        return createScannerPage(createBarcodeScanSource(), [](const QString& code) {
+            if (Navigator* n = Navigator::instance()) n->back(code);
+        });
+    });
+    co_return result ? result->toString() : QString();
+}
+
+}  // namespace kemora

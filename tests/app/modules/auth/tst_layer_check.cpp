@@ -1,0 +1,114 @@
+// scripts/check-layers on small trees of its own: an include that points up the layer order, or a
+// controller that includes a view, fails the check with the file and line; a tree whose includes all
+// point down passes.
+#include "tests/support/test_main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+// File-local names live in a namespace of this file: the tests of a folder compile in batches.
+namespace tst_layer_check {
+
+namespace {
+
+QString layerScript() { return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/check-layers"); }
+
+// Writes `text` to `path` below `root`, making its folders.
+bool writeTreeFile(const QString& root, const QString& path, const QByteArray& text) {
+    const QString full = root + QLatin1Char('/') + path;
+    if (!QDir().mkpath(QFileInfo(full).absolutePath())) return false;
+    QFile f(full);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+}  // namespace
+
+using TreeFiles = QList<QPair<QString, QByteArray>>;
+
+class TestLayerCheck : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reportsIncludesAgainstTheOrder_data() {
+        QTest::addColumn<TreeFiles>("files");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("reported");
+
+        // Every arrow points down (or stays in its layer): platform <- data <- widgets <- modules.
+        QTest::newRow("clean tree")
+            << TreeFiles{{QStringLiteral("app/platform/rx.h"), "#pragma once\n"},
+                         {QStringLiteral("app/data/models/user_model.h"), "#pragma once\n#include \"app/platform/rx.h\"\n"},
+                         {QStringLiteral("app/session/session_state.h"), "#include \"app/data/models/user_model.h\"\n"},
+                         {QStringLiteral("app/widgets/buttons.cpp"), "#include \"app/session/session_state.h\"\n"},
+                         {QStringLiteral("app/modules/sales/controllers/sales_controller.cpp"),
+                          "#include \"app/modules/contacts/controllers/contacts_controller.h\"\n"
+                          "#include \"app/platform/ui/navigator.h\"\n"},
+                         {QStringLiteral("app/modules/sales/views/sales_view.cpp"),
+                          "#include \"app/widgets/buttons.h\"\n"
+                          "#include \"app/modules/sales/controllers/sales_controller.h\"\n"}}
+            << 0 << QStringList();
+        // A record that includes a widget: data lies below the widgets.
+        QTest::newRow("data includes a widget")
+            << TreeFiles{{QStringLiteral("app/platform/rx.h"), "#pragma once\n"},
+                         {QStringLiteral("app/data/models/sale_model.cpp"),
+                          "#include \"app/platform/rx.h\"\n\n#include \"app/widgets/buttons.h\"\n"},
+                         {QStringLiteral("app/widgets/buttons.h"), "#pragma once\n"}}
+            << 1
+            << QStringList{QStringLiteral(
+                   "app/data/models/sale_model.cpp:3: includes app/widgets/buttons.h (layer widgets above layer data)")};
+        // A helper's dialog reaching into a module, and a core helper into a helper's dialog.
+        QTest::newRow("helpers include upwards")
+            << TreeFiles{{QStringLiteral("app/helpers/ui/print_dialog.cpp"),
+                          "#include \"app/modules/dashboard/controllers/userstate_controller.h\"\n"},
+                         {QStringLiteral("app/helpers/voucher_helper.cpp"), "  #  include \"app/helpers/ui/dialogue.h\"\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/helpers/ui/print_dialog.cpp:1: includes "
+                                          "app/modules/dashboard/controllers/userstate_controller.h (layer modules above "
+                                          "layer helpers ui)"),
+                           QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/helpers/ui/dialogue.h (layer "
+                                          "helpers ui above layer helpers)")};
+        // Same layer, but a controller must not open its view by including it.
+        QTest::newRow("controller includes a view")
+            << TreeFiles{{QStringLiteral("app/modules/auth/controllers/auth_controller.cpp"),
+                          "#include \"app/modules/auth/controllers/auth_controller.h\"\n"
+                          "#include \"app/modules/auth/views/auth_pages.h\"\n"
+                          "#include \"app/widgets/top_bars.h\"\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/modules/auth/controllers/auth_controller.cpp:2: includes "
+                                          "app/modules/auth/views/auth_pages.h (a controller includes a view)"),
+                           QStringLiteral("app/modules/auth/controllers/auth_controller.cpp:3: includes "
+                                          "app/widgets/top_bars.h (a controller includes a view)")};
+    }
+    void reportsIncludesAgainstTheOrder() {
+        QFETCH(TreeFiles, files);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, reported);
+        QTemporaryDir tree;
+        QVERIFY(tree.isValid());
+        for (const auto& [path, text] : files) QVERIFY(writeTreeFile(tree.path(), path, text));
+
+        QProcess check;
+        check.start(QStringLiteral("python3"), {layerScript(), tree.path()});
+        QVERIFY(check.waitForFinished(60000));
+        const QString out = QString::fromUtf8(check.readAllStandardOutput());
+        const QString err = QString::fromUtf8(check.readAllStandardError());
+        QCOMPARE(check.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(check.exitCode() == exitCode, qPrintable(out + err));
+        if (exitCode == 0) {
+            // One summary line, no fault.
+            QCOMPARE(out.trimmed().count(QLatin1Char('\n')), 0);
+            QVERIFY2(out.contains(QLatin1String("every include points down")), qPrintable(out));
+        } else {
+            QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            lines.sort();
+            QCOMPARE(lines, reported);
+        }
+    }
+};
+
+KEMORA_TEST_MAIN(TestLayerCheck)
+}  // namespace tst_layer_check
+#include "tst_layer_check.moc"
