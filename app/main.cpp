@@ -8,8 +8,8 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
-#include "app/modules/module_views.h"
 #include "app/platform/registry.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/platform/ui/desktop_picture_picker.h"
 #include "app/platform/ui/navigator.h"
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
         if (Navigator* nav = Navigator::instance()) nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
     });
     PicturePicker::install(std::make_unique<DesktopPicturePicker>());
-    // The pages and dialogs that controllers open, before any controller starts.
-    installModuleViews();
+    // The screens' routes, and the pages and dialogs that controllers open, before any controller starts.
+    AppPages::table();
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs
     // the window-close confirmation).
     Registry::instance().putPermanent<NetworkManager>();

@@ -1,6 +1,6 @@
 #include "tests/support/test_main.h"
 
-#include "app/modules/module_views.h"
+#include "app/routes/app_pages.h"
 
 #include <QDir>
 #include <QLocale>
@@ -58,8 +58,8 @@ void prepareApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     app.setOrganizationName(QStringLiteral("KemoraTests"));
     app.setApplicationName(QStringLiteral("kemora-tests"));
-    // The views the controllers open, as the program installs them.
-    installModuleViews();
+    // The screens' routes and the views the controllers open, as the program installs them.
+    AppPages::table();
 }
 
 }  // namespace kemora::test

@@ -2,7 +2,9 @@
 // the figures (its controller is the session's, registered by the initial services).
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
+#include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::dashboard {
@@ -12,6 +14,13 @@ void registerRoutes(ScreenRoutes& routes) {
     routes.addInShellPage(QStringLiteral("/dashboard"),
                           {.open = [] { lookUpAndStart<DashboardController>([](auto* c) { fire(c->getDashboardData()); }); },
                            .page = [] { return new DashboardView; }});
+
+    // The session's dialogs and the window-close guard, which the session state opens.
+    UserstateController::loadingView = [] { return loadingDialog(); };
+    UserstateController::passcodeView = [](UserstateController* session, bool isClosable) {
+        return passcodeDialog(session, isClosable);
+    };
+    UserstateController::closeGuard = [](UserstateController* session) -> QObject* { return new WindowCloseGuard(session); };
 }
 
 }  // namespace kemora::dashboard

@@ -1,8 +1,10 @@
 // The More page, top-level and in the shell (where opening registers its controller when missing).
+#include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/more/bindings/more_binding.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/permission_checker_view.h"
 
 namespace kemora::more {
 
@@ -10,6 +12,19 @@ void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/more"), {.bind = &MoreBinding::dependencies, .page = [] { return new MoreView; }});
     routes.addInShellPage(QStringLiteral("/more"),
                           {.open = [] { registerIfMissing<MoreController>(); }, .page = [] { return new MoreView; }});
+
+    // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
+    MoreController::customersSuppliersPage = [] {
+        auto* list = new coming_soon::ComingSoonView;
+        list->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
+        return static_cast<QWidget*>(new PermissionCheckerView(
+            {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list, true));
+    };
+    MoreController::categoryPage = [] {
+        auto* page = new coming_soon::ComingSoonView;
+        page->setObjectName(QStringLiteral("CategoryView"));
+        return static_cast<QWidget*>(page);
+    };
 }
 
 }  // namespace kemora::more

@@ -1,0 +1,22 @@
+// No page of its own yet; the attendance QR desk that its controller opens.
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/widgets/attendance_qr_desk.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/top_bars.h"
+
+namespace kemora::hrm_landing {
+
+void registerRoutes(ScreenRoutes& routes) {
+    Q_UNUSED(routes);
+    HrmLandingController::openQrDesk = [](HrmLandingController* controller) { openAttendanceQrDesk(controller); };
+    HrmLandingController::offerQrAction = [] {
+        // The bars are built before any session: the action looks the controller up at each tap, so a
+        // signed-out or switched session never reaches a removed one.
+        TopBarHooks::instance().showAttendanceQr = [] {
+            if (auto* c = Registry::instance().findIfRegistered<HrmLandingController>()) c->getQrCodeHandler();
+        };
+    };
+}
+
+}  // namespace kemora::hrm_landing
