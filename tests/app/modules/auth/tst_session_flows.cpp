@@ -36,7 +36,8 @@ class Named : public Controller {
     Q_OBJECT
 };
 
-void signIn(AuthFixture& f, const QString& type) {
+// The session of user "u1" of business "b1", with its token.
+void setSession(AuthFixture& f, const QString& type) {
     UserModel user;
     user.id = QStringLiteral("u1");
     f.state->user.set(user);
@@ -45,6 +46,10 @@ void signIn(AuthFixture& f, const QString& type) {
     BusinessModel business;
     business.id = QStringLiteral("b1");
     f.state->business.set(business);
+}
+
+void signIn(AuthFixture& f, const QString& type) {
+    setSession(f, type);
     f.state->allLocations.assign({LocationModel{}});
     f.state->invoiceTemplateList.assign({TemplateModel{}});
     f.state->defaultInvoiceTemplateId.set(QStringLiteral("t1"));
@@ -166,14 +171,7 @@ private Q_SLOTS:
         AuthFixture f;
         f.answerNewBusiness();
         f.storeSessions({session("u1", type, "k1", true, "b1")});
-        UserModel user;
-        user.id = QStringLiteral("u1");
-        f.state->user.set(user);
-        f.state->userType.set(type);
-        f.state->token.set(QStringLiteral("tok"));
-        BusinessModel business;
-        business.id = QStringLiteral("b1");
-        f.state->business.set(business);
+        setSession(f, type);
         f.state->handleModuleControllers(false);
         await(f.state->initialServices());
         for (const QString& line : registrations) registerLine(line);
