@@ -70,7 +70,7 @@ MyApp::MyApp() {
     m_toasts = std::make_unique<ToastOverlay>(&m_window);
     m_navigator = std::make_unique<Navigator>(host, &AppPages::table());
     Navigator::setInstance(m_navigator.get());
-    installNoInternetDialog();
+    auth::installNoInternetDialog();
     layout::LayoutView::installSharedTopBar();
     auto first = m_navigator->pushNamed(QStringLiteral("/auth"));
     Q_UNUSED(first);

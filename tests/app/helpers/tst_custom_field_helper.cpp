@@ -18,6 +18,10 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_custom_field_helper {
+using kemora::crm_landing::DataLine;
+using kemora::crm_landing::getCustomFieldWidgetForm;
+using kemora::crm_landing::getValue;
+using kemora::crm_landing::onChangeCustomFormField;
 using namespace kemora;
 
 namespace {

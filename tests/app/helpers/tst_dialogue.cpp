@@ -21,6 +21,8 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dialogue {
+using kemora::hrm_myportal_dashboard::errorCheckInDialog;
+using kemora::hrm_myportal_dashboard::successCheckInDialog;
 using namespace kemora;
 
 namespace {

@@ -18,6 +18,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_order_events {
 
+using kemora::orders::CollectionChangeEventHandler;
 using namespace kemora;
 
 namespace {

@@ -27,6 +27,11 @@
 
 Q_DECLARE_METATYPE(kemora::SaleModel)
 namespace tst_print_dialogs {
+using kemora::print_invoice::getTemplateData;
+using kemora::print_invoice::paymentVoucherJob;
+using kemora::print_invoice::PdfPrintJob;
+using kemora::print_invoice::printJobCardPdfHandler;
+using kemora::print_invoice::purchaseJob;
 using namespace kemora;
 namespace pdfprobe = kemora::test::pdfprobe;
 
@@ -137,11 +142,11 @@ private Q_SLOTS:
         QFETCH(QStringList, subTypes);
         QFETCH(QStringList, offered);
         QFETCH(QString, ticked);
-        QCOMPARE(PosHelpers::saleSubTypes(document), subTypes);
+        QCOMPARE(print_invoice::PosHelpers::saleSubTypes(document), subTypes);
         QStringList titles;
-        for (const TemplateModel& t : PosHelpers::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
+        for (const TemplateModel& t : print_invoice::PosHelpers::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
         QCOMPARE(titles, offered);
-        PosHelpers::showPrintDialogue(document);
+        print_invoice::PosHelpers::showPrintDialogue(document);
         const QList<QCheckBox*> rows = top()->findChildren<QCheckBox*>(QStringLiteral("template"));
         QStringList shown, checked;
         for (QCheckBox* r : rows) {
@@ -161,7 +166,7 @@ private Q_SLOTS:
         s.saleType = QStringLiteral("Sales");
         s.status = QStringLiteral("final");
         s.invoiceNo = QStringLiteral("INV/7:A");
-        PosHelpers::showPrintDialogue(s);
+        print_invoice::PosHelpers::showPrintDialogue(s);
         shoot(QStringLiteral("print_dialog_sales_1366.png"));
         m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_sales_600.png"));
@@ -180,13 +185,13 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QLatin1String("TAX INVOICE Final A4")) && printed.contains(QLatin1String("TAX INVOICE Plain")),
                  qPrintable(printed));
 
-        PosHelpers::showPrintDialogue(s);
+        print_invoice::PosHelpers::showPrintDialogue(s);
         click("open");
         QVERIFY(test::waitUntil([&] { return share.opened.size() == 1; }));
         QCOMPARE(share.opened[0].first, QStringLiteral("INV_7_A.pdf"));
         QCOMPARE(m_window.nav()->depth(), 1);
 
-        PosHelpers::showPrintDialogue(s);
+        print_invoice::PosHelpers::showPrintDialogue(s);
         click("share");
         QVERIFY(test::waitUntil([&] { return share.shared.size() == 1; }));
         const RecordingShare::Shared shared = share.shared[0];
@@ -201,7 +206,7 @@ private Q_SLOTS:
         // Download: the toast only after the save; a sale without number is "N-A".
         test::ToastRecorder toasts;
         s.invoiceNo.reset();
-        const QString path = test::await(PosHelpers::sharePdfHandler(s, QStringLiteral("t0"), false, true));
+        const QString path = test::await(print_invoice::PosHelpers::sharePdfHandler(s, QStringLiteral("t0"), false, true));
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Shop_Branch_ 1-invoice-N-A.pdf"));
         QCOMPARE(share.downloads.at(0).first, QStringLiteral("N-A.pdf"));
         QCOMPARE(toasts.messages(), QStringList{"Successfully Downloaded, Please check your downloads folder"});
@@ -209,7 +214,7 @@ private Q_SLOTS:
 
     // With nothing ticked every action is off and the dialog says what to do.
     void emptySelectionDisablesActions() {
-        PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        print_invoice::PosHelpers::showPrintDialogue(sale("Sales", "final"));
         QCheckBox* ticked = nullptr;
         for (QCheckBox* r : top()->findChildren<QCheckBox*>(QStringLiteral("template")))
             if (r->isChecked()) ticked = r;
@@ -223,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(m_window.nav()->depth(), 1);
         // A kind without templates opens with everything off.
         m_session->invoiceTemplateList.assign({});
-        PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        print_invoice::PosHelpers::showPrintDialogue(sale("Sales", "final"));
         QVERIFY(!inTop<QPushButton>("yes")->isEnabled());
     }
 

@@ -26,6 +26,9 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_repair_dialogs {
 
+using kemora::repairs::changeStaffAssign;
+using kemora::repairs::changeStatusDialog;
+using kemora::repairs::showAddCallLogDialog;
 using namespace kemora;
 
 namespace {

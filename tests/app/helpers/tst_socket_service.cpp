@@ -30,6 +30,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_socket_service {
 
+using kemora::orders::CollectionChangeEventHandler;
 using namespace kemora;
 using kemora::test::PeerServer;
 using kemora::test::waitUntil;

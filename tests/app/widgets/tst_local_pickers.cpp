@@ -32,6 +32,11 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_local_pickers {
+using kemora::inventry::ExpenseCategoryDropDownSearch;
+using kemora::inventry::expenseCategoryRow;
+using kemora::price_groups::PriceGroupDropdownSearch;
+using kemora::price_groups::PriceGroupPickerOptions;
+using kemora::tables::TableDropDownSearch;
 using namespace kemora;
 
 namespace {

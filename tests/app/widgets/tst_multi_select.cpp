@@ -23,6 +23,10 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_multi_select {
+using kemora::inventry::showMultiCategoryFilter;
+using kemora::voucher_series::getVoucherSeriesList;
+using kemora::voucher_series::showVoucherSeriesSelectDropdown;
+using kemora::voucher_series::VoucherSeriesDropDown;
 using namespace kemora;
 
 namespace {

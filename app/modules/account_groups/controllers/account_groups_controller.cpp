@@ -11,7 +11,7 @@ void AccountGroupsController::onInit() {
 }
 
 QCoro::Task<> AccountGroupsController::getData() {
-    co_await StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
                                   [this](const QList<AccountGroupModel>& list) { accountGroups.assign(list); });
 }
 

@@ -151,7 +151,7 @@ QCoro::Task<> AuthController::runCheck() {
         landOn(QStringLiteral("/business-registration"));
         co_return;
     }
-    StartupHelper::handleLoading(type);
+    dashboard::StartupHelper::handleLoading(type);
     auto services = state->initialServices();
     Q_UNUSED(services);
     landOn(type == kHrm ? QStringLiteral("/hrm-myportal-landing") : QStringLiteral("/layout"));

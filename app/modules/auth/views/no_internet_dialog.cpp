@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::auth {
 
 QWidget* noInternetDialog(NetworkManager* manager) {
     QVBoxLayout* layout = nullptr;
@@ -41,4 +41,4 @@ void installNoInternetDialog() {
     });
 }
 
-}  // namespace kemora
+}  // namespace kemora::auth

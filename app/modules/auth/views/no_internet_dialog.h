@@ -4,11 +4,13 @@
 class QWidget;
 
 namespace kemora {
-
 class NetworkManager;
+}  // namespace kemora
+
+namespace kemora::auth {
 
 QWidget* noInternetDialog(NetworkManager* manager);
 // Lets the connectivity watch open the dialog over whatever the navigator shows.
 void installNoInternetDialog();
 
-}  // namespace kemora
+}  // namespace kemora::auth

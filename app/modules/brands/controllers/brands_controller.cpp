@@ -11,7 +11,7 @@ void BrandsController::onInit() {
 }
 
 QCoro::Task<> BrandsController::getBarndsHandler() {
-    co_await StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
                                   [this](const QList<BrandModel>& list) { brands.assign(list); });
 }
 

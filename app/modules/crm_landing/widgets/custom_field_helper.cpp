@@ -5,7 +5,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 
-namespace kemora {
+namespace kemora::crm_landing {
 
 namespace {
 
@@ -83,4 +83,4 @@ QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<Da
     return titled;
 }
 
-}  // namespace kemora
+}  // namespace kemora::crm_landing

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <optional>
 
-namespace kemora {
+namespace kemora::crm_landing {
 
 using custom_field_widget_model::DataLine;
 using custom_field_widget_model::OptionModel;
@@ -25,4 +25,4 @@ bool onChangeCustomFormField(const QString& text, DataLine* line);
 QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<DataLine>* lines,
                                   QWidget* parent = nullptr);
 
-}  // namespace kemora
+}  // namespace kemora::crm_landing

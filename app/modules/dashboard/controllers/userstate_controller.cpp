@@ -54,7 +54,7 @@ void UserstateController::onInit() {
     storage = &SecureStore::instance();
     SessionState::install(this);
     // The live channel's order changes reach the order list and the table grid.
-    SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
+    SocketService::setOrderEventHandler(&orders::CollectionChangeEventHandler::onOrderEvent);
     // The window-close confirmation: every guarded window asks before it closes.
     if (qApp && !m_closeGuard && closeGuard) {
         m_closeGuard = closeGuard(this);
@@ -503,13 +503,13 @@ void UserstateController::moveDefaultInvoiceTemplateToFirst() {
 QCoro::Task<> UserstateController::getDayRegister() {
     QPointer<UserstateController> self(this);
     isLoading.set(true);
-    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
+    dashboard::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
     auto call = PosServices::getDayRegister();
     const std::optional<DayRegisterModel> answer = co_await std::move(call);
     if (!self) co_return;
     if (answer) dayRegister.set(*answer);
     // Without an answer the item is in error, so the checklist asks again.
-    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
+    dashboard::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
     isLoading.set(false);
 }
 

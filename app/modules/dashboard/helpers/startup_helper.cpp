@@ -18,7 +18,7 @@
 #include <QWidget>
 #include <chrono>
 
-namespace kemora {
+namespace kemora::dashboard {
 
 namespace {
 
@@ -224,4 +224,4 @@ QWidget* StartupHelper::getStatusWidget(const QString& status, QWidget* parent) 
     return empty;
 }
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

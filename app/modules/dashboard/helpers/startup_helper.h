@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace kemora {
+namespace kemora::dashboard {
 
 class StartupHelper {
 public:
@@ -60,4 +60,4 @@ public:
     }
 };
 
-}  // namespace kemora
+}  // namespace kemora::dashboard

@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::hrm_myportal_dashboard {
 namespace {
 
 struct Face {
@@ -102,4 +102,4 @@ QWidget* errorCheckInContent(const QString& message, bool smallScreen) {
 void successCheckInDialog(const QString& message) { show(&successCheckInContent, message); }
 void errorCheckInDialog(const QString& message) { show(&errorCheckInContent, message); }
 
-}  // namespace kemora
+}  // namespace kemora::hrm_myportal_dashboard

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace kemora {
+namespace kemora::hrm_myportal_dashboard {
 
 // A punch the server confirmed; `message` is its answer's "response" (may be empty).
 void successCheckInDialog(const QString& message);
@@ -19,4 +19,4 @@ void errorCheckInDialog(const QString& message = {});
 QWidget* successCheckInContent(const QString& message, bool smallScreen);
 QWidget* errorCheckInContent(const QString& message, bool smallScreen);
 
-}  // namespace kemora
+}  // namespace kemora::hrm_myportal_dashboard

@@ -37,7 +37,7 @@ void InventryController::onInit() {
 }
 
 QCoro::Task<> InventryController::getCategories() {
-    co_await StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
                                   [this](const QList<CategoryModel>& list) { categories.assign(list); });
 }
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-namespace kemora {
+namespace kemora::inventry {
 
 PickerRow expenseCategoryRow(const ProductModel& p) {
     QString subtitle;
@@ -66,4 +66,4 @@ QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogC
     if (onClose) onClose(closed);
 }
 
-}  // namespace kemora
+}  // namespace kemora::inventry

@@ -4,7 +4,7 @@
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/platform/registry.h"
 
-namespace kemora {
+namespace kemora::orders {
 
 void CollectionChangeEventHandler::onOrderEvent(const QString& type, const OrderModel& order) {
     Registry& registry = Registry::instance();
@@ -17,4 +17,4 @@ void CollectionChangeEventHandler::onOrderEvent(const QString& type, const Order
     }
 }
 
-}  // namespace kemora
+}  // namespace kemora::orders

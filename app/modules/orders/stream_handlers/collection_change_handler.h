@@ -4,7 +4,7 @@
 
 #include "app/data/models/order_model.h"
 
-namespace kemora {
+namespace kemora::orders {
 
 class CollectionChangeEventHandler {
 public:
@@ -13,4 +13,4 @@ public:
     static void onOrderEvent(const QString& type, const OrderModel& order);
 };
 
-}  // namespace kemora
+}  // namespace kemora::orders

@@ -4,7 +4,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-namespace kemora {
+namespace kemora::price_groups {
 
 SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
                                                         std::function<void(const PriceGroupModel&)> onSelected,
@@ -33,4 +33,4 @@ SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
     return new SearchPicker<PriceGroupModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
-}  // namespace kemora
+}  // namespace kemora::price_groups

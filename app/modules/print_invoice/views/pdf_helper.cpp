@@ -22,7 +22,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::print_invoice {
 
 namespace {
 
@@ -334,4 +334,4 @@ void printPurchasePdfHandler(const PurchaseModel& purchase) { showPdfPrintDialog
 void printJobCardPdfHandler(const JobSheetModel& jobSheet) { showPdfPrintDialog(jobCardJob(jobSheet)); }
 void printJobSheetLabelHandler(const JobSheetModel& jobSheet) { showPdfPrintDialog(jobSheetLabelJob(jobSheet)); }
 
-}  // namespace kemora
+}  // namespace kemora::print_invoice

@@ -19,7 +19,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace kemora {
+namespace kemora::print_invoice {
 
 using Selection = std::shared_ptr<QList<TemplateModel>>;
 
@@ -91,4 +91,4 @@ PdfPrintJob jobSheetLabelJob(const JobSheetModel& jobSheet);
 // "‹business›" of the session, "Kemora" when it has none.
 QString businessNameForFiles();
 
-}  // namespace kemora
+}  // namespace kemora::print_invoice

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-namespace kemora::PosHelpers {
+namespace kemora::print_invoice::PosHelpers {
 
 QStringList saleSubTypes(const SaleModel& sale) {
     QStringList out{QString()};
@@ -87,4 +87,4 @@ QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool is
     co_return path;
 }
 
-}  // namespace kemora::PosHelpers
+}  // namespace kemora::print_invoice::PosHelpers

@@ -7,7 +7,7 @@
 
 #include <QCoro/QCoroTask>
 
-namespace kemora::PosHelpers {
+namespace kemora::print_invoice::PosHelpers {
 
 // "" always; "Credit Note" for a return; "Quotation"; "Draft" or "Final" for a sale.
 QStringList saleSubTypes(const SaleModel& sale);
@@ -22,4 +22,4 @@ void showPrintDialogue(const SaleModel& sale, QWidget* context = nullptr);
 QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool isDirectMode = false,
                                      bool isDownloadMode = false);
 
-}  // namespace kemora::PosHelpers
+}  // namespace kemora::print_invoice::PosHelpers

@@ -11,7 +11,7 @@ void RepairCheckListController::onInit() {
 }
 
 QCoro::Task<> RepairCheckListController::getData() {
-    co_await StartupHelper::track(QStringLiteral("Repair Checklist Master"), RepairServices::getCheckList(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Repair Checklist Master"), RepairServices::getCheckList(), this,
                                   [this](const QList<RepairCheckListModel>& list) { checkList.assign(list); });
 }
 

@@ -11,7 +11,7 @@ void RepairStatusController::onInit() {
 }
 
 QCoro::Task<> RepairStatusController::getData() {
-    co_await StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
                                   [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
 }
 

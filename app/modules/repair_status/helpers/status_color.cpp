@@ -4,16 +4,16 @@
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 
-namespace kemora {
+namespace kemora::repair_status {
 
 namespace RepairHelpers {
 
 QColor getIndicatorColor(const QString& statusName) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairStatusController>()) return indicatorColorFor(statusName, {});
-    return indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
+    if (!r.isRegistered<RepairStatusController>()) return kemora::RepairHelpers::indicatorColorFor(statusName, {});
+    return kemora::RepairHelpers::indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
 }
 
 }  // namespace RepairHelpers
 
-}  // namespace kemora
+}  // namespace kemora::repair_status

@@ -57,7 +57,7 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
     if (ok) {
         JobSheetModel changed = sheet;
         changed.status = statusController.text.value();
-        RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
+        repairs::RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
         if (Navigator* nav = Navigator::instance()) nav->back(true);
         snackbarV2(AlertType::success, QStringLiteral("Status Changed"));
         resetData();

@@ -12,7 +12,7 @@
 
 #include <QLoggingCategory>
 
-namespace kemora {
+namespace kemora::repairs {
 
 namespace {
 
@@ -113,4 +113,4 @@ QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet) {
 
 }  // namespace RepairHelpers
 
-}  // namespace kemora
+}  // namespace kemora::repairs

@@ -22,7 +22,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::repairs {
 
 namespace {
 
@@ -235,4 +235,4 @@ void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onCl
         true, std::move(onClose));
 }
 
-}  // namespace kemora
+}  // namespace kemora::repairs

@@ -4,7 +4,7 @@
 #include "app/platform/registry.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-namespace kemora {
+namespace kemora::tables {
 
 SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popupWidth, bool readOnly,
                                               std::function<void(const TableModel&)> onSelected, QWidget* parent) {
@@ -26,4 +26,4 @@ SearchPicker<TableModel>* TableDropDownSearch(PickerBinding binding, double popu
     return new SearchPicker<TableModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
-}  // namespace kemora
+}  // namespace kemora::tables

@@ -11,7 +11,7 @@ void UsersController::onInit() {
 }
 
 QCoro::Task<> UsersController::getUsers() {
-    co_await StartupHelper::track(QStringLiteral("Users Master"), AdminServices::getAllUsers(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Users Master"), AdminServices::getAllUsers(), this,
                                   [this](const QList<UserModel>& list) { users.assign(list); });
 }
 

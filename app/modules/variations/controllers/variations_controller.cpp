@@ -11,7 +11,7 @@ void VariationsController::onInit() {
 }
 
 QCoro::Task<> VariationsController::getData() {
-    co_await StartupHelper::track(QStringLiteral("Variations"), ProductServices::getVariation(), this,
+    co_await dashboard::StartupHelper::track(QStringLiteral("Variations"), ProductServices::getVariation(), this,
                                   [this](const QList<VariationModel>& list) { variations.assign(list); });
 }
 

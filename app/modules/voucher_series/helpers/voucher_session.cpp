@@ -5,7 +5,7 @@
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 
-namespace kemora {
+namespace kemora::voucher_series {
 
 
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type) {
@@ -26,4 +26,4 @@ QString convertAmountToWords(double amount) {
     return voucherAmountInWords(amount, currency);
 }
 
-}  // namespace kemora
+}  // namespace kemora::voucher_series

@@ -29,6 +29,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_screens {
 
+using kemora::auth::noInternetDialog;
 using kemora::auth::businessSwitchDialog;
 using kemora::auth::createLoginView;
 using kemora::auth::createVerifyOtpView;

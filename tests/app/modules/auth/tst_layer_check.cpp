@@ -1,6 +1,7 @@
-// scripts/check-layers on small trees of its own: an include that points up the layer order, or a
-// controller that includes a view, fails the check with the file and line; a tree whose includes all
-// point down passes.
+// scripts/check-layers on small trees of its own: an include that points up the layer order, a
+// controller that includes a view, or a module file outside its module's namespace fails the check
+// with the file and line; a tree whose includes all point down and whose module files sit in their
+// module's namespace passes.
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,50 @@ private Q_SLOTS:
                                           "app/modules/auth/views/auth_pages.h (a controller includes a view)"),
                            QStringLiteral("app/modules/auth/controllers/auth_controller.cpp:3: includes "
                                           "app/widgets/top_bars.h (a controller includes a view)")};
+        // Module files define in kemora::<module>; a kemora block of forward declarations ahead of it,
+        // file-local names and a module's own nested namespaces are fine. Controllers, bindings and the
+        // document engine stay in kemora.
+        QTest::newRow("module files in their namespace")
+            << TreeFiles{{QStringLiteral("app/modules/sales/views/sales_view.h"),
+                          "#pragma once\nclass QWidget;\n\nnamespace kemora {\nclass SalesController;\ntemplate <class T>\n"
+                          "class Rx;\nenum class IconKind;\n}  // namespace kemora\n\nnamespace kemora::sales {\n\n"
+                          "QWidget* salesView(SalesController* c);\n\n}  // namespace kemora::sales\n"},
+                         {QStringLiteral("app/modules/sales/views/sales_view.cpp"),
+                          "namespace kemora::sales {\nnamespace {\nint gap() { return 4; }\n}  // namespace\n"
+                          "QWidget* salesView(SalesController*) { return nullptr; }\n}  // namespace kemora::sales\n"},
+                         {QStringLiteral("app/modules/sales/helpers/sale_helpers.h"),
+                          "namespace kemora::sales::PosHelpers {\nint round();\n}  // namespace kemora::sales::PosHelpers\n"},
+                         {QStringLiteral("app/modules/sales/widgets/sale_row.h"),
+                          "namespace kemora {\nnamespace sales {\nint rowHeight();\n}  // namespace sales\n}  // namespace kemora\n"},
+                         {QStringLiteral("app/modules/sales/controllers/sales_controller.h"),
+                          "namespace kemora {\n\nclass SalesController {};\n\n}  // namespace kemora\n"},
+                         {QStringLiteral("app/modules/sales/bindings/sales_binding.h"),
+                          "namespace kemora {\nstruct SalesBinding {};\n}  // namespace kemora\n"},
+                         {QStringLiteral("app/modules/design_studio/template_helper/engine.h"),
+                          "namespace kemora::TemplateHelper {\nint version();\n}  // namespace kemora::TemplateHelper\n"}}
+            << 0 << QStringList();
+        // A view that defines in kemora; a picker with a forward block whose definitions still sit in
+        // kemora; a helper in another module's namespace; a kemora block that defines ahead of the
+        // module's namespace.
+        QTest::newRow("module files in kemora")
+            << TreeFiles{{QStringLiteral("app/modules/sales/views/sales_view.h"),
+                          "#pragma once\nclass QWidget;\n\nnamespace kemora {\n\nQWidget* salesView();\n\n}  // namespace kemora\n"},
+                         {QStringLiteral("app/modules/tables/widgets/table_picker.cpp"),
+                          "namespace kemora {\nclass TablesController;\n}  // namespace kemora\n\nint picker();\n"},
+                         {QStringLiteral("app/modules/repairs/helpers/whatsapp_sender.h"),
+                          "namespace kemora::PosHelpers {\nvoid send();\n}  // namespace kemora::PosHelpers\n"},
+                         {QStringLiteral("app/modules/orders/stream_handlers/handler.h"),
+                          "namespace kemora {\nclass OrderModel;\nvoid onOrder();\n}  // namespace kemora\n\n"
+                          "namespace kemora::orders {\nvoid onTable();\n}  // namespace kemora::orders\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/modules/orders/stream_handlers/handler.h:1: namespace kemora, expected "
+                                          "kemora::orders (module files live in their module's namespace)"),
+                           QStringLiteral("app/modules/repairs/helpers/whatsapp_sender.h:1: namespace kemora::PosHelpers, "
+                                          "expected kemora::repairs (module files live in their module's namespace)"),
+                           QStringLiteral("app/modules/sales/views/sales_view.h:4: namespace kemora, expected "
+                                          "kemora::sales (module files live in their module's namespace)"),
+                           QStringLiteral("app/modules/tables/widgets/table_picker.cpp:1: namespace kemora, expected "
+                                          "kemora::tables (module files live in their module's namespace)")};
     }
     void reportsIncludesAgainstTheOrder() {
         QFETCH(TreeFiles, files);

@@ -16,6 +16,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_session_flows {
 
+using kemora::auth::installNoInternetDialog;
 using kemora::dashboard::WindowCloseGuard;
 
 using namespace kemora;

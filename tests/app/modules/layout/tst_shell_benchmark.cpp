@@ -22,6 +22,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_benchmark {
 
+using kemora::dashboard::StartupHelper;
 using kemora::layout::LayoutView;
 
 using namespace kemora;

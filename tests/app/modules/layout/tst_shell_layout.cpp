@@ -34,6 +34,7 @@
 namespace tst_shell_layout {
 
 using kemora::dashboard::dashboardPanelColor;
+using kemora::dashboard::StartupHelper;
 using kemora::layout::LayoutView;
 using kemora::layout::SideMenu;
 using kemora::layout::SideMenuEntry;

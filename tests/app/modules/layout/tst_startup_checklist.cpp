@@ -17,6 +17,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_startup_checklist {
 
+using kemora::dashboard::StartupHelper;
 using namespace kemora;
 using namespace kemora::test;
 
