@@ -3,7 +3,7 @@
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_helper.h"
 #include "app/widgets/file_share.h"
-#include "app/helpers/ui/tray_notifier.h"
+#include "app/widgets/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"

@@ -4,7 +4,7 @@
 #              app/session (the session's observable state);
 #              QtCore, QtGui and QtNetwork only.
 # kemora_ui:   app/widgets, app/routes, app/modules (the engine excepted), and every `ui/` folder
-#              below the core folders (a helper's dialog lives in app/helpers/ui/).
+#              below the core folders (the platform's widgets live in app/platform/ui/).
 function(kemora_collect out_var)
   set(result)
   foreach(dir IN LISTS ARGN)

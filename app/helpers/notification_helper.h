@@ -1,5 +1,5 @@
 // Desktop notifications. The program shows them through the system tray (TrayNotifier in
-// app/helpers/ui/tray_notifier.h); tests install a recorder. The notifier is behind this small
+// app/widgets/tray_notifier.h); tests install a recorder. The notifier is behind this small
 // interface so that nothing here needs widgets.
 #pragma once
 

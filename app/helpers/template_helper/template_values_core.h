@@ -48,7 +48,7 @@ struct AccountModel;
 namespace template_values {
 
 // What the values read of the session. The session state belongs to the window layer: the page
-// builder fills this once per document (see template_helper/ui/template_session.h) and hands it down.
+// builder fills this once per document (see app/session/template_session.h) and hands it down.
 struct TemplateSession {
     BusinessModel business;
     LocationModel location;          // the location the user works in, whatever the document's own

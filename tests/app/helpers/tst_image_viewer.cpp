@@ -2,7 +2,7 @@
 // kept and read back from the cache, addresses that are refused, bytes that are no picture, and
 // the dialog's pages and caption (grabbed to PNG).
 #include "app/helpers/network_image_cache.h"
-#include "app/helpers/ui/image_viewer.h"
+#include "app/widgets/image_viewer.h"
 #include "app/platform/installation_settings.h"
 #include "app/widgets/network_image.h"
 #include "tests/support/coro.h"

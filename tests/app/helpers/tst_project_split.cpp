@@ -1,7 +1,7 @@
 // Splitting an amount over projects: the remainder in the smallest unit of money, and the dialog
 // over the real navigator, driven by its buttons and keys.
 #include "app/helpers/project_split.h"
-#include "app/helpers/ui/project_wise_entry.h"
+#include "app/widgets/project_wise_entry.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "tests/support/host_window.h"

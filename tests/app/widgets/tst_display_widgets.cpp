@@ -2,7 +2,7 @@
 // activity timeline, the customer card and the follow-up log list; grabbed for a look.
 #include "app/helpers/attachment_preview.h"
 #include "app/helpers/customer_card_fields.h"
-#include "app/helpers/repair_helper/ui/followup_log_widget.h"
+#include "app/widgets/followup_log_widget.h"
 #include "app/helpers/scanner_geometry.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

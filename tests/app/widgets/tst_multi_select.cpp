@@ -1,7 +1,7 @@
 // Tick-list dialogs over the real navigator, offscreen: rows from their sources, ticks written into
 // the caller's list at once, both buttons keep the ticks, clicks outside by kind and window size;
 // the session drop-downs' options, the role's series rule; screenshots of a tick dialog.
-#include "app/helpers/ui/multi_location_helper.h"
+#include "app/widgets/multi_location_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"

@@ -2,8 +2,8 @@
 
 #include "app/helpers/template_helper/default_helper.h"
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
-#include "app/helpers/template_helper/ui/default_templates.h"
-#include "app/helpers/template_helper/ui/template_session.h"
+#include "app/session/default_templates.h"
+#include "app/session/template_session.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"

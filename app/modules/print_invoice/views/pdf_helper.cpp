@@ -1,7 +1,7 @@
 #include "app/modules/print_invoice/views/pdf_helper.h"
 
 #include "app/helpers/filename_santizer.h"
-#include "app/helpers/template_helper/ui/default_templates.h"
+#include "app/session/default_templates.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"

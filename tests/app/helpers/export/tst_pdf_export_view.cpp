@@ -2,7 +2,7 @@
 // templates) and the dialog over the real navigator, offscreen, confirmed into a PDF that poppler
 // reads back; screenshots for a look.
 #include "app/helpers/export/pdf_export_controller.h"
-#include "app/helpers/export/ui/pdf_export_view.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"

@@ -2,7 +2,7 @@
 // million rows, an XML entity) refused with a message.
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/helpers/export/ui/excel_import.h"
+#include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/support/coro.h"

@@ -60,17 +60,23 @@ private Q_SLOTS:
             << 1
             << QStringList{QStringLiteral(
                    "app/data/models/sale_model.cpp:3: includes app/widgets/buttons.h (layer widgets above layer data)")};
-        // A helper's dialog reaching into a module, and a core helper into a helper's dialog.
-        QTest::newRow("helpers include upwards")
-            << TreeFiles{{QStringLiteral("app/helpers/ui/print_dialog.cpp"),
+        // A shared widget reaching into a module, and a core helper into a widget.
+        QTest::newRow("helpers and widgets include upwards")
+            << TreeFiles{{QStringLiteral("app/widgets/print_dialog.cpp"),
                           "#include \"app/modules/dashboard/controllers/userstate_controller.h\"\n"},
-                         {QStringLiteral("app/helpers/voucher_helper.cpp"), "  #  include \"app/helpers/ui/dialogue.h\"\n"}}
+                         {QStringLiteral("app/helpers/voucher_helper.cpp"), "  #  include \"app/widgets/dialogue.h\"\n"}}
             << 1
-            << QStringList{QStringLiteral("app/helpers/ui/print_dialog.cpp:1: includes "
+            << QStringList{QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/widgets/dialogue.h (layer "
+                                          "widgets above layer helpers)"),
+                           QStringLiteral("app/widgets/print_dialog.cpp:1: includes "
                                           "app/modules/dashboard/controllers/userstate_controller.h (layer modules above "
-                                          "layer helpers ui)"),
-                           QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/helpers/ui/dialogue.h (layer "
-                                          "helpers ui above layer helpers)")};
+                                          "layer widgets)")};
+        // Widgets of the helpers belong in app/widgets: a ui folder under the helpers is in no layer.
+        QTest::newRow("a ui folder under the helpers")
+            << TreeFiles{{QStringLiteral("app/helpers/export/ui/export_dialog.cpp"), "#pragma once\n"}}
+            << 1
+            << QStringList{QStringLiteral("app/helpers/export/ui/export_dialog.cpp:1: lies in no layer (add its folder "
+                                          "to scripts/check-layers)")};
         // Same layer, but a controller must not open its view by including it.
         QTest::newRow("controller includes a view")
             << TreeFiles{{QStringLiteral("app/modules/auth/controllers/auth_controller.cpp"),

@@ -1,4 +1,4 @@
-#include "app/helpers/ui/tray_notifier.h"
+#include "app/widgets/tray_notifier.h"
 
 #include <QIcon>
 #include <QSystemTrayIcon>

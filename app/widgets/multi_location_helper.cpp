@@ -1,4 +1,4 @@
-#include "app/helpers/ui/multi_location_helper.h"
+#include "app/widgets/multi_location_helper.h"
 
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/ui/image_viewer.h"
+#include "app/widgets/image_viewer.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/ui/confirmation_helper.h"
+#include "app/widgets/confirmation_helper.h"
 
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/dialogue.h"

@@ -1,6 +1,6 @@
-#include "app/helpers/template_helper/ui/default_templates.h"
+#include "app/session/default_templates.h"
 
-#include "app/helpers/template_helper/ui/template_session.h"
+#include "app/session/template_session.h"
 #include "app/session/session_state.h"
 
 namespace kemora {

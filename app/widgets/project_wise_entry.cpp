@@ -1,4 +1,4 @@
-#include "app/helpers/ui/project_wise_entry.h"
+#include "app/widgets/project_wise_entry.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"

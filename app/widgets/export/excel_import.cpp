@@ -1,4 +1,4 @@
-#include "app/helpers/export/ui/excel_import.h"
+#include "app/widgets/export/excel_import.h"
 
 #include "app/widgets/session_helpers.h"
 

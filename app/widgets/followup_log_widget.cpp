@@ -1,4 +1,4 @@
-#include "app/helpers/repair_helper/ui/followup_log_widget.h"
+#include "app/widgets/followup_log_widget.h"
 
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/repair_helper/date_time_diffrence.h"

@@ -1,4 +1,4 @@
-#include "app/helpers/ui/card_helpers.h"
+#include "app/widgets/card_helpers.h"
 
 #include "app/helpers/pos_helpers.h"
 #include "app/session/session_state.h"

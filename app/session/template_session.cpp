@@ -1,4 +1,4 @@
-#include "app/helpers/template_helper/ui/template_session.h"
+#include "app/session/template_session.h"
 
 #include "app/session/session_state.h"
 

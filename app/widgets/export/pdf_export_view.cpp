@@ -1,4 +1,4 @@
-#include "app/helpers/export/ui/pdf_export_view.h"
+#include "app/widgets/export/pdf_export_view.h"
 
 #include "app/helpers/export/pdf_export_controller.h"
 #include "app/helpers/theme_helper.h"

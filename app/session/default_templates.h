@@ -1,4 +1,4 @@
-// The session's side of the default templates and document resources (window layer).
+// The session's side of the default templates and document resources.
 #pragma once
 
 #include "app/helpers/template_helper/default_helper.h"
