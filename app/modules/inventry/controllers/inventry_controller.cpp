@@ -222,8 +222,8 @@ bool InventryController::isWaiting() const { return m_reloadTimer->isActive(); }
 
 QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number) {
     QPointer<InventryController> self(this);
+    // The grid stays up (its sort and filters are the user's); only the flag says a load runs.
     isLoading.set(true);
-    grid.tableLoading.set(true);
     auto call = ProductServices::searchProductsV2(std::move(query));
     const std::optional<PaginationModel> page = co_await std::move(call);
     // A newer page was asked for meanwhile: its answer alone counts and ends the loading.
@@ -240,7 +240,6 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
             mobilePageIndex.set(0);
         productList.assign(typed.docs);
     }
-    grid.tableLoading.set(false);
     isLoading.set(false);
 }
 
@@ -248,6 +247,12 @@ void InventryController::getData(int page, int pageSize) {
     pageNo.set(page);
     limit.set(pageSize);
     getProducts();
+}
+
+void InventryController::forgetGridView() {
+    gridSort.reset();
+    gridFilters.clear();
+    hadFilter = false;
 }
 
 void InventryController::setGridSort(std::optional<GridSort> sort) {

@@ -86,6 +86,8 @@ public:
     void getProducts();
     QueryParams getPayLoad();
     void getData(int page, int pageSize);
+    // A new grid starts without sort and filters.
+    void forgetGridView();
     // The grid's sort changed: reload.
     void setGridSort(std::optional<GridSort> sort);
     // The grid's filters changed: reload from page 0 when they differ from the last sent, or when
