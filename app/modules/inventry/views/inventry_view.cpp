@@ -162,6 +162,7 @@ InventryView::InventryView(QWidget* parent) : QWidget(parent) {
 InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(parent), m_c(inventory()) {
     setObjectName(QStringLiteral("inventryLarge"));
     auto* column = new QVBoxLayout(this);
+    column->setSizeConstraint(QLayout::SetNoConstraint);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
 

@@ -29,6 +29,8 @@ class InventryLargescreenView : public QWidget {
 public:
     explicit InventryLargescreenView(QWidget* parent = nullptr);
     DataGrid* grid() const { return m_grid; }
+    // The bar's buttons never hold the window wide: the switch picks the small view below 768.
+    QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
