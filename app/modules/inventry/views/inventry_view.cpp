@@ -151,6 +151,7 @@ void openInventryFilter(InventryController* c) {
 // ---- page ----------------------------------------------------------------------------------------
 
 InventryView::InventryView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("InventryView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return new InventryLargescreenView; }, {}, [] { return new InventryMobileView; });
@@ -221,6 +222,8 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
         field->subscribe(this, [this] { rebuildPager(); });
     rebuildPager();
 }
+
+DataGrid* InventryLargescreenView::grid() const { return m_grid; }
 
 void InventryLargescreenView::rebuildPager() {
     if (QWidget* old = m_pager) {

@@ -28,7 +28,7 @@ class InventryLargescreenView : public QWidget {
     Q_OBJECT
 public:
     explicit InventryLargescreenView(QWidget* parent = nullptr);
-    DataGrid* grid() const { return m_grid; }
+    DataGrid* grid() const;
     // The bar's buttons never hold the window wide: the switch picks the small view below 768.
     QSize minimumSizeHint() const override { return {0, 0}; }
 
