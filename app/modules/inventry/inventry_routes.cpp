@@ -1,11 +1,14 @@
 // The product list in the shell. Its controller is the session's, so opening reloads the products
 // with a grid that starts without sort and column filters; the controller's questions are asked
-// through the shared confirmation.
+// through the shared confirmation, and the category file is picked in the system's dialog.
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
+
+#include <QApplication>
+#include <QFileDialog>
 
 namespace kemora::inventry {
 
@@ -23,17 +26,20 @@ QCoro::Task<bool> askYesNo(QString message) {
     co_return answer && answer->toBool();
 }
 
-void fillHooks(InventryController* c) {
-    if (!c->confirm) c->confirm = askYesNo;
+// The system's open-file dialog for one spreadsheet; empty when closed.
+QCoro::Task<QString> pickSpreadsheet() {
+    co_return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Import"), QString(),
+                                           QStringLiteral("Spreadsheets (*.csv *.xlsx)"));
 }
 
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
+    InventryController::confirm = askYesNo;
+    InventryController::pickCategoryFile = pickSpreadsheet;
     routes.addInShellPage(QStringLiteral("/inventry"), {.open =
                                                             [] {
                                                                 lookUpAndStart<InventryController>([](auto* c) {
-                                                                    fillHooks(c);
                                                                     c->forgetGridView();
                                                                     c->getProducts();
                                                                 });

@@ -75,9 +75,9 @@ public:
 
     // Hooks the module's routes file fills with its dialogs; tests put recorders in them.
     // Asks "Are you sure want to delete?"-like questions: true for "Yes".
-    std::function<QCoro::Task<bool>(QString message)> confirm;
+    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
     // Picks a .csv or .xlsx file: its path, or empty when cancelled.
-    std::function<QCoro::Task<QString>()> pickCategoryFile;
+    static inline std::function<QCoro::Task<QString>()> pickCategoryFile;
 
     void onInit() override;
 

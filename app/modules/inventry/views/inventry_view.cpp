@@ -4,6 +4,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -273,11 +274,13 @@ InventryMobileView::InventryMobileView(QWidget* parent) : QWidget(parent), m_c(i
     QPointer<InventryController> c(m_c);
     auto* refreshButton = new AppBarButtonMobile(IconKind::refresh, [c] { if (c) c->getProducts(); }, this);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    auto* categoriesButton = new AppBarButtonMobile(IconKind::folder, [] { openCategoryPage(); }, this);
+    categoriesButton->setObjectName(QStringLiteral("categoriesButton"));
     auto* filter = new AppBarButtonMobile(IconKind::filter, [c] { if (c) openInventryFilter(c); }, this);
     filter->setObjectName(QStringLiteral("filterButton"));
     auto* add = new AppBarButtonMobile(IconKind::add, [c] { if (c) openProductForm(c, {}); }, this);
     add->setObjectName(QStringLiteral("newProductButton"));
-    for (QWidget* b : {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(filter),
+    for (QWidget* b : {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(categoriesButton), static_cast<QWidget*>(filter),
                        static_cast<QWidget*>(add)})
         bar->addWidget(b);
     column->addLayout(bar);

@@ -65,17 +65,24 @@ class TestInventryController : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
+    std::function<QCoro::Task<bool>(QString)> m_confirm;
+    std::function<QCoro::Task<QString>()> m_pick;
 
     InventryController* controller() { return Registry::instance().put<InventryController>(); }
 
 private Q_SLOTS:
     void init() {
+        m_confirm = InventryController::confirm;
+        m_pick = InventryController::pickCategoryFile;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
         server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
     }
     void cleanup() {
+        // The hooks are the program's: the routes file's dialogs come back for the next test.
+        InventryController::confirm = m_confirm;
+        InventryController::pickCategoryFile = m_pick;
         Registry::instance().reset();
         installation::reset();
         server.reset();

@@ -5,6 +5,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -28,6 +29,8 @@
 
 namespace tst_inventry_screen {
 
+using kemora::inventry::CategoryLargeScreenView;
+using kemora::inventry::CategoryMobileScreenView;
 using kemora::inventry::InventryCard;
 using kemora::inventry::InventryLargescreenView;
 using kemora::inventry::InventryMobileView;
@@ -172,6 +175,42 @@ private Q_SLOTS:
         QTRY_COMPARE(shownCards(), 2);
         QTRY_COMPARE(visible<QLabel>(small, QStringLiteral("pageText"))->text(), QStringLiteral("1 / 1"));
         save(window, QStringLiteral("list_700x900"));
+
+        // The category page from the small list's button: tiles with their codes.
+        QTest::mouseClick(visible<QWidget>(small, QStringLiteral("categoriesButton")), Qt::LeftButton);
+        CategoryMobileScreenView* tiles = nullptr;
+        QTRY_VERIFY((tiles = visible<CategoryMobileScreenView>(window)) != nullptr);
+        QTRY_COMPARE(tiles->findChildren<QWidget*>(QStringLiteral("categoryTile")).size(), 4);
+        save(window, QStringLiteral("categories_700x900"));
+
+        // Wide: the grid, "Delete" on "Footwear", "Yes"; the list reloads without it.
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        CategoryLargeScreenView* cats = nullptr;
+        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
+        save(window, QStringLiteral("categories_1366x768"));
+        DataGrid* catGrid = cats->grid();
+        const int footwear = shownNames(catGrid).indexOf(QStringLiteral("Footwear"));
+        QVERIFY(footwear >= 0);
+        const int catAction = columnIndex(catGrid->shown()->columns(), QStringLiteral("action"));
+        QTableView* catView = nullptr;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = catGrid->view(pane);
+            if (v && !v->isColumnHidden(catAction) && v->columnWidth(catAction) > 0) catView = v;
+        }
+        QVERIFY(catView);
+        catView->scrollTo(catGrid->shown()->index(footwear, catAction));
+        QRect catCell;
+        QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(footwear, catAction))).isValid() &&
+                    catView->viewport()->rect().contains(catCell.center()));
+        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() * 3 / 4, catCell.center().y()));
+        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Deleted Successfully")));
+        QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 3);
+        QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Footwear")));
+        QCOMPARE(inventory->categories.size(), 3);
     }
 };
 
