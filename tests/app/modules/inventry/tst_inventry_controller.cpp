@@ -3,6 +3,7 @@
 // rows and footers, small-screen paging, deleting with and without the right, and the category
 // grid's pages, deletion and import.
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/dashboard/helpers/startup_helper.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -344,6 +345,28 @@ private Q_SLOTS:
         test::await(std::move(older));
         QCOMPARE(c->categories.at(0).id.value_or(QString()), QStringLiteral("c3"));
         QVERIFY(!c->isLoading());
+    }
+
+    // The checklist line "Categories": loading, error on a failed load (the list kept), completed
+    // when the retry's load (the same loader) answers.
+    void checklistStatesAndRetry() {
+        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500), "GET");
+        dashboard::StartupHelper::handleLoading(QStringLiteral("kemora_user"));
+        auto status = [this] {
+            for (const auto& line : session->startupControllerModel.value().itemLines)
+                if (line.name == QLatin1String("Categories")) return line.status;
+            return QString();
+        };
+        QCOMPARE(status(), QStringLiteral("Pending"));
+        auto* c = controller();
+        QCOMPARE(status(), QStringLiteral("loading"));
+        QVERIFY(test::waitUntil([&] { return status() == QLatin1String("error") && !c->isLoading(); }));
+        QVERIFY(c->categories.value().isEmpty());
+        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"_id", "c1"}, {"name", "Tea"}}}}}), "GET");
+        test::await(c->getCategories());
+        QCOMPARE(status(), QStringLiteral("completed"));
+        QCOMPARE(c->categories.size(), 1);
+        dashboard::StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));  // stops this run's poller
     }
 
     void deleteCategory_data() {
