@@ -184,9 +184,10 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
     button(QStringLiteral("New Product"), IconKind::add, "newProductButton", [c] { if (c) openProductForm(c, {}); });
     column->addLayout(bar);
 
-    if (!m_c->grid.tableColumns.isEmpty() && !m_c->grid.tableColumns.last().painter) {
-        for (GridColumn& col : m_c->grid.tableColumns)
-            if (col.key == QLatin1String("action")) col.painter = paintActions;
+    // The setting may have changed since sign-in: each new grid starts with MRP as it says now.
+    for (GridColumn& col : m_c->grid.tableColumns) {
+        if (col.key == QLatin1String("action") && !col.painter) col.painter = paintActions;
+        if (col.key == QLatin1String("unitMrp")) col.hidden = SettingsHelper::isMrpDisabled();
     }
     const QList<GridColumn> columns = m_c->grid.tableColumns;
     auto* rows = new RecordTableModel<ProductModel>(columns, [columns](const ProductModel& p) { return productGridRow(columns, p); }, this);
