@@ -211,6 +211,23 @@ private Q_SLOTS:
         QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 3);
         QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Footwear")));
         QCOMPARE(inventory->categories.size(), 3);
+
+        // "New Category": the form, a name, "Save"; back on the page, the list has it.
+        QTest::mouseClick(visible<QWidget>(cats, QStringLiteral("newCategoryButton")), Qt::LeftButton);
+        QWidget* name = nullptr;
+        QTRY_VERIFY((name = visible<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-category"));
+        auto* nameEdit = name->findChild<QLineEdit*>();
+        nameEdit->setFocus();
+        QTest::keyClicks(nameEdit, QStringLiteral("Snacks"));
+        save(window, QStringLiteral("category_form_1366x768"));
+        window->resize(700, 900);
+        QTRY_COMPARE(window->size(), QSize(700, 900));
+        save(window, QStringLiteral("category_form_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Category Updated successfully")));
+        QTRY_COMPARE(inventory->categories.size(), 4);
+        QVERIFY(visible<CategoryMobileScreenView>(window));
     }
 };
 
