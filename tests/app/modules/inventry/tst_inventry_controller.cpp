@@ -134,6 +134,50 @@ private Q_SLOTS:
         QCOMPARE(c->lastFilters.size(), filters.size());
     }
 
+    // The filter panel: "Filter" asks from page 0 with the panel's values; "Reset" clears them.
+    void filterPanel() {
+        server->on("/product/search/v2", page({}));
+        auto* c = controller();
+        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        c->pageNo.set(3);
+        c->categoryFilter.set("c2");
+        c->searchController.setText("tea");
+        server->requests.clear();
+        c->filterHandler();
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 1 && !c->isLoading(); }));
+        QCOMPARE(items(server->requestsTo("/product/search/v2").first()),
+                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"category", "c2"}, {"search", "tea"}}));
+        c->pageNo.set(2);
+        server->requests.clear();
+        c->filterHandler(true);
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 1 && !c->isLoading(); }));
+        QCOMPARE(items(server->requestsTo("/product/search/v2").first()), (Items{{"pageNo", "0"}, {"limit", "25"}}));
+        QCOMPARE(c->searchController.text(), QString());
+    }
+
+    // Grid filter changes: a new filter list reloads from page 0, the same list again does not,
+    // removing the last filter reloads once.
+    void gridFilterChanges() {
+        server->on("/product/search/v2", page({}));
+        auto* c = controller();
+        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading() && !c->isWaiting(); }));
+        const QList<GridFilter> one{{"name", GridFilterType::contains, "a"}};
+        c->pageNo.set(4);
+        c->setGridFilters(one);
+        QVERIFY(c->isWaiting());
+        QCOMPARE(c->pageNo(), 0);
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        c->setGridFilters(one);  // sent already: nothing
+        QVERIFY(!c->isWaiting());
+        c->setGridFilters({});
+        QVERIFY(c->isWaiting());
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        c->setGridFilters({});  // nothing was in force
+        QVERIFY(!c->isWaiting());
+        QCOMPARE(server->requestsTo("/product/search/v2").last().query.hasQueryItem("filter"), false);
+        QCOMPARE(server->requestsTo("/product/search/v2").at(1).query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:a"));
+    }
+
     // Five reloads in a row send one request with the fifth query; a picker search meanwhile runs
     // on its own timer and does not cancel it.
     void aBurstOfReloadsSendsOneRequestAndASearchDoesNotCancelIt() {

@@ -4,6 +4,7 @@
 // pages its cards. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/add_category/controllers/add_category_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/inventry/views/inventry_view.h"
@@ -228,6 +229,8 @@ private Q_SLOTS:
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Category Updated successfully")));
         QTRY_COMPARE(inventory->categories.size(), 4);
         QVERIFY(visible<CategoryMobileScreenView>(window));
+        // The form's state went with its page: the next opening starts from its own arguments.
+        QVERIFY(!Registry::instance().isRegistered<AddCategoryController>());
     }
 };
 
