@@ -231,6 +231,38 @@ private Q_SLOTS:
         QVERIFY(visible<CategoryMobileScreenView>(window));
         // The form's state went with its page: the next opening starts from its own arguments.
         QVERIFY(!Registry::instance().isRegistered<AddCategoryController>());
+
+        // Wide again: "Edit" on "Clothing" opens the form with its code, read-only; a new name saved
+        // shows in the reloaded grid.
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
+        catGrid = cats->grid();
+        const int clothing = shownNames(catGrid).indexOf(QStringLiteral("Clothing"));
+        catView = nullptr;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = catGrid->view(pane);
+            if (v && !v->isColumnHidden(catAction) && v->columnWidth(catAction) > 0) catView = v;
+        }
+        QVERIFY(catView);
+        catView->scrollTo(catGrid->shown()->index(clothing, catAction));
+        QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(clothing, catAction))).isValid() &&
+                    catView->viewport()->rect().contains(catCell.center()));
+        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() / 4, catCell.center().y()));
+        QWidget* code = nullptr;
+        QTRY_VERIFY((code = visible<QWidget>(window, QStringLiteral("codeField"))) != nullptr &&
+                    code->findChild<QLineEdit*>()->text() == QLatin1String("CAT-001"));
+        QVERIFY(code->findChild<QLineEdit*>()->isReadOnly());
+        nameEdit = visible<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>();
+        nameEdit->setFocus();
+        nameEdit->selectAll();
+        QTest::keyClicks(nameEdit, QStringLiteral("Apparel"));
+        save(window, QStringLiteral("category_edit_1366x768"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr && cats->grid() && cats->grid()->isVisible() &&
+                    shownNames(cats->grid()).contains(QStringLiteral("Apparel")));
+        QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Clothing")));
     }
 };
 
