@@ -98,6 +98,11 @@ bool SettingsHelper::showProductImage() {
     return doc && doc->value().showProductImage.value_or(false);
 }
 
+bool SettingsHelper::isMrpDisabled() {
+    const Rx<SettingsModel>* doc = settings();
+    return doc && doc->value().isMrpDisabled.value_or(false);
+}
+
 bool SettingsHelper::isArabicEnabled() {
     const SessionAccess* session = SessionAccess::current();
     return session && session->sessionArabicEnabled();

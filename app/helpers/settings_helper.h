@@ -25,6 +25,7 @@ public:
     static bool isCloudWhatsappBotEnabled();
     static bool isLocalWhatsappEnabled();
     static bool showProductImage();
+    static bool isMrpDisabled();
     static bool isArabicEnabled();
 
     // [name, extension] of the last path segment of a URL or local path; nothing for "".

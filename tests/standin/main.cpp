@@ -1,6 +1,7 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
+#include "demo_catalogue.h"
 #include "demo_dashboard.h"
 
 #include <QCommandLineParser>
@@ -26,6 +27,17 @@ struct Answer {
 };
 
 Answer refused(int status, const QString& text) { return {status, {{"success", false}, {"response", text}}}; }
+
+QString methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
+    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
+    default: return QStringLiteral("OTHER");
+    }
+}
 
 class StandinServer {
 public:
@@ -61,6 +73,11 @@ public:
                                                     q.queryItemValue("limit").toInt())}}};
         }
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
+        // The catalogue: product list, product searches and deletion, categories.
+        {
+            const QString method = methodName(request.method());
+            if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+        }
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
@@ -132,6 +149,7 @@ private:
     }
 
     DemoBusiness m_demo;
+    DemoCatalogue m_catalogue;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

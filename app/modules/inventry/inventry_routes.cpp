@@ -1,12 +1,50 @@
-// The product list in the shell: the screen is not built yet. Its controller is the session's, so
-// opening only reloads the products.
+// The product list in the shell. Its controller is the session's, so opening reloads the products
+// with a grid that starts without sort and column filters; the controller's questions are asked
+// through the shared confirmation, and the category file is picked in the system's dialog.
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/inventry_view.h"
+#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/confirmation_helper.h"
+
+#include <QApplication>
+#include <QFileDialog>
 
 namespace kemora::inventry {
 
+namespace {
+
+QCoro::Task<bool> askYesNo(QString message) {
+    const auto answer = co_await ConfirmationHelper::confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+// The system's open-file dialog for one spreadsheet; empty when closed.
+QCoro::Task<QString> pickSpreadsheet() {
+    co_return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Import"), QString(),
+                                           QStringLiteral("Spreadsheets (*.csv *.xlsx)"));
+}
+
+}  // namespace
+
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/inventry"), {.open = [] { lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); }); }});
+    InventryController::confirm = askYesNo;
+    InventryController::pickCategoryFile = pickSpreadsheet;
+    routes.addInShellPage(QStringLiteral("/inventry"), {.open =
+                                                            [] {
+                                                                lookUpAndStart<InventryController>([](auto* c) {
+                                                                    c->forgetGridView();
+                                                                    c->getProducts();
+                                                                });
+                                                            },
+                                                        .page = [] { return new InventryView; }});
 }
 
 }  // namespace kemora::inventry

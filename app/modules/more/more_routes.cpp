@@ -1,5 +1,6 @@
 // The More page, top-level and in the shell (where opening registers its controller when missing).
 #include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/inventry/views/category_view.h"
 #include "app/modules/more/bindings/more_binding.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/views/more_view.h"
@@ -20,11 +21,7 @@ void registerRoutes(ScreenRoutes& routes) {
         return static_cast<QWidget*>(new PermissionCheckerView(
             {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list, true));
     };
-    MoreController::categoryPage = [] {
-        auto* page = new coming_soon::ComingSoonView;
-        page->setObjectName(QStringLiteral("CategoryView"));
-        return static_cast<QWidget*>(page);
-    };
+    MoreController::categoryPage = [] { return static_cast<QWidget*>(new inventry::CategoryView); };
 }
 
 }  // namespace kemora::more

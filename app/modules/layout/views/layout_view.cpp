@@ -3,10 +3,10 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/helpers/startup_helper.h"
-#include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/controllers/layout_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/page_frame.h"
@@ -15,6 +15,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
@@ -205,6 +206,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
         // The product list in a window-sized dialog: an opaque card of the theme's surface, the
         // window less the dialog's margins, so nothing of the page shows through it.
         const QSize area = window()->size() - QSize(32, 32);
+        lookUpAndStart<InventryController>([](auto* c) { c->getProducts(); });
         openDialog([area] {
             auto* card = new QWidget;
             card->setObjectName(QStringLiteral("inventoryDialog"));
@@ -215,9 +217,7 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
             card->setMinimumSize(area.expandedTo(QSize(0, 0)));
             auto* column = new QVBoxLayout(card);
             column->setContentsMargins(0, 0, 0, 0);
-            auto* list = new coming_soon::ComingSoonView(card);
-            list->setObjectName(QStringLiteral("InventryView"));
-            column->addWidget(list);
+            column->addWidget(new inventry::InventryView(card));
             return card;
         });
     });

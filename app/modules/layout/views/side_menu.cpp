@@ -5,6 +5,7 @@
 #include "app/widgets/session_helpers.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/inventry/views/category_view.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -75,7 +76,8 @@ QList<SideMenuEntry> SideMenu::entries() {
                page("Landed Cost (V)", "/landed-cost-vouchers")},
               s ? &s->purchasesMenuExpanded : nullptr),
         group(shell("Inventory", "/inventry", IconKind::box),
-              {shell("All Products", "/inventry"), direct("Category", "CategoryView"), page("Print Label", "/print-labels"),
+              {shell("All Products", "/inventry"), {QStringLiteral("Category"), {}, IconKind::arrowRight, true,
+                [] { return static_cast<QWidget*>(new inventry::CategoryView); }, {}, nullptr}, page("Print Label", "/print-labels"),
                direct("Brands", "BrandsView"), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
                page("Stock Journal", "/stock-journal"), page("Physical Stock (V)", "/stock-adjustments")},
               s ? &s->inventoryMenuExpanded : nullptr),

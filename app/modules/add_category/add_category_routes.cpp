@@ -1,0 +1,13 @@
+// The category form: a page above the shell, its controller bound with the route.
+#include "app/modules/add_category/bindings/add_category_binding.h"
+#include "app/modules/add_category/views/add_category_view.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::add_category {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addPage(QStringLiteral("/add-category"),
+                   {.bind = &AddCategoryBinding::dependencies, .page = [] { return new AddCategoryView; }});
+}
+
+}  // namespace kemora::add_category

@@ -1,0 +1,143 @@
+#include "app/modules/add_category/views/add_category_view.h"
+
+#include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::add_category {
+
+AddCategoryView::AddCategoryView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("AddCategoryView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new PermissionCheckerView({QStringLiteral("Inventory Management")}, new AddCategoryFormView, true, this));
+}
+
+AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
+    Registry& r = Registry::instance();
+    m_c = r.isRegistered<AddCategoryController>() ? r.find<AddCategoryController>() : r.put<AddCategoryController>();
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+    auto* bar = new QHBoxLayout;
+    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, navigatorBack, this);
+    back->setObjectName(QStringLiteral("backButton"));
+    bar->addWidget(back);
+    auto* title = new CustomText(m_c->isEdit() ? QStringLiteral("Edit Category") : QStringLiteral("Add New Category"),
+                                 {.size = 18, .weight = 600}, this);
+    title->setObjectName(QStringLiteral("formTitle"));
+    bar->addWidget(title, 1);
+    column->addLayout(bar);
+    m_body = new QVBoxLayout;
+    column->addLayout(m_body, 1);
+    m_c->isLoading.subscribe(this, [this] { showBody(); });
+    m_c->category.subscribe(this, [this] { showBody(); });
+    showBody();
+}
+
+void AddCategoryFormView::showBody() {
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    if (m_c->isLoading()) {
+        m_content = new CustomLoading;
+        m_body->addWidget(m_content, 1, Qt::AlignCenter);
+        return;
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* form = new QWidget;
+    auto* rows = new QVBoxLayout(form);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(12);
+    const CategoryModel& category = m_c->category.value();
+    QPointer<AddCategoryController> c(m_c);
+
+    auto* info = new QWidget;
+    auto* infoRow = new QHBoxLayout(info);
+    infoRow->setContentsMargins(0, 0, 0, 0);
+    auto* name = new CustomInputFormField({.controller = &m_c->nameController, .hintText = QStringLiteral("Name"),
+                                           .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+    name->setObjectName(QStringLiteral("nameField"));
+    infoRow->addWidget(new FormChildWithTitle(QStringLiteral("Name *"), name), 1);
+    auto* code = new CustomInputFormField({.controller = &m_c->codeController, .isStatic = true, .required = false,
+                                           .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+    code->setObjectName(QStringLiteral("codeField"));
+    infoRow->addWidget(new FormChildWithTitle(QStringLiteral("Category Code"), code), 1);
+    rows->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Category Information"),
+                                                 .subtitle = QStringLiteral("Please Fill Category Information, Required *")}));
+
+    auto* extra = new QWidget;
+    auto* extraRows = new QVBoxLayout(extra);
+    extraRows->setContentsMargins(0, 0, 0, 0);
+    auto* line = new QHBoxLayout;
+    auto* description = new CustomInputFormField({.controller = &m_c->descriptionController,
+                                                  .hintText = QStringLiteral("Enter the Category descripton"), .required = false,
+                                                  .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+    description->setObjectName(QStringLiteral("descriptionField"));
+    line->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description), 2);
+    auto* child = new CustomToggleButton(QStringLiteral("Is Child"), category.isChild.value_or(false), [c](bool on) {
+        if (c) c->setChild(on);
+    });
+    child->setObjectName(QStringLiteral("isChildSwitch"));
+    line->addWidget(child);
+    auto* menu = new CustomToggleButton(QStringLiteral("Digital Menu"), category.isDigitalMenu.value_or(false), [c](bool on) {
+        if (c) c->setDigitalMenu(on);
+    });
+    menu->setObjectName(QStringLiteral("digitalMenuSwitch"));
+    line->addWidget(menu);
+    extraRows->addLayout(line);
+    if (category.isChild.value_or(false)) {
+        QList<DropDownItem> items;
+        for (const CategoryModel& option : m_c->parentOptions())
+            items.append({option.id.value_or(QString()), option.name.value_or(QString())});
+        const QString chosen = category.parentCategory ? category.parentCategory->id.value_or(QString()) : QString();
+        DropDownOptions options;
+        for (const DropDownItem& item : items)
+            if (!chosen.isEmpty() && item.value == chosen) options.initialvalue = chosen;
+        auto* parent = new CustomDropDownList(QStringLiteral("Parent Category"), items,
+                                              [c](const QString& id, FocusNode*) {
+                                                  if (c) c->setParentCategory(id);
+                                              },
+                                              options);
+        parent->setObjectName(QStringLiteral("parentField"));
+        extraRows->addWidget(new FormChildWithTitle(QStringLiteral("Parent Category"), parent));
+    }
+    rows->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
+                                                  .subtitle = QStringLiteral("Type Specific Optional Informations")}));
+    rows->addStretch(1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new CancelButton(navigatorBack);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    buttons->addWidget(cancel);
+    auto* save = new SaveButton(QStringLiteral("Save"), [c] {
+        if (c) fire(c->saveHandler());
+    });
+    save->setObjectName(QStringLiteral("saveButton"));
+    save->setEnabled(m_c->canSave());
+    buttons->addWidget(save);
+    rows->addLayout(buttons);
+    scroll->setWidget(form);
+    m_content = scroll;
+    m_body->addWidget(scroll, 1);
+}
+
+}  // namespace kemora::add_category

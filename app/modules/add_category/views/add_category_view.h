@@ -1,0 +1,34 @@
+// The category form's page, behind the "Inventory Management" gate: Name, the read-only Category
+// Code, Description, "Is Child" with its parent choice, "Digital Menu", then "Cancel" and "Save".
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace kemora {
+class AddCategoryController;
+}
+
+namespace kemora::add_category {
+
+class AddCategoryView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddCategoryView(QWidget* parent = nullptr);
+};
+
+class AddCategoryFormView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddCategoryFormView(QWidget* parent = nullptr);
+
+private:
+    void showBody();
+    AddCategoryController* m_c;
+    QVBoxLayout* m_body;
+    QPointer<QWidget> m_content;
+};
+
+}  // namespace kemora::add_category

@@ -1,0 +1,56 @@
+// The category page, pushed above the current page (it has no route name): behind the "Inventory
+// Management" gate, a locally paged grid with Edit and Delete from 768 wide, tiles with Edit below.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace kemora {
+class DataGrid;
+class InventryController;
+}  // namespace kemora
+
+namespace kemora::inventry {
+
+class CategoryView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CategoryView(QWidget* parent = nullptr);
+};
+
+class CategoryLargeScreenView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CategoryLargeScreenView(QWidget* parent = nullptr);
+    DataGrid* grid() const;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InventryController* m_c;
+    QPointer<DataGrid> m_grid;
+};
+
+class CategoryMobileScreenView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CategoryMobileScreenView(QWidget* parent = nullptr);
+
+private:
+    void showList();
+    InventryController* m_c;
+    QVBoxLayout* m_body;
+    QPointer<QWidget> m_content;
+};
+
+// The category form: a new category, or the one of `categoryId`; the list reloads when it closes
+// when `reload` is set.
+void openCategoryForm(InventryController* c, const QString& categoryId, bool reload = true);
+// Pushes the category page above the current page.
+void openCategoryPage();
+
+}  // namespace kemora::inventry

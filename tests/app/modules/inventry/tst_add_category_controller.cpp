@@ -1,0 +1,175 @@
+// The category form against a real HTTP server: the parent choice never offers the category itself
+// or one below it, an edit whose category did not load sends nothing, the code shows "uId", and a
+// new category is posted with the business while a child without a parent is refused.
+#include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+namespace tst_add_category_controller {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+CategoryModel category(const char* id, const char* parent = nullptr) {
+    CategoryModel c;
+    c.id = QString::fromLatin1(id);
+    c.name = QStringLiteral("Name ") + QString::fromLatin1(id);
+    if (parent) {
+        CategoryModel p;
+        p.id = QString::fromLatin1(parent);
+        c.parentCategory = p;
+        c.isChild = true;
+    }
+    return c;
+}
+
+QStringList ids(const QList<CategoryModel>& list) {
+    QStringList out;
+    for (const CategoryModel& c : list) out << c.id.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestAddCategoryController : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+
+private Q_SLOTS:
+    void init() {
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    void parentChoiceLeavesOutItselfAndItsDescendants_data() {
+        QTest::addColumn<QString>("editing");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("middle of a chain") << "b" << QStringList{"a", "d"};
+        QTest::newRow("top of a chain") << "a" << QStringList{"d"};
+        QTest::newRow("leaf") << "c" << QStringList{"a", "b", "d"};
+        QTest::newRow("new category") << "" << QStringList{"a", "b", "c", "d"};
+    }
+    void parentChoiceLeavesOutItselfAndItsDescendants() {
+        QFETCH(QString, editing);
+        QFETCH(QStringList, offered);
+        auto* inventory = Registry::instance().put<InventryController>();
+        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/category").isEmpty() && !inventory->isLoading(); }));
+        inventory->categories.assign({category("a"), category("b", "a"), category("c", "b"), category("d")});
+        for (const CategoryModel& c : inventory->categories.value()) {
+            const QJsonObject json = c.toJson();
+            server->on("/category/" + c.id.value_or(QString()), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", json}}));
+        }
+        auto* form = Registry::instance().put<AddCategoryController>();
+        if (!editing.isEmpty()) {
+            form->setArguments(QVariantList{QVariant(), true, editing});
+            QVERIFY(test::waitUntil([&] { return !form->isLoading(); }));
+        }
+        QCOMPARE(ids(form->parentOptions()), offered);
+        form->setChild(true);
+        form->setParentCategory(editing);  // not offered: nothing changes
+        QVERIFY(!form->category().parentCategory || form->category().parentCategory->id != editing || editing.isEmpty());
+    }
+
+    // The load fails: Save is off and nothing is sent, with or without a name typed.
+    void anEditWhoseLoadFailedSendsNothing() {
+        test::ToastRecorder toasts;
+        server->on("/category/c9", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        auto* form = Registry::instance().put<AddCategoryController>();
+        form->setArguments(QVariantList{QVariant(), true, "c9"});
+        QVERIFY(test::waitUntil([&] { return !form->isLoading(); }));
+        QVERIFY(form->isEdit());
+        QVERIFY(!form->canSave());
+        QVERIFY(toasts.messages().contains("Category could not be loaded"));
+        form->nameController.setText("Tea");
+        QVERIFY(!test::await(form->saveHandler()));
+        for (const auto& r : server->requests) QVERIFY2(r.method == "GET", r.method.constData());
+    }
+
+    // An edit loads the category: the code shows "uId"; Save sends it back with its "_id".
+    void anEditSendsItsIdAndShowsTheCode() {
+        server->on("/category/c1", ScriptedAnswer::json(QJsonObject{
+                                       {"success", true},
+                                       {"data", QJsonObject{{"_id", "c1"}, {"uId", "CAT-7"}, {"name", "Tea"}, {"description", "Leaves"}}}}));
+        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "c1"}}}}), "PATCH");
+        auto* form = Registry::instance().put<AddCategoryController>();
+        form->setArguments(QVariantList{QVariant(), true, "c1"});
+        QVERIFY(test::waitUntil([&] { return !form->isLoading(); }));
+        QCOMPARE(form->codeController.text(), QStringLiteral("CAT-7"));
+        QCOMPARE(form->nameController.text(), QStringLiteral("Tea"));
+        QVERIFY(form->canSave());
+        form->nameController.setText("Green Tea");
+        QVERIFY(test::await(form->saveHandler()));
+        QList<test::RecordedRequest> patches;
+        for (const auto& r : server->requests)
+            if (r.method == "PATCH") patches << r;
+        QCOMPARE(patches.size(), 1);
+        const QJsonObject body = patches.first().json().toObject();
+        QCOMPARE(body.value("_id").toString(), QStringLiteral("c1"));
+        QCOMPARE(body.value("uId").toString(), QStringLiteral("CAT-7"));  // read-only: sent as it came
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Green Tea"));
+    }
+
+    void aNewCategory_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("saved") << "Snacks" << false << "Category Updated successfully" << true;
+        QTest::newRow("no name") << "" << false << "Please fill in all the required fields" << false;
+        QTest::newRow("child without parent") << "Snacks" << true << "Please choose a parent category since child mode is enabled" << false;
+    }
+    void aNewCategory() {
+        QFETCH(QString, name);
+        QFETCH(bool, child);
+        QFETCH(QString, toast);
+        QFETCH(bool, sent);
+        test::ToastRecorder toasts;
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        BusinessModel business;
+        business.id = QStringLiteral("biz-1");
+        session->business.set(business);
+        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "n1"}}}}), "POST");
+        auto* form = Registry::instance().put<AddCategoryController>();
+        form->setArguments({});
+        QVERIFY(!form->isEdit());
+        QVERIFY(!form->isLoading());
+        form->nameController.setText(name);
+        form->setChild(child);
+        QCOMPARE(test::await(form->saveHandler()), sent);
+        QVERIFY2(toasts.messages().contains(toast), qPrintable(toasts.messages().join('|')));
+        const auto posts = server->requestsTo("/category");
+        QList<test::RecordedRequest> made;
+        for (const auto& r : posts)
+            if (r.method == "POST") made << r;
+        QCOMPARE(made.size(), sent ? 1 : 0);
+        if (sent) {
+            QCOMPARE(made.first().json().toObject().value("business").toString(), QStringLiteral("biz-1"));
+            const QJsonValue id = made.first().json().toObject().value("_id");
+            QVERIFY2(id.isUndefined() || id.isNull(), qPrintable(made.first().body));  // the server gives the id
+        }
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddCategoryController)
+}  // namespace tst_add_category_controller
+
+#include "tst_add_category_controller.moc"

@@ -1,0 +1,272 @@
+// The product list in the program's own window, signed in against the stand-in service (started
+// here as its own process): the grid shows the demo products, the filter panel narrows them to a
+// category, a row's delete button asks and the list reloads without the product; the small layout
+// pages its cards. PNGs at 1366 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+
+#include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
+#include "app/modules/inventry/views/inventry_view.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTableView>
+
+namespace tst_inventry_screen {
+
+using kemora::inventry::CategoryLargeScreenView;
+using kemora::inventry::CategoryMobileScreenView;
+using kemora::inventry::InventryCard;
+using kemora::inventry::InventryLargescreenView;
+using kemora::inventry::InventryMobileView;
+using kemora::layout::LayoutView;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+QStringList shownNames(DataGrid* grid) {
+    QStringList out;
+    const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
+    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
+    return out;
+}
+
+template <class T>
+T* visible(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestInventryScreen : public QObject {
+    Q_OBJECT
+
+    QProcess m_standin;
+    QString m_base;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/inventry_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                        {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(m_standin.waitForReadyRead(30000));
+        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
+        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
+    }
+    void cleanupTestCase() {
+        m_standin.kill();
+        m_standin.waitForFinished();
+    }
+
+    void filterByCategoryDeleteAndReload() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_base);
+        MyApp app;
+        ToastRecorder toasts;  // in place of the window's overlay, whose cards close within the scaled time
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        // The administrator signs in with the demo code.
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync;
+        }(), 20000);
+        auto* shell = window->findChild<LayoutView*>();
+        auto* inventory = Registry::instance().find<InventryController>();
+        QVERIFY(inventory);
+        QTRY_COMPARE(inventory->categories.size(), 4);  // the demo categories, loaded at sign-in
+
+        shell->navigator()->push(QStringLiteral("/inventry"));
+        InventryLargescreenView* large = nullptr;
+        QTRY_VERIFY((large = visible<InventryLargescreenView>(window)) != nullptr);
+        QTRY_VERIFY(large->grid() && large->grid()->shown()->shownCount() == 7 && !inventory->isLoading());
+        QVERIFY(shownNames(large->grid()).contains(QStringLiteral("Masala Tea 250g")));
+        save(window, QStringLiteral("list_1366x768"));
+
+        // The filter panel: category "Groceries", then "Filter".
+        QTest::mouseClick(visible<QWidget>(large, QStringLiteral("filterButton")), Qt::LeftButton);
+        CustomDropDownList* category = nullptr;
+        QTRY_VERIFY((category = visible<CustomDropDownList>(window, QStringLiteral("filterCategory"))) != nullptr);
+        // Chosen by keyboard, as a user would step through the list.
+        QComboBox* combo = category->comboBox();
+        combo->setFocus();
+        for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Groceries"); ++i) QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(inventory->categoryFilter(), QStringLiteral("cat-groceries"));
+        save(window, QStringLiteral("filter_1366x768"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_COMPARE(shownNames(large->grid()),
+                     (QStringList{QStringLiteral("Masala Tea 250g"), QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}));
+        QTRY_VERIFY(!visible<CustomDropDownList>(window, QStringLiteral("filterCategory")));
+
+        // The delete button of "Masala Tea 250g" (the third of its action cell), then "Yes".
+        DataGrid* grid = large->grid();
+        const int row = shownNames(grid).indexOf(QStringLiteral("Masala Tea 250g"));
+        const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* view = nullptr;
+        QRect cell;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = grid->view(pane);
+            if (!v || v->isColumnHidden(actionColumn) || v->columnWidth(actionColumn) == 0) continue;
+            view = v;
+        }
+        QVERIFY(view);
+        view->scrollTo(grid->shown()->index(row, actionColumn));
+        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(row, actionColumn))).isValid() && view->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        save(window, QStringLiteral("delete_question_1366x768"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(shownNames(grid) == (QStringList{QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}), 10000);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Product Has Been Deleted Successfully")));
+        QVERIFY(!visible<QAbstractButton>(window, QStringLiteral("yes")));
+        save(window, QStringLiteral("after_delete_1366x768"));
+
+        // The small layout: cards of the filtered page, "1 / 1".
+        window->resize(700, 900);
+        QTRY_COMPARE(window->size(), QSize(700, 900));
+        InventryMobileView* small = nullptr;
+        QTRY_VERIFY((small = visible<InventryMobileView>(window)) != nullptr);
+        auto shownCards = [small] {
+            int n = 0;
+            for (auto* card : small->findChildren<InventryCard*>()) n += card->isVisible() ? 1 : 0;
+            return n;
+        };
+        QTRY_COMPARE(shownCards(), 2);
+        QTRY_COMPARE(visible<QLabel>(small, QStringLiteral("pageText"))->text(), QStringLiteral("1 / 1"));
+        save(window, QStringLiteral("list_700x900"));
+
+        // The category page from the small list's button: tiles with their codes.
+        QTest::mouseClick(visible<QWidget>(small, QStringLiteral("categoriesButton")), Qt::LeftButton);
+        CategoryMobileScreenView* tiles = nullptr;
+        QTRY_VERIFY((tiles = visible<CategoryMobileScreenView>(window)) != nullptr);
+        QTRY_COMPARE(tiles->findChildren<QWidget*>(QStringLiteral("categoryTile")).size(), 4);
+        save(window, QStringLiteral("categories_700x900"));
+
+        // Wide: the grid, "Delete" on "Footwear", "Yes"; the list reloads without it.
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        CategoryLargeScreenView* cats = nullptr;
+        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
+        save(window, QStringLiteral("categories_1366x768"));
+        DataGrid* catGrid = cats->grid();
+        const int footwear = shownNames(catGrid).indexOf(QStringLiteral("Footwear"));
+        QVERIFY(footwear >= 0);
+        const int catAction = columnIndex(catGrid->shown()->columns(), QStringLiteral("action"));
+        QTableView* catView = nullptr;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = catGrid->view(pane);
+            if (v && !v->isColumnHidden(catAction) && v->columnWidth(catAction) > 0) catView = v;
+        }
+        QVERIFY(catView);
+        catView->scrollTo(catGrid->shown()->index(footwear, catAction));
+        QRect catCell;
+        QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(footwear, catAction))).isValid() &&
+                    catView->viewport()->rect().contains(catCell.center()));
+        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() * 3 / 4, catCell.center().y()));
+        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Deleted Successfully")));
+        QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 3);
+        QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Footwear")));
+        QCOMPARE(inventory->categories.size(), 3);
+
+        // "New Category": the form, a name, "Save"; back on the page, the list has it.
+        QTest::mouseClick(visible<QWidget>(cats, QStringLiteral("newCategoryButton")), Qt::LeftButton);
+        QWidget* name = nullptr;
+        QTRY_VERIFY((name = visible<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-category"));
+        auto* nameEdit = name->findChild<QLineEdit*>();
+        nameEdit->setFocus();
+        QTest::keyClicks(nameEdit, QStringLiteral("Snacks"));
+        save(window, QStringLiteral("category_form_1366x768"));
+        window->resize(700, 900);
+        QTRY_COMPARE(window->size(), QSize(700, 900));
+        save(window, QStringLiteral("category_form_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Category Updated successfully")));
+        QTRY_COMPARE(inventory->categories.size(), 4);
+        QVERIFY(visible<CategoryMobileScreenView>(window));
+        // The form's state went with its page: the next opening starts from its own arguments.
+        QVERIFY(!Registry::instance().isRegistered<AddCategoryController>());
+
+        // Wide again: "Edit" on "Clothing" opens the form with its code, read-only; a new name saved
+        // shows in the reloaded grid.
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr);
+        QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
+        catGrid = cats->grid();
+        const int clothing = shownNames(catGrid).indexOf(QStringLiteral("Clothing"));
+        catView = nullptr;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = catGrid->view(pane);
+            if (v && !v->isColumnHidden(catAction) && v->columnWidth(catAction) > 0) catView = v;
+        }
+        QVERIFY(catView);
+        catView->scrollTo(catGrid->shown()->index(clothing, catAction));
+        QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(clothing, catAction))).isValid() &&
+                    catView->viewport()->rect().contains(catCell.center()));
+        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() / 4, catCell.center().y()));
+        QWidget* code = nullptr;
+        QTRY_VERIFY((code = visible<QWidget>(window, QStringLiteral("codeField"))) != nullptr &&
+                    code->findChild<QLineEdit*>()->text() == QLatin1String("CAT-001"));
+        QVERIFY(code->findChild<QLineEdit*>()->isReadOnly());
+        nameEdit = visible<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>();
+        nameEdit->setFocus();
+        nameEdit->selectAll();
+        QTest::keyClicks(nameEdit, QStringLiteral("Apparel"));
+        save(window, QStringLiteral("category_edit_1366x768"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY((cats = visible<CategoryLargeScreenView>(window)) != nullptr && cats->grid() && cats->grid()->isVisible() &&
+                    shownNames(cats->grid()).contains(QStringLiteral("Apparel")));
+        QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Clothing")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestInventryScreen)
+}  // namespace tst_inventry_screen
+
+#include "tst_inventry_screen.moc"

@@ -1,0 +1,187 @@
+// The demo business's catalogue as the product list and the category screens read it: categories
+// with codes, and products with SKUs, stock, brands and a sellable line each, kept in memory so that
+// a deletion or a new category shows at the next load. Header-only, so that screen tests can share it.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+#include <algorithm>
+#include <optional>
+
+namespace standin {
+
+class DemoCatalogue {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    DemoCatalogue() {
+        const QList<std::tuple<QString, QString, QString, QString>> categories = {
+            {"cat-clothing", "CAT-001", "Clothing", "Shirts, trousers and the like"},
+            {"cat-groceries", "CAT-002", "Groceries", "Packed food and staples"},
+            {"cat-footwear", "CAT-003", "Footwear", ""},
+            {"cat-kitchen", "CAT-004", "Kitchen", "Utensils and mugs"},
+        };
+        for (const auto& [id, code, name, description] : categories) {
+            QJsonObject c{{"_id", id}, {"uId", code}, {"name", name}};
+            if (!description.isEmpty()) c.insert("description", description);
+            m_categories.append(c);
+        }
+        struct Item {
+            const char* id;
+            const char* sku;
+            const char* name;
+            const char* category;
+            const char* brand;
+            bool managed;
+            double stock, cost, tax, mrp, price;
+        };
+        const Item items[] = {
+            {"p-shirt", "SKU-1001", "Cotton Shirt", "cat-clothing", "Weave", true, 42, 520, 26, 899, 799},
+            {"p-tea", "SKU-1002", "Masala Tea 250g", "cat-groceries", "Leafy", true, 130, 84, 4.2, 130, 120},
+            {"p-shoe", "SKU-1003", "Running Shoe", "cat-footwear", "Stride", true, 18, 1600, 80, 2799, 2499},
+            {"p-rice", "SKU-1004", "Basmati Rice 5kg", "cat-groceries", "", true, 64, 480, 24, 699, 640},
+            {"p-mug", "SKU-1005", "Steel Mug", "cat-kitchen", "", false, 0, 110, 5.5, 220, 199},
+            {"p-socks", "SKU-1006", "Sports Socks", "cat-clothing", "Stride", true, 75, 60, 3, 149, 129},
+            {"p-jam", "SKU-1007", "Mango Jam 500g", "cat-groceries", "Leafy", true, 22, 95, 4.75, 160, 145},
+        };
+        for (const Item& i : items) {
+            QJsonObject p{{"_id", i.id},
+                          {"sku", i.sku},
+                          {"name", i.name},
+                          {"isEnabled", true},
+                          {"isVariable", false},
+                          {"isPriceFixed", false},
+                          {"isStockManaged", i.managed},
+                          {"inStock", i.stock},
+                          {"openingStock", i.stock},
+                          {"category", category(i.category)},
+                          {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(i.id) + "-line")},
+                                                                    {"purchasePriceExc", i.cost},
+                                                                    {"purchasePriceTax", i.tax},
+                                                                    {"mrpInc", i.mrp},
+                                                                    {"salePriceInc", i.price}}}}};
+            if (*i.brand)
+                p.insert("brand", QJsonObject{{"_id", QString("b-" + QString::fromLatin1(i.brand).toLower())}, {"name", i.brand}});
+            m_products.append(p);
+        }
+    }
+
+    QJsonArray categories() const { return m_categories; }
+    QJsonArray products() const { return m_products; }
+
+    // The catalogue's answer to `method` on `path` (after "/api/v1/"), or nothing for a path it
+    // does not keep.
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "product/search/v2" && method == "GET") return ok(productPage(query));
+        if (path == "product/search" && method == "GET") return ok(searchProducts(query));
+        if (path.startsWith("product/") && method == "DELETE") {
+            const QString id = path.mid(8);
+            for (qsizetype i = 0; i < m_products.size(); ++i)
+                if (m_products.at(i).toObject().value("_id").toString() == id) {
+                    m_products.removeAt(i);
+                    return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                }
+            return Reply{404, {{"success", false}, {"response", "Product Not Found"}}};
+        }
+        if (path == "category") {
+            if (method == "GET") return ok(m_categories);
+            if (method == "POST") {
+                QJsonObject c = body;
+                c.insert("_id", QString("cat-new-%1").arg(++m_made));
+                c.insert("uId", QString("CAT-%1").arg(100 + m_made));
+                m_categories.append(c);
+                return ok(c);
+            }
+            if (method == "PATCH") {
+                for (qsizetype i = 0; i < m_categories.size(); ++i) {
+                    QJsonObject c = m_categories.at(i).toObject();
+                    if (c.value("_id") != body.value("_id")) continue;
+                    for (auto it = body.begin(); it != body.end(); ++it)
+                        if (it.key() != "uId") c.insert(it.key(), it.value());
+                    m_categories.replace(i, c);
+                    return ok(c);
+                }
+                return Reply{404, {{"success", false}, {"response", "Category Not Found"}}};
+            }
+            if (method == "DELETE") {
+                for (qsizetype i = 0; i < m_categories.size(); ++i)
+                    if (m_categories.at(i).toObject().value("_id") == body.value("_id")) {
+                        m_categories.removeAt(i);
+                        return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                    }
+                return Reply{404, {{"success", false}, {"response", "Category Not Found"}}};
+            }
+        }
+        if (path == "category/import" && method == "POST") return Reply{200, {{"success", true}, {"response", "Imported"}}};
+        if (path.startsWith("category/") && method == "GET") {
+            const QJsonObject c = category(path.mid(9));
+            if (c.isEmpty()) return Reply{404, {{"success", false}, {"response", "Category Not Found"}}};
+            return ok(c);
+        }
+        return std::nullopt;
+    }
+
+private:
+    static Reply ok(const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; }
+
+    QJsonObject category(const QString& id) const {
+        for (const QJsonValue& c : m_categories)
+            if (c.toObject().value("_id").toString() == id) return c.toObject();
+        return {};
+    }
+
+    static bool matches(const QJsonObject& p, const QString& text) {
+        return text.isEmpty() || p.value("name").toString().contains(text, Qt::CaseInsensitive) ||
+               p.value("sku").toString().contains(text, Qt::CaseInsensitive);
+    }
+
+    // Category and search narrow the list; pages count from 0.
+    QJsonObject productPage(const QUrlQuery& q) const {
+        const QString category = q.queryItemValue("category", QUrl::FullyDecoded);
+        const QString search = q.queryItemValue("search", QUrl::FullyDecoded).trimmed();
+        QJsonArray matching;
+        for (const QJsonValue& v : m_products) {
+            const QJsonObject p = v.toObject();
+            if (!category.isEmpty() && p.value("category").toObject().value("_id").toString() != category) continue;
+            if (matches(p, search)) matching.append(p);
+        }
+        const int limit = std::max(1, q.queryItemValue("limit").toInt() > 0 ? q.queryItemValue("limit").toInt() : 25);
+        const int pageNo = std::max(0, q.queryItemValue("pageNo").toInt());
+        QJsonArray docs;
+        for (qsizetype i = qsizetype(pageNo) * limit; i < matching.size() && docs.size() < limit; ++i) docs.append(matching.at(i));
+        const qsizetype from = docs.isEmpty() ? 0 : qsizetype(pageNo) * limit + 1;
+        return {{"docs", docs},
+                {"totalDocs", matching.size()},
+                {"totalPages", int((matching.size() + limit - 1) / limit)},
+                {"limit", limit},
+                {"pageNo", pageNo},
+                {"from", from},
+                {"to", docs.isEmpty() ? 0 : from + docs.size() - 1}};
+    }
+
+    QJsonArray searchProducts(const QUrlQuery& q) const {
+        const QString search = q.queryItemValue("search", QUrl::FullyDecoded).trimmed();
+        const QString sku = q.queryItemValue("sku", QUrl::FullyDecoded);
+        const QString category = q.queryItemValue("category", QUrl::FullyDecoded);
+        QJsonArray out;
+        for (const QJsonValue& v : m_products) {
+            const QJsonObject p = v.toObject();
+            if (!sku.isEmpty() && p.value("sku").toString() != sku) continue;
+            if (!category.isEmpty() && p.value("category").toObject().value("_id").toString() != category) continue;
+            if (matches(p, search)) out.append(p);
+        }
+        return out;
+    }
+
+    QJsonArray m_categories;
+    QJsonArray m_products;
+    int m_made = 0;
+};
+
+}  // namespace standin
