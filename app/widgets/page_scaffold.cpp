@@ -10,7 +10,7 @@
 
 namespace kemora {
 
-PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centreTitle) {
+PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centreTitle, bool showBack) {
     PageScaffold s;
     s.page = new QWidget(parent);
     s.page->setAutoFillBackground(true);
@@ -39,6 +39,7 @@ PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centre
     f.setWeight(QFont::DemiBold);
     label->setFont(f);
     row->addWidget(back);
+    back->setVisible(showBack);
     if (centreTitle) row->addStretch(1);
     row->addWidget(label, centreTitle ? 0 : 1);
     if (centreTitle) row->addStretch(1);

@@ -15,7 +15,9 @@ struct PageScaffold {
     QVBoxLayout* body = nullptr;
 };
 
-// `centreTitle`: the title in the middle of the bar, else after the back button.
-PageScaffold makePageScaffold(const QString& title, QWidget* parent = nullptr, bool centreTitle = false);
+// `centreTitle`: the title in the middle of the bar, else after the back button. `showBack` false
+// for a page inside the shell, which the shell's own navigation leaves.
+PageScaffold makePageScaffold(const QString& title, QWidget* parent = nullptr, bool centreTitle = false,
+                              bool showBack = true);
 
 }  // namespace kemora

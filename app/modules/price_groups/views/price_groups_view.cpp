@@ -166,7 +166,7 @@ private:
 };
 
 QWidget* layoutFor(PriceGroupsController* c, bool small) {
-    PageScaffold s = makePageScaffold(QStringLiteral("Price Groups"));
+    PageScaffold s = makePageScaffold(QStringLiteral("Price Groups"), nullptr, false, false);
     QPointer<PriceGroupsController> controller(c);
     auto refresh = [controller] {
         if (controller) { auto t = controller->getPriceGroups(); Q_UNUSED(t); }
