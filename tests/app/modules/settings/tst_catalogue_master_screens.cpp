@@ -23,6 +23,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -265,6 +266,35 @@ private Q_SLOTS:
         // Switching "Fixed" off hides the values.
         editor->findChild<QCheckBox*>("fixed")->setChecked(false);
         QTRY_VERIFY(!editor->findChild<QLineEdit*>("variationValues")->isVisible());
+    }
+
+    void searchScreens_data() { brandScreens_data(); }
+    // Six cards, eight categories in the drop-down; a category chosen there and a query with blanks
+    // around it are posted, and the found record opens the result page.
+    void searchScreens() {
+        QFETCH(QSize, size);
+        open(size);
+        m_server->on(kApi + "search", ScriptedAnswer::json(ok(QJsonObject{{"_id", "l-1"}, {"type", "sale"}, {"voucherNo", "SA-9"}})));
+        auto t = m_window.nav()->pushNamed("/search");
+        QWidget* page = m_window.nav()->currentWidget();
+        QTRY_VERIFY(shown<QComboBox>(page, "searchCategory"));
+        int tiles = 0;
+        for (QWidget* w : page->findChildren<QWidget*>("searchTile")) tiles += w->isVisible();
+        QCOMPARE(tiles, 6);
+        auto* type = shown<QComboBox>(page, "searchCategory");
+        QCOMPARE(type->count(), 8);
+        QCOMPARE(type->placeholderText(), QStringLiteral("Select Category"));
+        shot("search");
+        type->setCurrentIndex(7);
+        Q_EMIT type->activated(7);  // "Leads": chosen in the drop-down though no card shows it
+        auto* query = shown<QLineEdit>(page, "searchQuery");
+        QTRY_VERIFY(query->hasFocus());
+        QTest::keyClicks(query, "  INV 1 ");
+        QTest::keyClick(query, Qt::Key_Return);
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/search-result"));
+        QCOMPARE(requestsTo("search"), 1);
+        QCOMPARE(m_server->requests.last().json().toObject(), (QJsonObject{{"type", "Leads"}, {"query", "INV 1"}}));
+        QTRY_VERIFY(labelTexts(m_window.nav()->currentWidget()).contains("SALE #SA-9"));
     }
 
     void searchResultScreens_data() { brandScreens_data(); }
