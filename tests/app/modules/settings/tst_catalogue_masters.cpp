@@ -9,6 +9,7 @@
 #include "app/modules/variations/controllers/add_variation_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -17,7 +18,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_catalogue_masters {
 
@@ -271,6 +274,28 @@ private Q_SLOTS:
         QCOMPARE(requestsTo("inventory/price-groups/get/all").size(), deleted ? 2 : 1);
         // The flag comes down only with the reloaded rows in place.
         QCOMPARE(c->priceGroups.size(), deleted ? 0 : 1);
+    }
+
+    // A reload slower than the pause after a deletion keeps the flag up until it has ended.
+    void priceGroupDeleteWaitsForTheReload() {
+        int loads = 0;
+        server().on(kApi + "inventory/price-groups/get/all", [&loads](const test::RecordedRequest&) {
+            return ++loads == 1 ? ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "pg-1"}, {"title", "A"}}}))
+                                : ScriptedAnswer::silence();
+        });
+        server().on(kApi + "inventory/price-groups/delete/pg-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        auto* c = Registry::instance().put<PriceGroupsController>();
+        QVERIFY(test::waitUntil([&] { return c->priceGroups.size() == 1 && !c->isLoading.value(); }));
+        QVERIFY(test::await(c->deleteHandler("pg-1")));
+        QVERIFY(test::waitUntil([&] { return loads == 2; }));
+        // A marker twice the pause, started after the answer: the pause has surely ended by then.
+        QTimer marker;
+        marker.setSingleShot(true);
+        QSignalSpy passed(&marker, &QTimer::timeout);
+        marker.start(timing::scaled(1000));
+        QVERIFY(passed.wait(20000));
+        QVERIFY(c->isLoading.value());
+        QCOMPARE(c->priceGroups.size(), 1);  // the reload has not answered: the rows stay
     }
 
     // ---- variation types ---------------------------------------------------------------------
