@@ -128,8 +128,10 @@ private Q_SLOTS:
     }
 
     // "/masters" shows its placeholder and asks the server nothing.
+    void mastersPlaceholder_data() { brandScreens_data(); }
     void mastersPlaceholder() {
-        open({1366, 768});
+        QFETCH(QSize, size);
+        open(size);
         const qsizetype before = m_server->requests.size();
         auto t = m_window.nav()->pushNamed("/masters");
         QWidget* page = m_window.nav()->currentWidget();
