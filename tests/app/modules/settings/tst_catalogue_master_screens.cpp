@@ -13,6 +13,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -125,6 +126,43 @@ private Q_SLOTS:
             QVERIFY(Registry::instance().isRegistered<BrandsController>());
         }
         QCOMPARE(Registry::instance().find<BrandsController>(), c);
+    }
+
+    // The three masters need "Inventory Management"; without it the access-denied page shows and the
+    // session's lists stay for the screens that read them.
+    void gatedByInventoryManagement_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("granted");
+        for (const char* screen : {"brands", "variations", "price groups"}) {
+            QTest::addRow("%s, granted", screen) << screen << QStringList{"Inventory Management"} << true;
+            QTest::addRow("%s, other right", screen) << screen << QStringList{"Add Sale"} << false;
+        }
+    }
+    void gatedByInventoryManagement() {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, granted);
+        open({1366, 768});
+        UserModel user;
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        Registry::instance().find<UserstateController>()->user.set(user);
+        auto* brands = Registry::instance().put<BrandsController>(Scope::Session);
+        if (screen == "brands") {
+            auto t = m_window.nav()->pushNamed("/brands");
+        } else if (screen == "variations") {
+            auto t = m_window.nav()->pushNamed("/variations");
+        } else {
+            m_window.nav()->push([] { return static_cast<QWidget*>(new price_groups::PriceGroupsView); });
+        }
+        auto* gate = m_window.nav()->currentWidget()->findChild<PermissionCheckerView*>();
+        QVERIFY(gate);
+        QTRY_COMPARE(gate->child()->isVisible(), granted);
+        QCOMPARE(gate->deniedPage()->isVisible(), !granted);
+        QVERIFY(test::waitUntil([&] { return brands->brands.size() == 3; }));
     }
 
     // "/masters" shows its placeholder and asks the server nothing.
