@@ -16,6 +16,7 @@
 #include <QUrlQuery>
 #include <QUuid>
 #include <cstdio>
+#include <optional>
 
 using namespace standin;
 
@@ -78,6 +79,7 @@ public:
             const QString method = methodName(request.method());
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
         }
+        if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
@@ -99,6 +101,114 @@ public:
     }
 
 private:
+    // ---- masters: brands, variation types, price groups, and the global search ----------------
+    // Kept in memory for the run, so what a screen saves comes back on its next load.
+    std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QJsonObject& body) {
+        using M = QHttpServerRequest::Method;
+        const auto ok = [](const QJsonValue& data) { return Answer{200, {{"success", true}, {"data", data}}}; };
+        const auto newId = [] { return QUuid::createUuid().toString(QUuid::Id128).left(24); };
+        seedMasters();
+        if (path == "brand") {
+            if (method == M::Get) return ok(m_brands);
+            if (method == M::Post) {
+                const QJsonObject brand{{"_id", newId()}, {"name", body.value("name").toString()}};
+                m_brands.append(brand);
+                return ok(brand);
+            }
+            if (method == M::Patch) {
+                for (qsizetype i = 0; i < m_brands.size(); ++i) {
+                    QJsonObject brand = m_brands.at(i).toObject();
+                    if (brand.value("_id").toString() != body.value("id").toString()) continue;
+                    brand.insert("name", body.value("name").toString());
+                    m_brands.replace(i, brand);
+                    return ok(brand);
+                }
+                return refused(404, "Brand Not Found");
+            }
+        }
+        if (path == "variation") {
+            if (method == M::Get) return ok(m_variations);
+            if (method == M::Post || method == M::Patch) {
+                QJsonObject v{{"_id", method == M::Post ? newId() : body.value("_id").toString()},
+                              {"name", body.value("name").toString()},
+                              {"itemLines", body.value("itemLines").toArray()},
+                              {"isFixed", body.value("isFixed").toBool()}};
+                for (qsizetype i = 0; i < m_variations.size(); ++i)
+                    if (m_variations.at(i).toObject().value("_id") == v.value("_id")) {
+                        v.insert("uId", m_variations.at(i).toObject().value("uId"));
+                        m_variations.replace(i, v);
+                        return ok(v);
+                    }
+                if (method == M::Patch) return refused(404, "Variation Not Found");
+                v.insert("uId", QString("VR-%1").arg(m_variations.size() + 1));
+                m_variations.append(v);
+                return ok(v);
+            }
+        }
+        if (path == "inventory/price-groups/get/all" && method == M::Get) return ok(m_priceGroups);
+        if (path == "inventory/price-groups/create" && method == M::Post) {
+            QJsonObject g = body;
+            g.insert("_id", newId());
+            m_priceGroups.append(g);
+            return ok(g);
+        }
+        const QStringList parts = path.split('/');
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "update"} && method == M::Patch) {
+            for (qsizetype i = 0; i < m_priceGroups.size(); ++i)
+                if (m_priceGroups.at(i).toObject().value("_id").toString() == parts[3]) {
+                    QJsonObject g = body;
+                    g.insert("_id", parts[3]);
+                    m_priceGroups.replace(i, g);
+                    return ok(g);
+                }
+            return refused(404, "Price Group Not Found");
+        }
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "delete"} && method == M::Delete) {
+            for (qsizetype i = 0; i < m_priceGroups.size(); ++i)
+                if (m_priceGroups.at(i).toObject().value("_id").toString() == parts[3]) {
+                    m_priceGroups.removeAt(i);
+                    return ok(QJsonObject{{"_id", parts[3]}});
+                }
+            return refused(404, "Price Group Not Found");
+        }
+        if (path == "search" && method == M::Post) return ok(searchRecord(body.value("type").toString()));
+        return std::nullopt;
+    }
+
+    void seedMasters() {
+        if (m_mastersSeeded) return;
+        m_mastersSeeded = true;
+        for (const char* name : {"Acme", "Bright Foods", "Coastline", "Northwind"})
+            m_brands.append(QJsonObject{{"_id", QString("brand-%1").arg(m_brands.size() + 1)}, {"name", name}});
+        m_variations = QJsonArray{
+            QJsonObject{{"_id", "var-1"}, {"uId", "VR-1"}, {"name", "Colour"}, {"itemLines", QJsonArray{"Blue", "Red", "Green"}}, {"isFixed", true}},
+            QJsonObject{{"_id", "var-2"}, {"uId", "VR-2"}, {"name", "Size"}, {"itemLines", QJsonArray{"S", "M", "L", "XL"}}, {"isFixed", true}},
+            QJsonObject{{"_id", "var-3"}, {"uId", "VR-3"}, {"name", "Engraving"}, {"itemLines", QJsonArray{}}, {"isFixed", false}}};
+        m_priceGroups = QJsonArray{
+            QJsonObject{{"_id", "pg-1"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}},
+            QJsonObject{{"_id", "pg-2"}, {"title", "Retail"}, {"description", QJsonValue::Null}, {"isActive", true}},
+            QJsonObject{{"_id", "pg-3"}, {"title", "Staff"}, {"description", "Employees of the business"}, {"isActive", false}}};
+    }
+
+    // What the search finds: a document for the document kinds, a voucher otherwise.
+    static QJsonObject searchRecord(const QString& type) {
+        const QJsonArray items{QJsonObject{{"sku", "SKU-001"}, {"name", "Basmati Rice 5kg"}, {"quantity", 2}, {"price", 450}, {"tax", 22.5}},
+                               QJsonObject{{"sku", "SKU-014"}, {"name", "Sunflower Oil 1L"}, {"quantity", 3}, {"price", 160}, {"tax", 8}}};
+        if (type == "Purchase")
+            return {{"_id", "pu-1"}, {"type", "purchase"}, {"voucherNo", "PU-0012"}, {"date", "2026-12-15T10:00:00.000Z"},
+                    {"to", QJsonObject{{"name", "Fresh Farms Traders"}}}, {"itemLines", items}, {"amount", 1440}};
+        if (type == "Vouchers" || type == "Accounts")
+            return {{"_id", "tr-1"}, {"type", "transaction"}, {"voucherNo", "RV-0031"}, {"date", "2026-12-16T09:30:00.000Z"},
+                    {"description", "Advance received"}, {"from", QJsonObject{{"name", "Cash"}}},
+                    {"to", QJsonObject{{"name", "Asha Traders"}}}, {"amount", 5000}, {"balance", 12500}};
+        return {{"_id", "s-1"}, {"type", "sale"}, {"voucherNo", "SA-0107"}, {"date", "2026-12-16T12:00:00.000Z"},
+                {"to", QJsonObject{{"name", "Asha Traders"}}}, {"itemLines", items}, {"amount", 1440}};
+    }
+
+    bool m_mastersSeeded = false;
+    QJsonArray m_brands, m_variations, m_priceGroups;
+    // ---- end of masters ----------------------------------------------------------------------
+
     Answer sendCode(const QString& phone, const QString& type) {
         if (!m_demo.userByPhone(phone, type)) return refused(404, "User Not Found");
         return {200, {{"success", true}, {"response", "OTP sent"}}};

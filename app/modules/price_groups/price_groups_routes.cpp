@@ -1,12 +1,14 @@
-// The price groups in the shell: the screen is not built yet. The initial services register the
-// controller, so opening leaves it in place.
+// The price groups in the shell. The initial services register the controller, so opening leaves
+// that one in place.
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/price_groups/views/price_groups_view.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::price_groups {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/price-groups"), {.open = [] { registerIfMissing<PriceGroupsController>(); }});
+    routes.addInShellPage(QStringLiteral("/price-groups"), {.open = [] { registerIfMissing<PriceGroupsController>(); },
+                                                            .page = [] { return new PriceGroupsView; }});
 }
 
 }  // namespace kemora::price_groups

@@ -1,15 +1,20 @@
 // The route table: its size, unique names, the naming rule and its nine exceptions, that every page
 // opens, and the screen families' registrations (each name once, each in the tables); the pages
 // still showing the placeholder are listed in route_placeholders.txt under the screenshots.
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/router.h"
 #include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSet>
@@ -99,6 +104,11 @@ private Q_SLOTS:
 
     void everyNameOpens() {
         test::ToastRecorder toasts;
+        // Pages whose controllers load at once (the masters lists) get an empty answer.
+        test::TestServer server;
+        server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        installation::setApiBaseUrl(server.baseUrl().toString() + "/api/v1");
+        auto resetBase = qScopeGuard([] { installation::reset(); });
         QWidget host;
         host.resize(1366, 800);
         host.show();

@@ -2,6 +2,11 @@
 
 #include "app/data/api/services/product_services.h"
 #include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/platform/toasts.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 
 namespace kemora {
 
@@ -13,6 +18,48 @@ void BrandsController::onInit() {
 QCoro::Task<> BrandsController::getBarndsHandler() {
     co_await dashboard::StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
                                   [this](const QList<BrandModel>& list) { brands.assign(list); });
+}
+
+QCoro::Task<bool> BrandsController::brandAddHandler() {
+    if (isSaving.value()) co_return false;
+    QPointer<BrandsController> self(this);
+    isSaving.set(true);
+    const bool editing = isEdit.value();
+    // The server reads the edited brand's id from the body, under "id".
+    QJsonObject body{{QStringLiteral("name"), nameController.text.value()}};
+    if (editing) body.insert(QStringLiteral("id"), brandId);
+    const QString json = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    // QJsonObject sorts its keys; "id" after "name" is also the order the server documents.
+    auto call = editing ? ProductServices::editBrand(json) : ProductServices::postBrand(json);
+    const std::optional<BrandModel> saved = co_await std::move(call);
+    if (!self) co_return false;
+    isSaving.set(false);
+    if (!saved) co_return false;
+    resetHandler();
+    if (editing) {
+        auto reload = getBarndsHandler();
+        Q_UNUSED(reload);
+        snackbarV2(AlertType::success, QStringLiteral("Successfully updated"));
+    } else {
+        brands.append(*saved);
+        snackbarV2(AlertType::success, QStringLiteral("Successfully added"));
+    }
+    co_return true;
+}
+
+void BrandsController::resetHandler() {
+    isEdit.set(false);
+    nameController.clear();
+    brandId.clear();
+}
+
+void BrandsController::editButtonHandler(int index) {
+    if (index < 0 || index >= brands.size()) return;
+    const BrandModel& b = brands.at(index);
+    isEdit.set(true);
+    nameController.setText(b.name.value_or(QString()));
+    brandId = b.id.value_or(QString());
+    if (openDialog) openDialog(this, QStringLiteral("Edit Brand"));
 }
 
 }  // namespace kemora

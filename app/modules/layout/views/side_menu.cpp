@@ -3,6 +3,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
+#include "app/modules/brands/views/brands_view.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/inventry/views/category_view.h"
@@ -31,6 +32,9 @@ SideMenuEntry shell(const char* title, const char* route, IconKind icon = IconKi
 }
 SideMenuEntry page(const char* title, const char* route, IconKind icon = IconKind::arrowRight) {
     return {QString::fromUtf8(title), QLatin1String(route), icon, true, {}, {}, nullptr};
+}
+SideMenuEntry direct(const char* title, std::function<QWidget*()> screen) {
+    return {QString::fromUtf8(title), {}, IconKind::arrowRight, true, std::move(screen), {}, nullptr};
 }
 SideMenuEntry direct(const char* title, const char* screen) {
     const QString name = QLatin1String(screen);
@@ -76,9 +80,9 @@ QList<SideMenuEntry> SideMenu::entries() {
                page("Landed Cost (V)", "/landed-cost-vouchers")},
               s ? &s->purchasesMenuExpanded : nullptr),
         group(shell("Inventory", "/inventry", IconKind::box),
-              {shell("All Products", "/inventry"), {QStringLiteral("Category"), {}, IconKind::arrowRight, true,
-                [] { return static_cast<QWidget*>(new inventry::CategoryView); }, {}, nullptr}, page("Print Label", "/print-labels"),
-               direct("Brands", "BrandsView"), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
+              {shell("All Products", "/inventry"), direct("Category", [] { return static_cast<QWidget*>(new inventry::CategoryView); }),
+               page("Print Label", "/print-labels"),
+               direct("Brands", [] { return static_cast<QWidget*>(new brands::BrandsView); }), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
                page("Stock Journal", "/stock-journal"), page("Physical Stock (V)", "/stock-adjustments")},
               s ? &s->inventoryMenuExpanded : nullptr),
         shell("Reports", "/reports-landing-page", IconKind::chart),

@@ -26,7 +26,7 @@ SearchAppController::SearchAppController(QObject* parent) : Controller(parent) {
 
 QCoro::Task<> SearchAppController::searchHandler() {
     QPointer<SearchAppController> self(this);
-    isSearching.set(true);
+    isLoading.set(true);
     const QJsonObject body{{QStringLiteral("type"), typeController.text.value()},
                            {QStringLiteral("query"), queryController.text.value().trimmed()}};
     auto call = SearchServices::getSearchResult(QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
@@ -38,7 +38,7 @@ QCoro::Task<> SearchAppController::searchHandler() {
             Q_UNUSED(page);
         }
     }
-    isSearching.set(false);
+    isLoading.set(false);
 }
 
 }  // namespace kemora

@@ -23,7 +23,7 @@ class SearchAppController : public Controller {
 public:
     explicit SearchAppController(QObject* parent = nullptr);
 
-    Rx<bool> isSearching{false};
+    Rx<bool> isLoading{false};
     QList<SearchCategoryModel> categories;
     TextController queryController;
     TextController typeController;

@@ -3,6 +3,8 @@
 #include "app/data/api/services/product_services.h"
 #include "app/modules/dashboard/helpers/startup_helper.h"
 
+#include <QPointer>
+
 namespace kemora {
 
 void VariationsController::onInit() {
@@ -11,8 +13,11 @@ void VariationsController::onInit() {
 }
 
 QCoro::Task<> VariationsController::getData() {
+    QPointer<VariationsController> self(this);
+    isLoading.set(true);
     co_await dashboard::StartupHelper::track(QStringLiteral("Variations"), ProductServices::getVariation(), this,
                                   [this](const QList<VariationModel>& list) { variations.assign(list); });
+    if (self) isLoading.set(false);
 }
 
 }  // namespace kemora

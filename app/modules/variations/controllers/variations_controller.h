@@ -1,4 +1,4 @@
-// variations0
+// The business's variation types, held for the whole signed-in session.
 #pragma once
 
 #include "app/data/models/variation_model.h"
@@ -14,6 +14,7 @@ class VariationsController : public Controller {
 public:
     using Controller::Controller;
     RxList<VariationModel> variations;
+    Rx<bool> isLoading{false};
 
     void onInit() override;
     // Loads the list and reports the checklist item "Variations".

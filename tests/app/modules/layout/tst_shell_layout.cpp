@@ -403,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(QJsonDocument::fromJson(posted.first().body).object(),
                  (QJsonObject{{"type", " Sales "}, {"query", "INV-1"}}));
         QCOMPARE(f->nav->currentName(), QStringLiteral("/search-result"));
-        QVERIFY(!c->isSearching.value());
+        QVERIFY(!c->isLoading.value());
     }
 
     void bottomTabsAndMorePage() {

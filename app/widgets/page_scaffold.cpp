@@ -1,0 +1,57 @@
+#include "app/widgets/page_scaffold.h"
+
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/top_bars.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centreTitle, bool showBack) {
+    PageScaffold s;
+    s.page = new QWidget(parent);
+    s.page->setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(s.page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* bar = new QWidget(s.page);
+    bar->setObjectName(QStringLiteral("pageBar"));
+    bar->setFixedHeight(56);
+    bar->setStyleSheet(QStringLiteral("#pageBar { border-bottom: 1px solid %1; }").arg(appBarLineColor().name(QColor::HexArgb)));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 4, 12, 4);
+    auto* back = new QPushButton(QStringLiteral("←"), bar);
+    back->setObjectName(QStringLiteral("back"));
+    back->setFlat(true);
+    back->setToolTip(QStringLiteral("Back"));
+    back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 10px;"));
+    QObject::connect(back, &QPushButton::clicked, s.page, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    auto* label = new QLabel(title, bar);
+    label->setObjectName(QStringLiteral("pageTitle"));
+    QFont f = label->font();
+    f.setPointSize(15);
+    f.setWeight(QFont::DemiBold);
+    label->setFont(f);
+    row->addWidget(back);
+    back->setVisible(showBack);
+    if (centreTitle) row->addStretch(1);
+    row->addWidget(label, centreTitle ? 0 : 1);
+    if (centreTitle) row->addStretch(1);
+    s.actions = new QHBoxLayout;
+    s.actions->setSpacing(8);
+    row->addLayout(s.actions);
+    column->addWidget(bar);
+
+    s.body = new QVBoxLayout;
+    s.body->setContentsMargins(12, 12, 12, 12);
+    column->addLayout(s.body, 1);
+    return s;
+}
+
+}  // namespace kemora
