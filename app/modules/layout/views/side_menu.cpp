@@ -4,7 +4,6 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
 #include "app/modules/brands/views/brands_view.h"
-#include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
@@ -35,14 +34,6 @@ SideMenuEntry page(const char* title, const char* route, IconKind icon = IconKin
 }
 SideMenuEntry direct(const char* title, std::function<QWidget*()> screen) {
     return {QString::fromUtf8(title), {}, IconKind::arrowRight, true, std::move(screen), {}, nullptr};
-}
-SideMenuEntry direct(const char* title, const char* screen) {
-    const QString name = QLatin1String(screen);
-    return {QString::fromUtf8(title), {}, IconKind::arrowRight, true, [name] {
-                auto* w = new coming_soon::ComingSoonView;
-                w->setObjectName(name);
-                return static_cast<QWidget*>(w);
-            }, {}, nullptr};
 }
 
 QString entryStyle(bool selected) {
