@@ -18,7 +18,8 @@ namespace kemora {
 
 enum class GridColumnKind { text, number, date };
 enum class GridFrozen { none, start, end };
-enum class GridFooter { none, text, sum };
+// countTrue: the number of rows whose cell reads "true", shown like a sum (3.00).
+enum class GridFooter { none, text, sum, countTrue };
 enum class SortDirection { none, ascending, descending };
 
 // A width in pixels, or in per cent of the window width.
@@ -50,6 +51,10 @@ struct GridColumn {
     GridFooter footer = GridFooter::none;
     QString footerText;  // for GridFooter::text, such as "Total"
     bool enableSorting = true;
+    // The header's right-click menu (choosing and hiding columns) and the filter field of this column;
+    // a column without its menu has no filter field either. Sorting by the title stays.
+    bool columnMenu = true;
+    bool filterItem = true;
 };
 
 // One row: its record id and one value per column, in the order the columns were declared.

@@ -173,7 +173,10 @@ void DataGrid::placeColumns() {
     for (int p = 0; p < 3; ++p)
         for (int c = 0; c < m_columns.size(); ++c) m_views[p]->setColumnHidden(c, m_hidden[c] || paneOf(c) != p);
     m_applying = false;
-    for (int p = 0; p < 3; ++p) header(Pane(p))->updateEditors();
+    QSet<int> unfilterable;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (!m_columns[c].columnMenu || !m_columns[c].filterItem) unfilterable.insert(c);
+    for (int p = 0; p < 3; ++p) header(Pane(p))->setUnfilterable(unfilterable);
     applyWidths();
 }
 
@@ -410,11 +413,15 @@ QString DataGrid::footerText(const QString& key) const {
     if (c < 0) return {};
     const GridColumn& col = m_columns[c];
     if (col.footer == GridFooter::text) return col.footerText;
-    if (col.footer != GridFooter::sum) return {};
+    if (col.footer == GridFooter::none) return {};
     double total = 0;
     for (int r = 0; r < m_proxy->shownCount(); ++r) {
         const QVariantList& cells = m_proxy->shownRow(r).cells;
-        if (c < cells.size()) total += cellNumber(cells[c]);
+        if (c >= cells.size()) continue;
+        if (col.footer == GridFooter::countTrue)
+            total += cells[c].toString() == u"true" ? 1 : 0;
+        else
+            total += cellNumber(cells[c]);
     }
     return QString::number(total, 'f', 2);
 }
@@ -427,6 +434,8 @@ void DataGrid::updateFooters() {
 }
 
 void DataGrid::showHeaderMenu(Pane pane, const QPoint& pos) {
+    const int at = m_views[pane]->horizontalHeader()->logicalIndexAt(pos);
+    if (at >= 0 && !m_columns[at].columnMenu) return;
     QMenu menu(this);
     for (int c = 0; c < m_columns.size(); ++c) {
         QAction* a = menu.addAction(m_columns[c].title.isEmpty() ? m_columns[c].key : m_columns[c].title);

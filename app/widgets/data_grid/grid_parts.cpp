@@ -93,10 +93,15 @@ void GridHeader::setFilterType(int logical, GridFilterType type) {
     if (!e->text().isEmpty()) Q_EMIT filterEdited(logical, type, e->text());
 }
 
+void GridHeader::setUnfilterable(QSet<int> logicals) {
+    m_unfilterable = std::move(logicals);
+    updateEditors();
+}
+
 void GridHeader::updateEditors() {
     if (!model()) return;
     for (int l = 0; l < count(); ++l) {
-        const bool show = m_filterRow && !isSectionHidden(l);
+        const bool show = m_filterRow && !isSectionHidden(l) && !m_unfilterable.contains(l);
         if (!show) {
             if (auto* e = m_editors.value(l)) e->hide();
             continue;
@@ -195,11 +200,11 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
         const GridColumn& c = columns[l];
         if (c.footer == GridFooter::none) continue;
         QFont f = s.cellFont;
-        if (c.footer == GridFooter::sum) f.setWeight(QFont::Medium);
+        if (c.footer != GridFooter::text) f.setWeight(QFont::Medium);
         p.setFont(f);
-        p.setPen(c.footer == GridFooter::sum ? s.footerSum : s.text);
+        p.setPen(c.footer != GridFooter::text ? s.footerSum : s.text);
         const int pad = s.cellPadding;
-        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(c.footer == GridFooter::sum ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)),
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(c.footer != GridFooter::text ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)),
                    m_grid->footerText(c.key));
     }
 }

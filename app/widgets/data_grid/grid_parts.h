@@ -5,6 +5,7 @@
 #include "app/widgets/data_grid/grid_style.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QStyledItemDelegate>
 
 class QLineEdit;
@@ -22,6 +23,8 @@ public:
     void setSortShown(int logical, SortDirection direction);
     void setFilterText(int logical, const QString& text);
     void setFilterType(int logical, GridFilterType type);
+    // Columns that take no filter: the filter row leaves their place empty.
+    void setUnfilterable(QSet<int> logicals);
     GridFilterType filterType(int logical) const { return m_types.value(logical, GridFilterType::contains); }
     QLineEdit* filterEditor(int logical);
     QSize sizeHint() const override;
@@ -44,6 +47,7 @@ private:
     int m_sortColumn = -1;
     SortDirection m_sortDirection = SortDirection::none;
     QHash<int, QLineEdit*> m_editors;
+    QSet<int> m_unfilterable;
     QHash<int, GridFilterType> m_types;
     QPoint m_pressAt;
     bool m_pressInTitle = false;

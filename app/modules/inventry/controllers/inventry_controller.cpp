@@ -65,18 +65,27 @@ QList<GridColumn> productColumns(bool mrpDisabled) {
     stock.footer = GridFooter::sum;
     GridColumn cost = column("unitPurchaseCost", "Cost", K::number, 10);
     cost.footer = GridFooter::sum;
+    cost.columnMenu = false;
     GridColumn mrp = column("unitMrp", "MRP", K::number, 10);
     mrp.footer = GridFooter::sum;
     mrp.hidden = mrpDisabled;
+    mrp.columnMenu = false;
     GridColumn managed = column("isStockManaged", "Stock Managed", K::text, 10);
     managed.hidden = true;
+    managed.footer = GridFooter::countTrue;
+    managed.columnMenu = false;
     GridColumn opening = column("openingStock", "Opening Stock", K::text, 10);
     opening.hidden = true;
     opening.footer = GridFooter::sum;
+    opening.columnMenu = false;
     GridColumn sale = column("unitSalePrice", "Sale Price", K::number, 10);
     sale.footer = GridFooter::sum;
+    sale.columnMenu = false;
     GridColumn brand = column("brand", "Brand", K::text, 10);
+    brand.filterItem = false;
     GridColumn action = column("action", "•••", K::number, 20);
+    action.columnMenu = false;
+    action.filterItem = false;
     action.minWidth = {13, true};
     action.alignment = Qt::AlignCenter;
     action.titleAlignment = Qt::AlignCenter;
@@ -112,7 +121,7 @@ QString productFooter(const QList<GridColumn>& columns, const QList<GridRow>& sh
     double total = 0;
     for (const GridRow& r : shown) {
         const QVariant& v = r.cells.value(i);
-        if (key == QLatin1String("isStockManaged")) total += v.toString() == QLatin1String("true") ? 1 : 0;
+        if (columns[i].footer == GridFooter::countTrue) total += v.toString() == QLatin1String("true") ? 1 : 0;
         else total += cellNumber(v);
     }
     return QString::number(total, 'f', 2);

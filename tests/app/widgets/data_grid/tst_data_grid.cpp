@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoro/QCoroTimer>
 #include <QLineEdit>
 #include <QPointer>
@@ -221,6 +222,51 @@ private Q_SLOTS:
         QCOMPARE(sums.shown()->rowCount(), 0);
         QVERIFY(sums.snapshot().rows.isEmpty());
         QCOMPARE(sums.footerText("amount"), QStringLiteral("0.00"));
+    }
+
+    // A column may go without its header menu (and so its filter field) or without its filter field
+    // alone; a column of flags may count the rows reading "true".
+    void columnSwitchesAndCountFooter() {
+        QList<GridColumn> cols = test::salesColumns();
+        const int status = columnIndex(cols, "status"), location = columnIndex(cols, "location"), invoice = columnIndex(cols, "invoice");
+        cols[status].columnMenu = false;
+        cols[location].filterItem = false;
+        cols[invoice].footer = GridFooter::countTrue;
+        QList<GridRow> rows = test::salesRows(5);
+        for (int r = 0; r < rows.size(); ++r) rows[r].cells[invoice] = r % 2 == 0 ? QStringLiteral("true") : QStringLiteral("false");
+        DataGrid grid(cols, {.filterRow = true});
+        grid.setRows(rows);
+        grid.resize(1600, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        GridHeader* h = grid.header(DataGrid::middlePane);
+        QVERIFY(h->filterEditor(invoice)->isVisible());
+        QVERIFY(!h->filterEditor(status)->isVisible());
+        QVERIFY(!h->filterEditor(location)->isVisible());
+        QCOMPARE(grid.footerText("invoice"), QStringLiteral("3.00"));
+        grid.setFilter("customer", "ravi");
+        QCOMPARE(grid.footerText("invoice"), QStringLiteral("1.00"));
+
+        // A right click on a title opens the column menu unless the column has none.
+        auto menuOpensOn = [&](int logical) {
+            bool seen = false;
+            QTimer closer;
+            closer.setInterval(0);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    seen = true;
+                    popup->close();
+                }
+            });
+            closer.start();
+            const QPoint at(h->sectionViewportPosition(logical) + h->sectionSize(logical) / 2, 10);
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, h->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(h->viewport(), &event);
+            closer.stop();
+            return seen;
+        };
+        QVERIFY(menuOpensOn(invoice));
+        QVERIFY(!menuOpensOn(status));
     }
 
     void lazyPagingAsksOneAtATime() {
