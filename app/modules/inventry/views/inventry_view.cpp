@@ -18,6 +18,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/network_image.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
@@ -337,6 +338,17 @@ void InventryMobileView::showPage() {
 InventryCard::InventryCard(const QString& productId, QWidget* parent) : QWidget(parent), m_id(productId) {
     setMinimumHeight(118);
     setCursor(Qt::PointingHandCursor);
+    if (!SettingsHelper::showProductImage()) return;
+    // The product's first picture; the placeholder mark while it loads and when it cannot be had.
+    QString url;
+    if (InventryController* c = Registry::instance().find<InventryController>())
+        for (const ProductModel& p : c->productList.value())
+            if (p.id.value_or(QString()) == m_id && !p.images.isEmpty()) url = p.images.first();
+    auto* picture = new NetworkImage(url, QSize(75, 77), &paintImagePlaceholder, this);
+    picture->setObjectName(QStringLiteral("productPicture"));
+    picture->setRadius(8);
+    picture->setGeometry(10, 10, 75, 77);
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void InventryCard::mouseReleaseEvent(QMouseEvent* event) {
@@ -359,10 +371,7 @@ void InventryCard::paintEvent(QPaintEvent*) {
                  withOpacity(ink, 0.12), 1);
     const int pad = 10;
     int x = pad;
-    if (SettingsHelper::showProductImage()) {
-        paintRounded(p, QRectF(pad, pad, 75, 77), 8, withOpacity(ink, 0.06), Qt::transparent, 0);
-        x += 85;
-    }
+    if (SettingsHelper::showProductImage()) x += 85;  // the picture child sits there
     const int w = width() - x - pad;
     p.setFont(appFont(11, 500));
     p.setPen(ThemeHelper::primaryColor());

@@ -1,19 +1,24 @@
 // The catalogue controller against a real HTTP server: the product page's query, the one request of
 // a burst of reloads, the picker search beside a waiting reload, late answers set aside, the grid
 // rows and footers, small-screen paging, deleting with and without the right, and the category
-// grid's pages, deletion and import.
+// grid's pages, deletion and import; the small card's picture.
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/helpers/network_image_cache.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/inventry_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/widgets/network_image.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -256,6 +261,45 @@ private Q_SLOTS:
         QCOMPARE(productFooter(cols, rows, "unitSalePrice"), QStringLiteral("3.00"));
         QCOMPARE(productFooter(cols, rows, "isStockManaged"), QStringLiteral("2.00"));
         QCOMPARE(productFooter(cols, rows.mid(0, 1), "unitMrp"), QStringLiteral("2.00"));  // only the rows shown count
+    }
+
+    // With "showProductImage" on, a small card shows the product's first picture, fetched from its
+    // address; a product without pictures, or whose picture cannot be had, shows the placeholder mark.
+    void productCardPicture() {
+        QTemporaryDir cache;
+        NetworkImageCache::setFolder(cache.path());
+        QImage red(8, 8, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            red.save(&buffer, "PNG");
+        }
+        server->on("/pictures/shirt.png", ScriptedAnswer::raw(png, 200, "image/png"));
+        server->on("/pictures/gone.png", ScriptedAnswer::raw("no", 404));
+        QJsonObject shirt = product("p1"), mug = product("p2"), gone = product("p3");
+        shirt.insert("images", QJsonArray{QString(server->baseUrl().toString() + "/pictures/shirt.png"), "ignored"});
+        gone.insert("images", QJsonArray{QString(server->baseUrl().toString() + "/pictures/gone.png")});
+        server->on("/product/search/v2", page({shirt, mug, gone}));
+        SettingsModel settings;
+        settings.showProductImage = true;
+        session->settingsModel.set(settings);
+        auto* c = controller();
+        QVERIFY(test::waitUntil([&] { return c->productList.size() == 3 && !c->isLoading(); }));
+        inventry::InventryCard withPicture(QStringLiteral("p1")), without(QStringLiteral("p2")), broken(QStringLiteral("p3"));
+        auto picture = [](QWidget& card) { return card.findChild<NetworkImage*>(QStringLiteral("productPicture")); };
+        QVERIFY(picture(withPicture) && picture(without) && picture(broken));
+        QTRY_VERIFY(picture(withPicture)->finished() && picture(broken)->finished());
+        QVERIFY(picture(withPicture)->hasImage());
+        QVERIFY(!picture(without)->hasImage());
+        QVERIFY(!picture(broken)->hasImage());
+        // Off: no picture at all.
+        settings.showProductImage = false;
+        session->settingsModel.set(settings);
+        inventry::InventryCard plain(QStringLiteral("p1"));
+        QVERIFY(!picture(plain));
+        NetworkImageCache::setFolder({});
     }
 
     void mrpHiddenBySetting_data() {
