@@ -9,12 +9,10 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::add_category {
@@ -42,30 +40,18 @@ AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
     title->setObjectName(QStringLiteral("formTitle"));
     bar->addWidget(title, 1);
     column->addLayout(bar);
-    m_body = new QVBoxLayout;
-    column->addLayout(m_body, 1);
+    m_swap.place(column);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->category.subscribe(this, [this] { showBody(); });
     showBody();
 }
 
 void AddCategoryFormView::showBody() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
     if (m_c->isLoading()) {
-        m_content = new CustomLoading;
-        m_body->addWidget(m_content, 1, Qt::AlignCenter);
+        m_swap.showLoading();
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* form = new QWidget;
-    auto* rows = new QVBoxLayout(form);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(12);
+    QVBoxLayout* rows = m_swap.showColumn(12);
     const CategoryModel& category = m_c->category.value();
     QPointer<AddCategoryController> c(m_c);
 
@@ -135,9 +121,6 @@ void AddCategoryFormView::showBody() {
     save->setEnabled(m_c->canSave());
     buttons->addWidget(save);
     rows->addLayout(buttons);
-    scroll->setWidget(form);
-    m_content = scroll;
-    m_body->addWidget(scroll, 1);
 }
 
 }  // namespace kemora::add_category

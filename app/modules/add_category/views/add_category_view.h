@@ -2,6 +2,8 @@
 // Code, Description, "Is Child" with its parent choice, "Digital Menu", then "Cancel" and "Save".
 #pragma once
 
+#include "app/widgets/swap_body.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -27,8 +29,7 @@ public:
 private:
     void showBody();
     AddCategoryController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    SwapBody m_swap;
 };
 
 }  // namespace kemora::add_category

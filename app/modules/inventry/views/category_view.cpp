@@ -15,7 +15,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -23,7 +22,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -175,30 +173,18 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(pa
     add->setObjectName(QStringLiteral("newCategoryButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    m_body = new QVBoxLayout;
-    column->addLayout(m_body, 1);
+    m_swap.place(column);
     m_c->isLoading.subscribe(this, [this] { showList(); });
     m_c->categories.subscribe(this, [this] { showList(); });
     showList();
 }
 
 void CategoryMobileScreenView::showList() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
     if (m_c->isLoading()) {
-        m_content = new CustomLoading;
-        m_body->addWidget(m_content, 1, Qt::AlignCenter);
+        m_swap.showLoading();
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* list = new QVBoxLayout(inner);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(8);
+    QVBoxLayout* list = m_swap.showColumn(8);
     QPointer<InventryController> c(m_c);
     for (const CategoryModel& cat : m_c->categories.value()) {
         auto* tile = new QWidget;
@@ -223,9 +209,6 @@ void CategoryMobileScreenView::showList() {
         list->addWidget(tile);
     }
     list->addStretch(1);
-    scroll->setWidget(inner);
-    m_content = scroll;
-    m_body->addWidget(scroll, 1);
 }
 
 }  // namespace kemora::inventry

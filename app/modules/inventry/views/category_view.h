@@ -2,6 +2,8 @@
 // Management" gate, a locally paged grid with Edit and Delete from 768 wide, tiles with Edit below.
 #pragma once
 
+#include "app/widgets/swap_body.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -43,8 +45,7 @@ public:
 private:
     void showList();
     InventryController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    SwapBody m_swap;
 };
 
 // The category form: a new category, or the one of `categoryId`; the list reloads when it closes

@@ -30,7 +30,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -286,8 +285,7 @@ InventryMobileView::InventryMobileView(QWidget* parent) : QWidget(parent), m_c(i
                        static_cast<QWidget*>(add)})
         bar->addWidget(b);
     column->addLayout(bar);
-    m_body = new QVBoxLayout;
-    column->addLayout(m_body, 1);
+    m_swap.place(column);
     m_c->isLoading.subscribe(this, [this] { showPage(); });
     m_c->productList.subscribe(this, [this] { showPage(); });
     m_c->mobilePageIndex.subscribe(this, [this] { showPage(); });
@@ -295,22 +293,11 @@ InventryMobileView::InventryMobileView(QWidget* parent) : QWidget(parent), m_c(i
 }
 
 void InventryMobileView::showPage() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
     if (m_c->isLoading()) {
-        m_content = new CustomLoading;
-        m_body->addWidget(m_content, 1, Qt::AlignCenter);
+        m_swap.showLoading();
         return;
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* list = new QVBoxLayout(inner);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(10);
+    QVBoxLayout* list = m_swap.showColumn(10);
     for (const ProductModel& p : m_c->pagintedList()) list->addWidget(new InventryCard(p.id.value_or(QString())));
     auto* pager = new QHBoxLayout;
     pager->addStretch(1);
@@ -328,9 +315,6 @@ void InventryMobileView::showPage() {
     pager->addStretch(1);
     list->addLayout(pager);
     list->addStretch(1);
-    scroll->setWidget(inner);
-    m_content = scroll;
-    m_body->addWidget(scroll, 1);
 }
 
 // ---- card ------------------------------------------------------------------------------------------

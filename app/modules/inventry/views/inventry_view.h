@@ -2,6 +2,8 @@
 // pager from 768 wide, product cards paged locally below that.
 #pragma once
 
+#include "app/widgets/swap_body.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -51,8 +53,7 @@ public:
 private:
     void showPage();
     InventryController* m_c;
-    QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    SwapBody m_swap;
 };
 
 // One product on small screens; a tap opens its details.

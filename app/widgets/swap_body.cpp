@@ -1,0 +1,45 @@
+#include "app/widgets/swap_body.h"
+
+#include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
+
+#include <QFrame>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora {
+
+void SwapBody::place(QBoxLayout* column) {
+    m_host = new QVBoxLayout;
+    column->addLayout(m_host, 1);
+}
+
+void SwapBody::retire() {
+    if (QWidget* old = m_content) {
+        m_host->removeWidget(old);
+        retireWidget(old);
+    }
+}
+
+void SwapBody::showLoading() {
+    retire();
+    m_content = new CustomLoading;
+    m_host->addWidget(m_content, 1, Qt::AlignCenter);
+}
+
+QVBoxLayout* SwapBody::showColumn(int spacing) {
+    retire();
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    scroll->setWidget(inner);
+    m_content = scroll;
+    m_host->addWidget(scroll, 1);
+    return column;
+}
+
+}  // namespace kemora
