@@ -58,7 +58,8 @@ void AddProductController::onInit() {
             if (hasId(l.id)) locations << *l.id;
     }
     product.set(product_model::newProductModel(business, location, locations));
-    setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    if (openingArguments) setArguments(*openingArguments);
+    else setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
 }
 
 void AddProductController::setArguments(const QVariant& arguments) {

@@ -41,6 +41,9 @@ public:
     static inline std::function<void(AddProductController*)> openOpeningStock;
     // Validates the inputs of the form now shown (messages under the fields); true when all pass.
     std::function<bool()> validateInputs;
+    // What an opener that registers the controller itself hands over, read at onInit in place of
+    // the route's arguments (the navigator's current ones).
+    std::optional<QVariant> openingArguments;
 
     Rx<bool> isLoading{true};
     Rx<bool> isEdit{false};
