@@ -498,7 +498,7 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
     barRow->addWidget(back);
     auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit Product") : QStringLiteral("Add New Product"),
                                  {.size = 18, .weight = 600});
-    title->setObjectName(QStringLiteral("formTitle"));
+    title->setObjectName(QStringLiteral("pageTitle"));
     barRow->addWidget(title, 1);
     auto addCategory = [] {
         // The category list reloads when the category form closes, so a new category is offered at once.
