@@ -372,8 +372,8 @@ QWidget* prices(AddProductController* c, bool small) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (small) {
-        for (auto [f, label] : {std::pair{purchase, purchaseLabel}, {mrp, mrpLabel}, {sale, saleLabel}})
-            column->addWidget(titled(label, f));
+        // The floating labels carry the titles ("Purchase Price (Exc)*": the star is part of the text).
+        for (QWidget* f : {purchase, mrp, sale}) column->addWidget(f);
     } else {
         const QList<DropDownItem> types = dropDownItems({QStringLiteral("Inclusive"), QStringLiteral("Exclusive")});
         DropDownOptions to = chosenOptions(types, c->product().salePriceTaxType.value_or(QString()),
@@ -446,7 +446,8 @@ QWidget* skuRow(AddProductController* c, bool small) {
                                                           .onTap = [self] { if (self) fire(self->scanBarcodeSku()); },
                                                           .tooltip = QStringLiteral("Scan")});
     scan->setObjectName(QStringLiteral("scanButton"));
-    return titled(QStringLiteral("SKU"), rowOf({{sku, 1}, {scan, 0}}, 6), !small);
+    QWidget* row = rowOf({{sku, 1}, {scan, 0}}, 6);
+    return small ? row : titled(QStringLiteral("SKU"), row, true);
 }
 
 QWidget* nameField(AddProductController* c, bool small) {
@@ -527,7 +528,7 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
         addCategorySmall->setVisible(small);
     };
     connect(body, &ResponsiveWidget::layoutChanged, this, placeButtons);
-    addCategorySmall->setVisible(false);
+    placeButtons();
     column->addWidget(body, 1);
 }
 
@@ -683,7 +684,7 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     infoColumn->setContentsMargins(0, 0, 0, 0);
     infoColumn->setSpacing(10);
     infoColumn->addWidget(productTypeSwitch(c, true));
-    infoColumn->addWidget(titled(QStringLiteral("Name"), nameField(c, true), true));
+    infoColumn->addWidget(nameField(c, true));
     if (arabicEnabled()) infoColumn->addWidget(secondName(c, true));
     infoColumn->addWidget(skuRow(c, true));
     infoColumn->addWidget(titled(QStringLiteral("Unit"), unitPicker(c), true));

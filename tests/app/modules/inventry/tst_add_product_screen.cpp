@@ -11,6 +11,7 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/layout_view.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/translator.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_add_product_screen {
@@ -113,9 +115,9 @@ class TestAddProductScreen : public QObject {
         return c;
     }
 
-    void save(const QString& name) {
+    void save(const QString& name, QWidget* window = nullptr) {
         const QString file = screenshotDir() + QStringLiteral("/add_product_") + name + QStringLiteral(".png");
-        QVERIFY2(grabSettled(m_window.host()).save(file), qPrintable(file));
+        QVERIFY2(grabSettled(window ? window : m_window.host()).save(file), qPrintable(file));
     }
 
     static QJsonObject editedProduct() {
@@ -454,6 +456,92 @@ private Q_SLOTS:
         QTRY_VERIFY(!visible<QWidget>(host, "loadingOverlay"));
         QVERIFY(m_window.nav()->back());
         QTRY_VERIFY(!Registry::instance().isRegistered<AddProductController>());
+    }
+
+    // Signed in on the stand-in: "New Product" on the list, the form filled by keyboard, "Save";
+    // the list shows the product after its reload.
+    void newProductFromTheList() {
+        QProcess standin;
+        standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                      {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(standin.waitForReadyRead(30000));
+        const QString base = QString::fromUtf8(standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
+        QVERIFY(base.startsWith(QLatin1String("http://127.0.0.1:")));
+        auto stop = qScopeGuard([&] {
+            standin.kill();
+            standin.waitForFinished();
+        });
+        m_window.close();
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(base);
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<layout::LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
+        }(), 20000);
+        auto* shell = window->findChild<layout::LayoutView*>();
+        auto* inventory = Registry::instance().find<InventryController>();
+        QTRY_COMPARE(inventory->categories.size(), 4);
+        shell->navigator()->push(QStringLiteral("/inventry"));
+        QTRY_VERIFY(visible<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 7 && !inventory->isLoading());
+
+        QTest::mouseClick(visible<QWidget>(window, "newProductButton"), Qt::LeftButton);
+        QWidget* form = nullptr;
+        QTRY_VERIFY((form = visible<QWidget>(window, "AddProductLargeScreenView")) != nullptr);
+        QTRY_COMPARE(editOf(form, "skuField")->text(), QStringLiteral("1008"));
+        QTRY_VERIFY(!visible<QWidget>(form, "loadingOverlay"));
+        QTRY_VERIFY(focusIn(form, "nameField"));
+        QTest::keyClicks(QApplication::focusWidget(), "Green Tea 100g");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(focusIn(form, "unitPicker"));
+        QTest::keyClicks(QApplication::focusWidget(), "Pie");
+        auto* unit = visible<PickerCore>(form, "unitPicker");
+        QTRY_VERIFY(unit->isPopupOpen() && unit->optionCount() == 1 && !unit->isLoading());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(focusIn(form, "categoryPicker"));
+        QTest::keyClicks(QApplication::focusWidget(), "Groc");
+        auto* category = visible<PickerCore>(form, "categoryPicker");
+        QTRY_VERIFY(category->isPopupOpen() && category->optionCount() == 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        for (const auto& [field, price] : {std::pair{"purchasePriceField", "50"}, {"mrpField", "80"}, {"salePriceField", "75"}}) {
+            QTRY_VERIFY2(focusIn(form, field), field);
+            auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClicks(edit, price);
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        save(QStringLiteral("end_to_end_filled_1366x768"), window);
+        QTest::mouseClick(visible<QWidget>(form, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Product saved successfully"), 10000);
+        QTRY_VERIFY(!visible<QWidget>(window, "AddProductLargeScreenView"));
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (const ProductModel& p : inventory->productList.value())
+                if (p.name == QStringLiteral("Green Tea 100g")) return inventory->productList.size() == 8;
+            return false;
+        }(), 10000);
+        const QImage list = grabSettled(window);
+        QVERIFY(list.save(screenshotDir() + QStringLiteral("/add_product_end_to_end_list_1366x768.png")));
     }
 
     void screenshots_data() {
