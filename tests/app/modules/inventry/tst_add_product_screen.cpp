@@ -201,6 +201,8 @@ private Q_SLOTS:
         QWidget* host = m_window.host();
         QTRY_VERIFY(visible<QWidget>(host, layout));
         QWidget* view = visible<QWidget>(host, layout);
+        // The layout fills the page's width.
+        QTRY_COMPARE(view->width(), width);
         QCOMPARE(bool(visible<QWidget>(view, "imagesColumn")), panelColumn);
         QWidget* panel = visible<QWidget>(view, "imagesAndTags");
         QVERIFY(panel);
