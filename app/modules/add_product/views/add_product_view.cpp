@@ -526,6 +526,9 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
         const bool small = body->shownLayout() == ScreenClass::small;
         addCategoryLarge->setVisible(!small);
         addCategorySmall->setVisible(small);
+        // A layout built on a resize takes the whole width at once, not at the next layout pass:
+        // its first frame is then drawn at the right size.
+        if (QWidget* view = body->currentView()) view->setGeometry(body->contentsRect());
     };
     connect(body, &ResponsiveWidget::layoutChanged, this, placeButtons);
     placeButtons();

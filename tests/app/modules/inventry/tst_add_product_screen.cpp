@@ -437,6 +437,8 @@ private Q_SLOTS:
         QWidget* host = m_window.host();
         QTRY_VERIFY(visible<AddProductView>(host));
         QTRY_COMPARE(bool(visible<QWidget>(host, "AddProductLargeScreenView")), granted);
+        // From its first frame the layout fills the window's width.
+        if (granted) QCOMPARE(visible<QWidget>(host, "AddProductLargeScreenView")->width(), host->width());
         bool denied = false;
         for (QLabel* l : host->findChildren<QLabel*>())
             if (l->isVisible() && l->text() == QLatin1String("Access Denied")) denied = true;
