@@ -37,6 +37,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -295,6 +297,9 @@ private Q_SLOTS:
         QTest::mouseClick(visible<CustomToggleButtonV2>(host, "variationsSwitch")->switchControl(), Qt::LeftButton);
         QTRY_VERIFY(visible<QWidget>(host, "variationsTable"));
         QVERIFY(c->product().isVariable.value_or(false));
+        auto* scroll = visible<QScrollArea>(host, "formScroll");
+        QTRY_VERIFY(visible<QWidget>(host, "variationEntryRow"));
+        scroll->ensureWidgetVisible(visible<QWidget>(host, "variationEntryRow"));
         save("new_variations_1366x768");
     }
 
@@ -563,6 +568,11 @@ private Q_SLOTS:
         QTRY_VERIFY(visible<QWidget>(host, "nameField"));
         QTRY_VERIFY(!visible<QWidget>(host, "loadingOverlay"));
         save(QStringLiteral("%1_%2x%3").arg(edit ? "edit" : "new").arg(size.width()).arg(size.height()));
+        // The lower part of the form: stock, switches, combo and variations, the buttons.
+        for (QScrollArea* scroll : host->findChildren<QScrollArea*>())
+            if (scroll->isVisible() && scroll->widget() && scroll->widget()->findChild<QWidget*>("descriptionField"))
+                scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        save(QStringLiteral("%1_%2x%3_lower").arg(edit ? "edit" : "new").arg(size.width()).arg(size.height()));
     }
 };
 
