@@ -190,7 +190,8 @@ void AddProductController::onSelectTaxScheme(const QString& schemeId) {
 void AddProductController::onSkuEdited(const QString& text) {
     // An emptied field leaves the last SKU in the product; the save reads the field anyway.
     if (text.isEmpty()) return;
-    product.update([&](ProductModel& p) { p.sku = text; });
+    // Written without announcing: nothing on screen reads it, and each key would redraw the form.
+    const_cast<ProductModel&>(product.value()).sku = text;
 }
 
 void AddProductController::comboSwitchHandler() { snackbarV2(AlertType::info, QStringLiteral("Coming Soon")); }

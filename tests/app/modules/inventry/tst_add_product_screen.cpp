@@ -451,6 +451,24 @@ private Q_SLOTS:
         if (!granted) save("denied_1366x768");
     }
 
+    // "Add Category" opens the category form; when it closes the catalogue's categories load again,
+    // and the form's picker offers that list.
+    void addCategoryReloadsTheCategories() {
+        AddProductController* c = openForm({1366, 768});
+        QVERIFY(c);
+        QWidget* host = m_window.host();
+        const qsizetype loadsBefore = m_server->requestsTo(kApi + "category").size();
+        m_server->on(kApi + "category",
+                     ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cat-1"}, {"name", "Groceries"}},
+                                                        QJsonObject{{"_id", "cat-2"}, {"name", "Kitchen"}}})),
+                     "GET");
+        QTest::mouseClick(visible<QWidget>(host, "addCategoryButton"), Qt::LeftButton);
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/add-category"));
+        QVERIFY(m_window.nav()->back());
+        QTRY_COMPARE(m_server->requestsTo(kApi + "category").size(), loadsBefore + 1);
+        QTRY_COMPARE(c->categories().size(), 2);
+    }
+
     // Another screen's "add product": the controller registered by it, the view pushed without the route.
     void pushedWithoutTheRoute() {
         QVERIFY(m_window.open(QStringLiteral("purchase"), {1366, 768}, &AppPages::table()));
