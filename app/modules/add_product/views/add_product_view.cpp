@@ -26,6 +26,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -626,9 +628,12 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     m_overlay->setAutoFillBackground(true);
     m_overlay->setStyleSheet(QStringLiteral("#loadingOverlay{background:%1;}")
                                  .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
-    auto* veil = new QVBoxLayout(m_overlay);
-    auto* spinner = new Spinner(60, 4);
-    veil->addWidget(spinner, 0, Qt::AlignCenter);
+    auto* veil = new QGridLayout(m_overlay);
+    auto* spinner = new Spinner(72, 4);
+    veil->addWidget(spinner, 0, 0, Qt::AlignCenter);
+    auto* icon = new QLabel;
+    icon->setPixmap(QIcon(QStringLiteral(":/assets/icons/icon.svg")).pixmap(50, 50));
+    veil->addWidget(icon, 0, 0, Qt::AlignCenter);
     auto follow = [this, self] {
         if (!self) return;
         m_overlay->setGeometry(rect());

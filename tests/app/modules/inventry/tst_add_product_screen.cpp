@@ -469,6 +469,29 @@ private Q_SLOTS:
         QTRY_COMPARE(c->categories().size(), 2);
     }
 
+    // Until the SKU has come the large layout is covered by the loading veil; the small one shows at once.
+    void loadingVeil() {
+        m_server->on(kApi + "product/sku", ScriptedAnswer::silence(), "GET");
+        QVERIFY(m_window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/add-product"));
+        Q_UNUSED(t);
+        QWidget* host = m_window.host();
+        QWidget* veil = nullptr;
+        QTRY_VERIFY((veil = visible<QWidget>(host, "loadingOverlay")) != nullptr);
+        QWidget* view = visible<QWidget>(host, "AddProductLargeScreenView");
+        QTRY_COMPARE(veil->size(), view->size());
+        // A click anywhere lands on the veil, not on the form under it.
+        for (QPoint at : {view->rect().center(), QPoint(40, 40), QPoint(view->width() - 40, view->height() - 40)}) {
+            QWidget* hit = view->childAt(at);
+            QVERIFY(hit == veil || veil->isAncestorOf(hit));
+        }
+        // The spinner turns, so the picture is taken as it is (it never settles).
+        QVERIFY(host->grab().save(screenshotDir() + QStringLiteral("/add_product_loading_1366x768.png")));
+        m_window.host()->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(host, "AddProductMobileView"));
+        QVERIFY(!visible<QWidget>(host, "loadingOverlay"));
+    }
+
     // Another screen's "add product": the controller registered by it, the view pushed without the route.
     void pushedWithoutTheRoute() {
         QVERIFY(m_window.open(QStringLiteral("purchase"), {1366, 768}, &AppPages::table()));
