@@ -425,9 +425,16 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
             for (int i = 0; i < lines.size(); ++i) {
                 const ProductVariationModel& line = lines.at(i);
                 QString place = QStringLiteral("N/A");
-                if (s && line.location)
-                    for (const LocationModel& l : s->allLocations.value())
-                        if (l.id == line.location) place = l.name.value_or(QStringLiteral("N/A"));
+                if (s && line.location) {
+                    // The business's locations, as the line's location picker offers them.
+                    QList<LocationModel> known = s->business.value().locations.value_or(QList<LocationModel>{});
+                    known += s->allLocations.value();
+                    for (const LocationModel& l : known)
+                        if (l.id == line.location) {
+                            place = l.name.value_or(QStringLiteral("N/A"));
+                            break;
+                        }
+                }
                 auto* card = new QWidget;
                 card->setObjectName(QStringLiteral("openingStockLine"));
                 auto* grid = new QGridLayout(card);

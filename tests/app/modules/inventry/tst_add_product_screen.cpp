@@ -169,6 +169,8 @@ private Q_SLOTS:
         LocationModel main;
         main.id = QStringLiteral("loc-1");
         main.name = QStringLiteral("Main Store");
+        business.locations = QList<LocationModel>{main};
+        m_session->business.set(business);
         m_session->allLocations.assign({main});
         m_session->selectedLocation.set(main);
         m_session->isArabicEnabled.set(true);
@@ -395,7 +397,14 @@ private Q_SLOTS:
             QLabel* title = visible<QLabel>(panel, "openingStockLineTitle");
             return title && title->text() == QLatin1String("Item: 1 - N/A");
         }());
-        c->setOpeningStockLineLocation(0, "loc-1");
+        // The location is chosen in the line's picker; the cards are drawn again with its name.
+        auto* location = visible<PickerCore>(panel, "lineLocation");
+        QVERIFY(location);
+        QLineEdit* where = location->findChild<QLineEdit*>();
+        where->setFocus();
+        QTest::keyClicks(where, "main");
+        QTRY_VERIFY(location->isPopupOpen() && location->optionCount() == 1);
+        QTest::keyClick(where, Qt::Key_Return);
         QTRY_VERIFY([&] {
             QLabel* title = visible<QLabel>(panel, "openingStockLineTitle");
             return title && title->text() == QLatin1String("Item: 1 - Main Store");
