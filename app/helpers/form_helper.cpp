@@ -105,4 +105,28 @@ std::optional<qint64> getIntFromInputController(const TextController& controller
     return v;
 }
 
+QString leadingDecimalText(const QString& text) {
+    qsizetype end = 0;
+    bool point = false;
+    for (; end < text.size(); ++end) {
+        const QChar ch = text.at(end);
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) continue;
+        if (ch == QLatin1Char('.') && !point) {
+            point = true;
+            continue;
+        }
+        break;
+    }
+    return text.left(end);
+}
+
+std::optional<double> readDecimalText(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0.0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 }  // namespace kemora

@@ -26,4 +26,10 @@ double getDoubleFromInputController(const TextController& controller);
 // The trimmed text as a whole number; nothing when it is empty or not a whole number.
 std::optional<qint64> getIntFromInputController(const TextController& controller);
 
+// The price fields' filter: the part of `text` from its start that reads as digits, at most one
+// decimal point and more digits ("12.3a4" → "12.3", "1.2.3" → "1.2", "7.5kg" → "7.5").
+QString leadingDecimalText(const QString& text);
+// The trimmed text as a decimal number, 0 when empty; nothing when it is no number (a lone ".").
+std::optional<double> readDecimalText(const QString& text);
+
 }  // namespace kemora

@@ -15,6 +15,7 @@ struct State {
     std::optional<QString> baseUrl;
     std::optional<QString> key;
     std::optional<QString> socket;
+    std::optional<QString> translate;
     std::optional<QString> folder;
 };
 
@@ -63,6 +64,11 @@ QString socketUrl() {
     return *state().socket;
 }
 
+QString translateUrl() {
+    if (!state().translate) state().translate = fromEnvOrFile("KEMORA_TRANSLATE_URL", QStringLiteral("translateUrl"));
+    return *state().translate;
+}
+
 bool isSafeServerUrl(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
@@ -88,12 +94,14 @@ QString apiBaseUrlProblem() {
 void setApiBaseUrl(const QString& url) { state().baseUrl = withoutTrailingSlash(url); }
 void setApiKey(const QString& key) { state().key = key; }
 void setSocketUrl(const QString& url) { state().socket = url; }
+void setTranslateUrl(const QString& url) { state().translate = url; }
 void setConfigFolder(const QString& folder) {
     state().folder = folder;
     // Values read from the old folder's file no longer hold.
     state().baseUrl.reset();
     state().key.reset();
     state().socket.reset();
+    state().translate.reset();
 }
 void reset() { state() = State{}; }
 

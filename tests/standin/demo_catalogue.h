@@ -74,6 +74,16 @@ public:
 
     QJsonArray categories() const { return m_categories; }
     QJsonArray products() const { return m_products; }
+    void addProduct(const QJsonObject& product) { m_products.append(product); }
+    // False when no product has the id.
+    bool replaceProduct(const QString& id, const QJsonObject& product) {
+        for (qsizetype i = 0; i < m_products.size(); ++i)
+            if (m_products.at(i).toObject().value("_id").toString() == id) {
+                m_products.replace(i, product);
+                return true;
+            }
+        return false;
+    }
 
     // The catalogue's answer to `method` on `path` (after "/api/v1/"), or nothing for a path it
     // does not keep.

@@ -2,6 +2,7 @@
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
 #include "demo_catalogue.h"
+#include "demo_product_form.h"
 #include "demo_dashboard.h"
 
 #include <QCommandLineParser>
@@ -77,6 +78,7 @@ public:
         // The catalogue: product list, product searches and deletion, categories.
         {
             const QString method = methodName(request.method());
+            if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
@@ -260,6 +262,7 @@ private:
 
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
+    DemoProductForm m_productForm{m_catalogue};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -259,6 +259,14 @@ class TestWalk : public QObject {
             }
             menu->deleteLater();
         }
+        // A page's own button: the product form from the product list's "New Product".
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
+            doors << Door{QStringLiteral("product list"), QStringLiteral("/add-product"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/inventry"));
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("newProductButton")}));
+                              QTest::mouseClick(visibleChild(window(), {QStringLiteral("newProductButton")}), Qt::LeftButton);
+                          }};
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);

@@ -1,0 +1,41 @@
+// Translating a short text between two languages (the product form's second name). The program
+// installs the client of the translation service that the installation names; without one the
+// translator is unavailable and translates nothing. Tests install a fake.
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace kemora {
+
+class Translator {
+public:
+    virtual ~Translator() = default;
+    // False when nothing can be translated (no service configured).
+    virtual bool isAvailable() const = 0;
+    // The translated text; nothing on any failure. `source` and `target` are language codes ("en").
+    virtual QCoro::Task<std::optional<QString>> translate(QString text, QString source, QString target) = 0;
+
+    // The installed translator: the service of the installation's "translateUrl" until another is
+    // installed.
+    static Translator& instance();
+    // nullptr restores the installation's service.
+    static void install(std::unique_ptr<Translator> translator);
+};
+
+// The client of a translation service reached by one JSON POST: {"q", "source", "target",
+// "format": "text"} answered by {"translatedText"}. Only an address the installation may talk to
+// (https, or http to this computer) is used.
+class HttpTranslator : public Translator {
+public:
+    explicit HttpTranslator(QString url);
+    bool isAvailable() const override;
+    QCoro::Task<std::optional<QString>> translate(QString text, QString source, QString target) override;
+
+private:
+    QString m_url;
+};
+
+}  // namespace kemora
