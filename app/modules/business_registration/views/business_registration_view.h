@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace kemora::settings {
+namespace kemora::business_registration {
 
 class BusinessRegistrationView : public QWidget {
     Q_OBJECT
@@ -13,4 +13,4 @@ public:
     explicit BusinessRegistrationView(QWidget* parent = nullptr);
 };
 
-}  // namespace kemora::settings
+}  // namespace kemora::business_registration

@@ -1,4 +1,4 @@
-#include "app/modules/settings/views/business_registration_view.h"
+#include "app/modules/business_registration/views/business_registration_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace kemora::settings {
+namespace kemora::business_registration {
 
 namespace {
 
@@ -61,4 +61,4 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget* parent) : QWidget(pa
                                            [] { return registrationLayout(true); }, this));
 }
 
-}  // namespace kemora::settings
+}  // namespace kemora::business_registration
