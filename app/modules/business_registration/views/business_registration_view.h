@@ -1,6 +1,6 @@
-// The page of "/business-registration", where a user without a business lands after signing in: the
-// bar "Business Registration" with the account button (sign-out, business switch, theme) over the
-// registration form's place.
+// The page of "/business-registration", where a user without a business lands after signing in:
+// the two steps of the sign-up (personal, then business information), a stepper beside the form
+// from 768 wide, a banner and a progress bar below.
 #pragma once
 
 #include <QWidget>
