@@ -3,6 +3,7 @@
 #include "demo_business.h"
 #include "demo_catalogue.h"
 #include "demo_dashboard.h"
+#include "demo_users.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ public:
         {
             const QString method = methodName(request.method());
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
         if (!post) {
@@ -260,6 +262,7 @@ private:
 
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
+    DemoUsers m_users;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };
