@@ -182,14 +182,16 @@ QWidget* addUserBody(UsersController* c) {
         if (QLayout* l = parent ? parent->layout() : nullptr) l->replaceWidget(roleChoice, fresh);
         retireWidget(roleChoice);
     });
-    auto* locations = new IconButtonV2({.onTap = [controller] {
+    auto* locations = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [controller] {
                                             if (controller) showMultiLocationFilter(&controller->selectedLocations, {});
                                         },
                                         .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6,
                                         .showBorder = true});
+    locations->setMinimumHeight(40);
     locations->setObjectName(QStringLiteral("userLocations"));
 
-    const bool wide = !ResponsiveWidget::isSmallScreen(nullptr);
+    Navigator* nav = Navigator::instance();
+    const bool wide = !ResponsiveWidget::isSmallScreen(nav ? nav->host() : nullptr);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);

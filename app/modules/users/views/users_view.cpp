@@ -213,7 +213,7 @@ QWidget* usersLayout(UsersController* c, bool small) {
                                      s.page);
         add->setObjectName(QStringLiteral("newUser"));
         s.actions->addWidget(add);
-        auto* roles = new IconButtonV2({.onTap = &openRoles, .title = QStringLiteral("Roles"), .icon = IconKind::idCard,
+        auto* roles = new IconButtonV2({.bgColor = Qt::transparent, .onTap = &openRoles, .title = QStringLiteral("Roles"), .icon = IconKind::idCard,
                                         .gap = 6, .showBorder = true},
                                        s.page);
         roles->setObjectName(QStringLiteral("userRoles"));
