@@ -171,9 +171,9 @@ void openSearchSheet(QPointer<UsersController> c) {
     });
 }
 
-QWidget* usersLayout(UsersController* c, bool small) {
+QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
     QPointer<UsersController> controller(c);
-    PageScaffold s = makePageScaffold(QStringLiteral("Users"), nullptr, false, false);
+    PageScaffold s = makePageScaffold(QStringLiteral("Users"), nullptr, false, !inShell);
     s.page->setObjectName(small ? QStringLiteral("UsersMobileView") : QStringLiteral("UsersLargeScreenView"));
     auto refresh = [controller] {
         if (controller) {
@@ -278,12 +278,13 @@ QWidget* usersLayout(UsersController* c, bool small) {
 
 }  // namespace
 
-UsersView::UsersView(QWidget* parent) : QWidget(parent) {
+UsersView::UsersView(bool inShell, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UsersView"));
     Registry& r = Registry::instance();
     if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>(Scope::Session);
     UsersController* c = r.find<UsersController>();
-    auto* responsive = new ResponsiveWidget([c] { return usersLayout(c, false); }, {}, [c] { return usersLayout(c, true); });
+    auto* responsive = new ResponsiveWidget([c, inShell] { return usersLayout(c, false, inShell); }, {},
+                                           [c, inShell] { return usersLayout(c, true, inShell); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Manage All Users")}, responsive, true, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

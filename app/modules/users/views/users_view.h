@@ -13,7 +13,8 @@ namespace kemora::users {
 class UsersView : public QWidget {
     Q_OBJECT
 public:
-    explicit UsersView(QWidget* parent = nullptr);
+    // In the shell the shell's own navigation leaves the page; over the window it has a back button.
+    explicit UsersView(bool inShell = false, QWidget* parent = nullptr);
 };
 
 // The user form in a side panel that only its buttons close, titled "Edit User" or "Add User".
