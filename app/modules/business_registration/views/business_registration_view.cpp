@@ -355,7 +355,10 @@ public:
         m_column->setContentsMargins(0, 0, 0, 0);
         rebuild();
         c->currentStep.subscribe(this, [this] { rebuild(); });
-        c->currencies.subscribe(this, [this] { rebuild(); });
+        // Only the business form shows the currencies.
+        c->currencies.subscribe(this, [this] {
+            if (m_c && m_c->currentStep.value() != 0) rebuild();
+        });
     }
 
 private:

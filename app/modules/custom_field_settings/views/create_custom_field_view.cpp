@@ -159,6 +159,12 @@ QWidget* editorContent(QPointer<Editor> c) {
     auto* type = new CustomDropDownList(QStringLiteral("Field Type"), types,
                                         [c](const QString& v, FocusNode*) { if (c) c->setType(v); }, typeOptions, form);
     type->setObjectName(QStringLiteral("fieldType"));
+    // The type may change from elsewhere (an opener, a test): the choice follows the field.
+    QPointer<CustomDropDownList> typeChoice(type);
+    c->customField.subscribe(type, [typeChoice, c] {
+        if (typeChoice && c && typeChoice->value() != c->customField.value().type.value_or(QString()))
+            typeChoice->setValue(c->customField.value().type.value_or(QString()));
+    });
     fields->addWidget(new FormChildWithTitle(QStringLiteral("Field Type"), type, {}, form));
     auto* partHost = new QWidget(form);
     auto* part = new QVBoxLayout(partHost);

@@ -10,11 +10,13 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -31,6 +33,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QImage>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_users_screens {
@@ -64,6 +69,21 @@ QStringList labelTexts(QWidget* w) {
         if (l->isVisible()) out << l->text();
     return out;
 }
+
+// A gallery that hands over one picture file.
+class OneFileGallery : public PicturePicker {
+public:
+    explicit OneFileGallery(QString path) : m_path(std::move(path)) {}
+    QCoro::Task<PictureResult> pick(PictureRequest) override {
+        PictureResult r;
+        r.status = PictureResult::Status::picked;
+        r.pictures << PickedPicture{{}, QStringLiteral("face.png"), QStringLiteral("image/png"), m_path};
+        co_return r;
+    }
+
+private:
+    QString m_path;
+};
 
 UserModel userWith(bool admin, const QStringList& permissions) {
     UserModel u;
@@ -235,11 +255,51 @@ private Q_SLOTS:
         QVERIFY(labelTexts(dialog).contains("Add User"));
     }
 
+    // The photo box: pick → a round local preview with "Upload" → the server's picture with "Clear" →
+    // back to "Select a file to upload".
+    void userPhotoBox_data() { sizes_data(); }
+    void userPhotoBox() {
+        QFETCH(QSize, size);
+        open(size);
+        QTemporaryDir dir;
+        const QString picture = dir.filePath("face.png");
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(picture));
+        PicturePicker::install(std::make_unique<OneFileGallery>(picture));
+        const auto cleanup = qScopeGuard([] { PicturePicker::install(nullptr); });
+        m_server->on(kApi + "files", ScriptedAnswer::json(ok(QJsonObject{{"_id", "m-1"}, {"path", QString(m_server->baseUrl().toString() + "/face.png")}})), "POST");
+        auto t = m_window.nav()->pushNamed("/users");
+        QTRY_VERIFY(Registry::instance().isRegistered<UsersController>());
+        auto* c = Registry::instance().find<UsersController>();
+        c->addUserDialog();
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = shown(m_window.host(), "addUserDialog")) != nullptr);
+        const auto photoButton = [&]() -> IconButtonV2* { return shown<IconButtonV2>(dialog, "photoButton"); };
+        QTRY_VERIFY(photoButton() && photoButton()->options().title == QLatin1String("Select a file to upload"));
+        QTest::mouseClick(photoButton(), Qt::LeftButton);
+        QTRY_VERIFY(photoButton() && photoButton()->options().title == QLatin1String("Upload"));
+        QVERIFY(shown(dialog, "pickedPhoto"));
+        shot("user_photo_picked");
+        QTest::mouseClick(photoButton(), Qt::LeftButton);
+        QTRY_VERIFY(photoButton() && photoButton()->options().title == QLatin1String("Clear"));
+        QCOMPARE(requestsTo("files", "POST"), 1);
+        QVERIFY(c->hasPhoto());
+        shot("user_photo_uploaded");
+        QTest::mouseClick(photoButton(), Qt::LeftButton);
+        QTRY_VERIFY(photoButton() && photoButton()->options().title == QLatin1String("Select a file to upload"));
+        QVERIFY(!c->hasPhoto());
+        m_window.nav()->back();
+        c->resetForm();
+    }
+
     // ---- roles --------------------------------------------------------------------------------
 
     // Administrators only; a tile opens the editor with [true, role, callback]; closing it reloads.
+    void roles_data() { sizes_data(); }
     void roles() {
-        open({1366, 768});
+        QFETCH(QSize, size);
+        open(size);
         m_state->user.set(userWith(false, {"Manage All Users", "View Sales"}));
         auto t = m_window.nav()->pushNamed("/user-roles");
         auto* gate = page()->findChild<PermissionCheckerView*>();
@@ -371,12 +431,15 @@ private Q_SLOTS:
     // The pick-a-field panel gives the tapped field, or nothing when dismissed.
     void pickAField_data() {
         QTest::addColumn<bool>("tap");
-        QTest::newRow("a card tapped") << true;
-        QTest::newRow("dismissed") << false;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a card tapped") << true << QSize(1366, 768);
+        QTest::newRow("dismissed") << false << QSize(1366, 768);
+        QTest::newRow("a card tapped, small window") << true << QSize(700, 900);
     }
     void pickAField() {
         QFETCH(bool, tap);
-        open({1366, 768});
+        QFETCH(QSize, size);
+        open(size);
         auto* c = Registry::instance().put<CustomFieldSettingsController>([] {
             auto* c = new CustomFieldSettingsController;
             c->arguments = QVariantList{"/custom-field-settings", "jobSheet"};
@@ -416,6 +479,12 @@ private Q_SLOTS:
                                              : ScriptedAnswer::json(ok(QJsonObject{}));
                      },
                      "POST");
+        // The button of the page shown now (a step change rebuilds the page).
+        const auto clickNext = [this] {
+            QAbstractButton* next = nullptr;
+            QTRY_VERIFY((next = shown<QAbstractButton>(page(), "registrationNext")) != nullptr);
+            QTest::mouseClick(next, Qt::LeftButton);
+        };
         auto t = m_window.nav()->pushNamed("/business-registration");
         QTRY_VERIFY(shown(page(), "AddPersonalDataView") != nullptr);
         QCOMPARE(shown(page(), "registrationBack") == nullptr, true);  // no "Back" on the first step
@@ -429,17 +498,17 @@ private Q_SLOTS:
         // Chosen before the step shows, so the business form opens on them.
         c->currencyController.setText("cur-inr");
         c->chooseState("32");
-        QTest::mouseClick(shown(page(), "registrationNext"), Qt::LeftButton);
+        clickNext();
         QTRY_VERIFY(shown(page(), "AddBusinessDataView") != nullptr);
         QCOMPARE(shown(page(), "registrationBack") != nullptr, !small);
         QTest::keyClicks(shown<QWidget>(page(), "AddBusinessDataView")->findChild<QLineEdit*>(), "Asha Stores");
         QCOMPARE(c->businessNameController.text.value(), QStringLiteral("Asha Stores"));
         shot("registration_business");
-        QTest::mouseClick(shown(page(), "registrationNext"), Qt::LeftButton);
+        clickNext();
         QTRY_VERIFY(calls == 1 && !c->isLoading.value());
         QVERIFY(toasts.messages().contains("Registration Failed"));
         QTRY_VERIFY(shown(page(), "AddBusinessDataView") != nullptr);
-        QTest::mouseClick(shown(page(), "registrationNext"), Qt::LeftButton);
+        clickNext();
         QTRY_COMPARE(m_window.nav()->names(), QStringList{"/auth"});
         QCOMPARE(calls, 2);
     }
