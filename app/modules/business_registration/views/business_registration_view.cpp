@@ -79,7 +79,10 @@ private:
 
 CustomInputFormField* textField(TextController* text, const QString& hint, bool small, InputFieldOptions more = {}) {
     more.controller = text;
-    if (small) more.hintText = hint;
+    if (small) {
+        more.hintText = hint;
+        more.labelText = hint;  // the small field shows its label while empty
+    }
     return small ? new CustomInputFormFieldMobile(more) : new CustomInputFormField(more);
 }
 
