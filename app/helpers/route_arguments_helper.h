@@ -5,10 +5,15 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace kemora {
 
 // True when `arguments` is a non-empty list whose first item is the text `routeName`.
 bool verifyArgumentsHandler(const QString& routeName, const QVariant& arguments);
+
+// The function a form opened from a list runs when it closes, saved or not (carried in the route
+// arguments as QVariant::fromValue(RouteCallback)).
+using RouteCallback = std::function<void()>;
 
 }  // namespace kemora

@@ -4,6 +4,7 @@
 #include "demo_catalogue.h"
 #include "demo_product_form.h"
 #include "demo_dashboard.h"
+#include "demo_users.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ public:
             const QString method = methodName(request.method());
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
         if (!post) {
@@ -263,6 +265,7 @@ private:
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
     DemoProductForm m_productForm{m_catalogue};
+    DemoUsers m_users;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <cmath>
@@ -248,6 +249,37 @@ private Q_SLOTS:
         QTRY_COMPARE(card->width(), cardWidth);
         QVERIFY(card->height() > 600);
         shoot(f.window.get(), QStringLiteral("auth_sessions_%1x800").arg(width));
+    }
+
+    // Tapping a saved session rebuilds the card from inside the row's own click: the old card (and
+    // the row in it) must outlive that event, hidden at once and deleted back in the event loop.
+    void tappedRowRetiresItsCard_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("large") << 1366;
+        QTest::newRow("small") << 600;
+    }
+    void tappedRowRetiresItsCard() {
+        QFETCH(int, width);
+        AuthFixture f({width, 800});
+        f.storeSessions({session("u1", "kemora_user", "k1", false, "b1", QStringLiteral("Asha"))});
+        f.window->show();
+        f.nav->pushNamed(QStringLiteral("/auth"));
+        auto* c = Registry::instance().find<AuthController>();
+        AuthFixture::settle(c);
+        QWidget* row = nullptr;
+        QTRY_VERIFY((row = f.window->findChild<QWidget*>(QStringLiteral("sessionRow"))) && row->isVisible());
+        QPointer<QWidget> oldCard(f.window->findChild<QWidget*>(QStringLiteral("sessionCard")));
+        QPointer<QWidget> tapped(row);
+        QVERIFY(oldCard);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        // The tap started the sign-in (the card rebuilt for the loading state) ...
+        QVERIFY(c->isLoading.value());
+        // ... and the tapped card is still there, out of sight, until the event loop deletes it.
+        QVERIFY(oldCard);
+        QVERIFY(tapped);
+        QVERIFY(!oldCard->isVisible());
+        QTRY_VERIFY(!oldCard);
+        AuthFixture::settle(c);
     }
 
     void codeAndSessionPages() {

@@ -2,6 +2,8 @@
 // the process is captured (every category switched on) while hostile records are read without an
 // issue collector, and while services operations meet every kind of failure with personal data in
 // the answers; no line may hold any of it.
+#include "app/data/api/services/admin_services.h"
+#include "app/data/api/services/business_services.h"
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/my_portal_services.h"
@@ -100,6 +102,14 @@ Reader readerOf() {
 struct SecretSession : FakeSession {
     QString sessionToken() const override { return kToken; }
 };
+
+// A session in test mode, where a failure shows the transport's own words.
+struct TestModeSession : SecretSession {
+    bool sessionTestMode() const override { return true; }
+};
+
+// Passwords as the user form and the registration send them.
+const QString kPassword = QStringLiteral("pw-Q7ZK-hunter2");
 
 }  // namespace
 
@@ -202,6 +212,49 @@ private Q_SLOTS:
         QVERIFY(fx.server.requests.size() >= 10);
         // The requests did carry the secrets: they stayed out of the log, not out of the calls.
         QCOMPARE(fx.server.requests.first().header("x-api-key"), kKey.toUtf8());
+    }
+    // The user record ("userHashKey") and the registration (passwords) never reach a log or a
+    // toast, in test mode too, whatever the failure.
+    void secretBodies_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("refused") << 400 << QByteArray("{\"response\":\"Invalid user\"}");
+        QTest::newRow("server error, not JSON") << 500 << QByteArray("<html>boom</html>");
+        QTest::newRow("timed out") << -1 << QByteArray();
+    }
+    void secretBodies() {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        Fixture fx;
+        TestModeSession session;
+        SessionAccess::install(&session);
+        setToastSink(nullptr);  // toasts fall back to the log, which is read below
+        ApiReq::setTransferTimeoutMs(300);
+        fx.server.setFallback(status < 0 ? ScriptedAnswer::silence() : ScriptedAnswer::raw(body, status, "application/json"));
+        const QString user = QString::fromUtf8(QJsonDocument(QJsonObject{{"_id", ""}, {"phone", 9847012345LL}, {"userHashKey", kPassword}})
+                                                   .toJson(QJsonDocument::Compact));
+        const QString userData = QString::fromUtf8(QJsonDocument(QJsonObject{{"password", kPassword}}).toJson(QJsonDocument::Compact));
+        const QString registration = QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"businessData", "{}"}, {"locationData", "{}"}, {"userData", userData}}).toJson(QJsonDocument::Compact));
+        {
+            LogCapture capture;
+            (void)await(AdminServices::postUser(user));
+            (void)await(AdminServices::updateUser(user));
+            (void)await(BuisinessServices::registerBusiness(registration));
+            QVERIFY2(!LogCapture::lines().isEmpty(), "no failure was told");
+            for (const QString& line : LogCapture::lines()) {
+                QVERIFY2(!line.contains(kPassword), qPrintable(line));
+                QVERIFY2(!line.contains(QStringLiteral("hunter2")), qPrintable(line));
+            }
+        }
+        ApiReq::resetTimeouts();
+        SessionAccess::uninstall(&session);
+        // The secrets did travel, in the bodies only.
+        QCOMPARE(fx.server.requests.size(), 3);
+        for (const auto& r : fx.server.requests) {
+            QVERIFY(r.body.contains(kPassword.toUtf8()));
+            QVERIFY(!r.rawPath.contains("hunter2") && !r.rawQuery.contains("hunter2"));
+        }
     }
 };
 

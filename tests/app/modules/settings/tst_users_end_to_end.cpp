@@ -1,0 +1,160 @@
+// End to end on the stand-in server in the program's own window: the administrator signs in,
+// opens the users in the shell, adds a user with a role and two locations through the form, and
+// the list shows the new user (with what the server stored).
+#include "../auth/auth_fixture.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/user_roles/controllers/user_roles_controller.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+
+namespace tst_users_end_to_end {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T = QWidget>
+T* visibleNamed(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestUsersEndToEnd : public QObject {
+    Q_OBJECT
+
+    QProcess m_standin;
+    QString m_base;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/admin_e2e_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                        {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(m_standin.waitForReadyRead(30000));
+        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
+        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
+    }
+    void cleanupTestCase() {
+        m_standin.kill();
+        m_standin.waitForFinished();
+    }
+
+    void addUserWithRoleAndTwoLocations() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_base);
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        // The administrator signs in with the demo code.
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<layout::LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted &&
+                   shell->currentLayout() != layout::LayoutView::Layout::sync;
+        }(), 20000);
+        auto* shell = window->findChild<layout::LayoutView*>();
+        // The users of the demo business, loaded at sign-in ("Users Master").
+        auto* users = Registry::instance().find<UsersController>();
+        QTRY_COMPARE(users->users.size(), 4);
+
+        shell->navigator()->push(QStringLiteral("/users"));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("userRow")).size(), 4);
+        save(window, QStringLiteral("users_1366x768"));
+
+        QTest::mouseClick(visibleNamed(window, "newUser"), Qt::LeftButton);
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleNamed(window, "addUserDialog")) != nullptr);
+        QTest::keyClicks(visibleNamed(dialog, "userName")->findChild<QLineEdit*>(), QStringLiteral("Deepa Menon"));
+        QTest::keyClicks(visibleNamed(dialog, "userPhone")->findChild<QLineEdit*>(), QStringLiteral("98x47001122"));
+        QCOMPARE(users->phoneController.text.value(), QStringLiteral("9847001122"));  // the letter was refused
+        QTest::keyClicks(visibleNamed(dialog, "userMail")->findChild<QLineEdit*>(), QStringLiteral("deepa@demotraders.in"));
+        // The role, by keyboard, once the roles have come.
+        QTRY_COMPARE(Registry::instance().find<UserRolesController>()->roles.size(), 3);
+        CustomDropDownList* role = nullptr;
+        QTRY_VERIFY((role = visibleNamed<CustomDropDownList>(dialog, "userRole")) && role->comboBox()->count() >= 3);
+        QComboBox* combo = role->comboBox();
+        combo->setFocus();
+        for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Cashier"); ++i) QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(users->selectedRoleId.value(), QStringLiteral("role-cashier"));
+        // Two locations ticked in the location dialog.
+        QTest::mouseClick(visibleNamed(dialog, "userLocations"), Qt::LeftButton);
+        QList<QCheckBox*> ticks;
+        QTRY_VERIFY([&] {
+            ticks.clear();
+            for (QCheckBox* b : window->findChildren<QCheckBox*>(QStringLiteral("tickBox")))
+                if (b->isVisible()) ticks << b;
+            return ticks.size() == 2;
+        }());
+        for (QCheckBox* b : ticks) QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(users->selectedLocations.size(), 2);
+        save(window, QStringLiteral("locations_1366x768"));
+        QTest::mouseClick(visibleNamed(window, "tickSubmit"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleNamed(window, "tickSubmit"));
+        QTest::mouseClick(visibleNamed(dialog, "allowLogin")->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QVERIFY(users->allowLogin.value());
+        save(window, QStringLiteral("form_1366x768"));
+        SaveButton* saveButton = nullptr;
+        for (SaveButton* b : dialog->findChildren<SaveButton*>())
+            if (b->isVisible() && b->options().title == QLatin1String("Save")) saveButton = b;
+        QVERIFY(saveButton);
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+
+        // Saved: the form closed, and the reloaded list shows the new user.
+        QTRY_VERIFY(!visibleNamed(window, "addUserDialog"));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("User Added succesfully")));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("userRow")).size(), 5);
+        QStringList texts;
+        for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("userCell")))
+            if (l->isVisible()) texts << l->text();
+        QVERIFY(texts.contains(QStringLiteral("Deepa Menon")));
+        QVERIFY(texts.contains(QStringLiteral("9847001122")));
+        const UserModel stored = users->users.value().last();
+        QCOMPARE(stored.role ? stored.role->name.value_or(QString()) : QString(), QStringLiteral("Cashier"));
+        QCOMPARE(stored.locations ? stored.locations->size() : 0, 2);
+        save(window, QStringLiteral("added_1366x768"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestUsersEndToEnd)
+}  // namespace tst_users_end_to_end
+#include "tst_users_end_to_end.moc"
