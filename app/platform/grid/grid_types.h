@@ -49,6 +49,7 @@ struct GridColumn {
     GridCellPainter painter;
     GridFooter footer = GridFooter::none;
     QString footerText;  // for GridFooter::text, such as "Total"
+    bool signedFooter = false;  // a sum below 0 is drawn red instead of green
     bool enableSorting = true;
 };
 

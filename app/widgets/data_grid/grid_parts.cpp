@@ -197,10 +197,12 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
         QFont f = s.cellFont;
         if (c.footer == GridFooter::sum) f.setWeight(QFont::Medium);
         p.setFont(f);
-        p.setPen(c.footer == GridFooter::sum ? s.footerSum : s.text);
+        const QString text = m_grid->footerText(c.key);
+        const bool negative = c.signedFooter && text.startsWith(QLatin1Char('-'));
+        p.setPen(negative ? QColor::fromRgba(0xFFEB6363) : c.footer == GridFooter::sum ? s.footerSum : s.text);
         const int pad = s.cellPadding;
         p.drawText(cell.adjusted(pad, 0, -pad, 0), int(c.footer == GridFooter::sum ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)),
-                   m_grid->footerText(c.key));
+                   text);
     }
 }
 

@@ -53,6 +53,7 @@ QList<GridColumn> accountsColumns() {
     balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
     balance.titleAlignment = Qt::AlignCenter;
     balance.footer = GridFooter::sum;
+    balance.signedFooter = true;
     GridColumn opening = balance;
     opening.key = QStringLiteral("openingBalance");
     opening.title = QStringLiteral("O.B");

@@ -31,6 +31,7 @@ QList<GridColumn> partyAccountColumns() {
     balance.alignment = Qt::AlignRight | Qt::AlignVCenter;
     balance.titleAlignment = Qt::AlignCenter;
     balance.footer = GridFooter::sum;
+    balance.signedFooter = true;
     GridColumn gstin = column("gstin", "TIN", K::text, 20);
     gstin.titleAlignment = Qt::AlignCenter;
     GridColumn action = column("action", "•••", K::text, 25);
