@@ -17,9 +17,6 @@ class QVBoxLayout;
 namespace kemora {
 class AccountListBase;
 class DataGrid;
-class ListGrid;
-namespace account_model {
-}
 }  // namespace kemora
 
 namespace kemora::accounts {
