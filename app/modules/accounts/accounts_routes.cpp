@@ -2,6 +2,7 @@
 // it for the whole run), so opening the page only reloads the accounts, with the page, filters and
 // checked rows left from the last visit. The list's questions go through the shared confirmation.
 #include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/views/account_list_views.h"
 #include "app/modules/accounts/views/accounts_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -31,7 +32,7 @@ void registerRoutes(ScreenRoutes& routes) {
     AccountsController::openFilterPanel = openAccountsFilter;
     AccountsController::openBatchUpdate = openBatchUpdateDialogue;
     AccountsController::closeBatchUpdate = [] { navigatorBack(); };
-    routes.addPage(QStringLiteral("/accounts"), {.bind = [] { accountsController(); }, .page = [] { return new AccountsView; }});
+    routes.addPage(QStringLiteral("/accounts"), {.bind = [] { accountsController(); }, .page = [] { return pageWithBack(new AccountsView); }});
     routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
                                                         .page = [] { return new AccountsView; }});
 }

@@ -2,6 +2,7 @@
 // reloads the page with a grid that starts without sort and column filters.
 #include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
 #include "app/modules/customers_suppliers/views/customers_suppliers_view.h"
+#include "app/modules/accounts/views/account_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -10,7 +11,7 @@ namespace kemora::customers_suppliers {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/customers-suppliers"),
                    {.bind = [] { Registry::instance().lazyPut<CustomersSuppliersController>(); },
-                    .page = [] { return new CustomersSuppliersView; }});
+                    .page = [] { return accounts::pageWithBack(new CustomersSuppliersView); }});
     routes.addInShellPage(QStringLiteral("/customers-suppliers"), {.open =
                                                                        [] {
                                                                            registerIfMissing<CustomersSuppliersController>();

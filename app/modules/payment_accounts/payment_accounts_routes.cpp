@@ -2,6 +2,7 @@
 // page with a grid that starts without sort and column filters.
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/modules/payment_accounts/views/payment_accounts_view.h"
+#include "app/modules/accounts/views/account_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -10,7 +11,7 @@ namespace kemora::payment_accounts {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/payment-accounts"),
                    {.bind = [] { Registry::instance().lazyPut<PaymentAccountsController>(); },
-                    .page = [] { return new PaymentAccountsView; }});
+                    .page = [] { return accounts::pageWithBack(new PaymentAccountsView); }});
     routes.addInShellPage(QStringLiteral("/payment-accounts"), {.open =
                                                                     [] {
                                                                         registerIfMissing<PaymentAccountsController>();

@@ -10,6 +10,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
@@ -66,6 +67,12 @@ void paintStar(QPainter& p, const QRectF& box, bool filled, const QColor& color)
 }
 
 }  // namespace
+
+QWidget* pageWithBack(QWidget* view) {
+    PageScaffold frame = makePageScaffold(QString());
+    frame.body->addWidget(view, 1);
+    return frame.page;
+}
 
 QStringList rowMenuEntries(RowMenu menu, const QString& type) {
     QStringList out{QStringLiteral("Ledger"), QStringLiteral("Ledger (AIO)")};

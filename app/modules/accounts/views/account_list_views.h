@@ -28,6 +28,9 @@ QStringList rowMenuEntries(RowMenu menu, const QString& type);
 // Runs entry `entry` of the menu for an account.
 void runRowMenuEntry(AccountListBase* list, RowMenu menu, const QString& entry, const account_model::AccountModel& account);
 
+// A page opened over the window: a bar with the back button above `view`.
+QWidget* pageWithBack(QWidget* view);
+
 struct AccountListOptions {
     QString title;
     RowMenu menu = RowMenu::parties;
