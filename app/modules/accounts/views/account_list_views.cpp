@@ -279,12 +279,15 @@ bool AccountListLarge::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     const AccountModel copy = *account;
-    QMenu menu(this);
-    for (const QString& entry : rowMenuEntries(m_options.menu, copy.type.value_or(QString())))
-        menu.addAction(entry);
+    // A pop-up that does not hold the event loop: the chosen entry runs when it is triggered.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("accountRowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<AccountListBase> c(m_list);
-    if (QAction* chosen = menu.exec(viewport->mapToGlobal(cell.bottomLeft())))
-        runRowMenuEntry(c, m_options.menu, chosen->text(), copy);
+    const RowMenu kind = m_options.menu;
+    for (const QString& entry : rowMenuEntries(kind, copy.type.value_or(QString())))
+        menu->addAction(entry, menu, [c, kind, entry, copy] { runRowMenuEntry(c, kind, entry, copy); });
+    menu->popup(viewport->mapToGlobal(cell.bottomLeft()));
     return true;
 }
 
