@@ -38,6 +38,16 @@ public:
             if (!phone.isEmpty()) a.insert("phone", phone);
             m_accounts.append(a);
         }
+        const QJsonObject assets{{"_id", "g-assets"}, {"name", "Assets"}, {"description", "What the business owns"}, {"isChild", true}};
+        const QJsonObject current{{"_id", "g-current"}, {"name", "Current Assets"}, {"isChild", false}, {"parant", assets}};
+        const QJsonObject liabilities{{"_id", "g-liabilities"}, {"name", "Liabilities"}, {"description", "What the business owes"}};
+        m_groups = {assets, current, liabilities};
+        const QJsonObject rent{{"_id", "k-rent"}, {"name", "Rent"}, {"description", "Shop and godown rent"}, {"isActive", true}};
+        const QJsonObject travel{{"_id", "k-travel"}, {"name", "Travel"}, {"isActive", true}};
+        m_categories = {rent, travel};
+        m_centres = {QJsonObject{{"_id", "cc-kochi"}, {"name", "Kochi Store"}, {"parentCategory", rent}, {"isActive", true}},
+                     QJsonObject{{"_id", "cc-sales"}, {"name", "Sales Team"}, {"parentCategory", travel}, {"description", "Field visits"}},
+                     QJsonObject{{"_id", "cc-misc"}, {"name", "Miscellaneous"}}};
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
@@ -88,6 +98,36 @@ public:
             return Reply{404, {{"success", false}, {"response", "No such account"}}};
         }
         if (path == QLatin1String("accounts/batch/update")) return Reply{200, {{"success", true}}};
+        if (path == QLatin1String("accounts/group")) {
+            if (method == QLatin1String("GET")) return Reply{200, {{"success", true}, {"data", array(m_groups)}}};
+            QJsonObject g = body;
+            QString parent = g.value("parant").toString();
+            g.remove("parant");
+            for (const QJsonObject& other : m_groups)
+                if (!parent.isEmpty() && other.value("_id").toString() == parent) g["parant"] = other;
+            upsert(m_groups, g, QStringLiteral("g-new-"));
+            return Reply{200, {{"success", true}}};
+        }
+        if (path == QLatin1String("cost-centre/category/get/all")) return Reply{200, {{"success", true}, {"data", paged(m_categories, query)}}};
+        if (path == QLatin1String("cost-centre/get/all")) return Reply{200, {{"success", true}, {"data", paged(m_centres, query)}}};
+        if (path == QLatin1String("cost-centre/category/create") || path == QLatin1String("cost-centre/category/update")) {
+            upsert(m_categories, body, QStringLiteral("k-new-"));
+            return Reply{200, {{"success", true}}};
+        }
+        if (path == QLatin1String("cost-centre/create") || path == QLatin1String("cost-centre/update")) {
+            upsert(m_centres, body, QStringLiteral("cc-new-"));
+            return Reply{200, {{"success", true}}};
+        }
+        if (path == QLatin1String("customer") && method == QLatin1String("PATCH")) {
+            const QString id = body.value("_id").toString();
+            for (QJsonObject& a : m_accounts)
+                if (a.value("_id").toString() == id) {
+                    for (const QString& key : {QStringLiteral("name"), QStringLiteral("gstin"), QStringLiteral("address")}) a[key] = body.value(key);
+                    a["phone"] = QString::number(qint64(body.value("phone").toDouble()));
+                    return Reply{200, {{"success", true}, {"data", a}}};
+                }
+            return Reply{404, {{"success", false}, {"response", "No such customer"}}};
+        }
         return std::nullopt;
     }
 
@@ -112,7 +152,43 @@ private:
                                                 {"to", pageNo * limit + int(page.size())}}}}};
     }
 
+    static QJsonArray array(const QList<QJsonObject>& list) {
+        QJsonArray out;
+        for (const QJsonObject& o : list) out.append(o);
+        return out;
+    }
+    // One page of a list, with a "name" filter of the grid's filter row when there is one.
+    static QJsonObject paged(const QList<QJsonObject>& list, const QUrlQuery& query) {
+        const QString filter = query.queryItemValue("filter", QUrl::FullyDecoded);
+        const QString contains = filter.startsWith(QLatin1String("name:Contains:")) ? filter.mid(14) : QString();
+        QJsonArray docs;
+        for (const QJsonObject& o : list)
+            if (contains.isEmpty() || o.value("name").toString().contains(contains, Qt::CaseInsensitive)) docs.append(o);
+        const int limit = std::max(1, query.queryItemValue("limit").toInt());
+        const int pageNo = query.queryItemValue("pageNo").toInt();
+        QJsonArray page;
+        for (int i = pageNo * limit; i < std::min(int(docs.size()), (pageNo + 1) * limit); ++i) page.append(docs[i]);
+        return {{"docs", page}, {"totalDocs", docs.size()}, {"totalPages", (int(docs.size()) + limit - 1) / limit}, {"limit", limit},
+                {"pageNo", pageNo}, {"from", page.isEmpty() ? 0 : pageNo * limit + 1}, {"to", pageNo * limit + int(page.size())}};
+    }
+    void upsert(QList<QJsonObject>& list, QJsonObject record, const QString& prefix) {
+        QString id = record.value("_id").toString();
+        if (id.isEmpty()) {
+            id = prefix + QString::number(++m_next);
+            record["_id"] = id;
+        }
+        for (QJsonObject& old : list)
+            if (old.value("_id").toString() == id) {
+                old = record;
+                return;
+            }
+        list.append(record);
+    }
+
     QList<QJsonObject> m_accounts;
+    QList<QJsonObject> m_groups;
+    QList<QJsonObject> m_categories;
+    QList<QJsonObject> m_centres;
     int m_next = 0;
 };
 

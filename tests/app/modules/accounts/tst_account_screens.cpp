@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -232,6 +233,44 @@ private Q_SLOTS:
         account_groups::openGroupForm({});
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("groupNameField")));
         save(window, QStringLiteral("group_form_1366x768"));
+        app.navigator()->back();
+        app.navigator()->back();
+
+        // The cost masters, the contact editor and the client form.
+        fire(app.navigator()->pushNamed(QStringLiteral("/cost-centre-list")));
+        DataGrid* costs = nullptr;
+        QTRY_VERIFY((costs = visible<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 3);
+        QVERIFY(shownNames(costs).contains(QStringLiteral("Kochi Store")));
+        save(window, QStringLiteral("cost_centres_1366x768"));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("costCard")));
+        save(window, QStringLiteral("cost_centres_400x800"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("categoriesButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/cost-categories"));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("costCard")));
+        save(window, QStringLiteral("cost_categories_400x800"));
+        window->resize(1366, 768);
+        QTRY_VERIFY((costs = visible<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 2);
+        save(window, QStringLiteral("cost_categories_1366x768"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("nameField")));
+        save(window, QStringLiteral("cost_category_form_1366x768"));
+        app.navigator()->back();
+        app.navigator()->back();
+        app.navigator()->back();
+        fire(app.navigator()->pushNamed(QStringLiteral("/edit-contact"), QVariantList{QVariant(), QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("EditContactLargescreenView")));
+        save(window, QStringLiteral("edit_contact_1366x768"));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("EditContactMobileView")));
+        save(window, QStringLiteral("edit_contact_400x800"));
+        app.navigator()->back();
+        fire(app.navigator()->pushNamed(QStringLiteral("/add-new-client")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("addNewClientCompact")));
+        save(window, QStringLiteral("client_400x800"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("addNewClientWide")));
+        save(window, QStringLiteral("client_1366x768"));
     }
 };
 
