@@ -41,6 +41,19 @@ GridRow accountGridRow(const QList<GridColumn>& columns, const AccountModel& a, 
                     {QStringLiteral("action"), QString()}});
 }
 
+std::function<GridRow(const AccountModel&)> accountRowBuilder(const AccountListBase* list, QList<GridColumn> columns) {
+    QPointer<const AccountListBase> self(list);
+    return [self, columns = std::move(columns)](const AccountModel& a) {
+        int position = 0;
+        if (self) {
+            const QList<AccountModel>& all = self->accounts.value();
+            const qsizetype at = &a - all.constData();
+            if (at >= 0 && at < all.size()) position = int(at + 1);
+        }
+        return accountGridRow(columns, a, position);
+    };
+}
+
 AccountListBase::AccountListBase(QObject* parent) : Controller(parent), m_timer(new QTimer(this)) {
     m_timer->setSingleShot(true);
     // Never early: the wait is what a burst of keystrokes is measured against.

@@ -31,6 +31,10 @@ std::optional<QRgb> balanceColour(const QString& type, double balance);
 QString balanceText(double balance);
 // The grid row of an account at `position` (from 1) on its page, for any of the account columns.
 GridRow accountGridRow(const QList<GridColumn>& columns, const AccountModel& account, int position);
+class AccountListBase;
+// The row builder of a list's grid model: the position comes from where the account stands in the
+// list (the model builds each row from the list's own element), in constant time.
+std::function<GridRow(const AccountModel&)> accountRowBuilder(const AccountListBase* list, QList<GridColumn> columns);
 
 class AccountListBase : public Controller {
     Q_OBJECT

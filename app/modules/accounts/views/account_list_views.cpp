@@ -168,15 +168,7 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
             };
         }
     }
-    auto* rows = new RecordTableModel<AccountModel>(columns, [columns, c](const AccountModel& a) {
-        int position = 1;
-        if (c)
-            for (const AccountModel& other : c->accounts.value()) {
-                if (&other == &a) break;
-                ++position;
-            }
-        return accountGridRow(columns, a, position);
-    }, this);
+    auto* rows = new RecordTableModel<AccountModel>(columns, accountRowBuilder(list, columns), this);
     rows->bind(list->accounts);
     list->grid.tableColumns = columns;
     auto* grid = new ListGrid(list->grid,
