@@ -4,6 +4,7 @@
 // groups. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
+#include "app/helpers/export/export_helper.h"
 #include "app/modules/account_groups/views/account_groups_view.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/accounts/views/account_list_views.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
@@ -164,6 +166,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c->tabIndex() == 1 && !c->isLoading() && !c->isWaiting() && shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")), 10000);
         QVERIFY(!shownNames(parties->grid()).contains(QStringLiteral("Asha Traders")));
         save(window, QStringLiteral("suppliers_1366x768"));
+
+        // The CSV of the shown page, under the tab's name.
+        QString opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened = file.toLocalFile();
+            return true;
+        });
+        QTest::mouseClick(visible<QWidget>(parties, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTRY_VERIFY(!opened.isEmpty());
+        setExportFileOpener(nullptr);
+        QVERIFY2(opened.endsWith(QLatin1String("Suppliers.csv")), qPrintable(opened));
+        QFile csv(opened);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(csv.readAll());
+        for (const QString& shown : shownNames(parties->grid())) QVERIFY2(text.contains(shown), qPrintable(shown));
+        QVERIFY(!text.contains(QLatin1String("Asha Traders")));
+        QCOMPARE(text.trimmed().split(QLatin1Char('\n')).size(), parties->grid()->shown()->shownCount() + 1);
 
         // The favourite mark: the left half of the row's action cell.
         int row = shownNames(parties->grid()).indexOf(QStringLiteral("Zed Supplies"));
