@@ -1,6 +1,7 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
+#include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_product_form.h"
 #include "demo_dashboard.h"
@@ -67,8 +68,7 @@ public:
                           {"data", demoDashboardReport(request.query().queryItemValue("location"),
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
-        if (path == "accounts/search/v2")
-            return {200, {{"success", true}, {"data", demoPaymentAccounts(request.query().queryItemValue("location"))}}};
+        if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "sale" && !post) {
             const QUrlQuery q = request.query();
             return {200, {{"success", true},
@@ -266,6 +266,7 @@ private:
     DemoCatalogue m_catalogue;
     DemoProductForm m_productForm{m_catalogue};
     DemoUsers m_users;
+    DemoAccounts m_accounts;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -1,12 +1,40 @@
-// The account list in the shell. Its controller is the session's (the initial services register it
-// for the whole run), so opening the page only reloads the accounts.
+// The chart of accounts in the shell. Its controller is the session's (the initial services register
+// it for the whole run), so opening the page only reloads the accounts, with the page, filters and
+// checked rows left from the last visit. The list's questions go through the shared confirmation.
 #include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/views/account_list_views.h"
+#include "app/modules/accounts/views/accounts_view.h"
+#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/widget_style.h"
 
 namespace kemora::accounts {
 
+namespace {
+
+QCoro::Task<bool> askYesNo(QString message) {
+    const auto answer = co_await ConfirmationHelper::confirmationPopup(
+        std::move(message),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
+}  // namespace
+
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); }});
+    AccountListBase::confirm = askYesNo;
+    AccountsController::openFilterPanel = openAccountsFilter;
+    AccountsController::openBatchUpdate = openBatchUpdateDialogue;
+    AccountsController::closeBatchUpdate = [] { navigatorBack(); };
+    routes.addPage(QStringLiteral("/accounts"), {.bind = [] { accountsController(); }, .page = [] { return pageWithBack(new AccountsView); }});
+    routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
+                                                        .page = [] { return new AccountsView; }});
 }
 
 }  // namespace kemora::accounts

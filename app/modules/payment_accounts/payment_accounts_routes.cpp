@@ -1,15 +1,26 @@
-// The payment accounts in the shell: the screen is not built yet; opening registers the controller
-// when missing and reloads the accounts.
+// The payment accounts in the shell: opening registers the controller when missing and reloads the
+// page with a grid that starts without sort and column filters.
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
+#include "app/modules/payment_accounts/views/payment_accounts_view.h"
+#include "app/modules/accounts/views/account_list_views.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::payment_accounts {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/payment-accounts"), {.open = [] {
-        registerIfMissing<PaymentAccountsController>();
-        lookUpAndStart<PaymentAccountsController>([](auto* c) { c->getAccounts(); });
-    }});
+    routes.addPage(QStringLiteral("/payment-accounts"),
+                   {.bind = [] { Registry::instance().lazyPut<PaymentAccountsController>(); },
+                    .page = [] { return accounts::pageWithBack(new PaymentAccountsView); }});
+    routes.addInShellPage(QStringLiteral("/payment-accounts"), {.open =
+                                                                    [] {
+                                                                        registerIfMissing<PaymentAccountsController>();
+                                                                        lookUpAndStart<PaymentAccountsController>([](auto* c) {
+                                                                            c->forgetGridView();
+                                                                            c->getAccounts();
+                                                                        });
+                                                                    },
+                                                                .page = [] { return new PaymentAccountsView; }});
 }
 
 }  // namespace kemora::payment_accounts

@@ -50,6 +50,7 @@ struct GridColumn {
     GridCellPainter painter;
     GridFooter footer = GridFooter::none;
     QString footerText;  // for GridFooter::text, such as "Total"
+    bool signedFooter = false;  // a sum below 0 is drawn red instead of green
     bool enableSorting = true;
     // The header's right-click menu (choosing and hiding columns) and the filter field of this column;
     // a column without its menu has no filter field either. Sorting by the title stays.

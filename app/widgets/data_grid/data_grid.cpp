@@ -403,6 +403,7 @@ void DataGrid::cycleSort(const QString& key) {
 }
 
 bool DataGrid::showFooter() const {
+    if (m_options.footerShown) return m_options.footerShown() || (model()->isCheckable() && !model()->checkedIds().isEmpty());
     for (const GridColumn& c : m_columns)
         if (c.footer != GridFooter::none) return true;
     return model()->isCheckable() && !model()->checkedIds().isEmpty();

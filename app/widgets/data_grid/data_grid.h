@@ -44,6 +44,9 @@ struct DataGridOptions {
     std::function<void()> onEscape;
     std::function<void(const GridRow&)> onRowTap;
     std::function<bool(const GridRow&)> tinted;  // rows drawn on the tint colour
+    // When set, whether the footer row shows (checked rows show it all the same); else it shows
+    // whenever a column has a footer.
+    std::function<bool()> footerShown;
 };
 
 using GridFetch = std::function<QCoro::Task<GridPage>(GridPageRequest)>;
@@ -102,6 +105,8 @@ public:
 
     bool rowTinted(const GridRow& row) const { return m_options.tinted && m_options.tinted(row); }
     bool showFooter() const;
+    // The footer's visibility and texts again (after what footerShown reads has changed).
+    void refreshFooters() { updateFooters(); }
     QString footerText(const QString& key) const;
     GridSnapshot snapshot() const;
 

@@ -202,10 +202,12 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
         QFont f = s.cellFont;
         if (c.footer != GridFooter::text) f.setWeight(QFont::Medium);
         p.setFont(f);
-        p.setPen(c.footer != GridFooter::text ? s.footerSum : s.text);
+        const QString text = m_grid->footerText(c.key);
+        const bool negative = c.signedFooter && text.startsWith(QLatin1Char('-'));
+        const bool total = c.footer != GridFooter::text;
+        p.setPen(negative ? QColor::fromRgba(0xFFEB6363) : total ? s.footerSum : s.text);
         const int pad = s.cellPadding;
-        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(c.footer != GridFooter::text ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)),
-                   m_grid->footerText(c.key));
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(total ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)), text);
     }
 }
 

@@ -1,32 +1,68 @@
-// The session's accounts (registered for the whole run at sign-in): the account list that the
-// in-shell page "/accounts" reloads each time it opens, and the cash and bank accounts of the
-// current location, which the dashboard's small layout sums.
+// The session's chart of accounts (registered for the whole run at sign-in, so the list keeps its
+// page, filters, search and checked rows between visits of "/accounts"), and the cash and bank
+// accounts of the current location that the payment pickers and the dashboard read.
 #pragma once
 
-#include "app/data/models/account_model.h"
-#include "app/helpers/list_reload.h"
-#include "app/platform/controller.h"
-#include "app/platform/rx.h"
+#include "app/data/models/account_group_model.h"
+#include "app/data/models/media_model.h"
+#include "app/data/models/price_group_model.h"
+#include "app/modules/accounts/controllers/account_list_base.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 namespace kemora {
 
-class AccountsController : public Controller {
+// The eleven columns of the chart of accounts.
+QList<GridColumn> accountsColumns();
+
+class AccountsController : public AccountListBase {
     Q_OBJECT
 public:
     explicit AccountsController(QObject* parent = nullptr);
 
+    // The dialogs of the list, filled by the module's routes file with its views.
+    static inline std::function<void(AccountsController*)> openFilterPanel;
+    static inline std::function<void(AccountsController*)> openBatchUpdate;
+    static inline std::function<void()> closeBatchUpdate;
+
+    RxList<MultiSelectItem> selectedLocations;  // key the location's name, value its id
+    TextController typeController;
+    TextController priceGroupController;
+    Rx<AccountGroupModel> selectedGroup;
+    Rx<PriceGroupModel> selectedPriceGroup;
+    RxList<QString> selectedIds;
+    Rx<QString> batchGroup;
+    RxList<MultiSelectItem> batchLocations;
+    RxList<AccountModel> paymentAccounts;
+
     void onInit() override;
-    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
-    void getAccounts();
     // Reloads the payment accounts ("Cash-in-hand" and "Bank Accounts"); a failure keeps the list.
     QCoro::Task<> getPaymentAccountsHandler();
     // The balance of the payment accounts of one type (an account without a balance counts 0).
     double paymentAccountsBalance(const QString& type) const;
+    // The account groups of the session (empty when none are held).
+    QList<AccountGroupModel> accountGroups() const;
 
-    ListReload* list;
-    RxList<AccountModel> paymentAccounts;
+    void openFilterMenuHandler();
+    // "Filter" (false) and "Reset" (true): both load page 0.
+    void filterHandler(bool isReset);
+    void multiSelectModelHandler(bool isChecked, const QString& id);
+    // Keeps the selection in step with the check marks of the rows shown: ids of other pages stay.
+    void syncSelection(const QList<QPair<QString, bool>>& shownRows);
+    // "Please Select Accounts" without checked rows; else the batch dialog.
+    void showBatchUpdateDialogue();
+    QCoro::Task<> batchUpdateHandler();
+    // Whether the grid's footer shows: a filtered query or a checked row.
+    bool footerShown() const { return isFiltered.value() || !selectedIds.value().isEmpty(); }
+
+protected:
+    void addOwnKeys(QueryParams& query) const override;
+    QString locationList() const override;
+    bool reloadsAfterFavourite() const override { return true; }
+
+private:
+    void resetLocations();
 };
 
 }  // namespace kemora

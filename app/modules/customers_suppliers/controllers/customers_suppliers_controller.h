@@ -1,19 +1,28 @@
-// The customers and suppliers list page of the current location.
+// The customers ("Dr") or the suppliers ("Cr") of the current location, one server page at a time.
 #pragma once
 
-#include "app/helpers/list_reload.h"
-#include "app/platform/controller.h"
+#include "app/modules/accounts/controllers/account_list_base.h"
 
 namespace kemora {
 
-class CustomersSuppliersController : public Controller {
+// The eight columns of the customers and suppliers list and of the payment accounts list.
+QList<GridColumn> partyAccountColumns();
+
+class CustomersSuppliersController : public AccountListBase {
     Q_OBJECT
 public:
     explicit CustomersSuppliersController(QObject* parent = nullptr);
-    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
-    void getAccounts();
 
-    ListReload* list;
+    Rx<int> tabIndex{0};  // 0 customers, any other suppliers
+
+    void onInit() override;
+    // The page, its size, the search, the sort and the filters stay.
+    void changeTabIndex(int index);
+    // "Customers" or "Suppliers" after the tab; empty for any other value.
+    static QString exportTitle(int tab);
+
+protected:
+    void addOwnKeys(QueryParams& query) const override;
 };
 
 }  // namespace kemora

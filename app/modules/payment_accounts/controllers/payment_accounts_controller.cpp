@@ -1,14 +1,27 @@
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
 
-#include "app/data/api/services/master_services.h"
-#include "app/platform/session_access.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/platform/registry.h"
 
 namespace kemora {
 
-PaymentAccountsController::PaymentAccountsController(QObject* parent)
-    : Controller(parent),
-      list(new ListReload([] { return MasterServices::searchAccounts(SessionAccess::currentLocationId(), QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25).add(QStringLiteral("filter"), QStringLiteral("type=Cash-in-hand,Bank Accounts"))); }, 500, this)) {}
+PaymentAccountsController::PaymentAccountsController(QObject* parent) : AccountListBase(parent) {
+    grid.tableColumns = partyAccountColumns();
+}
 
-void PaymentAccountsController::getAccounts() { list->schedule(); }
+void PaymentAccountsController::onInit() { getAccounts(); }
+
+void PaymentAccountsController::refreshData() {
+    getAccounts();
+    if (auto* accounts = Registry::instance().findIfRegistered<AccountsController>()) {
+        auto task = accounts->getPaymentAccountsHandler();
+        Q_UNUSED(task);
+    }
+}
+
+void PaymentAccountsController::addOwnKeys(QueryParams& q) const {
+    q.add(QStringLiteral("type"), QStringLiteral("Bank Accounts,Cash-in-hand"));
+}
 
 }  // namespace kemora

@@ -1,19 +1,21 @@
-// The cash and bank accounts list page of the current location.
+// The bank and cash accounts of the current location, one server page at a time.
 #pragma once
 
-#include "app/helpers/list_reload.h"
-#include "app/platform/controller.h"
+#include "app/modules/accounts/controllers/account_list_base.h"
 
 namespace kemora {
 
-class PaymentAccountsController : public Controller {
+class PaymentAccountsController : public AccountListBase {
     Q_OBJECT
 public:
     explicit PaymentAccountsController(QObject* parent = nullptr);
-    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
-    void getAccounts();
 
-    ListReload* list;
+    void onInit() override;
+    // The page again, and the session's payment accounts beside it.
+    void refreshData();
+
+protected:
+    void addOwnKeys(QueryParams& query) const override;
 };
 
 }  // namespace kemora

@@ -1,0 +1,58 @@
+// What the cost category list and the cost centre list share: the server page in force, its query
+// (page, size, sort, column filters with the "Contains" title) and the load. Requests start at once;
+// only the latest one's answer is applied.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/models/pagination_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/grid/grid_types.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <optional>
+
+namespace kemora {
+
+// The filter type as the cost lists send it ("Contains" for the contains kind).
+QString costFilterTypeTitle(GridFilterType type);
+
+class CostMasterList : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+
+    Rx<int> pageNo{0};
+    Rx<int> limit{25};
+    Rx<int> from{0};
+    Rx<int> to{0};
+    Rx<int> totalDocs{0};
+    Rx<int> totalPages{0};
+    Rx<bool> isSortOrFilterApplied{false};
+    Rx<bool> isLoading{false};
+    ListGridState grid;
+    ServerGridFilters serverFilters;  // lastFilters and isFilterActive
+    QList<GridFilter> gridFilters;
+    std::optional<GridSort> gridSort;
+
+    void onInit() override;
+    QueryParams getPayLoad();
+    void getData(int page, int pageSize);
+    QCoro::Task<> getCostCentre();
+    void setGridSort(std::optional<GridSort> sort);
+    void setGridFilters(QList<GridFilter> filters);
+
+protected:
+    virtual QList<GridColumn> columns() const = 0;
+    virtual QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) = 0;
+    virtual void applyDocs(const QJsonArray& docs) = 0;
+    virtual QList<GridRow> rows() const = 0;
+    // The category list takes the page index from the answer; the centre list keeps the one asked for.
+    virtual bool takesPageNoFromAnswer() const { return true; }
+
+private:
+    quint64 m_number = 0;
+};
+
+}  // namespace kemora

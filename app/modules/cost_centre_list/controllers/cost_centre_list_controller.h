@@ -1,0 +1,26 @@
+// The cost centres of the business, one server page at a time; the page index stays the one asked for.
+#pragma once
+
+#include "app/data/models/transaction_model.h"
+#include "app/modules/cost_categories/controllers/cost_master_list.h"
+
+namespace kemora {
+
+QList<GridColumn> costCentreColumns();
+
+class CostCentreListController : public CostMasterList {
+    Q_OBJECT
+public:
+    using CostMasterList::CostMasterList;
+    RxList<CostCentreModel> costCentres;
+    void replaceRecord(const CostCentreModel& saved);
+
+protected:
+    QList<GridColumn> columns() const override { return costCentreColumns(); }
+    QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) override;
+    void applyDocs(const QJsonArray& docs) override;
+    QList<GridRow> rows() const override;
+    bool takesPageNoFromAnswer() const override { return false; }
+};
+
+}  // namespace kemora

@@ -1,0 +1,298 @@
+// The account screens in the program's own window, signed in against the stand-in service (started
+// here as its own process): the chart of accounts, a supplier created in the account dialog, found
+// under "Cr", marked a favourite and deleted; the payment accounts, the editor and the account
+// groups. PNGs at 1366 x 768 and 400 x 800.
+#include "../auth/auth_fixture.h"
+
+#include "app/helpers/export/export_helper.h"
+#include "app/modules/account_groups/views/account_groups_view.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/views/account_list_views.h"
+#include "app/modules/accounts/widgets/account_card.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTableView>
+
+namespace tst_account_screens {
+
+using kemora::accounts::AccountCard;
+using kemora::accounts::AccountListLarge;
+using kemora::accounts::AccountListMobile;
+using kemora::layout::LayoutView;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+QStringList shownNames(DataGrid* grid) {
+    QStringList out;
+    const int nameColumn = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
+    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(nameColumn).toString();
+    return out;
+}
+
+template <class T>
+T* visible(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// The point of a row's cell of `key` in the pane that shows it, scrolled into view.
+std::pair<QTableView*, QRect> cellOf(DataGrid* grid, int row, const QString& key) {
+    const int column = columnIndex(grid->shown()->columns(), key);
+    QTableView* view = nullptr;
+    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+        QTableView* v = grid->view(pane);
+        if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) view = v;
+    }
+    if (!view) return {nullptr, {}};
+    view->scrollTo(grid->shown()->index(row, column));
+    return {view, view->visualRect(grid->shown()->index(row, column))};
+}
+
+}  // namespace
+
+class TestAccountScreens : public QObject {
+    Q_OBJECT
+
+    QProcess m_standin;
+    QString m_base;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/accounts_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                        {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(m_standin.waitForReadyRead(30000));
+        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
+        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
+    }
+    void cleanupTestCase() {
+        m_standin.kill();
+        m_standin.waitForFinished();
+    }
+
+    void createFindFavouriteDelete() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_base);
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync;
+        }(), 20000);
+        auto* shell = window->findChild<LayoutView*>();
+
+        // The chart of accounts: the demo accounts on one page, in both widths.
+        shell->navigator()->push(QStringLiteral("/accounts"));
+        AccountListLarge* accounts = nullptr;
+        QTRY_VERIFY((accounts = visible<AccountListLarge>(window)) != nullptr);
+        QTRY_VERIFY(accounts->grid() && shownNames(accounts->grid()).contains(QStringLiteral("Asha Traders")));
+        save(window, QStringLiteral("list_1366x768"));
+        window->resize(767, 800);
+        QTRY_VERIFY(visible<AccountListMobile>(window) && !visible<AccountListLarge>(window));
+        window->resize(768, 800);
+        QTRY_VERIFY(visible<AccountListLarge>(window) && !visible<AccountListMobile>(window));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<AccountListMobile>(window));
+        QTRY_VERIFY(visible<AccountCard>(window));
+        save(window, QStringLiteral("list_400x800"));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+
+        // A supplier from the account dialog, as other forms open it.
+        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"));
+        QWidget* name = nullptr;
+        QTRY_VERIFY((name = visible<QWidget>(window, QStringLiteral("nameField"))) != nullptr);
+        QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Zed Supplies"));
+        auto* phone = visible<QWidget>(window, QStringLiteral("phoneField"))->findChild<QLineEdit*>();
+        QTest::keyClicks(phone, QStringLiteral("9400011122"));
+        save(window, QStringLiteral("editor_dialog_1366x768"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Account created successfully")));
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("phoneField")));
+
+        // Found under "Cr".
+        shell->navigator()->push(QStringLiteral("/customers-suppliers"));
+        AccountListLarge* parties = nullptr;
+        QTRY_VERIFY((parties = visible<AccountListLarge>(window)) != nullptr && parties->objectName() == QLatin1String("CustomersSuppliersLargeScreenView"));
+        auto* segments = visible<SegmentedControlWithActions>(parties);
+        QVERIFY(segments);
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
+        auto* c = Registry::instance().find<CustomersSuppliersController>();
+        QTRY_VERIFY_WITH_TIMEOUT(c->tabIndex() == 1 && !c->isLoading() && !c->isWaiting() && shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")), 10000);
+        QVERIFY(!shownNames(parties->grid()).contains(QStringLiteral("Asha Traders")));
+        save(window, QStringLiteral("suppliers_1366x768"));
+
+        // The CSV of the shown page, under the tab's name.
+        QString opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened = file.toLocalFile();
+            return true;
+        });
+        QTest::mouseClick(visible<QWidget>(parties, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTRY_VERIFY(!opened.isEmpty());
+        setExportFileOpener(nullptr);
+        QVERIFY2(opened.endsWith(QLatin1String("Suppliers.csv")), qPrintable(opened));
+        QFile csv(opened);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(csv.readAll());
+        for (const QString& shown : shownNames(parties->grid())) QVERIFY2(text.contains(shown), qPrintable(shown));
+        QVERIFY(!text.contains(QLatin1String("Asha Traders")));
+        QCOMPARE(text.trimmed().split(QLatin1Char('\n')).size(), parties->grid()->shown()->shownCount() + 1);
+
+        // The favourite mark: the left half of the row's action cell.
+        int row = shownNames(parties->grid()).indexOf(QStringLiteral("Zed Supplies"));
+        auto [view, cell] = cellOf(parties->grid(), row, QStringLiteral("action"));
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() / 4, cell.center().y()));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Sucess")));
+        const AccountModel* zed = nullptr;
+        for (const AccountModel& a : c->accounts.value())
+            if (a.name == QStringLiteral("Zed Supplies")) zed = &a;
+        QVERIFY(zed);
+        QCOMPARE(zed->isFavourite, std::optional<bool>(true));
+
+        // "Delete" from the row's menu, then "Yes": gone after the reload.
+        toasts.clear();
+        row = shownNames(parties->grid()).indexOf(QStringLiteral("Zed Supplies"));
+        std::tie(view, cell) = cellOf(parties->grid(), row, QStringLiteral("action"));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
+        QStringList entries;
+        QAction* remove = nullptr;
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->text() == QLatin1String("Delete")) remove = a;
+        }
+        QCOMPARE(entries, (QStringList{"Ledger", "Ledger (AIO)", "Edit", "Delete"}));
+        remove->trigger();
+        menu->close();
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = visible<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Sucess")));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isWaiting() && !c->isLoading() && !shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")), 10000);
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<AccountCard>(window));
+        save(window, QStringLiteral("suppliers_400x800"));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+
+        // The payment accounts.
+        shell->navigator()->push(QStringLiteral("/payment-accounts"));
+        AccountListLarge* payment = nullptr;
+        QTRY_VERIFY((payment = visible<AccountListLarge>(window)) != nullptr && payment->objectName() == QLatin1String("PaymentAccountsLargeView"));
+        QTRY_VERIFY(payment->grid() && payment->grid()->shown()->shownCount() > 0);
+        save(window, QStringLiteral("payment_1366x768"));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<AccountCard>(window));
+        save(window, QStringLiteral("payment_400x800"));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+
+        // The editor page and the account groups, in both widths.
+        fire(app.navigator()->pushNamed(QStringLiteral("/add-new-account")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("nameField")));
+        save(window, QStringLiteral("editor_1366x768"));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AddNewAccountMobileView")));
+        save(window, QStringLiteral("editor_400x800"));
+        app.navigator()->back();
+        fire(app.navigator()->pushNamed(QStringLiteral("/account-groups")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView")));
+        save(window, QStringLiteral("groups_400x800"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AccountsGroupsLargeScreenView")));
+        save(window, QStringLiteral("groups_1366x768"));
+        account_groups::openGroupForm({});
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("groupNameField")));
+        save(window, QStringLiteral("group_form_1366x768"));
+        app.navigator()->back();
+        app.navigator()->back();
+
+        // The cost masters, the contact editor and the client form.
+        fire(app.navigator()->pushNamed(QStringLiteral("/cost-centre-list")));
+        DataGrid* costs = nullptr;
+        QTRY_VERIFY((costs = visible<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 3);
+        QVERIFY(shownNames(costs).contains(QStringLiteral("Kochi Store")));
+        save(window, QStringLiteral("cost_centres_1366x768"));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("costCard")));
+        save(window, QStringLiteral("cost_centres_400x800"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("categoriesButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/cost-categories"));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("costCard")));
+        save(window, QStringLiteral("cost_categories_400x800"));
+        window->resize(1366, 768);
+        QTRY_VERIFY((costs = visible<DataGrid>(window)) != nullptr && costs->shown()->shownCount() == 2);
+        save(window, QStringLiteral("cost_categories_1366x768"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("nameField")));
+        save(window, QStringLiteral("cost_category_form_1366x768"));
+        app.navigator()->back();
+        app.navigator()->back();
+        app.navigator()->back();
+        fire(app.navigator()->pushNamed(QStringLiteral("/edit-contact"), QVariantList{QVariant(), QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("EditContactLargescreenView")));
+        save(window, QStringLiteral("edit_contact_1366x768"));
+        window->resize(400, 800);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("EditContactMobileView")));
+        save(window, QStringLiteral("edit_contact_400x800"));
+        app.navigator()->back();
+        fire(app.navigator()->pushNamed(QStringLiteral("/add-new-client")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("addNewClientCompact")));
+        save(window, QStringLiteral("client_400x800"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("addNewClientWide")));
+        save(window, QStringLiteral("client_1366x768"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestAccountScreens)
+}  // namespace tst_account_screens
+#include "tst_account_screens.moc"
