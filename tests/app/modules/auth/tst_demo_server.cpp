@@ -150,7 +150,7 @@ private Q_SLOTS:
         DashboardBinding::dependencies();
         auto* sales = Registry::instance().putPermanent<SalesController>();
         test::await(sales->getSales());
-        QCOMPARE(sales->page.value().docs.size(), 6);
+        QCOMPARE(sales->sales.size(), 6);
         QWidget window;
         window.resize(1366, 768);
         auto* view = new DashboardView(&window);
