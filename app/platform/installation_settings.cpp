@@ -15,6 +15,7 @@ struct State {
     std::optional<QString> baseUrl;
     std::optional<QString> key;
     std::optional<QString> socket;
+    std::optional<QString> invoiceWeb;
     std::optional<QString> folder;
 };
 
@@ -63,6 +64,12 @@ QString socketUrl() {
     return *state().socket;
 }
 
+QString invoiceWebUrl() {
+    if (!state().invoiceWeb)
+        state().invoiceWeb = withoutTrailingSlash(fromEnvOrFile("KEMORA_INVOICE_WEB_URL", QStringLiteral("invoiceWebUrl")));
+    return *state().invoiceWeb;
+}
+
 bool isSafeServerUrl(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
@@ -88,12 +95,14 @@ QString apiBaseUrlProblem() {
 void setApiBaseUrl(const QString& url) { state().baseUrl = withoutTrailingSlash(url); }
 void setApiKey(const QString& key) { state().key = key; }
 void setSocketUrl(const QString& url) { state().socket = url; }
+void setInvoiceWebUrl(const QString& url) { state().invoiceWeb = withoutTrailingSlash(url); }
 void setConfigFolder(const QString& folder) {
     state().folder = folder;
     // Values read from the old folder's file no longer hold.
     state().baseUrl.reset();
     state().key.reset();
     state().socket.reset();
+    state().invoiceWeb.reset();
 }
 void reset() { state() = State{}; }
 

@@ -2,6 +2,7 @@
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
 #include "demo_catalogue.h"
+#include "demo_sales.h"
 #include "demo_dashboard.h"
 
 #include <QCommandLineParser>
@@ -67,12 +68,7 @@ public:
         }
         if (path == "accounts/search/v2")
             return {200, {{"success", true}, {"data", demoPaymentAccounts(request.query().queryItemValue("location"))}}};
-        if (path == "sale" && !post) {
-            const QUrlQuery q = request.query();
-            return {200, {{"success", true},
-                          {"data", m_demo.salesPage(q.queryItemValue("location"), q.queryItemValue("pageNo").toInt(),
-                                                    q.queryItemValue("limit").toInt())}}};
-        }
+        if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -260,6 +256,7 @@ private:
 
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
+    DemoSales m_sales;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

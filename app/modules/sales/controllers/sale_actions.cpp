@@ -31,13 +31,17 @@ void openRoute(const QString& route, const QVariant& arguments) {
     }
 }
 
-void openSaleScreen(const QString& route, bool isEdit, const SaleModel& sale, QObject* context) {
+void openSaleScreen(const QString& route, bool isEdit, const SaleModel& sale, QObject* context, bool delayed) {
     const QString type = controllerOfRoute(route);
     if (!type.isEmpty()) {
         Registry& r = Registry::instance();
         if (r.isRegistered(type.toLatin1())) r.remove(type.toLatin1(), true);
     }
     const QVariantList arguments = screenArguments(route, isEdit, sale);
+    if (!delayed) {
+        openRoute(route, arguments);
+        return;
+    }
     QTimer::singleShot(timing::scaled(kOpenDelayMs), context, [route, arguments] { openRoute(route, arguments); });
 }
 

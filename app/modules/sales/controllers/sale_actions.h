@@ -25,9 +25,9 @@ QString controllerOfRoute(const QString& route);
 // The arguments an editing screen takes: [route, edit flag, the sale as JSON].
 QVariantList screenArguments(const QString& route, bool isEdit, const SaleModel& sale);
 
-// Removes the route's registered controller, then opens the route 200 ms later (on `context`'s
-// thread; nothing when `context` went meanwhile).
-void openSaleScreen(const QString& route, bool isEdit, const SaleModel& sale, QObject* context);
+// Removes the route's registered controller, then opens the route 200 ms later (`delayed`) or at
+// once (nothing when `context` went meanwhile).
+void openSaleScreen(const QString& route, bool isEdit, const SaleModel& sale, QObject* context, bool delayed = true);
 // The same behind the passcode step.
 void editSale(const QString& route, const SaleModel& sale, QObject* context);
 

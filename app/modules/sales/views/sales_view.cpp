@@ -91,7 +91,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
     };
     auto printDialog = [sale] { print_invoice::PosHelpers::showPrintDialogue(sale); };
     auto newReturn = [c, sale] {
-        if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c);
+        if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     };
     SaleCardActions a;
     a.view = view;
