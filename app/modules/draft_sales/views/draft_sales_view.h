@@ -1,0 +1,49 @@
+// The drafts list: two card columns on large and medium windows, one column of small cards below
+// 768, the pager under the cards, and a search panel.
+#pragma once
+
+#include "app/data/models/sale_model.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QVBoxLayout;
+
+namespace kemora {
+class DraftSalesController;
+}
+
+namespace kemora::sales {
+class LazyCardGrid;
+}
+
+namespace kemora::draft_sales {
+
+// The large card's menu and the small card's sheet, in order.
+QStringList draftMenuLabels(bool mobile);
+
+class DraftSalesView : public QWidget {
+    Q_OBJECT
+public:
+    explicit DraftSalesView(QWidget* parent = nullptr);
+};
+
+// Both layouts: `mobile` picks the small cards, bar and loading card.
+class DraftSalesScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit DraftSalesScreen(bool mobile, QWidget* parent = nullptr);
+    sales::LazyCardGrid* cards() const { return m_cards; }
+
+private:
+    void showBody();
+    DraftSalesController* m_c;
+    bool m_mobile;
+    QVBoxLayout* m_body;
+    QPointer<QWidget> m_content;
+    QPointer<sales::LazyCardGrid> m_cards;
+};
+
+void openDraftFilter(DraftSalesController* c);
+
+}  // namespace kemora::draft_sales
