@@ -44,7 +44,8 @@ public:
             const Item& item = items[i % 5];
             const int qty = 1 + i % 3;
             const bool local = i % 4 != 3;
-            QJsonObject product{{"_id", item.id}, {"name", item.name}, {"sku", item.sku}};
+            QJsonObject product{{"_id", item.id}, {"name", item.name}, {"sku", item.sku}, {"isStockManaged", true},
+                                {"isEnabled", true}, {"isVariable", item.colour != nullptr}, {"isPriceFixed", false}};
             QJsonObject variation{{"_id", QString(QString(item.id) + "-v")}, {"subSku", QString(QString(item.sku) + "-A")}};
             if (item.colour)
                 variation.insert("variation1", QJsonObject{{"id", QJsonObject{{"_id", "var-colour"}, {"name", "Colour"}}}, {"value", item.colour}});
@@ -68,10 +69,11 @@ public:
                 {"staffNote", i == 0 ? QJsonValue("Gift wrap") : QJsonValue()},
                 {"isForRepair", i == 4}, {"isForOrder", i == 2}, {"saleReturnTotal", i == 4 ? 120.0 : 0.0},
                 {"itemLines", QJsonArray{QJsonObject{{"_id", QString("line-%1").arg(i)}, {"product", product}, {"variation_id", variation},
-                                                     {"quantity", qty}, {"unit_price", item.price}, {"unitMrp", item.price + 100},
+                                                     {"quantity", qty}, {"unit_price", item.price}, {"unit_price_before_discount", item.price},
+                                                     {"line_discount_type", "fixed"}, {"unitMrp", item.price + 100},
                                                      {"unit_price_exc_tax", item.price}, {"unit_price_inc_tax", item.price * 1.18},
                                                      {"item_tax", item.price * 0.18 * qty}, {"line_discount_amount", 0},
-                                                     {"sell_line_note", i == 0 ? QJsonValue("gift") : QJsonValue()}}}},
+                                                     {"sell_line_note", i == 0 ? "gift" : ""}}}},
                 {"taxData", QJsonObject{{"customerTreatment", "B2C"}, {"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
                                         {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18},
                                                                                 {"taxableAmount", taxable}, {"taxAmount", tax}}}},

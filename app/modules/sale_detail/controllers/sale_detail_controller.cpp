@@ -106,8 +106,8 @@ SaleDetailController::SaleDetailController(QObject* parent) : Controller(parent)
 }
 
 void SaleDetailController::onInit() {
+    // Without a navigator (a tool, a test) there are no route arguments to read.
     if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
-    else setArguments({});
 }
 
 void SaleDetailController::setArguments(const QVariant& arguments) {
