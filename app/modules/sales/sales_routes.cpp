@@ -43,7 +43,7 @@ void askBeforeDelete(QString message, SaleActions::YesAction onYes, bool closeAn
 void registerRoutes(ScreenRoutes& routes) {
     SaleActions::confirm = askBeforeDelete;
     SalesController::openFilterMenu = [](SalesController* c) { openSalesFilter(c); };
-    routes.addPage(QStringLiteral("/sales"), {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView; }});
+    routes.addPage(QStringLiteral("/sales"), {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});
     routes.addInShellPage(QStringLiteral("/sales"), {.open = [] { lookUpAndStart<SalesController>([](auto* c) { c->filterHandler(true); }); },
                                                      .page = [] { return new SalesView; }});
 }

@@ -9,6 +9,7 @@
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/views/sales_view.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -423,9 +424,7 @@ AllSalesLargeScreenView::AllSalesLargeScreenView(QWidget* parent) : QWidget(pare
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
-    back->setObjectName(QStringLiteral("backButton"));
-    bar->addWidget(back);
+    bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 18, .weight = 600}));
     bar->addStretch(1);
     auto* profit = new CustomToggleButtonV2(controller->showProfit(), [c](bool on) { if (c) c->setShowProfit(on); },
@@ -454,9 +453,7 @@ AllSalesSmallScreenView::AllSalesSmallScreenView(QWidget* parent) : QWidget(pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
-    back->setObjectName(QStringLiteral("backButton"));
-    bar->addWidget(back);
+    bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 17, .weight = 600}), 1);
     auto* refresh = new RefreshButtonMobile([c] { if (c) c->getSales(); });
     refresh->setObjectName(QStringLiteral("refreshButton"));

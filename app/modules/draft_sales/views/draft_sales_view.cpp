@@ -4,6 +4,7 @@
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/sales/views/sales_view.h"
 #include "app/modules/sales/widgets/lazy_card_grid.h"
 #include "app/modules/sales/widgets/sale_card.h"
 #include "app/platform/registry.h"
@@ -130,20 +131,23 @@ void openDraftFilter(DraftSalesController* controller) {
     });
 }
 
-DraftSalesView::DraftSalesView(QWidget* parent) : QWidget(parent) {
+DraftSalesView::DraftSalesView(bool topLevel, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DraftSalesView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return new DraftSalesScreen(false); }, {}, [] { return new DraftSalesScreen(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Drafts")}, switcher, false, this));
+    auto* switcher = new ResponsiveWidget([topLevel] { return new DraftSalesScreen(false, topLevel); }, {},
+                                          [topLevel] { return new DraftSalesScreen(true, topLevel); });
+    // Above the shell the "Access Denied" page needs its back arrow: it is the only way out there.
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Drafts")}, switcher, topLevel, this));
 }
 
-DraftSalesScreen::DraftSalesScreen(bool mobile, QWidget* parent) : QWidget(parent), m_c(drafts()), m_mobile(mobile) {
+DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) : QWidget(parent), m_c(drafts()), m_mobile(mobile) {
     setObjectName(mobile ? QStringLiteral("draftsMobile") : QStringLiteral("draftsLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
+    if (topLevel) bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("Drafts"), {.size = mobile ? 17.0 : 18.0, .weight = 600}), 1);
     QPointer<DraftSalesController> c(m_c);
     QWidget* refresh = mobile ? static_cast<QWidget*>(new RefreshButtonMobile([c] { if (c) c->refresh(); }))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -13,10 +14,6 @@ namespace kemora {
 class DraftSalesController;
 }
 
-namespace kemora::sales {
-class LazyCardGrid;
-}
-
 namespace kemora::draft_sales {
 
 // The large card's menu and the small card's sheet, in order.
@@ -25,14 +22,15 @@ QStringList draftMenuLabels(bool mobile);
 class DraftSalesView : public QWidget {
     Q_OBJECT
 public:
-    explicit DraftSalesView(QWidget* parent = nullptr);
+    // `topLevel`: a page of its own above the shell, with a back control.
+    explicit DraftSalesView(bool topLevel = false, QWidget* parent = nullptr);
 };
 
 // Both layouts: `mobile` picks the small cards, bar and loading card.
 class DraftSalesScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit DraftSalesScreen(bool mobile, QWidget* parent = nullptr);
+    DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent = nullptr);
     sales::LazyCardGrid* cards() const { return m_cards; }
 
 private:

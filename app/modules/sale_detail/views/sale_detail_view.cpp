@@ -7,6 +7,7 @@
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/views/sales_view.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
@@ -329,6 +330,7 @@ void SaleDetailLargeView::rebuild() {
     QPointer<SaleDetailController> c(m_c);
 
     auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
     auto* title = text(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "), 18, 600);
     title->setObjectName(QStringLiteral("detailTitle"));
     bar->addWidget(title);
@@ -527,6 +529,7 @@ void SaleDetailMobileView::rebuild() {
     QPointer<SaleDetailController> c(m_c);
 
     auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
     auto* title = text(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()), 16, 600);
     title->setObjectName(QStringLiteral("detailTitle"));
     bar->addWidget(title, 1);

@@ -58,6 +58,16 @@ void whatsappNow(const SaleModel& sale) {
 
 QWidget* barTitle(const QString& text, QWidget* parent) { return new CustomText(text, {.size = 18, .weight = 600}, parent); }
 
+}  // namespace
+
+QWidget* backControl(QWidget* parent) {
+    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); }, {}, parent);
+    back->setObjectName(QStringLiteral("backButton"));
+    return back;
+}
+
+namespace {
+
 QWidget* divider() {
     auto* line = new QWidget;
     line->setFixedHeight(1);
@@ -235,21 +245,23 @@ void openSalesFilter(SalesController* controller) {
 
 // ---- page ------------------------------------------------------------------------------------------
 
-SalesView::SalesView(QWidget* parent) : QWidget(parent) {
+SalesView::SalesView(bool topLevel, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SalesView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return new SalesLargeScreen(3); }, [] { return new SalesLargeScreen(2); },
-                                          [] { return new SalesMobileView; });
+    auto* switcher = new ResponsiveWidget([topLevel] { return new SalesLargeScreen(3, topLevel); },
+                                          [topLevel] { return new SalesLargeScreen(2, topLevel); },
+                                          [topLevel] { return new SalesMobileView(topLevel); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Sales"), QStringLiteral("View Own Sales")}, switcher, true, this));
 }
 
-SalesLargeScreen::SalesLargeScreen(int columns, QWidget* parent) : QWidget(parent), m_c(salesList()) {
+SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) : QWidget(parent), m_c(salesList()) {
     setObjectName(QStringLiteral("salesLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
+    if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(barTitle(QStringLiteral("Sales"), this));
     bar->addStretch(1);
     QPointer<SalesController> c(m_c);
@@ -284,12 +296,13 @@ void SalesLargeScreen::showCards() {
 
 void SalesLargeScreen::rebuildPager() { m_cards->setFooter(salesPager(m_c)); }
 
-SalesMobileView::SalesMobileView(QWidget* parent) : QWidget(parent), m_c(salesList()) {
+SalesMobileView::SalesMobileView(bool topLevel, QWidget* parent) : QWidget(parent), m_c(salesList()) {
     setObjectName(QStringLiteral("salesMobile"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     column->setSpacing(8);
     auto* bar = new QHBoxLayout;
+    if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(barTitle(QStringLiteral("Sales"), this), 1);
     QPointer<SalesController> c(m_c);
     auto* refresh = new RefreshButtonMobile([c] { if (c) c->filterHandler(true); }, this);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,19 +16,19 @@ class SalesController;
 
 namespace kemora::sales {
 
-class LazyCardGrid;
 struct SaleCardActions;
 
 class SalesView : public QWidget {
     Q_OBJECT
 public:
-    explicit SalesView(QWidget* parent = nullptr);
+    // `topLevel`: a page of its own above the shell, with a back control.
+    explicit SalesView(bool topLevel = false, QWidget* parent = nullptr);
 };
 
 class SalesLargeScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SalesLargeScreen(int columns, QWidget* parent = nullptr);
+    explicit SalesLargeScreen(int columns, bool topLevel = false, QWidget* parent = nullptr);
     LazyCardGrid* cards() const { return m_cards; }
 
 private:
@@ -40,7 +41,7 @@ private:
 class SalesMobileView : public QWidget {
     Q_OBJECT
 public:
-    explicit SalesMobileView(QWidget* parent = nullptr);
+    explicit SalesMobileView(bool topLevel = false, QWidget* parent = nullptr);
     LazyCardGrid* cards() const { return m_cards; }
 
 private:
@@ -55,6 +56,8 @@ private:
 void openSalesFilter(SalesController* c);
 // What a sale card's controls and menus do.
 SaleCardActions saleCardActions(SalesController* c, const SaleModel& sale, bool mobile);
+// The back control of a page above the shell.
+QWidget* backControl(QWidget* parent = nullptr);
 // The pager of a card list, from the controller's figures.
 QWidget* salesPager(SalesController* c);
 // The entries of the large card's menu and the small card's sheet, in order.

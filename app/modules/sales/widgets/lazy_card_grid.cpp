@@ -42,10 +42,11 @@ int LazyCardGrid::rowsCount() const { return (m_count + m_columns - 1) / m_colum
 void LazyCardGrid::relayout() {
     const int width = viewport()->width();
     const int cardsHeight = rowsCount() * (m_cardHeight + m_spacing);
-    const int footerHeight = m_footer ? m_footer->sizeHint().height() + m_spacing : 0;
+    const int footerBox = m_footer ? std::max({m_footer->sizeHint().height(), m_footer->minimumSizeHint().height(), 64}) : 0;
+    const int footerHeight = m_footer ? footerBox + m_spacing : 0;
     m_canvas->resize(width, cardsHeight + footerHeight);
     if (m_footer) {
-        m_footer->setGeometry(0, cardsHeight, width, m_footer->sizeHint().height());
+        m_footer->setGeometry(0, cardsHeight, width, footerBox);
         m_footer->show();
     }
     fill();

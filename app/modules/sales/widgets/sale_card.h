@@ -31,7 +31,7 @@ enum class SaleCardKind { saleLarge, saleMobile, draftLarge, draftMobile };
 class SaleCard : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLargeHeight = 170;
+    static constexpr int kLargeHeight = 156;
     static constexpr int kMobileHeight = 200;
     SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent = nullptr);
     static int heightOf(SaleCardKind kind);

@@ -263,7 +263,7 @@ private Q_SLOTS:
         QWidget cardsHost;
         cardsHost.resize(1366, 768);
         clock.restart();
-        auto* screen = new sales::SalesLargeScreen(3, &cardsHost);
+        auto* screen = new sales::SalesLargeScreen(3, false, &cardsHost);
         screen->resize(1366, 768);
         cardsHost.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cardsHost));
