@@ -10,7 +10,12 @@
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sale_detail/views/sale_detail_view.h"
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/all_sales/views/all_sales_view.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/widgets/sale_card.h"
@@ -32,6 +37,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
@@ -794,6 +800,78 @@ private Q_SLOTS:
         print_invoice::PosHelpers::copyInvoiceUrl(uId);
         QCOMPARE(QApplication::clipboard()->text(), copied.isEmpty() ? QStringLiteral("before") : copied);
         QCOMPARE(toasts.messages(), copied.isEmpty() ? QStringList{} : QStringList{"Invoice URL copied to clipboard"});
+    }
+
+    // ---- on screen ------------------------------------------------------------------------------
+
+    // The copy icon beside the public id is off without an invoice address.
+    void copyIconNeedsAnAddress_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("address set") << "https://invoices.example.com" << true;
+        QTest::newRow("no address") << "" << false;
+    }
+    void copyIconNeedsAnAddress() {
+        QFETCH(QString, address);
+        QFETCH(bool, enabled);
+        installation::setInvoiceWebUrl(address);
+        Registry::instance().lazyPut<SaleDetailController>();
+        Registry::instance().find<SaleDetailController>()->sale.set(sale(saleJson("s-1", "INV-1", {{"uId", "U-1"}})));
+        QWidget host;
+        host.resize(1366, 768);
+        auto* view = new sale_detail::SaleDetailLargeView(&host);
+        view->resize(1366, 768);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QWidget* copy = nullptr;
+        QTRY_VERIFY((copy = view->findChild<QWidget*>(QStringLiteral("copyInvoiceUrl"))) != nullptr);
+        QCOMPARE(copy->isEnabled(), enabled);
+    }
+
+    // The panels open on the conditions in force, the status among them.
+    void panelsOpenOnTheConditionsInForce_data() {
+        QTest::addColumn<bool>("grid");
+        QTest::newRow("cards") << false;
+        QTest::newRow("all sales") << true;
+    }
+    void panelsOpenOnTheConditionsInForce() {
+        QFETCH(bool, grid);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        if (grid) {
+            auto* c = new AllSalesController(this);
+            c->paymentController.setText(QStringLiteral("Due"));
+            c->salesType.set(QStringLiteral("Return"));
+            all_sales::openAllSalesFilter(c);
+        } else {
+            auto* c = Registry::instance().putPermanent<SalesController>();
+            c->paymentController.setText(QStringLiteral("Due"));
+            c->searchController.setText(QStringLiteral("INV-9"));
+            sales::openSalesFilter(c);
+        }
+        CustomDropDownList* status = nullptr;
+        QTRY_VERIFY((status = window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterStatus"))) != nullptr);
+        QCOMPARE(status->value(), QStringLiteral("Due"));
+        if (grid) QCOMPARE(window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterType"))->value(), QStringLiteral("Return"));
+        else QCOMPARE(window.host()->findChild<QWidget*>(QStringLiteral("filterInvoiceNo"))->findChild<QLineEdit*>()->text(), QStringLiteral("INV-9"));
+        window.nav()->back();
+    }
+
+    // A deleted sale does not stay on screen: the detail closes.
+    void deletedSaleClosesTheDetail() {
+        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
+        server->on("/sale", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "DELETE");
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
+        auto* c = Registry::instance().find<SaleDetailController>();
+        QVERIFY(c);
+        QTRY_VERIFY(c->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1") && !c->isLoading());
+        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        SaleActions::confirm = [](QString, SaleActions::YesAction onYes, bool) { fire(onYes()); };
+        c->deleteSaleHandler(c->sale.value());
+        QTRY_COMPARE(window.nav()->depth(), 1);
+        QCOMPARE(window.nav()->currentName(), QString());
     }
 };
 
