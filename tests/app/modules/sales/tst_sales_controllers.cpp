@@ -276,7 +276,8 @@ private Q_SLOTS:
             const bool first = ++asked == 1;
             const QJsonObject doc = saleJson(first ? "s-old" : "s-new", first ? "OLD" : "NEW");
             ScriptedAnswer a = ScriptedAnswer::json(list == "detail" ? QJsonObject{{"success", true}, {"data", doc}} : pageOf({doc}));
-            if (first) a.delayMs = 400;
+            // Late enough to come after the second, which the grid sends only after its wait.
+            if (first) a.delayMs = 400 + 2 * timing::scaled(AllSalesController::kReloadDelayMs);
             return a;
         });
         std::function<QString()> shown;
