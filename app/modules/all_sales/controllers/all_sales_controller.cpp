@@ -32,9 +32,9 @@ GridColumn saleColumn(const char* key, const char* title, GridColumnKind kind, d
     return c;
 }
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString saleMoney(double v) { return QString::number(v, 'f', 2); }
 
-QString currencySymbol() {
+QString saleCurrencySymbol() {
     const SessionState* s = SessionState::current();
     return s ? s->currency().symbol.value_or(QString()) : QString();
 }
@@ -119,9 +119,9 @@ QList<GridColumn> allSalesColumns() {
 }
 
 QString saleBalanceText(const SaleModel& sale, const QString& symbol) {
-    const QString total = symbol + money(sale.finalTotal.value_or(0));
+    const QString total = symbol + saleMoney(sale.finalTotal.value_or(0));
     if (sale.isPaid.value_or(false)) return total + QStringLiteral(" Paid");
-    return symbol + money(sale.dueAmount.value_or(0)) + QStringLiteral(" of  ") + total + QStringLiteral(" Due");
+    return symbol + saleMoney(sale.dueAmount.value_or(0)) + QStringLiteral(" of  ") + total + QStringLiteral(" Due");
 }
 
 QStringList saleTags(const SaleModel& sale) {
@@ -281,7 +281,7 @@ void AllSalesController::getData(int page, int size) {
 }
 
 void AllSalesController::getTableRows() {
-    const QString symbol = currencySymbol();
+    const QString symbol = saleCurrencySymbol();
     QList<GridRow> rows;
     rows.reserve(sales.size());
     int position = 0;

@@ -18,7 +18,7 @@ namespace kemora {
 
 namespace {
 
-GridColumn itemColumn(const char* key, const char* title, GridColumnKind kind, const char* format, double width) {
+GridColumn saleItemColumn(const char* key, const char* title, GridColumnKind kind, const char* format, double width) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromUtf8(title);
@@ -30,25 +30,25 @@ GridColumn itemColumn(const char* key, const char* title, GridColumnKind kind, c
     return c;
 }
 
-bool isSet(const Box<product_variation_model::Variation>& v) { return v && v->id; }
+bool variationIsSet(const Box<product_variation_model::Variation>& v) { return v && v->id; }
 
 }  // namespace
 
 QList<GridColumn> saleItemColumns(bool mrpDisabled) {
     using K = GridColumnKind;
-    GridColumn sn = itemColumn("sn", "S/n", K::number, "#,###", 10);
+    GridColumn sn = saleItemColumn("sn", "S/n", K::number, "#,###", 10);
     sn.frozen = GridFrozen::start;
-    GridColumn mrp = itemColumn("mrp", "MRP", K::number, "#,###.##", 20);
+    GridColumn mrp = saleItemColumn("mrp", "MRP", K::number, "#,###.##", 20);
     mrp.hidden = mrpDisabled;
     return {sn,
-            itemColumn("sku", "SKU", K::text, "", 15),
-            itemColumn("item", "Item", K::text, "", 40),
-            itemColumn("qty", "Qty", K::number, "#,###.##", 10),
+            saleItemColumn("sku", "SKU", K::text, "", 15),
+            saleItemColumn("item", "Item", K::text, "", 40),
+            saleItemColumn("qty", "Qty", K::number, "#,###.##", 10),
             mrp,
-            itemColumn("price", "Price", K::number, "#,###.##", 20),
-            itemColumn("discount", "Discount", K::number, "#,###.##", 20),
-            itemColumn("tax", "Tax", K::number, "#,###.##", 20),
-            itemColumn("subTotal", "Subtotal", K::number, "#,###.##", 20)};
+            saleItemColumn("price", "Price", K::number, "#,###.##", 20),
+            saleItemColumn("discount", "Discount", K::number, "#,###.##", 20),
+            saleItemColumn("tax", "Tax", K::number, "#,###.##", 20),
+            saleItemColumn("subTotal", "Subtotal", K::number, "#,###.##", 20)};
 }
 
 QString saleItemText(const sale_model::ItemLine& line) {
@@ -56,10 +56,10 @@ QString saleItemText(const sale_model::ItemLine& line) {
     const ProductVariationModel* v = line.variationId.get();
     const Box<product_variation_model::Variation> none;
     const Box<product_variation_model::Variation>* variations[3] = {v ? &v->variation1 : &none, v ? &v->variation2 : &none, v ? &v->variation3 : &none};
-    if (isSet(*variations[0])) text += QLatin1Char('\n');
+    if (variationIsSet(*variations[0])) text += QLatin1Char('\n');
     for (int i = 0; i < 3; ++i) {
         const Box<product_variation_model::Variation>& var = *variations[i];
-        if (isSet(var)) {
+        if (variationIsSet(var)) {
             if (i > 0) text += QStringLiteral(", ");
             text += var->id->name.value_or(QString()) + QLatin1Char(':');
         }

@@ -10,7 +10,7 @@ namespace kemora::sale_detail {
 
 namespace {
 
-QString fixed(double v, int decimals) { return QString::number(v, 'f', std::max(0, decimals)); }
+QString fixedTo(double v, int decimals) { return QString::number(v, 'f', std::max(0, decimals)); }
 
 std::optional<double> taxLineAmount(const sale_model::TaxData& data, const QString& title) {
     for (const sale_model::TaxLine& line : data.taxLines)
@@ -36,22 +36,22 @@ TaxSummary taxSummary(const sale_model::TaxData* taxData, bool isLocal, int deci
         const double tax = s.taxAmount.value_or(0);
         rowsTax += tax;
         const QString hsn = s.taxId.value_or(QString());
-        const QString taxable = fixed(s.taxableAmount.value_or(0), decimals);
+        const QString taxable = fixedTo(s.taxableAmount.value_or(0), decimals);
         if (isLocal)
-            out.rows.append({hsn, taxable, plainDecimal(rate / 2) + QLatin1Char('%'), fixed(tax / 2, decimals),
-                             fixed(rate / 2, decimals) + QLatin1Char('%'), fixed(tax / 2, decimals), fixed(tax, decimals)});
+            out.rows.append({hsn, taxable, plainDecimal(rate / 2) + QLatin1Char('%'), fixedTo(tax / 2, decimals),
+                             fixedTo(rate / 2, decimals) + QLatin1Char('%'), fixedTo(tax / 2, decimals), fixedTo(tax, decimals)});
         else
-            out.rows.append({hsn, taxable, plainDecimal(rate) + QLatin1Char('%'), fixed(tax, decimals), QString(), QString(), fixed(tax, decimals)});
+            out.rows.append({hsn, taxable, plainDecimal(rate) + QLatin1Char('%'), fixedTo(tax, decimals), QString(), QString(), fixedTo(tax, decimals)});
     }
-    const QString taxable = fixed(taxData->totalTaxableAmount.value_or(0), decimals);
-    const QString total = fixed(taxData->totalTaxAmount.value_or(0), decimals);
+    const QString taxable = fixedTo(taxData->totalTaxableAmount.value_or(0), decimals);
+    const QString total = fixedTo(taxData->totalTaxAmount.value_or(0), decimals);
     if (isLocal) {
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixed(taxLineAmount(*taxData, QStringLiteral("CGST")).value_or(0), decimals),
-                     QString(), fixed(taxLineAmount(*taxData, QStringLiteral("SGST")).value_or(0), decimals), total};
+        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(taxLineAmount(*taxData, QStringLiteral("CGST")).value_or(0), decimals),
+                     QString(), fixedTo(taxLineAmount(*taxData, QStringLiteral("SGST")).value_or(0), decimals), total};
     } else {
         // The whole tax stands in the central columns: the document's IGST line, else what its rows hold.
         const double igst = taxLineAmount(*taxData, QStringLiteral("IGST")).value_or(rowsTax);
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixed(igst, decimals), QString(), QString(), total};
+        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(igst, decimals), QString(), QString(), total};
     }
     return out;
 }

@@ -32,6 +32,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QJsonArray>
@@ -873,6 +874,37 @@ private Q_SLOTS:
         c->deleteSaleHandler(c->sale.value());
         QTRY_COMPARE(window.nav()->depth(), 1);
         QCOMPARE(window.nav()->currentName(), QString());
+    }
+    // The shared question: a second "Yes" while the delete runs sends nothing more; a refused
+    // delete leaves the question open, an accepted one closes it.
+    void deleteQuestion_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("deleted") << 200 << false;
+        QTest::newRow("refused by the server") << 500 << true;
+    }
+    void deleteQuestion() {
+        QFETCH(int, status);
+        QFETCH(bool, stays);
+        test::ToastRecorder toasts;
+        ScriptedAnswer answer = ScriptedAnswer::json(QJsonObject{{"success", status == 200}, {"response", "Cannot delete"}}, status);
+        answer.delayMs = 300;
+        server->on("/sale", answer, "DELETE");
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        auto* c = Registry::instance().putPermanent<SalesController>();
+        c->deleteSaleHandler(sale(saleJson("s-1", "INV-1")));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr && yes->isVisible());
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/sale").isEmpty(); }));
+        QVERIFY(drain());
+        QCOMPARE(server->requestsTo("/sale").size(), 1);
+        QTRY_COMPARE(window.nav()->isDialogOnTop(), stays);
+        if (stays) QVERIFY(toasts.messages().contains(QStringLiteral("Cannot delete")));
+        if (stays) window.nav()->back();
     }
 };
 
