@@ -16,6 +16,7 @@ struct State {
     std::optional<QString> key;
     std::optional<QString> socket;
     std::optional<QString> translate;
+    std::optional<QString> invoiceWeb;
     std::optional<QString> folder;
 };
 
@@ -69,6 +70,12 @@ QString translateUrl() {
     return *state().translate;
 }
 
+QString invoiceWebUrl() {
+    if (!state().invoiceWeb)
+        state().invoiceWeb = withoutTrailingSlash(fromEnvOrFile("KEMORA_INVOICE_WEB_URL", QStringLiteral("invoiceWebUrl")));
+    return *state().invoiceWeb;
+}
+
 bool isSafeServerUrl(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
@@ -95,6 +102,7 @@ void setApiBaseUrl(const QString& url) { state().baseUrl = withoutTrailingSlash(
 void setApiKey(const QString& key) { state().key = key; }
 void setSocketUrl(const QString& url) { state().socket = url; }
 void setTranslateUrl(const QString& url) { state().translate = url; }
+void setInvoiceWebUrl(const QString& url) { state().invoiceWeb = withoutTrailingSlash(url); }
 void setConfigFolder(const QString& folder) {
     state().folder = folder;
     // Values read from the old folder's file no longer hold.
@@ -102,6 +110,7 @@ void setConfigFolder(const QString& folder) {
     state().key.reset();
     state().socket.reset();
     state().translate.reset();
+    state().invoiceWeb.reset();
 }
 void reset() { state() = State{}; }
 

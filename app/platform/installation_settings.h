@@ -5,6 +5,7 @@
 //   KEMORA_API_KEY       the API key sent as "x-api-key"
 //   KEMORA_SOCKET_URL    the live channel's server
 //   KEMORA_TRANSLATE_URL the text-translation service (optional; without it nothing is translated)
+//   KEMORA_INVOICE_WEB_URL the public invoice pages, which a sale's link points to
 //   KEMORA_CONFIG_DIR    the preferences folder itself
 // Nothing here is compiled in and nothing is logged (the API key is a secret of the installation).
 #pragma once
@@ -25,6 +26,8 @@ QString apiKey();
 QString socketUrl();
 // The address of the text-translation service; empty when the installation has none.
 QString translateUrl();
+// The web address of the public invoice pages, without a trailing "/" (empty when not configured).
+QString invoiceWebUrl();
 
 // True for an address the program may talk to: https, or plain http to this computer (a test or
 // development server). Everything else (http to another machine, ftp:, file:, no host) is refused,
@@ -38,6 +41,7 @@ void setApiBaseUrl(const QString& url);
 void setApiKey(const QString& key);
 void setSocketUrl(const QString& url);
 void setTranslateUrl(const QString& url);
+void setInvoiceWebUrl(const QString& url);
 void setConfigFolder(const QString& folder);
 // Forgets the overrides and the values read, so the next call reads file and environment again.
 void reset();

@@ -73,9 +73,9 @@ int getDropDownSearchWidth() {
     return width / 3;
 }
 
-void copyToClipboard(const QString& text) {
+void copyToClipboard(const QString& text, const QString& message) {
     QApplication::clipboard()->setText(text);
-    snackbarV2(AlertType::success, QStringLiteral("Copied to clipboard"));
+    snackbarV2(AlertType::success, message);
 }
 
 }  // namespace kemora

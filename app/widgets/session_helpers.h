@@ -33,7 +33,7 @@ bool isMobileScreen();
 // The width of a search picker's pop-up: a third of the window (large), half (medium), 85 % (small).
 int getDropDownSearchWidth();
 
-// Puts `text` on the clipboard and says "Copied to clipboard".
-void copyToClipboard(const QString& text);
+// Puts `text` on the clipboard and says `message` ("Copied to clipboard").
+void copyToClipboard(const QString& text, const QString& message = QStringLiteral("Copied to clipboard"));
 
 }  // namespace kemora

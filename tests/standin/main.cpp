@@ -4,6 +4,7 @@
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_product_form.h"
+#include "demo_sales.h"
 #include "demo_dashboard.h"
 #include "demo_users.h"
 
@@ -75,6 +76,9 @@ public:
                           {"data", m_demo.salesPage(q.queryItemValue("location"), q.queryItemValue("pageNo").toInt(),
                                                     q.queryItemValue("limit").toInt())}}};
         }
+        if (path == "accounts/search/v2")
+            return {200, {{"success", true}, {"data", demoPaymentAccounts(request.query().queryItemValue("location"))}}};
+        if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -267,6 +271,7 @@ private:
     DemoProductForm m_productForm{m_catalogue};
     DemoUsers m_users;
     DemoAccounts m_accounts;
+    DemoSales m_sales;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

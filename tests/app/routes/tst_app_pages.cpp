@@ -114,7 +114,8 @@ private Q_SLOTS:
         host.show();
         Navigator nav(&host, &AppPages::table());
         for (const RouteEntry& e : AppPages::routes()) {
-            nav.clearToNamed(e.name);
+            // The detail of one record takes its id.
+            nav.clearToNamed(e.name, e.name == QLatin1String("/sale-detail") ? QVariant(QVariantList{QStringLiteral("s-1")}) : QVariant());
             QCOMPARE(nav.currentName(), e.name);
             QVERIFY2(nav.currentWidget() && nav.currentWidget()->isVisible(), qPrintable(e.name));
         }

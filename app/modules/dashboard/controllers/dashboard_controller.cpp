@@ -220,11 +220,7 @@ QList<SaleModel> DashboardController::sales() const {
     if (!registry.isBuilt<SalesController>()) return out;
     const SalesController* list = registry.find<SalesController>();
     if (!list) return out;
-    for (const QJsonValue& doc : list->page.value().docs) {
-        if (out.size() == 10) break;
-        if (doc.isObject()) out.append(SaleModel::fromJson(doc.toObject()));
-    }
-    return out;
+    return list->sales.value().mid(0, 10);
 }
 
 }  // namespace kemora

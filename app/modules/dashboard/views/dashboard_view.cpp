@@ -165,7 +165,7 @@ void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
              &c->topCustomers, &c->topProducts, &c->sevenDaysSalesReport})
         rx->subscribe(context, rebuild);
     Registry& r = Registry::instance();
-    if (r.isRegistered<SalesController>()) r.find<SalesController>()->page.subscribe(context, rebuild);
+    if (r.isRegistered<SalesController>()) r.find<SalesController>()->sales.subscribe(context, rebuild);
     if (r.isRegistered<AccountsController>()) r.find<AccountsController>()->paymentAccounts.subscribe(context, rebuild);
 }
 

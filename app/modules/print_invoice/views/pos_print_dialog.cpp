@@ -6,6 +6,10 @@
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 #include "app/widgets/file_share.h"
+#include "app/widgets/session_helpers.h"
+#include "app/platform/installation_settings.h"
+
+#include <QUrl>
 
 #include <QPointer>
 
@@ -85,6 +89,18 @@ QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool is
                                         QStringLiteral("Invoice #") + sale.invoiceNo.value_or(QString()));
     }
     co_return path;
+}
+
+QString invoiceUrl(const QString& uId) {
+    const QString address = installation::invoiceWebUrl();
+    if (address.isEmpty()) return {};
+    return address + QStringLiteral("/invoice?id=") + QString::fromLatin1(QUrl::toPercentEncoding(uId));
+}
+
+void copyInvoiceUrl(const QString& uId) {
+    const QString url = invoiceUrl(uId);
+    if (url.isEmpty()) return;
+    copyToClipboard(url, QStringLiteral("Invoice URL copied to clipboard"));
 }
 
 }  // namespace kemora::print_invoice::PosHelpers

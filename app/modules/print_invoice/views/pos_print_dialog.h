@@ -22,4 +22,10 @@ void showPrintDialogue(const SaleModel& sale, QWidget* context = nullptr);
 QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool isDirectMode = false,
                                      bool isDownloadMode = false);
 
+// The public page of a sale: the installation's invoice address + "/invoice?id=" + the encoded
+// public id; empty when the installation has no invoice address.
+QString invoiceUrl(const QString& uId);
+// Puts that address on the clipboard ("Invoice URL copied to clipboard"); nothing without an address.
+void copyInvoiceUrl(const QString& uId);
+
 }  // namespace kemora::print_invoice::PosHelpers

@@ -1,27 +1,121 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/modules/sales/controllers/sale_actions.h"
 #include "app/platform/session_access.h"
+#include "app/session/session_state.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
-#include <QUrlQuery>
 
 namespace kemora {
 
-QCoro::Task<> SalesController::getSales(QString extraQuery) {
+QCoro::Task<> SalesController::getSales(QueryParams filter) {
     QPointer<SalesController> self(this);
+    const quint64 number = ++m_request;
     isLoading.set(true);
     QueryParams query;
-    query.add(QStringLiteral("type"), QStringLiteral("Sales")).add(QStringLiteral("pageNo"), pageNo).add(QStringLiteral("limit"), limit);
-    for (const auto& [key, value] : QUrlQuery(extraQuery).queryItems(QUrl::FullyDecoded)) query.add(key, value);
+    query.add(QStringLiteral("type"), QStringLiteral("Sales"))
+        .add(QStringLiteral("pageNo"), pageNo.value())
+        .add(QStringLiteral("limit"), limit.value())
+        .append(filter);
     auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
     const std::optional<PaginationModel> answer = co_await std::move(call);
-    if (!self) co_return;
+    // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
+    if (!self || number != m_request) co_return;
     if (answer) {
-        page.set(*answer);
-        if (answer->perPage.value_or(0) == 0) limit = 25;
+        const auto page = Page<SaleModel>::fromPagination(*answer);
+        pageNo.set(int(page.pageNo));
+        limit.set(answer->perPage ? int(*answer->perPage) : 25);
+        from.set(int(page.from));
+        to.set(int(page.to));
+        totalDocs.set(int(page.totalDocs));
+        totalPages.set(int(page.totalPages));
+        sales.assign(page.docs);
     }
     isLoading.set(false);
+}
+
+QueryParams SalesController::filterQuery() const {
+    QueryParams q;
+    q.add(QStringLiteral("search"), searchController.text.value())
+        .add(QStringLiteral("customer"), customerController.text.value())
+        .add(QStringLiteral("payment"), paymentController.text.value())
+        .add(QStringLiteral("from"), fromDateController.text.value())
+        .add(QStringLiteral("to"), toDateController.text.value());
+    return q;
+}
+
+void SalesController::getData(int page, int size) {
+    pageNo.set(page);
+    limit.set(size);
+    filterHandler(false);
+}
+
+void SalesController::clearFilters() {
+    for (TextController* t : {&searchController, &paymentController, &customerInputController, &customerController,
+                              &fromDateController, &toDateController})
+        t->clear();
+}
+
+void SalesController::filterHandler(bool reset) {
+    if (reset) {
+        clearFilters();
+        auto task = getSales();
+        Q_UNUSED(task);
+        return;
+    }
+    auto task = getSales(filterQuery());
+    Q_UNUSED(task);
+}
+
+void SalesController::openFilterMenuHandler() {
+    if (openFilterMenu) openFilterMenu(this);
+}
+
+void SalesController::deleteSaleHandler(const SaleModel& sale) {
+    if (!SaleActions::permitted(QStringLiteral("Delete Sales"))) return;
+    QPointer<SalesController> self(this);
+    const QString id = sale.id.value_or(QString());
+    SaleActions::guard([self, id] {
+        if (!self || !SaleActions::confirm) return;
+        SaleActions::confirm(
+            QStringLiteral("Are you sure you want to remove"),
+            [self, id]() -> QCoro::Task<bool> {
+                if (!self) co_return false;
+                co_return co_await self->deleteNow(id);
+            },
+            false);
+    });
+}
+
+QCoro::Task<bool> SalesController::deleteNow(QString id) {
+    QPointer<SalesController> self(this);
+    const QString body = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("_id"), id}}).toJson(QJsonDocument::Compact));
+    const bool deleted = co_await PosServices::deleteSale(body);
+    if (!self) co_return deleted;
+    if (deleted) forgetSale(id);
+    co_return deleted;
+}
+
+void SalesController::forgetSale(const QString& id) {
+    for (qsizetype i = 0; i < sales.size(); ++i) {
+        if (sales.at(i).id.value_or(QString()) == id) {
+            sales.removeAt(i);
+            return;
+        }
+    }
+}
+
+QString SalesController::getLocationName(const QString& locationId) {
+    const SessionState* s = SessionState::current();
+    if (!s) return {};
+    const auto& locations = s->business.value().locations;
+    if (!locations) return {};
+    for (const LocationModel& l : *locations)
+        if (l.id && *l.id == locationId) return l.name.value_or(QString());
+    return {};
 }
 
 }  // namespace kemora

@@ -1,12 +1,20 @@
 // The sales list of the session, registered for the whole run at a back-office sign-in: the page of
-// sales that `getSales` loaded last for the current location.
+// sales of the current location that was loaded last, the card list's filter fields, and the look-up
+// of location names that every card and grid list uses. The point-of-sale screens put a saved sale
+// at the front of `sales`; the dashboard shows its first entries.
+//
+// Page loads keep only the latest answer: an older one arriving late is set aside and does not end
+// the loading state.
 #pragma once
 
-#include "app/data/models/pagination_model.h"
+#include "app/data/api/api_path.h"
+#include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 namespace kemora {
 
@@ -14,13 +22,52 @@ class SalesController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
-    Rx<PaginationModel> page;
-    Rx<bool> isLoading{false};
-    int pageNo = 1;
-    int limit = 25;
 
-    // Reloads the present page at once; `extraQuery` ("key=value&…") is added to the request.
-    QCoro::Task<> getSales(QString extraQuery = {});
+    Rx<bool> isLoading{false};
+    Rx<int> pageNo{0};
+    Rx<int> limit{25};
+    Rx<int> from{0};
+    Rx<int> to{0};
+    Rx<int> totalDocs{0};
+    Rx<int> totalPages{0};
+    RxList<SaleModel> sales;
+
+    TextController searchController;         // invoice number
+    TextController paymentController;        // "", "Paid" or "Due"
+    TextController customerInputController;  // typed into the customer picker
+    TextController customerController;       // the picked customer's "_id"
+    TextController fromDateController;       // "dd-MM-yyyy"
+    TextController toDateController;
+    FocusNode customerFocusNode;
+    const QStringList paymentStatuses{QStringLiteral("Paid"), QStringLiteral("Due")};
+
+    // Opens the filter panel (filled by the module's routes file with its view).
+    static inline std::function<void(SalesController*)> openFilterMenu;
+
+    // Loads the page at `pageNo` and `limit` of the current location: "type", "pageNo", "limit",
+    // then `filter`'s keys in their order.
+    QCoro::Task<> getSales(QueryParams filter = {});
+    // The pager: page and size, then the conditions in the panel.
+    void getData(int page, int size);
+    // The panel's conditions, every key also when empty.
+    QueryParams filterQuery() const;
+    // false: loads with the panel's conditions; true: empties them and loads without.
+    void filterHandler(bool reset);
+    // Empties the filter fields (nothing is loaded).
+    void clearFilters();
+    void openFilterMenuHandler();
+
+    // "Delete Sales", the passcode, then the question; a deleted sale leaves `sales`.
+    void deleteSaleHandler(const SaleModel& sale);
+    // Takes the sale of that id out of the list (after a delete elsewhere).
+    void forgetSale(const QString& id);
+
+    // The name of the business's location of that id; "" for no list, no match or no name.
+    static QString getLocationName(const QString& locationId);
+
+private:
+    QCoro::Task<bool> deleteNow(QString id);
+    quint64 m_request = 0;
 };
 
 }  // namespace kemora

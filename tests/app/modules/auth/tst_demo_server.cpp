@@ -86,7 +86,7 @@ private Q_SLOTS:
     void salesListPerLocation() {
         QSet<QString> seen;
         for (const QString& location : {QStringLiteral("l-kochi"), QStringLiteral("l-calicut")}) {
-            const QJsonObject page = data(QStringLiteral("sale?type=Sales&pageNo=1&limit=25&location=") + location);
+            const QJsonObject page = data(QStringLiteral("sale?type=Sales&pageNo=0&limit=25&location=") + location);
             const QJsonArray docs = page.value(QLatin1String("docs")).toArray();
             QCOMPARE(docs.size(), 6);
             QCOMPARE(page.value(QLatin1String("totalDocs")).toInt(), 6);
@@ -104,8 +104,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(seen.size(), 12);  // the README's dozen
-        // Paging: the second page of five.
-        const QJsonObject second = data(QStringLiteral("sale?type=Sales&pageNo=2&limit=5&location=l-kochi"));
+        // Paging, from page 0: the second page of five.
+        const QJsonObject second = data(QStringLiteral("sale?type=Sales&pageNo=1&limit=5&location=l-kochi"));
         QCOMPARE(second.value(QLatin1String("docs")).toArray().size(), 1);
         QCOMPARE(second.value(QLatin1String("totalPages")).toInt(), 2);
     }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         DashboardBinding::dependencies();
         auto* sales = Registry::instance().putPermanent<SalesController>();
         test::await(sales->getSales());
-        QCOMPARE(sales->page.value().docs.size(), 6);
+        QCOMPARE(sales->sales.size(), 6);
         QWidget window;
         window.resize(1366, 768);
         auto* view = new DashboardView(&window);

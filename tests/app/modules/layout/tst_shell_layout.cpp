@@ -240,7 +240,7 @@ private Q_SLOTS:
             {"/print-labels", "PrintLabelsView", "", ""},
             {"/settings", "SettingsView", "SettingsController", ""},
             {"/sale-returns", "SaleReturnsView", "SaleReturnsController", ""},
-            {"/draft-sales", "DraftSalesView", "DraftSalesController", ""},
+            {"/draft-sales", "DraftSalesView", "DraftSalesController", "draft/sale"},
             {"/purchase-returns", "PurchaseReturnsView", "PurchaseReturnsController", "purchase/search"},
             {"/product-sales-report", "ProductSalesReportView", "ProductSalesReportController", ""},
             {"/dsep-report", "DsepReportView", "DsepReportController", ""},

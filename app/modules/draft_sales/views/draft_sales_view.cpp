@@ -1,0 +1,204 @@
+#include "app/modules/draft_sales/views/draft_sales_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
+#include "app/modules/sales/widgets/sale_card.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace kemora::draft_sales {
+
+namespace {
+
+DraftSalesController* drafts() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<DraftSalesController>()) r.lazyPut<DraftSalesController>();
+    return r.find<DraftSalesController>();
+}
+
+PrintInvoiceControllerV2* printer(QObject* owner) {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
+    return new PrintInvoiceControllerV2(owner);
+}
+
+sales::SaleCardActions draftActions(DraftSalesController* controller, const SaleModel& draft, bool mobile) {
+    QPointer<DraftSalesController> c(controller);
+    auto print = [c, draft] {
+        if (c) fire(printer(c)->printInvoice(draft));
+    };
+    auto printDialog = [draft] { print_invoice::PosHelpers::showPrintDialogue(draft); };
+    auto edit = [c, draft] {
+        if (c) c->openDraft(draft);
+    };
+    auto remove = [c, draft] {
+        if (c) c->deleteSaleHandler(draft);
+    };
+    auto preview = [c, draft] {
+        if (c) fire(printer(c)->previewInvoice(draft));
+    };
+    auto savePdf = [draft] { fire(print_invoice::PosHelpers::sharePdfHandler(draft, QString(), true)); };
+    sales::SaleCardActions a;
+    a.print = print;
+    a.printLong = printDialog;
+    a.edit = edit;
+    a.remove = remove;
+    if (!mobile) {
+        const QList<std::function<void()>> actions = {printDialog, savePdf, edit, remove, preview};
+        a.more = [actions](QWidget* anchor) {
+            auto* menu = new QMenu(anchor);
+            menu->setObjectName(QStringLiteral("draftCardMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            const QStringList labels = draftMenuLabels(false);
+            for (int i = 0; i < labels.size(); ++i) menu->addAction(labels.at(i), anchor, actions.at(i));
+            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+        };
+    } else {
+        const QList<std::function<void()>> actions = {edit, printDialog, remove, preview, savePdf};
+        a.more = [actions](QWidget*) {
+            customBottomSheetMobile([actions] {
+                QList<QWidget*> tiles;
+                const QStringList labels = draftMenuLabels(true);
+                const IconKind icons[] = {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download};
+                for (int i = 0; i < labels.size(); ++i) {
+                    if (i > 0) {
+                        auto* line = new QWidget;
+                        line->setFixedHeight(1);
+                        line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
+                        tiles << line;
+                    }
+                    auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
+                        navigatorBack();
+                        fn();
+                    });
+                    tile->setObjectName(QStringLiteral("sheetEntry"));
+                    tiles << tile;
+                }
+                return tiles;
+            });
+        };
+    }
+    return a;
+}
+
+}  // namespace
+
+QStringList draftMenuLabels(bool mobile) {
+    if (mobile)
+        return {QStringLiteral("Edit"), QStringLiteral("Print Invoice"), QStringLiteral("Delete"), QStringLiteral("Preview PDF"), QStringLiteral("Download PDF")};
+    return {QStringLiteral("Print"), QStringLiteral("Save PDF"), QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Preview PDF")};
+}
+
+void openDraftFilter(DraftSalesController* controller) {
+    QPointer<DraftSalesController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        auto* body = new QWidget;
+        if (!c) return body;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 10, 0, 0);
+        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search"), .required = false});
+        search->setObjectName(QStringLiteral("filterSearch"));
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
+        column->addStretch(1);
+        return new FilterSideDialogueWrapper(
+            body,
+            [c] {
+                navigatorBack();
+                if (c) c->searchHandler();
+            },
+            [c] {
+                navigatorBack();
+                if (c) c->resetSearch();
+            });
+    });
+}
+
+DraftSalesView::DraftSalesView(bool topLevel, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("DraftSalesView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* switcher = new ResponsiveWidget([topLevel] { return new DraftSalesScreen(false, topLevel); }, {},
+                                          [topLevel] { return new DraftSalesScreen(true, topLevel); });
+    // Above the shell the "Access Denied" page needs its back arrow: it is the only way out there.
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Drafts")}, switcher, topLevel, this));
+}
+
+DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) : QWidget(parent), m_c(drafts()), m_mobile(mobile) {
+    setObjectName(mobile ? QStringLiteral("draftsMobile") : QStringLiteral("draftsLarge"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
+    column->setSpacing(10);
+    auto* bar = new QHBoxLayout;
+    if (topLevel) bar->addWidget(sales::backControl());
+    bar->addWidget(new CustomText(QStringLiteral("Drafts"), {.size = mobile ? 17.0 : 18.0, .weight = 600}), 1);
+    QPointer<DraftSalesController> c(m_c);
+    QWidget* refresh = mobile ? static_cast<QWidget*>(new RefreshButtonMobile([c] { if (c) c->refresh(); }))
+                              : static_cast<QWidget*>(new RefreshButton([c] { if (c) c->refresh(); }, true));
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    QWidget* filter = mobile ? static_cast<QWidget*>(new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); }))
+                             : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                                                       .onTap = [c] { if (c) c->openFilterMenuHandler(); },
+                                                                       .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6,
+                                                                       .showBorder = true}));
+    filter->setObjectName(QStringLiteral("filterButton"));
+    bar->addWidget(filter);
+    column->addLayout(bar);
+    m_body = new QVBoxLayout;
+    column->addLayout(m_body, 1);
+    m_c->isLoading.subscribe(this, [this] { showBody(); });
+    m_c->sales.subscribe(this, [this] { showBody(); });
+    showBody();
+}
+
+void DraftSalesScreen::showBody() {
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    if (m_c->isLoading()) {
+        m_content = new CustomLoading;
+        m_body->addWidget(m_content, 1, Qt::AlignCenter);
+        return;
+    }
+    const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::draftMobile : sales::SaleCardKind::draftLarge;
+    auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
+    cards->setObjectName(QStringLiteral("draftCards"));
+    QPointer<DraftSalesController> c(m_c);
+    const bool mobile = m_mobile;
+    cards->setCards(int(m_c->sales.size()), [c, kind, mobile](int i) -> QWidget* {
+        if (!c || i >= c->sales.size()) return nullptr;
+        const SaleModel& draft = c->sales.at(i);
+        return new sales::SaleCard(draft, kind, draftActions(c, draft, mobile));
+    });
+    auto* pager = new PaginationWidgetV2({.from = m_c->from(), .to = m_c->to(), .totalDocs = m_c->totalDocs(), .pageNo = m_c->pageNo(),
+                                          .limit = QString::number(m_c->limit()), .totalPages = m_c->totalPages()},
+                                         [c](int page, int size) {
+                                             if (c) c->getData(page, size);
+                                         });
+    pager->setObjectName(QStringLiteral("draftsPager"));
+    cards->setFooter(pager);
+    m_cards = cards;
+    m_content = cards;
+    m_body->addWidget(cards, 1);
+}
+
+}  // namespace kemora::draft_sales

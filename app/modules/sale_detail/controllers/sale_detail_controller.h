@@ -1,0 +1,59 @@
+// One sale or sale return on screen: loaded by id from the route's arguments, its item lines as the
+// rows of the item grid, the grid's exports, and the two deletes. Loads keep only the latest answer;
+// an older one arriving late is set aside and does not end the loading state.
+#pragma once
+
+#include "app/data/models/sale_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/grid/grid_snapshot.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariant>
+#include <functional>
+
+namespace kemora {
+
+// The item grid's nine columns ("mrp" hidden when `mrpDisabled`).
+QList<GridColumn> saleItemColumns(bool mrpDisabled);
+// The "item" cell of a line: name, variations and note, as the grid shows it.
+QString saleItemText(const sale_model::ItemLine& line);
+// One row per item line, numbered from 1.
+QList<GridRow> saleItemRows(const QList<GridColumn>& columns, const SaleModel& sale);
+
+class SaleDetailController : public Controller {
+    Q_OBJECT
+public:
+    explicit SaleDetailController(QObject* parent = nullptr);
+
+    Rx<bool> isLoading{false};
+    Rx<int> viewMode{0};  // small layout: 0 cards, 1 grid
+    int decimals = 2;
+    ListGridState stateManager;  // the item grid: columns, rows, and the live grid once one is built
+    Rx<SaleModel> sale;
+    Rx<bool> isDeleted{false};   // the shown record was deleted: the screen closes
+
+    // The PDF export of a grid (the options dialog and the file); filled by the routes file.
+    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+
+    void onInit() override;
+    // The route's first argument, a text, is the id; anything else: "Id is required".
+    void setArguments(const QVariant& arguments);
+    QCoro::Task<> getData(QString id);
+    void getTableRows();
+    // What the exports write: the live grid's state, else the columns and rows themselves.
+    GridSnapshot exportSnapshot() const;
+    QString exportTitle() const;
+    QCoro::Task<> exportToCsv();
+    QCoro::Task<> exportToPdf();
+
+    void deleteSaleHandler(const SaleModel& sale);
+    void deleteSaleReturnHandler(const SaleModel& saleReturn);
+
+private:
+    QCoro::Task<bool> deleteNow(QString id, bool isReturn);
+    quint64 m_request = 0;
+};
+
+}  // namespace kemora

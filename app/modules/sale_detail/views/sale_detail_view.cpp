@@ -1,0 +1,678 @@
+#include "app/modules/sale_detail/views/sale_detail_view.h"
+
+#include "app/helpers/lookup_helpers.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/modules/vouchers/widgets/line_data_widget.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::sale_detail {
+
+namespace {
+
+using vouchers::LineDataOptions;
+using vouchers::LineDataWidget;
+
+const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
+const QColor kOrange = QColor::fromRgba(0xFFF6761A);
+
+SaleDetailController* detail() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<SaleDetailController>()) r.lazyPut<SaleDetailController>();
+    return r.find<SaleDetailController>();
+}
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+
+QString symbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+QString addedByName(const SaleModel& sale) {
+    Registry& r = Registry::instance();
+    QList<UserModel> users;
+    if (r.isBuilt<UsersController>()) users = r.find<UsersController>()->users.value();
+    return userNameFromId(users, sale.addedBy.value_or(QString()));
+}
+
+QString phoneText(const SaleModel& sale) {
+    if (!sale.customer || !sale.customer->phone || sale.customer->phone->isEmpty()) return QStringLiteral("N/A");
+    return *sale.customer->phone;
+}
+
+QString accountText(const TransactionModel& t) {
+    return (t.from ? t.from->name.value_or(QString()) : QString()) + QStringLiteral(" -> ") + (t.to ? t.to->name.value_or(QString()) : QString());
+}
+
+QString dateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
+
+CustomText* text(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    return new CustomText(t, {.size = size, .color = color, .weight = weight, .align = align});
+}
+
+QWidget* heading(const QString& t) {
+    auto* h = text(t, 15, 600);
+    h->setObjectName(QStringLiteral("heading"));
+    return h;
+}
+
+QWidget* card(QLayout* content) {
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("detailCard"));
+    frame->setStyleSheet(QStringLiteral("#detailCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+    content->setContentsMargins(12, 10, 12, 10);
+    frame->setLayout(content);
+    return frame;
+}
+
+LineDataWidget* line(const QString& label, const QString& value, LineDataOptions options = {}) {
+    auto* w = new LineDataWidget(label, value, options);
+    w->setObjectName(QStringLiteral("line:") + label.trimmed());
+    return w;
+}
+
+QWidget* copyIcon(const SaleModel& sale) {
+    const QString uId = sale.uId.value_or(QString());
+    auto* b = new FormIconButton(IconKind::copy, [uId] { print_invoice::PosHelpers::copyInvoiceUrl(uId); });
+    b->setObjectName(QStringLiteral("copyInvoiceUrl"));
+    // Without the public invoice address there is no link to copy.
+    b->setEnabled(!installation::invoiceWebUrl().isEmpty());
+    return b;
+}
+
+void openLedger(const SaleModel& sale) {
+    if (!sale.customer) return;
+    SaleActions::openRoute(QStringLiteral("/ledger"), QVariantList{QVariant(sale.customer->toJson())});
+}
+
+void openProject(const SaleModel& sale) {
+    if (!sale.projectId || !sale.projectId->id) return;
+    SaleActions::openRoute(QStringLiteral("/project-detail"), QVariantList{*sale.projectId->id});
+}
+
+void openRepair(const SaleModel& sale) {
+    if (!sale.jobSheetId || sale.jobSheetId->isEmpty()) return;
+    SaleActions::openRoute(QStringLiteral("/repair-details"), QVariantList{*sale.jobSheetId});
+}
+
+QString projectText(const SaleModel& sale, bool large) {
+    if (!sale.isForProject.value_or(false)) return QStringLiteral("N/A");
+    const QString name = sale.projectId ? sale.projectId->name.value_or(QString()) : QString();
+    return name.isEmpty() && large ? QStringLiteral("N/A") : name;
+}
+
+// A table of three equal columns: header rows in the table tint, value rows under them.
+QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("table:") + title);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(heading(title));
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    int row = 0;
+    const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
+    for (const auto& [headers, values] : blocks) {
+        for (int i = 0; i < headers.size(); ++i) {
+            auto* h = text(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
+            h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
+            grid->addWidget(h, row, i);
+        }
+        for (int i = 0; i < values.size(); ++i) {
+            auto* holder = new QWidget;
+            holder->setStyleSheet(QStringLiteral("border:1px solid %1;").arg(border));
+            auto* l = new QHBoxLayout(holder);
+            l->setContentsMargins(5, 5, 5, 5);
+            l->addWidget(values.at(i), 0, Qt::AlignCenter);
+            grid->addWidget(holder, row + 1, i);
+        }
+        row += 2;
+    }
+    for (int i = 0; i < 3; ++i) grid->setColumnStretch(i, 1);
+    column->addLayout(grid);
+    return box;
+}
+
+QWidget* statusBadge(const SaleModel& sale, bool filled) {
+    const bool paid = sale.isPaid.value_or(false);
+    const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
+    auto* b = text(sale.paymentStatus.value_or(QString()).toUpper(), 11, 600, filled ? QColor(Qt::white) : tone, Qt::AlignCenter);
+    b->setObjectName(QStringLiteral("paymentStatusBadge"));
+    b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg((filled ? tone : withOpacity(tone, 0.15)).name(QColor::HexArgb)));
+    return b;
+}
+
+DataGrid* itemGrid(SaleDetailController* c) {
+    auto* grid = new DataGrid(c->stateManager.tableColumns, {.filterRow = false});
+    grid->setObjectName(QStringLiteral("itemGrid"));
+    grid->setRows(c->stateManager.tableRows.value());
+    c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
+    return grid;
+}
+
+QWidget* totalsBlock(const SaleModel& sale, int lines, int width, int decimals) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("productTotal"));
+    box->setFixedWidth(width);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 6, 0, 6);
+    auto* first = new QHBoxLayout;
+    first->addWidget(text(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
+    first->addWidget(text(fixed(sale.finalTotal.value_or(0), decimals), 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
+    col->addLayout(first);
+    auto* rule = new QWidget;
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+    col->addWidget(rule);
+    auto* second = new QHBoxLayout;
+    second->addWidget(text(QStringLiteral("Total Amount"), 13, 600), 1);
+    auto* total = text(symbol() + QLatin1Char(' ') + fixed(sale.finalTotal.value_or(0), decimals), 13, 600, kGreen, Qt::AlignRight | Qt::AlignVCenter);
+    total->setObjectName(QStringLiteral("grandTotal"));
+    second->addWidget(total);
+    col->addLayout(second);
+    return box;
+}
+
+QWidget* taxBlock(const SaleModel& sale, int decimals) {
+    if (!sale.gstType || sale.gstType->isEmpty()) return nullptr;
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(heading(QStringLiteral("Tax Summary")));
+    col->addWidget(getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
+    return box;
+}
+
+QScrollArea* scroller(QWidget* inner) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+}  // namespace
+
+QString saleTypeText(const SaleModel& sale) {
+    const QString type = sale.saleType.value_or(QString());
+    if (type == QLatin1String("Sales")) return QStringLiteral("Sale");
+    if (type == QLatin1String("Return")) return QStringLiteral("Sale Return");
+    return QStringLiteral("N/A");
+}
+
+double saleTotalQuantity(const SaleModel& sale) {
+    double q = 0;
+    if (sale.itemLines)
+        for (const auto& l : *sale.itemLines) q += l.quantity.value_or(0);
+    return q;
+}
+
+double salePaidAmount(const SaleModel& sale) {
+    double paid = 0;
+    if (sale.paymentLines)
+        for (const TransactionModel& t : *sale.paymentLines) paid += t.amount.value_or(0);
+    return paid;
+}
+
+QStringList largeActionLabels(const SaleModel& sale) {
+    if (sale.isSaleReturn.value_or(false))
+        return {QStringLiteral("Edit"), QStringLiteral("Print Invoice"), QStringLiteral("Share PDF"), QStringLiteral("Delete"), QStringLiteral("Preview PDF")};
+    return {QStringLiteral("Edit"),      QStringLiteral("Edit (POS)"), QStringLiteral("Print Invoice"), QStringLiteral("Sale Return"),
+            QStringLiteral("Share PDF"), QStringLiteral("Delete"),     QStringLiteral("Preview PDF")};
+}
+
+QStringList sheetActionLabels(const SaleModel& sale) {
+    QStringList labels{QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"), QStringLiteral("Edit"), QStringLiteral("Print Invoice")};
+    if (!sale.isSaleReturn.value_or(false)) labels << QStringLiteral("Sale Return");
+    labels << QStringLiteral("Share PDF") << QStringLiteral("Delete");
+    return labels;
+}
+
+void runDetailAction(SaleDetailController* c, const QString& label, bool fromSheet) {
+    if (!c) return;
+    const SaleModel sale = c->sale.value();
+    const bool isReturn = sale.isSaleReturn.value_or(false);
+    if (label == QLatin1String("Edit")) {
+        // The large "Edit" of a sale is the keyboard POS; the small one the touch POS.
+        if (isReturn) SaleActions::editSale(QStringLiteral("/add-sales-return"), sale, c);
+        else SaleActions::editSale(fromSheet ? QStringLiteral("/pos-v2") : QStringLiteral("/pos"), sale, c);
+    } else if (label == QLatin1String("Edit (POS)")) {
+        SaleActions::editSale(QStringLiteral("/pos-v2"), sale, c);
+    } else if (label == QLatin1String("Print Invoice") || label == QLatin1String("Print")) {
+        print_invoice::PosHelpers::showPrintDialogue(sale);
+    } else if (label == QLatin1String("Sale Return")) {
+        SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+    } else if (label == QLatin1String("Share PDF") || label == QLatin1String("Share")) {
+        fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString()));
+    } else if (label == QLatin1String("Delete")) {
+        if (isReturn) c->deleteSaleReturnHandler(sale);
+        else c->deleteSaleHandler(sale);
+    } else if (label == QLatin1String("Preview PDF")) {
+        Registry& r = Registry::instance();
+        PrintInvoiceControllerV2* p = r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : new PrintInvoiceControllerV2(c);
+        fire(p->previewInvoice(sale, [] {}));
+    } else if (label == QLatin1String("Export to PDF")) {
+        fire(c->exportToPdf());
+    } else if (label == QLatin1String("Export to Excel")) {
+        fire(c->exportToCsv());
+    }
+}
+
+// ---- page --------------------------------------------------------------------------------------
+
+SaleDetailView::SaleDetailView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SaleDetailView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([] { return new SaleDetailLargeView; }, {}, [] { return new SaleDetailMobileView; }, this));
+    // A deleted record never stays on screen with its actions.
+    QPointer<SaleDetailView> self(this);
+    detail()->isDeleted.subscribe(this, [self] {
+        if (!self) return;
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back();
+    });
+}
+
+// ---- large -------------------------------------------------------------------------------------
+
+SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("saleDetailLarge"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 12, 16, 12);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->sale.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void SaleDetailLargeView::rebuild() {
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    auto* page = new QWidget;
+    m_content = page;
+    m_body->addWidget(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const SaleModel& sale = m_c->sale.value();
+    const bool isReturn = sale.isSaleReturn.value_or(false);
+    const int d = m_c->decimals;
+    QPointer<SaleDetailController> c(m_c);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = text(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "), 18, 600);
+    title->setObjectName(QStringLiteral("detailTitle"));
+    bar->addWidget(title);
+    bar->addStretch(1);
+    auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    auto* share = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Share"), false); },
+                                    .title = QStringLiteral("Share"), .icon = IconKind::chat, .gap = 6, .showBorder = true});
+    share->setObjectName(QStringLiteral("shareButton"));
+    bar->addWidget(share);
+    auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
+                                    .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
+    print->setObjectName(QStringLiteral("printButton"));
+    bar->addWidget(print);
+    const QStringList labels = largeActionLabels(sale);
+    QList<Action> actions;
+    for (const QString& l : labels) actions << [c, l] { runDetailAction(c, l, false); };
+    auto* menu = new CustomPopMenuButton(labels, actions);
+    menu->setObjectName(QStringLiteral("actionMenu"));
+    bar->addWidget(menu);
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 8, 0);
+    flow->setSpacing(12);
+
+    // Information band.
+    auto* band = new QHBoxLayout;
+    band->setSpacing(0);
+    auto panel = [&](const QString& head, QList<QWidget*> lines, int stretch, bool rule) {
+        auto* p = new QVBoxLayout;
+        p->setContentsMargins(12, 0, 12, 0);
+        p->addWidget(heading(head));
+        for (QWidget* w : lines) p->addWidget(w);
+        p->addStretch(1);
+        band->addLayout(p, stretch);
+        if (rule) {
+            auto* v = new QWidget;
+            v->setFixedWidth(1);
+            v->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+            band->addWidget(v);
+        }
+    };
+    QString invoice = sale.invoiceNo.value_or(QString());
+    if (isReturn) invoice += QStringLiteral(" (") + (sale.ogSaleId ? sale.ogSaleId->invoiceNo.value_or(QString()) : QString()) + QLatin1Char(')');
+    QString type = saleTypeText(sale);
+    if (sale.taxData && sale.taxData->customerTreatment) type += QStringLiteral(" (") + *sale.taxData->customerTreatment + QLatin1Char(')');
+    panel(QStringLiteral("Basic Information"),
+          {line(QStringLiteral("Invoice No"), invoice), line(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
+           line(QStringLiteral("Date"), dateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
+           line(QStringLiteral("Time"), dateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
+           line(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), line(QStringLiteral("Type"), type, {.highlighted = true})},
+          3, true);
+    const SaleModel copy = sale;
+    panel(QStringLiteral("Additional Information"),
+          {line(QStringLiteral("GST Type"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")),
+           line(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
+                {.highlighted = true, .onTap = sale.customer ? std::function<void()>([copy] { openLedger(copy); }) : std::function<void()>()}),
+           line(QStringLiteral("Phone No"), phoneText(sale)),
+           line(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
+           line(QStringLiteral("Added By"), addedByName(sale)),
+           line(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
+          5, true);
+    const bool project = sale.isForProject.value_or(false);
+    const bool repair = sale.isForRepair.value_or(false);
+    auto* total = line(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
+    total->valueLabel()->setFont(appFont(16, 700));
+    panel(QStringLiteral("Final"),
+          {line(QStringLiteral("Project"), projectText(sale, true),
+                {.highlighted = project, .onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}),
+           line(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+                {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}),
+           total},
+          3, false);
+    flow->addLayout(band);
+
+    // Items.
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(heading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    itemsBar->addWidget(pdf);
+    auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
+    excel->setObjectName(QStringLiteral("excelButton"));
+    itemsBar->addWidget(excel);
+    flow->addLayout(itemsBar);
+    const int lines = int(m_c->stateManager.tableRows.size());
+    DataGrid* grid = itemGrid(m_c);
+    grid->setFixedHeight(70 + 50 * lines);
+    flow->addWidget(grid);
+    flow->addWidget(totalsBlock(sale, lines, 500, 2), 0, Qt::AlignRight);
+    if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
+
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(16);
+    tables->addWidget(threeColumnTable(
+        QStringLiteral("Final"),
+        {{{QStringLiteral("Total Quantity"), QStringLiteral("Discount"), QStringLiteral("Taxable Value")},
+          {text(plainDecimal(saleTotalQuantity(sale))), text(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), text(fixed(sale.taxableValue.value_or(0), d))}},
+         {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
+          {text(fixed(sale.taxValue.value_or(0), d)), text(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
+           text(fixed(sale.freightCharges.value_or(0), d))}}}));
+    tables->addWidget(threeColumnTable(
+        QStringLiteral("Payments"),
+        {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
+          {text(fixed(sale.finalTotal.value_or(0), d)), text(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
+           text(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
+         {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QStringLiteral("Round Off")},
+          {text(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
+           text(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}}));
+    flow->addLayout(tables);
+
+    if (sale.paymentLines && !sale.paymentLines->isEmpty()) {
+        auto* payments = new QGridLayout;
+        payments->setSpacing(0);
+        const int widths[] = {2, 1, 3, 2};
+        const QStringList heads{QStringLiteral("Date"), QStringLiteral("Transaction NO"), QStringLiteral("Account "), QStringLiteral("Amount")};
+        for (int i = 0; i < 4; ++i) {
+            auto* h = text(heads.at(i), 11, 600);
+            h->setStyleSheet(QStringLiteral("background:%1;padding:6px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+            payments->addWidget(h, 0, i);
+            payments->setColumnStretch(i, widths[i]);
+        }
+        int row = 1;
+        for (const TransactionModel& t : *sale.paymentLines) {
+            payments->addWidget(text(dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))), row, 0);
+            payments->addWidget(text(t.transactionNo.value_or(QString()), 12, 500, kOrange), row, 1);
+            auto* account = new QVBoxLayout;
+            account->addWidget(text(accountText(t)));
+            account->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55)));
+            payments->addLayout(account, row, 2);
+            payments->addWidget(text(fixed(t.amount.value_or(0), d)), row, 3);
+            ++row;
+        }
+        auto* holder = new QWidget;
+        holder->setObjectName(QStringLiteral("paymentTable"));
+        holder->setLayout(payments);
+        flow->addWidget(holder);
+    }
+    flow->addStretch(1);
+    column->addWidget(scroller(inner), 1);
+}
+
+// ---- small -------------------------------------------------------------------------------------
+
+SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("saleDetailMobile"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_body = new QVBoxLayout;
+    m_body->setContentsMargins(12, 8, 12, 8);
+    column->addLayout(m_body, 1);
+    QPointer<SaleDetailController> c(m_c);
+    m_bottomBar = new QWidget(this);
+    m_bottomBar->setObjectName(QStringLiteral("bottomBar"));
+    auto* bar = new QHBoxLayout(m_bottomBar);
+    bar->setContentsMargins(12, 6, 12, 8);
+    auto* share = new SaveButton(QStringLiteral("Share"), [c] { runDetailAction(c, QStringLiteral("Share"), true); }, {.expand = true});
+    share->setObjectName(QStringLiteral("shareButton"));
+    auto* print = new SaveButton(QStringLiteral("Print"), [c] { runDetailAction(c, QStringLiteral("Print"), true); }, {.expand = true});
+    print->setObjectName(QStringLiteral("printButton"));
+    auto* edit = new FormIconButton(IconKind::edit, [c] { runDetailAction(c, QStringLiteral("Edit"), true); });
+    edit->setObjectName(QStringLiteral("editButton"));
+    bar->addWidget(share, 2);
+    bar->addWidget(print, 2);
+    bar->addWidget(edit);
+    column->addWidget(m_bottomBar);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->sale.subscribe(this, [this] { rebuild(); });
+    m_c->viewMode.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void SaleDetailMobileView::rebuild() {
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    auto* page = new QWidget;
+    m_content = page;
+    m_body->addWidget(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    const SaleModel& sale = m_c->sale.value();
+    const int d = m_c->decimals;
+    QPointer<SaleDetailController> c(m_c);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = text(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()), 16, 600);
+    title->setObjectName(QStringLiteral("detailTitle"));
+    bar->addWidget(title, 1);
+    auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); });
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    auto* actions = new FilterButtonMobile([c] {
+        if (!c) return;
+        customBottomSheetMobile([c]() {
+            QList<QWidget*> tiles;
+            if (!c) return tiles;
+            const QStringList labels = sheetActionLabels(c->sale.value());
+            for (const QString& label : labels) {
+                const bool export_ = label.startsWith(QLatin1String("Export"));
+                IconKind icon = label == QLatin1String("Export to PDF") ? IconKind::pdf
+                                : label == QLatin1String("Export to Excel") ? IconKind::excel
+                                : label == QLatin1String("Edit") ? IconKind::edit
+                                : label == QLatin1String("Print Invoice") ? IconKind::document
+                                : label == QLatin1String("Sale Return") ? IconKind::swap
+                                : label == QLatin1String("Share PDF") ? IconKind::chat
+                                                                      : IconKind::remove;
+                auto* tile = new MobileBottomSheetOptionTile(label, icon, [c, label, export_] {
+                    if (!export_) navigatorBack();  // the exports keep the sheet open
+                    runDetailAction(c, label, true);
+                });
+                tile->setObjectName(QStringLiteral("sheetEntry"));
+                tiles << tile;
+            }
+            return tiles;
+        });
+    });
+    actions->setObjectName(QStringLiteral("actionSheetButton"));
+    bar->addWidget(actions);
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 4, 0);
+    flow->setSpacing(10);
+    const SaleModel copy = sale;
+    const bool project = sale.isForProject.value_or(false);
+    const bool repair = sale.isForRepair.value_or(false);
+    auto* info = new QVBoxLayout;
+    info->addWidget(heading(QStringLiteral("Basic Info")));
+    info->addWidget(line(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
+    info->addWidget(line(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
+    info->addWidget(line(QStringLiteral("Date :"), dateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+    info->addWidget(line(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
+    info->addWidget(line(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
+    info->addWidget(heading(QStringLiteral("Additional Info")));
+    // The sale's own GST type, as the large layout shows it.
+    info->addWidget(line(QStringLiteral("GST Type :"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")));
+    info->addWidget(line(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(line(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
+    info->addWidget(line(QStringLiteral("Added By :"), addedByName(sale)));
+    info->addWidget(line(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
+    info->addWidget(line(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(line(QStringLiteral("Staff Note :"), sale.staffNote && !sale.staffNote->isEmpty() ? *sale.staffNote : QStringLiteral("N/A")));
+    info->addWidget(heading(QStringLiteral("Final")));
+    info->addWidget(line(QStringLiteral("Project :"), projectText(sale, false),
+                         {.onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}));
+    info->addWidget(line(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+                         {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}));
+    info->addWidget(line(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    flow->addWidget(card(info));
+
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(heading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    const QColor primary = ThemeHelper::primaryColor();
+    auto toggle = [&](IconKind icon, int mode, const char* name) {
+        const bool on = m_c->viewMode() == mode;
+        auto* b = new FormIconButton(icon, [c, mode] { if (c) c->viewMode.set(mode); },
+                                     {.iconColor = on ? primary : inkColor(), .borderColor = on ? primary : withOpacity(inkColor(), 0.2)});
+        b->setObjectName(QString::fromLatin1(name));
+        itemsBar->addWidget(b);
+    };
+    toggle(IconKind::menu, 0, "listModeButton");
+    toggle(IconKind::table, 1, "tableModeButton");
+    flow->addLayout(itemsBar);
+    if (m_c->viewMode() == 1) {
+        const int lines = int(m_c->stateManager.tableRows.size());
+        DataGrid* grid = itemGrid(m_c);
+        grid->setFixedHeight(50 + 50 * lines);
+        flow->addWidget(grid);
+        flow->addWidget(totalsBlock(sale, lines, 300, d), 0, Qt::AlignRight);
+    } else if (sale.itemLines) {
+        int position = 0;
+        for (const auto& l : *sale.itemLines) {
+            ++position;
+            const double qty = l.quantity.value_or(0);
+            auto* total = line(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
+            total->valueLabel()->setFont(appFont(15, 700));
+            auto* tile = new CustomExpansionTile(
+                l.product ? l.product->name.value_or(QString()) : QString(),
+                {line(QStringLiteral("S/n :"), QString::number(position)), line(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 line(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
+                 line(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
+                 line(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), line(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
+                 total},
+                {.subtitle = QStringLiteral("Qty : ") + plainDecimal(qty)});
+            tile->setObjectName(QStringLiteral("itemCard"));
+            flow->addWidget(tile);
+        }
+    }
+
+    auto* final = new QVBoxLayout;
+    final->addWidget(heading(QStringLiteral("Final")));
+    final->addWidget(line(QStringLiteral("Total Qty"), plainDecimal(saleTotalQuantity(sale))));
+    final->addWidget(line(QStringLiteral("Discount"), fixed(sale.discount.value_or(0), 2)));
+    final->addWidget(line(QStringLiteral("Total Tax Amount"), fixed(sale.taxValue.value_or(0), 2)));
+    final->addWidget(line(QStringLiteral("Grand Total"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true}));
+    flow->addWidget(card(final));
+    auto* pay = new QVBoxLayout;
+    pay->addWidget(heading(QStringLiteral("Payments")));
+    pay->addWidget(line(QStringLiteral("Payable Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    pay->addWidget(line(QStringLiteral("Paid Amount"), fixed(salePaidAmount(sale), 2)));
+    pay->addWidget(line(QStringLiteral("Due Amount"), fixed(sale.dueAmount.value_or(0), 2)));
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(text(QStringLiteral("Payment Status")), 1);
+    statusRow->addWidget(statusBadge(sale, true));
+    pay->addLayout(statusRow);
+    flow->addWidget(card(pay));
+    if (sale.paymentLines) {
+        for (const TransactionModel& t : *sale.paymentLines) {
+            auto* p = new QVBoxLayout;
+            p->addWidget(line(QStringLiteral("Date : "), dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+            p->addWidget(line(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString())));
+            p->addWidget(line(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2), {.highlighted = true}));
+            p->addWidget(line(QStringLiteral("Account"), accountText(t)));
+            p->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
+            QWidget* paymentCard = card(p);
+            paymentCard->setProperty("paymentCard", true);
+            flow->addWidget(paymentCard);
+        }
+    }
+    if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
+    flow->addStretch(1);
+    column->addWidget(scroller(inner), 1);
+}
+
+}  // namespace kemora::sale_detail
