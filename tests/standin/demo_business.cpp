@@ -92,19 +92,6 @@ DemoBusiness::DemoBusiness() {
     }
 }
 
-QJsonObject DemoBusiness::salesPage(const QString& locationId, int pageNo, int limit) const {
-    QJsonArray matching;
-    for (const QJsonValue& sale : m_sales)
-        if (locationId.isEmpty() || sale.toObject().value("location").toString() == locationId) matching.append(sale);
-    pageNo = std::max(1, pageNo);
-    limit = limit > 0 ? limit : 25;
-    QJsonArray docs;
-    for (qsizetype i = qsizetype(pageNo - 1) * limit; i < matching.size() && docs.size() < limit; ++i)
-        docs.append(matching.at(i));
-    const int pages = int((matching.size() + limit - 1) / limit);
-    return {{"docs", docs}, {"totalDocs", matching.size()}, {"totalPages", pages}, {"limit", limit}, {"pageNo", pageNo}};
-}
-
 const DemoUser* DemoBusiness::userByPhone(const QString& phone, const QString& userType) const {
     for (const DemoUser& u : m_users)
         if (u.phone == phone && u.userType == userType) return &u;

@@ -31,8 +31,6 @@ public:
     QJsonArray products() const { return m_products; }
     QJsonArray customers() const { return m_customers; }
     QJsonArray sales() const { return m_sales; }
-    // A page of the sales of a location (all locations for ""), newest first, as "sale" answers it.
-    QJsonObject salesPage(const QString& locationId, int pageNo, int limit) const;
     QList<DemoUser> users() const { return m_users; }
 
 private:

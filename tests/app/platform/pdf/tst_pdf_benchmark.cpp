@@ -310,11 +310,10 @@ private Q_SLOTS:
         QCOMPARE(one, 1);
         QVERIFY2(fifty >= 48 && fifty <= 52, qPrintable(QString::number(fifty)));
         QVERIFY2(fourHundred >= 380 && fourHundred <= 410, qPrintable(QString::number(fourHundred)));
-        // Flat is within 10% (what a quiet machine shows); under heavy load all three attempts can drift
-        // to 1.2, so the hard bound is 1.25 and the drift is only reported.
-        if (qAbs(p400 / p50 - 1) > 0.10) qWarning("per-page cost 400 vs 50 pages: %.3f (loaded machine?)", p400 / p50);
-        QVERIFY2(p400 / p50 < 1.25 && p400 / p50 > 0.75, qPrintable(QString::number(p400 / p50)));
-        QVERIFY2(p400 / p1 < 4, "a page costs far more in a long flow than alone");
+        // Flat is within 10% on a quiet machine. Times are bounds of the optimised bench build only: a
+        // loaded machine tips them whatever the code does.
+        KEMORA_BENCH_ROW("400-page flow, a page against a page of a 50-page flow", p400 / p50, 1.25, "x");
+        KEMORA_BENCH_ROW("400-page flow, a page against a 1-page flow", p400 / p1, 4.0, "x");
     }
 };
 
