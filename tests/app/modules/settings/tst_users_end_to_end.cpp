@@ -142,12 +142,16 @@ private Q_SLOTS:
         // Saved: the form closed, and the reloaded list shows the new user.
         QTRY_VERIFY(!visibleNamed(window, "addUserDialog"));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("User Added succesfully")));
+        // The rebuilt rows show once the event loop has run their queued show.
+        const auto shownCells = [window] {
+            QStringList texts;
+            for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("userCell")))
+                if (l->isVisible()) texts << l->text();
+            return texts;
+        };
+        QTRY_VERIFY(shownCells().contains(QStringLiteral("Deepa Menon")));
+        QVERIFY(shownCells().contains(QStringLiteral("9847001122")));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("userRow")).size(), 5);
-        QStringList texts;
-        for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("userCell")))
-            if (l->isVisible()) texts << l->text();
-        QVERIFY(texts.contains(QStringLiteral("Deepa Menon")));
-        QVERIFY(texts.contains(QStringLiteral("9847001122")));
         const UserModel stored = users->users.value().last();
         QCOMPARE(stored.role ? stored.role->name.value_or(QString()) : QString(), QStringLiteral("Cashier"));
         QCOMPARE(stored.locations ? stored.locations->size() : 0, 2);

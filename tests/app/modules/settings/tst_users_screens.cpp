@@ -336,9 +336,11 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed("/my-locations");
         QTRY_COMPARE(shownAll(page(), "locationCard").size(), 2);
         QTRY_VERIFY(!m_state->business.value().locations->isEmpty() && requestsTo("location") == 1);
+        // The reload rebuilds the cards; the new ones show on a later turn of the event loop.
+        const QString address = small ? "12A, MG Road,\n Ernakulam,\n Near Metro - 682016" : "12A, MG Road, Ernakulam, Near Metro - 682016";
+        QTRY_VERIFY2(labelTexts(page()).join('|').contains(address) && shownAll(page(), "locationCard").size() == 2,
+                     qPrintable(labelTexts(page()).join('|')));
         const QString texts = labelTexts(page()).join('|');
-        QVERIFY2(texts.contains(small ? "12A, MG Road,\n Ernakulam,\n Near Metro - 682016" : "12A, MG Road, Ernakulam, Near Metro - 682016"),
-                 qPrintable(texts));
         QVERIFY(texts.contains("Rupee ( ₹ )"));
         QVERIFY(texts.contains(" (  )"));  // the branch without a currency
         shot("locations");
