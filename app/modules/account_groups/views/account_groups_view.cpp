@@ -263,7 +263,12 @@ AddNewGroup::AddNewGroup(const AccountGroupModel& group, QWidget* parent) : QWid
             buttons->addWidget(saveButton);
             v->addLayout(buttons);
         }
-        return outer;
+        // Scrolled, so that the wide layout never holds the window wider than the switch point.
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(outer);
+        return scroll;
     };
     auto* switcher = new ResponsiveWidget([form] { return form(false); }, {}, [form] { return form(true); });
     frame.body->addWidget(new PermissionCheckerView({kManage}, switcher, true), 1);

@@ -253,6 +253,21 @@ private Q_SLOTS:
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("groupNameField")));
         save(window, QStringLiteral("group_form_1366x768"));
         app.navigator()->back();
+        // An edit: the form fills once; typing survives a resize that rebuilds the layout.
+        account_groups::openGroupForm(QStringLiteral("g-current"));
+        QWidget* groupName = nullptr;
+        QTRY_VERIFY((groupName = visible<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr);
+        QCOMPARE(groupName->findChild<QLineEdit*>()->text(), QStringLiteral("Current Assets"));
+        groupName->findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(groupName->findChild<QLineEdit*>(), QStringLiteral("Working capital"));
+        window->resize(400, 800);
+        QTRY_VERIFY2_WITH_TIMEOUT((groupName = visible<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() < 768,
+                                  qPrintable(QStringLiteral("%1 wide, field %2").arg(window->width()).arg(groupName != nullptr)), 5000);
+        save(window, QStringLiteral("group_form_small"));
+        window->resize(1366, 768);
+        QTRY_VERIFY((groupName = visible<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() == 1366);
+        QCOMPARE(groupName->findChild<QLineEdit*>()->text(), QStringLiteral("Working capital"));
+        app.navigator()->back();
         app.navigator()->back();
 
         // The cost masters, the contact editor and the client form.
