@@ -660,7 +660,20 @@ template <class T>
 class FieldList {
 public:
     FieldList(std::initializer_list<Field<T>> fields) : m_fields(fields) {
-        for (const Field<T>& f : m_fields) m_known.insert(f.spec().keyText);
+        m_nextSameKey.assign(m_fields.size(), -1);
+        for (int i = 0; i < int(m_fields.size()); ++i) {
+            const QString& key = m_fields[i].spec().keyText;
+            m_known.insert(key);
+            const auto it = m_firstOfKey.constFind(key);
+            if (it == m_firstOfKey.cend()) {
+                m_firstOfKey.insert(key, i);
+                continue;
+            }
+            // Two fields may share a key (one read, one written): chained in list order.
+            int last = *it;
+            while (m_nextSameKey[last] >= 0) last = m_nextSameKey[last];
+            m_nextSameKey[last] = i;
+        }
     }
 
     const std::vector<Field<T>>& fields() const { return m_fields; }
@@ -668,38 +681,30 @@ public:
 
     T read(const QJsonObject& json, const ReadContext& ctx) const {
         T record{};
-        const qsizetype size = json.size();
+        const int count = int(m_fields.size());
+        // Where each field's value sits in the object, found in one walk over the object's keys: a
+        // look-up by name per field costs a search of the object for every field, present or not.
+        QVarLengthArray<qsizetype, 96> slot(count);
+        std::fill(slot.begin(), slot.end(), qsizetype(-1));
         const auto begin = json.constBegin();
         const auto end = json.constEnd();
-        // The slots of the object that a field took. Only the others are looked at by name: a key
-        // text is a new string each time it is asked for, and most objects have no key to keep.
-        QVarLengthArray<bool, 64> taken(size);
-        std::fill(taken.begin(), taken.end(), false);
-        qsizetype seen = 0;
-        for (const Field<T>& f : m_fields) {
-            if (f.spec().has(kWriteOnly)) continue;
-            // The UTF-16 key: found faster than its latin-1 spelling in the decoded object.
-            const auto it = json.constFind(QStringView(f.spec().keyText));
-            if (it == end) {
-                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
+        for (auto it = begin; it != end; ++it) {
+            const QString key = it.key();
+            const auto known = m_firstOfKey.constFind(key);
+            if (known == m_firstOfKey.cend()) {
+                record.extras.values.insert(key, it.value());  // not modelled: kept to write back
                 continue;
             }
-            // Two fields may share a key (one read, one written): count each slot once.
-            bool& slot = taken[it - begin];
-            if (!slot) {
-                slot = true;
-                ++seen;
-            }
-            f.read(record, it.value(), ctx);
+            for (int f = *known; f >= 0; f = m_nextSameKey[f]) slot[f] = it - begin;
         }
-        if (seen < size) {
-            for (qsizetype i = 0; i < size; ++i) {
-                if (taken[i]) continue;
-                const auto it = begin + i;
-                const QString key = it.key();
-                // A write-only key that came is neither read nor kept.
-                if (!m_known.contains(key)) record.extras.values.insert(key, it.value());
-            }
+        // Read in the list's order, so that defaults and issues come as the list gives them.
+        for (int i = 0; i < count; ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;  // a write-only key that came is neither read nor kept
+            if (slot[i] < 0)
+                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
+            else
+                f.read(record, (begin + slot[i]).value(), ctx);
         }
         return record;
     }
@@ -717,6 +722,8 @@ public:
 private:
     std::vector<Field<T>> m_fields;
     QSet<QString> m_known;
+    QHash<QString, int> m_firstOfKey;  // the first field of each key
+    std::vector<int> m_nextSameKey;    // the next field of the same key, or -1
 };
 
 // ---- file-level conversions ---------------------------------------------------------------------------
