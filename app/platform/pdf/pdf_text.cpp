@@ -1,14 +1,17 @@
 #include "app/platform/pdf/pdf_text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -34,6 +37,18 @@ double pointScale() {
     return scale;
 }
 
+// What a font depends on in a style (the colour is the pen's).
+struct FontKey {
+    QString font;
+    double size = 0, letterSpacing = 0;
+    bool bold = false, italic = false;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.size, k.letterSpacing, k.bold, k.italic);
+}
+
 }  // namespace
 
 struct FontRegistry::Impl {
@@ -42,6 +57,15 @@ struct FontRegistry::Impl {
     std::optional<Face> defaultFace;
     QHash<QByteArray, Face> byDigest;  // the same bytes registered again (next login) reuse their face
     QSet<int> defaultIds;              // the faces of the default font stay in Qt's database
+    // The fonts given out, by style: a font shared by every paragraph of a style keeps Qt's resolved
+    // face with it, where a new one per paragraph looks the face up again. Emptied when faces change.
+    mutable QMutex fontsLock;
+    mutable QHash<FontKey, QFont> fonts;
+
+    void forgetFonts() {
+        QMutexLocker locker(&fontsLock);
+        fonts.clear();
+    }
 
     std::optional<Face> add(const QByteArray& bytes) {
         if (bytes.isEmpty()) return std::nullopt;
@@ -84,6 +108,7 @@ bool FontRegistry::registerFont(const QString& name, const QByteArray& bytes) {
     if (!face) return false;
     QWriteLocker locker(&impl().lock);
     impl().faces.insert(name, *face);
+    impl().forgetFonts();
     return true;
 }
 
@@ -95,6 +120,7 @@ void FontRegistry::unregisterFont(const QString& name) {
         if (it == impl().faces.end()) return;
         id = it->id;
         impl().faces.erase(it);
+        impl().forgetFonts();
         if (id < 0 || impl().defaultIds.contains(id)) return;
         for (const Face& other : std::as_const(impl().faces))
             if (other.id == id) return;
@@ -115,6 +141,7 @@ bool FontRegistry::setDefaultFont(const QByteArray& bytes) {
     QWriteLocker locker(&impl().lock);
     impl().defaultFace = face;
     impl().defaultIds.insert(face->id);
+    impl().forgetFonts();
     return true;
 }
 
@@ -140,13 +167,31 @@ bool FontRegistry::ensureDefaultFont() {
     regular->realStyles = true;
     QWriteLocker locker(&impl().lock);
     impl().defaultFace = regular;
+    impl().forgetFonts();
     return true;
 }
 
 QFont FontRegistry::font(const TextStyle& style) const {
+    // Under the faces' lock: a face registered meanwhile cannot leave a stale font in the table.
+    QReadLocker locker(&impl().lock);
+    // A font caches its resolved face without a lock: only the application's thread shares them.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return makeFont(style);
+    const FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    {
+        QMutexLocker fontsLocker(&impl().fontsLock);
+        const auto it = impl().fonts.constFind(key);
+        if (it != impl().fonts.cend()) return *it;
+    }
+    QFont f = makeFont(style);
+    QMutexLocker fontsLocker(&impl().fontsLock);
+    impl().fonts.insert(key, f);
+    return f;
+}
+
+QFont FontRegistry::makeFont(const TextStyle& style) const {
     std::optional<Face> face;
     {
-        QReadLocker locker(&impl().lock);
         auto it = impl().faces.constFind(style.font);
         if (it != impl().faces.constEnd())
             face = *it;
@@ -285,6 +330,13 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
     // The paragraph's box is clamped to what it was offered, its lines are not: a paragraph taller
     // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow.
     if (ctx.extent) ctx.extent->add(p, inkRect().translated(at));
+    // Text takes the pen's colour. Every change of the painter's state makes the PDF writer emit the
+    // whole graphics state again, so a pen that already has the colour is kept as it is.
+    const QPen& pen = p.pen();
+    if (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == m_style.color) {
+        m_layout->draw(&p, at);
+        return;
+    }
     p.save();
     p.setPen(m_style.color);
     m_layout->draw(&p, at);

@@ -46,6 +46,7 @@ public:
 
 private:
     FontRegistry() = default;
+    QFont makeFont(const TextStyle& style) const;
     struct Impl;
     Impl& impl() const;
 };

@@ -465,6 +465,24 @@ private Q_SLOTS:
         registry.unregisterFont("Leaving");
     }
 
+    // A name's face follows the registry: the default font before the name is registered, its own
+    // face once it is, the default again after it leaves, however often the same style was used.
+    void styleFollowsRegistration() {
+        FontRegistry& registry = FontRegistry::instance();
+        const QByteArray mono =
+            fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf") + QByteArray("late");
+        auto fontsOf = [](const char* name) {
+            Probe probe;
+            const QString path = probe.write(singlePage(make<Text>("Late face", style(12, name))));
+            return QString::fromUtf8(Probe::run("pdffonts", {path}));
+        };
+        QVERIFY(!fontsOf("Late").contains("DejaVuSansMono"));
+        QVERIFY(registry.registerFont("Late", mono));
+        QVERIFY(fontsOf("Late").contains("DejaVuSansMono"));
+        registry.unregisterFont("Late");
+        QVERIFY(!fontsOf("Late").contains("DejaVuSansMono"));
+    }
+
 private:
     // The fonts added to Qt's database by the program: their ids are slots that Qt reuses once freed.
     static int applicationFontCount() {
