@@ -185,6 +185,7 @@ QFont FontRegistry::font(const TextStyle& style) const {
     }
     QFont f = makeFont(style);
     QMutexLocker fontsLocker(&impl().fontsLock);
+    if (impl().fonts.size() >= 256) impl().fonts.clear();  // styles of any size: keep the table small
     impl().fonts.insert(key, f);
     return f;
 }
