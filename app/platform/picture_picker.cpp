@@ -82,19 +82,20 @@ QString keepPick(const QString& folder, const QString& fileName, const QByteArra
     return path;
 }
 
+// Taken on the window's thread; the folder is made and read on the worker.
 struct PickJob {
-    QString folder;
     QDateTime staleBefore;
     std::optional<int> quality;
 };
 
-PictureResult encodedPick(const PickJob& job, const QImage& image, const QString& fileName, PictureResult result) {
+PictureResult encodedPick(const PickJob& job, const QString& folder, const QImage& image, const QString& fileName,
+                          PictureResult result) {
     PickedPicture pick;
     pick.fileName = jpegNameFor(fileName);
     pick.mimeType = QStringLiteral("image/jpeg");
     pick.bytes = encodeJpeg(image, job.quality.value_or(100));
     if (pick.bytes.isEmpty()) return PictureResult::failure(QStringLiteral("%1 could not be encoded").arg(fileName));
-    pick.path = keepPick(job.folder, pick.fileName, pick.bytes);
+    pick.path = keepPick(folder, pick.fileName, pick.bytes);
     if (pick.path.isEmpty()) return PictureResult::failure(QStringLiteral("%1 could not be kept for upload").arg(fileName));
     result.pictures.append(std::move(pick));
     return result;
@@ -102,7 +103,8 @@ PictureResult encodedPick(const PickJob& job, const QImage& image, const QString
 
 // Blocks on the disk and the codecs: runs on a worker.
 PictureResult prepareFilesNow(const QStringList& paths, const PickJob& job) {
-    removeStalePicks(job.folder, job.staleBefore);
+    const QString folder = pickedPicturesFolder();
+    removeStalePicks(folder, job.staleBefore);
     PictureResult result;
     result.status = PictureResult::Status::picked;
     for (const QString& path : paths) {
@@ -117,7 +119,7 @@ PictureResult prepareFilesNow(const QStringList& paths, const PickJob& job) {
         const QImage image = reader.read();
         if (image.isNull()) return PictureResult::failure(QStringLiteral("%1 is not a picture").arg(name));
         if (job.quality) {
-            result = encodedPick(job, image, name, std::move(result));
+            result = encodedPick(job, folder, image, name, std::move(result));
             if (result.failed()) return result;
             continue;
         }
@@ -132,7 +134,7 @@ PictureResult prepareFilesNow(const QStringList& paths, const PickJob& job) {
 }
 
 PickJob pickJobFor(const PictureRequest& request) {
-    return {pickedPicturesFolder(), timing::now().addDays(-1), request.quality};
+    return {timing::now().addDays(-1), request.quality};
 }
 
 }  // namespace
@@ -165,10 +167,11 @@ QCoro::Task<PictureResult> preparePictureImage(QImage image, QString fileName, P
     if (image.isNull()) co_return PictureResult::failure(QStringLiteral("No picture was taken"));
     QFuture<PictureResult> work =
         QtConcurrent::run([image = std::move(image), fileName = std::move(fileName), job = pickJobFor(request)] {
-            removeStalePicks(job.folder, job.staleBefore);
+            const QString folder = pickedPicturesFolder();
+            removeStalePicks(folder, job.staleBefore);
             PictureResult result;
             result.status = PictureResult::Status::picked;
-            return encodedPick(job, image, fileName, std::move(result));
+            return encodedPick(job, folder, image, fileName, std::move(result));
         });
     co_return co_await work;
 }

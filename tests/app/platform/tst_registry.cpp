@@ -136,8 +136,7 @@ private Q_SLOTS:
         Registry::instance().put<ProbeController>();
         QCOMPARE(g_counts.inits, 1);
         QCOMPARE(g_counts.readies, 0);
-        QTest::qWait(1);
-        QCOMPARE(g_counts.readies, 1);
+        QTRY_COMPARE(g_counts.readies, 1);
     }
 
     void releaseOwnerClosesOnceNewestFirst() {

@@ -5,6 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QAction>
@@ -68,8 +69,7 @@ private Q_SLOTS:
         QWidget* question = f.nav->currentWidget()->findChild<QWidget*>(QStringLiteral("hrmPortalLogoutDialog"));
         QVERIFY(question);
         QCOMPARE(question->width(), 360);  // 90 % of the window
-        QTest::qWait(300);
-        QVERIFY(f.window->grab().save(screenshotDir() + QStringLiteral("/hrm_portal_logout_400x800.png")));
+        QVERIFY(test::grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/hrm_portal_logout_400x800.png")));
         QVERIFY(!f.nav->dismissTopDialog());  // a click outside leaves it open
         QVERIFY(f.nav->isDialogOnTop());
         QAbstractButton* cancel = nullptr;
