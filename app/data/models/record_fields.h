@@ -17,6 +17,7 @@
 
 #include "app/data/models/record.h"
 
+#include <QCborValue>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -98,6 +99,31 @@ inline constexpr int kMaxJsonTextDepth = 400;
 // issue recorded when something was cut. Strings are respected; text that is not JSON is returned
 // unchanged (the parser then reports it). Gives `text` itself when nothing is cut.
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx);
+
+// The keys of objects lately read by one field list on one thread, with the field of each slot. The
+// objects of a list mostly share their keys: checking a key in place costs far less than making its
+// text and looking it up, which is what a key met for the first time costs.
+class KeyLayouts {
+public:
+    struct Layout {
+        std::vector<QCborValue> keys;  // compared in place with the object's keys
+        QList<QString> keyTexts;       // for the keys that are not modelled (kept as extras)
+        std::vector<int> firstField;   // per slot: the first field of the key, or -1
+    };
+    KeyLayouts();
+    ~KeyLayouts();
+    KeyLayouts(const KeyLayouts&) = delete;
+    KeyLayouts& operator=(const KeyLayouts&) = delete;
+
+    // The layout whose keys are exactly the object's, slot by slot; null when none is.
+    const Layout* match(const QJsonObject& json) const;
+    // Keeps `layout` (a few are kept, the oldest goes).
+    void remember(Layout layout);
+
+private:
+    std::vector<Layout> m_layouts;
+    std::size_t m_next = 0;
+};
 
 }  // namespace records
 
@@ -682,20 +708,42 @@ public:
     T read(const QJsonObject& json, const ReadContext& ctx) const {
         T record{};
         const int count = int(m_fields.size());
-        // Where each field's value sits in the object, found in one walk over the object's keys: a
-        // look-up by name per field costs a search of the object for every field, present or not.
+        // Where each field's value sits in the object: a look-up by name per field costs a search of
+        // the object for every field, present or not. The slots are all found before any field is
+        // read: a nested record of this type reads with the same layouts.
         QVarLengthArray<qsizetype, 96> slot(count);
         std::fill(slot.begin(), slot.end(), qsizetype(-1));
         const auto begin = json.constBegin();
-        const auto end = json.constEnd();
-        for (auto it = begin; it != end; ++it) {
-            const QString key = it.key();
-            const auto known = m_firstOfKey.constFind(key);
-            if (known == m_firstOfKey.cend()) {
-                record.extras.values.insert(key, it.value());  // not modelled: kept to write back
-                continue;
+        records::KeyLayouts& layouts = keyLayouts();
+        if (const records::KeyLayouts::Layout* layout = layouts.match(json)) {
+            for (qsizetype s = 0; s < qsizetype(layout->firstField.size()); ++s) {
+                const int first = layout->firstField[s];
+                if (first < 0) {
+                    record.extras.values.insert(layout->keyTexts[s], (begin + s).value());  // kept to write back
+                    continue;
+                }
+                for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = s;
             }
-            for (int f = *known; f >= 0; f = m_nextSameKey[f]) slot[f] = it - begin;
+        } else {
+            records::KeyLayouts::Layout seen;
+            const qsizetype size = json.size();
+            seen.keys.reserve(size);
+            seen.keyTexts.reserve(size);
+            seen.firstField.reserve(size);
+            for (auto it = begin; it != json.constEnd(); ++it) {
+                const QString key = it.key();
+                const auto known = m_firstOfKey.constFind(key);
+                const int first = known == m_firstOfKey.cend() ? -1 : *known;
+                seen.keys.emplace_back(key);
+                seen.keyTexts.append(key);
+                seen.firstField.push_back(first);
+                if (first < 0) {
+                    record.extras.values.insert(key, it.value());  // not modelled: kept to write back
+                    continue;
+                }
+                for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = it - begin;
+            }
+            layouts.remember(std::move(seen));
         }
         // Read in the list's order, so that defaults and issues come as the list gives them.
         for (int i = 0; i < count; ++i) {
@@ -720,6 +768,12 @@ public:
     }
 
 private:
+    // One set per record type and thread: the lists are shared by every thread that reads.
+    static records::KeyLayouts& keyLayouts() {
+        static thread_local records::KeyLayouts layouts;
+        return layouts;
+    }
+
     std::vector<Field<T>> m_fields;
     QSet<QString> m_known;
     QHash<QString, int> m_firstOfKey;  // the first field of each key
