@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTimeZone>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -251,6 +252,44 @@ std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& 
     return std::nullopt;
 }
 
+namespace {
+// Plain decimal text ("12", "-3.25"), read without the locale machinery of QString::toDouble, which
+// costs a hundred times more. Both round correctly, so the number is the same; any other form
+// (exponent, blanks, a lone point, a long text) gives nullopt and goes the general way.
+std::optional<double> plainDecimal(QStringView text) {
+    constexpr qsizetype kLongest = 40;
+    if (text.isEmpty() || text.size() > kLongest) return std::nullopt;
+    char bytes[kLongest];
+    qsizetype n = 0;
+    qsizetype i = 0;
+    if (text.front() == QLatin1Char('-')) {
+        bytes[n++] = '-';
+        i = 1;
+    } else if (text.front() == QLatin1Char('+')) {
+        i = 1;
+    }
+    bool point = false;
+    bool digitsBefore = false;
+    bool digitsAfter = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            (point ? digitsAfter : digitsBefore) = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+        bytes[n++] = char(c);
+    }
+    if (!digitsBefore || (point && !digitsAfter)) return std::nullopt;
+    double d = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + n, d);
+    if (error != std::errc() || end != bytes + n) return std::nullopt;
+    return d;
+}
+}  // namespace
+
 std::optional<double> readNumber(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {
     if (value.isDouble()) {
         const double d = value.toDouble();
@@ -263,8 +302,9 @@ std::optional<double> readNumber(const QJsonValue& value, const RecordContext& c
     if (value.isString()) {
         bool ok = false;
         const QString text = value.toString().trimmed();
-        const double d = text.toDouble(&ok);
-        if (ok && std::isfinite(d)) {
+        const std::optional<double> plain = plainDecimal(text);
+        const double d = plain ? *plain : text.toDouble(&ok);
+        if ((plain || ok) && std::isfinite(d)) {
             if (!textIsFine) ctx.issue(QStringLiteral("number given as text"));
             return d;
         }

@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -158,6 +159,8 @@ private Q_SLOTS:
     void dates_data();
     void dates();
     void numbersHoldDoubles();
+    void numericTextReadsAsTextToNumber_data();
+    void numericTextReadsAsTextToNumber();
     void emptyRecordWritesEveryKeyItShould();
     void keptValuesGoBackUnchanged();
     void onlyUnmodelledKeysAreKept();
@@ -378,6 +381,30 @@ void TestRecordLayer::numbersHoldDoubles() {
     QCOMPARE(issues.size(), 2);
     QCOMPARE(issues.at(0).path, QStringLiteral("$.number"));
     QVERIFY(!QJsonDocument(out).toJson().contains("nan"));
+}
+
+// Numbers sent as text are read to the very same double as Qt's own text-to-number reading gives
+// (sign of zero included), and what it refuses stays empty with an issue.
+void TestRecordLayer::numericTextReadsAsTextToNumber_data() {
+    QTest::addColumn<QString>("text");
+    const char* texts[] = {"12.5", "-3.25", "+7", " 8.5 ", "0.1", "-0", "0", "00012.50", "3.14159265358979323846",
+                           "123456789012345678901234567890", "9007199254740993", "1e3", "1E-2", ".5", "5.", "-.5",
+                           "1,5", "0x10", "+-1", "--1", "1.2.3", "1e400", "", " ", "inf", "nan", "١٢"};
+    for (const char* t : texts) QTest::addRow("\"%s\"", t) << QString::fromUtf8(t);
+}
+
+void TestRecordLayer::numericTextReadsAsTextToNumber() {
+    QFETCH(QString, text);
+    bool ok = false;
+    const double expected = text.trimmed().toDouble(&ok);
+    const bool accepted = ok && std::isfinite(expected);
+    QList<RecordIssue> issues;
+    const Sample s = Sample::fromJson(withRequired(QJsonObject{{QStringLiteral("numericText"), text}}), &issues);
+    QCOMPARE(s.numericText.has_value(), accepted);
+    QCOMPARE(issues.size(), accepted ? 0 : 1);
+    if (!accepted) return;
+    QCOMPARE(*s.numericText, expected);
+    QCOMPARE(std::signbit(*s.numericText), std::signbit(expected));
 }
 
 void TestRecordLayer::emptyRecordWritesEveryKeyItShould() {
