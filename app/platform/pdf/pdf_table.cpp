@@ -1,5 +1,7 @@
 #include "app/platform/pdf/pdf_table.h"
 
+#include "app/platform/pdf/pdf_text.h"
+
 #include <QLineF>
 #include <QPainter>
 #include <algorithm>
@@ -67,6 +69,9 @@ QSizeF Table::doLayout(const Constraints& c) {
     TableRow scratch;
     for (int i = 0; i < rowCount(); ++i) {
         const TableRow& r = rowAt(i, scratch);
+        // A row from the source is built and laid out again to be painted: here only its height counts.
+        std::optional<MeasuringOnly> measuring;
+        if (&r == &scratch) measuring.emplace();
         double tallest = 0;
         for (int k = 0; k < cols && k < int(r.cells.size()); ++k) {
             const double w = m_columnWidths[k];

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
@@ -13,6 +14,8 @@
 #include <QTextLayout>
 #include <QThread>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 
@@ -65,7 +68,10 @@ struct FontRegistry::Impl {
     void forgetFonts() {
         QMutexLocker locker(&fontsLock);
         fonts.clear();
+        facesChanged.fetch_add(1, std::memory_order_relaxed);
     }
+    // Counts changes of faces: what a thread keeps of a font's measures is dropped when it moves.
+    std::atomic<int> facesChanged{0};
 
     std::optional<Face> add(const QByteArray& bytes) {
         if (bytes.isEmpty()) return std::nullopt;
@@ -215,6 +221,53 @@ QFont FontRegistry::makeFont(const TextStyle& style) const {
     return f;
 }
 
+// ---- measuring only ----
+
+namespace {
+thread_local int t_measuringOnly = 0;
+
+// What a one-line paragraph of printable ASCII needs to be measured without shaping, for one style:
+// the advance of each character (negative: not in the face, another face would draw it) and the
+// height of a line, taken from a laid-out line so that it is the engine's own.
+struct LineMeasures {
+    std::array<double, 95> advance{};  // ' ' to '~'
+    double lineHeight = 0;
+    double pixelSize = 0;
+};
+
+const LineMeasures& lineMeasures(const TextStyle& style, const QFont& font, int facesChanged) {
+    thread_local QHash<FontKey, LineMeasures> table;
+    thread_local int tableFaces = -1;
+    if (tableFaces != facesChanged || table.size() >= 256) {
+        table.clear();
+        tableFaces = facesChanged;
+    }
+    const FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    auto it = table.find(key);
+    if (it != table.end()) return *it;
+    LineMeasures m;
+    const QFontMetricsF metrics(font);
+    for (int i = 0; i < int(m.advance.size()); ++i) {
+        const QChar c(char16_t(0x20 + i));
+        m.advance[i] = metrics.inFont(c) ? metrics.horizontalAdvance(c) : -1;
+    }
+    QTextLayout probe(QStringLiteral("x"), font);
+    QTextOption opt;
+    opt.setUseDesignMetrics(true);
+    probe.setTextOption(opt);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(1e6);
+    probe.endLayout();
+    m.lineHeight = probe.boundingRect().height();
+    m.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / pointScale();
+    return *table.insert(key, m);
+}
+}  // namespace
+
+MeasuringOnly::MeasuringOnly() { ++t_measuringOnly; }
+MeasuringOnly::~MeasuringOnly() { --t_measuringOnly; }
+
 // ---- paragraph ----
 
 Text::Text(QString text, TextStyle style, TextAlign align, bool rightToLeft)
@@ -244,8 +297,34 @@ namespace {
 qint64 toFixed(double v) { return qint64(std::llround(v * 64)); }
 }  // namespace
 
+std::optional<double> Text::oneLineHeight(const QFont& font, double width) const {
+    if (m_text.isEmpty() || m_rtl) return std::nullopt;
+    const LineMeasures& m = lineMeasures(m_style, font, FontRegistry::instance().impl().facesChanged.load());
+    double advance = 0;
+    for (const QChar ch : m_text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u > 0x7e) return std::nullopt;
+        const double a = m.advance[u - 0x20];
+        if (a < 0) return std::nullopt;
+        advance += a + m_style.letterSpacing;
+    }
+    // Kerning moves glyphs by a small part of the size; a tenth of it per character is far more than
+    // any face gives, so a line within that margin is surely one line.
+    const double margin = 0.1 * m.pixelSize * m_text.size() + 1;
+    if (advance + margin > width) return std::nullopt;
+    return m.lineHeight;
+}
+
 QSizeF Text::doLayout(const Constraints& c) {
     FontRegistry::instance().ensureDefaultFont();
+    if (t_measuringOnly > 0 && c.hasBoundedWidth() && c.minWidth == c.maxWidth) {
+        // Only the size is wanted (the paragraph is laid out again before it is painted): a line of
+        // plain text that surely fits is as tall as any line of its face, and as wide as offered.
+        if (const auto h = oneLineHeight(FontRegistry::instance().font(m_style), c.maxWidth)) {
+            m_layout.reset();
+            return c.constrain({c.maxWidth, *h});
+        }
+    }
     m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
     // The shaped glyphs are kept with the lines: without it the layout drops them once the lines are
     // set, and painting would shape the whole paragraph again.
