@@ -1,8 +1,10 @@
 #include "app/data/models/record_fields.h"
 
+#include <QCborMap>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTimeZone>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -95,7 +97,7 @@ struct Cursor {
     }
 };
 
-bool readDatePart(Cursor& c, QDate& date) {
+bool readDatePart(Cursor& c, QDate& date, int* yearOut = nullptr) {
     int sign = 1;
     int year = 0;
     if (c.peek() == QLatin1Char('+') || c.peek() == QLatin1Char('-')) {
@@ -109,6 +111,7 @@ bool readDatePart(Cursor& c, QDate& date) {
     int day = 0;
     if (!c.eat(u'-') || !c.digits(2, month) || !c.eat(u'-') || !c.digits(2, day)) return false;
     date = QDate(sign * year, month, day);
+    if (yearOut) *yearOut = sign * year;
     return date.isValid();
 }
 
@@ -117,7 +120,8 @@ bool readDatePart(Cursor& c, QDate& date) {
 QDateTime parseIsoDateTime(QStringView text) {
     Cursor c{text.trimmed()};
     QDate date;
-    if (!readDatePart(c, date)) return {};
+    int year = 0;
+    if (!readDatePart(c, date, &year)) return {};
     QTime time(0, 0);
     if (!c.atEnd() && (c.peek() == QLatin1Char('T') || c.peek() == QLatin1Char('t') || c.peek() == QLatin1Char(' '))) {
         ++c.i;
@@ -167,10 +171,20 @@ QDateTime parseIsoDateTime(QStringView text) {
         return {};
     }
     if (!c.atEnd()) return {};
-    const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
-    // An offset can carry a six-digit year past what the writer can give back.
-    if (utc.date().year() > 999999 || utc.date().year() < -999999) return {};
-    return utc;
+    // An offset can carry a six-digit year past what the writer can give back: only a year at the
+    // edge can be carried over it (an offset is under a day).
+    if (year >= 999999 || year <= -999999) {
+        const QDateTime utc = QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
+        if (utc.date().year() > 999999 || utc.date().year() < -999999) return {};
+        return utc;
+    }
+    // Counted straight from the day number: the calendar walk of a QDateTime built from parts costs
+    // more than the rest of the reading.
+    constexpr qint64 kUnixEpochDay = 2440588;  // 1970-01-01
+    constexpr qint64 kMsecsPerDay = 86'400'000;
+    const qint64 msecs = (date.toJulianDay() - kUnixEpochDay) * kMsecsPerDay + time.msecsSinceStartOfDay() -
+                         qint64(offsetSeconds) * 1000;
+    return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
 QDate parseIsoDate(QStringView text) {
@@ -238,6 +252,44 @@ std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& 
     return std::nullopt;
 }
 
+namespace {
+// Plain decimal text ("12", "-3.25"), read without the locale machinery of QString::toDouble, which
+// costs a hundred times more. Both round correctly, so the number is the same; any other form
+// (exponent, blanks, a lone point, a long text) gives nullopt and goes the general way.
+std::optional<double> plainDecimal(QStringView text) {
+    constexpr qsizetype kLongest = 40;
+    if (text.isEmpty() || text.size() > kLongest) return std::nullopt;
+    char bytes[kLongest];
+    qsizetype n = 0;
+    qsizetype i = 0;
+    if (text.front() == QLatin1Char('-')) {
+        bytes[n++] = '-';
+        i = 1;
+    } else if (text.front() == QLatin1Char('+')) {
+        i = 1;
+    }
+    bool point = false;
+    bool digitsBefore = false;
+    bool digitsAfter = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            (point ? digitsAfter : digitsBefore) = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+        bytes[n++] = char(c);
+    }
+    if (!digitsBefore || (point && !digitsAfter)) return std::nullopt;
+    double d = 0;
+    const auto [end, error] = std::from_chars(bytes, bytes + n, d);
+    if (error != std::errc() || end != bytes + n) return std::nullopt;
+    return d;
+}
+}  // namespace
+
 std::optional<double> readNumber(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {
     if (value.isDouble()) {
         const double d = value.toDouble();
@@ -250,8 +302,9 @@ std::optional<double> readNumber(const QJsonValue& value, const RecordContext& c
     if (value.isString()) {
         bool ok = false;
         const QString text = value.toString().trimmed();
-        const double d = text.toDouble(&ok);
-        if (ok && std::isfinite(d)) {
+        const std::optional<double> plain = plainDecimal(text);
+        const double d = plain ? *plain : text.toDouble(&ok);
+        if ((plain || ok) && std::isfinite(d)) {
             if (!textIsFine) ctx.issue(QStringLiteral("number given as text"));
             return d;
         }
@@ -389,6 +442,45 @@ QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordCont
 
 QByteArray toText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 QByteArray toText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
+
+KeyLayouts::KeyLayouts() = default;
+KeyLayouts::~KeyLayouts() = default;
+
+const KeyLayouts::Layout* KeyLayouts::match(const QJsonObject& json) const {
+    const qsizetype size = json.size();
+    const Layout* candidate = nullptr;
+    for (const Layout& layout : m_layouts) {
+        if (qsizetype(layout.keys.size()) == size) {
+            candidate = &layout;
+            break;
+        }
+    }
+    if (!candidate) return nullptr;
+    // The same storage as the object's: its keys are compared where they lie, no text is made.
+    const QCborMap map = QCborMap::fromJsonObject(json);
+    std::size_t i = 0;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it, ++i) {
+        if (i >= candidate->keys.size() || !(it.key() == candidate->keys[i])) return nullptr;
+    }
+    return i == candidate->keys.size() ? candidate : nullptr;
+}
+
+void KeyLayouts::remember(Layout layout) {
+    // A few shapes per type: a record and a nested record of its own type may differ.
+    constexpr std::size_t kKept = 4;
+    for (Layout& kept : m_layouts) {
+        if (kept.keys.size() == layout.keys.size()) {
+            kept = std::move(layout);
+            return;
+        }
+    }
+    if (m_layouts.size() < kKept) {
+        m_layouts.push_back(std::move(layout));
+        return;
+    }
+    m_layouts[m_next] = std::move(layout);
+    m_next = (m_next + 1) % kKept;
+}
 
 }  // namespace records
 }  // namespace kemora

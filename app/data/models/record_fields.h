@@ -17,6 +17,7 @@
 
 #include "app/data/models/record.h"
 
+#include <QCborValue>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -98,6 +99,31 @@ inline constexpr int kMaxJsonTextDepth = 400;
 // issue recorded when something was cut. Strings are respected; text that is not JSON is returned
 // unchanged (the parser then reports it). Gives `text` itself when nothing is cut.
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx);
+
+// The keys of objects lately read by one field list on one thread, with the field of each slot. The
+// objects of a list mostly share their keys: checking a key in place costs far less than making its
+// text and looking it up, which is what a key met for the first time costs.
+class KeyLayouts {
+public:
+    struct Layout {
+        std::vector<QCborValue> keys;  // compared in place with the object's keys
+        QList<QString> keyTexts;       // for the keys that are not modelled (kept as extras)
+        std::vector<int> firstField;   // per slot: the first field of the key, or -1
+    };
+    KeyLayouts();
+    ~KeyLayouts();
+    KeyLayouts(const KeyLayouts&) = delete;
+    KeyLayouts& operator=(const KeyLayouts&) = delete;
+
+    // The layout whose keys are exactly the object's, slot by slot; null when none is.
+    const Layout* match(const QJsonObject& json) const;
+    // Keeps `layout` (a few are kept, the oldest goes).
+    void remember(Layout layout);
+
+private:
+    std::vector<Layout> m_layouts;
+    std::size_t m_next = 0;
+};
 
 }  // namespace records
 
@@ -660,7 +686,20 @@ template <class T>
 class FieldList {
 public:
     FieldList(std::initializer_list<Field<T>> fields) : m_fields(fields) {
-        for (const Field<T>& f : m_fields) m_known.insert(f.spec().keyText);
+        m_nextSameKey.assign(m_fields.size(), -1);
+        for (int i = 0; i < int(m_fields.size()); ++i) {
+            const QString& key = m_fields[i].spec().keyText;
+            m_known.insert(key);
+            const auto it = m_firstOfKey.constFind(key);
+            if (it == m_firstOfKey.cend()) {
+                m_firstOfKey.insert(key, i);
+                continue;
+            }
+            // Two fields may share a key (one read, one written): chained in list order.
+            int last = *it;
+            while (m_nextSameKey[last] >= 0) last = m_nextSameKey[last];
+            m_nextSameKey[last] = i;
+        }
     }
 
     const std::vector<Field<T>>& fields() const { return m_fields; }
@@ -668,38 +707,52 @@ public:
 
     T read(const QJsonObject& json, const ReadContext& ctx) const {
         T record{};
-        const qsizetype size = json.size();
+        const int count = int(m_fields.size());
+        // Where each field's value sits in the object: a look-up by name per field costs a search of
+        // the object for every field, present or not. The slots are all found before any field is
+        // read: a nested record of this type reads with the same layouts.
+        QVarLengthArray<qsizetype, 96> slot(count);
+        std::fill(slot.begin(), slot.end(), qsizetype(-1));
         const auto begin = json.constBegin();
-        const auto end = json.constEnd();
-        // The slots of the object that a field took. Only the others are looked at by name: a key
-        // text is a new string each time it is asked for, and most objects have no key to keep.
-        QVarLengthArray<bool, 64> taken(size);
-        std::fill(taken.begin(), taken.end(), false);
-        qsizetype seen = 0;
-        for (const Field<T>& f : m_fields) {
-            if (f.spec().has(kWriteOnly)) continue;
-            // The UTF-16 key: found faster than its latin-1 spelling in the decoded object.
-            const auto it = json.constFind(QStringView(f.spec().keyText));
-            if (it == end) {
-                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
-                continue;
+        records::KeyLayouts& layouts = keyLayouts();
+        if (const records::KeyLayouts::Layout* layout = layouts.match(json)) {
+            for (qsizetype s = 0; s < qsizetype(layout->firstField.size()); ++s) {
+                const int first = layout->firstField[s];
+                if (first < 0) {
+                    record.extras.values.insert(layout->keyTexts[s], (begin + s).value());  // kept to write back
+                    continue;
+                }
+                for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = s;
             }
-            // Two fields may share a key (one read, one written): count each slot once.
-            bool& slot = taken[it - begin];
-            if (!slot) {
-                slot = true;
-                ++seen;
-            }
-            f.read(record, it.value(), ctx);
-        }
-        if (seen < size) {
-            for (qsizetype i = 0; i < size; ++i) {
-                if (taken[i]) continue;
-                const auto it = begin + i;
+        } else {
+            records::KeyLayouts::Layout seen;
+            const qsizetype size = json.size();
+            seen.keys.reserve(size);
+            seen.keyTexts.reserve(size);
+            seen.firstField.reserve(size);
+            for (auto it = begin; it != json.constEnd(); ++it) {
                 const QString key = it.key();
-                // A write-only key that came is neither read nor kept.
-                if (!m_known.contains(key)) record.extras.values.insert(key, it.value());
+                const auto known = m_firstOfKey.constFind(key);
+                const int first = known == m_firstOfKey.cend() ? -1 : *known;
+                seen.keys.emplace_back(key);
+                seen.keyTexts.append(key);
+                seen.firstField.push_back(first);
+                if (first < 0) {
+                    record.extras.values.insert(key, it.value());  // not modelled: kept to write back
+                    continue;
+                }
+                for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = it - begin;
             }
+            layouts.remember(std::move(seen));
+        }
+        // Read in the list's order, so that defaults and issues come as the list gives them.
+        for (int i = 0; i < count; ++i) {
+            const Field<T>& f = m_fields[i];
+            if (f.spec().has(kWriteOnly)) continue;  // a write-only key that came is neither read nor kept
+            if (slot[i] < 0)
+                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
+            else
+                f.read(record, (begin + slot[i]).value(), ctx);
         }
         return record;
     }
@@ -715,8 +768,16 @@ public:
     }
 
 private:
+    // One set per record type and thread: the lists are shared by every thread that reads.
+    static records::KeyLayouts& keyLayouts() {
+        static thread_local records::KeyLayouts layouts;
+        return layouts;
+    }
+
     std::vector<Field<T>> m_fields;
     QSet<QString> m_known;
+    QHash<QString, int> m_firstOfKey;  // the first field of each key
+    std::vector<int> m_nextSameKey;    // the next field of the same key, or -1
 };
 
 // ---- file-level conversions ---------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
 
-#include <QIODevice>
+#include <QBuffer>
 #include <QStringList>
 #include <QPageLayout>
 #include <QPageSize>
@@ -32,37 +32,6 @@ struct FlowRequest {
     std::vector<ElementPtr> content;
     PageBuilder footer;
     int maxPages = 1000;
-};
-
-// Collects the writer's output in chunks: a long document's bytes are not copied again and again as
-// one growing array would be (time and peak memory that would grow with the length).
-class ChunkSink final : public QIODevice {
-public:
-    ChunkSink() { open(QIODevice::WriteOnly); }
-    QByteArray take() {
-        QByteArray all;
-        all.reserve(m_size);
-        for (const QByteArray& c : m_chunks) all.append(c);
-        m_chunks.clear();
-        return all;
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override {
-        if (m_chunks.empty() || m_chunks.back().size() + len > kChunk) {
-            m_chunks.emplace_back();
-            m_chunks.back().reserve(std::max<qint64>(kChunk, len));
-        }
-        m_chunks.back().append(data, len);
-        m_size += len;
-        return len;
-    }
-
-private:
-    static constexpr qint64 kChunk = 1 << 20;
-    std::vector<QByteArray> m_chunks;
-    qint64 m_size = 0;
 };
 
 PdfResult failure(PdfError e, QString message) {
@@ -362,7 +331,12 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
     if (!r.ok()) return r;
     d->spent = releaseAsPainted;
 
-    ChunkSink sink;
+    // One growing array, as a plain buffer: it grows geometrically (in place for large blocks), and
+    // output kept in separate 1 MB blocks left the writer's own per-page buffers on top of the heap,
+    // which the allocator gave back to the system after every page and faulted in again for the next
+    // (a fifth of a long flow's time).
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
     std::vector<QSizeF> sizes;
     {
         QPdfWriter writer(&sink);
@@ -398,7 +372,7 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
         }
         painter.end();
     }
-    const QByteArray written = sink.take();
+    const QByteArray written = sink.data();
     QByteArray bytes = detail::rewritePdf(written, sizes, !d->compress);
     if (bytes.isEmpty()) {
         // Should the writer's layout ever change, print with its own (whole-point) page boxes rather

@@ -1,5 +1,8 @@
 #include "app/platform/pdf/pdf_table.h"
 
+#include "app/platform/pdf/pdf_text.h"
+
+#include <QLineF>
 #include <QPainter>
 #include <algorithm>
 #include <numeric>
@@ -66,6 +69,9 @@ QSizeF Table::doLayout(const Constraints& c) {
     TableRow scratch;
     for (int i = 0; i < rowCount(); ++i) {
         const TableRow& r = rowAt(i, scratch);
+        // A row from the source is built and laid out again to be painted: here only its height counts.
+        std::optional<MeasuringOnly> measuring;
+        if (&r == &scratch) measuring.emplace();
         double tallest = 0;
         for (int k = 0; k < cols && k < int(r.cells.size()); ++k) {
             const double w = m_columnWidths[k];
@@ -118,25 +124,31 @@ void Table::paintRows(PaintContext& ctx, QPointF at, int first, int last) const 
 
     // The table's lines go over everything else, inner lines centred on the cell boundaries.
     const QRectF box(at.x(), at.y(), width, y - at.y());
-    auto line = [&](const BorderSide& s, QPointF a, QPointF b) {
-        if (!s.visible) return;
+    // One pen for all the lines of a kind: every change of the painter's state makes the PDF writer
+    // emit the whole graphics state again.
+    auto lines = [&](const BorderSide& s, const std::vector<QLineF>& all) {
+        if (!s.visible || all.empty()) return;
         p.save();
         QPen pen(s.color, s.width);
         pen.setCapStyle(Qt::FlatCap);
         p.setPen(pen);
-        p.drawLine(a, b);
+        for (const QLineF& l : all) p.drawLine(l);
         p.restore();
     };
+    std::vector<QLineF> between;
     double ly = at.y();
     for (int i = first; i + 1 < last; ++i) {
         ly += m_rowHeights[i];
-        line(border.horizontalInside, {box.left(), ly}, {box.right(), ly});
+        between.emplace_back(QPointF(box.left(), ly), QPointF(box.right(), ly));
     }
+    lines(border.horizontalInside, between);
+    between.clear();
     double lx = at.x();
     for (int k = 0; k + 1 < cols; ++k) {
         lx += m_columnWidths[k];
-        line(border.verticalInside, {lx, box.top()}, {lx, box.bottom()});
+        between.emplace_back(QPointF(lx, box.top()), QPointF(lx, box.bottom()));
     }
+    lines(border.verticalInside, between);
     paintBorders(p, box, Borders{border.left, border.top, border.right, border.bottom});
 }
 

@@ -1,15 +1,21 @@
 #include "app/platform/pdf/pdf_text.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <QReadWriteLock>
 #include <QSet>
 #include <QTextLayout>
+#include <QThread>
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 
@@ -34,6 +40,18 @@ double pointScale() {
     return scale;
 }
 
+// What a font depends on in a style (the colour is the pen's).
+struct FontKey {
+    QString font;
+    double size = 0, letterSpacing = 0;
+    bool bold = false, italic = false;
+    bool operator==(const FontKey&) const = default;
+};
+
+size_t qHash(const FontKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.font, k.size, k.letterSpacing, k.bold, k.italic);
+}
+
 }  // namespace
 
 struct FontRegistry::Impl {
@@ -42,6 +60,18 @@ struct FontRegistry::Impl {
     std::optional<Face> defaultFace;
     QHash<QByteArray, Face> byDigest;  // the same bytes registered again (next login) reuse their face
     QSet<int> defaultIds;              // the faces of the default font stay in Qt's database
+    // The fonts given out, by style: a font shared by every paragraph of a style keeps Qt's resolved
+    // face with it, where a new one per paragraph looks the face up again. Emptied when faces change.
+    mutable QMutex fontsLock;
+    mutable QHash<FontKey, QFont> fonts;
+
+    void forgetFonts() {
+        QMutexLocker locker(&fontsLock);
+        fonts.clear();
+        facesChanged.fetch_add(1, std::memory_order_relaxed);
+    }
+    // Counts changes of faces: what a thread keeps of a font's measures is dropped when it moves.
+    std::atomic<int> facesChanged{0};
 
     std::optional<Face> add(const QByteArray& bytes) {
         if (bytes.isEmpty()) return std::nullopt;
@@ -84,6 +114,7 @@ bool FontRegistry::registerFont(const QString& name, const QByteArray& bytes) {
     if (!face) return false;
     QWriteLocker locker(&impl().lock);
     impl().faces.insert(name, *face);
+    impl().forgetFonts();
     return true;
 }
 
@@ -95,6 +126,7 @@ void FontRegistry::unregisterFont(const QString& name) {
         if (it == impl().faces.end()) return;
         id = it->id;
         impl().faces.erase(it);
+        impl().forgetFonts();
         if (id < 0 || impl().defaultIds.contains(id)) return;
         for (const Face& other : std::as_const(impl().faces))
             if (other.id == id) return;
@@ -115,6 +147,7 @@ bool FontRegistry::setDefaultFont(const QByteArray& bytes) {
     QWriteLocker locker(&impl().lock);
     impl().defaultFace = face;
     impl().defaultIds.insert(face->id);
+    impl().forgetFonts();
     return true;
 }
 
@@ -140,13 +173,32 @@ bool FontRegistry::ensureDefaultFont() {
     regular->realStyles = true;
     QWriteLocker locker(&impl().lock);
     impl().defaultFace = regular;
+    impl().forgetFonts();
     return true;
 }
 
 QFont FontRegistry::font(const TextStyle& style) const {
+    // Under the faces' lock: a face registered meanwhile cannot leave a stale font in the table.
+    QReadLocker locker(&impl().lock);
+    // A font caches its resolved face without a lock: only the application's thread shares them.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return makeFont(style);
+    const FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    {
+        QMutexLocker fontsLocker(&impl().fontsLock);
+        const auto it = impl().fonts.constFind(key);
+        if (it != impl().fonts.cend()) return *it;
+    }
+    QFont f = makeFont(style);
+    QMutexLocker fontsLocker(&impl().fontsLock);
+    if (impl().fonts.size() >= 256) impl().fonts.clear();  // styles of any size: keep the table small
+    impl().fonts.insert(key, f);
+    return f;
+}
+
+QFont FontRegistry::makeFont(const TextStyle& style) const {
     std::optional<Face> face;
     {
-        QReadLocker locker(&impl().lock);
         auto it = impl().faces.constFind(style.font);
         if (it != impl().faces.constEnd())
             face = *it;
@@ -168,6 +220,53 @@ QFont FontRegistry::font(const TextStyle& style) const {
     if (style.letterSpacing != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing);
     return f;
 }
+
+// ---- measuring only ----
+
+namespace {
+thread_local int t_measuringOnly = 0;
+
+// What a one-line paragraph of printable ASCII needs to be measured without shaping, for one style:
+// the advance of each character (negative: not in the face, another face would draw it) and the
+// height of a line, taken from a laid-out line so that it is the engine's own.
+struct LineMeasures {
+    std::array<double, 95> advance{};  // ' ' to '~'
+    double lineHeight = 0;
+    double pixelSize = 0;
+};
+
+const LineMeasures& lineMeasures(const TextStyle& style, const QFont& font, int facesChanged) {
+    thread_local QHash<FontKey, LineMeasures> table;
+    thread_local int tableFaces = -1;
+    if (tableFaces != facesChanged || table.size() >= 256) {
+        table.clear();
+        tableFaces = facesChanged;
+    }
+    const FontKey key{style.font, style.size, style.letterSpacing, style.bold, style.italic};
+    auto it = table.find(key);
+    if (it != table.end()) return *it;
+    LineMeasures m;
+    const QFontMetricsF metrics(font);
+    for (int i = 0; i < int(m.advance.size()); ++i) {
+        const QChar c(char16_t(0x20 + i));
+        m.advance[i] = metrics.inFont(c) ? metrics.horizontalAdvance(c) : -1;
+    }
+    QTextLayout probe(QStringLiteral("x"), font);
+    QTextOption opt;
+    opt.setUseDesignMetrics(true);
+    probe.setTextOption(opt);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(1e6);
+    probe.endLayout();
+    m.lineHeight = probe.boundingRect().height();
+    m.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / pointScale();
+    return *table.insert(key, m);
+}
+}  // namespace
+
+MeasuringOnly::MeasuringOnly() { ++t_measuringOnly; }
+MeasuringOnly::~MeasuringOnly() { --t_measuringOnly; }
 
 // ---- paragraph ----
 
@@ -198,8 +297,34 @@ namespace {
 qint64 toFixed(double v) { return qint64(std::llround(v * 64)); }
 }  // namespace
 
+std::optional<double> Text::oneLineHeight(const QFont& font, double width) const {
+    if (m_text.isEmpty() || m_rtl) return std::nullopt;
+    const LineMeasures& m = lineMeasures(m_style, font, FontRegistry::instance().impl().facesChanged.load());
+    double advance = 0;
+    for (const QChar ch : m_text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u > 0x7e) return std::nullopt;
+        const double a = m.advance[u - 0x20];
+        if (a < 0) return std::nullopt;
+        advance += a + m_style.letterSpacing;
+    }
+    // Kerning moves glyphs by a small part of the size; a tenth of it per character is far more than
+    // any face gives, so a line within that margin is surely one line.
+    const double margin = 0.1 * m.pixelSize * m_text.size() + 1;
+    if (advance + margin > width) return std::nullopt;
+    return m.lineHeight;
+}
+
 QSizeF Text::doLayout(const Constraints& c) {
     FontRegistry::instance().ensureDefaultFont();
+    if (t_measuringOnly > 0 && c.hasBoundedWidth() && c.minWidth == c.maxWidth) {
+        // Only the size is wanted (the paragraph is laid out again before it is painted): a line of
+        // plain text that surely fits is as tall as any line of its face, and as wide as offered.
+        if (const auto h = oneLineHeight(FontRegistry::instance().font(m_style), c.maxWidth)) {
+            m_layout.reset();
+            return c.constrain({c.maxWidth, *h});
+        }
+    }
     m_layout = std::make_unique<QTextLayout>(m_text, FontRegistry::instance().font(m_style));
     // The shaped glyphs are kept with the lines: without it the layout drops them once the lines are
     // set, and painting would shape the whole paragraph again.
@@ -285,6 +410,13 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
     // The paragraph's box is clamped to what it was offered, its lines are not: a paragraph taller
     // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow.
     if (ctx.extent) ctx.extent->add(p, inkRect().translated(at));
+    // Text takes the pen's colour. Every change of the painter's state makes the PDF writer emit the
+    // whole graphics state again, so a pen that already has the colour is kept as it is.
+    const QPen& pen = p.pen();
+    if (pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == m_style.color) {
+        m_layout->draw(&p, at);
+        return;
+    }
     p.save();
     p.setPen(m_style.color);
     m_layout->draw(&p, at);

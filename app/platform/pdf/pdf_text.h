@@ -45,9 +45,22 @@ public:
     bool setDefaultFont(const QByteArray& bytes);
 
 private:
+    friend class Text;
     FontRegistry() = default;
+    QFont makeFont(const TextStyle& style) const;
     struct Impl;
     Impl& impl() const;
+};
+
+// While one lives on a thread, paragraphs laid out there are only measured, for a layout that is
+// thrown away (rows of a long table, measured to split it into pages and built again to be painted):
+// a plain line that surely fits skips shaping. The size is the same as a full layout gives.
+class MeasuringOnly {
+public:
+    MeasuringOnly();
+    ~MeasuringOnly();
+    MeasuringOnly(const MeasuringOnly&) = delete;
+    MeasuringOnly& operator=(const MeasuringOnly&) = delete;
 };
 
 // A paragraph: wraps at word boundaries (or anywhere when a word is too long) within the width it is
@@ -73,6 +86,8 @@ protected:
 
 private:
     double layoutLines(double width);
+    // The height of the paragraph as one line when it surely fits in `width` unshaped; nullopt otherwise.
+    std::optional<double> oneLineHeight(const QFont& font, double width) const;
 
     QString m_text;
     TextStyle m_style;

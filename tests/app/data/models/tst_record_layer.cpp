@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -158,9 +159,12 @@ private Q_SLOTS:
     void dates_data();
     void dates();
     void numbersHoldDoubles();
+    void numericTextReadsAsTextToNumber_data();
+    void numericTextReadsAsTextToNumber();
     void emptyRecordWritesEveryKeyItShould();
     void keptValuesGoBackUnchanged();
     void onlyUnmodelledKeysAreKept();
+    void objectsOfAListMayDifferInKeys();
     void nestedIssuesCarryTheirPath();
     void depthIsCapped();
     void boxCopiesDeeply();
@@ -325,6 +329,15 @@ void TestRecordLayer::dates_data() {
         row("no zone, no seconds", QStringLiteral("2024-05-01 10:20"), QString::fromLatin1(z.localShort));
         row("six-digit year", QStringLiteral("+012024-05-01T10:20:30Z"), QStringLiteral("+012024-05-01T10:20:30.000Z"));
         row("year past six digits", QStringLiteral("+999999-12-31T23:30:00-01:00"), QString());
+        row("six-digit year kept by an offset", QStringLiteral("+999999-12-31T23:30:00+01:00"),
+            QStringLiteral("+999999-12-31T22:30:00.000Z"));
+        row("offset carries to the day before", QStringLiteral("2024-01-01T00:30:00+01:00"),
+            QStringLiteral("2023-12-31T23:30:00.000Z"));
+        row("offset carries to the day after", QStringLiteral("2024-02-28T23:30:00.500-01:00"),
+            QStringLiteral("2024-02-29T00:30:00.500Z"));
+        row("before 1970", QStringLiteral("1969-12-31T23:59:59.999Z"), QStringLiteral("1969-12-31T23:59:59.999Z"));
+        row("before the common era", QStringLiteral("-000044-03-15T12:00:00Z"),
+            QStringLiteral("-000044-03-15T12:00:00.000Z"));
         row("month 13", QStringLiteral("2024-13-01"), QString());
         row("hour 25", QStringLiteral("2024-05-01T25:00:00Z"), QString());
         row("trailing junk", QStringLiteral("2024-05-01T10:20:30Zx"), QString());
@@ -368,6 +381,30 @@ void TestRecordLayer::numbersHoldDoubles() {
     QCOMPARE(issues.size(), 2);
     QCOMPARE(issues.at(0).path, QStringLiteral("$.number"));
     QVERIFY(!QJsonDocument(out).toJson().contains("nan"));
+}
+
+// Numbers sent as text are read to the very same double as Qt's own text-to-number reading gives
+// (sign of zero included), and what it refuses stays empty with an issue.
+void TestRecordLayer::numericTextReadsAsTextToNumber_data() {
+    QTest::addColumn<QString>("text");
+    const char* texts[] = {"12.5", "-3.25", "+7", " 8.5 ", "0.1", "-0", "0", "00012.50", "3.14159265358979323846",
+                           "123456789012345678901234567890", "9007199254740993", "1e3", "1E-2", ".5", "5.", "-.5",
+                           "1,5", "0x10", "+-1", "--1", "1.2.3", "1e400", "", " ", "inf", "nan", "١٢"};
+    for (const char* t : texts) QTest::addRow("\"%s\"", t) << QString::fromUtf8(t);
+}
+
+void TestRecordLayer::numericTextReadsAsTextToNumber() {
+    QFETCH(QString, text);
+    bool ok = false;
+    const double expected = text.trimmed().toDouble(&ok);
+    const bool accepted = ok && std::isfinite(expected);
+    QList<RecordIssue> issues;
+    const Sample s = Sample::fromJson(withRequired(QJsonObject{{QStringLiteral("numericText"), text}}), &issues);
+    QCOMPARE(s.numericText.has_value(), accepted);
+    QCOMPARE(issues.size(), accepted ? 0 : 1);
+    if (!accepted) return;
+    QCOMPARE(*s.numericText, expected);
+    QCOMPARE(std::signbit(*s.numericText), std::signbit(expected));
 }
 
 void TestRecordLayer::emptyRecordWritesEveryKeyItShould() {
@@ -424,6 +461,72 @@ void TestRecordLayer::onlyUnmodelledKeysAreKept() {
     QVERIFY(!s.writeOnly);
     QVERIFY(s.refDropped);
     QCOMPARE(s.refDropped->extras.values.keys(), QStringList{QStringLiteral("kept")});
+}
+
+// The objects of a list usually share their keys and the reader leans on that; here they share the
+// count of keys but not always the keys, and objects built in code hold their keys otherwise than
+// decoded ones: every record must still get its own values and keep its own unmodelled keys.
+void TestRecordLayer::objectsOfAListMayDifferInKeys() {
+    const QByteArray text = QString::fromUtf8(
+        R"([{"_id":"a","name":"n1","x":1},)"
+        R"({"_id":"b","name":"n2","parent":{"_id":"p","name":"pn","y":0}},)"
+        R"({"_id":"c","name":"n3","nämé":"u"},)"
+        R"({"_id":"d","name":"n4","x":2},)"
+        R"({"_id":"e","name":"n5","y":3},)"
+        R"({"_id":"f","name":"n6","y":4},)"
+        R"({"_id":"g","nam":"n7","y":5},)"
+        R"({"_id":"h","name":"n8","y":6}])").toUtf8();
+    QList<RecordIssue> issues;
+    QList<Child> list = recordsFromJsonText<Child>(text, &issues);
+    // The same keys again, in objects made in code.
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject built{{QStringLiteral("_id"), QStringLiteral("built%1").arg(i)},
+                                {QStringLiteral("name"), QStringLiteral("b%1").arg(i)},
+                                {QStringLiteral("y"), i}};
+        list.append(Child::fromJson(built, &issues));
+    }
+    QVERIFY2(issues.isEmpty(), qPrintable(showIssues(issues)));
+
+    struct Expected {
+        const char* id;
+        const char* name;  // null: none
+        const char* parent;
+        QStringList kept;
+        QList<int> keptNumbers;  // per kept key: its number, or -1 when it is text
+    };
+    const QString nonAscii = QString::fromUtf8("nämé");
+    const Expected expected[] = {
+        {"a", "n1", nullptr, {QStringLiteral("x")}, {1}},
+        {"b", "n2", "p", {}, {}},
+        {"c", "n3", nullptr, {nonAscii}, {-1}},
+        {"d", "n4", nullptr, {QStringLiteral("x")}, {2}},
+        {"e", "n5", nullptr, {QStringLiteral("y")}, {3}},
+        {"f", "n6", nullptr, {QStringLiteral("y")}, {4}},
+        {"g", nullptr, nullptr, {QStringLiteral("nam"), QStringLiteral("y")}, {-1, 5}},
+        {"h", "n8", nullptr, {QStringLiteral("y")}, {6}},
+        {"built0", "b0", nullptr, {QStringLiteral("y")}, {0}},
+        {"built1", "b1", nullptr, {QStringLiteral("y")}, {1}},
+    };
+    QCOMPARE(list.size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const Child& c = list.at(i);
+        const Expected& e = expected[i];
+        const QString where = QStringLiteral("record %1").arg(i);
+        QVERIFY2(c.id == QString::fromLatin1(e.id), qPrintable(where));
+        QVERIFY2(e.name ? c.name == QString::fromLatin1(e.name) : !c.name, qPrintable(where));
+        QVERIFY2(e.parent ? (c.parent && c.parent->id == QString::fromLatin1(e.parent)) : !c.parent, qPrintable(where));
+        QStringList kept = c.extras.values.keys();
+        kept.sort();
+        QCOMPARE(kept, e.kept);
+        for (qsizetype k = 0; k < e.kept.size(); ++k) {
+            if (e.keptNumbers.at(k) < 0) continue;
+            QCOMPARE(c.extras.values.value(e.kept.at(k)), QJsonValue(e.keptNumbers.at(k)));
+        }
+    }
+    QCOMPARE(list.at(2).extras.values.value(nonAscii), QJsonValue(QStringLiteral("u")));
+    QCOMPARE(list.at(6).extras.values.value(QStringLiteral("nam")), QJsonValue(QStringLiteral("n7")));
+    QCOMPARE(list.at(1).parent->name, QStringLiteral("pn"));
+    QCOMPARE(list.at(1).parent->extras.values.keys(), QStringList{QStringLiteral("y")});
 }
 
 void TestRecordLayer::nestedIssuesCarryTheirPath() {

@@ -406,6 +406,69 @@ private Q_SLOTS:
         }
     }
 
+    // Rows measured only to split a long table into pages skip shaping where they can; the size they
+    // get must be the very one a full layout gives, or the pages would split elsewhere.
+    void measuringOnlyGivesTheFullSize_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<double>("width");
+        const QString ar = QStringLiteral("Arabic Iran Sans Web");
+        const QString cell = QStringLiteral("Cell 12.3");
+        QTest::newRow("table cell") << cell << QString() << 9.0 << false << false << 0.0 << 65.0;
+        QTest::newRow("bold") << cell << QString() << 9.0 << true << false << 0.0 << 65.0;
+        QTest::newRow("italic, odd size") << cell << QString() << 11.3 << false << true << 0.0 << 90.0;
+        QTest::newRow("letter spacing") << cell << QString() << 9.0 << false << false << 1.5 << 90.0;
+        QTest::newRow("large") << QStringLiteral("Grand total") << QString() << 23.9 << true << false << 0.0 << 300.0;
+        QTest::newRow("small") << QStringLiteral("p. 12 of 400") << QString() << 5.1 << false << false << 0.0 << 60.0;
+        QTest::newRow("registered face") << cell << ar << 10.3 << false << false << 0.0 << 120.0;
+        QTest::newRow("barely fits") << cell << QString() << 9.0 << false << false << 0.0 << 43.0;
+        QTest::newRow("wraps") << QStringLiteral("Cell 12.3 and more words") << QString() << 9.0 << false << false
+                               << 0.0 << 40.0;
+        QTest::newRow("one long word") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << QString() << 9.0 << false
+                                       << false << 0.0 << 50.0;
+        QTest::newRow("line break") << QStringLiteral("Cell\n12.3") << QString() << 9.0 << false << false << 0.0
+                                    << 200.0;
+        QTest::newRow("rupee sign") << QString::fromUtf8("₹ 120.00") << QString() << 9.0 << false << false << 0.0
+                                    << 200.0;
+        QTest::newRow("arabic") << QString::fromUtf8("المجموع") << ar << 10.3 << false << false << 0.0 << 200.0;
+        QTest::newRow("blank only") << QStringLiteral("   ") << QString() << 9.0 << false << false << 0.0 << 50.0;
+        QTest::newRow("empty") << QString() << QString() << 9.0 << false << false << 0.0 << 50.0;
+    }
+    void measuringOnlyGivesTheFullSize() {
+        QFETCH(QString, text);
+        QFETCH(QString, font);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QFETCH(double, spacing);
+        QFETCH(double, width);
+        TextStyle st = style(size, font, bold);
+        st.italic = italic;
+        st.letterSpacing = spacing;
+        const Constraints tight{width, width, 0, kUnbounded};
+        Text full(text, st);
+        const QSizeF expected = full.layout(tight);
+        Text measured(text, st);
+        QSizeF got;
+        {
+            MeasuringOnly only;
+            got = measured.layout(tight);
+        }
+        QVERIFY2(got.width() == expected.width() && got.height() == expected.height(),
+                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
+                                .arg(got.width(), 0, 'f', 6)
+                                .arg(got.height(), 0, 'f', 6)
+                                .arg(expected.width(), 0, 'f', 6)
+                                .arg(expected.height(), 0, 'f', 6)));
+        // Laid out again outside the scope, it is the full paragraph, ready to paint.
+        QCOMPARE(measured.layout(tight), expected);
+        QCOMPARE(measured.firstBaseline(), full.firstBaseline());
+    }
+
     void centredTextSitsInTheMiddle() {
         Probe probe;
         const auto words =
@@ -463,6 +526,24 @@ private Q_SLOTS:
         QVERIFY(registry.registerFont("Leaving", fresh));
         QCOMPARE(applicationFontCount(), before + 1);
         registry.unregisterFont("Leaving");
+    }
+
+    // A name's face follows the registry: the default font before the name is registered, its own
+    // face once it is, the default again after it leaves, however often the same style was used.
+    void styleFollowsRegistration() {
+        FontRegistry& registry = FontRegistry::instance();
+        const QByteArray mono =
+            fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf") + QByteArray("late");
+        auto fontsOf = [](const char* name) {
+            Probe probe;
+            const QString path = probe.write(singlePage(make<Text>("Late face", style(12, name))));
+            return QString::fromUtf8(Probe::run("pdffonts", {path}));
+        };
+        QVERIFY(!fontsOf("Late").contains("DejaVuSansMono"));
+        QVERIFY(registry.registerFont("Late", mono));
+        QVERIFY(fontsOf("Late").contains("DejaVuSansMono"));
+        registry.unregisterFont("Late");
+        QVERIFY(!fontsOf("Late").contains("DejaVuSansMono"));
     }
 
 private:
