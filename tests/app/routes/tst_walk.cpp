@@ -17,6 +17,7 @@
 #include "app/routes/my_app.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -96,7 +97,9 @@ class TestWalk : public QObject {
 
     void save(const QString& what) {
         const QString file = screenshotDir() + QLatin1Char('/') + m_prefix + QLatin1Char('_') + fileSlug(what) + QStringLiteral(".png");
-        QVERIFY2(window()->grab().save(file), qPrintable(file));
+        // Once the page has been laid out and stopped moving: a page pushed over the window has not
+        // had its layout's pass yet when the push returns.
+        QVERIFY2(grabSettled(window()).save(file), qPrintable(file));
     }
 
     void resizeTo(QSize size) {
