@@ -4,8 +4,8 @@
 // feedPdfLayout: five option bytes, then UTF-8 parts separated by 0x1E: a paragraph, a table (rows
 // separated by line feeds, cells by '|') and the data of a code. They flow through a document that is
 // laid out and painted (and, for one input in thirty-two by its checksum, written as PDF; the replay
-// test writes every input). Beyond not crashing: a code
-// comes back as an element or an error, and every laid-out page has a finite, positive size.
+// test writes every input). Beyond not crashing: a code comes back as an element or an error, and
+// every laid-out page has a finite, positive size.
 //
 // The fuzzers start their own GUI application with a font configuration that holds no system fonts:
 // Qt rebuilds its font database with every font it can see each time a font is registered or removed,
