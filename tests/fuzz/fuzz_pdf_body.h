@@ -3,8 +3,14 @@
 //
 // feedPdfLayout: five option bytes, then UTF-8 parts separated by 0x1E: a paragraph, a table (rows
 // separated by line feeds, cells by '|') and the data of a code. They flow through a document that is
-// laid out and painted (and, for one input in thirty-two, written as PDF). Beyond not crashing: a code
-// comes back as an element or an error, and every laid-out page has a finite, positive size.
+// laid out and painted (and, for one input in thirty-two by its checksum, written as PDF; the replay
+// test writes every input). Beyond not crashing: a code comes back as an element or an error, and
+// every laid-out page has a finite, positive size.
+//
+// The fuzzers start their own GUI application with a font configuration that holds no system fonts:
+// Qt rebuilds its font database with every font it can see each time a font is registered or removed,
+// and through fontconfig the few hundred fonts of a desktop made that most of a font run. The bundled
+// fonts and the registered ones are all the layout needs.
 //
 // feedPdfFont: the bytes are registered as a font; when they are taken, a paragraph in that font is
 // laid out and painted, and the font is unregistered again.
@@ -15,9 +21,12 @@
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +38,22 @@ inline void pdfFail(const char* what, const QString& detail = {}) {
     std::abort();
 }
 
+// A fontconfig configuration with no font folders, for the life of the process (removed at exit). A
+// configuration given through FONTCONFIG_FILE is kept.
+inline void useNoSystemFonts() {
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) return;
+    static QTemporaryFile config;
+    if (!config.open()) pdfFail("no scratch file for the font configuration");
+    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                 "<fontconfig></fontconfig>\n");
+    config.flush();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
+}
+
 // Fonts and text layout need a GUI application; the replay tests already have one.
 inline void ensurePdfApplication() {
     if (QCoreApplication::instance()) return;
+    useNoSystemFonts();
     static int argc = 1;
     static char name[] = "fuzz_pdf";
     static char* argv[] = {name, nullptr};
@@ -55,6 +77,19 @@ inline void paintLaidOut(const pdf::DocumentTree& tree) {
     }
 }
 
+// What a run makes of a laid-out document. Writing the PDF costs several times the layout (Qt's writer
+// goes through megabyte buffers), so the fuzzers write one input in a few and paint the others.
+// The choice is by a checksum of the whole input rather than by some of its bytes: an input that adds
+// coverage by being written stays in the corpus, and a choice by its bytes would have most of its
+// mutations written too, while any change to the input draws the checksum again. A finding replays the
+// same way. The replay tests ask for the PDF.
+enum class PdfOutput { ByInput, Pdf, Painted };
+
+inline PdfOutput pdfOutputFor(const QByteArray& data, PdfOutput asked, int oneIn) {
+    if (asked != PdfOutput::ByInput) return asked;
+    return qChecksum(data) % oneIn == 0 ? PdfOutput::Pdf : PdfOutput::Painted;
+}
+
 // Lays out and paints every page; writes the PDF when asked.
 inline void layOutAndPaint(pdf::Document& doc, bool write) {
     auto tree = doc.build();
@@ -64,7 +99,7 @@ inline void layOutAndPaint(pdf::Document& doc, bool write) {
     if (write && tree->writePdf().bytes.isEmpty()) pdfFail("written PDF without bytes");
 }
 
-inline void feedPdfLayout(const QByteArray& data) {
+inline void feedPdfLayout(const QByteArray& data, PdfOutput output = PdfOutput::ByInput) {
     using namespace kemora::pdf;
     constexpr int kOptionBytes = 5;
     if (data.size() < kOptionBytes) return;
@@ -104,7 +139,7 @@ inline void feedPdfLayout(const QByteArray& data) {
     const PageFormat formats[] = {PageFormat::a4(), PageFormat::a6(), PageFormat::roll57(), PageFormat::roll80()};
     Document doc;
     doc.setFlow(formats[byte(1) & 3], EdgeInsets::all(byte(2) >> 4), std::move(content), {}, 5);
-    layOutAndPaint(doc, (byte(0) & 0xc7) == 0xc7);
+    layOutAndPaint(doc, pdfOutputFor(data, output, 32) == PdfOutput::Pdf);
 }
 
 inline void feedPdfFont(const QByteArray& data) {

@@ -98,19 +98,15 @@ struct TemplateFuzzDocuments {
     }
 };
 
-// Writing the PDF costs several times the layout: the fuzzer writes one input in sixteen (by its
-// length, so that a finding replays the same way) and paints the laid-out pages of the others; the
-// replay test does both for every input.
-enum class TemplateOutput { ByInput, Pdf, Painted };
-
 // Gives the result, so that the replay test can tell that its real templates make documents.
 inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data,
-                                                   TemplateOutput output = TemplateOutput::ByInput) {
+                                                   PdfOutput output = PdfOutput::ByInput) {
     const TemplateFuzzDocuments& documents = TemplateFuzzDocuments::instance();
-    if (output == TemplateOutput::ByInput)
-        output = data.size() % 16 == 0 ? TemplateOutput::Pdf : TemplateOutput::Painted;
+    // A written template costs tens of laid-out ones: one input in sixty-four is written (see
+    // pdfOutputFor); the replay test asks for both.
+    output = pdfOutputFor(data, output, 64);
     TemplateHelper::TemplateResources resources = documents.resources;
-    resources.laidOutOnly = output == TemplateOutput::Painted;
+    resources.laidOutOnly = output == PdfOutput::Painted;
     ReadContext context;
     const QJsonObject object = records::objectFromText(
         records::capJsonNesting(data, records::kMaxJsonTextDepth, context), context);
@@ -124,8 +120,8 @@ inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data,
         TemplateHelper::getTemplate(std::move(templ), document, std::move(resources), QStringLiteral("customer")));
     if (result.ok()) {
         if (result.pageCount < 1) pdfFail("document without pages", QString::number(result.pageCount));
-        if (output == TemplateOutput::Pdf && result.bytes.isEmpty()) pdfFail("written document without bytes");
-        if (output == TemplateOutput::Painted) {
+        if (output == PdfOutput::Pdf && result.bytes.isEmpty()) pdfFail("written document without bytes");
+        if (output == PdfOutput::Painted) {
             if (!result.tree || !result.bytes.isEmpty() || result.tree->pageCount() != result.pageCount)
                 pdfFail("laid-out document without its pages, or with bytes");
             paintLaidOut(*result.tree);

@@ -1,6 +1,6 @@
-// What every record fuzz body does with one record type: read the bytes as one record, as a list and
-// as a page; nothing may crash, and what a record writes must read back to the same object
-// (write → read → write), for the single record and for every document of the page.
+// What every record fuzz body does with one record type: read the bytes as a page when they are one,
+// else as one record, and as a list; nothing may crash, and what a record writes must read back to the
+// same object (write → read → write), for the single record and for every document of the page.
 //
 // The text is parsed once a run (RecordInput) and every record type reads that: parsing it again for
 // each type and each form was most of a run. A record read from no object at all is the same every run,
@@ -47,6 +47,15 @@ struct RecordInput {
 template <class T>
 void feedOne(const RecordInput& input) {
     QList<RecordIssue> issues;
+    // A page is read as its documents only. Its own object read as one more record is a record from
+    // the page's keys, which no record has ("docs") or which a document can hold as well: any object
+    // the fuzzer makes reaches the record readers as a document of a page, and reading the page's
+    // object too cost as much as its documents again, for every record type.
+    if (!input.page.docs.isEmpty()) {
+        const Page<T> page = Page<T>::fromPagination(input.page, &issues);
+        for (const T& doc : page.docs) checkStableRecord(doc, &issues);
+        return;
+    }
     if (!input.object.isEmpty()) {
         checkStableRecord(T::fromJson(input.object, &issues), &issues);
     } else {
@@ -58,9 +67,6 @@ void feedOne(const RecordInput& input) {
         (void)emptyChecked;
     }
     if (!input.array.isEmpty()) (void)recordsToJsonText(recordsFromJsonArray<T>(input.array, &issues));
-    if (input.page.docs.isEmpty()) return;
-    const Page<T> page = Page<T>::fromPagination(input.page, &issues);
-    for (const T& doc : page.docs) checkStableRecord(doc, &issues);
 }
 
 }  // namespace kemora::fuzz

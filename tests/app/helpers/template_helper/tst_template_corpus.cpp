@@ -14,9 +14,9 @@ private Q_SLOTS:
     void replay_data() { kemora::fuzz::addCorpusRows({"template"}); }
     void replay() {
         QFETCH(QByteArray, input);
-        using kemora::fuzz::TemplateOutput;
-        const auto result = kemora::fuzz::feedTemplate(input, TemplateOutput::Pdf);
-        const auto painted = kemora::fuzz::feedTemplate(input, TemplateOutput::Painted);
+        using kemora::fuzz::PdfOutput;
+        const auto result = kemora::fuzz::feedTemplate(input, PdfOutput::Pdf);
+        const auto painted = kemora::fuzz::feedTemplate(input, PdfOutput::Painted);
         // Laid out only, the same document: as many pages, or the same failure.
         QCOMPARE(painted.error, result.error);
         QCOMPARE(painted.pageCount, result.pageCount);

@@ -18,7 +18,7 @@ private Q_SLOTS:
     void replay() {
         QFETCH(QString, corpus);
         QFETCH(QByteArray, input);
-        if (corpus == QLatin1String("pdf_layout")) kemora::fuzz::feedPdfLayout(input);
+        if (corpus == QLatin1String("pdf_layout")) kemora::fuzz::feedPdfLayout(input, kemora::fuzz::PdfOutput::Pdf);
         if (corpus == QLatin1String("pdf_font")) kemora::fuzz::feedPdfFont(input);
     }
 
