@@ -31,7 +31,11 @@
 
 namespace kemora::fuzz {
 
-inline void feedDocuments(const QByteArray& data) {
+// Four groups, one fuzz target each over the shared corpus: every input through the readers and
+// writers of all 46 types made libFuzzer's bookkeeping of rare features most of a run.
+
+// Sales, purchases, quotations, restaurant orders, bookings, job sheets and spares.
+inline void feedTradeDocuments(const QByteArray& data) {
     const RecordInput input(data);
     feedOne<SaleModel>(input);
     feedOne<PurchaseModel>(input);
@@ -45,6 +49,11 @@ inline void feedDocuments(const QByteArray& data) {
     feedOne<JobSheetBundleModel>(input);
     feedOne<SpareRequestModel>(input);
     feedOne<SparesUsedModel>(input);
+}
+
+// Transactions, day registers, cost masters, vouchers, stock vouchers, landed cost and expenses.
+inline void feedVoucherDocuments(const QByteArray& data) {
+    const RecordInput input(data);
     feedOne<TransactionModel>(input);
     feedOne<DayRegisterModel>(input);
     feedOne<CostCentreModel>(input);
@@ -58,6 +67,11 @@ inline void feedDocuments(const QByteArray& data) {
     feedOne<LandedCostVoucherModel>(input);
     feedOne<ExpenseModel>(input);
     feedOne<ExpenseCategoryModel>(input);
+}
+
+// Production, bills of material and HRM.
+inline void feedStaffDocuments(const QByteArray& data) {
+    const RecordInput input(data);
     feedOne<ProductionVoucherModel>(input);
     feedOne<BillOfMaterialModel>(input);
     feedOne<HrmUserModel>(input);
@@ -66,6 +80,11 @@ inline void feedDocuments(const QByteArray& data) {
     feedOne<HrmAttendanceModel>(input);
     feedOne<HrmAttendancePunchModel>(input);
     feedOne<MyPortalDashboardDataModel>(input);
+}
+
+// CRM, tasks and reminders.
+inline void feedCrmDocuments(const QByteArray& data) {
+    const RecordInput input(data);
     feedOne<CrmContactModel>(input);
     feedOne<CrmNoteModel>(input);
     feedOne<CrmFollowUpLogModel>(input);
@@ -79,6 +98,14 @@ inline void feedDocuments(const QByteArray& data) {
     feedOne<TaskGroupModel>(input);
     feedOne<TaskStageModel>(input);
     feedOne<ReminderModel>(input);
+}
+
+// Every group: what the corpus replay test feeds.
+inline void feedDocuments(const QByteArray& data) {
+    feedTradeDocuments(data);
+    feedVoucherDocuments(data);
+    feedStaffDocuments(data);
+    feedCrmDocuments(data);
 }
 
 }  // namespace kemora::fuzz
