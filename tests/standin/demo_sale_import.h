@@ -40,7 +40,7 @@ public:
         }
         if (path == QLatin1String("settings/voucherSeries/get/all") && method == QLatin1String("GET"))
             return ok(QJsonArray{QJsonObject{{"_id", "vs-sale"}, {"name", "Sales"}, {"type", "Sale Voucher"}, {"isDefault", true},
-                                             {"prefix", "SA-"}}});
+                                             {"prefix", "SA-"}, {"location", query.queryItemValue("location")}}});
         if (path == QLatin1String("sale") && method == QLatin1String("POST")) {
             QJsonObject sale = body;
             ++m_next;

@@ -201,6 +201,7 @@ void ImportSalesFromExcelController::selectVariationCallback(const ProductModel&
                                                              const ProductVariationModel& variation) {
     selectedProduct.set(product);
     selectedVariation.set(variation);
+    productSearchController.setText(product.name.value_or(QString()));
 }
 
 void ImportSalesFromExcelController::genarateDataHandler() {
