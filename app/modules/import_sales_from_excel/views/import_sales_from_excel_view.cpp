@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -270,9 +271,20 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
         animation->setEndValue(bar->value() >= bar->maximum() ? bar->minimum() : bar->maximum());
         animation->start(QAbstractAnimation::DeleteWhenStopped);
     });
-    const auto placeJump = [jump, this] { jump->move(width() - 64, height() - 64); jump->raise(); };
-    connect(bar, &QScrollBar::rangeChanged, this, placeJump);
+    jump->setText(c->isAtBottom.value() ? QStringLiteral("↑") : QStringLiteral("↓"));
+    m_jump = jump;
     placeJump();
+}
+
+void ImportSalesFromExcelLargescreenView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeJump();
+}
+
+void ImportSalesFromExcelLargescreenView::placeJump() {
+    if (!m_jump) return;
+    m_jump->move(width() - 64, height() - 64);
+    m_jump->raise();
 }
 
 void ImportSalesFromExcelLargescreenView::fillTable() {

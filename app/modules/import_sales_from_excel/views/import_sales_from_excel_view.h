@@ -24,10 +24,15 @@ class ImportSalesFromExcelLargescreenView : public QWidget {
 public:
     explicit ImportSalesFromExcelLargescreenView(ImportSalesFromExcelController* controller, QWidget* parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void fillTable();
+    void placeJump();
     ImportSalesFromExcelController* m_controller;
     QTableWidget* m_table;
+    QWidget* m_jump = nullptr;
 };
 
 class ImportSalesFromExcelMobileView : public QWidget {

@@ -24,7 +24,9 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <xlsxwriter.h>
 
@@ -417,6 +419,39 @@ private Q_SLOTS:
         QCOMPARE(recorder.messages(), toasts);
         QCOMPARE(dialogs, registerDialog ? 1 : 0);
         ImportSalesFromExcelController::openDayRegister = previous;
+    }
+
+    // A workbook of 100,000 rows is read within the reader's caps, on a worker thread: the window's
+    // loop turns while it is read, and the columns arrive afterwards.
+    void hundredThousandRowsOffTheWindowThread() {
+        QTemporaryDir dir;
+        const QByteArray path = (dir.path() + QStringLiteral("/long.xlsx")).toLocal8Bit();
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        lxw_workbook* book = workbook_new_opt(path.constData(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        worksheet_write_string(sheet, 0, 0, "Customer", nullptr);
+        worksheet_write_string(sheet, 0, 1, "Qty", nullptr);
+        for (int r = 1; r <= 100000; ++r) {
+            worksheet_write_string(sheet, r, 0, "C-001", nullptr);
+            worksheet_write_number(sheet, r, 1, r % 7 + 1, nullptr);
+        }
+        QCOMPARE(workbook_close(book), LXW_NO_ERROR);
+        QFile file(QString::fromLocal8Bit(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.size() < SpreadsheetLimits{}.maxFileBytes);
+
+        auto* c = controller();
+        bool loopTurnedWhileReading = false;
+        QTimer::singleShot(0, this, [&] { loopTurnedWhileReading = !c->workbook.has_value(); });
+        QElapsedTimer clock;
+        clock.start();
+        test::await(c->getHeadersFromExcel(pickedFile(bytes)));
+        QVERIFY(loopTurnedWhileReading);
+        QCOMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
+        QCOMPARE(c->workbook->sheets.first().rows.size(), 100001);
+        qInfo("100,000-row workbook (%lld bytes) read in %lld ms", qint64(bytes.size()), qint64(clock.elapsed()));
     }
 
     void amountTexts_data() {
