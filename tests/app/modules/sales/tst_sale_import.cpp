@@ -390,6 +390,35 @@ private Q_SLOTS:
         QCOMPARE(posted.value("location").toString(), QStringLiteral("l-kochi"));
     }
 
+    // Leaving the screen during a run stops it after the post in flight; that sale still heads the
+    // session's list.
+    void leavingStopsTheRunAfterThePostInFlight() {
+        serveCustomers({"C-001", "C-002", "C-003"});
+        server->on(QStringLiteral("/sale"), [](const test::RecordedRequest& r) {
+            QJsonObject sale = r.json().toObject();
+            sale["_id"] = QStringLiteral("in-flight");
+            ScriptedAnswer answer = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", sale}});
+            answer.delayMs = 1500;  // the screen goes while this answer is on its way
+            return answer;
+        }, "POST");
+        auto* sales = Registry::instance().putPermanent<SalesController>();
+        auto* c = controller();
+        test::await(c->getHeadersFromExcel(pickedFile(writeWorkbook({Rows{{"C", "Q"}, {"C-001", 1}, {"C-002", 2}, {"C-003", 3}}}))));
+        const ProductModel product = productWith(118, "Inclusive", 18);
+        c->selectVariationCallback(product, product.variationLines->first());
+        c->customerColumn.set(QStringLiteral("A"));
+        c->quantityColumn.set(QStringLiteral("B"));
+        test::await(c->generateSaleData());
+        QCOMPARE(c->pendingSales.size(), 3);
+        auto run = c->saveSaleHandler();
+        QVERIFY(test::waitUntil([&] { return server->requestsTo(QStringLiteral("/sale")).size() == 1; }));
+        QVERIFY(Registry::instance().remove<ImportSalesFromExcelController>());
+        test::await(std::move(run));  // the run has ended
+        QCOMPARE(server->requestsTo(QStringLiteral("/sale")).size(), 1);
+        QCOMPARE(sales->sales.size(), 1);
+        QCOMPARE(sales->sales.at(0).id.value_or(QString()), QStringLiteral("in-flight"));
+    }
+
     // Without an open register, or without a default sale series, the screen leaves at once.
     void leavesWithoutRegisterOrSeries_data() {
         QTest::addColumn<bool>("openRegister");
