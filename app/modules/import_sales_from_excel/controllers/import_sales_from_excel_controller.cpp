@@ -28,21 +28,21 @@ namespace kemora {
 
 namespace {
 
-constexpr auto kImportRoute = "/import-sales-from-excel";
+constexpr auto kSaleImportRoute = "/import-sales-from-excel";
 
-bool isNumericCell(const SheetCell& cell) {
+bool isImportNumericCell(const SheetCell& cell) {
     if (cell.isFormula) return false;
     const int type = cell.value.typeId();
     return type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::Int;
 }
 
-bool isPresentCell(const SheetCell& cell) { return cell.value.isValid() && !cell.value.toString().isEmpty(); }
+bool isImportPresentCell(const SheetCell& cell) { return cell.value.isValid() && !cell.value.toString().isEmpty(); }
 
 SheetCell importCellAt(const QList<SheetCell>& row, int column) {
     return column >= 0 && column < row.size() ? row.at(column) : SheetCell{};
 }
 
-bool isGst(const QString& treatment) {
+bool isImportGstTreatment(const QString& treatment) {
     return treatment == QLatin1String("LGST") || treatment == QLatin1String("IGST");
 }
 
@@ -87,7 +87,7 @@ void ImportSalesFromExcelController::onInit() {
 
     if (Navigator* nav = Navigator::instance()) {
         const QVariant arguments = nav->currentArguments();
-        if (verifyArgumentsHandler(QString::fromLatin1(kImportRoute), arguments)) {
+        if (verifyArgumentsHandler(QString::fromLatin1(kSaleImportRoute), arguments)) {
             const QVariantList list = arguments.toList();
             auto task = getHeadersFromExcel(list.value(1));
             Q_UNUSED(task);
@@ -118,7 +118,7 @@ void ImportSalesFromExcelController::leave() {
     // when it is still the top page.
     QTimer::singleShot(0, this, [] {
         Navigator* nav = Navigator::instance();
-        if (nav && nav->currentName() == QLatin1String(kImportRoute)) nav->back();
+        if (nav && nav->currentName() == QLatin1String(kSaleImportRoute)) nav->back();
     });
 }
 
@@ -143,7 +143,7 @@ QCoro::Task<> ImportSalesFromExcelController::getHeadersFromExcel(QVariant file)
         if (sheet.rows.isEmpty()) continue;  // a sheet without rows has no header row
         const QList<SheetCell>& header = sheet.rows.first();
         for (int i = 0; i < header.size(); ++i) {
-            if (!isPresentCell(header.at(i))) continue;
+            if (!isImportPresentCell(header.at(i))) continue;
             const QString name = columnName(i);
             if (!letters.contains(name)) letters.append(name);
         }
@@ -233,14 +233,14 @@ QCoro::Task<> ImportSalesFromExcelController::generateSaleData() {
             const QString n = QString::number(i + 1);
             const SheetCell c = importCellAt(sheet.rows.at(i), customerAt);
             const SheetCell q = importCellAt(sheet.rows.at(i), quantityAt);
-            const bool numeric = isNumericCell(q);
-            if (!numeric && !(isPresentCell(c) && isPresentCell(q))) continue;
+            const bool numeric = isImportNumericCell(q);
+            if (!numeric && !(isImportPresentCell(c) && isImportPresentCell(q))) continue;
             if (!numeric) {
                 errorMessages.append(n + QStringLiteral(":> Missing Quantity"));
                 continue;
             }
             const double quantity = q.value.toString().toDouble();
-            if (!isPresentCell(c)) {
+            if (!isImportPresentCell(c)) {
                 errorMessages.append(n + QStringLiteral(":> Missing Data"));
                 continue;
             }
@@ -344,7 +344,7 @@ std::optional<SaleModel> ImportSalesFromExcelController::getSaleModel(const Sale
         double a = line.unitPriceBeforeDiscount.value_or(0.0) - discount;
         double e = 0.0;
         double d = 0.0;
-        if (isGst(treatment)) {
+        if (isImportGstTreatment(treatment)) {
             const ProductModel product = line.product ? *line.product : ProductModel{};
             const double r = product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
             double g = 0.0;
@@ -395,7 +395,7 @@ std::optional<SaleModel> ImportSalesFromExcelController::getSaleModel(const Sale
     }
     const QTime now = timing::now().time();
 
-    if (isGst(treatment)) {
+    if (isImportGstTreatment(treatment)) {
         taxData.taxMode = QStringLiteral("GST");
         taxData.customerTreatment = QStringLiteral("B2C");
         taxData.totalTaxAmount = taxTotal;
