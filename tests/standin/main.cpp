@@ -7,6 +7,7 @@
 #include "demo_sales.h"
 #include "demo_dashboard.h"
 #include "demo_users.h"
+#include "demo_sale_import.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -69,6 +70,7 @@ public:
                           {"data", demoDashboardReport(request.query().queryItemValue("location"),
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
+        if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
@@ -262,6 +264,7 @@ private:
     DemoCatalogue m_catalogue;
     DemoProductForm m_productForm{m_catalogue};
     DemoUsers m_users;
+    DemoSaleImport m_saleImport;
     DemoAccounts m_accounts;
     DemoSales m_sales;
     QHash<QString, QString> m_tokens;

@@ -56,7 +56,10 @@ public:
             *error = QStringLiteral("The file could not be opened");
             return false;
         }
-        if (!m_zip.open(file.read(m_limits.maxFileBytes + 1), {m_limits.maxPartBytes, m_limits.maxTotalBytes})) {
+        return openBytes(file.read(m_limits.maxFileBytes + 1), error);
+    }
+    bool openBytes(QByteArray bytes, QString* error) {
+        if (!m_zip.open(std::move(bytes), {m_limits.maxPartBytes, m_limits.maxTotalBytes})) {
             *error = m_zip.error();
             return false;
         }
@@ -189,11 +192,10 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
 
 }  // namespace
 
-Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
-    if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
-    Package pkg(path, limits);
+namespace {
+
+Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const ReadProgress& progress) {
     QString error;
-    if (!pkg.open(&error)) return failedWorkbook(error);
 
     // Sheets in workbook order, each with its relationship id.
     const auto workbookXml = pkg.part(QStringLiteral("xl/workbook.xml"), &error);
@@ -253,6 +255,24 @@ Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const Re
         sheetProgress(1);
     }
     return book;
+}
+
+}  // namespace
+
+Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits, const ReadProgress& progress) {
+    if (auto e = checkFileSize(path, limits)) return failedWorkbook(*e);
+    Package pkg(path, limits);
+    QString error;
+    if (!pkg.open(&error)) return failedWorkbook(error);
+    return readXlsxPackage(pkg, limits, progress);
+}
+
+Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits, const ReadProgress& progress) {
+    if (bytes.size() > limits.maxFileBytes) return failedWorkbook(tooLargeMessage());
+    Package pkg(QString(), limits);
+    QString error;
+    if (!pkg.openBytes(bytes, &error)) return failedWorkbook(error);
+    return readXlsxPackage(pkg, limits, progress);
 }
 
 // ---- xls -----------------------------------------------------------------------------------

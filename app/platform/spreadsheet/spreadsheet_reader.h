@@ -4,6 +4,7 @@
 // with a document type declaration is refused, so no entity is ever expanded.
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -42,6 +43,8 @@ using ReadProgress = std::function<void(int percent)>;
 // By the file's extension (.xlsx, .xls, .csv, any case). Safe on a worker thread.
 Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
+// An xlsx package already in memory (a file picked with its content), under the same caps.
+Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 // UTF-8 (a byte-order mark is skipped), fields separated by commas, quoted fields may hold commas,
 // quotes (doubled) and line breaks. Texts that are plainly numbers become numbers. One sheet, "Sheet1".

@@ -1,0 +1,190 @@
+// The sale import in the program's own window, signed in against the stand-in service (started here
+// as its own process): a three-row workbook written by libxlsxwriter is opened, mapped, generated and
+// saved; the saved sales head the session's list. PNGs at 1366 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+
+#include "app/modules/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/routes/my_app.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <xlsxwriter.h>
+
+namespace tst_sale_import_screen {
+
+using kemora::layout::LayoutView;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+QByteArray threeRowWorkbook() {
+    QTemporaryDir dir;
+    const QByteArray path = (dir.path() + QStringLiteral("/sales.xlsx")).toLocal8Bit();
+    lxw_workbook* book = workbook_new(path.constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Sales");
+    worksheet_write_string(sheet, 0, 0, "Customer Id", nullptr);
+    worksheet_write_string(sheet, 0, 1, "Quantity", nullptr);
+    const char* ids[] = {"C-001", "C-002", "C-003"};
+    for (int i = 0; i < 3; ++i) {
+        worksheet_write_string(sheet, i + 1, 0, ids[i], nullptr);
+        worksheet_write_number(sheet, i + 1, 1, i + 1, nullptr);
+    }
+    if (workbook_close(book) != LXW_NO_ERROR) return {};
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <class T>
+T* shown(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestSaleImportScreen : public QObject {
+    Q_OBJECT
+
+    QProcess m_standin;
+    QString m_base;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/sale_import_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                        {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(m_standin.waitForReadyRead(30000));
+        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
+        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
+    }
+    void cleanupTestCase() {
+        m_standin.kill();
+        m_standin.waitForFinished();
+    }
+
+    void importThreeRows() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_base);
+        const auto pause = ImportSalesFromExcelController::postPauseMs;
+        ImportSalesFromExcelController::postPauseMs = [] { return 0; };
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync;
+        }(), 20000);
+        auto* series = Registry::instance().find<VoucherSeriesController>();
+        QTRY_VERIFY_WITH_TIMEOUT(!series->voucherSeriesList.isEmpty(), 10000);
+        QTRY_VERIFY(f.state->dayRegister.value().id.has_value());
+        auto* list = Registry::instance().find<SalesController>();
+
+        // The settings' import page hands the picked workbook over with the route's name.
+        const QByteArray bytes = threeRowWorkbook();
+        QVERIFY(!bytes.isEmpty());
+        const QVariantMap file{{QStringLiteral("name"), QStringLiteral("sales.xlsx")}, {QStringLiteral("bytes"), bytes}};
+        fire(app.navigator()->pushNamed(QStringLiteral("/import-sales-from-excel"),
+                                        QVariantList{QStringLiteral("/import-sales-from-excel"), file}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/import-sales-from-excel"));
+        auto* c = Registry::instance().find<ImportSalesFromExcelController>();
+        QVERIFY(c);
+        QTRY_COMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
+        QCOMPARE(c->voucherSeriesId(), QStringLiteral("vs-sale"));
+
+        // The product as the product search hands it over; the columns chosen in their lists.
+        c->selectProductHandler(ProductModel::fromJson(QJsonObject{
+            {"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"taxId", "0902"}, {"salePriceTaxType", "Inclusive"},
+            {"taxScheme", QJsonObject{{"value", 5}}},
+            {"variationLines", QJsonArray{QJsonObject{{"_id", "v-tea"}, {"salePriceInc", 120}}}}}));
+        QCOMPARE(c->selectedVariation().id.value_or(QString()), QStringLiteral("v-tea"));
+        auto* customer = shown<QComboBox>(window, QStringLiteral("importCustomerColumn"));
+        auto* quantity = shown<QComboBox>(window, QStringLiteral("importQuantityColumn"));
+        QVERIFY(customer && quantity);
+        QTRY_COMPARE(customer->count(), 2);
+        customer->setCurrentIndex(0);
+        Q_EMIT customer->textActivated(customer->currentText());
+        quantity->setCurrentIndex(1);
+        Q_EMIT quantity->textActivated(quantity->currentText());
+        QCOMPARE(c->customerColumn(), QStringLiteral("A"));
+        QCOMPARE(c->quantityColumn(), QStringLiteral("B"));
+
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importGenerate")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.size() == 3 && !c->isLoading(), 10000);
+        QVERIFY(c->errorMessages.isEmpty());
+        auto* table = shown<QTableWidget>(window, QStringLiteral("importSalesTable"));
+        QTRY_COMPARE(table->rowCount(), 4);
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Anand Stores"));
+        QCOMPARE(table->item(3, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(table->item(3, 3)->text(), QStringLiteral("6.00"));
+        QCOMPARE(table->item(3, 6)->text(), QStringLiteral("720.00"));
+        save(window, QStringLiteral("generated"));
+        resize(window, {700, 900});
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !shown<QTableWidget>(window, QStringLiteral("importSalesTable")));
+        save(window, QStringLiteral("generated"));
+        resize(window, {1366, 768});
+        QTRY_VERIFY(shown<QAbstractButton>(window, QStringLiteral("importSave")));
+
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importSave")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.isEmpty() && !c->isSaving(), 15000);
+        QVERIFY(c->errorMessages.isEmpty());
+        QVERIFY(list->sales.size() >= 3);
+        QCOMPARE(list->sales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-003"));
+        QVERIFY(list->sales.at(0).invoiceNo.value_or(QString()).startsWith(QLatin1String("SA-")));
+        QTRY_COMPARE(shown<QTableWidget>(window, QStringLiteral("importSalesTable"))->rowCount(), 1);
+        save(window, QStringLiteral("saved"));
+        QVERIFY(toasts.messages().contains(QStringLiteral("3:> Sale has been saved successfully")));
+
+        // Cancel leaves the screen.
+        QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importCancel")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        ImportSalesFromExcelController::postPauseMs = pause;
+    }
+};
+
+KEMORA_TEST_MAIN(TestSaleImportScreen)
+
+}  // namespace tst_sale_import_screen
+
+#include "tst_sale_import_screen.moc"
