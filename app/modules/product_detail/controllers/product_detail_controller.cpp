@@ -2,12 +2,12 @@
 
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/helpers/lookup_helpers.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/widgets/session_helpers.h"
 
 #include <QPointer>
 #include <cmath>
@@ -173,11 +173,12 @@ ProductDetailController::ProductDetailController(QObject* parent) : Controller(p
 }
 
 void ProductDetailController::onInit() {
-    inventoryLocations.assign(getUserInventoryLocations());
     QList<MultiSelectItem> chosen;
-    if (const SessionState* s = SessionState::current())
+    if (const SessionState* s = SessionState::current()) {
+        inventoryLocations.assign(userInventoryLocations(s->user.value(), s->allLocations.value()));
         for (const LocationModel& l : s->user.value().locations.value_or(QList<LocationModel>()))
             chosen << MultiSelectItem{QJsonValue(l.name.value_or(QString())), QJsonValue(l.id.value_or(QString()))};
+    }
     selectedLocations.assign(chosen);
     // Without a navigator (a tool, a test) there are no route arguments to read.
     if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
