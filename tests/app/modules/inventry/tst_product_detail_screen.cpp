@@ -18,6 +18,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/form_fields.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -35,6 +36,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
 
@@ -322,6 +324,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownChild<QWidget>(window, "editVariationDialog"));
         QTRY_COMPARE_WITH_TIMEOUT(labelText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_end_to_end_1366x768.png")));
+    }
+
+    // A product of 5,000 lines: its rows come in one reset, the grid shows them all, the footers
+    // sum them; the time from the answer's request to the grid shown is printed.
+    void fiveThousandLines() {
+        QJsonArray lines;
+        for (int i = 1; i <= 5000; ++i)
+            lines.append(QJsonObject{{"_id", QString("v%1").arg(i)}, {"subSku", QString("S-%1").arg(i)}, {"location", "loc-1"},
+                                     {"inStock", 2}, {"purchasePriceExc", 10}, {"mrpInc", 20}, {"salePriceInc", 15}});
+        QJsonObject big = detailProduct(1);
+        big.insert("variationLines", lines);
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", big}}), "GET");
+        QVERIFY(m_window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        QElapsedTimer clock;
+        clock.start();
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/product-detail"), QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p1")});
+        Q_UNUSED(t);
+        auto* c = Registry::instance().find<ProductDetailController>();
+        QVERIFY(c);
+        int resets = 0, others = 0;
+        const RxNotifier* rows = c->rows.notifier();
+        connect(rows, &RxNotifier::reset, this, [&] { ++resets; });
+        connect(rows, &RxNotifier::inserted, this, [&] { ++others; });
+        connect(rows, &RxNotifier::replaced, this, [&] { ++others; });
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((grid = shownChild<DataGrid>(m_window.host(), "variationGrid")) && grid->shown()->rowCount() == 5000, 20000);
+        KEMORA_BENCH_ROW("product detail: 5,000 lines from the request to the grid shown", double(clock.elapsed()), 3000, "ms");
+        QCOMPARE(resets, 1);
+        QCOMPARE(others, 0);
+        QCOMPARE(grid->footerText("sellingPrice"), QStringLiteral("150000.00"));
+        QCOMPARE(grid->footerText("unitCostB"), QStringLiteral("100000.00"));
+        QVERIFY2(grid->footerText("qty").remove(QLatin1Char(',')).startsWith(QStringLiteral("10000")), qPrintable(grid->footerText("qty")));
     }
 
     void screenshots_data() {
