@@ -18,7 +18,7 @@ namespace {
 
 // A number as the price fields and the amount field take it: digits with at most one point, and at
 // least one digit.
-std::optional<double> readPrice(const QString& text) {
+std::optional<double> readVariationPrice(const QString& text) {
     bool ok = false;
     const QString t = text.trimmed();
     const double v = QLocale::c().toDouble(t, &ok);
@@ -36,7 +36,7 @@ QString getPriceGroupNameFromId(const QString& id) {
     return QStringLiteral("N/A");
 }
 
-bool isPriceText(const QString& text) { return text.isEmpty() || readPrice(text).has_value(); }
+bool isPriceText(const QString& text) { return text.isEmpty() || readVariationPrice(text).has_value(); }
 
 EditVariationPriceController::EditVariationPriceController(QObject* parent) : Controller(parent) {}
 
@@ -64,7 +64,7 @@ void EditVariationPriceController::addPriceGroupHandler() {
             snackbarV2(AlertType::error, QStringLiteral("Price Group Already Added"));
             return;
         }
-    const std::optional<double> amount = readPrice(amountController.text.value());
+    const std::optional<double> amount = readVariationPrice(amountController.text.value());
     if (!amount) {
         snackbarV2(AlertType::error, QStringLiteral("Error Adding Price Group Data"));
         return;

@@ -17,9 +17,9 @@ namespace kemora {
 
 namespace {
 
-const QString kRoute = QStringLiteral("/product-detail");
+const QString kProductDetailRoute = QStringLiteral("/product-detail");
 
-GridColumn detailColumn(const char* key, const char* title, GridColumnKind kind, const char* format, double minWidth) {
+GridColumn productDetailColumn(const char* key, const char* title, GridColumnKind kind, const char* format, double minWidth) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromUtf8(title);
@@ -30,13 +30,13 @@ GridColumn detailColumn(const char* key, const char* title, GridColumnKind kind,
     return c;
 }
 
-bool hasVariationType(const Box<product_variation_model::Variation>& v) { return v && v->id; }
+bool detailLineHasVariation(const Box<product_variation_model::Variation>& v) { return v && v->id; }
 
-QString variationPart(const Box<product_variation_model::Variation>& v) {
+QString detailLineVariationPart(const Box<product_variation_model::Variation>& v) {
     return v->id->name.value_or(QString()) + QLatin1Char(':') + v->value.value_or(QString());
 }
 
-QString fixed2(double v) { return QString::number(v, 'f', 2); }
+QString detailTwoDecimals(double v) { return QString::number(v, 'f', 2); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ ProductInfo productPriceTexts(const ProductModel& product, const ProductInfo& pr
     }
     if (!lines.isEmpty()) {
         const ProductVariationModel& l = lines.first();
-        return {fixed2(l.salePriceInc.value_or(0)), fixed2(l.purchasePriceExc.value_or(0)), fixed2(l.mrpInc.value_or(0))};
+        return {detailTwoDecimals(l.salePriceInc.value_or(0)), detailTwoDecimals(l.purchasePriceExc.value_or(0)), detailTwoDecimals(l.mrpInc.value_or(0))};
     }
     return previous;
 }
@@ -91,40 +91,50 @@ QString discountPercentageRange(const ProductModel& product) {
     return whole(smallest) + QLatin1Char('-') + whole(largest) + QStringLiteral("% off");
 }
 
+StockPanelTexts stockPanelTexts(const ProductModel& product) {
+    const bool managed = product.isStockManaged.value_or(false);
+    const QString unit = product.unit ? product.unit->shortName.value_or(QString()) : QString();
+    StockPanelTexts out;
+    out.inStock = !managed || product.inStock.value_or(0) > 0;
+    out.status = out.inStock ? QStringLiteral("In Stock") : QStringLiteral("Out Of Stock");
+    out.quantity = managed ? QString(shortestDecimalText(product.inStock.value_or(0)) + QLatin1Char(' ') + unit) : QString(QStringLiteral("Unlimited ") + unit);
+    return out;
+}
+
 QString variationInfoText(const ProductVariationModel& line) {
-    const QString one = hasVariationType(line.variation1) ? QLatin1Char(' ') + variationPart(line.variation1) : QString();
-    const QString two = hasVariationType(line.variation2) ? QLatin1Char('\n') + variationPart(line.variation2) : QString();
-    const QString three = hasVariationType(line.variation3) ? QStringLiteral(", ") + variationPart(line.variation3) : QString();
+    const QString one = detailLineHasVariation(line.variation1) ? QLatin1Char(' ') + detailLineVariationPart(line.variation1) : QString();
+    const QString two = detailLineHasVariation(line.variation2) ? QLatin1Char('\n') + detailLineVariationPart(line.variation2) : QString();
+    const QString three = detailLineHasVariation(line.variation3) ? QStringLiteral(", ") + detailLineVariationPart(line.variation3) : QString();
     return one + QLatin1Char(' ') + two + QLatin1Char(' ') + three;
 }
 
 QList<GridColumn> productDetailColumns(bool mrpDisabled) {
     using K = GridColumnKind;
-    GridColumn id = detailColumn("id", "ID", K::text, "", 0);
+    GridColumn id = productDetailColumn("id", "ID", K::text, "", 0);
     id.hidden = true;
     id.width = {0, false};
-    GridColumn sn = detailColumn("sn", "S.No", K::number, "#,###", 80);
+    GridColumn sn = productDetailColumn("sn", "S.No", K::number, "#,###", 80);
     sn.frozen = GridFrozen::start;
-    GridColumn sku = detailColumn("sku", "SKU", K::text, "", 150);
+    GridColumn sku = productDetailColumn("sku", "SKU", K::text, "", 150);
     sku.frozen = GridFrozen::start;
-    GridColumn info = detailColumn("info", "Info", K::text, "", 400);
+    GridColumn info = productDetailColumn("info", "Info", K::text, "", 400);
     info.footer = GridFooter::text;
     info.footerText = QStringLiteral("Total");
-    GridColumn qty = detailColumn("qty", "Stock Qty", K::number, "#,##0.00", 150);
+    GridColumn qty = productDetailColumn("qty", "Stock Qty", K::number, "#,##0.00", 150);
     qty.footer = GridFooter::sum;
     QList<GridColumn> out{id, sn, sku, info, qty};
     for (const auto& [key, title] : {std::pair{"unitCostB", "Unit Cost (Before Tax)"}, {"unitCostI", "Unit Cost (Inc Tax)"},
                                      {"landedCost", "Landed Cost"}, {"mrp", "MRP"}, {"sellingPrice", "Selling Price"},
                                      {"openingStock", "Openig Stock"}}) {
-        GridColumn c = detailColumn(key, title, K::number, "#,##0.00", 150);
+        GridColumn c = productDetailColumn(key, title, K::number, "#,##0.00", 150);
         c.titleAlignment = Qt::AlignCenter;
         c.footer = GridFooter::text;
         out << c;
     }
     out[columnIndex(out, QStringLiteral("mrp"))].hidden = mrpDisabled;
     out[columnIndex(out, QStringLiteral("openingStock"))].hidden = true;
-    out << detailColumn("location", "Location", K::text, "", 200) << detailColumn("batch", "Batch", K::text, "", 250);
-    GridColumn action = detailColumn("action", "•••", K::text, "", 150);
+    out << productDetailColumn("location", "Location", K::text, "", 200) << productDetailColumn("batch", "Batch", K::text, "", 250);
+    GridColumn action = productDetailColumn("action", "•••", K::text, "", 150);
     action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
     action.filterItem = false;
@@ -160,7 +170,7 @@ QString productDetailFooter(const ProductModel& product, const QString& key) {
         else if (key == QLatin1String("sellingPrice")) sum += l.salePriceInc.value_or(0) * stock;
         else if (key == QLatin1String("openingStock")) sum += l.openingStock.value_or(0);
     }
-    return fixed2(sum);
+    return detailTwoDecimals(sum);
 }
 
 ProductDetailController::ProductDetailController(QObject* parent) : Controller(parent) {
@@ -185,7 +195,7 @@ void ProductDetailController::onInit() {
 }
 
 void ProductDetailController::setArguments(const QVariant& arguments) {
-    if (!verifyArgumentsHandler(kRoute, arguments)) return;
+    if (!verifyArgumentsHandler(kProductDetailRoute, arguments)) return;
     const QVariantList list = arguments.toList();
     productId = list.value(1).toString();
     auto task = getProductData();

@@ -39,6 +39,14 @@ ProductInfo productPriceTexts(const ProductModel& product, const ProductInfo& pr
 QString discountPercentageRange(const ProductModel& product);
 // The "info" cell text of a line: its variations, as the exports write it.
 QString variationInfoText(const ProductVariationModel& line);
+// The stock panel: in stock (not managed, or stock above 0), "In Stock" / "Out Of Stock", and the
+// quantity text ("12.0 kg", or "Unlimited kg" when the stock is not managed).
+struct StockPanelTexts {
+    bool inStock = false;
+    QString status;
+    QString quantity;
+};
+StockPanelTexts stockPanelTexts(const ProductModel& product);
 // The variation grid's columns: large and medium layouts ("mrp" hidden when `mrpDisabled`), small.
 QList<GridColumn> productDetailColumns(bool mrpDisabled);
 QList<GridColumn> productDetailMobileColumns();

@@ -18,6 +18,7 @@
 #include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -56,6 +57,33 @@ void reload(ProductDetailController* c) {
     if (c) fire(c->getProductData());
 }
 
+// The stock tile: green when in stock, red when out, with the status and the quantity.
+QWidget* stockPanel(const ProductModel& p) {
+    const StockPanelTexts texts = stockPanelTexts(p);
+    const QColor tone = QColor::fromRgba(texts.inStock ? 0xFF3BCF88 : 0xFFEB6363);
+    auto* tile = new QFrame;
+    tile->setObjectName(QStringLiteral("stockPanel"));
+    tile->setProperty("tone", tone.name(QColor::HexArgb));
+    tile->setStyleSheet(QStringLiteral("#stockPanel{background:%1;border-radius:6px;}").arg(tone.name(QColor::HexArgb)));
+    tile->setFixedHeight(66);
+    auto* row = new QHBoxLayout(tile);
+    row->setContentsMargins(6, 6, 12, 6);
+    auto* mark = new QLabel;
+    mark->setFixedSize(59, 54);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setPixmap(iconPixmap(IconKind::box, QColor::fromRgba(0xFF071524), 24, mark->devicePixelRatioF()));
+    mark->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;").arg(QColor::fromRgba(texts.inStock ? 0xFFEFFFF4 : 0xFFFADCDC).name()));
+    row->addWidget(mark);
+    auto* status = detailText(texts.status, 13, 600, QColor(Qt::white));
+    status->setObjectName(QStringLiteral("stockStatus"));
+    row->addWidget(status);
+    row->addStretch(1);
+    auto* quantity = detailText(texts.quantity, 13, 600, QColor(Qt::white));
+    quantity->setObjectName(QStringLiteral("stockQuantity"));
+    row->addWidget(quantity);
+    return tile;
+}
+
 // The header: name, second name, price, discount, SKU and the other price texts.
 QWidget* productHeader(ProductDetailController* c) {
     const ProductModel& p = c->product.value();
@@ -90,10 +118,9 @@ QWidget* productHeader(ProductDetailController* c) {
     fact(QStringLiteral("SKU"), p.sku.value_or(QStringLiteral("N/A")), QStringLiteral("skuText"));
     fact(QStringLiteral("MRP"), orZero(info.mrpText), QStringLiteral("mrpText"));
     fact(QStringLiteral("Purchase Price (Exc)"), orZero(info.purchasePriceText), QStringLiteral("purchasePriceText"));
-    const bool managed = p.isStockManaged.value_or(false);
-    fact(QStringLiteral("Stock"), managed ? QStringLiteral("Managed") : QStringLiteral("Unlimited"), QStringLiteral("stockManagedText"));
     facts->addStretch(1);
     col->addLayout(facts);
+    col->addWidget(stockPanel(p));
     return box;
 }
 

@@ -164,6 +164,28 @@ private Q_SLOTS:
         QCOMPARE(kept.salePriceText.value_or("-"), QStringLiteral("1.00"));
     }
 
+    void stockTexts_data() {
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<bool>("inStock");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("quantity");
+        const QJsonObject kg{{"_id", "u1"}, {"name", "Kilogram"}, {"shortName", "kg"}};
+        QTest::newRow("not managed, 0") << QJsonObject{{"isStockManaged", false}, {"inStock", 0}, {"unit", kg}} << true << "In Stock" << "Unlimited kg";
+        QTest::newRow("managed, 0") << QJsonObject{{"isStockManaged", true}, {"inStock", 0}, {"unit", kg}} << false << "Out Of Stock" << "0.0 kg";
+        QTest::newRow("managed, 12") << QJsonObject{{"isStockManaged", true}, {"inStock", 12}, {"unit", kg}} << true << "In Stock" << "12.0 kg";
+        QTest::newRow("managed, no unit") << QJsonObject{{"isStockManaged", true}, {"inStock", 2.5}} << true << "In Stock" << "2.5 ";
+    }
+    void stockTexts() {
+        QFETCH(QJsonObject, fields);
+        QFETCH(bool, inStock);
+        QFETCH(QString, status);
+        QFETCH(QString, quantity);
+        const StockPanelTexts t = stockPanelTexts(ProductModel::fromJson(productJson(fields)));
+        QCOMPARE(t.inStock, inStock);
+        QCOMPARE(t.status, status);
+        QCOMPARE(t.quantity, quantity);
+    }
+
     void discountText_data() {
         QTest::addColumn<QJsonArray>("lines");
         QTest::addColumn<QString>("expected");

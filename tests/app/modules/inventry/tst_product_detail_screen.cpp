@@ -177,6 +177,39 @@ private Q_SLOTS:
                  (QList<QPair<QString, QString>>{{"stockType", "inStock"}, {"location", "loc-1"}}));
     }
 
+    // The stock tile: not managed → green "Unlimited kg"; managed with 0 → red "Out Of Stock" "0.0 kg".
+    void stockTile_data() {
+        QTest::addColumn<bool>("managed");
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QString>("tone");
+        QTest::newRow("not managed") << false << 0.0 << "In Stock" << "Unlimited kg" << "#ff3bcf88";
+        QTest::newRow("managed, none") << true << 0.0 << "Out Of Stock" << "0.0 kg" << "#ffeb6363";
+        QTest::newRow("managed, some") << true << 2.5 << "In Stock" << "2.5 kg" << "#ff3bcf88";
+    }
+    void stockTile() {
+        QFETCH(bool, managed);
+        QFETCH(double, stock);
+        QFETCH(QString, status);
+        QFETCH(QString, quantity);
+        QFETCH(QString, tone);
+        QJsonObject p = detailProduct(799);
+        p.insert("isStockManaged", managed);
+        p.insert("inStock", stock);
+        p.insert("unit", QJsonObject{{"_id", "u-kg"}, {"name", "Kilogram"}, {"shortName", "kg"}});
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        QVERIFY(openDetail({1366, 768}));
+        QWidget* host = m_window.host();
+        QTRY_COMPARE(labelText(host, "stockStatus"), status);
+        QCOMPARE(labelText(host, "stockQuantity"), quantity);
+        QCOMPARE(shownChild<QWidget>(host, "stockPanel")->property("tone").toString(), tone);
+        // What is drawn: the tile's colour at its left edge, past the rounded corner.
+        QWidget* tile = shownChild<QWidget>(host, "stockPanel");
+        const QImage image = tile->grab().toImage();
+        QCOMPARE(image.pixelColor(3, image.height() / 2).name(QColor::HexArgb), tone);
+    }
+
     // The editor from a line's action cell: "." refused, Enter adds a group, Save sends and the
     // detail shows the new price.
     void editLinePrice() {
