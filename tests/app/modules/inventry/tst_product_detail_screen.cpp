@@ -91,7 +91,7 @@ QJsonObject detailProduct(double salePrice) {
         return v;
     };
     return {{"_id", "p1"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isEnabled", true}, {"isVariable", true},
-            {"isPriceFixed", false}, {"isStockManaged", true}, {"salePriceTaxType", "Inclusive"},
+            {"isPriceFixed", false}, {"isStockManaged", true}, {"inStock", 17}, {"salePriceTaxType", "Inclusive"},
             {"variationLines",
              QJsonArray{QJsonObject{{"_id", "v1"}, {"subSku", "SKU-1001-M"}, {"variation1", typed("Size", "M")}, {"location", "loc-1"},
                                     {"inStock", 12}, {"purchasePriceExc", 400}, {"purchasePriceTax", 20}, {"mrpInc", 899},
