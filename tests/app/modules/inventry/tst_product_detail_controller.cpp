@@ -451,8 +451,9 @@ private Q_SLOTS:
         auto first = e->saveHandler();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/product/variation/update/v1").size() == 1; }));
         QVERIFY(e->isSaving.value());
-        test::await(e->saveHandler());
-        QCoreApplication::processEvents();
+        // Refused at once: the second call ends without waiting on any request.
+        auto second = e->saveHandler();
+        QVERIFY(second.isReady());
         QCOMPARE(server->requestsTo("/product/variation/update/v1").size(), 1);
     }
 
