@@ -4,6 +4,7 @@
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_product_form.h"
+#include "demo_product_detail.h"
 #include "demo_sales.h"
 #include "demo_dashboard.h"
 #include "demo_users.h"
@@ -77,6 +78,7 @@ public:
         // The catalogue: product list, product searches and deletion, categories.
         {
             const QString method = methodName(request.method());
+            if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
@@ -263,6 +265,7 @@ private:
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
     DemoProductForm m_productForm{m_catalogue};
+    DemoProductDetail m_productDetail{m_catalogue};
     DemoUsers m_users;
     DemoSaleImport m_saleImport;
     DemoAccounts m_accounts;

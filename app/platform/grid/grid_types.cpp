@@ -28,9 +28,11 @@ QString formatNumberPattern(double value, const QString& pattern) {
     const qsizetype point = pattern.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : int(pattern.size() - point - 1);
     const bool grouped = pattern.contains(QLatin1Char(','));
+    // "#" decimals are dropped when zero, "0" decimals always shown ("#,##0.00" keeps two).
+    const int kept = point < 0 ? 0 : int(pattern.mid(point + 1).count(QLatin1Char('0')));
     QString text = QString::number(std::abs(value), 'f', decimals);
-    if (decimals > 0) {
-        while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+    if (decimals > kept) {
+        while (text.size() - text.indexOf(QLatin1Char('.')) - 1 > kept && text.endsWith(QLatin1Char('0'))) text.chop(1);
         if (text.endsWith(QLatin1Char('.'))) text.chop(1);
     }
     qsizetype end = text.indexOf(QLatin1Char('.'));

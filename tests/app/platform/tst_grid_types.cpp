@@ -63,6 +63,9 @@ private Q_SLOTS:
         QTest::newRow("negative") << -98765.4 << "#,###.##" << "-98,765.4";
         QTest::newRow("negative rounds to zero") << -0.001 << "#,###.##" << "0";
         QTest::newRow("small") << 999.0 << "#,###" << "999";
+        QTest::newRow("fixed two decimals") << 1234.0 << "#,##0.00" << "1,234.00";
+        QTest::newRow("fixed two decimals, one set") << 400.5 << "#,##0.00" << "400.50";
+        QTest::newRow("fixed two decimals rounded") << 0.126 << "#,##0.00" << "0.13";
     }
     void numberTexts() {
         QFETCH(double, value);

@@ -9,6 +9,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -18,6 +19,8 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
 #include "tests/support/settled_grab.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -30,6 +33,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTableView>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_walk {
@@ -269,6 +273,29 @@ class TestWalk : public QObject {
                                   n->navigateTo(QStringLiteral("/inventry"));
                               QTRY_VERIFY(visibleChild(window(), {QStringLiteral("newProductButton")}));
                               QTest::mouseClick(visibleChild(window(), {QStringLiteral("newProductButton")}), Qt::LeftButton);
+                          }};
+        // A product of the list: its row in the grid (or its card on a small window) opens its detail.
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
+            doors << Door{QStringLiteral("product list"), QStringLiteral("/product-detail"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/inventry"));
+                              auto* list = Registry::instance().findIfRegistered<InventryController>();
+                              QTRY_VERIFY(list && !list->isLoading() && !list->productList.isEmpty());
+                              QWidget* card = nullptr;
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (QWidget* w : window()->findChildren<QWidget*>())
+                                      if (w->isVisible() && w->inherits("kemora::inventry::InventryCard")) card = w;
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return card || grid;
+                              }());
+                              if (grid) {
+                                  QTableView* rows = grid->view(DataGrid::middlePane);
+                                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 3)).center());
+                              } else {
+                                  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+                              }
                           }};
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
