@@ -188,10 +188,9 @@ QCoro::Task<> SettingsController::setPasscodeAuth(bool value) {
     passcodeController.clear();
     if (passcodeDialogHook) {
         // The dialog calls confirmPasscode on "Yes"; "No" closes it and changes nothing.
-        auto dialog = passcodeDialogHook();
+        auto dialog = passcodeDialogHook(value);
         co_await std::move(dialog);
     }
-    (void)value;
 }
 
 QCoro::Task<bool> SettingsController::confirmPasscode(bool value) {

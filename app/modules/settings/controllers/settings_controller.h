@@ -68,7 +68,7 @@ public:
     void selectItem(int index);
     // The dialogs that need a window (filled by the module's routes; tests answer them).
     static inline std::function<QCoro::Task<bool>(QString question)> confirmHook;
-    static inline std::function<QCoro::Task<bool>()> passcodeDialogHook;
+    static inline std::function<QCoro::Task<>(bool value)> passcodeDialogHook;
     static inline std::function<void()> whatsappTemplateDialogHook;
     static inline std::function<void()> openPrintersHook;      // pushes the printer list
     static inline std::function<void()> closePrintersHook;     // closes the printer list
