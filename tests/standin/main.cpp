@@ -3,6 +3,7 @@
 #include "demo_business.h"
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
+#include "demo_settings.h"
 #include "demo_product_form.h"
 #include "demo_sales.h"
 #include "demo_dashboard.h"
@@ -69,6 +70,7 @@ public:
                           {"data", demoDashboardReport(request.query().queryItemValue("location"),
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
+        if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "sale" && !post) {
             const QUrlQuery q = request.query();
@@ -268,6 +270,7 @@ private:
 
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
+    DemoSettings m_settings;
     DemoProductForm m_productForm{m_catalogue};
     DemoUsers m_users;
     DemoAccounts m_accounts;

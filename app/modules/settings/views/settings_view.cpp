@@ -284,9 +284,11 @@ QWidget* posPage(SettingsController* c, bool small) {
 
 QWidget* printerPage(SettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Printer Settings"), small, QStringLiteral("PrinterSettingsView"));
-    p.body->addWidget(new SettingsButtonV2(QStringLiteral("Printers"), IconKind::document, QColor(0x3f, 0x51, 0xb5), [] {
+    auto* printers = new SettingsButtonV2(QStringLiteral("Printers"), IconKind::document, QColor(0x3f, 0x51, 0xb5), [] {
         if (SettingsController::openPrintersHook) SettingsController::openPrintersHook();
-    }), 0, Qt::AlignLeft);
+    });
+    printers->setObjectName(QStringLiteral("Printers"));
+    p.body->addWidget(printers, 0, Qt::AlignLeft);
     QGridLayout* grid = switchGrid(p.body, small);
     addSwitch(grid, c, "Printer V1", "Native Printer Inbuilt Driver", [c] { return c->isPosPrinterActive(); },
               [c](bool v) { c->printerHandler(QStringLiteral("v1"), v); });
