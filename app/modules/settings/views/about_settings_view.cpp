@@ -39,7 +39,7 @@ void openLink(const QString& address) {
 }
 
 QPushButton* linkButton(const QString& text, const QString& address) {
-    auto* b = new QPushButton(text);
+    auto* b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));  // "&" is no shortcut here
     b->setObjectName(text);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
