@@ -433,20 +433,17 @@ QWidget* buildSettingsPage(SettingsController* c, int index, bool small) {
     return gate;
 }
 
-SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
+SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SettingsView"));
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    auto large = [this]() -> QWidget* {
+    auto large = [inShell]() -> QWidget* {
         SettingsController* c = settingsController();
-        auto* card = new QFrame;
+        PageScaffold scaffold = makePageScaffold(QStringLiteral("Settings"), nullptr, false, !inShell);
+        QWidget* card = scaffold.page;
         card->setObjectName(QStringLiteral("SettingsLargeViewView"));
-        auto* column = new QVBoxLayout(card);
-        auto* title = new QLabel(QStringLiteral("Settings"));
-        title->setFont(appFont(15, 600));
-        column->addWidget(title);
         auto* row = new QHBoxLayout;
-        column->addLayout(row, 1);
+        scaffold.body->addLayout(row, 1);
         auto* menu = new QListWidget;
         menu->setObjectName(QStringLiteral("settingsMenu"));
         menu->setFrameShape(QFrame::NoFrame);
@@ -456,7 +453,7 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
         row->addWidget(menu, 1);
         row->addWidget(pages, 4);
         if (!c) return card;
-        const QColor primary = palette().color(QPalette::Highlight);
+        const QColor primary = card->palette().color(QPalette::Highlight);
         for (int i = 0; i < c->drawerItems.size(); ++i)
             menu->addItem(new QListWidgetItem(menuIcon(i, primary), c->drawerItems.at(i).title));
         auto show = [c, menu, pages] {
@@ -486,9 +483,9 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
         });
         return card;
     };
-    auto small = []() -> QWidget* {
+    auto small = [inShell]() -> QWidget* {
         SettingsController* c = settingsController();
-        PageScaffold scaffold = makePageScaffold(QStringLiteral("Settings"));
+        PageScaffold scaffold = makePageScaffold(QStringLiteral("Settings"), nullptr, false, !inShell);
         scaffold.page->setObjectName(QStringLiteral("SettingsSmallViewView"));
         auto* menu = new QListWidget;
         menu->setObjectName(QStringLiteral("settingsMenu"));

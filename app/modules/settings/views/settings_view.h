@@ -13,7 +13,9 @@ namespace kemora::settings {
 class SettingsView : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsView(QWidget* parent = nullptr);
+    // `inShell`: a page of the shell, left by the shell's own navigation; else a page of its own
+    // with a back button.
+    explicit SettingsView(bool inShell = false, QWidget* parent = nullptr);
 };
 
 // The page of menu entry `index` (with its permission gate), small or large.
