@@ -43,6 +43,23 @@ QString checkedExtension(const QString& fromUrl, const QByteArray& bytes) {
     return {};
 }
 
+// Writes the logo's bytes as the one cached copy and points the document at it.
+bool keepLogoBytes(Rx<SettingsModel>& doc, const QByteArray& bytes, const QString& extension) {
+    const QDir folder(SettingsHelper::cacheFolder());
+    if (!QDir().mkpath(folder.path())) return false;
+    // A fixed name: the URL's own file name never becomes a path here. QSaveFile writes a
+    // temporary file beside it and renames it into place only when it is complete.
+    const QString filePath = folder.filePath(QStringLiteral("business_logo.") + extension);
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return false;
+    if (!QFileInfo::exists(filePath)) return false;
+    // Copies under another extension are of an older logo.
+    for (const QString& other : {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")})
+        if (other != extension) QFile::remove(folder.filePath(QStringLiteral("business_logo.") + other));
+    doc.update([&](SettingsModel& s) { s.logoPath = filePath; });
+    return true;
+}
+
 bool isDarkTheme() {
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
     return window.lightness() < 128;
@@ -156,23 +173,23 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     }
     doc = settings();  // the session may have changed while the logo came
     if (!doc) co_return false;
-    const QDir folder(cacheFolder());
-    if (!QDir().mkpath(folder.path())) co_return false;
-    // A fixed name: the URL's own file name never becomes a path here. QSaveFile writes a
-    // temporary file beside it and renames it into place only when it is complete.
-    const QString filePath = folder.filePath(QStringLiteral("business_logo.") + extension);
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) co_return false;
-    if (!QFileInfo::exists(filePath)) co_return false;
-    // Copies under another extension are of an older logo.
-    for (const QString& other : {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")})
-        if (other != extension) QFile::remove(folder.filePath(QStringLiteral("business_logo.") + other));
-
-    doc->update([&](SettingsModel& s) { s.logoPath = filePath; });
+    if (!keepLogoBytes(*doc, *bytes, extension)) co_return false;
     SharedPref::writeString(kLogoUrlKey, url);
     saveSettings();
     snackbarV2(AlertType::success, logoCachedText());
     co_return true;
+}
+
+std::optional<QString> SettingsHelper::adoptLogoFile(const QString& path) {
+    Rx<SettingsModel>* doc = settings();
+    QFile file(path);
+    if (!doc || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const QString extension = checkedExtension(QFileInfo(path).suffix(), bytes);
+    if (extension.isEmpty() || QImage::fromData(bytes).isNull()) return std::nullopt;
+    if (!keepLogoBytes(*doc, bytes, extension)) return std::nullopt;
+    saveSettings();
+    return doc->value().logoPath;
 }
 
 }  // namespace kemora

@@ -37,6 +37,10 @@ public:
     // or the copy cannot be written.
     static QCoro::Task<bool> cacheLogo(bool forced = false);
 
+    // Makes a picked picture file the cached logo (fixed name, checked extension) and saves the
+    // document; the cached path, or nothing when the file is no picture or cannot be kept.
+    static std::optional<QString> adoptLogoFile(const QString& path);
+
     static QString cacheFolder();          // Documents/Kemora/.cache
     static QString warningText();          // the once-only warning about an unreadable document
     static QString logoCachedText();       // "Logo Caching Succesfull"

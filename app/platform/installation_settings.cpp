@@ -76,6 +76,15 @@ QString invoiceWebUrl() {
     return *state().invoiceWeb;
 }
 
+QString contactValue(const QString& name) {
+    QByteArray env("KEMORA_");
+    for (const QChar c : name) {
+        if (c.isUpper()) env += '_';
+        env += c.toUpper().toLatin1();
+    }
+    return fromEnvOrFile(env.constData(), name);
+}
+
 bool isSafeServerUrl(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();

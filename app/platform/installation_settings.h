@@ -28,6 +28,11 @@ QString socketUrl();
 QString translateUrl();
 // The web address of the public invoice pages, without a trailing "/" (empty when not configured).
 QString invoiceWebUrl();
+// The maker's contacts and pages shown by the about page and the side menu, by name: "supportPhone",
+// "supportEmail", "whatsappLink", "facebookUrl", "instagramUrl", "youtubeUrl", "privacyPolicyUrl",
+// "termsUrl", "rightsNotice". Each comes from KEMORA_<NAME IN CAPITALS WITH UNDERSCORES> or the
+// configuration file's key of that name; empty when neither has it.
+QString contactValue(const QString& name);
 
 // True for an address the program may talk to: https, or plain http to this computer (a test or
 // development server). Everything else (http to another machine, ftp:, file:, no host) is refused,

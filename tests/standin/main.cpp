@@ -3,6 +3,7 @@
 #include "demo_business.h"
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
+#include "demo_settings.h"
 #include "demo_product_form.h"
 #include "demo_product_detail.h"
 #include "demo_sales.h"
@@ -72,6 +73,7 @@ public:
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
@@ -264,6 +266,7 @@ private:
 
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
+    DemoSettings m_settings;
     DemoProductForm m_productForm{m_catalogue};
     DemoProductDetail m_productDetail{m_catalogue};
     DemoUsers m_users;

@@ -1,6 +1,7 @@
 #include "app/modules/layout/views/side_menu.h"
 
 #include "app/helpers/settings_helper.h"
+#include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
 #include "app/modules/brands/views/brands_view.h"
@@ -119,7 +120,7 @@ void SideMenu::tap(const SideMenuEntry& entry, bool isSubEntry) {
     }
 }
 
-QString SideMenu::supportPhone() { return qEnvironmentVariable("KEMORA_SUPPORT_PHONE"); }
+QString SideMenu::supportPhone() { return installation::contactValue(QStringLiteral("supportPhone")); }
 
 SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SideMenu"));

@@ -1,0 +1,159 @@
+// End to end on the stand-in server in the program's own window: the administrator signs in, opens
+// the settings in the shell, turns "Enable GST" on, renames the business and saves; the profile
+// arrives at the server, and after a restart (the stored settings read again) GST is still on.
+#include "../auth/auth_fixture.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/settings/controllers/settings_controller.h"
+#include "app/modules/settings/widgets/settings_widgets.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+namespace tst_settings_end_to_end {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T = QWidget>
+T* shownNamed(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestSettingsEndToEnd : public QObject {
+    Q_OBJECT
+
+    QProcess m_standin;
+    QString m_base;
+
+    // What the stand-in kept of the last profile update.
+    QJsonObject lastUpdate(const QString& token) {
+        QNetworkAccessManager net;
+        const QString api = m_base.endsWith(QLatin1String("/api/v1")) ? m_base : m_base + QStringLiteral("/api/v1");
+        QNetworkRequest request(QUrl(api + QStringLiteral("/standin/settings/last-update")));
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        QNetworkReply* reply = net.get(request);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        if (!reply->isFinished() && !done.wait(10000)) return {};
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return answer;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
+                        {QStringLiteral("--port"), QStringLiteral("0")});
+        QVERIFY(m_standin.waitForReadyRead(30000));
+        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
+        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
+    }
+    void cleanupTestCase() {
+        m_standin.kill();
+        m_standin.waitForFinished();
+    }
+
+    void gstAndBusinessName() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_base);
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<layout::LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted &&
+                   shell->currentLayout() != layout::LayoutView::Layout::sync;
+        }(), 20000);
+        auto* shell = window->findChild<layout::LayoutView*>();
+        // The preferences in a folder of this test, opened and read as the program does at start.
+        TempEnv env;
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        installation::setApiBaseUrl(m_base);
+        QVERIFY(SharedPref::init());
+        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+        QVERIFY(SettingsHelper::init());
+        shell->navigator()->push(QStringLiteral("/settings"));
+
+        // "Enable GST", clicked.
+        settings::TooggleSwichCardV2* gst = nullptr;
+        QTRY_VERIFY((gst = shownNamed<settings::TooggleSwichCardV2>(window, QStringLiteral("Enable GST"))));
+        const bool before = gst->value();
+        QVERIFY(!before);
+        SwitchControl* toggle = nullptr;
+        QTRY_VERIFY((toggle = gst->findChild<SwitchControl*>()) && toggle->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTRY_VERIFY(gst->value());
+        QTRY_VERIFY2(toasts.messages().contains(SettingsController::savedText()), qPrintable(toasts.messages().join('|')));
+
+        // "Company": rename and save.
+        auto* menu = shownNamed<QListWidget>(window, QStringLiteral("settingsMenu"));
+        QVERIFY(menu);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(1)).center());
+        QLineEdit* name = nullptr;
+        QTRY_VERIFY((name = shownNamed<QLineEdit>(window, QStringLiteral("businessName"))));
+        QVERIFY(!name->text().isEmpty());  // filled from the session
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Renamed Traders"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/settings_e2e_company_1366x768.png")));
+        QTest::mouseClick(shownNamed<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")), qPrintable(toasts.messages().join('|')), 20000);
+        const QJsonObject kept = lastUpdate(f.state->token.value());
+        QCOMPARE(kept.value("count").toInt(), 1);
+        QCOMPARE(kept.value("data").toObject().value("name").toString(), QStringLiteral("Renamed Traders"));
+        QCOMPARE(kept.value("data").toObject().value("folder").toString(), QStringLiteral("logos"));
+
+        // A restart: the preferences store opened again and the settings read back.
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        f.state->settingsModel.set(SettingsModel());
+        QVERIFY(SettingsHelper::init());
+        const SettingsModel& doc = f.state->settingsModel.value();
+        QVERIFY(doc.tax && doc.tax->isGstEnable.value_or(false));
+    }
+};
+
+KEMORA_TEST_MAIN(TestSettingsEndToEnd)
+}  // namespace tst_settings_end_to_end
+#include "tst_settings_end_to_end.moc"
