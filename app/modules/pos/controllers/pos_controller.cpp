@@ -3,10 +3,15 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/platform/timing.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonObject>
 #include <cmath>
 #include <QPointer>
 #include <QTimer>
@@ -78,7 +83,83 @@ bool PosController::isMrpDisabled() const {
 }
 
 void PosController::onInit() {
-    dateController.setText(QDateTime::currentDateTime().toString("dd-MM-yyyy HH:mm"));
+    QPointer<PosController> self(this);
+    const QDateTime openedAt = QDateTime::currentDateTime();
+    dateController.setText(openedAt.toString("dd-MM-yyyy HH:mm"));
+    const SessionState* s = posSession();
+    if (s) selectedLocation.set(s->selectedLocation.value());
+    if (s) {
+        const SettingsModel& settings = s->settingsModel.value();
+        if (settings.posSettings && settings.posSettings->defaultProductTaxTreatment)
+            itemPriceTaxType.set(*settings.posSettings->defaultProductTaxTreatment);
+    }
+    if (!saleModel.taxData) {
+        sale_model::TaxData tax;
+        tax.customerTreatment = QStringLiteral("B2C");
+        saleModel.taxData = tax;
+    }
+    const QVariant arguments = openingArguments ? *openingArguments
+                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    if (verifyArgumentsHandler(QStringLiteral("/pos"), arguments)) {
+        const QVariantList list = arguments.toList();
+        if (list.value(1).toBool()) isEditMode.set(true);
+        if (list.size() > 2) {
+            const QVariant third = list.at(2);
+            saleModel = third.canConvert<QJsonObject>() ? SaleModel::fromJson(third.toJsonObject())
+                                                        : SaleModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            loadSale();
+        }
+    }
+    if (!isEditMode.value()) {
+        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+        if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
+            if (on.vat) taxType.set(QStringLiteral("Domestic"));
+            else if (on.gst) taxType.set(QStringLiteral("LGST"));
+        }
+        const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
+        if (!day.id || day.id->isEmpty()) {
+            // No sale without an open register: leave, and ask for one once the screen is gone.
+            if (closeScreen) closeScreen();
+            QTimer::singleShot(timing::scaled(200), qApp, [] {
+                if (openDayRegisterDialog) openDayRegisterDialog();
+            });
+        } else {
+            saleModel.dayRegister = day;
+        }
+        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+            voucherSeriesId.set(series->id.value_or(QString()));
+    }
+    refreshSignal.set(refreshSignal.value() + 1);
+}
+
+void PosController::loadSale() {
+    const SaleModel& sale = saleModel;
+    if (sale.status.value_or(QString()) == "draft" && !isEditMode.value()) draftId = sale.id.value_or(QString());
+    if (!saleModel.taxData) {
+        sale_model::TaxData tax;
+        tax.customerTreatment = QStringLiteral("B2C");
+        saleModel.taxData = tax;
+    }
+    paymentLines = sale.paymentLines.value_or(QList<PaymentLine>{});
+    for (const ItemLine& line : sale.itemLines.value_or(QList<ItemLine>{})) addProductHandlerForEdit(line);
+    const bool draft = sale.status.value_or(QString()) == "draft";
+    if (!draft && sale.saleDate) dateController.setText(sale.saleDate->toLocalTime().toString("dd-MM-yyyy HH:mm"));
+    discountController.setText(fixed(sale.discount.value_or(0)));
+    freightController.setText(fixed(sale.freightCharges.value_or(0)));
+    customerNameController.setText(sale.customer ? sale.customer->name.value_or(QString()) : QString());
+    if (sale.customer) selectedCustomer.set(*sale.customer);
+    taxType.set(sale.gstType.value_or(QString()));
+    if (sale.voucherSeries && !sale.voucherSeries->isEmpty()) voucherSeriesId.set(*sale.voucherSeries);
+}
+
+QCoro::Task<> PosController::closeRegisterHandler() {
+    if (!itemLines.value().isEmpty() && confirmClear) {
+        const bool yes = co_await confirmClear(QStringLiteral("All unsaved data will be cleared"));
+        if (!yes) co_return;
+    }
+    if (closeScreen) closeScreen();
+    if (closeDayRegisterDialog) closeDayRegisterDialog();
 }
 
 QList<ProductVariationModel> PosController::batchesFor(const ProductModel& product) const {

@@ -12,18 +12,21 @@
 #include "app/data/models/price_group_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/data/models/transaction_model.h"
 #include "app/helpers/document_lines/document_lines.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QVariant>
 #include <functional>
 #include <optional>
 
 namespace kemora {
 
 using ItemLine = sale_model::ItemLine;
+using PaymentLine = TransactionModel;
 
 class PosController : public Controller {
     Q_OBJECT
@@ -77,7 +80,20 @@ public:
     // sale's location or without one.
     QList<ProductVariationModel> batchesFor(const ProductModel& product) const;
 
+    // Steps when the screen opens: the date, the location, the route's arguments ([ "/pos", edit
+    // flag, sale ]), then for a new sale the default treatment and the open register.
     void onInit() override;
+    // The route's arguments; read at onInit from the navigator unless set before.
+    std::optional<QVariant> openingArguments;
+    // Filled by the module's routes: leave the screen, and open the register dialogs.
+    static inline std::function<void()> closeScreen;
+    static inline std::function<void()> openDayRegisterDialog;
+    static inline std::function<void()> closeDayRegisterDialog;
+    // The "Close" button: leaves the screen and asks for the closing balance. With lines in the
+    // cart it first asks, and `confirmClear` answers (the view fills it with its question).
+    static inline std::function<QCoro::Task<bool>(QString)> confirmClear;
+    QCoro::Task<> closeRegisterHandler();
+    QList<PaymentLine> paymentLines;
 
     QCoro::Task<> selectProductHandler(ProductModel product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& batch);
@@ -108,6 +124,7 @@ public:
 private:
     void writeLineValues(bool isEntryLine, int index, double subTotal, double tax);
     void moveFocus(FocusNode* next, bool deferred);
+    void loadSale();
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
 };
 

@@ -11,6 +11,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -81,6 +82,9 @@ private Q_SLOTS:
         session->decimal.set(2);
         rights({}, true);
         gst(true);
+        DayRegisterModel day;
+        day.id = QStringLiteral("r-open");
+        session->dayRegister.set(day);
     }
     void cleanup() {
         Registry::instance().reset();
@@ -403,6 +407,124 @@ private Q_SLOTS:
         QCOMPARE(sent[0].query.queryItemValue("sku"), QString("8901"));
         QCOMPARE(c->entryLine.value("productName"), taken ? QString("Item0") : QString());
         QVERIFY(!c->isLoading.value());
+    }
+
+    void onInitTakesTheArguments_data() {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<bool>("registerOpen");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QString>("draftId");
+        QTest::addColumn<QString>("date");   // empty: the time of opening
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("taxType");
+        QTest::addColumn<bool>("leaves");
+        const QJsonObject line{{"product", productJson("Tea", {batchJson("b1", 10)})},
+                               {"variation_id", batchJson("b1", 10)},
+                               {"quantity", 2},
+                               {"unit_price_before_discount", 12.5},
+                               {"unit_price_inc_tax", 12.5},
+                               {"item_tax", 1.9}};
+        const QJsonObject sale{{"_id", "s-1"},       {"status", "final"},       {"gstType", "IGST"},
+                               {"saleDate", "2026-12-01T10:15:00"}, {"itemLines", QJsonArray{line, line}},
+                               {"customer", QJsonObject{{"_id", "c1"}, {"name", "Anu"}}}};
+        QJsonObject draft = sale;
+        draft.insert("status", "draft");
+        draft.insert("_id", "d-9");
+        QTest::newRow("no arguments") << QVariant() << true << false << "" << "" << 0 << "LGST" << false;
+        QTest::newRow("foreign first element") << QVariant(QVariantList{"/pos-v2", true, sale}) << true << false << "" << "" << 0
+                                               << "LGST" << false;
+        QTest::newRow("edit") << QVariant(QVariantList{"/pos", true, sale}) << false << true << "" << "01-12-2026 10:15" << 2
+                              << "IGST" << false;
+        QTest::newRow("draft as new") << QVariant(QVariantList{"/pos", false, draft}) << true << false << "d-9" << "" << 2
+                                      << "LGST" << false;
+        QTest::newRow("draft as edit") << QVariant(QVariantList{"/pos", true, draft}) << true << true << "" << "" << 2 << "IGST"
+                                       << false;
+        QTest::newRow("prepared sale") << QVariant(QVariantList{"/pos", false, sale}) << true << false << "" << "01-12-2026 10:15"
+                                       << 2 << "LGST" << false;
+        QTest::newRow("no open register") << QVariant() << false << false << "" << "" << 0 << "LGST" << true;
+        QTest::newRow("edit needs no register") << QVariant(QVariantList{"/pos", true, sale}) << false << true << ""
+                                                << "01-12-2026 10:15" << 2 << "IGST" << false;
+    }
+    void onInitTakesTheArguments() {
+        QFETCH(QVariant, arguments);
+        QFETCH(bool, registerOpen);
+        QFETCH(bool, edit);
+        QFETCH(QString, draftId);
+        QFETCH(QString, date);
+        QFETCH(int, lines);
+        QFETCH(QString, taxType);
+        QFETCH(bool, leaves);
+        SettingsModel settings = session->settingsModel.value();
+        settings.tax->isTaxFirst = true;
+        session->settingsModel.set(settings);
+        DayRegisterModel day;
+        if (registerOpen) day.id = QStringLiteral("r-1");
+        session->dayRegister.set(day);
+        int closed = 0, asked = 0;
+        PosController::closeScreen = [&] { ++closed; };
+        PosController::openDayRegisterDialog = [&] { ++asked; };
+        PosController c;
+        c.openingArguments = arguments;
+        const QString before = QDateTime::currentDateTime().toString("dd-MM-yyyy HH:mm");
+        c.onInit();
+        QCOMPARE(c.isEditMode.value(), edit);
+        QCOMPARE(c.draftId, draftId);
+        if (date.isEmpty()) QVERIFY(c.dateController.text.value() >= before);
+        else QCOMPARE(c.dateController.text.value(), date);
+        QCOMPARE(c.itemLines.value().size(), lines);
+        for (int n : c.lineFields.listLengths()) QCOMPARE(n, lines);
+        if (lines) {
+            QCOMPARE(c.lineFields.value("quantity", 0), QString("2.0"));
+            QCOMPARE(c.lineFields.value("unitPrice", 0), QString("12.5"));
+            QCOMPARE(c.lineFields.value("subTotal", 0), QString("25.00"));
+        }
+        QCOMPARE(c.taxType.value(), taxType);
+        QCOMPARE(closed, leaves ? 1 : 0);
+        if (leaves) {
+            QCOMPARE(asked, 0);  // only once the screen has gone
+            QTRY_COMPARE(asked, 1);
+        } else if (!edit) {
+            QCOMPARE(c.saleModel.dayRegister ? c.saleModel.dayRegister->id.value_or("") : QString(), QString("r-1"));
+        }
+        PosController::closeScreen = nullptr;
+        PosController::openDayRegisterDialog = nullptr;
+    }
+
+    void closingTheRegisterAsksWhenTheCartHasLines_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("closes");
+        QTest::newRow("empty cart") << 0 << false << 0 << 1;
+        QTest::newRow("lines, yes") << 1 << true << 1 << 1;
+        QTest::newRow("lines, no") << 1 << false << 1 << 0;
+    }
+    void closingTheRegisterAsksWhenTheCartHasLines() {
+        QFETCH(int, lines);
+        QFETCH(bool, answer);
+        QFETCH(int, questions);
+        QFETCH(int, closes);
+        auto* c = pos();
+        for (int i = 0; i < lines; ++i) {
+            choose(c, productJson("Tea", {batchJson("b1", 10)}));
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        QStringList asked;
+        int closed = 0, dialogs = 0;
+        PosController::confirmClear = [&](QString text) -> QCoro::Task<bool> {
+            asked << text;
+            co_return answer;
+        };
+        PosController::closeScreen = [&] { ++closed; };
+        PosController::closeDayRegisterDialog = [&] { ++dialogs; };
+        test::await(c->closeRegisterHandler());
+        QCOMPARE(asked.size(), questions);
+        if (questions) QCOMPARE(asked.first(), QString("All unsaved data will be cleared"));
+        QCOMPARE(closed, closes);
+        QCOMPARE(dialogs, closes);
+        PosController::confirmClear = nullptr;
+        PosController::closeScreen = nullptr;
+        PosController::closeDayRegisterDialog = nullptr;
     }
 
     void addingStaysFlat() {
