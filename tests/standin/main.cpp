@@ -3,6 +3,7 @@
 #include "demo_business.h"
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
+#include "demo_day_register.h"
 #include "demo_product_form.h"
 #include "demo_sales.h"
 #include "demo_dashboard.h"
@@ -70,6 +71,7 @@ public:
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "sale" && !post) {
             const QUrlQuery q = request.query();
             return {200, {{"success", true},
@@ -271,6 +273,7 @@ private:
     DemoProductForm m_productForm{m_catalogue};
     DemoUsers m_users;
     DemoAccounts m_accounts;
+    DemoDayRegister m_dayRegister;
     DemoSales m_sales;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora::pos {
@@ -160,8 +161,11 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     rebuildLines();
 
     root->addWidget(new BottomTotalArea(m_c, [] {}));
-    if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();
-    else m_c->customerFocusNode.requestFocus();
+    // The first field takes the cursor once the screen is on show.
+    QTimer::singleShot(0, this, [this] {
+        if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();
+        else m_c->customerFocusNode.requestFocus();
+    });
 }
 
 bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
