@@ -59,7 +59,64 @@ QString DayRegisterController::cellText(const DayRegisterModel& r, const QString
     return {};
 }
 
+QList<GridColumn> DayRegisterController::registerColumns() {
+    auto column = [](const QString& key, GridColumnKind kind, double percent) {
+        GridColumn c;
+        c.key = key;
+        c.title = columnTitle(key);
+        c.kind = kind;
+        c.width = c.minWidth = {percent, true};
+        return c;
+    };
+    GridColumn id = column("id", GridColumnKind::text, 10);
+    id.hidden = true;
+    id.frozen = GridFrozen::start;
+    GridColumn sn = column("sn", GridColumnKind::number, 10);
+    sn.format = QStringLiteral("#,###");
+    sn.frozen = GridFrozen::start;
+    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
+    GridColumn start = column("startDate", GridColumnKind::text, 25);
+    start.frozen = GridFrozen::start;
+    start.alignment = start.titleAlignment = Qt::AlignCenter;
+    GridColumn end = column("endDate", GridColumnKind::text, 25);
+    end.frozen = GridFrozen::start;
+    end.alignment = end.titleAlignment = Qt::AlignCenter;
+    GridColumn open = column("open", GridColumnKind::number, 20);
+    open.format = QStringLiteral("#,###.##");
+    GridColumn close = column("close", GridColumnKind::number, 20);
+    // Whole numbers without grouping, unlike the opening balance.
+    close.formatter = [](const QVariant& v, const GridRow&) { return QString::number(qRound64(v.toDouble())); };
+    GridColumn added = column("addedBy", GridColumnKind::text, 25);
+    added.alignment = added.titleAlignment = Qt::AlignCenter;
+    GridColumn action = column("action", GridColumnKind::number, 20);
+    action.alignment = action.titleAlignment = Qt::AlignCenter;
+    action.enableSorting = false;
+    action.columnMenu = false;
+    action.filterItem = false;
+    return {id, sn, start, end, open, close, added, action};
+}
+
+void DayRegisterController::getTableRows() {
+    if (grid.tableColumns.isEmpty()) grid.tableColumns = registerColumns();
+    QList<GridRow> rows;
+    const QList<DayRegisterModel>& all = registers.value();
+    for (int i = 0; i < all.size(); ++i) {
+        const DayRegisterModel& r = all[i];
+        rows.append(makeRow(grid.tableColumns, r.id.value_or(QString()),
+                            {{"id", r.id.value_or(QString())},
+                             {"sn", i + 1},
+                             {"startDate", cellText(r, "startDate", i + 1)},
+                             {"endDate", cellText(r, "endDate", i + 1)},
+                             {"open", r.openingBalance.value_or(0)},
+                             {"close", r.closingBalance.value_or(0)},
+                             {"addedBy", cellText(r, "addedBy", i + 1)},
+                             {"action", QVariant()}}));
+    }
+    grid.tableRows.assign(std::move(rows));
+}
+
 void DayRegisterController::onInit() {
+    grid.tableColumns = registerColumns();
     openingBalanceController.setText("0");
     closingBalanceController.setText("0");
     getRegisters();
@@ -68,16 +125,19 @@ void DayRegisterController::onInit() {
 QCoro::Task<> DayRegisterController::getRegisters() {
     QPointer<DayRegisterController> self(this);
     isLoading.set(true);
+    grid.tableLoading.set(true);
     auto call = PosServices::getDayRegisters();
     const std::optional<QList<DayRegisterModel>> list = co_await std::move(call);
     if (!self) co_return;
     if (list) {
         registers.assign(*list);
+        getTableRows();
         if (pageSizeChoice.value() == "All") pageSize.set(static_cast<int>(list->size()));
     } else {
         snackbarV2(AlertType::error, QStringLiteral("something went rong with registers"));
     }
     isLoading.set(false);
+    grid.tableLoading.set(false);
 }
 
 DayRegisterController::Page DayRegisterController::fetch(int page, const QString& sortKey, bool descending,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/data/models/transaction_model.h"
+#include "app/platform/grid/list_grid_state.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -26,6 +27,10 @@ public:
     TextController openingBalanceController;
     TextController closingBalanceController;
     RxList<DayRegisterModel> registers;
+    // The list screen's grid: its columns and one row per loaded register.
+    ListGridState grid;
+    static QList<GridColumn> registerColumns();
+    void getTableRows();
 
     // The grid's columns, in order.
     static const QStringList& columnKeys();

@@ -76,6 +76,14 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // Top bar.
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    connect(back, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    top->addWidget(back);
     auto* title = new QLabel(QStringLiteral("Point of Sale"));
     title->setStyleSheet("font-size: 18px; font-weight: 600;");
     top->addWidget(title);
@@ -110,6 +118,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // Header band: Date, Voucher Series, Customer, Tax.
     auto* header = new QHBoxLayout;
     header->setContentsMargins(12, 4, 12, 8);
+    header->setSpacing(12);
     auto* date = new QLineEdit;
     date->setObjectName("saleDate");
     bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
@@ -131,8 +140,11 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     tax->addItems(on.vat && !on.gst ? QStringList{"Domestic", "Intra GCC", "Outside GCC"} : QStringList{"", "LGST", "IGST"});
     tax->setCurrentText(m_c->taxType.value());
     bindPosFocus(tax, &m_c->taxTypeFocusNode);
-    header->addLayout(posLabelled(on.vat && !on.gst ? "VAT" : "Tax", tax));
-    tax->setVisible(on.gst || on.vat);
+    auto* taxBox = new QWidget;
+    taxBox->setLayout(posLabelled(on.vat && !on.gst ? "VAT" : "Tax", tax));
+    taxBox->layout()->setContentsMargins(0, 0, 0, 0);
+    taxBox->setVisible(on.gst || on.vat);
+    header->addWidget(taxBox);
     root->addLayout(header);
 
     // Enter along the header: Date → Series → Customer → Tax → SKU.
