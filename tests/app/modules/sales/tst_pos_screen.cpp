@@ -47,8 +47,8 @@ class TestPosScreen : public QObject {
                              QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
         QVERIFY2(grabSettled(w).save(file), qPrintable(file));
     }
-    static void saveBoth(QWidget* window, const QString& name) {
-        for (const QSize size : {QSize(1366, 768), QSize(800, 700)}) {
+    static void saveBoth(QWidget* window, const QString& name, QSize small = {800, 700}) {
+        for (const QSize size : {QSize(1366, 768), small}) {
             window->resize(size);
             QTRY_COMPARE(window->size(), size);
             save(window, name);
@@ -160,6 +160,17 @@ private Q_SLOTS:
         saveBoth(window, QStringLiteral("open_register"));
         QTest::keyClick(shown<QLineEdit>(shown<day_register::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+
+        // The list of registers, with the one just closed.
+        QVERIFY(app.navigator()->back());
+        auto list = app.navigator()->pushNamed(QStringLiteral("/day-register"));
+        Q_UNUSED(list);
+        auto* registers = Registry::instance().find<DayRegisterController>();
+        QVERIFY(registers);
+        QTRY_VERIFY_WITH_TIMEOUT(registers->registers.value().size() >= 31 && !registers->isLoading.value(), 10000);
+        QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
+        // The grid's footer (paging and "Show:") keeps the page wider than 800.
+        saveBoth(window, QStringLiteral("register_list"), {1000, 700});
     }
 };
 
