@@ -4,6 +4,7 @@
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_settings.h"
+#include "demo_day_register.h"
 #include "demo_product_form.h"
 #include "demo_product_detail.h"
 #include "demo_sales.h"
@@ -75,6 +76,15 @@ public:
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (path == "sale" && !post) {
+            const QUrlQuery q = request.query();
+            return {200, {{"success", true},
+                          {"data", m_demo.salesPage(q.queryItemValue("location"), q.queryItemValue("pageNo").toInt(),
+                                                    q.queryItemValue("limit").toInt())}}};
+        }
+        if (path == "accounts/search/v2")
+            return {200, {{"success", true}, {"data", demoPaymentAccounts(request.query().queryItemValue("location"))}}};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
@@ -272,6 +282,7 @@ private:
     DemoUsers m_users;
     DemoSaleImport m_saleImport;
     DemoAccounts m_accounts;
+    DemoDayRegister m_dayRegister;
     DemoSales m_sales;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;

@@ -1,0 +1,294 @@
+#include "app/modules/pos/views/pos_view.h"
+
+#include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/widgets/bottom_total_area.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/text_binding.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::pos {
+
+QStringList getPermissions(bool isEdit) {
+    return isEdit ? QStringList{"Edit Sale"} : QStringList{"Add Sale"};
+}
+
+PosView::PosView(QWidget* parent) : QWidget(parent) {
+    setObjectName("posView");
+    auto* c = Registry::instance().find<PosController>();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        layout->addWidget(new PermissionCheckerView(getPermissions(c->isEditMode.value()), new PosLargeScreenView(c), true));
+    };
+    c->isEditMode.subscribe(this, build);
+    build();
+}
+
+namespace {
+
+QLabel* posHeading(const QString& text) {
+    auto* l = new QLabel(text);
+    l->setStyleSheet("font-weight: 600;");
+    return l;
+}
+
+QVBoxLayout* posLabelled(const QString& title, QWidget* field) {
+    auto* box = new QVBoxLayout;
+    box->setSpacing(2);
+    box->addWidget(posHeading(title));
+    box->addWidget(field);
+    return box;
+}
+
+// The focus requests of a node reach the widget that shows it.
+void bindPosFocus(QWidget* w, FocusNode* node) {
+    node->focusRequests.subscribe(w, [w] { w->setFocus(Qt::OtherFocusReason); });
+}
+
+}  // namespace
+
+PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+    setObjectName("posLargeScreenView");
+    const SessionState* s = SessionState::current();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Top bar.
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    connect(back, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    top->addWidget(back);
+    auto* title = new QLabel(QStringLiteral("Point of Sale"));
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    auto* salePrice = new QComboBox;
+    salePrice->setObjectName("salePriceType");
+    salePrice->addItems({"Inclusive", "Exclusive"});
+    salePrice->setCurrentText(m_c->itemPriceTaxType.value());
+    connect(salePrice, &QComboBox::textActivated, this, [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
+    top->addWidget(new QLabel(QStringLiteral("Sale Price")));
+    top->addWidget(salePrice);
+    if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
+        auto* close = new QPushButton(QStringLiteral("Close"));
+        close->setObjectName("closeRegisterButton");
+        connect(close, &QPushButton::clicked, this, [this] {
+            auto task = m_c->closeRegisterHandler();
+            Q_UNUSED(task);
+        });
+        top->addWidget(close);
+    }
+    auto* sales = new QPushButton(QStringLiteral("Sales"));
+    sales->setFocusPolicy(Qt::NoFocus);
+    connect(sales, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/sales"));
+            Q_UNUSED(task);
+        }
+    });
+    top->addWidget(sales);
+    root->addLayout(top);
+
+    // Header band: Date, Voucher Series, Customer, Tax.
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(12, 4, 12, 8);
+    header->setSpacing(12);
+    auto* date = new QLineEdit;
+    date->setObjectName("saleDate");
+    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
+    date->setReadOnly(!m_c->isDateAlterationAllowed());
+    header->addLayout(posLabelled("Date", date));
+    auto* series = new QComboBox;
+    series->setObjectName("voucherSeries");
+    series->addItem(m_c->voucherSeriesId.value().isEmpty() ? QStringLiteral("Default") : m_c->voucherSeriesId.value());
+    bindPosFocus(series, &m_c->voucherSeriesFocusNode);
+    header->addLayout(posLabelled("Voucher Series", series));
+    auto* customer = new QLineEdit;
+    customer->setObjectName("customer");
+    customer->setPlaceholderText(QStringLiteral("Customer"));
+    bindLineEdit(customer, &m_c->customerNameController, &m_c->customerFocusNode);
+    header->addLayout(posLabelled("Customer", customer), 2);
+    auto* tax = new QComboBox;
+    tax->setObjectName("taxType");
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    tax->addItems(on.vat && !on.gst ? QStringList{"Domestic", "Intra GCC", "Outside GCC"} : QStringList{"", "LGST", "IGST"});
+    tax->setCurrentText(m_c->taxType.value());
+    bindPosFocus(tax, &m_c->taxTypeFocusNode);
+    auto* taxBox = new QWidget;
+    taxBox->setLayout(posLabelled(on.vat && !on.gst ? "VAT" : "Tax", tax));
+    taxBox->layout()->setContentsMargins(0, 0, 0, 0);
+    taxBox->setVisible(on.gst || on.vat);
+    header->addWidget(taxBox);
+    root->addLayout(header);
+
+    // Enter along the header: Date → Series → Customer → Tax → SKU.
+    connect(date, &QLineEdit::returnPressed, this, [this] { m_c->voucherSeriesFocusNode.requestFocus(); });
+    m_series = series;
+    m_tax = tax;
+    series->installEventFilter(this);
+    tax->installEventFilter(this);
+    connect(customer, &QLineEdit::returnPressed, this, [this] {
+        if (FocusNode* next = m_c->getNextFocusNodeHandler(true, -1, "customer")) next->requestFocus();
+    });
+    connect(tax, &QComboBox::textActivated, this, [this](const QString& t) {
+        m_c->taxType.set(t);
+        m_c->entryLine.focus("skuFocusNode").requestFocus();
+    });
+
+    // The item grid.
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_lines = new QWidget;
+    m_lines->setObjectName("posLines");
+    scroll->setWidget(m_lines);
+    root->addWidget(scroll, 1);
+    m_c->itemLines.subscribe(this, [this] { rebuildLines(); });
+    rebuildLines();
+
+    root->addWidget(new BottomTotalArea(m_c, [] {}));
+    // The first field takes the cursor once the screen is on show.
+    QTimer::singleShot(0, this, [this] {
+        if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();
+        else m_c->customerFocusNode.requestFocus();
+    });
+}
+
+bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == m_series) {
+                m_c->customerFocusNode.requestFocus();
+                return true;
+            }
+            if (watched == m_tax) {
+                m_c->taxType.set(m_tax->currentText());
+                m_c->entryLine.focus("skuFocusNode").requestFocus();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QLineEdit* PosLargeScreenView::lineCell(QGridLayout* grid, int row, int column, bool entry, int index, const QString& key,
+                                        const QString& focusKey, const QString& placeholder, bool editable) {
+    auto* edit = new QLineEdit;
+    edit->setPlaceholderText(placeholder);
+    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr
+                                          : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
+    bindLineEdit(edit, text, focus);
+    edit->setReadOnly(!editable);
+    if (!editable && focusKey.isEmpty()) edit->setFocusPolicy(Qt::NoFocus);
+    if (entry) edit->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    grid->addWidget(edit, row, column);
+    return edit;
+}
+
+void PosLargeScreenView::rebuildLines() {
+    delete m_lines->layout();
+    for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
+    m_grid = new QGridLayout(m_lines);
+    m_grid->setContentsMargins(12, 0, 12, 300);
+    m_grid->setHorizontalSpacing(4);
+    const bool mrp = !m_c->isMrpDisabled();
+    QStringList heads{"S/n", "Item Name", "Qty"};
+    if (mrp) heads << "Mrp";
+    heads << "Price" << "Discount" << "Tax" << "SubTotal" << "";
+    const QList<int> stretch = mrp ? QList<int>{1, 5, 2, 2, 2, 2, 2, 3, 2} : QList<int>{1, 5, 2, 2, 2, 2, 3, 2};
+    for (int i = 0; i < heads.size(); ++i) {
+        m_grid->addWidget(posHeading(heads[i]), 0, i);
+        m_grid->setColumnStretch(i, stretch[i]);
+    }
+    const bool price = m_c->isItemSalePriceAlterationAllowed();
+    const bool discount = m_c->isDiscountAlterationAllowed();
+    auto wire = [this](QLineEdit* e, bool entry, int index, const QString& field) {
+        connect(e, &QLineEdit::returnPressed, this, [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
+    };
+    const int n = static_cast<int>(m_c->itemLines.value().size());
+    for (int i = 0; i <= n; ++i) {
+        const bool entry = i == n;
+        const int row = i + 1;
+        int col = 0;
+        QLineEdit* sn = nullptr;
+        if (entry) {
+            sn = lineCell(m_grid, row, col++, true, i, "skuController", "skuFocusNode", "SKU", true);
+        } else {
+            // What is typed in a line's number cell is not used: it is only a stop of the chain.
+            sn = new QLineEdit;
+            sn->setObjectName(QStringLiteral("%1_sn").arg(i));
+            sn->setPlaceholderText(QString::number(i + 1));
+            sn->setReadOnly(true);
+            bindPosFocus(sn, &m_c->lineFields.focus("skuFocusNode", i));
+            m_grid->addWidget(sn, row, col++);
+        }
+        lineCell(m_grid, row, col++, entry, i, "productName", "productFocusNode", "Item Name", false);
+        wire(lineCell(m_grid, row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
+        if (mrp) {
+            QLineEdit* m = lineCell(m_grid, row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);
+            if (entry) wire(m, true, -1, "unitMrp");
+        }
+        wire(lineCell(m_grid, row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price), entry, entry ? -1 : i, "unitPrice");
+        wire(lineCell(m_grid, row, col++, entry, i, "lineDiscountAmount", "discountFocusNode", "discount", discount), entry,
+             entry ? -1 : i, "discount");
+        lineCell(m_grid, row, col++, entry, i, "itemTax", QString(), "tax", false);
+        lineCell(m_grid, row, col++, entry, i, "subTotal", QString(), entry ? "Subtotal" : "subtotal", false);
+        if (entry) {
+            connect(sn, &QLineEdit::returnPressed, this, [this, sn] {
+                const QString sku = sn->text().trimmed();
+                if (sku.isEmpty()) {
+                    m_c->entryLine.focus("productFocusNode").requestFocus();
+                    return;
+                }
+                QPointer<PosLargeScreenView> self(this);
+                auto run = [](QPointer<PosLargeScreenView> view, PosController* c, QString code) -> QCoro::Task<> {
+                    const bool taken = co_await c->searchProductWithSku(code);
+                    if (view && taken) c->entryLine.focus("qtyFocusNode").requestFocus();
+                };
+                auto task = run(self, m_c, sku);
+                Q_UNUSED(task);
+            });
+            auto* add = new QPushButton(QStringLiteral("+"));
+            add->setObjectName("addLineButton");
+            connect(add, &QPushButton::clicked, this, [this] { m_c->handleInputSummitHandler(true, -1, "discount"); });
+            m_grid->addWidget(add, row, col);
+        } else {
+            auto* remove = new QPushButton(QStringLiteral("✕"));
+            remove->setObjectName(QStringLiteral("remove_%1").arg(i));
+            connect(remove, &QPushButton::clicked, this, [this, i] { m_c->removeProduct(i); });
+            m_grid->addWidget(remove, row, col);
+        }
+    }
+    m_grid->setRowStretch(n + 2, 1);
+}
+
+}  // namespace kemora::pos

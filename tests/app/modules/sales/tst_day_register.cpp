@@ -1,0 +1,197 @@
+// The cash-register days against a real HTTP server: what opening and closing send and what they
+// change in the session, a failure that changes nothing, a balance that is not a number refused
+// before sending, and the list paged, sorted and shown on the client.
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+namespace tst_day_register {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+QJsonObject registerJson(int n, double opening, std::optional<double> closing, bool closed = true) {
+    QJsonObject r{{"_id", QString("r-%1").arg(n)},
+                  {"location", "l-kochi"},
+                  {"startDate", QString("2026-11-%1T09:30:00").arg(n % 28 + 1, 2, 10, QChar('0'))},
+                  {"openingBalance", opening},
+                  {"addedBy", QJsonObject{{"name", QString("Cashier %1").arg(n)}}}};
+    if (closed) r.insert("endDate", QString("2026-11-%1T21:00:00").arg(n % 28 + 1, 2, 10, QChar('0')));
+    if (closing) r.insert("closingBalance", *closing);
+    return r;
+}
+
+}  // namespace
+
+class TestDayRegister : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+
+    DayRegisterController* controller() { return Registry::instance().put<DayRegisterController>(); }
+
+private Q_SLOTS:
+    void init() {
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        session->selectedLocation.set(here);
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{}}}), "GET");
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    void openSendsTheBalanceAndTheLocation() {
+        server->on("dayRegister/open",
+                   ScriptedAnswer::json(QJsonObject{{"data", registerJson(1, 500, std::nullopt, false)}}));
+        auto* c = controller();
+        QCOMPARE(c->openingBalanceController.text.value(), QString("0"));
+        c->openingBalanceController.setText("250.5");
+        QVERIFY(test::await(c->openRegister()));
+        const auto sent = server->requestsTo("dayRegister/open");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = sent[0].json().toObject();
+        QCOMPARE(body.value("location").toString(), QString("l-kochi"));
+        QCOMPARE(body.value("openingBalance").toDouble(), 250.5);
+        for (const char* key : {"_id", "business", "startDate", "endDate", "closingBalance", "addedBy"})
+            QVERIFY2(body.contains(key) && body.value(key).isNull(), key);
+        QCOMPARE(session->dayRegister.value().id.value_or(QString()), QString("r-1"));
+    }
+
+    void closeSendsTheRegisterAndEmptiesTheSession() {
+        server->on("dayRegister/close", ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        DayRegisterModel open;
+        open.id = QStringLiteral("r-7");
+        session->dayRegister.set(open);
+        auto* c = controller();
+        c->closingBalanceController.setText("1234.6");
+        QVERIFY(test::await(c->closeRegister()));
+        const QJsonObject body = server->requestsTo("dayRegister/close").value(0).json().toObject();
+        QCOMPARE(body.value("_id").toString(), QString("r-7"));
+        QCOMPARE(body.value("location").toString(), QString("l-kochi"));
+        QCOMPARE(body.value("closingBalance").toDouble(), 1234.6);
+        QVERIFY(body.value("openingBalance").isNull());
+        QVERIFY(!session->dayRegister.value().id.has_value());
+    }
+
+    void failureChangesNothing_data() {
+        QTest::addColumn<bool>("opening");
+        QTest::newRow("open") << true;
+        QTest::newRow("close") << false;
+    }
+    void failureChangesNothing() {
+        QFETCH(bool, opening);
+        server->on(opening ? "dayRegister/open" : "dayRegister/close",
+                   ScriptedAnswer::json(QJsonObject{{"message", "Server down"}}, 500));
+        DayRegisterModel before;
+        before.id = QStringLiteral("r-keep");
+        session->dayRegister.set(before);
+        auto* c = controller();
+        QVERIFY(!test::await(opening ? c->openRegister() : c->closeRegister()));
+        QCOMPARE(session->dayRegister.value().id.value_or(QString()), QString("r-keep"));
+    }
+
+    void balanceThatIsNotANumberIsRefused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("decimal") << "12.50" << true;
+        QTest::newRow("trailing point") << "12." << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("point alone") << "." << false;
+        QTest::newRow("letters") << "12a" << false;
+        QTest::newRow("two points") << "1.2.3" << false;
+        QTest::newRow("negative") << "-5" << false;
+    }
+    void balanceThatIsNotANumberIsRefused() {
+        QFETCH(QString, text);
+        QFETCH(bool, accepted);
+        server->on("dayRegister/open",
+                   ScriptedAnswer::json(QJsonObject{{"data", registerJson(2, 0, std::nullopt, false)}}));
+        test::ToastRecorder toasts;
+        auto* c = controller();
+        c->openingBalanceController.setText(text);
+        QCOMPARE(test::await(c->openRegister()), accepted);
+        QCOMPARE(server->requestsTo("dayRegister/open").size(), accepted ? 1 : 0);
+        if (!accepted) QCOMPARE(toasts.messages(), QStringList{"Enter a valid Opening Balance"});
+    }
+
+    void listPagesOnTheClient() {
+        QJsonArray sixty;
+        for (int i = 1; i <= 60; ++i) sixty.append(registerJson(i, i * 10, i * 11));
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", sixty}}), "GET");
+        auto* c = controller();
+        QVERIFY(test::waitUntil([&] { return c->registers.value().size() == 60 && !c->isLoading.value(); }));
+        auto page = c->fetch(3);
+        QCOMPARE(page.totalPages, 3);
+        QCOMPARE(page.rows.size(), 10);
+        QCOMPARE(page.rows.first(), 50);
+        c->setPageSizeChoice("All");
+        QCOMPARE(c->pageSizeChoice.value(), QString("All"));
+        page = c->fetch(1);
+        QCOMPARE(page.totalPages, 1);
+        QCOMPARE(page.rows.size(), 60);
+        // Sorting works over every loaded row, not the visible page.
+        c->setPageSizeChoice("25");
+        page = c->fetch(1, "open", true);
+        QCOMPARE(page.rows.first(), 59);
+        QCOMPARE(c->registers.value()[page.rows.first()].openingBalance.value_or(0), 600.0);
+        // A filter also looks at all rows.
+        page = c->fetch(1, {}, false, "Cashier 58");
+        QCOMPARE(page.rows, QList<int>{57});
+    }
+
+    void failedLoadKeepsTheList() {
+        test::ToastRecorder toasts;
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 1, 1)}}}), "GET");
+        auto* c = controller();
+        QVERIFY(test::waitUntil([&] { return c->registers.value().size() == 1 && !c->isLoading.value(); }));
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"message", "no"}}, 500), "GET");
+        test::await(c->getRegisters());
+        QCOMPARE(c->registers.value().size(), 1);
+        QVERIFY(toasts.messages().contains("something went rong with registers"));
+    }
+
+    void cells_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        const QJsonObject open = registerJson(4, 1234.567, std::nullopt, false);
+        QJsonObject noUser = registerJson(5, 0, 1234.6);
+        noUser.remove("addedBy");
+        QTest::newRow("opening rounded") << open << "open" << "1,234.57";
+        QTest::newRow("closing whole, no grouping") << noUser << "close" << "1235";
+        QTest::newRow("not closed") << open << "endDate" << "Not Closed Yet";
+        QTest::newRow("not closed reads 0") << open << "close" << "0";
+        QTest::newRow("start date") << open << "startDate" << "05-11-2026";
+        QTest::newRow("no user") << noUser << "addedBy" << "";
+        QTest::newRow("user") << open << "addedBy" << "Cashier 4";
+    }
+    void cells() {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QCOMPARE(DayRegisterController::cellText(DayRegisterModel::fromJson(json), key, 1), text);
+    }
+};
+
+KEMORA_TEST_MAIN(TestDayRegister)
+}  // namespace tst_day_register
+#include "tst_day_register.moc"
