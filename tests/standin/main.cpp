@@ -77,14 +77,6 @@ public:
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (path == "sale" && !post) {
-            const QUrlQuery q = request.query();
-            return {200, {{"success", true},
-                          {"data", m_demo.salesPage(q.queryItemValue("location"), q.queryItemValue("pageNo").toInt(),
-                                                    q.queryItemValue("limit").toInt())}}};
-        }
-        if (path == "accounts/search/v2")
-            return {200, {{"success", true}, {"data", demoPaymentAccounts(request.query().queryItemValue("location"))}}};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
