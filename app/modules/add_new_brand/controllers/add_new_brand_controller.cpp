@@ -21,7 +21,7 @@ QCoro::Task<bool> AddNewBrandController::saveHandler() {
     if (!self) co_return false;
     isSaving.set(false);
     if (!saved) co_return false;
-    if (auto* brands = Registry::instance().findIfRegistered<BrandsController>()) brands->brands.append(*saved);
+    if (auto* brands = Registry::instance().findIfRegistered<BrandsController>()) brands->addBrand(*saved);
     snackbarV2(AlertType::success, QStringLiteral("Successfully added"));
     co_return true;
 }

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <algorithm>
 
 namespace kemora {
 
@@ -16,8 +17,26 @@ void BrandsController::onInit() {
 }
 
 QCoro::Task<> BrandsController::getBarndsHandler() {
+    QPointer<BrandsController> self(this);
+    ++m_loadsRunning;
     co_await dashboard::StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
-                                  [this](const QList<BrandModel>& list) { brands.assign(list); });
+                                             [this](const QList<BrandModel>& list) {
+                                                 QList<BrandModel> all = list;
+                                                 for (const BrandModel& added : m_addedDuringLoad) {
+                                                     const bool listed = std::any_of(all.begin(), all.end(), [&](const BrandModel& b) {
+                                                         return b.id && b.id == added.id;
+                                                     });
+                                                     if (!listed) all.append(added);
+                                                 }
+                                                 brands.assign(all);
+                                             });
+    if (!self) co_return;
+    if (--m_loadsRunning == 0) m_addedDuringLoad.clear();
+}
+
+void BrandsController::addBrand(const BrandModel& brand) {
+    if (m_loadsRunning > 0) m_addedDuringLoad.append(brand);
+    brands.append(brand);
 }
 
 QCoro::Task<bool> BrandsController::brandAddHandler() {
@@ -41,7 +60,7 @@ QCoro::Task<bool> BrandsController::brandAddHandler() {
         Q_UNUSED(reload);
         snackbarV2(AlertType::success, QStringLiteral("Successfully updated"));
     } else {
-        brands.append(*saved);
+        addBrand(*saved);
         snackbarV2(AlertType::success, QStringLiteral("Successfully added"));
     }
     co_return true;

@@ -35,6 +35,13 @@ public:
     void resetHandler();
     // Prepares the edit of brands[index] and opens the dialog titled "Edit Brand".
     void editButtonHandler(int index);
+    // A brand the server has just created joins the list; a load already under way when it was made
+    // answers without it, so that answer keeps it.
+    void addBrand(const BrandModel& brand);
+
+private:
+    int m_loadsRunning = 0;
+    QList<BrandModel> m_addedDuringLoad;
 };
 
 }  // namespace kemora

@@ -4,6 +4,7 @@
 // as "Settings could not be saved", never as saved.
 #pragma once
 
+#include "app/data/constant.h"
 #include "app/data/models/printer_model.h"
 #include "app/data/models/settings_model.h"
 #include "app/platform/controller.h"
@@ -30,12 +31,6 @@ struct SettingsDrawerModel {
     QString icon;
     QString permission;
     std::function<void()> onTap;
-};
-
-// One placeholder of the WhatsApp template editor: the token inserted and the caption shown.
-struct WhatsappTemplateValueModel {
-    QString value;
-    QString title;
 };
 
 // Picks one file of the given extensions; the program installs the desktop dialog, tests their own.

@@ -11,11 +11,14 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/raw_http_server.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -168,6 +171,30 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return brands->brands.size() == 1; }));
         QCOMPARE(brands->brands.at(0).name.value_or(QString()), QStringLiteral("Zen"));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Successfully added"));
+    }
+
+    // A brand added while the list's load is still under way stays listed when that load answers
+    // without it (the load left before the brand was made). The load's answer is held back by hand.
+    void brandAddedDuringALoadStays() {
+        QPointer<QTcpSocket> held;
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray& line, const QByteArray&) {
+            if (line.startsWith("GET ")) {
+                held = socket;  // answered below, once the brand has been added
+                return;
+            }
+            socket->write(test::RawHttpServer::answer(200, QJsonDocument(ok(QJsonObject{{"_id", "b-2"}, {"name", "Zen"}})).toJson()));
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        auto* brands = Registry::instance().put<BrandsController>();
+        QVERIFY(test::waitUntil([&] { return !held.isNull(); }));
+        auto* c = Registry::instance().put<AddNewBrandController>();
+        c->nameController.setText("Zen");
+        QVERIFY(test::await(c->saveHandler()));
+        QCOMPARE(brands->brands.size(), 1);
+        held->write(test::RawHttpServer::answer(200, QJsonDocument(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Acme"}}})).toJson()));
+        QVERIFY(test::waitUntil([&] { return brands->brands.size() == 2; }));
+        QCOMPARE(brands->brands.at(0).name.value_or(QString()), QStringLiteral("Acme"));
+        QCOMPARE(brands->brands.at(1).name.value_or(QString()), QStringLiteral("Zen"));
     }
 
     // ---- price groups -----------------------------------------------------------------------
