@@ -129,3 +129,34 @@ ApiPath withSessionLocation(ApiPath path) {
 }
 
 }  // namespace kemora::services
+
+namespace kemora {
+
+FilterMaps addGridQuery(QueryParams& q, const std::optional<GridSort>& sort, const QList<GridFilter>& filters,
+                        QString (*kind)(GridFilterType)) {
+    if (sort && sort->direction != SortDirection::none)
+        q.add(QStringLiteral("sort"), sort->key + QLatin1Char(':') +
+                                          (sort->direction == SortDirection::ascending ? QStringLiteral("ascending")
+                                                                                      : QStringLiteral("descending")));
+    FilterMaps sent;
+    if (filters.isEmpty()) return sent;
+    QStringList keys;
+    for (const GridFilter& f : filters)
+        if (!keys.contains(f.columnKey)) keys << f.columnKey;
+    QStringList entries;
+    for (const QString& key : keys)
+        for (const GridFilter& f : filters) {
+            if (f.columnKey != key) continue;
+            const QString title = kind(f.type);
+            entries << key + QLatin1Char(':') + title + QLatin1Char(':') + f.value;
+            sent.append({{key, {title, f.value}}});
+        }
+    q.add(QStringLiteral("filter"), entries.join(QLatin1Char(',')));
+    return sent;
+}
+
+QString serverFilterTypeTitle(GridFilterType type) {
+    return type == GridFilterType::contains ? QStringLiteral("Contains") : filterTypeTitle(type);
+}
+
+}  // namespace kemora

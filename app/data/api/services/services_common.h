@@ -13,6 +13,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/base_api.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/toasts.h"
 
@@ -173,4 +174,15 @@ struct ListQuery {
 ApiPath withSessionLocation(ApiPath path);
 
 }  // namespace services
+// A grid's sort and filters as a server list's query takes them: "sort" = "<key>:ascending|descending";
+// "filter" = "<key>:<kind>:<value>,…", grouped by column in the order of each column's first filter,
+// entry order within one, as one value (percent-encoded whole, so a typed "&" or "," never splits it).
+// `kind` names a filter type as that list's server reads it. Gives the filters sent, as the filter
+// panels remember them (empty when none).
+FilterMaps addGridQuery(QueryParams& q, const std::optional<GridSort>& sort, const QList<GridFilter>& filters,
+                        QString (*kind)(GridFilterType));
+// "Contains" for the contains filter, else the grid's own title: the kinds the catalogue, sales and cost
+// lists' servers read.
+QString serverFilterTypeTitle(GridFilterType type);
+
 }  // namespace kemora

@@ -1,5 +1,6 @@
 #include "app/modules/accounts/controllers/account_list_base.h"
 
+#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
@@ -72,28 +73,7 @@ QueryParams AccountListBase::getPayLoad() {
     q.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value());
     addOwnKeys(q);
     if (!searchController.text.value().isEmpty()) q.add(QStringLiteral("search"), searchController.text.value());
-    if (gridSort && gridSort->direction != SortDirection::none)
-        q.add(QStringLiteral("sort"), gridSort->key + QLatin1Char(':') +
-                                          (gridSort->direction == SortDirection::ascending ? QStringLiteral("ascending")
-                                                                                            : QStringLiteral("descending")));
-    FilterMaps sent;
-    if (!gridFilters.isEmpty()) {
-        // Grouped by column in the order of each column's first filter; entry order within one.
-        QStringList keys;
-        for (const GridFilter& f : gridFilters)
-            if (!keys.contains(f.columnKey)) keys << f.columnKey;
-        QStringList entries;
-        for (const QString& key : keys)
-            for (const GridFilter& f : gridFilters) {
-                if (f.columnKey != key) continue;
-                const QString title = filterTypeTitle(f.type);
-                entries << key + QLatin1Char(':') + title + QLatin1Char(':') + f.value;
-                sent.append({{key, {title, f.value}}});
-            }
-        // One value, percent-encoded whole: "&" or "," typed in a value never splits it.
-        q.add(QStringLiteral("filter"), entries.join(QLatin1Char(',')));
-    }
-    serverFilters.sentFilters = sent;
+    serverFilters.sentFilters = addGridQuery(q, gridSort, gridFilters, &filterTypeTitle);
     isFiltered.set(q.items().size() > 2);
     return q;
 }

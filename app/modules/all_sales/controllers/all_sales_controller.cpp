@@ -1,5 +1,6 @@
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
 
+#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/controllers/sale_actions.h"
@@ -41,10 +42,7 @@ QString saleCurrencySymbol() {
 
 }  // namespace
 
-QString saleFilterTypeTitle(GridFilterType type) {
-    if (type == GridFilterType::contains) return QStringLiteral("Contains");
-    return filterTypeTitle(type);
-}
+QString saleFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(type); }
 
 QList<GridColumn> allSalesColumns() {
     using K = GridColumnKind;
@@ -218,29 +216,8 @@ QueryParams AllSalesController::getPayLoad() {
     };
     if (!selectedCategories.isEmpty()) q.add(QStringLiteral("category"), joined(selectedCategories));
     if (!selectedPaymentAccounts.isEmpty()) q.add(QStringLiteral("paymentAccount"), joined(selectedPaymentAccounts));
-    if (gridSort && gridSort->direction != SortDirection::none)
-        q.add(QStringLiteral("sort"), gridSort->key + QLatin1Char(':') +
-                                          (gridSort->direction == SortDirection::ascending ? QStringLiteral("ascending")
-                                                                                            : QStringLiteral("descending")));
-    if (!gridFilters.isEmpty()) {
-        // Grouped by column, in the order of each column's first filter.
-        QStringList keys;
-        for (const GridFilter& f : gridFilters)
-            if (!keys.contains(f.columnKey)) keys << f.columnKey;
-        QStringList entries;
-        FilterMaps maps;
-        for (const QString& key : keys) {
-            for (const GridFilter& f : gridFilters) {
-                if (f.columnKey != key) continue;
-                const QString kind = saleFilterTypeTitle(f.type);
-                entries << key + QLatin1Char(':') + kind + QLatin1Char(':') + f.value;
-                maps.append({{key, {kind, f.value}}});
-            }
-        }
-        lastColumnFilters = maps;
-        // One query value, percent-encoded as a whole: a typed "&" or "," cannot split it.
-        q.add(QStringLiteral("filter"), entries.join(QLatin1Char(',')));
-    }
+    const FilterMaps sent = addGridQuery(q, gridSort, gridFilters, &saleFilterTypeTitle);
+    if (!gridFilters.isEmpty()) lastColumnFilters = sent;
     return q;
 }
 

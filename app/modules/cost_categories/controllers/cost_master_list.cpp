@@ -1,12 +1,12 @@
 #include "app/modules/cost_categories/controllers/cost_master_list.h"
 
+#include "app/data/api/services/services_common.h"
+
 #include <QPointer>
 
 namespace kemora {
 
-QString costFilterTypeTitle(GridFilterType type) {
-    return type == GridFilterType::contains ? QStringLiteral("Contains") : filterTypeTitle(type);
-}
+QString costFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(type); }
 
 void CostMasterList::onInit() {
     grid.tableColumns = columns();
@@ -16,26 +16,8 @@ void CostMasterList::onInit() {
 QueryParams CostMasterList::getPayLoad() {
     QueryParams q;
     q.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value());
-    if (gridSort && gridSort->direction != SortDirection::none)
-        q.add(QStringLiteral("sort"), gridSort->key + QLatin1Char(':') +
-                                          (gridSort->direction == SortDirection::ascending ? QStringLiteral("ascending")
-                                                                                            : QStringLiteral("descending")));
-    if (!gridFilters.isEmpty()) {
-        QStringList keys;
-        for (const GridFilter& f : gridFilters)
-            if (!keys.contains(f.columnKey)) keys << f.columnKey;
-        QStringList entries;
-        FilterMaps sent;
-        for (const QString& key : keys)
-            for (const GridFilter& f : gridFilters) {
-                if (f.columnKey != key) continue;
-                const QString title = costFilterTypeTitle(f.type);
-                entries << key + QLatin1Char(':') + title + QLatin1Char(':') + f.value;
-                sent.append({{key, {title, f.value}}});
-            }
-        serverFilters.sentFilters = sent;
-        q.add(QStringLiteral("filter"), entries.join(QLatin1Char(',')));
-    }
+    const FilterMaps sent = addGridQuery(q, gridSort, gridFilters, &costFilterTypeTitle);
+    if (!gridFilters.isEmpty()) serverFilters.sentFilters = sent;
     isSortOrFilterApplied.set(q.items().size() > 2);
     return q;
 }

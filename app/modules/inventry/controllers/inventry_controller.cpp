@@ -1,5 +1,6 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 
+#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/settings_helper.h"
@@ -45,10 +46,7 @@ const ProductVariationModel* firstLine(const ProductModel& p) {
 
 }  // namespace
 
-QString productFilterTypeTitle(GridFilterType type) {
-    if (type == GridFilterType::contains) return QStringLiteral("Contains");
-    return filterTypeTitle(type);
-}
+QString productFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(type); }
 
 QList<GridColumn> productColumns(bool mrpDisabled) {
     using K = GridColumnKind;
@@ -193,31 +191,8 @@ QueryParams InventryController::getPayLoad() {
     const QString category = categoryFilter.value();
     if (!category.isEmpty() && category != QLatin1String("all")) q.add(QStringLiteral("category"), category);
     if (!searchController.text.value().isEmpty()) q.add(QStringLiteral("search"), searchController.text.value());
-    if (gridSort && gridSort->direction != SortDirection::none) {
-        q.add(QStringLiteral("sort"), gridSort->key + QLatin1Char(':') +
-                                          (gridSort->direction == SortDirection::ascending ? QStringLiteral("ascending")
-                                                                                            : QStringLiteral("descending")));
-    }
-    if (!gridFilters.isEmpty()) {
-        // Grouped by column in the order of each column's first filter; entry order within one.
-        QStringList keys;
-        for (const GridFilter& f : gridFilters)
-            if (!keys.contains(f.columnKey)) keys << f.columnKey;
-        QStringList entries;
-        FilterMaps maps;
-        for (const QString& key : keys) {
-            for (const GridFilter& f : gridFilters) {
-                if (f.columnKey != key) continue;
-                const QString type = productFilterTypeTitle(f.type);
-                entries << key + QLatin1Char(':') + type + QLatin1Char(':') + f.value;
-                maps.append({{key, {type, f.value}}});
-            }
-        }
-        lastFilters = maps;
-        // One query value: the whole entry list is percent-encoded, so "&" or "=" typed in a value
-        // never splits it.
-        q.add(QStringLiteral("filter"), entries.join(QLatin1Char(',')));
-    }
+    const FilterMaps sent = addGridQuery(q, gridSort, gridFilters, &productFilterTypeTitle);
+    if (!gridFilters.isEmpty()) lastFilters = sent;
     return q;
 }
 
