@@ -6,6 +6,7 @@
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -15,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace tst_pos_lines {
 
@@ -243,6 +246,11 @@ private Q_SLOTS:
         choose(c, productJson("Tea", {batchJson("b1", 50)}));
         c->entryLine.set(key, text);
         test::ToastRecorder toasts;
+        // Deferred cursor moves wait a scaled time: at scale 0 they are timers due now, which fire
+        // before a zero timer started after them.
+        const double scale = timing::scale();
+        timing::setScale(0);
+        const auto restore = qScopeGuard([scale] { timing::setScale(scale); });
         const int skuBefore = c->entryLine.focus("skuFocusNode").focusRequests.value();
         c->handleInputSummitHandler(true, -1, "discount");
         QVERIFY(toasts.messages().contains(message));
@@ -250,8 +258,10 @@ private Q_SLOTS:
         QCOMPARE(c->lineFields.size(), 0);
         QCOMPARE(c->entryLine.focus(focus).focusRequests.value(), 1);
         // Nothing moves the cursor to SKU later either.
-        QTest::qWait(0);
-        QVERIFY(!test::waitUntil([&] { return c->entryLine.focus("skuFocusNode").focusRequests.value() > skuBefore; }, 400));
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        QCOMPARE(c->entryLine.focus("skuFocusNode").focusRequests.value(), skuBefore);
     }
 
     void addWithoutProductShowsBothMessages() {
