@@ -19,6 +19,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -28,7 +29,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QTableView>
 
 namespace tst_account_screens {
@@ -75,8 +75,7 @@ std::pair<QTableView*, QRect> cellOf(DataGrid* grid, int row, const QString& key
 class TestAccountScreens : public QObject {
     Q_OBJECT
 
-    QProcess m_standin;
-    QString m_base;
+    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/accounts_") + name + QStringLiteral(".png");
@@ -84,22 +83,13 @@ class TestAccountScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(m_standin.waitForReadyRead(30000));
-        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
-    }
-    void cleanupTestCase() {
-        m_standin.kill();
-        m_standin.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
 
     void createFindFavouriteDelete() {
         AuthFixture f;
         f.nav.reset();
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();

@@ -12,13 +12,13 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QProcess>
 
 namespace tst_pos_screen {
 
@@ -39,8 +39,7 @@ T* shown(QWidget* root, const QString& name = {}) {
 class TestPosScreen : public QObject {
     Q_OBJECT
 
-    QProcess m_standin;
-    QString m_base;
+    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/pos_") + name + QStringLiteral("_") + QString::number(w->width()) +
@@ -58,22 +57,13 @@ class TestPosScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(m_standin.waitForReadyRead(30000));
-        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
-    }
-    void cleanupTestCase() {
-        m_standin.kill();
-        m_standin.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
 
     void keyboardWalkAddsALine() {
         AuthFixture f;
         f.nav.reset();
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);

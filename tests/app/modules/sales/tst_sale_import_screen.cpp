@@ -9,6 +9,7 @@
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -17,7 +18,6 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
@@ -60,8 +60,7 @@ T* shown(QWidget* root, const QString& name) {
 class TestSaleImportScreen : public QObject {
     Q_OBJECT
 
-    QProcess m_standin;
-    QString m_base;
+    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/sale_import_") + name + QStringLiteral("_") + QString::number(w->width()) +
@@ -74,22 +73,13 @@ class TestSaleImportScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(m_standin.waitForReadyRead(30000));
-        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
-    }
-    void cleanupTestCase() {
-        m_standin.kill();
-        m_standin.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
 
     void importThreeRows() {
         AuthFixture f;
         f.nav.reset();
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         const auto pause = ImportSalesFromExcelController::postPauseMs;
         ImportSalesFromExcelController::postPauseMs = [] { return 0; };
         MyApp app;

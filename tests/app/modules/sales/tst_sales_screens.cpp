@@ -25,6 +25,7 @@
 #include "app/widgets/form_containers.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -33,7 +34,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSignalSpy>
 
 namespace tst_sales_screens {
@@ -67,8 +67,7 @@ const QList<QSize> kSizes{{1366, 768}, {1000, 768}, {700, 900}};
 class TestSalesScreens : public QObject {
     Q_OBJECT
 
-    QProcess m_standin;
-    QString m_base;
+    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/sales_") + name + QStringLiteral("_") + QString::number(w->width()) +
@@ -91,22 +90,13 @@ class TestSalesScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(m_standin.waitForReadyRead(30000));
-        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
-    }
-    void cleanupTestCase() {
-        m_standin.kill();
-        m_standin.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
 
     void cardsDetailPrintAllSalesAndDrafts() {
         AuthFixture f;
         f.nav.reset();
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         installation::setInvoiceWebUrl(QStringLiteral("https://invoices.example.com"));
         MyApp app;
         ToastRecorder toasts;

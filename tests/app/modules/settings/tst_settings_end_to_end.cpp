@@ -12,6 +12,7 @@
 #include "app/widgets/drop_downs.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -21,7 +22,6 @@
 #include <QListWidget>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -45,13 +45,12 @@ T* shownNamed(QWidget* root, const QString& name) {
 class TestSettingsEndToEnd : public QObject {
     Q_OBJECT
 
-    QProcess m_standin;
-    QString m_base;
+    test::StandinProcess m_standin;
 
     // What the stand-in kept of the last profile update.
     QJsonObject lastUpdate(const QString& token) {
         QNetworkAccessManager net;
-        const QString api = m_base.endsWith(QLatin1String("/api/v1")) ? m_base : m_base + QStringLiteral("/api/v1");
+        const QString api = m_standin.base().endsWith(QLatin1String("/api/v1")) ? m_standin.base() : m_standin.base() + QStringLiteral("/api/v1");
         QNetworkRequest request(QUrl(api + QStringLiteral("/standin/settings/last-update")));
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
         QNetworkReply* reply = net.get(request);
@@ -63,22 +62,13 @@ class TestSettingsEndToEnd : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(m_standin.waitForReadyRead(30000));
-        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
-    }
-    void cleanupTestCase() {
-        m_standin.kill();
-        m_standin.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
 
     void gstAndBusinessName() {
         AuthFixture f;
         f.nav.reset();
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -110,7 +100,7 @@ private Q_SLOTS:
         TempEnv env;
         SharedPref::close();
         installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         QVERIFY(SharedPref::init());
         auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         QVERIFY(SettingsHelper::init());

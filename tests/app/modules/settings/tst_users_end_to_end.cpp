@@ -10,6 +10,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -19,7 +20,6 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 
 namespace tst_users_end_to_end {
 
@@ -40,8 +40,7 @@ T* visibleNamed(QWidget* root, const QString& name) {
 class TestUsersEndToEnd : public QObject {
     Q_OBJECT
 
-    QProcess m_standin;
-    QString m_base;
+    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/admin_e2e_") + name + QStringLiteral(".png");
@@ -49,22 +48,13 @@ class TestUsersEndToEnd : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        m_standin.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
-        QVERIFY(m_standin.waitForReadyRead(30000));
-        m_base = QString::fromUtf8(m_standin.readLine()).trimmed().section(QLatin1Char(' '), -1);
-        QVERIFY(m_base.startsWith(QLatin1String("http://127.0.0.1:")));
-    }
-    void cleanupTestCase() {
-        m_standin.kill();
-        m_standin.waitForFinished();
-    }
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
 
     void addUserWithRoleAndTwoLocations() {
         AuthFixture f;
         f.nav.reset();
-        installation::setApiBaseUrl(m_base);
+        installation::setApiBaseUrl(m_standin.base());
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
