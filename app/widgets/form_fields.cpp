@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextLayout>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QTimer>
@@ -45,6 +46,38 @@ QSize CustomText::minimumSizeHint() const {
 }
 
 void CustomText::paintEvent(QPaintEvent* event) {
+    const int maxLines = m_options.maxLines.value_or(0);
+    if (m_options.isOverflow && wordWrap() && maxLines > 1 && textFormat() != Qt::RichText) {
+        // A wrapped text longer than its lines: the last line shown ends in an ellipsis instead of
+        // being cut through the middle of its letters.
+        const QRect r = contentsRect();
+        QTextLayout layout(text(), font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QList<QTextLine> lines;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(r.width());
+            lines << line;
+        }
+        layout.endLayout();
+        if (lines.size() > maxLines) {
+            QPainter p(this);
+            p.setPen(palette().color(QPalette::WindowText));
+            p.setFont(font());
+            const QFontMetrics metrics = fontMetrics();
+            int y = r.top();
+            for (int i = 0; i < maxLines; ++i, y += metrics.lineSpacing()) {
+                const QTextLine& line = lines[i];
+                QString part = text().mid(line.textStart(), i + 1 < maxLines ? line.textLength() : -1);
+                if (i + 1 == maxLines) part = metrics.elidedText(part.simplified(), Qt::ElideRight, r.width());
+                p.drawText(QRect(r.left(), y, r.width(), metrics.lineSpacing()),
+                           static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), part.trimmed());
+            }
+            return;
+        }
+    }
     if (!m_options.isOverflow || wordWrap()) {
         QLabel::paintEvent(event);
         return;
