@@ -2,11 +2,12 @@
 // being repeated `repeat` times at the marker "@@" (to make parts far larger unpacked than packed).
 const fs = require('fs');
 const archiver = require('archiver');
+// The quickest packing: the tests measure the reader, not how small the package gets.
 let input = '';
 process.stdin.on('data', (d) => { input += d; });
 process.stdin.on('end', () => {
   const out = fs.createWriteStream(process.argv[2]);
-  const zip = archiver('zip', { zlib: { level: 9 } });
+  const zip = archiver('zip', { zlib: { level: 1 } });
   zip.pipe(out);
   for (const p of JSON.parse(input)) {
     let text = p.text;

@@ -15,6 +15,10 @@ inline constexpr bool kBenchBounds = true;
 inline constexpr bool kBenchBounds = false;
 #endif
 
+// How many times to repeat a measurement whose best is taken: repeats only steady a figure against a
+// busy machine, so where no bound is checked one run says enough.
+inline constexpr int benchRounds(int rounds) { return kBenchBounds ? rounds : 1; }
+
 inline void printBenchRow(const char* measure, double value, double bound, const char* unit) {
     std::printf("BENCH\t%s\t%.3f\t%.3f\t%s\n", measure, value, bound, unit);
     std::fflush(stdout);

@@ -487,9 +487,14 @@ private Q_SLOTS:
         m_prefix = QStringLiteral("walk_") + kind;
         signIn(phone, hrm, landing);
         if (QTest::currentTestFailed()) return;
+        // The administrator walks every door in both themes at both sizes. The other roles differ
+        // from it by what their rights open, not by theme: each walks both sizes, the wide window in
+        // the light theme and the narrow one in the dark.
+        const bool everyPair = qstrcmp(QTest::currentDataTag(), "administrator") == 0 || landing != QLatin1String("/layout");
         for (const bool dark : {false, true}) {
             if (dark != !getThemeStatus()) f.state->toggleDarkMode();
             for (const QSize size : {QSize(1366, 768), QSize(600, 900)}) {
+                if (!everyPair && dark != (size.width() < 1000)) continue;
                 resizeTo(size);
                 m_prefix = QStringLiteral("walk_%1_%2_%3x%4")
                                .arg(kind, dark ? QStringLiteral("dark") : QStringLiteral("light"))

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtEndian>
 #include <sys/resource.h>
+#include <zlib.h>
 #include <QJsonObject>
 #include <QTest>
 
@@ -39,6 +40,68 @@ bool writePackage(const QString& path, const QList<std::pair<QString, QByteArray
     p.write(QJsonDocument(list).toJson(QJsonDocument::Compact));
     p.closeWriteChannel();
     return p.waitForFinished(120000) && p.exitCode() == 0;
+}
+// The same package for the hostile sizes, deflated here with zlib at its quickest: packing hundreds
+// of megabytes through the script takes longer than the reader's whole refusal. "@@" in a part is
+// deflated as `repeat` letters in slices, so the test never holds the unpacked part.
+bool writeLargePackage(const QString& path, const QList<std::pair<QString, QByteArray>>& parts, qint64 repeat) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    const auto le16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
+    const auto le32 = [&le16](QByteArray& b, quint32 v) { le16(b, quint16(v & 0xffff)); le16(b, quint16(v >> 16)); };
+    QByteArray central;
+    for (const auto& [name, text] : parts) {
+        const QByteArray nameBytes = name.toUtf8();
+        const qsizetype marker = text.indexOf("@@");
+        const QByteArray head = marker < 0 ? text : text.left(marker);
+        const QByteArray tail = marker < 0 ? QByteArray() : text.mid(marker + 2);
+        z_stream z{};
+        if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+        QByteArray packed;
+        uLong crc = crc32(0, nullptr, 0);
+        quint64 unpacked = 0;
+        const auto feed = [&](const QByteArray& slice, int flush) {
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(slice.constData()), uInt(slice.size()));
+            unpacked += quint64(slice.size());
+            z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(slice.constData()));
+            z.avail_in = uInt(slice.size());
+            char buffer[1 << 16];
+            do {
+                z.next_out = reinterpret_cast<Bytef*>(buffer);
+                z.avail_out = sizeof buffer;
+                deflate(&z, flush);
+                packed.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+            } while (z.avail_out == 0);
+        };
+        feed(head, Z_NO_FLUSH);
+        if (marker >= 0) {
+            const QByteArray letters(1 << 20, 'a');
+            for (qint64 left = repeat; left > 0; left -= letters.size())
+                feed(left >= letters.size() ? letters : letters.left(left), Z_NO_FLUSH);
+        }
+        feed(tail, Z_FINISH);
+        deflateEnd(&z);
+        if (unpacked > 0xffffffffu) return false;  // would need zip64
+        QByteArray local;
+        le32(local, 0x04034b50);
+        le16(local, 20), le16(local, 0), le16(local, 8), le16(local, 0), le16(local, 0x21);
+        le32(local, quint32(crc)), le32(local, quint32(packed.size())), le32(local, quint32(unpacked));
+        le16(local, quint16(nameBytes.size())), le16(local, 0);
+        const quint32 offset = quint32(out.pos());
+        if (out.write(local + nameBytes) < 0 || out.write(packed) != packed.size()) return false;
+        le32(central, 0x02014b50);
+        le16(central, 20), le16(central, 20), le16(central, 0), le16(central, 8), le16(central, 0), le16(central, 0x21);
+        le32(central, quint32(crc)), le32(central, quint32(packed.size())), le32(central, quint32(unpacked));
+        le16(central, quint16(nameBytes.size())), le16(central, 0), le16(central, 0), le16(central, 0), le16(central, 0);
+        le32(central, 0), le32(central, offset);
+        central += nameBytes;
+    }
+    QByteArray end;
+    le32(end, 0x06054b50);
+    le16(end, 0), le16(end, 0), le16(end, quint16(parts.size())), le16(end, quint16(parts.size()));
+    le32(end, quint32(central.size())), le32(end, quint32(out.pos()));
+    le16(end, 0);
+    return out.write(central) == central.size() && out.write(end) == end.size();
 }
 bool writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -197,10 +260,10 @@ private Q_SLOTS:
         QFETCH(QString, message);
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("hostile.xlsx"));
-        QVERIFY(writePackage(path, {{QStringLiteral("xl/workbook.xml"), kWorkbook},
-                                    {QStringLiteral("xl/_rels/workbook.xml.rels"), kRels},
-                                    {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}},
-                             300 << 20));
+        QVERIFY(writeLargePackage(path, {{QStringLiteral("xl/workbook.xml"), kWorkbook},
+                                         {QStringLiteral("xl/_rels/workbook.xml.rels"), kRels},
+                                         {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}},
+                                  300 << 20));
         sheet.clear();
         const ExcelJson json = test::await(ExcelToJson::convertFile(path), 60000);
         QCOMPARE(json.error, message);

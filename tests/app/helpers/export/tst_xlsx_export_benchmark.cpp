@@ -81,7 +81,7 @@ private Q_SLOTS:
 
         // Alternating runs, best of each, so that a passing load on the machine hits both alike.
         qint64 bestExport = std::numeric_limits<qint64>::max(), bestDirect = bestExport;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < test::benchRounds(3); ++round) {
             const QString direct = env.filePath(QStringLiteral("direct%1.xlsx").arg(round));
             const qint64 d = writeDirect(texts, numbers, direct);
             QVERIFY(d >= 0);

@@ -98,6 +98,8 @@ class TestAccountLists : public QObject {
 
 private Q_SLOTS:
     void init() {
+        // The lists' waits at a tenth of their length: the tests wait for events, not for time.
+        timing::setScale(0.1);
         m_confirm = AccountListBase::confirm;
         questions.clear();
         answer = true;
@@ -115,6 +117,7 @@ private Q_SLOTS:
         server->on(kSearch, page({}));
     }
     void cleanup() {
+        timing::setScale(1);
         AccountListBase::confirm = m_confirm;
         Registry::instance().reset();
         installation::reset();

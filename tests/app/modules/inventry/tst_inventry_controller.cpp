@@ -10,6 +10,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/network_image.h"
+#include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -78,6 +79,8 @@ class TestInventryController : public QObject {
 
 private Q_SLOTS:
     void init() {
+        // The lists' waits at a tenth of their length: the tests wait for events, not for time.
+        timing::setScale(0.1);
         m_confirm = InventryController::confirm;
         m_pick = InventryController::pickCategoryFile;
         server = std::make_unique<test::TestServer>();
@@ -86,6 +89,7 @@ private Q_SLOTS:
         server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
     }
     void cleanup() {
+        timing::setScale(1);
         // The hooks are the program's: the routes file's dialogs come back for the next test.
         InventryController::confirm = m_confirm;
         InventryController::pickCategoryFile = m_pick;

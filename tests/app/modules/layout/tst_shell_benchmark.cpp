@@ -80,14 +80,14 @@ private Q_SLOTS:
         QVERIFY(timeToFirstPaint(kemora, config.path()) >= 0);
         QVERIFY(timeToFirstPaint(minimal, config.path()) >= 0);
         QList<qint64> ours, least;
-        for (int i = 0; i < kRounds; ++i) {
+        for (int i = 0; i < test::benchRounds(kRounds); ++i) {
             ours << timeToFirstPaint(kemora, config.path());
             least << timeToFirstPaint(minimal, config.path());
             QVERIFY(ours.last() >= 0 && least.last() >= 0);
         }
         const qint64 a = median(ours), b = median(least);
         qInfo("start to first painted window: Kemora %lld ms, smallest Qt Widgets program %lld ms (median of %d), %.2fx",
-              a, b, kRounds, double(a) / double(qMax<qint64>(1, b)));
+              a, b, test::benchRounds(kRounds), double(a) / double(qMax<qint64>(1, b)));
         KEMORA_BENCH_ROW("start to first painted window, against the smallest Qt Widgets program",
                          double(a) / double(qMax<qint64>(1, b)), kStartBound, "x");
     }

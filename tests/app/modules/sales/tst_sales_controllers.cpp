@@ -122,6 +122,8 @@ class TestSalesControllers : public QObject {
 
 private Q_SLOTS:
     void init() {
+        // The lists' waits at a tenth of their length: the tests wait for events, not for time.
+        timing::setScale(0.1);
         m_passcode = SaleActions::passcode;
         m_confirm = SaleActions::confirm;
         server = std::make_unique<test::TestServer>();
@@ -129,6 +131,7 @@ private Q_SLOTS:
         signIn();
     }
     void cleanup() {
+        timing::setScale(1);
         drain();
         SaleActions::passcode = m_passcode;
         SaleActions::confirm = m_confirm;

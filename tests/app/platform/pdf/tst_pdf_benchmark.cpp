@@ -254,7 +254,8 @@ private Q_SLOTS:
         flow(2, &pages, true);
         rawFlow(2);  // warm caches (fonts, glyphs)
         qint64 layer = std::numeric_limits<qint64>::max(), raw = layer;
-        for (int round = 0; round < 2; ++round) {  // interleaved, best of each
+        // Interleaved, best of each; one round where the figures are only printed.
+        for (int round = 0; round < kemora::test::benchRounds(2); ++round) {
             layer = std::min(layer, flow(400, &pages, true));
             raw = std::min(raw, rawFlow(400));
         }
@@ -293,9 +294,10 @@ private Q_SLOTS:
         double p1 = 0, p50 = 0, p400 = 0;
         // Interleaved, best of each, so that load on the machine hits both lengths alike; a burst can
         // still tip one attempt, a real growth with length fails all three.
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        const int tries = kemora::test::benchRounds(3);
+        for (int attempt = 0; attempt < tries; ++attempt) {
             qint64 t1 = std::numeric_limits<qint64>::max(), t50 = t1, t400 = t1;
-            for (int run = 0; run < 3; ++run) {
+            for (int run = 0; run < tries; ++run) {
                 t1 = std::min(t1, flow(1, &one, true));
                 t50 = std::min(t50, flow(50, &fifty, true));
                 t400 = std::min(t400, flow(400, &fourHundred, true));

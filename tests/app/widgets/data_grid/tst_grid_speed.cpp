@@ -62,7 +62,7 @@ private Q_SLOTS:
         const bool text = column % 2 == 0;
         std::mt19937 rng(7);
         qint64 bestGrid = std::numeric_limits<qint64>::max(), bestPlain = std::numeric_limits<qint64>::max();
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < test::benchRounds(5); ++round) {
             QList<GridRow> rows = bigRows(rng);
             std::vector<double> numbers;
             std::vector<QString> texts;
@@ -115,7 +115,7 @@ private Q_SLOTS:
         const GridSort sort{QStringLiteral("c4"), SortDirection::ascending};
         qint64 bestFull = std::numeric_limits<qint64>::max(), bestRow = std::numeric_limits<qint64>::max();
         QElapsedTimer t;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < test::benchRounds(3); ++round) {
             t.start();
             view.setView({}, sort);
             bestFull = std::min(bestFull, t.nsecsElapsed());
