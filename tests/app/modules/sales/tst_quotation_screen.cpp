@@ -92,11 +92,11 @@ private Q_SLOTS:
         auto* quotes = Registry::instance().find<QuotationsController>();
         QVERIFY(quotes);
         QTRY_VERIFY_WITH_TIMEOUT(quotes->quotations.size() == 3 && !quotes->isLoading.value(), 10000);
-        QTRY_VERIFY(shownQuote<quotations::QuotationCard>(window));
+        QTRY_VERIFY(shownQuote<quotations::QuotationCard>(window) && shownQuote<QWidget>(window, "quotationsPager"));
         saveAt(window, QStringLiteral("list"), {1366, 768});
         saveAt(window, QStringLiteral("list"), {700, 900});
         QTRY_VERIFY(shownQuote<quotations::QuotationsSmallScreenView>(window));
-        QTRY_VERIFY(shownQuote<quotations::QuotationCard>(window));
+        QTRY_VERIFY(shownQuote<quotations::QuotationCard>(window) && shownQuote<QWidget>(window, "quotationsPager"));
         save(window, QStringLiteral("list_small"));
         window->resize(1366, 768);
         QTRY_VERIFY(shownQuote<quotations::QuotationsLargeScreenView>(window));
