@@ -4,11 +4,13 @@
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/auth/views/auth_widgets.h"
+#include "app/modules/layout/views/layout_view.h"
 #include "app/modules/voucher_series/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/widgets/account_menu.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/drop_downs.h"
@@ -126,6 +128,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     });
     newProduct->setObjectName(QStringLiteral("newProductButton"));
     top->addWidget(newProduct);
+    top->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost()));
     root->addLayout(top);
 
     auto* scroll = new QScrollArea;

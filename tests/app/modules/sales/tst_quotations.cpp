@@ -523,6 +523,61 @@ private Q_SLOTS:
         QCOMPARE(*c->itemLines.at(0).taxScheme->value, 10.0);
     }
 
+    // Removing the first of three lines leaves the others with their own texts; switching the sale
+    // price type rewrites every line's Tax and Total, the prices stay.
+    void removingAndSwitchingThePriceType() {
+        setTax(true, false);
+        AddQuotationController* c = form();
+        c->taxType.set("LGST");
+        typeLine(c, "One", "1", "118", "0", std::nullopt, scheme("t-18", 18));
+        typeLine(c, "Two", "2", "118", "0", std::nullopt, scheme("t-18", 18));
+        typeLine(c, "Three", "1", "100", "0");
+        c->lineFields.text("sellLineNote", 1).setText("second note");
+        test::ToastRecorder toasts;
+        c->removeProduct(0);
+        QCOMPARE(toasts.messages(), QStringList{"Item Removed"});
+        QCOMPARE(c->itemLines.size(), qsizetype(2));
+        QCOMPARE(c->lineFields.listLengths().values(), QList<int>(c->lineFields.listLengths().size(), 2));
+        QCOMPARE(c->lineFields.value("productNameController", 0), QStringLiteral("Two"));
+        QCOMPARE(c->lineFields.value("sellLineNote", 0), QStringLiteral("second note"));
+        QCOMPARE(c->lineFields.value("productNameController", 1), QStringLiteral("Three"));
+        c->handleItemPriceTaxTypeChange("Exclusive");
+        QCOMPARE(c->lineFields.value("unitPrice", 0), QStringLiteral("118"));
+        QCOMPARE(c->lineFields.value("itemTax", 0), QStringLiteral("42.48"));
+        QCOMPARE(c->lineFields.value("subTotal", 0), QStringLiteral("278.48"));
+        QCOMPARE(c->lineFields.value("subTotal", 1), QStringLiteral("100"));
+    }
+
+    void customerTreatment_data() {
+        QTest::addColumn<QString>("gstin");
+        QTest::addColumn<QString>("treatment");
+        QTest::newRow("with GSTIN") << "32ABCDE1234F1Z5" << "B2B";
+        QTest::newRow("without") << "" << "B2C";
+    }
+    void customerTreatment() {
+        QFETCH(QString, gstin);
+        AddQuotationController* c = form();
+        AccountModel withPin = customer();
+        withPin.address.emplace().pinCode = 682001;
+        c->handleCustomerSelecion(withPin);
+        QCOMPARE(c->customerPinCodeController.text.value(), QStringLiteral("682001"));
+        AccountModel next = customer();
+        next.gstin = gstin;
+        c->handleCustomerSelecion(next);
+        QVERIFY(c->customerPinCodeController.text.value().isEmpty());
+        QTEST(*c->quotation.taxData->customerTreatment, "treatment");
+        QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Anil Kumar"));
+    }
+
+    void argumentsForAnotherRouteStartEmpty() {
+        const QJsonObject stored{{"_id", "q-1"}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"},
+                                 {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"}, {"quantity", 1}}}}};
+        AddQuotationController* c = form(QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)}));
+        QVERIFY(!c->isEdit.value());
+        QCOMPARE(c->itemLines.size(), qsizetype(0));
+        QVERIFY(Registry::instance().isRegistered<QuotationsController>());
+    }
+
     // ---- the form: save ----------------------------------------------------------------------
 
     void taxSummaryOfTheSave_data() {
