@@ -569,6 +569,30 @@ private Q_SLOTS:
         QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Anil Kumar"));
     }
 
+    // A job sheet's estimate: a filled quotation opened as a new one keeps its job sheet link and is
+    // created, not updated.
+    void aPrefilledNewQuotation() {
+        const QJsonObject estimate{{"_id", "left-from-the-job"}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"},
+                                   {"jobSheetId", "js-7"}, {"isForRepair", true},
+                                   {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
+                                   {"staff", QJsonObject{{"_id", "u-3"}, {"name", "Ravi"}}},
+                                   {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Screen replacement"}, {"quantity", 1},
+                                                                        {"unit_price_before_discount", 2500}, {"unit_price_inc_tax", 2500}}}}};
+        AddQuotationController* c = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), false, QVariant(estimate)}));
+        QVERIFY(!c->isEdit.value());
+        QCOMPARE(c->lineFields.value("productNameController", 0), QStringLiteral("Screen replacement"));
+        QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Anil Kumar"));
+        test::await(c->saveSaleHandler());
+        const auto sent = server->requestsTo("/quotation/create");
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = sent.first().json().toObject();
+        QVERIFY(!body.contains("_id") || body.value("_id").isNull());
+        QCOMPARE(body.value("jobSheetId").toString(), QStringLiteral("js-7"));
+        QCOMPARE(body.value("isForRepair").toBool(), true);
+        QCOMPARE(body.value("staff").toObject().value("_id").toString(), QStringLiteral("u-3"));
+        QCOMPARE(body.value("finalTotal").toDouble(), 2500.0);
+    }
+
     void argumentsForAnotherRouteStartEmpty() {
         const QJsonObject stored{{"_id", "q-1"}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"},
                                  {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"}, {"quantity", 1}}}}};
