@@ -76,21 +76,19 @@ const FieldList<QuotationModel>& quotationFields() {
 
 sale_model::ItemLine toSaleLine(const ItemLine& q) {
     sale_model::ItemLine s;
-    s.isHidden = q.isHidden;
+    // Absent figures print as 0; the price before discount is not the quotation's to show.
     s.product = q.product;
     s.variationId = q.variationId;
-    s.quantity = q.quantity;
-    s.unitPriceBeforeDiscount = q.unitPriceBeforeDiscount;
-    s.unitPrice = q.unitPrice;
-    s.unitPurchasePrice = q.unitPurchasePrice;
-    s.unitMrp = q.unitMrp;
-    s.lineDiscountType = q.lineDiscountType;
-    s.lineDiscountAmount = q.lineDiscountAmount;
-    s.unitPriceIncTax = q.unitPriceIncTax;
-    s.unitPriceExcTax = q.unitPriceExcTax;
-    s.itemTax = q.itemTax;
-    s.sellLineNote = q.sellLineNote;
-    s.id = q.id;
+    s.quantity = q.quantity.value_or(0.0);
+    s.unitPriceBeforeDiscount = 0.0;
+    s.unitPrice = q.unitPrice.value_or(0.0);
+    s.unitMrp = q.unitMrp.value_or(0.0);
+    s.lineDiscountType = q.lineDiscountType.value_or(QStringLiteral("fixed"));
+    s.lineDiscountAmount = q.lineDiscountAmount.value_or(0.0);
+    s.unitPriceIncTax = q.unitPriceIncTax.value_or(0.0);
+    s.unitPriceExcTax = q.unitPriceExcTax.value_or(0.0);
+    s.itemTax = q.itemTax.value_or(0.0);
+    s.sellLineNote = q.sellLineNote.value_or(QString());
     // The printed name is the name typed on the quotation.
     ProductModel& product = s.product.emplace();
     product.name = printedLineName(q);
@@ -151,7 +149,10 @@ sale_model::SaleModel saleForPrinting(const QuotationModel& q) {
     sale.discount = q.discount.value_or(0.0);
     sale.finalTotal = q.finalTotal.value_or(0.0);
     sale.subTotal = q.subTotal;
-    sale.dueAmount = q.dueAmount.value_or(0.0);
+    sale.dueAmount = 0.0;
+    sale.amoundPaid = 0.0;
+    sale.freightCharges = 0.0;
+    sale.paymentLines = QList<TransactionModel>{};
     sale.roundOffAmount = q.roundOffAmount.value_or(0.0);
     sale.staffNote = q.staffNote;
     if (q.itemLines) {

@@ -84,7 +84,9 @@ QList<QuotationModel> quotationModelsFromJson(const QByteArray& text, ReadContex
 QByteArray quotationModelToJson(const QuotationModel& quotation);
 
 // The transient sale document that prints a quotation through the sale templates: sale type
-// "Quotation", status "final", payment status "due", the quotation's number as the invoice number.
+// "Quotation", status "final", payment status "due", the quotation's number as the invoice number,
+// nothing paid or due and no payment lines; its lines' absent figures are 0 and their price before
+// discount is 0. Built from copies: the quotation's own records are not touched.
 sale_model::SaleModel saleForPrinting(const QuotationModel& quotation);
 
 // The name a printed quotation line shows: its typed name, "Item" when that is empty.

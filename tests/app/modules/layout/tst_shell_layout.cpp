@@ -252,7 +252,7 @@ private Q_SLOTS:
             {"/more", "MoreView", "MoreController", ""},
             {"/payment-accounts", "PaymentAccountsView", "PaymentAccountsController", "accounts/search/v2"},
             {"/expenses", "ExpensesView", "ExpensesController", ""},
-            {"/quotations", "QuotationsView", "QuotationsController", ""},
+            {"/quotations", "QuotationsView", "QuotationsController", "quotation/get/all"},
             {"/price-groups", "PriceGroupsView", "PriceGroupsController", ""},
             {"/pos", "DashboardView", "", ""},
             {"", "DashboardView", "", ""},
