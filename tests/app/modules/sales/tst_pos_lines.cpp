@@ -7,6 +7,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -19,6 +20,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 
 namespace tst_pos_lines {
 
@@ -537,6 +539,9 @@ private Q_SLOTS:
         PosController::closeDayRegisterDialog = nullptr;
     }
 
+    // Adding a line costs the same at the 300th as at the 10th: the cart keeps no per-line work that
+    // grows with its length. Each figure is the quickest of five adds, so one slow turn of the machine
+    // does not decide; the bound is checked in the bench build only.
     void addingStaysFlat() {
         auto* c = pos();
         const ProductModel tea = product(productJson("Tea", {batchJson("b1", 10)}));
@@ -544,17 +549,22 @@ private Q_SLOTS:
             test::await(c->selectProductHandler(tea));
             c->confirmAddProductHandler();
         };
+        auto quickestOfFive = [&] {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer t;
+                t.start();
+                addOne();
+                best = std::min(best, std::max<qint64>(t.nsecsElapsed(), 1));
+            }
+            return best;
+        };
         for (int i = 0; i < 9; ++i) addOne();
-        QElapsedTimer t;
-        t.start();
-        addOne();
-        const qint64 tenth = std::max<qint64>(t.nsecsElapsed(), 1);
-        for (int i = 10; i < 299; ++i) addOne();
-        t.restart();
-        addOne();
-        const qint64 last = t.nsecsElapsed();
-        QCOMPARE(c->itemLines.value().size(), 300);
-        qInfo("BENCH\tadd the 300th line against the 10th\t%.2f\t2\tx", double(last) / double(tenth));
+        const qint64 tenth = quickestOfFive();
+        while (c->itemLines.value().size() < 299) addOne();
+        const qint64 last = quickestOfFive();
+        QCOMPARE(c->itemLines.value().size(), 304);
+        KEMORA_BENCH_ROW("add the 300th line against the 10th", double(last) / double(tenth), 2.0, "x");
     }
 };
 
