@@ -255,7 +255,14 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         save->setFixedWidth(200);
     }
     column->addLayout(buttons);
-    QTimer::singleShot(0, phone, [phone] { phone->setFocus(Qt::OtherFocusReason); });
+    m_first = phone;
+}
+
+void CustomerDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The phone takes the cursor once the dialog is on show (the navigator settles its own focus first).
+    QPointer<QWidget> first(m_first);
+    QTimer::singleShot(0, this, [first] { if (first) first->setFocus(Qt::OtherFocusReason); });
 }
 
 // ---- "Quick Sale" -------------------------------------------------------------------------------

@@ -17,6 +17,12 @@ class CustomerDialog : public QWidget {
     Q_OBJECT
 public:
     CustomerDialog(PosController* controller, bool small, QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_first = nullptr;
 };
 
 class PosPaymentView : public QWidget {

@@ -143,9 +143,11 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     tax->addItems(on.vat && !on.gst ? QStringList{"Domestic", "Intra GCC", "Outside GCC"} : QStringList{"", "LGST", "IGST"});
     tax->setCurrentText(m_c->taxType.value());
     bindPosFocus(tax, &m_c->taxTypeFocusNode);
-    auto* taxBox = new QWidget;
+    auto* taxBox = new QWidget(this);
     taxBox->setLayout(posLabelled(on.vat && !on.gst ? "VAT" : "Tax", tax));
     taxBox->layout()->setContentsMargins(0, 0, 0, 0);
+    // Owned by the screen before it is shown: a widget without a parent would open as a window of its
+    // own and take the keyboard from the screen.
     taxBox->setVisible(on.gst || on.vat);
     header->addWidget(taxBox);
     root->addLayout(header);
