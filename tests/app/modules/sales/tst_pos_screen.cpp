@@ -234,6 +234,8 @@ private Q_SLOTS:
         PosController::openPrintDialog = [&printed](const SaleModel& sale) { printed << sale.id.value_or(QString()); };
         auto restorePrint = qScopeGuard([printDialog] { PosController::openPrintDialog = printDialog; });
 
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(open);
         QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
