@@ -3,7 +3,10 @@
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/modules/day_register/views/add_day_register_view.h"
+#include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/pos/controllers/pos_controller.h"
@@ -205,6 +208,30 @@ private Q_SLOTS:
         QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
         // The grid's footer (paging and "Show:") keeps the page wider than 800.
         saveBoth(window, QStringLiteral("register_list"), {1000, 700});
+        // The correction form of the first register, opened as its edit button does.
+        const QString firstId = registers->registers.value().first().id.value_or(QString());
+        day_register::openRegisterForm(registers, firstId);
+        QTRY_VERIFY(shown<day_register::AddDayRegisterView>(window));
+        auto* form = Registry::instance().find<AddDayRegisterController>();
+        QVERIFY(form->isEdit.value());
+        QCOMPARE(form->startDateController.text.value(), registers->registers.value().first().startDate->toString("dd-MM-yyyy"));
+        saveBoth(window, QStringLiteral("register_edit"));
+        // Back at full width the form is laid out anew: wait until only the large layout is on show.
+        auto onShow = [window](const char* name) {
+            int n = 0;
+            for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name))) n += w->isVisible() ? 1 : 0;
+            return n;
+        };
+        QTRY_VERIFY(onShow("saveRegisterButton") == 1 && onShow("openingBalanceField") == 1);
+        auto* opening = shown<QWidget>(window, "openingBalanceField")->findChild<QLineEdit*>();
+        opening->setFocus();
+        opening->selectAll();
+        QTest::keyClicks(opening, QStringLiteral("1250.5"));
+        QCOMPARE(form->openingBalanceController.text.value(), QStringLiteral("1250.5"));
+        QTest::mouseClick(shown<QWidget>(window, "saveRegisterButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown<day_register::AddDayRegisterView>(window), 10000);
+        QVERIFY(!Registry::instance().isRegistered<AddDayRegisterController>());
+        QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
     }
 
     // Two lines, Alt+Enter (the default customer is applied), Alt+C: the sale is posted and tops the
