@@ -65,7 +65,7 @@ RoundedIconButton* pickerButton(IconKind icon, const QColor& circle, std::functi
 
 void installDateInputFormatter(QLineEdit* edit, DateInputKind kind) { edit->setValidator(new DateInputValidator(kind, edit)); }
 
-QCoro::Task<std::optional<QDate>> pickDate() { return selectDateHandler(); }
+QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial) { return selectDateHandler(initial); }
 
 QCoro::Task<std::optional<QTime>> pickTime() { return selectTimeHandler(); }
 

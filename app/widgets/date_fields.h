@@ -27,8 +27,8 @@ class TextController;
 // cursor kept at its distance from the end).
 void installDateInputFormatter(QLineEdit* edit, DateInputKind kind);
 
-// The pickers: today / the time of day first, nothing when closed without a choice.
-QCoro::Task<std::optional<QDate>> pickDate();
+// The pickers: today (or `initial`) / the time of day first, nothing when closed without a choice.
+QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial = std::nullopt);
 QCoro::Task<std::optional<QTime>> pickTime();
 // A date, then a time; both chosen: "dd-MM-yyyy h:mm a" written into `controller`.
 QCoro::Task<> pickDateTime(TextController* controller);

@@ -38,14 +38,16 @@ QWidget* dialogFrame(QWidget* body, std::function<QVariant()> value) {
 
 }  // namespace
 
-QCoro::Task<std::optional<QDate>> selectDateHandler() {
+QCoro::Task<std::optional<QDate>> selectDateHandler(std::optional<QDate> initial) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return std::nullopt;
-    const NavResult result = co_await nav->showDialog([] {
+    const bool usable = initial && initial->isValid() && *initial >= kFirstPickableDate && *initial <= kLastPickableDate;
+    const QDate first = usable ? *initial : timing::now().date();
+    const NavResult result = co_await nav->showDialog([first] {
         auto* calendar = new QCalendarWidget;
         calendar->setObjectName(QStringLiteral("datePicker"));
         calendar->setDateRange(kFirstPickableDate, kLastPickableDate);
-        calendar->setSelectedDate(timing::now().date());
+        calendar->setSelectedDate(first);
         QPointer<QCalendarWidget> guard(calendar);
         return dialogFrame(calendar, [guard] { return guard ? QVariant(guard->selectedDate()) : QVariant(); });
     });

@@ -20,8 +20,9 @@ class BarcodeScanSource;
 inline const QDate kFirstPickableDate{1900, 1, 1};
 inline const QDate kLastPickableDate{2101, 1, 1};
 
-// Opens on today (the program's clock); nothing when closed without a choice.
-QCoro::Task<std::optional<QDate>> selectDateHandler();
+// Opens on `initial` (today by the program's clock when absent or outside the pickable dates);
+// nothing when closed without a choice.
+QCoro::Task<std::optional<QDate>> selectDateHandler(std::optional<QDate> initial = std::nullopt);
 // Opens on the current time of day, in a light scheme on the theme's primary colour.
 QCoro::Task<std::optional<QTime>> selectTimeHandler();
 // Pushes the full-screen scanner page; the first code that is neither empty nor "-1", or the

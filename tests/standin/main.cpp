@@ -5,6 +5,7 @@
 #include "demo_catalogue.h"
 #include "demo_settings.h"
 #include "demo_day_register.h"
+#include "demo_pos.h"
 #include "demo_product_form.h"
 #include "demo_product_detail.h"
 #include "demo_sales.h"
@@ -74,6 +75,7 @@ public:
                           {"data", demoDashboardReport(request.query().queryItemValue("location"),
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
+        if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -279,6 +281,7 @@ private:
     DemoDayRegister m_dayRegister;
     DemoSales m_sales;
     DemoQuotations m_quotations;
+    DemoPos m_pos;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -1,7 +1,10 @@
-// The list of cash-register days; its controller lives with the page.
+// The list of cash-register days and the form that corrects one; each controller lives with its page.
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/modules/day_register/views/add_day_register_view.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::day_register {
@@ -13,6 +16,16 @@ void registerRoutes(ScreenRoutes& routes) {
                                                              r.lazyPut<DayRegisterController>();
                                                      },
                                                      .page = [] { return new DayRegisterView; }});
+    AddDayRegisterController::leave = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    routes.addPage(QStringLiteral("/add-day-register"), {.bind = [] {
+                                                             Registry& r = Registry::instance();
+                                                             if (r.isRegistered<AddDayRegisterController>())
+                                                                 r.remove<AddDayRegisterController>(true);
+                                                             r.lazyPut<AddDayRegisterController>();
+                                                         },
+                                                         .page = [] { return new AddDayRegisterView; }});
 }
 
 }  // namespace kemora::day_register

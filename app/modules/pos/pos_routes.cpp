@@ -3,7 +3,10 @@
 // cart again.
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/views/pos_dialogs.h"
 #include "app/modules/pos/views/pos_view.h"
+#include "app/modules/print_invoice/views/pos_print_dialog.h"
+#include "app/widgets/alert_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -46,6 +49,19 @@ void registerRoutes(ScreenRoutes& routes) {
     PosController::openDayRegisterDialog = [] { day_register::openDayRegisterDialog(true); };
     PosController::closeDayRegisterDialog = [] { day_register::openDayRegisterDialog(false); };
     PosController::confirmClear = askBeforeClearing;
+    auto current = [] { return Registry::instance().findIfRegistered<PosController>(); };
+    PosController::showCustomerDialog = [current] { if (PosController* c = current()) openCustomerDialog(c); };
+    PosController::showCustomerDialogue = [current] { if (PosController* c = current()) openPaymentView(c); };
+    PosController::showPaymentDialogue = [current] { if (PosController* c = current()) openPaymentLines(c); };
+    PosController::closeTopDialog = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    // Never past the first page of the program.
+    PosController::goBack = [] {
+        if (Navigator* nav = Navigator::instance(); nav && nav->names().size() > 1) nav->back();
+    };
+    PosController::askYesNo = [](QString question) { return alertBox(std::move(question), ConfirmType::addCustomer); };
+    PosController::openPrintDialog = [](const SaleModel& sale) { print_invoice::PosHelpers::showPrintDialogue(sale); };
     routes.addPage(QStringLiteral("/pos"), {.bind = &bindPos, .page = [] { return new PosView; }});
 }
 

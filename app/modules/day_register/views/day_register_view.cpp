@@ -10,9 +10,18 @@
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/permission_checker_view.h"
 
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/widget_style.h"
+
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kemora::day_register {
@@ -26,7 +35,51 @@ QCoro::Task<> registersToExcel(GridSnapshot grid) {
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 
+// The edit icon of a row's "•••" cell opens the correction form for that register.
+class RegisterEditTap : public QObject {
+public:
+    RegisterEditTap(ListGrid* list, DayRegisterController* c) : QObject(list), m_c(c) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        auto* viewport = qobject_cast<QWidget*>(watched);
+        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
+        const QModelIndex index = view ? view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : QModelIndex();
+        const auto& columns = m_c->grid.tableColumns;
+        if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
+            return false;
+        openRegisterForm(m_c, m_grid->shown()->shownRow(index.row()).id);
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (!g) return;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+    }
+    QPointer<DayRegisterController> m_c;
+    QPointer<DataGrid> m_grid;
+};
+
 }  // namespace
+
+void openRegisterForm(DayRegisterController* c, const QString& id) {
+    if (!c) return;
+    for (const DayRegisterModel& r : c->registers.value()) {
+        if (r.id.value_or(QString()) != id) continue;
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-day-register"), QVariantList{true, r.toJson()});
+            Q_UNUSED(task);
+        }
+        return;
+    }
+}
 
 DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     setObjectName("dayRegisterView");
@@ -45,8 +98,18 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     bar->addWidget(pdf);
     bar->addWidget(excel);
     column->addLayout(bar);
+    for (GridColumn& col : c->grid.tableColumns)
+        if (col.key == QLatin1String("action"))
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+                if (row.id.isEmpty()) return;
+                const int s = 18;
+                p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
+                             iconPixmap(IconKind::edit, QColor::fromRgba(0xFFF6761A), s,
+                                        p.device() ? p.device()->devicePixelRatioF() : 1.0));
+            };
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging});
     list->setObjectName(QStringLiteral("dayRegisterTable"));
+    new RegisterEditTap(list, c);
     column->addWidget(list, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

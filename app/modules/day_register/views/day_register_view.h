@@ -3,7 +3,14 @@
 
 #include <QWidget>
 
+namespace kemora {
+class DayRegisterController;
+}
+
 namespace kemora::day_register {
+
+// Opens "/add-day-register" for the loaded register with that id ([true, register]).
+void openRegisterForm(DayRegisterController* c, const QString& id);
 
 class DayRegisterView : public QWidget {
     Q_OBJECT

@@ -1,6 +1,17 @@
 #include "app/modules/pos/controllers/pos_controller.h"
 
+#include "app/data/api/services/master_services.h"
+#include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/data/constant.h"
+#include "app/data/models/money.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/repairs/helpers/whatsapp_sender.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/platform/registry.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/platform/timing.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -11,7 +22,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <cmath>
 #include <QPointer>
 #include <QTimer>
@@ -35,6 +48,14 @@ std::optional<double> posNumber(const QString& text) {
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// An amount field: a blank text is no amount (not 0), nor is a text that is no number.
+std::optional<double> posAmountOrNone(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && !t.isEmpty() ? std::optional<double>(v) : std::nullopt;
 }
 
 // A field that must hold a number before a line is added: blank is refused too.
@@ -98,6 +119,10 @@ void PosController::onInit() {
         tax.customerTreatment = QStringLiteral("B2C");
         saleModel.taxData = tax;
     }
+    {
+        auto task = getDefaultCustomerData();
+        Q_UNUSED(task);
+    }
     const QVariant arguments = openingArguments ? *openingArguments
                                                 : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     if (verifyArgumentsHandler(QStringLiteral("/pos"), arguments)) {
@@ -141,7 +166,20 @@ void PosController::loadSale() {
         tax.customerTreatment = QStringLiteral("B2C");
         saleModel.taxData = tax;
     }
-    paymentLines = sale.paymentLines.value_or(QList<PaymentLine>{});
+    paymentLines.assign(sale.paymentLines.value_or(QList<PaymentLine>{}));
+    saleReturnTotal.set(sale.saleReturnTotal.value_or(0));
+    invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
+    customerPhoneController.setText(sale.customer ? sale.customer->phone.value_or(QString()) : QString());
+    if (sale.shippingAddress) {
+        const sale_model::ShippingAddress& a = *sale.shippingAddress;
+        customerAddressController.setText(a.address1.value_or(QString()));
+        customerAddress2Controller.setText(a.address2.value_or(QString()));
+        customerCityController.setText(a.city.value_or(QString()));
+        customerCountryController.setText(a.country.value_or(QString()));
+        customerStateController.setText(a.state.value_or(QString()));
+        customerStateCodeController.setText(a.stateCode.value_or(QString()));
+        customerPinCodeController.setText(a.pincode.value_or(QString()));
+    }
     for (const ItemLine& line : sale.itemLines.value_or(QList<ItemLine>{})) addProductHandlerForEdit(line);
     const bool draft = sale.status.value_or(QString()) == "draft";
     if (!draft && sale.saleDate) dateController.setText(sale.saleDate->toLocalTime().toString("dd-MM-yyyy HH:mm"));
@@ -480,6 +518,21 @@ void PosController::handleInputSummitHandler(bool isEntryLine, int index, const 
     }
 }
 
+QString PosController::purchaseCostText(int index) const {
+    if (index < 0 || index >= itemLines.size()) return {};
+    const ItemLine& line = itemLines.at(index);
+    const QList<ProductVariationModel> batches =
+        line.product ? line.product->variationLines.value_or(QList<ProductVariationModel>{}) : QList<ProductVariationModel>{};
+    // A first batch without a purchase price or tax counts those as 0.
+    const double cost = batches.isEmpty() ? 0.0
+                                          : batches.first().purchasePriceExc.value_or(0) + batches.first().purchasePriceTax.value_or(0);
+    const SessionState* s = posSession();
+    const QString symbol = s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
+    QString number = QString::number(cost, 'g', 15);
+    if (!number.contains('.') && !number.contains('e')) number += QStringLiteral(".0");
+    return QStringLiteral("Cost: ") + symbol + number;
+}
+
 double PosController::totalTax() const {
     double total = 0;
     for (int i = 0; i < lineFields.size(); ++i) total += posNumber(lineFields.value("itemTax", i)).value_or(0);
@@ -497,14 +550,502 @@ double PosController::totalDiscount() const {
     return discountType.value() == "percentage" ? subTotal() * d / 100.0 : d;
 }
 
-double PosController::grandTotal() const {
-    return subTotal() + posNumber(freightController.text.value()).value_or(0) - totalDiscount();
+double PosController::totalFreightCharges() const { return posNumber(freightController.text.value()).value_or(0); }
+
+double PosController::grandTotal() const { return subTotal() + totalFreightCharges() - totalDiscount(); }
+
+double PosController::totalPaid() const {
+    double paid = 0;
+    for (const PaymentLine& line : paymentLines.value()) paid += line.amount.value_or(0);
+    return paid + saleReturnTotal.value();
 }
 
 QString PosController::grandTotalText() const {
     const SessionState* s = posSession();
     const QString symbol = s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
     return symbol + " " + fixed(grandTotal()) + "/-";
+}
+
+// ---- the customer ----------------------------------------------------------------------------
+
+namespace {
+
+QString posLocationId() {
+    const SessionState* s = posSession();
+    return s ? s->selectedLocation.value().id.value_or(QString()) : QString();
+}
+
+QString posDigits(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
+
+}  // namespace
+
+QCoro::Task<> PosController::getDefaultCustomerData() {
+    QPointer<PosController> self(this);
+    const QString id = SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString());
+    if (id.isEmpty()) co_return;
+    QueryParams query;
+    query.add(QStringLiteral("id"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    auto call = MasterServices::searchAccounts(posLocationId(), query);
+    const std::optional<PaginationModel> page = co_await std::move(call);
+    if (!self || !page || page->docs.isEmpty()) co_return;
+    defaultCustomer.set(AccountModel::fromJson(page->docs.first().toObject()));
+}
+
+QString PosController::customerTreatment() const {
+    return saleModel.taxData ? saleModel.taxData->customerTreatment.value_or(QString()) : QString();
+}
+
+void PosController::setCustomerTreatment(const QString& treatment) {
+    sale_model::TaxData tax = saleModel.taxData ? *saleModel.taxData : sale_model::TaxData{};
+    tax.customerTreatment = treatment;
+    saleModel.taxData = tax;
+    refreshSignal.set(refreshSignal.value() + 1);
+}
+
+void PosController::handleCustomerSelecion(const AccountModel& account) {
+    customerNameController.setText(account.name.value_or(QString()));
+    customerPhoneController.setText(account.phone.value_or(QString()));
+    const account_model::Address address = account.address ? *account.address : account_model::Address{};
+    customerAddressController.setText(address.address.value_or(QString()));
+    customerCountryController.setText(address.country.value_or(QString()));
+    customerStateController.setText(address.state.value_or(QString()));
+    customerStateCodeController.setText(address.stateCode.value_or(QString()));
+    customerPinCodeController.setText(posDigits(address.pinCode));
+    // The tax data holds only the treatment afterwards.
+    sale_model::TaxData tax;
+    tax.customerTreatment = account.gstin.value_or(QString()).isEmpty() ? QStringLiteral("B2C") : QStringLiteral("B2B");
+    saleModel.taxData = tax;
+    refreshSignal.set(refreshSignal.value() + 1);
+    selectedCustomer.set(account);
+}
+
+QCoro::Task<> PosController::handlePhoneNumberSearch() {
+    QPointer<PosController> self(this);
+    const QString phone = customerPhoneController.text.value().trimmed();
+    if (phone.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter customer phone first"));
+        co_return;
+    }
+    customerNameController.clear();
+    AccountModel none;
+    none.type = QString();
+    selectedCustomer.set(none);
+    const quint64 mine = ++m_phoneSearch;
+    isLoading.set(true);
+    QueryParams query;
+    query.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    auto call = MasterServices::searchAccounts(posLocationId(), query);
+    const std::optional<PaginationModel> page = co_await std::move(call);
+    // A newer search has started since: its answer decides, not this one.
+    if (!self || mine != m_phoneSearch) co_return;
+    isLoading.set(false);
+    if (!page) co_return;
+    if (page->docs.isEmpty()) {
+        customerNameFocusNode.requestFocus();
+        co_return;
+    }
+    const AccountModel first = AccountModel::fromJson(page->docs.first().toObject());
+    if (!first.id || first.id->isEmpty()) co_return;
+    handleCustomerSelecion(first);
+    customerTreatmentFocusNode.requestFocus();
+}
+
+bool PosController::isCustomerDataDialogueActive() const {
+    const SessionState* s = posSession();
+    if (!s) return false;
+    const SettingsModel& settings = s->settingsModel.value();
+    return settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
+}
+
+QCoro::Task<> PosController::saveStep1Handler() {
+    const AccountModel& fallback = defaultCustomer.value();
+    if (fallback.id && !fallback.id->isEmpty() && taxType.value() == "LGST" && !hasCustomer()) {
+        const account_model::Address a = fallback.address ? *fallback.address : account_model::Address{};
+        customerCountryController.setText(a.country.value_or(QString()));
+        customerStateController.setText(a.state.value_or(QString()));
+        // The state code goes with its state, so that the place of supply and its code agree.
+        customerStateCodeController.setText(a.stateCode.value_or(QString()));
+    } else if (!hasCustomer()) {
+        const SessionState* s = posSession();
+        const LocationModel here = s ? s->selectedLocation.value() : LocationModel{};
+        const auto a = here.address;
+        customerCountryController.setText(a ? a->country.value_or(QString()) : QString());
+        customerStateController.setText(a ? a->state.value_or(QString()) : QString());
+        customerStateCodeController.setText(a ? a->stateCode.value_or(QString()) : QString());
+    }
+    if (isCustomerDataDialogueActive()) {
+        if (showCustomerDialog) showCustomerDialog();
+        co_return;
+    }
+    co_await saveStep2Handler();
+}
+
+QCoro::Task<> PosController::saveStep2Handler() {
+    QPointer<PosController> self(this);
+    auto applyDefault = [this] {
+        selectedCustomer.set(defaultCustomer.value());
+        customerNameController.setText(defaultCustomer.value().name.value_or(QString()));
+        snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
+    };
+    const bool hasDefault = !defaultCustomer.value().id.value_or(QString()).isEmpty();
+    if (!hasCustomer()) {
+        const QString phone = customerPhoneController.text.value().trimmed();
+        const QString name = customerNameController.text.value().trimmed();
+        if (phone.isEmpty() || name.isEmpty()) {
+            if (hasDefault) {
+                applyDefault();
+            } else if (isCustomerDataDialogueActive()) {
+                snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        } else {
+            const bool yes = askYesNo ? co_await askYesNo(QStringLiteral("Proceed With This New Customer?")) : false;
+            if (!self) co_return;
+            if (yes) {
+                AccountModel account;
+                account.name = customerNameController.text.value();
+                account.phone = customerPhoneController.text.value().trimmed();
+                account_model::Address address;
+                address.address = customerAddressController.text.value();
+                address.country = customerCountryController.text.value();
+                address.state = customerStateController.text.value();
+                address.stateCode = customerStateCodeController.text.value();
+                const QString pin = customerPinCodeController.text.value().trimmed();
+                if (!pin.isEmpty()) {
+                    bool ok = false;
+                    const qint64 v = pin.toLongLong(&ok);
+                    if (ok) address.pinCode = v;
+                }
+                account.address = address;
+                account.type = QStringLiteral("sundry-debtors");
+                account.locations = QStringList{posLocationId()};
+                isLoading.set(true);
+                auto call = MasterServices::createAccount(QString::fromUtf8(accountModelToJson(account)));
+                const std::optional<AccountModel> made = co_await std::move(call);
+                if (!self) co_return;
+                isLoading.set(false);
+                if (!made) {
+                    snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
+                    co_return;
+                }
+                snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
+                selectedCustomer.set(*made);
+            } else if (hasDefault) {
+                applyDefault();
+            } else {
+                snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        }
+    }
+    if (showCustomerDialogue) showCustomerDialogue();
+    QTimer::singleShot(timing::scaled(100), this, [self] {
+        if (self) self->projectFocusNode.requestFocus();
+    });
+}
+
+// ---- the "Quick Sale" details -------------------------------------------------------------------
+
+bool PosController::mayChangeDate() const {
+    if (isDateAlterationAllowed()) return true;
+    snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+    return false;
+}
+
+void PosController::setDiscountText(const QString& text) {
+    discountController.setText(text.isEmpty() ? QStringLiteral("0.0") : text);
+    refreshSignal.set(refreshSignal.value() + 1);
+}
+
+// ---- payments ------------------------------------------------------------------------------
+
+QList<AccountModel> PosController::paymentAccountChoices() const {
+    QList<AccountModel> out;
+    out << selectedCustomer.value();
+    if (auto* accounts = Registry::instance().findIfRegistered<AccountsController>()) out << accounts->paymentAccounts.value();
+    return out;
+}
+
+void PosController::selectPaymentAccount(const AccountModel& account) {
+    PaymentLine line;
+    line.name = account.name;
+    line.type = QStringLiteral("sale");
+    line.from = selectedCustomer.value();
+    line.to = account;
+    // The amount is what the field shows, also when it was typed before the account was picked.
+    line.amount = posAmountOrNone(paymentAmountController.text.value());
+    paymentLine.set(line);
+    paymentLines.assign(paymentLines.value());
+}
+
+void PosController::setPaymentAmountText(const QString& text) {
+    paymentAmountController.setText(text);
+    if (text == "0") {
+        snackbarV2(AlertType::error, QStringLiteral("Enter amount first"));
+        return;
+    }
+    PaymentLine line = paymentLine.value();
+    line.amount = posAmountOrNone(text);
+    paymentLine.set(line);
+}
+
+bool PosController::addPaymentLine() {
+    // What the field shows decides: a cleared field is no amount.
+    PaymentLine line = paymentLine.value();
+    line.amount = posAmountOrNone(paymentAmountController.text.value());
+    if (!line.from || !line.to || !line.amount || !(*line.amount > 0)) {
+        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
+        return false;
+    }
+    paymentLines.append(line);
+    PaymentLine empty;
+    empty.amount = 0;
+    paymentLine.set(empty);
+    paymentAccountSearchController.clear();
+    paymentAmountController.clear();
+    return true;
+}
+
+void PosController::removePaymentLine(int index) {
+    if (index < 0 || index >= paymentLines.size()) return;
+    if (paymentLines.at(index).isChild.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
+        return;
+    }
+    paymentLines.removeAt(index);
+}
+
+bool PosController::isDueSaleAllowed() const { return posRight("Add Due Sale"); }
+
+QCoro::Task<> PosController::quickSaveHandler(QString kind) {
+    if (!paymentLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Payments are not empty"));
+        co_return;
+    }
+    if (!hasCustomer()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+        co_return;
+    }
+    const QString key = kind == "Bank Sale" ? QStringLiteral("defaultBankAccount") : QStringLiteral("defaultPaymentAccount");
+    const QString accountId = SharedPref::readString(key).value_or(QString());
+    if (accountId.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
+        co_return;
+    }
+    PaymentLine line;
+    line.name = kind;
+    line.amount = grandTotal();
+    AccountModel from;
+    from.id = selectedCustomer.value().id;
+    line.from = from;
+    AccountModel to;
+    to.id = accountId;
+    line.to = to;
+    UserModel by;
+    if (const SessionState* s = posSession()) by.id = s->user.value().id;
+    line.addedBy = by;
+    paymentLines.append(line);
+    co_await saveSaleHandler();
+}
+
+std::optional<SaleModel> PosController::buildSale(QString* error) const {
+    const QString treatment = taxType.value();
+    const bool taxed = sale_pricing::isTaxedTreatment(treatment);
+    const sale_pricing::PriceMode mode = sale_pricing::priceModeFromText(itemPriceTaxType.value());
+    QList<ItemLine> lines;
+    double totalTaxValue = 0, linesTotal = 0;
+    for (int i = 0; i < itemLines.size(); ++i) {
+        const ItemLine& kept = itemLines.at(i);
+        // A quantity or MRP that is no number stops the save; it is not read as 0.
+        bool qtyOk = false;
+        const double quantity = lineFields.value("quantity", i).trimmed().toDouble(&qtyOk);
+        const QString mrpText = lineFields.value("unitMrp", i).trimmed();
+        bool mrpOk = false;
+        const double mrp = mrpText.isEmpty() && isMrpDisabled() ? 0.0 : mrpText.toDouble(&mrpOk);
+        if (!qtyOk || (!mrpOk && !(mrpText.isEmpty() && isMrpDisabled()))) {
+            if (error) *error = QStringLiteral("Enter a valid %1 on line %2").arg(qtyOk ? QStringLiteral("MRP") : QStringLiteral("Quantity")).arg(i + 1);
+            return std::nullopt;
+        }
+        const double price = posNumber(lineFields.value("unitPrice", i)).value_or(0);
+        const double discount = posNumber(lineFields.value("lineDiscountAmount", i)).value_or(0);
+        const double rate = taxed ? sale_pricing::productTaxRate(kept.product ? &*kept.product : nullptr) : 0.0;
+        const sale_pricing::LinePrice p = sale_pricing::priceLine(price, discount, rate, mode, treatment, quantity);
+        ItemLine line;
+        line.product = kept.product;
+        line.variationId = kept.variationId;
+        line.quantity = quantity;
+        line.unitPriceBeforeDiscount = price;
+        line.unitPrice = p.unitPriceIncTax;
+        line.unitMrp = mrp;
+        line.lineDiscountType = lineFields.value("lineDiscountType", i).isEmpty() ? QStringLiteral("fixed")
+                                                                                 : lineFields.value("lineDiscountType", i);
+        line.lineDiscountAmount = discount;
+        line.unitPriceIncTax = p.unitPriceIncTax;
+        line.unitPriceExcTax = p.unitPriceExcTax;
+        line.itemTax = p.itemTax;
+        line.sellLineNote = lineFields.value("sellLineNote", i);
+        line.isHidden = kept.isHidden.value_or(false);
+        line.unitPurchasePrice = kept.unitPurchasePrice.value_or(0);
+        totalTaxValue += p.itemTax;
+        linesTotal += p.unitPriceIncTax * quantity;
+        lines << line;
+    }
+    const SessionState* s = posSession();
+    SaleModel sale;
+    if (isEditMode.value()) sale.id = saleModel.id;
+    sale.status = QStringLiteral("final");
+    sale.saleType = QStringLiteral("Sales");
+    sale.paymentStatus = QStringLiteral("due");
+    sale.isPaid = false;
+    sale.isQuotation = false;
+    sale.isSaleReturn = false;
+    const QDateTime when = QDateTime::fromString(dateController.text.value().trimmed(), QStringLiteral("dd-MM-yyyy HH:mm"));
+    sale.saleDate = when;
+    if (s) {
+        sale.business = s->business.value().id;
+        const BusinessModel business = s->business.value();
+        if (business.financialYear) sale.financialYear = business.financialYear->id;
+    }
+    sale.location = selectedLocation.value().id;
+    sale.customer = selectedCustomer.value();
+    sale.gstType = treatment;
+    sale.staff = salesPerson.value();
+    sale.staffNote = saleNoteController.text.value();
+    sale.freightCharges = totalFreightCharges();
+    sale.discount = totalDiscount();
+    sale.finalTotal = linesTotal - totalDiscount() + totalFreightCharges();
+    sale.taxValue = totalTaxValue;
+    sale.taxableValue = linesTotal - totalTaxValue;
+    sale.dueAmount = 0;
+    sale.roundOffAmount = 0;
+    sale.amoundPaid = totalPaid();
+    sale.itemLines = lines;
+    // Every payment is the customer's own.
+    QList<PaymentLine> payments = paymentLines.value();
+    for (PaymentLine& p : payments) {
+        if (!p.from) continue;
+        AccountModel from = *p.from;
+        from.id = selectedCustomer.value().id;
+        p.from = from;
+    }
+    sale.paymentLines = payments;
+    sale_pricing::TaxBlockFields fields;
+    fields.previous = saleModel.taxData ? &*saleModel.taxData : nullptr;
+    fields.documentTotal = linesTotal;
+    fields.placeOfSupply = customerStateController.text.value();
+    fields.stateCode = customerStateCodeController.text.value();
+    fields.eWayBillNo = eWayBillController.text.value();
+    sale.taxData = sale_pricing::buildTaxData(sale_pricing::taxInputs(lines), treatment, fields);
+    sale_model::ShippingAddress ship;
+    ship.address1 = customerAddressController.text.value();
+    ship.address2 = customerAddress2Controller.text.value();
+    ship.city = customerCityController.text.value();
+    ship.state = customerStateController.text.value();
+    ship.country = customerCountryController.text.value();
+    ship.pincode = customerPinCodeController.text.value();
+    ship.stateCode = customerStateCodeController.text.value();
+    sale.shippingAddress = ship;
+    auto reference = [](const TextController& number, const TextController& date) {
+        sale_model::PurchaseOrder ref;
+        if (!number.text.value().isEmpty()) ref.voucherNo = number.text.value();
+        const QDateTime at = QDateTime::fromString(date.text.value().trimmed(), QStringLiteral("dd-MM-yyyy HH:mm"));
+        if (at.isValid()) ref.date = at;
+        return ref;
+    };
+    sale.purchaseOrder = reference(poNumberController, poDateController);
+    sale.deliveryNote = reference(deliveryNoteController, deliveryNoteDateController);
+    ProjectModel projectRecord;
+    projectRecord.id = project.value().id;
+    projectRecord.isActive = true;
+    sale.projectId = projectRecord;
+    const QString invoiceNo = invoiceNoController.text.value().trimmed();
+    if (!invoiceNo.isEmpty()) sale.invoiceNo = invoiceNo;
+    else sale.voucherSeries = voucherSeriesId.value();
+    if (!draftId.isEmpty()) sale.draftId = draftId;
+    sale.dayRegister = saleModel.dayRegister;
+    sale.isForRepair = saleModel.isForRepair;
+    sale.jobSheetId = saleModel.jobSheetId;
+    sale.jobSheetNo = saleModel.jobSheetNo;
+    return sale;
+}
+
+QCoro::Task<> PosController::saveSaleHandler() {
+    QPointer<PosController> self(this);
+    if (itemLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    if (!hasCustomer()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+        co_return;
+    }
+    const QString dateText = dateController.text.value().trimmed();
+    // A text of full length that is still no date is refused here too, before anything is sent.
+    if (dateText.size() < 16 || !QDateTime::fromString(dateText, QStringLiteral("dd-MM-yyyy HH:mm")).isValid()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter a date and time"));
+        co_return;
+    }
+    QString lineError;
+    const std::optional<SaleModel> built = buildSale(&lineError);
+    if (!built) {
+        snackbarV2(AlertType::error, lineError);
+        co_return;
+    }
+    if (closeTopDialog) closeTopDialog();
+    isLoading.set(true);
+    // What is paid (payment lines and returns) against what is owed (after discount and freight),
+    // in the currency's smallest unit.
+    const int places = std::clamp(decimalPlaces, 0, 9);
+    if (money::toUnits(totalPaid(), places) < money::toUnits(grandTotal(), places) && !isDueSaleAllowed()) {
+        snackbarV2(AlertType::error, QStringLiteral("You can't save with paid amount less than total amount"));
+        isLoading.set(false);
+        co_return;
+    }
+    const QString json = QString::fromUtf8(saleModelToJson(*built));
+    const bool editing = isEditMode.value();
+    auto call = editing ? PosServices::editSale(json) : PosServices::postSale(json);
+    const std::optional<SaleModel> saved = co_await std::move(call);
+    if (self) isLoading.set(false);
+    if (!saved) co_return;
+    auto* sales = Registry::instance().findIfRegistered<SalesController>();
+    if (editing) {
+        if (goBack) goBack();
+        if (goBack) goBack();
+        if (sales) {
+            for (int i = 0; i < sales->sales.size(); ++i) {
+                if (sales->sales.at(i).id.value_or(QString()) == saved->id.value_or(QString())) {
+                    sales->sales.replace(i, *saved);
+                    break;
+                }
+            }
+        }
+    } else {
+        if (goBack) goBack();
+        if (sales) sales->sales.insert(0, *saved);
+        const std::optional<AccountModel> customer = saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
+        auto message = repairs::PosHelpers::sendLocalWhatsAppMessage(
+            customer ? customer->phone : std::nullopt, saved->invoiceNo.value_or(QString()),
+            customer ? customer->name.value_or(QString()) : QString(), saved->uId, saved->finalTotal.value_or(0),
+            saved->discount.value_or(0), saved->subTotal.value_or(0));
+        Q_UNUSED(message);
+        if (goBack) goBack();
+    }
+    if (openPrintDialog) openPrintDialog(*saved);
+}
+
+QCoro::Task<> PosController::cashDrawerOpenHandler() {
+    QPointer<PosController> self(this);
+    Registry& r = Registry::instance();
+    // A dispatch of its own serves when none is registered; it lives as long as this screen.
+    PrintInvoiceControllerV2* dispatch =
+        r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : new PrintInvoiceControllerV2(this);
+    // The dispatch warns by itself about a printer it could not reach.
+    const bool opened = co_await dispatch->openCashDrawer();
+    if (opened) snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));
 }
 
 }  // namespace kemora

@@ -4,12 +4,13 @@
 // lineFields (productLines), entryLine (staticProductLine), selectedPriceGroup (priceGroup),
 // selectedCustomer (customer), selectedLocation (location), decimalPlaces (decimals),
 // refreshSignal (refreshTrigger), isPurchaseCostVisible (showPurchaseCost), voucherSeriesId
-// (voucherSeries), dateController (saleDateController).
+// (voucherSeries), dateController (saleDateController), saleModel (sale).
 #pragma once
 
 #include "app/data/models/account_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/price_group_model.h"
+#include "app/data/models/project_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
@@ -93,7 +94,79 @@ public:
     // cart it first asks, and `confirmClear` answers (the view fills it with its question).
     static inline std::function<QCoro::Task<bool>(QString)> confirmClear;
     QCoro::Task<> closeRegisterHandler();
-    QList<PaymentLine> paymentLines;
+
+    // ---- the customer ------------------------------------------------------------------------
+    Rx<AccountModel> defaultCustomer;
+    TextController customerPhoneController, customerAddressController, customerAddress2Controller, customerCityController,
+        customerCountryController, customerStateController, customerStateCodeController, customerPinCodeController;
+    FocusNode customerPhoneFocusNode, customerNameFocusNode, customerTreatmentFocusNode, customerAddressFocusNode,
+        customerAddress2FocusNode, customerCityFocusNode, customerPinCodeFocusNode, customerCountryFocusNode,
+        customerStateFocusNode, customerSaveFocusNode;
+    bool hasCustomer() const { return !selectedCustomer.value().id.value_or(QString()).isEmpty(); }
+    // The preference "defaultCustomer" looked up at the current location.
+    QCoro::Task<> getDefaultCustomerData();
+    // The details, the treatment ("B2B" with a GSTIN), then the customer itself.
+    void handleCustomerSelecion(const AccountModel& account);
+    // The sale's customer treatment ("B2C" or "B2B"); empty when the sale has no tax data.
+    QString customerTreatment() const;
+    void setCustomerTreatment(const QString& treatment);
+    // The customer dialog's search: the first account whose phone matches. Only the latest search
+    // decides: an older answer that arrives late is set aside.
+    QCoro::Task<> handlePhoneNumberSearch();
+
+    // ---- the save steps ------------------------------------------------------------------------
+    // Alt+Enter and the totals bar: pre-fills country and state, then the customer dialog or step 2.
+    QCoro::Task<> saveStep1Handler();
+    // Settles the customer (chosen, default or created) and opens the payment view.
+    QCoro::Task<> saveStep2Handler();
+    bool isCustomerDataDialogueActive() const;
+    // Filled by the module's views; tests set recorders.
+    static inline std::function<void()> showCustomerDialog;      // the "Bill To" dialog
+    static inline std::function<void()> showCustomerDialogue;    // the "Quick Sale" payment view
+    static inline std::function<void()> showPaymentDialogue;     // the payment-lines view
+    static inline std::function<void()> closeTopDialog;          // closes the dialog on top
+    static inline std::function<void()> goBack;                  // one page back (nothing on the first)
+    static inline std::function<QCoro::Task<bool>(QString)> askYesNo;  // "Yes" → true
+    static inline std::function<void(const SaleModel&)> openPrintDialog;
+
+    // ---- the "Quick Sale" details -----------------------------------------------------------------
+    TextController projectController, salesPersonController, eWayBillController, invoiceNoController, poNumberController,
+        poDateController, deliveryNoteController, deliveryNoteDateController, saleNoteController;
+    Rx<ProjectModel> project;
+    Rx<UserModel> salesPerson;
+    FocusNode projectFocusNode, salesPersonFocusNode, priceGroupFocusNode;
+    // "You Are Not Authorized For This" without "Sales Backward Entry"; else true.
+    bool mayChangeDate() const;
+    // An emptied discount becomes "0.0".
+    void setDiscountText(const QString& text);
+
+    // ---- payments ----------------------------------------------------------------------------
+    RxList<PaymentLine> paymentLines;
+    Rx<PaymentLine> paymentLine;  // the entry row's line
+    TextController paymentAccountSearchController;
+    // The entry row's amount as its field shows it; an empty field is no amount.
+    TextController paymentAmountController;
+    FocusNode paymentAccountFocusNode, paymentAmountFocusNode;
+    Rx<double> saleReturnTotal{0};
+    // The customer first, then the cash and bank accounts of the location.
+    QList<AccountModel> paymentAccountChoices() const;
+    // A picked account keeps the amount already typed.
+    void selectPaymentAccount(const AccountModel& account);
+    // Each text the amount field passes on: "0" is told and not taken.
+    void setPaymentAmountText(const QString& text);
+    bool addPaymentLine();
+    void removePaymentLine(int index);
+    bool isDueSaleAllowed() const;
+    // "Cash Sale" or "Bank Sale": one payment line of the grand total, then the save.
+    QCoro::Task<> quickSaveHandler(QString kind);
+    // Checks, rebuilds lines and tax block, sends; see the module's guide for the order.
+    QCoro::Task<> saveSaleHandler();
+    // The sale as it would be sent (null when a line's quantity or MRP is no number; `error` says
+    // which). Public for tests.
+    std::optional<SaleModel> buildSale(QString* error = nullptr) const;
+    // Page Up: the pulse to the invoice printers; "CashDrawer Open" only when one took it (else the
+    // dispatch's own warning).
+    QCoro::Task<> cashDrawerOpenHandler();
 
     QCoro::Task<> selectProductHandler(ProductModel product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& batch);
@@ -107,6 +180,8 @@ public:
     void handleHideProduct(int index);
     void handleItemPriceTaxTypeChange(const QString& type);
     void enablePurchaseCost() { isPurchaseCostVisible.set(!isPurchaseCostVisible.value()); }
+    // "Cost: ₹100.0": the purchase price and purchase tax of the first batch of line `index`'s product.
+    QString purchaseCostText(int index) const;
     QCoro::Task<bool> searchProductWithSku(QString sku);
 
     // The focus chain: the node after `field` of the entry row or of cart line `index`.
@@ -117,7 +192,9 @@ public:
     double totalTax() const;
     double subTotal() const;
     double totalDiscount() const;
+    double totalFreightCharges() const;
     double grandTotal() const;
+    double totalPaid() const;
     // "₹ 1250.00/-"
     QString grandTotalText() const;
 
@@ -126,6 +203,7 @@ private:
     void moveFocus(FocusNode* next, bool deferred);
     void loadSale();
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
+    quint64 m_phoneSearch = 0;
 };
 
 }  // namespace kemora

@@ -2,6 +2,8 @@
 
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/widgets/bottom_total_area.h"
+#include "app/modules/pos/views/pos_dialogs.h"
+#include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -18,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -140,9 +143,11 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     tax->addItems(on.vat && !on.gst ? QStringList{"Domestic", "Intra GCC", "Outside GCC"} : QStringList{"", "LGST", "IGST"});
     tax->setCurrentText(m_c->taxType.value());
     bindPosFocus(tax, &m_c->taxTypeFocusNode);
-    auto* taxBox = new QWidget;
+    auto* taxBox = new QWidget(this);
     taxBox->setLayout(posLabelled(on.vat && !on.gst ? "VAT" : "Tax", tax));
     taxBox->layout()->setContentsMargins(0, 0, 0, 0);
+    // Owned by the screen before it is shown: a widget without a parent would open as a window of its
+    // own and take the keyboard from the screen.
     taxBox->setVisible(on.gst || on.vat);
     header->addWidget(taxBox);
     root->addLayout(header);
@@ -172,7 +177,32 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_c->itemLines.subscribe(this, [this] { rebuildLines(); });
     rebuildLines();
 
-    root->addWidget(new BottomTotalArea(m_c, [] {}));
+    QPointer<PosController> alive(m_c);
+    auto saveSale = [alive] {
+        if (!alive) return;
+        auto task = alive->saveStep1Handler();
+        Q_UNUSED(task);
+    };
+    root->addWidget(new BottomTotalArea(m_c, saveSale));
+
+    // The screen's keys: Alt+Enter saves, Page Up opens the drawer, Page Down shows the purchase
+    // costs, the arrows walk the fields.
+    auto key = [this](const QKeySequence& keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+    };
+    key(QKeySequence(Qt::ALT | Qt::Key_Return), saveSale);
+    key(QKeySequence(Qt::ALT | Qt::Key_Enter), saveSale);
+    key(QKeySequence(Qt::Key_PageUp), [alive] {
+        if (!alive) return;
+        auto task = alive->cashDrawerOpenHandler();
+        Q_UNUSED(task);
+    });
+    key(QKeySequence(Qt::Key_PageDown), [alive] { if (alive) alive->enablePurchaseCost(); });
+    key(QKeySequence(Qt::Key_Up), [this] { focusNextPrevChild(false); });
+    key(QKeySequence(Qt::Key_Down), [this] { focusNextPrevChild(true); });
+    m_c->isPurchaseCostVisible.subscribe(this, [this] { rebuildLines(); });
     // The first field takes the cursor once the screen is on show.
     QTimer::singleShot(0, this, [this] {
         if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();
@@ -214,6 +244,51 @@ QLineEdit* PosLargeScreenView::lineCell(QGridLayout* grid, int row, int column, 
     return edit;
 }
 
+QWidget* PosLargeScreenView::actionsCell(QWidget* a, QWidget* b) {
+    auto* cell = new QWidget;
+    auto* row = new QHBoxLayout(cell);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    row->addWidget(a);
+    row->addWidget(b);
+    return cell;
+}
+
+// The note of the entry row or of line `index`: a small dialog bound to the note's text, closed by
+// "Done"; what is typed stays however it is closed.
+QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
+    auto* note = new QPushButton(QStringLiteral("✎"));
+    note->setObjectName(entry ? QStringLiteral("entry_note") : QStringLiteral("%1_note").arg(index));
+    QPointer<PosController> alive(m_c);
+    connect(note, &QPushButton::clicked, this, [alive, entry, index] {
+        if (!alive) return;
+        TextController* text = entry ? &alive->entryLine.text("sellLineNote") : &alive->lineFields.text("sellLineNote", index);
+        const int width = Navigator::instance() && Navigator::instance()->host() ? Navigator::instance()->host()->width() * 3 / 10 : 400;
+        CustomDialogue::showDialogue(nullptr, [text, entry] {
+            auto* box = new QWidget;
+            box->setObjectName("noteDialog");
+            auto* column = new QVBoxLayout(box);
+            auto* heading = new QLabel(QStringLiteral("Note"));
+            heading->setStyleSheet("font-size: 16px; font-weight: 600;");
+            column->addWidget(heading);
+            auto* field = new QLineEdit;
+            field->setObjectName("noteField");
+            if (!entry) field->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
+            bindLineEdit(field, text);
+            column->addLayout(posLabelled("Add IMEI / SN / Note", field));
+            auto* done = new QPushButton(QStringLiteral("Done"));
+            QObject::connect(done, &QPushButton::clicked, box, [] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            });
+            QObject::connect(field, &QLineEdit::returnPressed, done, &QPushButton::click);
+            column->addWidget(done, 0, Qt::AlignRight);
+            QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            return box;
+        }, {}, std::max(width, 280), 180);
+    });
+    return note;
+}
+
 void PosLargeScreenView::rebuildLines() {
     delete m_lines->layout();
     for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
@@ -249,7 +324,21 @@ void PosLargeScreenView::rebuildLines() {
             sn->setPlaceholderText(QString::number(i + 1));
             sn->setReadOnly(true);
             bindPosFocus(sn, &m_c->lineFields.focus("skuFocusNode", i));
-            m_grid->addWidget(sn, row, col++);
+            // The hide toggle beside the number: closed and orange while the line is hidden.
+            const bool hidden = m_c->itemLines.value()[i].isHidden.value_or(false);
+            auto* eye = new QPushButton(hidden ? QStringLiteral("◌") : QStringLiteral("◉"));
+            eye->setObjectName(QStringLiteral("hide_%1").arg(i));
+            eye->setFocusPolicy(Qt::NoFocus);
+            eye->setFixedWidth(24);
+            eye->setStyleSheet(hidden ? "color: #f6761a; border: none;" : "color: #8a8a8a; border: none;");
+            connect(eye, &QPushButton::clicked, this, [this, i] { m_c->handleHideProduct(i); });
+            auto* snCell = new QWidget;
+            auto* snRow = new QHBoxLayout(snCell);
+            snRow->setContentsMargins(0, 0, 0, 0);
+            snRow->setSpacing(2);
+            snRow->addWidget(sn, 1);
+            snRow->addWidget(eye);
+            m_grid->addWidget(snCell, row, col++);
         }
         lineCell(m_grid, row, col++, entry, i, "productName", "productFocusNode", "Item Name", false);
         wire(lineCell(m_grid, row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
@@ -257,7 +346,20 @@ void PosLargeScreenView::rebuildLines() {
             QLineEdit* m = lineCell(m_grid, row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);
             if (entry) wire(m, true, -1, "unitMrp");
         }
-        wire(lineCell(m_grid, row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price), entry, entry ? -1 : i, "unitPrice");
+        QLineEdit* priceEdit = lineCell(m_grid, row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price);
+        wire(priceEdit, entry, entry ? -1 : i, "unitPrice");
+        if (!entry && m_c->isPurchaseCostVisible.value()) {
+            auto* cell = new QWidget;
+            auto* stack = new QVBoxLayout(cell);
+            stack->setContentsMargins(0, 0, 0, 0);
+            stack->setSpacing(0);
+            delete m_grid->replaceWidget(priceEdit, cell);
+            stack->addWidget(priceEdit);
+            auto* cost = new QLabel(m_c->purchaseCostText(i));
+            cost->setObjectName(QStringLiteral("%1_cost").arg(i));
+            cost->setStyleSheet("color: #f6761a; font-size: 11px;");
+            stack->addWidget(cost);
+        }
         wire(lineCell(m_grid, row, col++, entry, i, "lineDiscountAmount", "discountFocusNode", "discount", discount), entry,
              entry ? -1 : i, "discount");
         lineCell(m_grid, row, col++, entry, i, "itemTax", QString(), "tax", false);
@@ -280,12 +382,13 @@ void PosLargeScreenView::rebuildLines() {
             auto* add = new QPushButton(QStringLiteral("+"));
             add->setObjectName("addLineButton");
             connect(add, &QPushButton::clicked, this, [this] { m_c->handleInputSummitHandler(true, -1, "discount"); });
-            m_grid->addWidget(add, row, col);
+            m_grid->addWidget(actionsCell(noteButton(true, -1), add), row, col);
         } else {
             auto* remove = new QPushButton(QStringLiteral("✕"));
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
+            remove->setStyleSheet("color: #f6761a;");
             connect(remove, &QPushButton::clicked, this, [this, i] { m_c->removeProduct(i); });
-            m_grid->addWidget(remove, row, col);
+            m_grid->addWidget(actionsCell(noteButton(false, i), remove), row, col);
         }
     }
     m_grid->setRowStretch(n + 2, 1);

@@ -7,6 +7,7 @@
 class QGridLayout;
 class QLineEdit;
 class QComboBox;
+class QPushButton;
 
 namespace kemora {
 class PosController;
@@ -33,6 +34,8 @@ protected:
 
 private:
     void rebuildLines();
+    QWidget* actionsCell(QWidget* a, QWidget* b);
+    QPushButton* noteButton(bool entry, int index);
     QLineEdit* lineCell(QGridLayout* grid, int row, int column, bool entry, int index, const QString& key,
                         const QString& focusKey, const QString& placeholder, bool editable);
     PosController* m_c;

@@ -1,7 +1,9 @@
 // The cash-register days against a real HTTP server: what opening and closing send and what they
 // change in the session, a failure that changes nothing, a balance that is not a number refused
-// before sending, and the list paged, sorted and shown on the client.
+// before sending, the list paged, sorted and shown on the client, and the form that corrects a stored
+// register (days sent at 00:00, the picker opening on the stored day).
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -12,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_day_register {
@@ -131,6 +134,84 @@ private Q_SLOTS:
         QCOMPARE(test::await(c->openRegister()), accepted);
         QCOMPARE(server->requestsTo("dayRegister/open").size(), accepted ? 1 : 0);
         if (!accepted) QCOMPARE(toasts.messages(), QStringList{"Enter a valid Opening Balance"});
+    }
+
+    void editFormStartsFromItsArguments_data() {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("texts");  // start, opening, end, closing
+        QTest::newRow("none") << QVariant() << false << QStringList{"", "", "", ""};
+        QTest::newRow("add mode") << QVariant(QVariantList{false, registerJson(3, 500, 900)}) << false
+                                  << QStringList{"", "", "", ""};
+        QTest::newRow("closed") << QVariant(QVariantList{true, registerJson(3, 500, 900.25)}) << true
+                                << QStringList{"04-11-2026", "500.0", "04-11-2026", "900.25"};
+        QTest::newRow("not closed") << QVariant(QVariantList{true, registerJson(3, 250.5, std::nullopt, false)}) << true
+                                    << QStringList{"04-11-2026", "250.5", "", ""};
+    }
+    void editFormStartsFromItsArguments() {
+        QFETCH(QVariant, arguments);
+        QFETCH(bool, edit);
+        QFETCH(QStringList, texts);
+        auto* c = Registry::instance().put<AddDayRegisterController>([arguments] {
+            auto* made = new AddDayRegisterController;
+            made->openingArguments = arguments;
+            return made;
+        });
+        QCOMPARE(c->isEdit.value(), edit);
+        QCOMPARE(QStringList({c->startDateController.text.value(), c->openingBalanceController.text.value(),
+                              c->endDateController.text.value(), c->closingBalanceController.text.value()}),
+                 texts);
+    }
+
+    void editFormSendsDaysAtMidnight() {
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", true}}), "PATCH");
+        AddDayRegisterController c;
+        c.openingArguments = QVariantList{true, registerJson(3, 500, 900)};
+        c.onInit();
+        // The picker opens on the stored day, also years outside the list's range.
+        QCOMPARE(c.pickerStartDate(c.startDateController), QDate(2026, 11, 4));
+        c.startDateController.setText("02-03-1999");
+        QCOMPARE(c.pickerStartDate(c.startDateController), QDate(1999, 3, 2));
+        c.endDateController.setText("03-03-1999");
+        c.openingBalanceController.setText("250.5");
+        int left = 0;
+        AddDayRegisterController::leave = [&left] { ++left; };
+        auto reset = qScopeGuard([] { AddDayRegisterController::leave = {}; });
+        test::ToastRecorder toasts;
+        QVERIFY(test::await(c.saveHandler()));
+        QCOMPARE(left, 1);
+        QCOMPARE(toasts.messages().value(toasts.messages().size() - 1), QString("Sucessfully updated"));
+        const auto sent = server->requestsTo("dayRegister");
+        QCOMPARE(sent.last().method, QByteArray("PATCH"));
+        const QJsonObject body = sent.last().json().toObject();
+        QCOMPARE(body.value("_id").toString(), QString("r-3"));
+        QCOMPARE(body.value("location").toString(), QString("l-kochi"));
+        QCOMPARE(QDateTime::fromString(body.value("startDate").toString(), Qt::ISODate), QDateTime(QDate(1999, 3, 2), QTime(0, 0)));
+        QCOMPARE(QDateTime::fromString(body.value("endDate").toString(), Qt::ISODate), QDateTime(QDate(1999, 3, 3), QTime(0, 0)));
+        QCOMPARE(body.value("openingBalance").toDouble(), 250.5);
+        QCOMPARE(body.value("closingBalance").toDouble(), 900.0);
+        QVERIFY(body.value("business").isNull() && body.value("addedBy").isNull());
+    }
+
+    void editFormRefusesEmptyAndKeepsOnFailure() {
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"message", "Register not found"}}, 404), "PATCH");
+        AddDayRegisterController c;
+        c.openingArguments = QVariantList{true, registerJson(3, 500, std::nullopt, false)};
+        c.onInit();
+        int left = 0;
+        AddDayRegisterController::leave = [&left] { ++left; };
+        auto reset = qScopeGuard([] { AddDayRegisterController::leave = {}; });
+        // Not closed yet: no closing day or balance, nothing is sent.
+        QVERIFY(!test::await(c.saveHandler()));
+        QCOMPARE(server->requestsTo("dayRegister").size(), 0);
+        c.endDateController.setText("05-11-2026");
+        c.closingBalanceController.setText("700");
+        QVERIFY(!test::await(c.saveHandler()));
+        QCOMPARE(server->requestsTo("dayRegister").size(), 1);
+        QCOMPARE(left, 0);
+        QCOMPARE(c.closingBalanceController.text.value(), QString("700"));
+        QVERIFY(AddDayRegisterController::isBalanceInput("12.34") && !AddDayRegisterController::isBalanceInput("12.345") &&
+                !AddDayRegisterController::isBalanceInput("1.2.3") && AddDayRegisterController::isBalanceInput(""));
     }
 
     void listPagesOnTheClient() {

@@ -4,9 +4,11 @@
 #include "app/data/models/user_role_model.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/widgets/product_list_item_tile.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -16,9 +18,11 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <limits>
 
 namespace tst_pos_lines {
 
@@ -537,6 +541,58 @@ private Q_SLOTS:
         PosController::closeDayRegisterDialog = nullptr;
     }
 
+    void productTile_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<bool>("mrpAsMain");
+        QTest::addColumn<QString>("price");  // "-": no price line
+        QTest::addColumn<QString>("stock");
+        const QJsonObject unit{{"_id", "u1"}, {"shortName", "pcs"}};
+        QTest::newRow("sale price, stock") << productJson("Tea", {batchJson("b1", 45)}, {{"isStockManaged", true}, {"inStock", 12}, {"unit", unit}})
+                                           << false << "₹45.00" << "12.0 pcs";
+        QTest::newRow("MRP as main price") << productJson("Tea", {batchJson("b1", 45)}) << true << "₹55.00" << "";
+        QTest::newRow("no batches") << productJson("Tea", {}) << false << "-" << "";
+        QTest::newRow("batch without price") << productJson("Tea", {QJsonObject{{"_id", "b1"}}}) << false << "₹" << "";
+        QTest::newRow("fractional stock, no unit") << productJson("Rice", {batchJson("b1", 10)}, {{"isStockManaged", true}, {"inStock", 2.5}})
+                                                   << false << "₹10.00" << "2.5 ";
+    }
+    void productTile() {
+        QFETCH(QJsonObject, json);
+        QFETCH(bool, mrpAsMain);
+        QFETCH(QString, price);
+        QFETCH(QString, stock);
+        session->isMrpAsMainPrice.set(mrpAsMain);
+        const ProductModel p = product(json);
+        QCOMPARE(pos::ProductListItemTile::priceText(p, "₹", mrpAsMain).value_or("-"), price);
+        QCOMPARE(pos::ProductListItemTile::stockText(p), stock);
+        pos::ProductListItemTile tile(p);
+        auto* priceLabel = tile.findChild<QLabel*>("tilePrice");
+        QCOMPARE(priceLabel ? priceLabel->text() : QString("-"), price);
+        QCOMPARE(tile.findChild<QLabel*>("tileStock")->text(), stock);
+        QCOMPARE(tile.findChild<QLabel*>("tileName")->text(), json.value("name").toString());
+        // Pictures only with "showPosImage": the placeholder otherwise, also for a product with one.
+        QVERIFY(tile.findChild<QLabel*>("tilePlaceholder"));
+        QVERIFY(!pos::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), false));
+        QVERIFY(pos::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), true));
+        QVERIFY(!pos::ProductListItemTile::showsPicture(p, true));
+    }
+
+    // A line's purchase cost under its price: the first batch's purchase price and tax, a plain number.
+    void purchaseCostLine() {
+        auto* c = pos();
+        choose(c, productJson("Tea", {batchJson("b1", 118, {{"purchasePriceTax", 7.2}})}));
+        QVERIFY(c->confirmAddProductHandler());
+        QCOMPARE(c->purchaseCostText(0), QString("Cost: ₹57.2"));
+        choose(c, productJson("Mug", {batchJson("b2", 20, {{"purchasePriceExc", 100}})}));
+        QVERIFY(c->confirmAddProductHandler());
+        QCOMPARE(c->purchaseCostText(1), QString("Cost: ₹100.0"));
+        QVERIFY(!c->isPurchaseCostVisible.value());
+        c->enablePurchaseCost();
+        QVERIFY(c->isPurchaseCostVisible.value());
+    }
+
+    // Adding a line costs the same at the 300th as at the 10th: the cart keeps no per-line work that
+    // grows with its length. Each figure is the quickest of five adds, so one slow turn of the machine
+    // does not decide; the bound is checked in the bench build only.
     void addingStaysFlat() {
         auto* c = pos();
         const ProductModel tea = product(productJson("Tea", {batchJson("b1", 10)}));
@@ -544,17 +600,22 @@ private Q_SLOTS:
             test::await(c->selectProductHandler(tea));
             c->confirmAddProductHandler();
         };
+        auto quickestOfFive = [&] {
+            qint64 best = std::numeric_limits<qint64>::max();
+            for (int i = 0; i < 5; ++i) {
+                QElapsedTimer t;
+                t.start();
+                addOne();
+                best = std::min(best, std::max<qint64>(t.nsecsElapsed(), 1));
+            }
+            return best;
+        };
         for (int i = 0; i < 9; ++i) addOne();
-        QElapsedTimer t;
-        t.start();
-        addOne();
-        const qint64 tenth = std::max<qint64>(t.nsecsElapsed(), 1);
-        for (int i = 10; i < 299; ++i) addOne();
-        t.restart();
-        addOne();
-        const qint64 last = t.nsecsElapsed();
-        QCOMPARE(c->itemLines.value().size(), 300);
-        qInfo("BENCH\tadd the 300th line against the 10th\t%.2f\t2\tx", double(last) / double(tenth));
+        const qint64 tenth = quickestOfFive();
+        while (c->itemLines.value().size() < 299) addOne();
+        const qint64 last = quickestOfFive();
+        QCOMPARE(c->itemLines.value().size(), 304);
+        KEMORA_BENCH_ROW("add the 300th line against the 10th", double(last) / double(tenth), 2.0, "x");
     }
 };
 

@@ -3,22 +3,32 @@
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/modules/day_register/views/add_day_register_view.h"
+#include "app/modules/day_register/views/day_register_view.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/views/pos_dialogs.h"
 #include "app/modules/pos/views/pos_view.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/helpers/shared_pref.h"
+#include "app/platform/installation_settings.h"
 #include "app/modules/pos/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 
 namespace tst_pos_screen {
 
@@ -59,6 +69,43 @@ class TestPosScreen : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
+
+    // Signs the demo cashier in on the stand-in and waits for the session and its open register.
+    static void signIn(AuthFixture& f, MyApp& app) {
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+    }
+
+    // SKU, then Enter through Qty, MRP, Price and Discount: the line is added.
+    static void ringUp(QWidget* window, PosController* c, const QString& sku) {
+        const qsizetype before = c->itemLines.value().size();
+        QTRY_VERIFY(shown<QLineEdit>(window, "entry_skuController") &&
+                    QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
+        QWidget* field = shown<QLineEdit>(window, "entry_skuController");
+        QTest::keyClicks(field, sku);
+        QTest::keyClick(field, Qt::Key_Return);
+        for (const char* next : {"entry_quantity", "entry_unitMrp", "entry_unitPrice", "entry_lineDiscountAmount"}) {
+            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, next));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(c->itemLines.value().size(), before + 1);
+    }
 
     void keyboardWalkAddsALine() {
         AuthFixture f;
@@ -161,6 +208,148 @@ private Q_SLOTS:
         QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
         // The grid's footer (paging and "Show:") keeps the page wider than 800.
         saveBoth(window, QStringLiteral("register_list"), {1000, 700});
+        // The correction form of the first register, opened as its edit button does.
+        const QString firstId = registers->registers.value().first().id.value_or(QString());
+        day_register::openRegisterForm(registers, firstId);
+        QTRY_VERIFY(shown<day_register::AddDayRegisterView>(window));
+        auto* form = Registry::instance().find<AddDayRegisterController>();
+        QVERIFY(form->isEdit.value());
+        QCOMPARE(form->startDateController.text.value(), registers->registers.value().first().startDate->toString("dd-MM-yyyy"));
+        saveBoth(window, QStringLiteral("register_edit"));
+        // Back at full width the form is laid out anew: wait until only the large layout is on show.
+        auto onShow = [window](const char* name) {
+            int n = 0;
+            for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name))) n += w->isVisible() ? 1 : 0;
+            return n;
+        };
+        QTRY_VERIFY(onShow("saveRegisterButton") == 1 && onShow("openingBalanceField") == 1);
+        auto* opening = shown<QWidget>(window, "openingBalanceField")->findChild<QLineEdit*>();
+        opening->setFocus();
+        opening->selectAll();
+        QTest::keyClicks(opening, QStringLiteral("1250.5"));
+        QCOMPARE(form->openingBalanceController.text.value(), QStringLiteral("1250.5"));
+        QTest::mouseClick(shown<QWidget>(window, "saveRegisterButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown<day_register::AddDayRegisterView>(window), 10000);
+        QVERIFY(!Registry::instance().isRegistered<AddDayRegisterController>());
+        QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
+    }
+
+    // Two lines, Alt+Enter (the default customer is applied), Alt+C: the sale is posted and tops the
+    // sales list; then the "Bill To" dialog (found by phone, "Delhi" gives "07", Escape keeps the
+    // typing) and the "Payments Entry" view; PNGs of the three dialogs and of the small sheet.
+    void quickCashSaleTopsTheList() {
+        AuthFixture f;
+        f.nav.reset();
+        test::TempEnv env;
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        QVERIFY(SharedPref::init());
+        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultCustomer"), QStringLiteral("ac-walkin")));
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("a-cash")));
+        auto* sales = Registry::instance().findIfRegistered<SalesController>();
+        if (!sales) sales = Registry::instance().put<SalesController>(Scope::Session);
+        const qsizetype listed = sales->sales.size();
+        // The print dialog's own window is tested with the printing screens; here the sale handed to it.
+        QStringList printed;
+        const auto printDialog = PosController::openPrintDialog;
+        PosController::openPrintDialog = [&printed](const SaleModel& sale) { printed << sale.id.value_or(QString()); };
+        auto restorePrint = qScopeGuard([printDialog] { PosController::openPrintDialog = printDialog; });
+
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
+        auto* c = Registry::instance().find<PosController>();
+        QTRY_COMPARE(c->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
+        c->entryLine.focus("skuFocusNode").requestFocus();
+        ringUp(window, c, QStringLiteral("SKU-1002"));
+        ringUp(window, c, QStringLiteral("SKU-1007"));
+        const double total = c->grandTotal();
+        QVERIFY(total > 0);
+
+        // Alt+Enter: no customer chosen, no dialog asked for: the default customer, then "Quick Sale".
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+        pos::PosPaymentView* quick = nullptr;
+        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
+        QTRY_VERIFY(quick->isAncestorOf(QApplication::focusWidget()));
+        save(window, QStringLiteral("quick_sale"));
+
+        // Alt+C: one cash line of the grand total, posted; the sale tops the list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(sales->sales.size() == listed + 1, 10000);
+        const SaleModel top = sales->sales.value().first();
+        QCOMPARE(top.customer->id.value_or(QString()), QStringLiteral("ac-walkin"));
+        QCOMPARE(top.itemLines->size(), qsizetype(2));
+        QCOMPARE(top.finalTotal.value_or(0), total);
+        QCOMPARE(top.paymentLines->first().to->id.value_or(QString()), QStringLiteral("a-cash"));
+        QCOMPARE(top.dayRegister->id, f.state->dayRegister.value().id);
+        // The screen is gone, the first page stays, and the sale went to the print dialog.
+        QTRY_VERIFY(!shown<pos::PosLargeScreenView>(window));
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        QCOMPARE(printed, QStringList{top.id.value_or(QString())});
+
+        // "Bill To" over a new sale: found by phone (a GSTIN: "B2B"), "Delhi" gives "07".
+        SettingsModel withGst = f.state->settingsModel.value();
+        settings_model::Tax gst = withGst.tax ? *withGst.tax : settings_model::Tax{};
+        gst.isGstEnable = true;
+        withGst.tax = gst;
+        f.state->settingsModel.set(withGst);
+        auto again = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(again);
+        QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
+        c = Registry::instance().find<PosController>();
+        QCOMPARE(c->itemLines.value().size(), qsizetype(0));
+        // With tax on, the screen keeps the keyboard: no part of it opens as a window of its own.
+        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "saleDate"));
+        QCOMPARE(QApplication::activeWindow(), window);
+        for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY2(top == window || !top->isVisible(), top->metaObject()->className());
+        pos::openCustomerDialog(c);
+        pos::CustomerDialog* bill = nullptr;
+        QTRY_VERIFY((bill = shown<pos::CustomerDialog>(window)) != nullptr);
+        auto* phone = shown<QLineEdit>(bill, "customerPhone");
+        QTRY_COMPARE(QApplication::focusWidget(), phone);
+        QTest::keyClicks(phone, QStringLiteral("9847000001"));
+        QTest::keyClick(phone, Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-deepa-traders"));
+        QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
+        QTRY_COMPARE(QApplication::focusWidget(), shown<QComboBox>(bill, "customerTreatment"));
+        QCOMPARE(shown<QComboBox>(bill, "customerTreatment")->currentText(), QStringLiteral("B2B"));
+        auto* state = shown<QComboBox>(bill, "customerState");
+        const int delhi = state->findText(QStringLiteral("Delhi"));
+        QVERIFY(delhi >= 0);
+        state->setCurrentIndex(delhi);
+        Q_EMIT state->activated(delhi);
+        QCOMPARE(shown<QLineEdit>(bill, "customerStateCode")->text(), QStringLiteral("07"));
+        QTRY_COMPARE(QApplication::focusWidget(), shown<QPushButton>(bill, "customerSaveButton"));
+        save(window, QStringLiteral("bill_to"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!shown<pos::CustomerDialog>(window));
+        QCOMPARE(c->customerStateController.text.value(), QStringLiteral("Delhi"));
+        QCOMPARE(c->customerPhoneController.text.value(), QStringLiteral("9847000001"));
+
+        // "Payments Entry": the customer offered first.
+        pos::openPaymentLines(c);
+        QTRY_VERIFY(shown<pos::SalePaymentLinesView>(window));
+        save(window, QStringLiteral("payments_entry"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape, Qt::ShiftModifier);
+        QTRY_VERIFY(!shown<pos::SalePaymentLinesView>(window));
+
+        // The small window's sheet.
+        window->resize(700, 900);
+        QTRY_COMPARE(window->size(), QSize(700, 900));
+        pos::openCustomerDialog(c);
+        QTRY_VERIFY(window->findChild<QWidget*>("customerDialogSmall") && window->findChild<QWidget*>("customerDialogSmall")->isVisible());
+        save(window, QStringLiteral("bill_to_sheet"));
+        QVERIFY(app.navigator()->back());
+        window->resize(1366, 768);
     }
 };
 
