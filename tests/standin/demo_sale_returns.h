@@ -25,6 +25,9 @@ public:
         const auto refused = [](const QString& text) { return DemoSales::Reply{400, {{"success", false}, {"response", text}}}; };
         if (method == QLatin1String("POST")) {
             if (body.value("itemLines").toArray().isEmpty()) return refused("A return needs at least one line");
+            // As the server does: a typed number must be free.
+            if (!body.value("invoiceNo").toString().isEmpty() && m_sales.hasInvoiceNo(body.value("invoiceNo").toString()))
+                return refused("Invoice number already exists");
             saved << body;
             QJsonObject ret = body;
             ret.insert("_id", QString("sr-new-%1").arg(++m_made));

@@ -128,6 +128,11 @@ public:
             }
         return false;
     }
+    bool hasInvoiceNo(const QString& number) const {
+        for (const QJsonValue& s : m_sales)
+            if (s.toObject().value("invoiceNo").toString() == number) return true;
+        return false;
+    }
     std::optional<QJsonObject> saleById(const QString& id) const {
         for (const QJsonValue& s : m_sales)
             if (s.toObject().value("_id").toString() == id) return s.toObject();

@@ -365,7 +365,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             QLineEdit* m = lineCell(row, col++, entry, i, QStringLiteral("unitMrp"), entry ? QStringLiteral("unitMrpFocusNode") : QString(),
                                     QStringLiteral("MRP"), entry);
             if (entry) {
-                m->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m));
+                // Digits and one point: the row writes the batch's MRP with its decimals.
                 connect(m, &QLineEdit::returnPressed, this, [c] {
                     if (c) c->entryLine.focus(QStringLiteral("priceFocusNode")).requestFocus();
                 });
