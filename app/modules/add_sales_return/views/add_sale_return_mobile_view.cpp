@@ -205,6 +205,7 @@ void openReturnLineSheet(AddSalesReturnController* controller, int index) {
         grid->addWidget(sheetField(QStringLiteral("Tax"), t("itemTax"), QStringLiteral("sheetTax"), false, false), 2, 0);
         grid->addWidget(sheetField(QStringLiteral("Subtotal"), t("subTotal"), QStringLiteral("sheetSubtotal"), false, false), 2, 1);
         if (auto* edit = qty->findChild<QLineEdit*>()) edit->setFocus();
+        form->setMinimumHeight(250);
         out << form;
         auto* buttons = new QWidget;
         auto* row = new QHBoxLayout(buttons);
@@ -238,7 +239,10 @@ void openReturnCheckoutSheet(AddSalesReturnController* controller) {
                                                 {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
                                                 {.hintText = QStringLiteral("Select Account")});
         customer->setObjectName(QStringLiteral("checkoutCustomer"));
-        out << new FormChildWithTitle(QStringLiteral("Customer/Supplier"), customer);
+        // Rows keep their height: the sheet is sized from its content before it is laid out.
+        auto* customerBox = new FormChildWithTitle(QStringLiteral("Customer/Supplier"), customer);
+        customerBox->setMinimumHeight(96);
+        out << customerBox;
 
         auto* second = new QWidget;
         auto* row = new QHBoxLayout(second);
@@ -270,6 +274,7 @@ void openReturnCheckoutSheet(AddSalesReturnController* controller) {
         discountColumn->addWidget(mobileTitle(QStringLiteral("Discount")));
         discountColumn->addWidget(discount);
         row->addWidget(discountBox, 1);
+        second->setMinimumHeight(80);
         out << second;
 
         auto* third = new QWidget;
@@ -309,9 +314,11 @@ void openReturnCheckoutSheet(AddSalesReturnController* controller) {
         invoiceColumn->addWidget(mobileTitle(QStringLiteral("Invoice")));
         invoiceColumn->addWidget(invoice);
         taxRow->addWidget(invoiceBox, 1);
+        third->setMinimumHeight(on.gst || on.vat ? 96 : 80);
         out << third;
 
         auto* confirm = sheetButton(QStringLiteral("Confirm"), QStringLiteral("checkoutConfirm"), true);
+        confirm->setMinimumHeight(44);
         QObject::connect(confirm, &QPushButton::clicked, confirm, [c] {
             if (c) fire(c->saveSaleHandler(true));
         });
