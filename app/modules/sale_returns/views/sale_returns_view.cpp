@@ -172,7 +172,8 @@ SaleReturnsView::SaleReturnsView(bool topLevel, QWidget* parent) : QWidget(paren
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([topLevel] { return new SaleReturnsScreen(false, topLevel); }, nullptr,
                                           [topLevel] { return new SaleReturnsScreen(true, topLevel); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Sales Return")}, switcher, false, this));
+    // Over the window the refusal needs its own way back; in the shell the shell is the way.
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Sales Return")}, switcher, topLevel, this));
 }
 
 SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent)
