@@ -22,6 +22,7 @@
 #include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,6 +147,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     date->setObjectName(QStringLiteral("returnDate"));
     date->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 :-]*")), date));
     bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
+    date->installEventFilter(this);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->voucherSeriesFocusNode.requestFocus(); });
     QPointer<AddSalesReturnController> c(m_c);
@@ -225,6 +227,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     discount->setFixedWidth(200);
     discount->setValidator(new QRegularExpressionValidator(decimalPattern(), discount));
     bindLineEdit(discount, &m_c->discountController);
+    discount->installEventFilter(this);
     auto* discountBox = new QVBoxLayout;
     discountBox->setContentsMargins(12, 12, 12, 0);
     discountBox->addWidget(returnHeading(QStringLiteral("Discount Amount")));
@@ -244,6 +247,17 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 
+bool AddSaleReturnLargescreenViewView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            focusNextPrevChild(key == Qt::Key_Down);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool entry, int index, const QString& key,
                                                       const QString& focusKey, const QString& hint, bool editable) {
     auto* edit = new QLineEdit;
@@ -252,6 +266,7 @@ QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool 
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
     FocusNode* focus = focusKey.isEmpty() ? nullptr : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
     bindLineEdit(edit, text, focus);
+    edit->installEventFilter(this);
     edit->setReadOnly(!editable);
     if (!editable && (!entry || focusKey.isEmpty())) edit->setFocusPolicy(entry ? Qt::TabFocus : Qt::NoFocus);
     if (editable && key != QLatin1String("skuController"))
@@ -323,6 +338,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             sku = new QLineEdit;
             sku->setObjectName(QStringLiteral("%1_sku").arg(i));
             sku->setPlaceholderText(QString::number(i + 1));
+            sku->installEventFilter(this);
             bindReturnFocus(sku, &m_c->lineFields.focus(QStringLiteral("skuFocusNode"), i));
             connect(sku, &QLineEdit::returnPressed, this, [c, i] {
                 if (c) c->lineFields.focus(QStringLiteral("productFocusNode"), i).requestFocus();

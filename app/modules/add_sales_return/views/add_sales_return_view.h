@@ -28,6 +28,11 @@ class AddSaleReturnLargescreenViewView : public QWidget {
 public:
     explicit AddSaleReturnLargescreenViewView(AddSalesReturnController* controller, QWidget* parent = nullptr);
 
+protected:
+    // Arrow Down and Up in a field move to the next and the previous control (the scrolling grid
+    // would otherwise take them).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void rebuildLines();
     QLineEdit* lineCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,

@@ -141,6 +141,11 @@ private Q_SLOTS:
         QTest::keyClick(sku, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_quantity"), 15000);
         auto* qty = visibleChild<QLineEdit>(window, "entry_quantity");
+        // The arrows walk the controls in reading order.
+        QTest::keyClick(qty, Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "entry_unitMrp"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QTRY_COMPARE(QApplication::focusWidget(), qty);
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::keyClick(qty, Qt::Key_Return);
