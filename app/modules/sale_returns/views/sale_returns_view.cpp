@@ -234,7 +234,7 @@ void SaleReturnsScreen::showBody() {
         m_body->addWidget(m_content, 1, Qt::AlignCenter);
         return;
     }
-    const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::saleMobile : sales::SaleCardKind::saleLarge;
+    const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
     auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
     cards->setObjectName(QStringLiteral("returnCards"));
     QPointer<SaleReturnsController> c(m_c);

@@ -196,6 +196,14 @@ private Q_SLOTS:
         QCOMPARE(saved.itemLines ? saved.itemLines->size() : 0, 1);
         QCOMPARE(saved.finalTotal.value_or(0), 240.0);
         QTRY_COMPARE(visibleCount(window, "saleCard"), 2);
+        // A return's badges: its GST type and store, no customer treatment.
+        QWidget* first = nullptr;
+        for (QWidget* card : window->findChildren<QWidget*>("saleCard"))
+            if (card->isVisible() && card->property("saleId").toString() == saved.id.value_or(QString())) first = card;
+        QVERIFY(first);
+        QStringList badges;
+        for (QLabel* b : first->findChildren<QLabel*>("saleBadge")) badges << b->text();
+        QCOMPARE(badges, (QStringList{"LGST", "Kochi Main Store"}));
         save(window, "list_after_save");
         saveAlone(new sale_returns::SaleReturnsScreen(true, false), "list_mobile_alone");
     }
