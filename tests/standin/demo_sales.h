@@ -117,6 +117,28 @@ public:
     // The requests seen, for tests: "GET sale?…" in order.
     QStringList requests;
 
+    // A record saved elsewhere (a return): first in the list, as the newest.
+    void addSale(const QJsonObject& sale) { m_sales.prepend(sale); }
+    // False when no record has the id.
+    bool replaceSale(const QString& id, const QJsonObject& sale) {
+        for (qsizetype i = 0; i < m_sales.size(); ++i)
+            if (m_sales.at(i).toObject().value("_id").toString() == id) {
+                m_sales.replace(i, sale);
+                return true;
+            }
+        return false;
+    }
+    bool hasInvoiceNo(const QString& number) const {
+        for (const QJsonValue& s : m_sales)
+            if (s.toObject().value("invoiceNo").toString() == number) return true;
+        return false;
+    }
+    std::optional<QJsonObject> saleById(const QString& id) const {
+        for (const QJsonValue& s : m_sales)
+            if (s.toObject().value("_id").toString() == id) return s.toObject();
+        return std::nullopt;
+    }
+
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == "sale" && method == "GET") {

@@ -13,6 +13,7 @@
 #include "demo_users.h"
 #include "demo_sale_import.h"
 #include "demo_quotations.h"
+#include "demo_sale_returns.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -80,6 +81,7 @@ public:
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
@@ -282,6 +284,7 @@ private:
     DemoSales m_sales;
     DemoQuotations m_quotations;
     DemoPos m_pos;
+    DemoSaleReturns m_saleReturns{m_sales};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

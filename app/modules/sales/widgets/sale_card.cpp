@@ -74,14 +74,16 @@ QStringList saleCardBadges(const SaleModel& sale, bool withTreatment) {
 }
 
 int SaleCard::heightOf(SaleCardKind kind) {
-    return kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge ? kLargeHeight : kMobileHeight;
+    return kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge ? kLargeHeight
+                                                                                                                  : kMobileHeight;
 }
 
 SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("saleCard"));
     setProperty("saleId", sale.id.value_or(QString()));
-    const bool large = kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge;
+    const bool large = kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge;
     const bool draft = kind == SaleCardKind::draftLarge || kind == SaleCardKind::draftMobile;
+    const bool saleReturn = kind == SaleCardKind::returnLarge || kind == SaleCardKind::returnMobile;
     const QColor ink = inkColor();
     auto* outer = large ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : static_cast<QBoxLayout*>(new QVBoxLayout(this));
     outer->setContentsMargins(12, 10, 12, 10);
@@ -134,7 +136,7 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
 
     auto* badges = new QHBoxLayout;
     badges->setSpacing(6);
-    for (const QString& text : saleCardBadges(sale, !draft)) badges->addWidget(badge(text, this));
+    for (const QString& text : saleCardBadges(sale, !draft && !saleReturn)) badges->addWidget(badge(text, this));
     badges->addStretch(1);
     body->addLayout(badges);
 

@@ -26,7 +26,8 @@ struct SaleCardActions {
     std::function<void(QWidget* anchor)> more;
 };
 
-enum class SaleCardKind { saleLarge, saleMobile, draftLarge, draftMobile };
+// A return's card leaves out the customer treatment, and shows its number under the date at both sizes.
+enum class SaleCardKind { saleLarge, saleMobile, draftLarge, draftMobile, returnLarge, returnMobile };
 
 class SaleCard : public QWidget {
     Q_OBJECT

@@ -239,7 +239,7 @@ private Q_SLOTS:
             {"/accounts", "AccountsView", "", "accounts/search/v2"},
             {"/print-labels", "PrintLabelsView", "", ""},
             {"/settings", "SettingsView", "SettingsController", ""},
-            {"/sale-returns", "SaleReturnsView", "SaleReturnsController", ""},
+            {"/sale-returns", "SaleReturnsView", "SaleReturnsController", "sale"},
             {"/draft-sales", "DraftSalesView", "DraftSalesController", "draft/sale"},
             {"/purchase-returns", "PurchaseReturnsView", "PurchaseReturnsController", "purchase/search"},
             {"/product-sales-report", "ProductSalesReportView", "ProductSalesReportController", ""},

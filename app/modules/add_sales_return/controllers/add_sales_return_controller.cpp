@@ -1,0 +1,671 @@
+#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/product_services.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace kemora {
+
+namespace {
+
+// The value of a typed amount: blanks around it ignored, a blank text is 0; nullopt when it is not
+// a number.
+std::optional<double> returnNumber(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return 0.0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// A quantity must be typed: an empty text is not a number here.
+std::optional<double> returnQuantity(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && !text.trimmed().isEmpty() ? std::optional<double>(v) : std::nullopt;
+}
+
+const QString kDateFormat = QStringLiteral("dd-MM-yyyy HH:mm");
+
+}  // namespace
+
+const QStringList& AddSalesReturnController::lineTextKeys() {
+    static const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "unitMrp", "itemTax",
+                                  "subTotal", "sellLineNote", "productName", "lineDiscountType"};
+    return keys;
+}
+
+const QStringList& AddSalesReturnController::lineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",   "productFocusNode", "qtyFocusNode",
+                                  "priceFocusNode", "unitMrpFocusNode", "discountFocusNode"};
+    return keys;
+}
+
+AddSalesReturnController::AddSalesReturnController(QObject* parent)
+    : Controller(parent),
+      openedAt(QDateTime::currentDateTime()),
+      lineFields(lineTextKeys(), lineFocusKeys()),
+      entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
+    if (const SessionState* s = SessionState::current()) decimalPlaces = s->decimal.value();
+    discountController.setText("0");
+    resetStaticProductLine();
+    entryLine.set("quantity", "1");
+    sale.isPaid = true;
+    sale.paymentStatus = QStringLiteral("paid");
+    sale.isSaleReturn = true;
+    sale.isQuotation = false;
+    sale.status = QStringLiteral("final");
+    sale.taxData = sale_model::TaxData{};
+}
+
+QStringList AddSalesReturnController::getPermissions(bool editing) {
+    return {editing ? QStringLiteral("Edit Sale Return") : QStringLiteral("Add Sales Return")};
+}
+
+QString AddSalesReturnController::plain(double v) {
+    return v == std::floor(v) && std::abs(v) < 1e15 ? QString::number(v, 'f', 1) : QString::number(v, 'g', 15);
+}
+
+void AddSalesReturnController::onInit() {
+    const SessionState* s = SessionState::current();
+    Navigator* nav = Navigator::instance();
+    if (nav && nav->currentName() == QLatin1String("/add-sales-return")) m_formEntry = nav->currentPageId();
+    if (s) selectedLocation.set(s->selectedLocation.value());
+    dateController.setText(openedAt.toString(kDateFormat));
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    itemPriceTaxType.set(settings.posSettings && settings.posSettings->defaultProductTaxTreatment
+                             ? *settings.posSettings->defaultProductTaxTreatment
+                             : QStringLiteral("Inclusive"));
+    const QVariant arguments = openingArguments ? *openingArguments : (nav ? nav->currentArguments() : QVariant());
+    bool fromSale = false;
+    if (verifyArgumentsHandler(QStringLiteral("/add-sales-return"), arguments) && arguments.toList().size() > 2) {
+        const QVariantList list = arguments.toList();
+        const QVariant third = list.at(2);
+        const SaleModel handed = third.canConvert<QJsonObject>() ? SaleModel::fromJson(third.toJsonObject())
+                                                                 : SaleModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+        isEdit.set(list.at(1).toBool());
+        fromSale = handed.id && !handed.id->isEmpty();
+        loadSale(handed);
+    }
+    if (!isEdit.value()) {
+        // A return of a sale keeps the sale's treatment; the default is for an empty return.
+        if (!fromSale && settings.tax && settings.tax->isTaxFirst.value_or(false)) {
+            if (settings.tax->isVatEnable.value_or(false)) taxType.set(QStringLiteral("Domestic"));
+            else if (settings.tax->isGstEnable.value_or(false)) taxType.set(QStringLiteral("LGST"));
+        }
+        if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
+            voucherSeriesId.set(series->id.value_or(QString()));
+    }
+    m_openedDateText = dateController.text();
+    refreshSignal.set(refreshSignal.value() + 1);
+}
+
+void AddSalesReturnController::loadSale(const SaleModel& handed) {
+    sale = handed;
+    if (!sale.taxData) {
+        sale_model::TaxData tax;
+        tax.customerTreatment = QStringLiteral("B2C");
+        sale.taxData = tax;
+    }
+    taxType.set(sale.gstType.value_or(QString()));
+    selectedProjectId = sale.projectId ? sale.projectId->id : std::nullopt;
+    discountController.setText(fixed(sale.discount.value_or(0)));
+    if (sale.staff) selectedStaff.set(*sale.staff);
+    if (sale.customer) {
+        selectedCustomer.set(*sale.customer);
+        customerNameController.setText(sale.customer->name.value_or(QString()));
+        QString digits = sale.customer->phone.value_or(QString());
+        digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        customerPhoneController.setText(digits);
+        customerEmailController.setText(sale.customer->mailId.value_or(QString()));
+    }
+    if (sale.shippingAddress) {
+        const sale_model::ShippingAddress& a = *sale.shippingAddress;
+        customerAddressController.setText(a.address1.value_or(QString()));
+        customerAddress2Controller.setText(a.address2.value_or(QString()));
+        customerCountryController.setText(a.country.value_or(QString()));
+        customerStateController.setText(a.state.value_or(QString()));
+        customerStateCodeController.setText(a.stateCode.value_or(QString()));
+        customerCityController.setText(a.city.value_or(QString()));
+        customerPinCodeController.setText(a.pincode.value_or(QString()));
+    }
+    if (isEdit.value()) {
+        // An edit keeps what the return is: its moment, number and series, until the user changes them.
+        if (sale.saleDate) dateController.setText(sale.saleDate->toLocalTime().toString(kDateFormat));
+        invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
+        voucherSeriesId.set(sale.voucherSeries.value_or(QString()));
+    }
+    for (const ItemLine& line : sale.itemLines.value_or(QList<ItemLine>{})) addProductHandlerForEdit(line);
+}
+
+QCoro::Task<AddSalesReturnController::Choice> AddSalesReturnController::selectProductHandler(ProductModel product) {
+    QPointer<AddSalesReturnController> self(this);
+    const QList<ProductVariationModel> batches = product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (batches.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("This product is not available for sale"));
+        co_return Choice::refused;
+    }
+    if (product.isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Variable products are not supported"));
+        co_return Choice::refused;
+    }
+    if (batches.size() == 1) {
+        // The one batch is taken wherever it is kept: goods come back to this location.
+        const ProductVariationModel& only = batches.first();
+        if (!only.id || only.id->isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("This product is not available at ") +
+                                             selectedLocation.value().name.value_or(QString()));
+            co_return Choice::refused;
+        }
+        addProductHandler(product, only);
+        co_return Choice::taken;
+    }
+    if (!chooseBatch) co_return Choice::cancelled;
+    const std::optional<ProductVariationModel> chosen = co_await chooseBatch(product, batches);
+    if (!self || !chosen) co_return Choice::cancelled;
+    addProductHandler(product, *chosen);
+    co_return Choice::taken;
+}
+
+void AddSalesReturnController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
+    const double price = batch.salePriceInc.value_or(0);
+    const std::optional<TaxSchemeModel> scheme = product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
+    const bool exclusiveEntry = itemPriceTaxType.value() == QLatin1String("Exclusive");
+    double tax = 0, sub = 0, unit = 0;
+    if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
+        tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), price);
+        sub = price + tax;
+        unit = exclusiveEntry ? price : price + tax;
+    } else {
+        tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), price);
+        sub = price;
+        unit = exclusiveEntry ? price - tax : price;
+    }
+    entryProduct = product;
+    entryVariation = batch;
+    entryLine.set("subTotal", fixed(sub));
+    entryLine.set("unitPrice", fixed(unit));
+    entryLine.set("quantity", "1");
+    entryLine.set("unitMrp", fixed(batch.mrpInc.value_or(0)));
+    entryLine.set("itemTax", fixed(tax));
+    entryLine.set("productName", product.name.value_or(QString()));
+}
+
+bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index) {
+    std::optional<TaxSchemeModel> scheme;
+    if (isEntryLine) {
+        if (!entryProduct) {
+            snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
+            return false;
+        }
+        if (entryProduct->taxScheme) scheme = *entryProduct->taxScheme;
+    } else {
+        if (index < 0 || index >= itemLines.size()) return false;
+        const ItemLine& line = itemLines.at(index);
+        if (line.product && line.product->taxScheme) scheme = *line.product->taxScheme;
+    }
+    auto read = [&](const char* key) {
+        return isEntryLine ? entryLine.value(QLatin1String(key)) : lineFields.value(QLatin1String(key), index);
+    };
+    const auto price = returnNumber(read("unitPrice"));
+    const auto discount = returnNumber(read("lineDiscountAmount"));
+    const auto quantity = returnNumber(read("quantity"));
+    if (!price || !discount || !quantity) {
+        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
+        return false;
+    }
+    const double net = *price - *discount;
+    double unitTax = 0, sub = 0;
+    if (itemPriceTaxType.value() == QLatin1String("Exclusive")) {
+        unitTax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), net);
+        sub = net * *quantity + unitTax * *quantity;
+    } else {
+        unitTax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), net);
+        sub = net * *quantity;
+    }
+    if (isEntryLine) {
+        entryLine.set("subTotal", fixed(sub));
+        entryLine.set("itemTax", fixed(unitTax * *quantity));
+    } else {
+        lineFields.text("subTotal", index).setText(fixed(sub));
+        lineFields.text("itemTax", index).setText(fixed(unitTax * *quantity));
+        refreshSignal.set(refreshSignal.value() + 1);
+    }
+    return true;
+}
+
+bool AddSalesReturnController::confirmAddProductHandler() {
+    if (!entryProduct || !entryVariation) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
+        return false;
+    }
+    // An empty field reads as 0, as the row's working-out reads it; anything else must be a number.
+    const struct {
+        const char* key;
+        const char* focus;
+        const char* name;
+    } checks[] = {{"unitMrp", "unitMrpFocusNode", "MRP"},
+                  {"unitPrice", "priceFocusNode", "Price"},
+                  {"lineDiscountAmount", "discountFocusNode", "Discount"}};
+    for (const auto& c : checks) {
+        if (!returnNumber(entryLine.value(QLatin1String(c.key)))) {
+            snackbarV2(AlertType::error, QStringLiteral("Enter a valid %1").arg(QLatin1String(c.name)));
+            entryLine.focus(QLatin1String(c.focus)).requestFocus();
+            return false;
+        }
+    }
+    QHash<QString, QString> texts = entryLine.snapshot();
+    texts.insert("productName", entryProduct->name.value_or(QString()));
+    texts.insert("lineDiscountType", "fixed");
+    lineFields.append(texts);
+    const double quantity = returnNumber(entryLine.value("quantity")).value_or(0);
+    const double price = *returnNumber(entryLine.value("unitPrice"));
+    const double discount = *returnNumber(entryLine.value("lineDiscountAmount"));
+    const double net = price - discount;
+    const double unitTax = TaxHelpers::getProductTaxAmountFromIncTax(
+        entryProduct->taxScheme ? std::optional<TaxSchemeModel>(*entryProduct->taxScheme) : std::nullopt, taxType.value(), net);
+    ItemLine line;
+    line.product = *entryProduct;
+    line.variationId = *entryVariation;
+    line.quantity = quantity;
+    line.unitPriceBeforeDiscount = price;
+    line.unitPrice = net;
+    line.unitMrp = returnNumber(entryLine.value("unitMrp")).value_or(0);
+    line.lineDiscountType = QStringLiteral("fixed");
+    line.lineDiscountAmount = 0.0;
+    line.unitPriceIncTax = net;
+    line.unitPriceExcTax = net - unitTax;
+    line.itemTax = quantity * unitTax;
+    line.sellLineNote = QString();
+    line.unitPurchasePrice = entryVariation->purchasePriceExc.value_or(0);
+    itemLines.append(line);
+    refreshSignal.set(refreshSignal.value() + 1);
+    resetStaticProductLine();
+    return true;
+}
+
+void AddSalesReturnController::resetStaticProductLine() {
+    entryProduct.reset();
+    entryVariation.reset();
+    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"}) entryLine.set(key, "0");
+    for (const char* key : {"productName", "sellLineNote", "skuController"}) entryLine.set(key, QString());
+}
+
+void AddSalesReturnController::addProductHandlerForEdit(const ItemLine& stored) {
+    const double quantity = stored.quantity.value_or(0);
+    QHash<QString, QString> texts;
+    texts.insert("quantity", plain(quantity));
+    texts.insert("lineDiscountAmount", plain(stored.lineDiscountAmount.value_or(0)));
+    texts.insert("unitMrp", plain(stored.unitMrp.value_or(0)));
+    texts.insert("unitPrice", plain(stored.unitPriceBeforeDiscount.value_or(0)));
+    texts.insert("sellLineNote", stored.sellLineNote.value_or(QString()));
+    texts.insert("subTotal", fixed(stored.unitPriceIncTax.value_or(0) * quantity));
+    texts.insert("itemTax", fixed(stored.itemTax.value_or(0)));
+    texts.insert("productName", stored.product ? stored.product->name.value_or(QString()) : QString());
+    texts.insert("lineDiscountType", "fixed");
+    lineFields.append(texts);
+    ItemLine line;
+    line.product = stored.product;
+    line.variationId = stored.variationId;
+    line.quantity = quantity;
+    line.itemTax = stored.itemTax;
+    line.sellLineNote = stored.sellLineNote;
+    line.isHidden = stored.isHidden.value_or(false);
+    line.unitPurchasePrice = stored.unitPurchasePrice.value_or(0);
+    const double price = stored.variationId ? stored.variationId->salePriceInc.value_or(0) : 0.0;
+    line.unitPriceBeforeDiscount = price;
+    line.unitPrice = price;
+    line.unitPriceIncTax = price;
+    line.unitPriceExcTax = price;
+    line.unitMrp = stored.variationId ? stored.variationId->mrpInc.value_or(0) : 0.0;
+    line.lineDiscountAmount = 0.0;
+    line.lineDiscountType = QStringLiteral("fixed");
+    itemLines.append(line);
+    resetStaticProductLine();
+}
+
+void AddSalesReturnController::removeProduct(int index) {
+    if (index < 0 || index >= itemLines.size()) return;
+    // The fields go first, so that a view redrawn on the list's notice finds them in step.
+    lineFields.removeAt(index);
+    itemLines.removeAt(index);
+    refreshSignal.set(refreshSignal.value() + 1);
+}
+
+void AddSalesReturnController::increment(int index) {
+    if (index < 0 || index >= itemLines.size()) return;
+    const ItemLine& line = itemLines.at(index);
+    if (line.product && line.product->isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
+        return;
+    }
+    const auto q = returnQuantity(lineFields.value("quantity", index));
+    if (!q) return;
+    lineFields.text("quantity", index).setText(plain(*q + 1));
+    subTotalAmountHandler(false, index);
+}
+
+void AddSalesReturnController::decrement(int index) {
+    if (index < 0 || index >= itemLines.size()) return;
+    const auto q = returnQuantity(lineFields.value("quantity", index));
+    if (!q) return;
+    // The stepper never takes a quantity below nothing: at 1 or less the line goes.
+    if (*q <= 1) {
+        removeProduct(index);
+        return;
+    }
+    lineFields.text("quantity", index).setText(plain(*q - 1));
+    subTotalAmountHandler(false, index);
+}
+
+void AddSalesReturnController::handleCustomerSelecion(const AccountModel& account) {
+    customerNameController.setText(account.name.value_or(QString()));
+    QString digits = account.phone.value_or(QString());
+    digits.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    customerPhoneController.setText(digits);
+    const account_model::Address address = account.address ? *account.address : account_model::Address{};
+    customerAddressController.setText(address.address.value_or(QString()));
+    customerCountryController.setText(address.country.value_or(QString()));
+    customerStateController.setText(address.state.value_or(QString()));
+    customerStateCodeController.setText(address.stateCode.value_or(QString()));
+    if (address.pinCode) customerPinCodeController.setText(QString::number(*address.pinCode));
+    sale_model::TaxData tax;
+    tax.customerTreatment = account.gstin && !account.gstin->isEmpty() ? QStringLiteral("B2B") : QStringLiteral("B2C");
+    sale.taxData = tax;
+    refreshSignal.set(refreshSignal.value() + 1);
+    selectedCustomer.set(account);
+}
+
+void AddSalesReturnController::setSellLineNoteHandler() {
+    if (openNoteDialog) openNoteDialog(this);
+}
+
+QCoro::Task<bool> AddSalesReturnController::searchProductWithSku(QString sku) {
+    QPointer<AddSalesReturnController> self(this);
+    isLoading.set(true);
+    auto call = ProductServices::searchProducts(QString(), QString(), sku);
+    const std::optional<QList<ProductModel>> found = co_await std::move(call);
+    if (!self) co_return false;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    const Choice choice = co_await selectProductHandler(found->first());
+    if (!self) co_return false;
+    if (found->size() > 1)
+        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
+    co_return choice == Choice::taken;
+}
+
+QCoro::Task<bool> AddSalesReturnController::addProductFromCard(ProductModel product) {
+    QPointer<AddSalesReturnController> self(this);
+    const Choice choice = co_await selectProductHandler(std::move(product));
+    // A closed batch choice adds nothing and says nothing more.
+    if (!self || choice == Choice::cancelled) co_return false;
+    subTotalAmountHandler(true);
+    co_return confirmAddProductHandler();
+}
+
+double AddSalesReturnController::totalDiscount() const { return returnNumber(discountController.text()).value_or(0); }
+
+double AddSalesReturnController::grandTotal() const {
+    double total = 0;
+    for (int i = 0; i < lineFields.size(); ++i) total += returnNumber(lineFields.value("subTotal", i)).value_or(0);
+    return total - totalDiscount();
+}
+
+double AddSalesReturnController::qtyTotal() const {
+    double total = 0;
+    for (int i = 0; i < lineFields.size(); ++i) total += returnNumber(lineFields.value("quantity", i)).value_or(0);
+    return total;
+}
+
+double AddSalesReturnController::totalTax() const {
+    double total = 0;
+    for (int i = 0; i < lineFields.size(); ++i) total += returnNumber(lineFields.value("itemTax", i)).value_or(0);
+    return total;
+}
+
+QString AddSalesReturnController::currencySymbol() const {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
+}
+
+QString AddSalesReturnController::grandTotalText(bool compact) const {
+    if (compact) return QString(currencySymbol() + fixed(grandTotal()));
+    return QString(currencySymbol() + " " + fixed(grandTotal()) + "/-");
+}
+
+AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
+    Built out;
+    const QString treatment = taxType.value();
+    const sale_pricing::PriceMode mode = sale_pricing::priceModeFromText(itemPriceTaxType.value());
+    QList<ItemLine> lines;
+    for (int i = 0; i < itemLines.size(); ++i) {
+        const ItemLine& source = itemLines.at(i);
+        const auto q = returnQuantity(lineFields.value("quantity", i));
+        const auto p = returnNumber(lineFields.value("unitPrice", i));
+        const auto d = returnNumber(lineFields.value("lineDiscountAmount", i));
+        const auto mrp = returnNumber(lineFields.value("unitMrp", i));
+        if (!q || !p || !d || !mrp) {
+            out.error = QStringLiteral("Line %1: the quantity, price, MRP or discount is not a number").arg(i + 1);
+            return out;
+        }
+        ItemLine line;
+        line.product = source.product;
+        line.variationId = source.variationId;
+        sale_pricing::applyPrice(line, *p, *d, *q, sale_pricing::productTaxRate(source.product.get()), mode, treatment);
+        line.unitMrp = *mrp;
+        line.lineDiscountType = lineFields.value("lineDiscountType", i).isEmpty() ? QStringLiteral("fixed")
+                                                                                  : lineFields.value("lineDiscountType", i);
+        line.sellLineNote = lineFields.value("sellLineNote", i);
+        line.isHidden = source.isHidden.value_or(false);
+        line.unitPurchasePrice = source.unitPurchasePrice.value_or(0);
+        lines.append(line);
+    }
+    double gross = 0, taxSum = 0;
+    for (const ItemLine& line : lines) {
+        gross += line.unitPriceIncTax.value_or(0) * line.quantity.value_or(0);
+        taxSum += line.itemTax.value_or(0);
+    }
+
+    // The date: the typed day with the time of opening; an edit left as it was keeps its own moment.
+    std::optional<QDateTime> when;
+    const QString dateText = dateController.text().trimmed();
+    if (isEdit.value() && dateText == m_openedDateText.trimmed() && sale.saleDate) {
+        when = sale.saleDate;
+    } else {
+        const QDateTime typed = QDateTime::fromString(dateText, kDateFormat);
+        if (!typed.isValid()) {
+            out.error = QStringLiteral("The date \"%1\" is not a date and time (dd-MM-yyyy HH:mm)").arg(dateText);
+            return out;
+        }
+        const QTime base = isEdit.value() && sale.saleDate ? sale.saleDate->toLocalTime().time() : openedAt.time();
+        when = QDateTime(typed.date(), QTime(base.hour(), base.minute(), 0));
+    }
+
+    const SessionState* s = SessionState::current();
+    SaleModel r;
+    if (isEdit.value()) r.id = sale.id.value_or(QString());
+    r.business = s ? s->business.value().id.value_or(QString()) : QString();
+    r.location = selectedLocation.value().id.value_or(QString());
+    r.financialYear = s && s->business.value().financialYear ? s->business.value().financialYear->id.value_or(QString()) : QString();
+    r.customer = selectedCustomer.value();
+    r.isSaleReturn = true;
+    r.isPaid = true;
+    r.isQuotation = false;
+    r.paymentStatus = QStringLiteral("paid");
+    r.status = QStringLiteral("final");
+    r.saleType = QStringLiteral("Return");
+    const QString typedNumber = invoiceNoController.text().trimmed();
+    if (!typedNumber.isEmpty()) r.invoiceNo = typedNumber;
+    // A typed number stands alone; an edit's own number keeps its series.
+    if (typedNumber.isEmpty() || (isEdit.value() && typedNumber == sale.invoiceNo.value_or(QString())))
+        r.voucherSeries = voucherSeriesId.value();
+    r.gstType = treatment;
+    // A new return refers to the sale it takes back; an edit keeps its stored reference.
+    r.refNo = isEdit.value() ? sale.refNo : sale.invoiceNo;
+    r.taxableValue = gross - taxSum;
+    r.taxValue = taxSum;
+    r.discount = totalDiscount();
+    r.finalTotal = gross - totalDiscount();
+    r.dueAmount = 0.0;
+    r.roundOffAmount = 0.0;
+    r.freightCharges = 0.0;
+    r.amoundPaid = 0.0;
+    r.itemLines = lines;
+    r.saleDate = when;
+    SaleModel og;
+    og.id = isEdit.value() ? (sale.ogSaleId ? sale.ogSaleId->id.value_or(QString()) : QString()) : sale.id.value_or(QString());
+    r.ogSaleId = og;
+    r.dayRegister = sale.dayRegister;
+    r.isForRepair = sale.isForRepair;
+    r.jobSheetId = sale.jobSheetId;
+    r.jobSheetNo = sale.jobSheetNo;
+    r.staff = selectedStaff.value();
+    ProjectModel project;
+    project.id = selectedProjectId;
+    project.isActive = true;
+    r.projectId = project;
+    sale_pricing::TaxBlockFields fields;
+    fields.previous = sale.taxData ? sale.taxData.get() : nullptr;
+    fields.documentTotal = gross;
+    fields.placeOfSupply = customerStateController.text();
+    fields.stateCode = customerStateCodeController.text();
+    r.taxData = sale_pricing::buildTaxData(sale_pricing::taxInputs(lines), treatment, fields);
+    sale_model::ShippingAddress address;
+    address.address1 = customerAddressController.text();
+    address.address2 = customerAddress2Controller.text();
+    address.city = customerCityController.text();
+    address.state = customerStateController.text();
+    address.country = customerCountryController.text();
+    address.pincode = customerPinCodeController.text();
+    address.stateCode = customerStateCodeController.text();
+    r.shippingAddress = address;
+    out.sale = r;
+    return out;
+}
+
+void AddSalesReturnController::closeForm() {
+    Navigator* nav = Navigator::instance();
+    if (!nav) return;
+    if (m_formEntry) nav->closeEntry(m_formEntry);
+    else nav->back();
+}
+
+QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
+    QPointer<AddSalesReturnController> self(this);
+    if (itemLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    if (!selectedCustomer.value().id || selectedCustomer.value().id->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+        co_return;
+    }
+    if (dateController.text().trimmed().size() < 16) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter a date and time"));
+        co_return;
+    }
+    // The whole return is built before anything closes: a fault leaves the form as it is.
+    const Built built = buildReturn();
+    if (!built.sale) {
+        snackbarV2(AlertType::error, built.error);
+        co_return;
+    }
+    if (fromSheet)
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    isLoading.set(true);
+    const QString json = QString::fromUtf8(QJsonDocument(built.sale->toJson()).toJson(QJsonDocument::Compact));
+    const bool editing = isEdit.value();
+    const bool ok = editing ? co_await PosServices::editSaleReturn(json) : co_await PosServices::postSaleReturn(json);
+    if (!self) co_return;
+    isLoading.set(false);
+    if (!ok) co_return;
+    closeForm();
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Sale return has been updated successfully")
+                                           : QStringLiteral("Sale return has been saved successfully"));
+}
+
+QCoro::Task<> AddSalesReturnController::selectDateAndTime() {
+    QPointer<AddSalesReturnController> self(this);
+    if (!pickDate || !pickTime) co_return;
+    const std::optional<QDate> day = co_await pickDate();
+    if (!self || !day) co_return;
+    const std::optional<QTime> time = co_await pickTime();
+    if (!self || !time) co_return;
+    dateController.setText(QDateTime(*day, *time).toString(kDateFormat));
+    refreshSignal.set(refreshSignal.value() + 1);
+}
+
+QCoro::Task<> AddSalesReturnController::searchProductsHandler(QString categoryId, QString query) {
+    QPointer<AddSalesReturnController> self(this);
+    const quint64 number = ++m_search;
+    isLoading.set(true);
+    const QString category = categoryId == QLatin1String("all") ? QString() : categoryId;
+    auto call = ProductServices::searchProducts(query, category);
+    const std::optional<QList<ProductModel>> found = co_await std::move(call);
+    // Only the latest search counts: an earlier answer arriving late is set aside.
+    if (!self || number != m_search) co_return;
+    isLoading.set(false);
+    if (!found) {
+        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
+        co_return;
+    }
+    searchedProducts.assign(*found);
+}
+
+QList<ProductModel> AddSalesReturnController::productsV2() const {
+    const QList<ProductModel>& all = searchedProducts.value();
+    const qsizetype start = qsizetype(pageNo.value()) * pageLimit.value();
+    if (start >= all.size()) return {};
+    return all.mid(start, pageLimit.value());
+}
+
+void AddSalesReturnController::nextPageHandler() {
+    if (isLoading.value()) return;
+    pageNo.set(pageNo.value() + 1);
+}
+
+void AddSalesReturnController::prevPageHandler() {
+    if (isLoading.value() || pageNo.value() == 0) return;
+    pageNo.set(pageNo.value() - 1);
+}
+
+QCoro::Task<> AddSalesReturnController::scanBarcodeSku() {
+    QPointer<AddSalesReturnController> self(this);
+    if (!scanBarcode) co_return;
+    const QString code = co_await scanBarcode();
+    if (!self || code.isEmpty() || code == QLatin1String("-1")) co_return;
+    const bool found = co_await searchProductWithSku(code);
+    if (!self || !found) co_return;
+    subTotalAmountHandler(true);
+    if (confirmAddProductHandler()) snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+}
+
+int AddSalesReturnController::lineOfProduct(const QString& productId) const {
+    for (int i = 0; i < itemLines.size(); ++i) {
+        const ItemLine& line = itemLines.at(i);
+        if (line.product && line.product->id.value_or(QString()) == productId) return i;
+    }
+    return -1;
+}
+
+}  // namespace kemora

@@ -1,0 +1,252 @@
+#include "app/modules/sale_returns/views/sale_returns_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/sale_returns/controllers/sale_returns_controller.h"
+#include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
+#include "app/modules/sales/widgets/sale_card.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace kemora::sale_returns {
+
+namespace {
+
+SaleReturnsController* returnsList() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<SaleReturnsController>()) r.lazyPut<SaleReturnsController>();
+    return r.find<SaleReturnsController>();
+}
+
+PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
+    return new PrintInvoiceControllerV2(owner);
+}
+
+QWidget* returnsDivider() {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
+    return line;
+}
+
+QWidget* returnsPager(SaleReturnsController* controller) {
+    QPointer<SaleReturnsController> c(controller);
+    auto* pager = new PaginationWidgetV2({.from = controller->from(), .to = controller->to(), .totalDocs = controller->totalDocs(),
+                                          .pageNo = controller->pageNo(), .limit = QString::number(controller->limit()),
+                                          .totalPages = controller->totalPages()},
+                                         [c](int page, int size) {
+                                             if (c) c->getData(page, size);
+                                         });
+    pager->setObjectName(QStringLiteral("returnsPager"));
+    return pager;
+}
+
+sales::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
+    QPointer<SaleReturnsController> c(controller);
+    const QString id = sale.id.value_or(QString());
+    auto view = [id] { SaleActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
+    auto printNow = [c, sale] {
+        if (c) fire(returnPrinter(c)->printInvoice(sale));
+    };
+    auto printDialog = [sale] { print_invoice::PosHelpers::showPrintDialogue(sale); };
+    auto edit = [c, sale] {
+        if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
+    };
+    auto remove = [c, sale] {
+        if (c) c->deleteSaleHandler(sale);
+    };
+    auto share = [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString())); };
+    auto download = [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); };
+    const QList<std::function<void()>> actions = {view, printDialog, edit, remove, share, download};
+    sales::SaleCardActions a;
+    a.view = view;
+    a.print = printNow;
+    a.printLong = printDialog;
+    a.edit = edit;
+    a.remove = remove;
+    if (!mobile) {
+        a.more = [actions](QWidget* anchor) {
+            auto* menu = new QMenu(anchor);
+            menu->setObjectName(QStringLiteral("returnCardMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            const QStringList labels = returnMenuLabels();
+            for (int i = 0; i < labels.size(); ++i) menu->addAction(labels.at(i), anchor, actions.at(i));
+            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+        };
+    } else {
+        a.more = [actions](QWidget*) {
+            customBottomSheetMobile([actions] {
+                QList<QWidget*> tiles;
+                const QStringList labels = returnMenuLabels();
+                const IconKind icons[] = {IconKind::arrowRight, IconKind::document, IconKind::edit,
+                                          IconKind::remove,     IconKind::chat,     IconKind::download};
+                for (int i = 0; i < labels.size(); ++i) {
+                    if (i > 0) tiles << returnsDivider();
+                    auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
+                        navigatorBack();  // the sheet closes first
+                        fn();
+                    });
+                    tile->setObjectName(QStringLiteral("sheetEntry"));
+                    tiles << tile;
+                }
+                return tiles;
+            });
+        };
+    }
+    return a;
+}
+
+}  // namespace
+
+QStringList returnMenuLabels() {
+    return {QStringLiteral("View"),   QStringLiteral("Print Invoice"), QStringLiteral("Edit"),
+            QStringLiteral("Delete"), QStringLiteral("Share PDF"),     QStringLiteral("Download PDF")};
+}
+
+void openSaleReturnsFilter(SaleReturnsController* controller) {
+    QPointer<SaleReturnsController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        auto* body = new QWidget;
+        if (!c) return body;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 10, 0, 0);
+        column->setSpacing(12);
+        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
+        search->setObjectName(QStringLiteral("filterInvoiceNo"));
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
+        column->addWidget(returnsDivider());
+        // Built without a current value: a status in force is still sent, the hint shows.
+        auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentOptions),
+                                              [c](const QString& value, FocusNode*) {
+                                                  if (c && !value.isEmpty()) c->paymentController.setText(value);
+                                              });
+        status->setObjectName(QStringLiteral("filterStatus"));
+        c->statusFieldKey.subscribe(status, [status] { status->setValue(QString()); });
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+        column->addWidget(returnsDivider());
+        auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+                                                [c](const AccountModel& account) {
+                                                    if (c) c->customerIdController.setText(account.id.value_or(QString()));
+                                                },
+                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+        customer->setObjectName(QStringLiteral("filterCustomer"));
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+        column->addStretch(1);
+        return new FilterSideDialogueWrapper(
+            body,
+            [c] {
+                navigatorBack();
+                if (c) c->searchHandler();
+            },
+            [c] {
+                navigatorBack();
+                if (c) c->resetHandler();
+            });
+    });
+}
+
+SaleReturnsView::SaleReturnsView(bool topLevel, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("SaleReturnsView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* switcher = new ResponsiveWidget([topLevel] { return new SaleReturnsScreen(false, topLevel); }, nullptr,
+                                          [topLevel] { return new SaleReturnsScreen(true, topLevel); });
+    // Over the window the refusal needs its own way back; in the shell the shell is the way.
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Sales Return")}, switcher, topLevel, this));
+}
+
+SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent)
+    : QWidget(parent), m_c(returnsList()), m_mobile(mobile) {
+    setObjectName(mobile ? QStringLiteral("saleReturnsMobile") : QStringLiteral("saleReturnsLarge"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
+    column->setSpacing(10);
+    auto* bar = new QHBoxLayout;
+    if (topLevel) bar->addWidget(sales::backControl(this));
+    bar->addWidget(new CustomText(QStringLiteral("Sale Returns"), {.size = 18, .weight = 600}, this), 1);
+    QPointer<SaleReturnsController> c(m_c);
+    auto reload = [c] {
+        if (c) fire(c->getSales());
+    };
+    if (mobile) {
+        auto* refresh = new RefreshButtonMobile(reload, this);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); }, IconKind::filter, this);
+        filter->setObjectName(QStringLiteral("filterButton"));
+        bar->addWidget(filter);
+    } else {
+        auto* refresh = new RefreshButton(reload, true, this);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { if (c) c->openFilterMenuHandler(); },
+                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true},
+                                        this);
+        filter->setObjectName(QStringLiteral("filterButton"));
+        bar->addWidget(filter);
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .onTap = [c] {
+                                          if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false,
+                                                                             SaleReturnsController::newReturnRecord(), c, false);
+                                      },
+                                      .title = QStringLiteral("Add New"), .icon = IconKind::add, .gap = 6},
+                                     this);
+        add->setObjectName(QStringLiteral("addNewButton"));
+        bar->addWidget(add);
+    }
+    column->addLayout(bar);
+    m_body = new QVBoxLayout;
+    column->addLayout(m_body, 1);
+    m_c->isLoading.subscribe(this, [this] { showBody(); });
+    m_c->sales.subscribe(this, [this] { showBody(); });
+    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
+        field->subscribe(this, [this] { showBody(); });
+    showBody();
+}
+
+void SaleReturnsScreen::showBody() {
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    if (m_c->isLoading()) {
+        m_content = new CustomLoading;
+        m_body->addWidget(m_content, 1, Qt::AlignCenter);
+        return;
+    }
+    const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
+    auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
+    cards->setObjectName(QStringLiteral("returnCards"));
+    QPointer<SaleReturnsController> c(m_c);
+    const bool mobile = m_mobile;
+    cards->setCards(int(m_c->sales.size()), [c, kind, mobile](int i) -> QWidget* {
+        if (!c || i >= c->sales.size()) return nullptr;
+        const SaleModel& sale = c->sales.at(i);
+        return new sales::SaleCard(sale, kind, returnCardActions(c, sale, mobile));
+    });
+    cards->setFooter(returnsPager(m_c));
+    m_content = cards;
+    m_body->addWidget(cards, 1);
+}
+
+}  // namespace kemora::sale_returns
