@@ -11,6 +11,7 @@
 #include "demo_dashboard.h"
 #include "demo_users.h"
 #include "demo_sale_import.h"
+#include "demo_pos_v2.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ public:
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
@@ -276,6 +278,7 @@ private:
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;
     DemoSales m_sales;
+    DemoPosV2 m_posV2{m_sales};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };
