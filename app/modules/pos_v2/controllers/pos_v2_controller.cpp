@@ -195,14 +195,17 @@ void PosV2Controller::loadSale(const QVariantList& list) {
             for (const TransactionModel& t : sale.paymentLines.value_or(QList<TransactionModel>{})) paymentLines.append(t);
             for (const sale_model::ItemLine& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
                 addProductHandlerForEdit(line);
-            saleDateController.setText(draft || !sale.saleDate ? dateText(QDateTime::currentDateTime())
+            // A draft being completed is a new sale: dated now and numbered at saving. Opened for editing,
+            // it keeps its date and number.
+            const bool completing = draft && !isEditingSale.value();
+            saleDateController.setText(completing || !sale.saleDate ? dateText(QDateTime::currentDateTime())
                                                                 : dateText(sale.saleDate->toLocalTime()));
             if (!sale.taxData) {
                 sale_model::TaxData tax;
                 tax.customerTreatment = QStringLiteral("B2C");
                 sale.taxData = tax;
             }
-            if (!draft) invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
+            if (!completing) invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
             amountController.setText(fixed(sale.finalTotal.value_or(0) - sale.dueAmount.value_or(0)));
             discountController.setText(fixed(sale.discount.value_or(0)));
             customerNameController.setText(sale.customer ? sale.customer->name.value_or(QString()) : QString());
@@ -809,7 +812,7 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;
     }
-    if (isLoading.value()) {
+    if (isSaving.value()) {
         snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
         co_return;
     }
@@ -818,11 +821,11 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         co_return;
     }
     if (closeTopRoute) closeTopRoute();
-    isLoading.set(true);
+    isSaving.set(true);
     QString error;
     const SaleModel record = buildSale(false, &error);
     if (!error.isEmpty()) {
-        isLoading.set(false);
+        isSaving.set(false);
         qDebug() << error;
         snackbarV2(AlertType::error, error);
         co_return;
@@ -832,14 +835,14 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
     // Compared in the screen's decimals: what "Cash Sale" paid is exactly the total.
     if (v2Round(paid, decimalPlaces) < grandTotal() && !isDueSaleAllowed()) {
         snackbarV2(AlertType::error, QStringLiteral("You can't save with paid amount less than total amount"));
-        isLoading.set(false);
+        isSaving.set(false);
         co_return;
     }
     const bool editing = isEditingSale.value();
     const QString json = QString::fromUtf8(sale_model::saleModelToJson(record));
     const std::optional<SaleModel> saved = editing ? co_await PosServices::editSale(json) : co_await PosServices::postSale(json);
     if (!self) co_return;
-    isLoading.set(false);
+    isSaving.set(false);
     if (!saved) co_return;
     Registry& r = Registry::instance();
     SalesController* sales = r.findIfRegistered<SalesController>();
@@ -875,7 +878,7 @@ QCoro::Task<> PosV2Controller::draftHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;
     }
-    if (isLoading.value()) {
+    if (isSaving.value()) {
         snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
         co_return;
     }
@@ -890,10 +893,10 @@ QCoro::Task<> PosV2Controller::draftHandler() {
         snackbarV2(AlertType::error, error);
         co_return;
     }
-    isLoading.set(true);
+    isSaving.set(true);
     const std::optional<SaleModel> saved = co_await PosServices::draftSale(QString::fromUtf8(sale_model::saleModelToJson(record)));
     if (!self) co_return;
-    isLoading.set(false);
+    isSaving.set(false);
     if (!saved) co_return;
     resetHandler();
     if (DraftSalesController* drafts = Registry::instance().findIfRegistered<DraftSalesController>())

@@ -108,6 +108,9 @@ public:
     Rx<QString> defaultBankAccountId;
     QDateTime openedAt;
     Rx<bool> isLoading{false};
+    // The one guard against a second save: sales and drafts wait for each other. Apart from `isLoading`,
+    // which product searches also set and clear.
+    Rx<bool> isSaving{false};
     Rx<int> paymentViewIndex{0};
     Rx<QString> refreshTrigger;       // re-announced after changes the views show but do not observe
     Rx<double> cartRefreshTrigger{0}; // re-announced after every cart change
