@@ -318,7 +318,7 @@ QWidget* paymentAccountsSection(PosV2Controller* c) {
         if (accounts) {
             for (const AccountModel& a : accounts->paymentAccounts) {
                 const QString name = a.name.value_or(QString());
-                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? QStringLiteral("🏦") : QStringLiteral("💵"));
+                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? QStringLiteral("⌂") : QStringLiteral("₹"));
             }
         }
         col->addStretch(1);
@@ -374,6 +374,8 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
 PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("paymentViewV2"));
     setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#paymentViewV2 { background: palette(window); border-radius: 10px; }"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
