@@ -27,6 +27,12 @@ namespace kemora::pos_v2 {
 
 namespace {
 
+// The payment screen now open, if any: the only route the controller's saves may close.
+QPointer<QWidget>& v2OpenPaymentWidget() {
+    static QPointer<QWidget> shown;
+    return shown;
+}
+
 // The payment screen as a page on small windows: its own bar titled "Payment" with the way back.
 QWidget* v2PaymentPage(PosV2Controller* c) {
     auto* page = new QWidget;
@@ -51,6 +57,7 @@ QWidget* v2PaymentPage(PosV2Controller* c) {
     row->addWidget(title, 1);
     col->addWidget(bar);
     col->addWidget(new PaymentViewV2(c), 1);
+    v2OpenPaymentWidget() = page;
     return page;
 }
 
@@ -69,6 +76,7 @@ void v2OpenPayment() {
     auto task = nav->showDialog(
         [guard, window, margin]() -> QWidget* {
             auto* v = new PaymentViewV2(guard);
+            v2OpenPaymentWidget() = v;
             if (window) v->setFixedSize(window->width() - 2 * margin, window->height() - 2 * margin);
             return v;
         },
@@ -108,8 +116,17 @@ void registerRoutes(ScreenRoutes& routes) {
         QTimer::singleShot(timing::scaled(200), qApp, [] { day_register::openDayRegisterDialog(true); });
     };
     PosV2Controller::openPaymentScreen = v2OpenPayment;
+    // Only the payment screen is closed this way: a save never takes the point of sale itself away.
     PosV2Controller::closeTopRoute = [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
+        Navigator* nav = Navigator::instance();
+        QWidget* payment = v2OpenPaymentWidget();
+        QWidget* top = nav ? nav->currentWidget() : nullptr;
+        if (!payment || !top || !(top == payment || top->isAncestorOf(payment))) return;
+        v2OpenPaymentWidget() = nullptr;
+        nav->back();
+    };
+    PosV2Controller::openCloseDayRegisterDialog = [] {
+        QTimer::singleShot(timing::scaled(200), qApp, [] { day_register::openDayRegisterDialog(false); });
     };
     PosV2Controller::confirm = v2AskYesNo;
     PosV2Controller::chooseVariation = selectVariationHandlerView;

@@ -299,6 +299,16 @@ void PosV2Controller::resetHandler() {
     announceCart();
 }
 
+QCoro::Task<> PosV2Controller::closeRegisterHandler() {
+    QPointer<PosV2Controller> self(this);
+    if (!cartLines.isEmpty() && confirm) {
+        const bool yes = co_await confirm(QStringLiteral("All unsaved data will be cleared"));
+        if (!self || !yes) co_return;
+    }
+    if (closeScreen) closeScreen();
+    if (openCloseDayRegisterDialog) openCloseDayRegisterDialog();
+}
+
 void PosV2Controller::announceCart() {
     cartRefreshTrigger.refresh();
     refreshTrigger.refresh();

@@ -122,6 +122,7 @@ public:
     // Hooks filled by the module's routes file (tests put recorders in them).
     static inline std::function<void()> closeScreen;             // leave "/pos-v2"
     static inline std::function<void()> openDayRegisterDialog;   // the "Open Day Register" dialog
+    static inline std::function<void()> openCloseDayRegisterDialog;  // the closing of the register
     static inline std::function<void()> openPaymentScreen;       // the payment screen (page or dialog)
     static inline std::function<void()> closeTopRoute;           // one step back: the payment screen
     static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
@@ -144,6 +145,8 @@ public:
     // Start.
     QCoro::Task<> getDefaultCustomerData();
     void resetHandler();
+    // "Close" of the register: with lines in the cart it first asks "All unsaved data will be cleared".
+    QCoro::Task<> closeRegisterHandler();
 
     // The cart.
     QCoro::Task<> scanBarcodeSku();

@@ -135,6 +135,15 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     auto* reset = v2BarButton(QStringLiteral("Reset"), "resetButton");
     connect(reset, &QPushButton::clicked, this, [c] { c->resetHandler(); });
     top->addWidget(reset);
+    const SessionState* s = SessionState::current();
+    if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
+        auto* close = v2BarButton(QStringLiteral("Close"), "closeRegisterButton");
+        connect(close, &QPushButton::clicked, this, [c] {
+            auto task = c->closeRegisterHandler();
+            Q_UNUSED(task);
+        });
+        top->addWidget(close);
+    }
     auto* sales = v2BarButton(QStringLiteral("Sales"), "salesButton");
     connect(sales, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) {
@@ -288,6 +297,30 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     top->addWidget(title, 1);
     root->addLayout(top);
     root->addLayout(v2SearchRow(c, this));
+    // The search page of small windows: what the search found, over the cart, until one is chosen.
+    auto* results = new QWidget;
+    results->setObjectName(QStringLiteral("searchResults"));
+    auto* resultList = new QVBoxLayout(results);
+    resultList->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(results);
+    auto showResults = [c, results, resultList] {
+        v2ClearBox(resultList);
+        const bool searching = !c->productSearchController.text.value().trimmed().isEmpty();
+        results->setVisible(searching && !c->products.isEmpty());
+        if (!searching) return;
+        for (const ProductModel& p : c->products.value().mid(0, 8)) {
+            const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
+            auto* b = v2BarButton(p.name.value_or(QString()) + QStringLiteral("   ") +
+                                      c->fixed(lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0)),
+                                  "searchResult");
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
+            QObject::connect(b, &QPushButton::clicked, b, [c, p] { c->selectProductHandler(p, true); });
+            resultList->addWidget(b);
+        }
+    };
+    c->products.subscribe(this, showResults);
+    c->productSearchController.text.subscribe(this, showResults);
+    showResults();
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("cartList"));
     scroll->setWidgetResizable(true);

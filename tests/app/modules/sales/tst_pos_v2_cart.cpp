@@ -4,6 +4,8 @@
 #include "app/data/models/user_role_model.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
@@ -14,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_pos_v2_cart {
@@ -693,6 +696,61 @@ private Q_SLOTS:
         QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
         QCOMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("c-9")));
         QCOMPARE(c->sale.taxData->customerTreatment, std::optional<QString>(treatment));
+    }
+
+    void gridColumnsAndLayout_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("1366") << 1366.0 << 4 << false;
+        QTest::newRow("1365.5") << 1365.5 << 3 << false;
+        QTest::newRow("768") << 768.0 << 3 << false;
+        QTest::newRow("767.5") << 767.5 << 3 << true;
+    }
+    void gridColumnsAndLayout() {
+        QFETCH(double, width);
+        QFETCH(int, columns);
+        QFETCH(bool, small);
+        QCOMPARE(pos_v2::productGridColumns(width), columns);
+        QCOMPARE(ResponsiveWidget::layoutFor(width, false) == ScreenClass::small, small);
+    }
+
+    void closeRegisterAsksWithLines_data() {
+        QTest::addColumn<bool>("withLine");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("empty cart") << false << false << false << true;
+        QTest::newRow("lines, no") << true << false << true << false;
+        QTest::newRow("lines, yes") << true << true << true << true;
+    }
+    void closeRegisterAsksWithLines() {
+        QFETCH(bool, withLine);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        const auto keepConfirm = PosV2Controller::confirm;
+        const auto keepClose = PosV2Controller::closeScreen;
+        const auto keepDialog = PosV2Controller::openCloseDayRegisterDialog;
+        auto restore = qScopeGuard([&] {
+            PosV2Controller::confirm = keepConfirm;
+            PosV2Controller::closeScreen = keepClose;
+            PosV2Controller::openCloseDayRegisterDialog = keepDialog;
+        });
+        QStringList questions;
+        int closes = 0, dialogs = 0;
+        PosV2Controller::confirm = [&](QString q) -> QCoro::Task<bool> {
+            questions << q;
+            co_return answer;
+        };
+        PosV2Controller::closeScreen = [&] { ++closes; };
+        PosV2Controller::openCloseDayRegisterDialog = [&] { ++dialogs; };
+        auto* c = pos();
+        if (withLine) c->selectProductHandler(simple("p1", 10, 0));
+        test::await(c->closeRegisterHandler());
+        QCOMPARE(questions, asked ? QStringList{"All unsaved data will be cleared"} : QStringList{});
+        QCOMPARE(closes, closed ? 1 : 0);
+        QCOMPARE(dialogs, closed ? 1 : 0);
     }
 
     // Without printers the drawer stays shut, and the toast says so.

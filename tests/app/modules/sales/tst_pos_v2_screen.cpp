@@ -165,6 +165,19 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
         QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
         save(window, QStringLiteral("cart"));
+        // The small search page: what the search found, chosen by a tap.
+        auto* smallSearch = visibleChild<QLineEdit>(window, "productSearch");
+        QTest::mouseClick(smallSearch, Qt::LeftButton);
+        smallSearch->selectAll();
+        QTest::keyClicks(smallSearch, QStringLiteral("Mug"));
+        QTest::keyClick(smallSearch, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleChild<QPushButton>(window, "searchResult") &&
+                                     visibleChild<QPushButton>(window, "searchResult")->text().contains(QStringLiteral("Mug")), 10000);
+        save(window, QStringLiteral("search"));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "searchResult"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
+        QTRY_VERIFY(!visibleChild<QWidget>(window, "searchResults"));
+        c->removeProduct(2);
         resizeTo(window, {1366, 768});
         QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
 
@@ -185,6 +198,8 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")), qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
         QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
         QCOMPARE(c->cartLines.size(), qsizetype(0));
+        // The save closed the payment screen only.
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
         QCOMPARE(printed.size(), 1);
         QVERIFY(printed.first().id.has_value());
         QCOMPARE(printed.first().finalTotal, std::optional<double>(total));
