@@ -406,6 +406,11 @@ private Q_SLOTS:
                            {"line0", QJsonObject{{"unit_price", 11.81}, {"item_tax", 1.8}}}}
             << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 0.9}, {"percentage", 9}},
                           QJsonObject{{"title", "CGST"}, {"amount", 0.9}, {"percentage", 9}}};
+        QTest::newRow("three at 10.01 exclusive")
+            << "Exclusive" << "LGST" << false << QList<double>{11.8118, 11.8118, 11.8118} << QList<double>{18, 18, 18} << 1
+            << QJsonObject{{"finalTotal", 35.43}, {"taxValue", 5.4}, {"taxableValue", 30.03}}
+            << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 2.7}, {"percentage", 9}},
+                          QJsonObject{{"title", "CGST"}, {"amount", 2.7}, {"percentage", 9}}};
         QTest::newRow("untaxed") << "Inclusive" << "" << false << QList<double>{50} << QList<double>{18} << 1
                                  << QJsonObject{{"finalTotal", 50}, {"taxValue", 0}, {"taxableValue", 50}} << QJsonArray{};
     }
