@@ -5,6 +5,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view_v2.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -121,8 +122,11 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         QWidget* payment = v2OpenPaymentWidget();
         QWidget* top = nav ? nav->currentWidget() : nullptr;
-        if (!payment || !top || !(top == payment || top->isAncestorOf(payment))) return;
-        v2OpenPaymentWidget() = nullptr;
+        if (!top) return;
+        // The save-order dialog closes too when its "Print Bill" actions start the sale.
+        const bool orderDialog = qobject_cast<SaveOrderDialogueView*>(top) || top->findChild<SaveOrderDialogueView*>();
+        if (!orderDialog && !(payment && (top == payment || top->isAncestorOf(payment)))) return;
+        if (!orderDialog) v2OpenPaymentWidget() = nullptr;
         nav->back();
     };
     PosV2Controller::openCloseDayRegisterDialog = [] {
@@ -132,6 +136,12 @@ void registerRoutes(ScreenRoutes& routes) {
     PosV2Controller::chooseVariation = selectVariationHandlerView;
     PosV2Controller::scanCode = scanBarcodeHelper;
     PosV2Controller::printSale = v2PrintSaved;
+    PosV2Controller::printKotOf = [](const OrderModel& order) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PrintInvoiceControllerV2>()) r.lazyPut<PrintInvoiceControllerV2>();
+        auto task = r.find<PrintInvoiceControllerV2>()->printKotFromOrder(order);
+        Q_UNUSED(task);
+    };
     routes.addPage(QStringLiteral("/pos-v2"), {.bind = &PosV2Binding::dependencies, .page = [] { return new PosV2View; }});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/services/master_services.h"
+#include "app/data/api/services/order_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/models/pagination_model.h"
@@ -243,9 +244,30 @@ void PosV2Controller::loadSale(const QVariantList& list) {
         if (isOrderMode.value()) {
             isEditingOrder.set(list.value(4).typeId() == QMetaType::Bool && list.value(4).toBool());
             const SessionState* s = v2Session();
-            if (s && s->user.value().isServiceStaff.value_or(false) && !isEditingOrder.value()) {
+            const QVariant fifth = list.value(5);
+            const QJsonObject orderJson = fifth.canConvert<QJsonObject>() && !fifth.toJsonObject().isEmpty()
+                                              ? fifth.toJsonObject()
+                                              : QJsonObject::fromVariantMap(fifth.toMap());
+            order = orderJson.isEmpty() ? OrderModel{} : OrderModel::fromJson(orderJson);
+            if (!order.table) order.table = QList<TableModel>{};
+            if (isEditingOrder.value() && order.staff) {
+                selectedStaff.set(*order.staff);
+                staffController.setText(order.staff->name.value_or(QString()));
+            } else if (s && s->user.value().isServiceStaff.value_or(false)) {
                 selectedStaff.set(s->user.value());
                 staffController.setText(s->user.value().name.value_or(QString()));
+            }
+            if (!orderJson.isEmpty()) {
+                QStringList names;
+                for (const TableModel& t : *order.table) names << t.name.value_or(QString());
+                tableController.setText(names.join(QStringLiteral(", ")));
+                orderType.set(order.orderType.value_or(QStringLiteral("Dine In")));
+                if (!isEditingSale.value()) {
+                    for (const sale_model::ItemLine& line : order.itemLines) addProductHandlerForEdit(line);
+                    saleDateController.setText(dateText(order.date ? order.date->toLocalTime() : openedAt));
+                    customerNameController.setText(order.customer ? order.customer->name.value_or(QString()) : QString());
+                    selectedCustomer.set(order.customer ? *order.customer : AccountModel{});
+                }
             }
         }
     }
@@ -745,6 +767,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     out.customer = selectedCustomer.value();
     if (!isDraft) {
         if (isEditingSale.value() && sale.order) out.order = *sale.order;
+        else if (isOrderMode.value()) out.order = order;
         out.draftId = draftId;
         if (sale.dayRegister) out.dayRegister = *sale.dayRegister;
     }
@@ -1041,6 +1064,115 @@ void PosV2Controller::keypadPressed(const QString& key, bool longPress) {
     }
     amountController.setText(text);
     balanceAmountHandler();
+}
+
+// ---- orders ----
+
+QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
+    QPointer<PosV2Controller> self(this);
+    if (cartLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isSaving.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    for (const PosV2CartLine& l : cartLines) {
+        if (v2Value(l.inputs.quantity) <= 0) {
+            snackbarV2(AlertType::error, QStringLiteral("Quantity of ") + l.inputs.productName + QStringLiteral(" must be above 0"));
+            co_return;
+        }
+    }
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
+            co_return;
+        }
+        const AccountModel d = defaultCustomer.value();
+        selectedCustomer.set(d);
+        countryController.setText(d.address ? d.address->country.value_or(QString()) : QString());
+        stateController.setText(d.address ? d.address->state.value_or(QString()) : QString());
+        snackbarV2(AlertType::success, QStringLiteral("Default customer has been applied"));
+    }
+    if (grandTotal() < 0) {
+        snackbarV2(AlertType::error, QStringLiteral("Total amount can't be less than 0"));
+        co_return;
+    }
+    QString error;
+    // The order's lines are the sale's lines: one builder, one tax rule, one rounding.
+    const SaleModel asSale = buildSale(true, &error);
+    if (!error.isEmpty()) {
+        snackbarV2(AlertType::error, error);
+        co_return;
+    }
+    OrderModel record = order;
+    const bool editing = isEditingOrder.value();
+    if (!editing) record.id.reset();
+    const SessionState* s = v2Session();
+    if (s) {
+        record.business = s->business.value().id;
+        record.location = s->selectedLocation.value().id;
+    }
+    if (!record.table) record.table = QList<TableModel>{};
+    record.date = asSale.saleDate;
+    record.customer = selectedCustomer.value();
+    record.status = QStringLiteral("Pending With Kitchen");
+    record.orderType = orderType.value();
+    record.staff = selectedStaff.value();
+    record.staffNote = staffNoteController.text.value();
+    record.itemLines = asSale.itemLines.value_or(QList<sale_model::ItemLine>{});
+    record.taxableValue = asSale.taxableValue;
+    record.taxValue = asSale.taxValue;
+    record.finalTotal = asSale.finalTotal;
+    isSaving.set(true);
+    const QString json = QString::fromUtf8(order_model::orderModelToJson(record));
+    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(json) : co_await OrderServices::createOrder(json);
+    if (!self) co_return;
+    isSaving.set(false);
+    if (!saved) co_return;
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Order has been updated successfully")
+                                           : QStringLiteral("Order has been saved successfully"));
+    if (printKot && printKotOf) printKotOf(*saved);
+    if (printBill) {
+        // The bill names the order just saved, with its id.
+        order = *saved;
+        auto bill = saveSaleHandler(true);
+        Q_UNUSED(bill);
+    }
+    // The next save takes a new order for the same tables, unless this one is being edited.
+    OrderModel next;
+    next.table = saved->table ? saved->table : order.table;
+    if (editing) next.id = saved->id;
+    order = next;
+    resetHandler();
+}
+
+void PosV2Controller::selectTableHandler(const TableModel& table) {
+    if (!order.table) {
+        tableController.setText(QStringLiteral("N/A"));
+        return;
+    }
+    QList<TableModel>& list = *order.table;
+    bool removed = false;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].id == table.id) {
+            list.removeAt(i);
+            removed = true;
+            break;
+        }
+    }
+    if (!removed) list.append(table);
+    QStringList names;
+    for (const TableModel& t : list) names << t.name.value_or(QString());
+    tableController.setText(names.join(QStringLiteral(", ")));
+}
+
+bool PosV2Controller::isTableSelected(const TableModel& table) const {
+    if (!order.table) return false;
+    for (const TableModel& t : *order.table)
+        if (t.id == table.id) return true;
+    return false;
 }
 
 // ---- customers ----

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
@@ -89,9 +90,12 @@ public:
     Rx<ProjectModel> selectedProject;
     TextController projectController;
 
-    // Restaurant order flags read from the route (orders themselves are taken on the order screens).
+    // Restaurant order.
     Rx<bool> isOrderMode{false};
     Rx<bool> isEditingOrder{false};
+    OrderModel order;  // the order taken or edited: its tables, and its id once saved for editing
+    Rx<QString> orderType{QStringLiteral("Dine In")};
+    TextController tableController;  // the chosen tables' names joined with ", "
 
     // Product panel.
     RxList<ProductModel> products;
@@ -199,6 +203,12 @@ public:
     void fillBalance();
     // A key of the on-screen keypad: a digit, "*" or "back"; `longPress` for the back-space held down.
     void keypadPressed(const QString& key, bool longPress = false);
+
+    // Orders. `printKot`: the kitchen ticket of the saved order; `printBill`: the saved order billed at once.
+    QCoro::Task<> saveOrderHandler(bool printKot, bool printBill);
+    void selectTableHandler(const TableModel& table);
+    bool isTableSelected(const TableModel& table) const;
+    static inline std::function<void(const OrderModel&)> printKotOf;
 
     // Customers.
     void handleCustomerSelecion(const AccountModel& account);

@@ -186,6 +186,14 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
         Q_UNUSED(task);
     });
     actions->addWidget(discount);
+    if (c->isOrderMode.value()) {
+        auto* orderButton = v2BarButton(c->isEditingOrder.value() ? QStringLiteral("Update Order") : QStringLiteral("Order"), "orderButton");
+        connect(orderButton, &QPushButton::clicked, this, [c] {
+            auto task = openSaveOrderDialogue(c);
+            Q_UNUSED(task);
+        });
+        actions->addWidget(orderButton);
+    }
     auto* pay = v2BarButton(QString(), "payButton");
     pay->setMinimumHeight(48);
     pay->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 18px; font-weight: 700; border-radius: 6px; }"));

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,57 @@ QCoro::Task<> openDiscountDialogue(PosV2Controller* controller) {
     if (!nav || !c) co_return;
     co_await nav->showDialog([c]() -> QWidget* { return new DiscountDialogue(c); }, {.dismissible = false, .closeOnEscape = true});
     if (c) c->refreshTrigger.refresh();
+}
+
+SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("saveOrderDialogue"));
+    setFixedWidth(500);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(16, 16, 16, 16);
+    root->addWidget(v2EditorTitle(QStringLiteral("Order Type:")));
+    auto* types = new QHBoxLayout;
+    for (const QString& type : {QStringLiteral("Dine In"), QStringLiteral("Delivery"), QStringLiteral("Take Away")}) {
+        auto* b = new QPushButton(type);
+        b->setCheckable(true);
+        b->setChecked(c->orderType.value() == type);
+        connect(b, &QPushButton::clicked, this, [c, type] { c->orderType.set(type); });
+        c->orderType.subscribe(b, [c, b, type] { b->setChecked(c->orderType.value() == type); });
+        types->addWidget(b);
+    }
+    root->addLayout(types);
+    root->addWidget(v2EditorTitle(QStringLiteral("Options:")));
+    auto* grid = new QGridLayout;
+    const bool editing = c->isEditingOrder.value();
+    const struct {
+        QString title;
+        const char* name;
+        bool kot;
+        bool bill;
+    } actions[] = {{editing ? QStringLiteral("Update") : QStringLiteral("Save"), "orderSave", false, false},
+                   {QStringLiteral("KOT"), "orderKot", true, false},
+                   {editing ? QStringLiteral("Update & Print Bill") : QStringLiteral("Save & Print Bill"), "orderBill", false, true},
+                   {QStringLiteral("KOT & Print Bill"), "orderKotBill", true, true}};
+    int i = 0;
+    for (const auto& a : actions) {
+        auto* b = new QPushButton(a.title);
+        b->setObjectName(QString::fromLatin1(a.name));
+        b->setMinimumHeight(44);
+        const bool kot = a.kot, bill = a.bill;
+        connect(b, &QPushButton::clicked, this, [c, kot, bill] {
+            auto task = c->saveOrderHandler(kot, bill);
+            Q_UNUSED(task);
+        });
+        grid->addWidget(b, i / 2, i % 2);
+        ++i;
+    }
+    root->addLayout(grid);
+}
+
+QCoro::Task<> openSaveOrderDialogue(PosV2Controller* controller) {
+    QPointer<PosV2Controller> c(controller);
+    Navigator* nav = Navigator::instance();
+    if (!nav || !c) co_return;
+    co_await nav->showDialog([c]() -> QWidget* { return new SaveOrderDialogueView(c); }, {.dismissible = true});
 }
 
 }  // namespace kemora::pos_v2

@@ -47,4 +47,12 @@ private:
 QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index);
 QCoro::Task<> openDiscountDialogue(PosV2Controller* controller);
 
+// The save-order dialog: order type and the four order actions.
+class SaveOrderDialogueView : public QWidget {
+    Q_OBJECT
+public:
+    explicit SaveOrderDialogueView(PosV2Controller* controller, QWidget* parent = nullptr);
+};
+QCoro::Task<> openSaveOrderDialogue(PosV2Controller* controller);
+
 }  // namespace kemora::pos_v2

@@ -58,6 +58,12 @@ class TestPosV2Cart : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
     QList<SaleModel> printed;
+    QList<OrderModel> kots;
+    QVariantList orderArguments(bool editing) {
+        QJsonObject order{{"table", QJsonArray{QJsonObject{{"_id", "t-1"}, {"name", "T1"}}}}, {"orderType", "Take Away"}};
+        if (editing) order.insert("_id", "o-7");
+        return {QStringLiteral("/pos-v2"), false, QVariant(), true, editing, QVariant(order)};
+    }
 
     void rights(const QStringList& permissions, bool admin = false) {
         UserModel user;
@@ -114,6 +120,12 @@ private Q_SLOTS:
             saved.insert("_id", QStringLiteral("d-new"));
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saved}});
         });
+        server->on("order", [](const test::RecordedRequest& r) {
+            QJsonObject saved = r.json().toObject();
+            if (saved.value("_id").toString().isEmpty()) saved.insert("_id", QStringLiteral("o-new"));
+            saved.insert("kotNos", QJsonArray{"K-1"});
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saved}});
+        });
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
         LocationModel here;
@@ -128,6 +140,8 @@ private Q_SLOTS:
         session->dayRegister.set(day);
         printed.clear();
         PosV2Controller::printSale = [this](const SaleModel& s) { printed << s; };
+        kots.clear();
+        PosV2Controller::printKotOf = [this](const OrderModel& o) { kots << o; };
     }
     void cleanup() {
         Registry::instance().reset();
@@ -756,6 +770,95 @@ private Q_SLOTS:
         QCOMPARE(questions, asked ? QStringList{"All unsaved data will be cleared"} : QStringList{});
         QCOMPARE(closes, closed ? 1 : 0);
         QCOMPARE(dialogs, closed ? 1 : 0);
+    }
+
+    void orderSaved_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("kot");
+        QTest::addColumn<bool>("bill");
+        QTest::newRow("save") << false << false << false;
+        QTest::newRow("update") << true << false << false;
+        QTest::newRow("KOT") << false << true << false;
+        QTest::newRow("KOT & bill") << false << true << true;
+    }
+    void orderSaved() {
+        QFETCH(bool, editing);
+        QFETCH(bool, kot);
+        QFETCH(bool, bill);
+        rights({}, true);
+        auto* c = pos(orderArguments(editing));
+        QCOMPARE(c->tableController.text.value(), QStringLiteral("T1"));
+        QCOMPARE(c->orderType.value(), QStringLiteral("Take Away"));
+        c->selectProductHandler(simple("p1", 100, 0));
+        c->handleCustomerSelecion(customer("c1"));
+        test::ToastRecorder toasts;
+        test::await(c->saveOrderHandler(kot, bill));
+        const auto sent = server->requestsTo("order");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromLatin1(sent.first().method), editing ? QStringLiteral("PATCH") : QStringLiteral("POST"));
+        const QJsonObject o = sent.first().json().toObject();
+        QCOMPARE(o.value("_id").toString(), editing ? QStringLiteral("o-7") : QString());
+        QCOMPARE(o.value("orderType").toString(), QStringLiteral("Take Away"));
+        QCOMPARE(o.value("table").toArray().first().toObject().value("_id").toString(), QStringLiteral("t-1"));
+        QCOMPARE(o.value("itemLines").toArray().first().toObject().value("unit_price").toDouble(), 100.0);
+        QCOMPARE(o.value("finalTotal").toDouble(), 100.0);
+        QVERIFY(toasts.messages().contains(editing ? QStringLiteral("Order has been updated successfully")
+                                                   : QStringLiteral("Order has been saved successfully")));
+        QCOMPARE(kots.size(), kot ? 1 : 0);
+        if (kot) QCOMPARE(kots.first().id, std::optional<QString>(QStringLiteral("o-new")));
+        if (bill) {
+            QVERIFY(test::waitUntil([&] { return !server->requestsTo("sale").isEmpty(); }));
+            const QJsonObject sale = server->requestsTo("sale").first().json().toObject();
+            QCOMPARE(sale.value("order").toObject().value("_id").toString(), QStringLiteral("o-new"));
+            QCOMPARE(sale.value("finalTotal").toDouble(), 100.0);
+            QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        } else {
+            QVERIFY(server->requestsTo("sale").isEmpty());
+        }
+        QCOMPARE(c->cartLines.size(), 0);
+        // The next order: a new one for the same tables, unless this one is being edited.
+        c->selectProductHandler(simple("p2", 50, 0));
+        c->handleCustomerSelecion(customer("c1"));
+        test::await(c->saveOrderHandler(false, false));
+        const QJsonObject next = server->requestsTo("order").last().json().toObject();
+        QCOMPARE(next.value("_id").toString(), editing ? QStringLiteral("o-7") : QString());
+        QCOMPARE(next.value("table").toArray().size(), 1);
+    }
+
+    void orderRefusals_data() {
+        QTest::addColumn<QString>("quantity");  // empty: no line at all
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty cart") << "" << "Can't continue with empty cart";
+        QTest::newRow("zero") << "0" << "Quantity of Item p1 must be above 0";
+    }
+    void orderRefusals() {
+        QFETCH(QString, quantity);
+        QFETCH(QString, message);
+        auto* c = pos(orderArguments(false));
+        c->handleCustomerSelecion(customer("c1"));
+        if (!quantity.isEmpty()) {
+            c->selectProductHandler(simple("p1", 10, 0));
+            c->setLineInput(0, "quantity", quantity);
+        }
+        test::ToastRecorder toasts;
+        test::await(c->saveOrderHandler(false, false));
+        QCOMPARE(toasts.messages(), QStringList{message});
+        QVERIFY(server->requestsTo("order").isEmpty());
+    }
+
+    void orderDoubleTapSendsOnce() {
+        server->on("order", ScriptedAnswer::silence());
+        auto* c = pos(orderArguments(false));
+        c->selectProductHandler(simple("p1", 10, 0));
+        c->handleCustomerSelecion(customer("c1"));
+        test::ToastRecorder toasts;
+        auto first = c->saveOrderHandler(false, false);
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("order").size() == 1; }));
+        test::await(c->saveOrderHandler(false, false));
+        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
+        QCOMPARE(server->requestsTo("order").size(), 1);
+        server.reset();
+        test::await(std::move(first));
     }
 
     // Without printers the drawer stays shut, and the toast says so.
