@@ -5,6 +5,7 @@
 #include "app/data/api/services/order_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/data/constant.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/sale_pricing.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -22,6 +23,7 @@
 #include "app/session/session_state.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
@@ -695,10 +697,51 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return;
     }
-    if (v2IdOf(selectedCustomer.value()).isEmpty() && !v2IdOf(defaultCustomer.value()).isEmpty() &&
-        (phoneController.text.value().isEmpty() || customerNameController.text.value().isEmpty())) {
-        handleCustomerSelecion(defaultCustomer.value());
-        snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
+    QPointer<PosV2Controller> self(this);
+    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+        const SessionState* s = v2Session();
+        const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+        const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
+        const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+        auto applyDefault = [this] {
+            selectedCustomer.set(defaultCustomer.value());
+            customerNameController.setText(defaultCustomer.value().name.value_or(QString()));
+            snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
+        };
+        if (phoneController.text.value().isEmpty() || customerNameController.text.value().isEmpty()) {
+            if (hasDefault) applyDefault();
+            else if (dialogOn) {
+                snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        } else {
+            const bool yes = confirm ? co_await confirm(QStringLiteral("Proceed With This New Customer?")) : false;
+            if (!self) co_return;
+            if (yes) {
+                QString problem;
+                const std::optional<QJsonObject> account = newCustomerAccount(&problem);
+                if (!account) {
+                    snackbarV2(AlertType::error, problem);
+                    co_return;
+                }
+                isLoading.set(true);
+                const std::optional<AccountModel> created =
+                    co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)));
+                if (!self) co_return;
+                isLoading.set(false);
+                if (!created) {
+                    snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
+                    co_return;
+                }
+                snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
+                handleCustomerSelecion(*created);
+            } else if (hasDefault) {
+                applyDefault();
+            } else {
+                snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
+                co_return;
+            }
+        }
     }
     balanceAmountHandler();
     if (openPaymentScreen) openPaymentScreen();
@@ -1064,6 +1107,42 @@ void PosV2Controller::keypadPressed(const QString& key, bool longPress) {
     }
     amountController.setText(text);
     balanceAmountHandler();
+}
+
+std::optional<QJsonObject> PosV2Controller::newCustomerAccount(QString* problem) const {
+    // Phone and PIN become numbers on the account: only digits may get that far.
+    static const QRegularExpression phoneDigits(QStringLiteral("^\\d{1,15}$"));
+    static const QRegularExpression pinDigits(QStringLiteral("^\\d{1,9}$"));
+    const QString phone = phoneController.text.value().trimmed();
+    const QString pin = pincodeController.text.value().trimmed();
+    if (!phoneDigits.match(phone).hasMatch()) {
+        if (problem) *problem = QStringLiteral("Enter a valid phone number");
+        return std::nullopt;
+    }
+    if (!pin.isEmpty() && !pinDigits.match(pin).hasMatch()) {
+        if (problem) *problem = QStringLiteral("Enter a valid pincode");
+        return std::nullopt;
+    }
+    const SessionState* s = v2Session();
+    AccountModel a;
+    a.type = QStringLiteral("sundry-debtors");
+    a.name = customerNameController.text.value();
+    a.locations = QStringList{s ? s->selectedLocation.value().id.value_or(QString()) : QString()};
+    account_model::Address address;
+    address.address = address1Controller.text.value();
+    address.country = countryController.text.value();
+    address.state = stateController.text.value();
+    // A state chosen by name carries its GST code.
+    const QString code = stateCodeController.text.value();
+    address.stateCode = code.isEmpty() ? stateCodeOf(stateController.text.value()) : code;
+    a.address = address;
+    QJsonObject json = QJsonDocument::fromJson(account_model::accountModelToJson(a)).object();
+    json.insert(QStringLiteral("phone"), phone.toLongLong());
+    QJsonObject addressJson = json.value(QStringLiteral("address")).toObject();
+    addressJson.insert(QStringLiteral("pinCode"), pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong()));
+    addressJson.insert(QStringLiteral("address2"), QJsonValue());
+    json.insert(QStringLiteral("address"), addressJson);
+    return json;
 }
 
 // ---- orders ----

@@ -16,6 +16,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QVariant>
 #include <functional>
 #include <optional>
@@ -212,6 +213,8 @@ public:
 
     // Customers.
     void handleCustomerSelecion(const AccountModel& account);
+    // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
+    std::optional<QJsonObject> newCustomerAccount(QString* problem = nullptr) const;
     QCoro::Task<> handlePhoneNumberSearch(QString phone);
 
     // Page Up: the cash drawer. The toast follows the printers' answer.

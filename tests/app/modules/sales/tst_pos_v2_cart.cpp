@@ -861,6 +861,108 @@ private Q_SLOTS:
         test::await(std::move(first));
     }
 
+    void newCustomer_data() {
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("pin");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("message");  // the last toast
+        QTest::newRow("created") << "09847012345" << "682001" << true << "Customer added successfully";
+        QTest::newRow("blank pin") << "9847012345" << "" << true << "Customer added successfully";
+        QTest::newRow("letters in the phone") << "98470x2345" << "" << true << "Enter a valid phone number";
+        QTest::newRow("sixteen digits") << "1234567890123456" << "" << true << "Enter a valid phone number";
+        QTest::newRow("pin with a dash") << "9847012345" << "682-001" << true << "Enter a valid pincode";
+        QTest::newRow("declined, no default") << "9847012345" << "" << false << "Please select a customer";
+    }
+    void newCustomer() {
+        QFETCH(QString, phone);
+        QFETCH(QString, pin);
+        QFETCH(bool, yes);
+        QFETCH(QString, message);
+        server->on("accounts", [](const test::RecordedRequest& r) {
+            QJsonObject a = r.json().toObject();
+            a.insert("_id", QStringLiteral("c-made"));
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
+        });
+        const auto keepConfirm = PosV2Controller::confirm;
+        const auto keepOpen = PosV2Controller::openPaymentScreen;
+        auto restore = qScopeGuard([&] {
+            PosV2Controller::confirm = keepConfirm;
+            PosV2Controller::openPaymentScreen = keepOpen;
+        });
+        QStringList questions;
+        PosV2Controller::confirm = [&](QString q) -> QCoro::Task<bool> {
+            questions << q;
+            co_return yes;
+        };
+        int opened = 0;
+        PosV2Controller::openPaymentScreen = [&] { ++opened; };
+        auto* c = pos();
+        c->selectProductHandler(simple("p1", 10, 0));
+        c->customerNameController.setText(QStringLiteral("Meera"));
+        c->phoneController.setText(phone);
+        c->pincodeController.setText(pin);
+        c->address1Controller.setText(QStringLiteral("MG Road"));
+        c->stateController.setText(QStringLiteral("Kerala"));
+        c->countryController.setText(QStringLiteral("India"));
+        test::ToastRecorder toasts;
+        test::await(c->saveStep2Handler());
+        QCOMPARE(questions, QStringList{"Proceed With This New Customer?"});
+        QCOMPARE(toasts.messages().last(), message);
+        const bool made = message == QLatin1String("Customer added successfully");
+        QCOMPARE(opened, made ? 1 : 0);
+        const auto sent = server->requestsTo("accounts");
+        QCOMPARE(sent.size(), made ? 1 : 0);
+        if (!made) return;
+        const QJsonObject a = sent.first().json().toObject();
+        QCOMPARE(a.value("type").toString(), QStringLiteral("sundry-debtors"));
+        QCOMPARE(a.value("name").toString(), QStringLiteral("Meera"));
+        QVERIFY(a.value("phone").isDouble());
+        QCOMPARE(a.value("phone").toInteger(), phone.toLongLong());
+        QCOMPARE(a.value("locations").toArray(), QJsonArray{"l-kochi"});
+        const QJsonObject address = a.value("address").toObject();
+        QCOMPARE(address.value("stateCode").toString(), QStringLiteral("32"));
+        QCOMPARE(address.value("state").toString(), QStringLiteral("Kerala"));
+        QCOMPARE(address.value("address").toString(), QStringLiteral("MG Road"));
+        QCOMPARE(address.value("pinCode").isNull(), pin.isEmpty());
+        if (!pin.isEmpty()) QCOMPARE(address.value("pinCode").toInteger(), pin.toLongLong());
+        QCOMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("c-made")));
+    }
+
+    void noCustomer_data() {
+        QTest::addColumn<bool>("hasDefault");
+        QTest::addColumn<bool>("dialogOn");
+        QTest::addColumn<QString>("toast");  // empty: none
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("customerId");
+        QTest::newRow("default") << true << false << "Default Customer Applied" << true << "c-default";
+        QTest::newRow("default, dialog on") << true << true << "Default Customer Applied" << true << "c-default";
+        QTest::newRow("none, dialog on") << false << true << "Please select a customer" << false << "";
+        QTest::newRow("none, dialog off") << false << false << "" << true << "";
+    }
+    void noCustomer() {
+        QFETCH(bool, hasDefault);
+        QFETCH(bool, dialogOn);
+        QFETCH(QString, toast);
+        QFETCH(bool, opens);
+        QFETCH(QString, customerId);
+        SettingsModel settings = session->settingsModel.value();
+        settings_model::PosSettings posSettings;
+        posSettings.isCustomerDataDialogueActive = dialogOn;
+        settings.posSettings = posSettings;
+        session->settingsModel.set(settings);
+        const auto keepOpen = PosV2Controller::openPaymentScreen;
+        auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
+        int opened = 0;
+        PosV2Controller::openPaymentScreen = [&] { ++opened; };
+        auto* c = pos();
+        if (hasDefault) c->defaultCustomer.set(customer("c-default"));
+        test::ToastRecorder toasts;
+        test::await(c->saveStep2Handler());
+        QCOMPARE(toasts.messages(), toast.isEmpty() ? QStringList{} : QStringList{toast});
+        QCOMPARE(opened, opens ? 1 : 0);
+        QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), customerId);
+    }
+
     // Without printers the drawer stays shut, and the toast says so.
     void drawerToastFollowsAnswer() {
         auto* c = pos();
