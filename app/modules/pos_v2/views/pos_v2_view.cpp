@@ -175,6 +175,9 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     m_cartList->setContentsMargins(0, 0, 0, 0);
     m_cartList->setSpacing(0);
     m_cartScroll->setWidget(cartHost);
+    connect(m_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(max);
+    });
     cart->addWidget(m_cartScroll, 1);
     m_totals = new QLabel;
     m_totals->setObjectName(QStringLiteral("cartTotals"));
@@ -269,13 +272,9 @@ void PosLayout1LargeView::rebuildCart() {
         m_cartList->addWidget(new V2cartListItemTile(o));
     }
     m_cartList->addStretch(1);
-    // A long cart shows its newest line.
-    if (c->cartLines.size() > 5) {
-        QPointer<QScrollArea> scroll(m_cartScroll);
-        QTimer::singleShot(0, this, [scroll] {
-            if (scroll) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        });
-    }
+    // A long cart shows its newest line: the end is taken once the new lines have been laid out.
+    m_stickToEnd = c->cartLines.size() > 5;
+    if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(m_cartScroll->verticalScrollBar()->maximum());
 }
 
 void PosLayout1LargeView::keyPressEvent(QKeyEvent* event) {

@@ -51,6 +51,7 @@ private:
     QScrollArea* m_cartScroll = nullptr;
     QLabel* m_totals = nullptr;
     int m_columns = 0;
+    bool m_stickToEnd = false;
 };
 
 // Small windows: search, the cart as tiles, totals and the pay button.

@@ -27,6 +27,13 @@ void v2NumericField(QLineEdit* e) {
     e->setPlaceholderText(QStringLiteral("0.0"));
 }
 
+// A dialog's content draws its own card: the veil behind it must not show through.
+void v2DialogCard(QWidget* w) {
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setAutoFillBackground(true);
+    w->setStyleSheet(QStringLiteral("#%1 { background: palette(window); border-radius: 10px; }").arg(w->objectName()));
+}
+
 QLabel* v2EditorTitle(const QString& text) {
     auto* l = new QLabel(text);
     l->setStyleSheet(QStringLiteral("font-weight: 600;"));
@@ -38,6 +45,7 @@ QLabel* v2EditorTitle(const QString& text) {
 PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWidget* parent)
     : QWidget(parent), m_c(controller), m_index(index) {
     setObjectName(QStringLiteral("priceEditDialogue"));
+    v2DialogCard(this);
     setFixedWidth(400);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);
@@ -154,6 +162,7 @@ bool PriceEditDialogue::eventFilter(QObject* watched, QEvent* event) {
 
 DiscountDialogue::DiscountDialogue(PosV2Controller* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("discountDialogue"));
+    v2DialogCard(this);
     setFixedWidth(360);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);
@@ -224,6 +233,7 @@ QCoro::Task<> openDiscountDialogue(PosV2Controller* controller) {
 
 SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("saveOrderDialogue"));
+    v2DialogCard(this);
     setFixedWidth(500);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);

@@ -142,6 +142,25 @@ private Q_SLOTS:
         QTest::keyClick(screen, Qt::Key_PageDown);
         QTRY_VERIFY(!visibleChild<QLabel>(window, "purchaseCost"));
 
+        // A long cart shows its end.
+        for (int i = 0; i < 14; ++i) {
+            ProductModel extra;
+            extra.id = QStringLiteral("p-extra-%1").arg(i);
+            extra.name = QStringLiteral("Extra %1").arg(i);
+            ProductVariationModel v;
+            v.id = QStringLiteral("v-extra-%1").arg(i);
+            v.salePriceInc = 10;
+            extra.variationLines = QList<ProductVariationModel>{v};
+            c->addProductHandler(extra, v);
+        }
+        QTRY_COMPARE(visibleCount(window, "cartLine_15"), 1);
+        auto* cartScroll = visibleChild<QScrollArea>(window, "cartList");
+        QTRY_VERIFY(cartScroll->verticalScrollBar()->maximum() > 0 &&
+                    cartScroll->verticalScrollBar()->value() == cartScroll->verticalScrollBar()->maximum());
+        save(window, QStringLiteral("long_cart"));
+        for (int i = 0; i < 14; ++i) c->removeProduct(2);
+        QTRY_COMPARE(visibleCount(window, "cartLine_2"), 0);
+
         // The line editor: the quantity of the tea becomes 2; closing it recomputes the line.
         QTest::mouseClick(visibleChild<QWidget>(window, "cartLine_0"), Qt::LeftButton, {}, QPoint(60, 10));
         pos_v2::PriceEditDialogue* editor = nullptr;
