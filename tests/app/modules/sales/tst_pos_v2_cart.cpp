@@ -682,6 +682,9 @@ private Q_SLOTS:
         c->handleCustomerSelecion(customer("c2", {{"address", QJsonObject{{"address", "Lane 5"}}}}));
         QCOMPARE(c->address1Controller.text.value(), QStringLiteral("Lane 5"));
         QVERIFY(c->address2Controller.text.value().isEmpty());
+        // A customer without an address leaves none of the last one's.
+        c->handleCustomerSelecion(customer("c3"));
+        QVERIFY(c->address1Controller.text.value().isEmpty());
         QVERIFY(c->stateCodeController.text.value().isEmpty());
         QCOMPARE(c->sale.taxData->customerTreatment, std::optional<QString>(QStringLiteral("B2C")));
     }
