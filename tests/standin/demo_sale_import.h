@@ -1,6 +1,5 @@
-// What the sale import asks of the stand-in: customers found by their custom id, a default sale
-// voucher series, and posted sales given an id and an invoice number. Header-only, so that screen
-// tests can share it.
+// What the sale import asks of the stand-in: customers found by their custom id and a default sale
+// voucher series (posted sales are saved by the point of sale's paths, into the sales list).
 #pragma once
 
 #include <QJsonArray>
@@ -41,21 +40,9 @@ public:
         if (path == QLatin1String("settings/voucherSeries/get/all") && method == QLatin1String("GET"))
             return ok(QJsonArray{QJsonObject{{"_id", "vs-sale"}, {"name", "Sales"}, {"type", "Sale Voucher"}, {"isDefault", true},
                                              {"prefix", "SA-"}, {"location", query.queryItemValue("location")}}});
-        if (path == QLatin1String("sale") && method == QLatin1String("POST")) {
-            QJsonObject sale = body;
-            ++m_next;
-            sale["_id"] = QStringLiteral("imp-sale-%1").arg(m_next);
-            sale["invoiceNo"] = QStringLiteral("SA-%1").arg(900 + m_next);
-            posted.append(sale);
-            return ok(sale);
-        }
         return std::nullopt;
     }
 
-    QJsonArray posted;  // every sale posted, in order
-
-private:
-    int m_next = 0;
 };
 
 }  // namespace standin

@@ -114,6 +114,9 @@ public:
         }
     }
 
+    // A sale saved elsewhere (the point of sale) heads the list.
+    void addSale(const QJsonObject& sale) { m_sales.prepend(sale); }
+
     // The requests seen, for tests: "GET sale?…" in order.
     QStringList requests;
 

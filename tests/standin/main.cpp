@@ -14,6 +14,7 @@
 #include "demo_sale_import.h"
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
+#include "demo_pos_v2.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ public:
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
@@ -285,6 +287,7 @@ private:
     DemoQuotations m_quotations;
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
+    DemoPosV2 m_posV2{m_sales};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

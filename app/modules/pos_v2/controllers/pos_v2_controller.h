@@ -1,0 +1,241 @@
+// The touch point of sale at "/pos-v2": the sale being rung up (cart lines with their editors,
+// payment lines, bill discount, tax treatment), the customer and shipping inputs, the product panel
+// and the screen state. Every view of the screen reads this one controller and calls its handlers.
+#pragma once
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/order_model.h"
+#include "app/data/models/product_model.h"
+#include "app/data/models/project_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/transaction_model.h"
+#include "app/data/models/user_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace kemora {
+
+// The editors of one cart line, as the cashier sees them. Kept in the same record as the line, so a
+// line and its editors are added, moved and removed together and can never stand at different places.
+struct PosV2LineInputs {
+    QString quantity;
+    QString productName;
+    QString unitPrice;                    // before the line discount; with or without tax by `itemTaxType`
+    QString unitPriceBeforeDiscount;      // the price the line started with
+    QString lineDiscountType;             // "fixed" or "percentage"
+    QString lineDiscountAmount;           // per unit, as an amount
+    QString lineDiscountInputController;  // as keyed: an amount, or a percentage of the unit price
+    QString unitMrp;
+    QString itemTax;   // of the whole line
+    QString subTotal;  // of the whole line, tax included
+    QString sellLineNote;
+
+    static const QStringList& keys();
+    QString* field(const QString& key);
+    QString value(const QString& key) const;
+    bool operator==(const PosV2LineInputs&) const = default;
+};
+
+struct PosV2CartLine {
+    sale_model::ItemLine line;  // product, variation and purchase price; what the cashier edits is in `inputs`
+    PosV2LineInputs inputs;
+};
+
+class PosV2Controller : public Controller {
+    Q_OBJECT
+public:
+    explicit PosV2Controller(QObject* parent = nullptr);
+
+    // The sale being built.
+    SaleModel sale;
+    Rx<bool> isEditingSale{false};
+    RxList<PosV2CartLine> cartLines;
+    RxList<TransactionModel> paymentLines;
+    Rx<double> saleReturnTotal{0};
+    std::optional<QString> draftId;
+    Rx<QString> voucherSeriesId;
+    Rx<QString> gstType;
+    Rx<QString> itemTaxType{QStringLiteral("Inclusive")};
+    Rx<int> discountType{1};  // 1 an amount, 2 a percentage
+    TextController discountController;
+    TextController amountController;
+    TextController saleDateController;
+    TextController invoiceNoController;
+    TextController staffNoteController;
+    TextController eWayBillController;
+    Rx<bool> showPurchaseCost{false};
+
+    // Customer, shipping, staff and project.
+    Rx<AccountModel> selectedCustomer;
+    Rx<AccountModel> defaultCustomer;
+    TextController customerNameController;
+    TextController phoneController;
+    TextController emailController;
+    TextController address1Controller;
+    TextController address2Controller;
+    TextController cityController;
+    TextController stateController;
+    TextController stateCodeController;
+    TextController countryController;
+    TextController pincodeController;
+    Rx<UserModel> selectedStaff;
+    TextController staffController;
+    Rx<ProjectModel> selectedProject;
+    TextController projectController;
+
+    // Restaurant order.
+    Rx<bool> isOrderMode{false};
+    Rx<bool> isEditingOrder{false};
+    OrderModel order;  // the order taken or edited: its tables, and its id once saved for editing
+    Rx<QString> orderType{QStringLiteral("Dine In")};
+    TextController tableController;  // the chosen tables' names joined with ", "
+
+    // Product panel.
+    RxList<ProductModel> products;
+    TextController productSearchController;
+    TextController skuController;
+    FocusNode productSearchFocusNode;
+    FocusNode skuFocusNode;
+
+    // Screen state and copies of settings.
+    int decimalPlaces = 2;
+    bool isMrpAsMainPrice = false;
+    Rx<int> posLayout{1};
+    Rx<QString> defaultPaymentAccountId;
+    Rx<QString> defaultBankAccountId;
+    QDateTime openedAt;
+    Rx<bool> isLoading{false};
+    // The one guard against a second save: sales and drafts wait for each other. Apart from `isLoading`,
+    // which product searches also set and clear.
+    Rx<bool> isSaving{false};
+    Rx<int> paymentViewIndex{0};
+    Rx<QString> refreshTrigger;       // re-announced after changes the views show but do not observe
+    Rx<double> cartRefreshTrigger{0}; // re-announced after every cart change
+    Rx<QString> productRefreshTrigger;
+
+    // The route's arguments; read at onInit from the navigator unless set before.
+    std::optional<QVariant> openingArguments;
+
+    // Hooks filled by the module's routes file (tests put recorders in them).
+    static inline std::function<void()> closeScreen;             // leave "/pos-v2"
+    static inline std::function<void()> openDayRegisterDialog;   // the "Open Day Register" dialog
+    static inline std::function<void()> openCloseDayRegisterDialog;  // the closing of the register
+    static inline std::function<void()> openPaymentScreen;       // the payment screen (page or dialog)
+    static inline std::function<void()> closeTopRoute;           // one step back: the payment screen
+    static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
+    // The variation picker: nothing chosen gives nullopt.
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+        chooseVariation;
+    // The camera scanner: the code read, or nothing.
+    static inline std::function<QCoro::Task<QString>()> scanCode;
+
+    void onInit() override;
+    void onReady() override;
+
+    // The one permission the screen needs in its mode.
+    static QString getPermissions(bool isEditingSale, bool isOrderMode, bool isEditingOrder);
+    bool isItemSalePriceAlterationAllowed() const;
+    bool isDiscountAlterationAllowed() const;
+    bool isDateAlterationAllowed() const;
+    bool isDueSaleAllowed() const;
+
+    // Start.
+    QCoro::Task<> getDefaultCustomerData();
+    void resetHandler();
+    // "Close" of the register: with lines in the cart it first asks "All unsaved data will be cleared".
+    QCoro::Task<> closeRegisterHandler();
+
+    // The cart.
+    QCoro::Task<> scanBarcodeSku();
+    QCoro::Task<bool> searchProductWithSku(QString code);
+    void selectProductHandler(const ProductModel& product, bool clearSearch = false);
+    QCoro::Task<> selectVariationHandler(ProductModel product);
+    void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
+    void addProductHandlerForEdit(const sale_model::ItemLine& line);
+    static double calculateDiscountValueFromInput(const QString& discountType, double unitPrice, double discountAmount);
+    // Recomputes the line's "subTotal" and "itemTax"; false (and a toast) when a text is not a number.
+    bool subTotalAmountHandler(int index);
+    void increment(int index);
+    void decrement(int index);
+    void removeProduct(int index);
+    QCoro::Task<> searchProductsHandler(QString query = {});
+    void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost.value()); }
+
+    // The editors of line `index`; setting one changes only that text (a recomputation is asked apart).
+    QString lineInput(int index, const QString& key) const;
+    void setLineInput(int index, const QString& key, const QString& text);
+
+    // Line and bill discounts.
+    void setProductLineDiscountHandler(int index);
+    // Any close of the line editor: the discount from the keyed value against the current price, then the line.
+    void lineEditorClosed(int index);
+
+    // Totals.
+    double subTotal() const;
+    double totalDiscount() const;
+    double grandTotal() const;
+    double totalTax() const;
+    double qtyTotal() const;
+    double totalPaid() const;
+    double balanceAmount() const;
+    double changeReturn() const;
+
+    // Checkout and saving.
+    QCoro::Task<> saveStep1Handler();
+    QCoro::Task<> saveStep2Handler();
+    QCoro::Task<> saveSaleHandler(bool isPrintRequired = true);
+    QCoro::Task<> draftHandler();
+    void balanceAmountHandler();
+    // The sale record of the current state (`isDraft`: the draft form); `error` set when a line text is not a number.
+    SaleModel buildSale(bool isDraft, QString* error = nullptr) const;
+
+    // Payments.
+    void addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired = true);
+    void removePaymentLineHandler(int index);
+    // The "*" key: the rest to pay, or "Payments are full".
+    void fillBalance();
+    // A key of the on-screen keypad: a digit, "*" or "back"; `longPress` for the back-space held down.
+    void keypadPressed(const QString& key, bool longPress = false);
+
+    // Orders. `printKot`: the kitchen ticket of the saved order; `printBill`: the saved order billed at once.
+    QCoro::Task<> saveOrderHandler(bool printKot, bool printBill);
+    void selectTableHandler(const TableModel& table);
+    bool isTableSelected(const TableModel& table) const;
+    static inline std::function<void(const OrderModel&)> printKotOf;
+
+    // Customers.
+    void handleCustomerSelecion(const AccountModel& account);
+    // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
+    std::optional<QJsonObject> newCustomerAccount(QString* problem = nullptr) const;
+    QCoro::Task<> handlePhoneNumberSearch(QString phone);
+
+    // Page Up: the cash drawer. The toast follows the printers' answer.
+    QCoro::Task<> cashDrawerOpenHandler();
+
+    // "dd-MM-yyyy HH:mm"
+    static QString dateText(const QDateTime& at);
+    QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
+
+    // Tests pin the print and message calls (both are started and not waited for).
+    static inline std::function<void(const SaleModel&)> printSale;
+
+private:
+    void loadSale(const QVariantList& arguments);
+    void applyDefaultTaxTreatment();
+    void announceCart();
+    void productDependencyAddHandler(const ProductModel& product, const QString& discountType, const QString& note,
+                                     double itemTax, double discountAmount, double unitMrp, double quantity,
+                                     double subTotal, double unitPrice, const sale_model::ItemLine& line);
+    double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
+    void addLine(const QString& accountId, const QString& name, double amount);
+};
+
+}  // namespace kemora

@@ -1,0 +1,391 @@
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+
+#include "app/modules/pos/widgets/list_item_tile_cart.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/platform/registry.h"
+#include "app/platform/text_controller.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/text_binding.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::pos_v2 {
+
+namespace {
+
+void v2ClearBox(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+struct V2QuantityInput : QObject {
+    TextController text;
+};
+
+QPushButton* v2BarButton(const QString& text, const char* name) {
+    auto* b = new QPushButton(text);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(36);
+    return b;
+}
+
+void v2GoBack() {
+    if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+// The search row both windows share: "Search Product" searches the grid, "SKU" adds by code.
+QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner) {
+    auto* row = new QHBoxLayout;
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("productSearch"));
+    search->setPlaceholderText(QStringLiteral("Search Product"));
+    search->setClearButtonEnabled(true);
+    bindLineEdit(search, &c->productSearchController, &c->productSearchFocusNode);
+    QObject::connect(search, &QLineEdit::returnPressed, owner, [c] {
+        auto task = c->searchProductsHandler(c->productSearchController.text.value());
+        Q_UNUSED(task);
+    });
+    row->addWidget(search, 3);
+    auto* sku = new QLineEdit;
+    sku->setObjectName(QStringLiteral("skuField"));
+    sku->setPlaceholderText(QStringLiteral("SKU"));
+    bindLineEdit(sku, &c->skuController, &c->skuFocusNode);
+    QObject::connect(sku, &QLineEdit::returnPressed, owner, [c] {
+        auto task = c->searchProductWithSku(c->skuController.text.value());
+        Q_UNUSED(task);
+    });
+    row->addWidget(sku, 2);
+    return row;
+}
+
+QString v2TotalsText(PosV2Controller* c) {
+    return QStringLiteral("Items: %1    Sub Total: %2    Discount: %3    Tax: %4")
+        .arg(QString::number(c->cartLines.size()), c->fixed(c->subTotal()), c->fixed(c->totalDiscount()), c->fixed(c->totalTax()));
+}
+
+void v2StartCheckout(PosV2Controller* c) {
+    auto task = c->saveStep1Handler();
+    Q_UNUSED(task);
+}
+
+}  // namespace
+
+int productGridColumns(double windowWidth) { return windowWidth >= ResponsiveWidget::largeFrom ? 4 : 3; }
+
+PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("posV2View"));
+    auto* c = Registry::instance().find<PosV2Controller>();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        v2ClearBox(layout);
+        const QString permission = PosV2Controller::getPermissions(c->isEditingSale.value(), c->isOrderMode.value(), c->isEditingOrder.value());
+        // Layouts 2 and 3 are not built: every layout number shows layout 1.
+        layout->addWidget(new PermissionCheckerView({permission}, new PosLayout1View(c), true));
+    };
+    c->isEditingSale.subscribe(this, build);
+    c->isOrderMode.subscribe(this, build);
+    c->isEditingOrder.subscribe(this, build);
+    build();
+}
+
+PosLayout1View::PosLayout1View(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("posLayout1View"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new ResponsiveWidget([c] { return new PosLayout1LargeView(c); }, {},
+                                           [c] { return new PosLayout1MobileView(c); }));
+}
+
+PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("posLayout1LargeView"));
+    setFocusPolicy(Qt::StrongFocus);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    auto* back = v2BarButton(QStringLiteral("←"), "backButton");
+    back->setFixedWidth(40);
+    connect(back, &QPushButton::clicked, this, v2GoBack);
+    top->addWidget(back);
+    auto* title = new QLabel(QStringLiteral("POS"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    top->addWidget(title);
+    top->addLayout(v2SearchRow(c, this), 1);
+    auto* reset = v2BarButton(QStringLiteral("Reset"), "resetButton");
+    connect(reset, &QPushButton::clicked, this, [c] { c->resetHandler(); });
+    top->addWidget(reset);
+    const SessionState* s = SessionState::current();
+    if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
+        auto* close = v2BarButton(QStringLiteral("Close"), "closeRegisterButton");
+        connect(close, &QPushButton::clicked, this, [c] {
+            auto task = c->closeRegisterHandler();
+            Q_UNUSED(task);
+        });
+        top->addWidget(close);
+    }
+    auto* sales = v2BarButton(QStringLiteral("Sales"), "salesButton");
+    connect(sales, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/sales"));
+            Q_UNUSED(task);
+        }
+    });
+    top->addWidget(sales);
+    root->addLayout(top);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(12, 0, 12, 12);
+    body->setSpacing(12);
+    auto* productScroll = new QScrollArea;
+    productScroll->setObjectName(QStringLiteral("productGrid"));
+    productScroll->setWidgetResizable(true);
+    m_gridHost = new QWidget;
+    m_grid = new QGridLayout(m_gridHost);
+    m_grid->setSpacing(8);
+    productScroll->setWidget(m_gridHost);
+    body->addWidget(productScroll, 5);
+
+    auto* cart = new QVBoxLayout;
+    m_cartScroll = new QScrollArea;
+    m_cartScroll->setObjectName(QStringLiteral("cartList"));
+    m_cartScroll->setWidgetResizable(true);
+    auto* cartHost = new QWidget;
+    m_cartList = new QVBoxLayout(cartHost);
+    m_cartList->setContentsMargins(0, 0, 0, 0);
+    m_cartList->setSpacing(0);
+    m_cartScroll->setWidget(cartHost);
+    connect(m_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(max);
+    });
+    cart->addWidget(m_cartScroll, 1);
+    m_totals = new QLabel;
+    m_totals->setObjectName(QStringLiteral("cartTotals"));
+    cart->addWidget(m_totals);
+    auto* actions = new QHBoxLayout;
+    auto* discount = v2BarButton(QStringLiteral("Discount"), "discountButton");
+    connect(discount, &QPushButton::clicked, this, [c] {
+        auto task = openDiscountDialogue(c);
+        Q_UNUSED(task);
+    });
+    actions->addWidget(discount);
+    if (c->isOrderMode.value()) {
+        auto* orderButton = v2BarButton(c->isEditingOrder.value() ? QStringLiteral("Update Order") : QStringLiteral("Order"), "orderButton");
+        connect(orderButton, &QPushButton::clicked, this, [c] {
+            auto task = openSaveOrderDialogue(c);
+            Q_UNUSED(task);
+        });
+        actions->addWidget(orderButton);
+    }
+    auto* pay = v2BarButton(QString(), "payButton");
+    pay->setMinimumHeight(48);
+    pay->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 18px; font-weight: 700; border-radius: 6px; }"));
+    connect(pay, &QPushButton::clicked, this, [c] { v2StartCheckout(c); });
+    actions->addWidget(pay, 2);
+    cart->addLayout(actions);
+    body->addLayout(cart, 4);
+    root->addLayout(body, 1);
+
+    auto refreshTotals = [this, c, pay] {
+        m_totals->setText(v2TotalsText(c));
+        pay->setText(QStringLiteral("Pay  ") + c->fixed(c->grandTotal()));
+    };
+    c->refreshTrigger.subscribe(this, refreshTotals);
+    c->discountType.subscribe(this, refreshTotals);
+    c->cartRefreshTrigger.subscribe(this, [this] { rebuildCart(); });
+    c->showPurchaseCost.subscribe(this, [this] { rebuildCart(); });
+    c->products.subscribe(this, [this] { rebuildProducts(); });
+    refreshTotals();
+    rebuildCart();
+}
+
+void PosLayout1LargeView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int columns = productGridColumns(window() ? window()->width() : width());
+    if (columns != m_columns) rebuildProducts();
+}
+
+void PosLayout1LargeView::rebuildProducts() {
+    m_columns = productGridColumns(window() ? window()->width() : width());
+    v2ClearBox(m_grid);
+    const QList<ProductModel> list = m_c->products.value();
+    const int decimals = m_c->decimalPlaces;
+    for (int i = 0; i < list.size(); ++i) {
+        const ProductModel& p = list[i];
+        const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
+        const double price = lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0);
+        auto* card = new QPushButton(p.name.value_or(QString()) + QStringLiteral("\n") + QString::number(price, 'f', decimals));
+        card->setObjectName(QStringLiteral("productCard"));
+        card->setProperty("productId", p.id.value_or(QString()));
+        card->setFocusPolicy(Qt::NoFocus);
+        card->setMinimumHeight(84);
+        card->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
+        connect(card, &QPushButton::clicked, this, [this, p] {
+            const int before = static_cast<int>(m_c->cartLines.size());
+            m_c->selectProductHandler(p, true);
+            Q_UNUSED(before);
+        });
+        m_grid->addWidget(card, i / m_columns, i % m_columns);
+    }
+    m_grid->setRowStretch(m_grid->rowCount(), 1);
+}
+
+void PosLayout1LargeView::rebuildCart() {
+    v2ClearBox(m_cartList);
+    PosV2Controller* c = m_c;
+    for (int i = 0; i < c->cartLines.size(); ++i) {
+        const PosV2CartLine& entry = c->cartLines.at(i);
+        V2cartListItemTileOptions o;
+        o.index = i;
+        o.name = entry.inputs.productName;
+        o.quantity = entry.inputs.quantity;
+        o.unitPrice = entry.inputs.unitPrice;
+        o.subTotal = entry.inputs.subTotal;
+        if (c->showPurchaseCost.value()) o.purchaseCost = c->fixed(entry.line.unitPurchasePrice.value_or(0));
+        o.onIncrement = [c, i] { c->increment(i); };
+        o.onDecrement = [c, i] { c->decrement(i); };
+        o.onRemove = [c, i] { c->removeProduct(i); };
+        o.onTap = [c, i] {
+            auto task = openPriceEditor(c, i);
+            Q_UNUSED(task);
+        };
+        m_cartList->addWidget(new V2cartListItemTile(o));
+    }
+    m_cartList->addStretch(1);
+    // A long cart shows its newest line: the end is taken once the new lines have been laid out.
+    m_stickToEnd = c->cartLines.size() > 5;
+    if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(m_cartScroll->verticalScrollBar()->maximum());
+}
+
+void PosLayout1LargeView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageDown) {
+        m_c->enablePurchaseCost();
+        return;
+    }
+    if (event->key() == Qt::Key_PageUp) {
+        auto task = m_c->cashDrawerOpenHandler();
+        Q_UNUSED(task);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName(QStringLiteral("posLayout1MobileView"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(8, 8, 8, 8);
+    auto* top = new QHBoxLayout;
+    auto* back = v2BarButton(QStringLiteral("←"), "backButton");
+    back->setFixedWidth(40);
+    connect(back, &QPushButton::clicked, this, v2GoBack);
+    top->addWidget(back);
+    auto* title = new QLabel(QStringLiteral("POS"));
+    title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
+    top->addWidget(title, 1);
+    root->addLayout(top);
+    root->addLayout(v2SearchRow(c, this));
+    // The search page of small windows: what the search found, over the cart, until one is chosen.
+    auto* results = new QWidget;
+    results->setObjectName(QStringLiteral("searchResults"));
+    auto* resultList = new QVBoxLayout(results);
+    resultList->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(results);
+    auto showResults = [c, results, resultList] {
+        v2ClearBox(resultList);
+        const bool searching = !c->productSearchController.text.value().trimmed().isEmpty();
+        results->setVisible(searching && !c->products.isEmpty());
+        if (!searching) return;
+        for (const ProductModel& p : c->products.value().mid(0, 8)) {
+            const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>{});
+            auto* b = v2BarButton(p.name.value_or(QString()) + QStringLiteral("   ") +
+                                      c->fixed(lines.isEmpty() ? 0 : lines.first().salePriceInc.value_or(0)),
+                                  "searchResult");
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; }"));
+            QObject::connect(b, &QPushButton::clicked, b, [c, p] { c->selectProductHandler(p, true); });
+            resultList->addWidget(b);
+        }
+    };
+    c->products.subscribe(this, showResults);
+    c->productSearchController.text.subscribe(this, showResults);
+    showResults();
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("cartList"));
+    scroll->setWidgetResizable(true);
+    auto* host = new QWidget;
+    m_cartList = new QVBoxLayout(host);
+    m_cartList->setContentsMargins(0, 0, 0, 0);
+    m_cartList->setSpacing(0);
+    scroll->setWidget(host);
+    root->addWidget(scroll, 1);
+    m_totals = new QLabel;
+    m_totals->setObjectName(QStringLiteral("cartTotals"));
+    m_totals->setWordWrap(true);
+    root->addWidget(m_totals);
+    auto* pay = v2BarButton(QString(), "payButton");
+    pay->setMinimumHeight(48);
+    pay->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 18px; font-weight: 700; border-radius: 6px; }"));
+    connect(pay, &QPushButton::clicked, this, [c] { v2StartCheckout(c); });
+    root->addWidget(pay);
+    auto refresh = [this, c, pay] {
+        m_totals->setText(v2TotalsText(c));
+        pay->setText(QStringLiteral("Pay  ") + c->fixed(c->grandTotal()));
+    };
+    c->refreshTrigger.subscribe(this, refresh);
+    c->cartRefreshTrigger.subscribe(this, [this] { rebuildCart(); });
+    refresh();
+    rebuildCart();
+}
+
+void PosLayout1MobileView::rebuildCart() {
+    v2ClearBox(m_cartList);
+    PosV2Controller* c = m_c;
+    for (int i = 0; i < c->cartLines.size(); ++i) {
+        const PosV2CartLine& entry = c->cartLines.at(i);
+        // The tile's quantity input lives exactly as long as the tile.
+        auto* holder = new V2QuantityInput;
+        TextController* qty = &holder->text;
+        qty->setText(entry.inputs.quantity);
+        CartListItemTileOptions o;
+        o.title = entry.inputs.productName;
+        o.subtitle = entry.inputs.unitPrice + QStringLiteral(" × ") + entry.inputs.quantity + QStringLiteral(" = ") + entry.inputs.subTotal;
+        o.index = i;
+        o.quantityController = qty;
+        o.onIncrement = [c, i] { c->increment(i); };
+        o.onDecrement = [c, i] { c->decrement(i); };
+        o.onQuantityChanged = [c, i, qty] {
+            c->setLineInput(i, QStringLiteral("quantity"), qty->text.value());
+            c->subTotalAmountHandler(i);
+        };
+        o.onTap = [c, i] {
+            auto task = openPriceEditor(c, i);
+            Q_UNUSED(task);
+        };
+        auto* tile = new CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
+        holder->setParent(tile);
+        m_cartList->addWidget(tile);
+    }
+    m_cartList->addStretch(1);
+}
+
+}  // namespace kemora::pos_v2

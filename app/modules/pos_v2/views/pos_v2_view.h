@@ -1,0 +1,70 @@
+// The touch point of sale's screen at "/pos-v2": the gate by the mode's permission, then layout 1
+// (a product grid beside the cart on wide windows, the cart alone below 768), and the payment screen.
+#pragma once
+
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kemora {
+class PosV2Controller;
+}
+
+namespace kemora::pos_v2 {
+
+class PosV2View : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosV2View(QWidget* parent = nullptr);
+};
+
+// Layout 1: the layout switch by width, its views built on the one controller.
+class PosLayout1View : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosLayout1View(PosV2Controller* controller, QWidget* parent = nullptr);
+};
+
+// Product grid columns by window width: 4 from 1366, 3 below.
+int productGridColumns(double windowWidth);
+
+// Large and medium windows: search bar, product grid, cart list, totals.
+class PosLayout1LargeView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosLayout1LargeView(PosV2Controller* controller, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuildProducts();
+    void rebuildCart();
+    PosV2Controller* m_c;
+    QGridLayout* m_grid = nullptr;
+    QWidget* m_gridHost = nullptr;
+    QVBoxLayout* m_cartList = nullptr;
+    QScrollArea* m_cartScroll = nullptr;
+    QLabel* m_totals = nullptr;
+    int m_columns = 0;
+    bool m_stickToEnd = false;
+};
+
+// Small windows: search, the cart as tiles, totals and the pay button.
+class PosLayout1MobileView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PosLayout1MobileView(PosV2Controller* controller, QWidget* parent = nullptr);
+
+private:
+    void rebuildCart();
+    PosV2Controller* m_c;
+    QVBoxLayout* m_cartList = nullptr;
+    QLabel* m_totals = nullptr;
+};
+
+}  // namespace kemora::pos_v2

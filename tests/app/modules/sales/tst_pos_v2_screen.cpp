@@ -1,0 +1,240 @@
+// The touch point of sale in a real window on the stand-in: signing in, opening "/pos-v2", a product
+// by SKU and one from the searched grid, the purchase cost by Page Down, the grid's columns by width,
+// the line editor, the payment screen and "Cash Sale"; the saved sale heads "/sales" and its receipt
+// goes to the printers. PNGs at 1366 x 768, 1000 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+
+#include "app/helpers/shared_pref.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/payment_view_v2.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/platform/registry.h"
+#include "app/routes/my_app.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace tst_pos_v2_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visibleChild(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+int visibleCount(QWidget* root, const QString& name) {
+    int n = 0;
+    for (QWidget* w : root->findChildren<QWidget*>(name))
+        if (w->isVisible()) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestPosV2Screen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/pos_v2_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resizeTo(QWidget* window, QSize size) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void cashSaleEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+        // The cash account that "Cash Sale" pays into, as the settings store it.
+        QVERIFY(SharedPref::init());
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+        auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
+
+        // The receipt of the saved sale goes to the printers (the program's own hook, watched).
+        const auto print = PosV2Controller::printSale;
+        QList<SaleModel> printed;
+        PosV2Controller::printSale = [&printed, print](const SaleModel& s) {
+            printed << s;
+            if (print) print(s);
+        };
+        auto restore = qScopeGuard([print] { PosV2Controller::printSale = print; });
+
+        resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        pos_v2::PosLayout1LargeView* screen = nullptr;
+        QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout1LargeView>(window)) != nullptr);
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
+
+        // A product by SKU.
+        auto* sku = visibleChild<QLineEdit>(window, "skuField");
+        QTest::mouseClick(sku, Qt::LeftButton);
+        QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
+        QTest::keyClick(sku, Qt::Key_Return);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QTRY_VERIFY(sku->text().isEmpty());
+        // A product from the searched grid.
+        auto* search = visibleChild<QLineEdit>(window, "productSearch");
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTest::keyClicks(search, QStringLiteral("Rice"));
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") == c->products.size() && c->products.size() >= 1 &&
+                                     c->products.at(0).name.value_or(QString()).contains(QStringLiteral("Rice")), 10000);
+        QTest::mouseClick(visibleChild<QPushButton>(window, "productCard"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
+        QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
+        // The grid keeps 4 columns at 1366.
+        QCOMPARE(pos_v2::productGridColumns(window->width()), 4);
+
+        // Page Down shows the purchase cost on the lines, and hides it again.
+        screen->setFocus();
+        QTest::keyClick(screen, Qt::Key_PageDown);
+        QTRY_VERIFY(visibleChild<QLabel>(window, "purchaseCost"));
+        save(window, QStringLiteral("cart"));
+        QTest::keyClick(screen, Qt::Key_PageDown);
+        QTRY_VERIFY(!visibleChild<QLabel>(window, "purchaseCost"));
+
+        // A long cart shows its end.
+        for (int i = 0; i < 14; ++i) {
+            ProductModel extra;
+            extra.id = QStringLiteral("p-extra-%1").arg(i);
+            extra.name = QStringLiteral("Extra %1").arg(i);
+            ProductVariationModel v;
+            v.id = QStringLiteral("v-extra-%1").arg(i);
+            v.salePriceInc = 10;
+            extra.variationLines = QList<ProductVariationModel>{v};
+            c->addProductHandler(extra, v);
+        }
+        QTRY_COMPARE(visibleCount(window, "cartLine_15"), 1);
+        auto* cartScroll = visibleChild<QScrollArea>(window, "cartList");
+        QTRY_VERIFY(cartScroll->verticalScrollBar()->maximum() > 0 &&
+                    cartScroll->verticalScrollBar()->value() == cartScroll->verticalScrollBar()->maximum());
+        save(window, QStringLiteral("long_cart"));
+        for (int i = 0; i < 14; ++i) c->removeProduct(2);
+        QTRY_COMPARE(visibleCount(window, "cartLine_2"), 0);
+
+        // The line editor: the quantity of the tea becomes 2; closing it recomputes the line.
+        QTest::mouseClick(visibleChild<QWidget>(window, "cartLine_0"), Qt::LeftButton, {}, QPoint(60, 10));
+        pos_v2::PriceEditDialogue* editor = nullptr;
+        QTRY_VERIFY((editor = visibleChild<pos_v2::PriceEditDialogue>(window)) != nullptr);
+        save(window, QStringLiteral("line_editor"));
+        auto* qty = visibleChild<QLineEdit>(editor, "quantityField");
+        qty->selectAll();
+        QTest::keyClicks(qty, QStringLiteral("2"));
+        QTest::mouseClick(visibleChild<QPushButton>(editor, "doneButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleChild<pos_v2::PriceEditDialogue>(window));
+        QTRY_COMPARE(c->lineInput(0, "quantity"), QStringLiteral("2"));
+        const double lineTotal = c->lineInput(0, "unitPrice").toDouble() * 2;
+        QTRY_COMPARE(c->lineInput(0, "subTotal").toDouble(), lineTotal);
+
+        // Smaller windows: three columns from 768, the small layout below.
+        resizeTo(window, {1000, 768});
+        QCOMPARE(pos_v2::productGridColumns(window->width()), 3);
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        save(window, QStringLiteral("cart"));
+        resizeTo(window, {700, 900});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
+        save(window, QStringLiteral("cart"));
+        // The small search page: what the search found, chosen by a tap.
+        auto* smallSearch = visibleChild<QLineEdit>(window, "productSearch");
+        QTest::mouseClick(smallSearch, Qt::LeftButton);
+        smallSearch->selectAll();
+        QTest::keyClicks(smallSearch, QStringLiteral("Mug"));
+        QTest::keyClick(smallSearch, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleChild<QPushButton>(window, "searchResult") &&
+                                     visibleChild<QPushButton>(window, "searchResult")->text().contains(QStringLiteral("Mug")), 10000);
+        save(window, QStringLiteral("search"));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "searchResult"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
+        QTRY_VERIFY(!visibleChild<QWidget>(window, "searchResults"));
+        c->removeProduct(2);
+        resizeTo(window, {1366, 768});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+
+        // The customer, then checkout.
+        AccountModel customer;
+        customer.id = QStringLiteral("c-1");
+        customer.name = QStringLiteral("Anil Kumar");
+        c->handleCustomerSelecion(customer);
+        const double total = c->grandTotal();
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        pos_v2::PaymentViewV2* payment = nullptr;
+        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTRY_VERIFY(visibleChild<QLabel>(payment, "grandTotal"));
+        QCOMPARE(visibleChild<QLabel>(payment, "grandTotal")->text(), QString::number(total, 'f', 2));
+        save(window, QStringLiteral("payment"));
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleChild<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")), qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
+        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QCOMPARE(c->cartLines.size(), qsizetype(0));
+        // The save closed the payment screen only.
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        QCOMPARE(printed.size(), 1);
+        QVERIFY(printed.first().id.has_value());
+        QCOMPARE(printed.first().finalTotal, std::optional<double>(total));
+        const QString invoice = printed.first().invoiceNo.value_or(QString());
+        QVERIFY(!invoice.isEmpty());
+
+        // The sale heads the sales list.
+        auto sales = app.navigator()->pushNamed(QStringLiteral("/sales"));
+        Q_UNUSED(sales);
+        SalesController* list = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((list = Registry::instance().findIfRegistered<SalesController>()) && !list->isLoading.value() &&
+                                     !list->sales.isEmpty() && list->sales.at(0).invoiceNo == std::optional<QString>(invoice),
+                                 10000);
+    }
+};
+
+KEMORA_TEST_MAIN(TestPosV2Screen)
+}  // namespace tst_pos_v2_screen
+#include "tst_pos_v2_screen.moc"
