@@ -42,7 +42,6 @@ public:
                                              {"prefix", "SA-"}, {"location", query.queryItemValue("location")}}});
         return std::nullopt;
     }
-
 };
 
 }  // namespace standin

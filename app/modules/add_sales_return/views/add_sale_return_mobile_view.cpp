@@ -166,7 +166,7 @@ void AddSaleReturnMobileViewView::rebuildTiles() {
     QPointer<AddSalesReturnController> c(m_c);
     for (int i = 0; i < m_c->itemLines.size(); ++i) {
         const auto& line = m_c->itemLines.at(i);
-        CartListItemTileOptions o;
+        pos::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = m_c->currencySymbol() + m_c->lineFields.value(QStringLiteral("unitPrice"), i);
         o.index = i;
@@ -180,7 +180,7 @@ void AddSaleReturnMobileViewView::rebuildTiles() {
         o.onTap = [c, i] {
             if (c) openReturnLineSheet(c, i);
         };
-        auto* tile = new CartListItemTile(o);
+        auto* tile = new pos::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("returnTile_%1").arg(i));
         m_tiles->addWidget(tile);
     }

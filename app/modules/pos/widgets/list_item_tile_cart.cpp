@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::pos {
 
 namespace {
 
@@ -98,4 +98,4 @@ void CartListItemTile::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-}  // namespace kemora
+}  // namespace kemora::pos

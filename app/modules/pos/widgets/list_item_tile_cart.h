@@ -12,9 +12,11 @@ class QLabel;
 class QToolButton;
 
 namespace kemora {
-
 class TextController;
 class CustomInputFormField;
+}  // namespace kemora
+
+namespace kemora::pos {
 
 struct CartListItemTileOptions {
     QString title;
@@ -50,4 +52,4 @@ private:
     CustomInputFormField* m_quantity;
 };
 
-}  // namespace kemora
+}  // namespace kemora::pos

@@ -365,7 +365,7 @@ void PosLayout1MobileView::rebuildCart() {
         auto* holder = new V2QuantityInput;
         TextController* qty = &holder->text;
         qty->setText(entry.inputs.quantity);
-        CartListItemTileOptions o;
+        pos::CartListItemTileOptions o;
         o.title = entry.inputs.productName;
         o.subtitle = entry.inputs.unitPrice + QStringLiteral(" × ") + entry.inputs.quantity + QStringLiteral(" = ") + entry.inputs.subTotal;
         o.index = i;
@@ -380,7 +380,7 @@ void PosLayout1MobileView::rebuildCart() {
             auto task = openPriceEditor(c, i);
             Q_UNUSED(task);
         };
-        auto* tile = new CartListItemTile(o);
+        auto* tile = new pos::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         holder->setParent(tile);
         m_cartList->addWidget(tile);

@@ -224,11 +224,11 @@ private Q_SLOTS:
         SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
         QTRY_VERIFY(visibleChild<add_sales_return::AddSaleReturnMobileViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
-        QTRY_VERIFY(visibleChild<CartListItemTile>(window));
+        QTRY_VERIFY(visibleChild<pos::CartListItemTile>(window));
         save(window, "mobile_form");
 
         // The line sheet: a new quantity is worked out when Save is pressed.
-        auto* tile = visibleChild<CartListItemTile>(window);
+        auto* tile = visibleChild<pos::CartListItemTile>(window);
         QTest::mouseClick(tile->titleLabel(), Qt::LeftButton);
         QTRY_VERIFY(visibleChild<QLineEdit>(window, "sheetQty"));
         const QString taxBefore = c->lineFields.value("itemTax", 0);
