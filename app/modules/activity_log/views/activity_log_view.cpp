@@ -117,7 +117,6 @@ QVBoxLayout* logPage(QWidget* page, bool small) {
 
 ActivityLogView::ActivityLogView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ActivityLogView"));
-    logController();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* responsive = new ResponsiveWidget([] { return new ActivityLogLargeView; }, {}, [] { return new ActivityLogMobileView; });

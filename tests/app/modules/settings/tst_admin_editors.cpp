@@ -86,6 +86,7 @@ struct HeldLogServer {
 class TestAdminEditors : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestServer> m_server;
+    bool m_held = false;  // a request of the test is left unanswered
 
     QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
         QList<test::RecordedRequest> out;
@@ -111,8 +112,12 @@ private Q_SLOTS:
     }
     void cleanup() {
         Registry::instance().reset();
-        installation::reset();
+        // A request left unanswered fails once its server is gone; that ends here.
+        test::ToastRecorder late;
         m_server.reset();
+        if (m_held) QVERIFY(test::waitUntil([&late] { return late.messages().size() >= 2; }));
+        m_held = false;
+        installation::reset();
     }
 
     // ---- permissions --------------------------------------------------------------------------
@@ -336,6 +341,7 @@ private Q_SLOTS:
     void roleOneRequestPerSave() {
         ScriptedAnswer slow = ScriptedAnswer::json(ok(QJsonObject{}));
         slow.never = true;
+        m_held = true;
         m_server->on(kApi + "user-role/create", slow, "POST");
         auto* c = roleEditor(QVariantList{false, QVariant(), QVariant()});
         c->nameController.setText(QStringLiteral("Cashier"));
@@ -536,6 +542,7 @@ private Q_SLOTS:
     void locationOneRequestPerSave() {
         ScriptedAnswer held = ScriptedAnswer::json(ok(QJsonObject{}));
         held.never = true;
+        m_held = true;
         m_server->on(kApi + "location", held, "PATCH");
         auto* c = locationEditor(fullLocation());
         auto first = c->saveHandler();
