@@ -89,7 +89,7 @@ QVBoxLayout* logPage(QWidget* page, bool small) {
     const QColor ground = small && !getThemeStatus() ? ThemeHelper::getDarkThemeColor(1) : page->palette().window().color();
     bar->setStyleSheet(QStringLiteral("#activityBar { background: %1; border-bottom: 1px solid %2; }")
                            .arg((small && getThemeStatus() ? QColor(Qt::white) : ground).name(),
-                                ThemeHelper::getCommenBorderColor().name()));
+                                ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 6, 8, 6);
     auto* back = new AppBarButtonMobile(IconKind::chevronLeft, navigatorBack, bar);
