@@ -403,16 +403,22 @@ private Q_SLOTS:
                  (QStringList{"Sale INV-12 edited", "Receipt RCP-3 updated", "Payment PAY-9 corrected"}));
         QCOMPARE(shownTexts(page(), "activityAmounts"), (QStringList{"1500.0 => 1750.5", "200.0 => 250.0", "900.0 => 850.0"}));
         QCOMPARE(shownTexts(page(), "activityUser"), (QStringList{"Asha Admin", "N/A", "Manu"}));
-        auto* pager = shown<PaginationWidgetV2>(page(), "activityPager");
-        QVERIFY(pager);
+        // The pager is built again with the answer's figures on the next turn of the loop.
+        PaginationWidgetV2* pager = nullptr;
+        QTRY_VERIFY((pager = shown<PaginationWidgetV2>(page(), "activityPager")) && pager->figures().totalDocs == 29);
         QCOMPARE(pager->isOlderLook(), size.width() < 768);
-        QCOMPARE(shown<QLabel>(pager, "details")->text().contains(QStringLiteral("29")), true);
+        QLabel* details = nullptr;
+        QTRY_VERIFY((details = shown<QLabel>(pager, "details")) != nullptr);
+        QVERIFY(details->text().contains(QStringLiteral("29")));
         shot("activity");
         QTest::mouseClick(shown(pager, "next"), Qt::LeftButton);
         QTRY_COMPARE(requestsTo("activitylog").size(), 2);
         QCOMPARE(requestsTo("activitylog").last().query.queryItemValue("pageNo"), QStringLiteral("1"));
         QTRY_VERIFY(shownTexts(page(), "dayText").isEmpty());
-        QTRY_COMPARE(shown<PaginationWidgetV2>(page(), "activityPager")->figures().pageNo, 1);
+        QTRY_VERIFY([this] {
+            auto* next = shown<PaginationWidgetV2>(page(), "activityPager");
+            return next && next->figures().pageNo == 1;
+        }());
     }
 
     // A page of 1,000 entries: grouped once, and only the rows near the view are built.
@@ -438,6 +444,7 @@ private Q_SLOTS:
         QVERIFY2(built < 100, qPrintable(QString::number(built)));
         // Scrolling to the end builds the next cards as they come into view.
         auto* scroll = shown<QScrollArea>(page(), "activityScroll");
+        QVERIFY(scroll);
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         QTRY_VERIFY(page()->findChildren<QWidget*>(QStringLiteral("activityCard")).size() > built);
