@@ -11,10 +11,10 @@ namespace kemora {
 
 namespace {
 
-using F = AddLocationController;
+using LocationEditor = AddLocationController;
 
-const std::array<F::FieldInfo, F::fieldCount>& locationFieldTable() {
-    static const std::array<F::FieldInfo, F::fieldCount> table{{
+const std::array<LocationEditor::FieldInfo, LocationEditor::fieldCount>& locationFieldTable() {
+    static const std::array<LocationEditor::FieldInfo, LocationEditor::fieldCount> table{{
         {QStringLiteral("Name"), QStringLiteral("Name"), QStringLiteral("name"), false},
         {QStringLiteral("Building No"), QStringLiteral("Building No"), QStringLiteral("buildingNo"), true},
         {QStringLiteral("Address1"), QStringLiteral("Address"), QStringLiteral("address1"), true},
@@ -43,21 +43,21 @@ const std::array<F::FieldInfo, F::fieldCount>& locationFieldTable() {
 
 // The ten counters, each with its member of the record.
 struct CounterField {
-    F::Field field;
+    LocationEditor::Field field;
     std::optional<qint64> LocationModel::*member;
 };
 const std::array<CounterField, 10>& counterFields() {
     static const std::array<CounterField, 10> list{{
-        {F::skuSeq, &LocationModel::skuSeq},
-        {F::invoiceNoSeq, &LocationModel::invoiceNoSeq},
-        {F::rInvoiceNoSeq, &LocationModel::rInvoiceNoSeq},
-        {F::purchaseNoSeq, &LocationModel::purchaseNoSeq},
-        {F::rPurchaseNoSeq, &LocationModel::rPurchaseNoSeq},
-        {F::transactionNoSeq, &LocationModel::transactionNoSeq},
-        {F::paymentNoSeq, &LocationModel::paymentNoSeq},
-        {F::receiptNoSeq, &LocationModel::receiptNoSeq},
-        {F::journalNoSeq, &LocationModel::journalNoSeq},
-        {F::jobSheetSeq, &LocationModel::jobSheetSeq},
+        {LocationEditor::skuSeq, &LocationModel::skuSeq},
+        {LocationEditor::invoiceNoSeq, &LocationModel::invoiceNoSeq},
+        {LocationEditor::rInvoiceNoSeq, &LocationModel::rInvoiceNoSeq},
+        {LocationEditor::purchaseNoSeq, &LocationModel::purchaseNoSeq},
+        {LocationEditor::rPurchaseNoSeq, &LocationModel::rPurchaseNoSeq},
+        {LocationEditor::transactionNoSeq, &LocationModel::transactionNoSeq},
+        {LocationEditor::paymentNoSeq, &LocationModel::paymentNoSeq},
+        {LocationEditor::receiptNoSeq, &LocationModel::receiptNoSeq},
+        {LocationEditor::journalNoSeq, &LocationModel::journalNoSeq},
+        {LocationEditor::jobSheetSeq, &LocationModel::jobSheetSeq},
     }};
     return list;
 }
