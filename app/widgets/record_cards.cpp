@@ -17,6 +17,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QHBoxLayout>
+#include <limits>
+#include <QTimer>
+#include <QScrollBar>
+#include <QScrollArea>
 
 namespace kemora {
 
@@ -228,59 +233,134 @@ ActivityLogsWidgetV2::ActivityLogsWidgetV2(const RxList<ActivityLogModel>* logs,
                                            [logs] { return new ActivityLogsWidgetSmallScreen(logs); }));
 }
 
+// ---- the activity log's lazily built list -----------------------------------------------------
+
+namespace {
+constexpr int kActivityBatch = 30;  // cards built at a time: more than a tall window shows
+}  // namespace
+
+ActivityLogsList::ActivityLogsList(const RxList<ActivityLogModel>* logs, QWidget* parent) : QWidget(parent), m_logs(logs) {
+    new QVBoxLayout(this);
+    if (m_logs) m_logs->subscribe(this, [this] { rebuild(); });
+}
+
+QVBoxLayout* ActivityLogsList::column() const { return static_cast<QVBoxLayout*>(layout()); }
+
+void ActivityLogsList::rebuild() {
+    clear(column());
+    column()->addStretch(1);
+    m_groups.clear();
+    m_group = m_row = m_built = 0;
+    if (!m_logs) return;
+    // Grouped once for each change of the list; the cards follow in batches.
+    for (const DayGroup& g : groupByDay(datesOf(m_logs->value()))) m_groups.append({g.day, g.rows});
+    if (parentWidget()) {
+        startBuilding();
+        return;
+    }
+    // Made before it is placed (a layout switch builds its page first): the scroll area around it
+    // is known on the next turn of the loop.
+    if (m_startPending) return;
+    m_startPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_startPending = false;
+        startBuilding();
+    });
+}
+
+void ActivityLogsList::startBuilding() {
+    if (m_built > 0 || !m_logs) return;
+    watchScrollArea();
+    buildMore(m_bar ? kActivityBatch : std::numeric_limits<int>::max());
+    if (m_bar) nearEnd();
+}
+
+void ActivityLogsList::buildMore(int cards) {
+    const QList<ActivityLogModel>& logs = m_logs->value();
+    while (cards > 0 && m_group < m_groups.size()) {
+        const DayGroupRows& g = m_groups[m_group];
+        if (m_row == 0) addHeading(m_group);
+        addCard(m_group, logs[g.rows[m_row]]);
+        ++m_built;
+        --cards;
+        if (++m_row >= g.rows.size()) {
+            ++m_group;
+            m_row = 0;
+        }
+    }
+}
+
+void ActivityLogsList::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_bar) return;
+    watchScrollArea();
+    if (m_bar) nearEnd();
+}
+
+void ActivityLogsList::watchScrollArea() {
+    if (m_bar) return;
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            m_bar = area->verticalScrollBar();
+            connect(m_bar, &QScrollBar::valueChanged, this, [this] { nearEnd(); });
+            connect(m_bar, &QScrollBar::rangeChanged, this, [this] { nearEnd(); });
+            return;
+        }
+    }
+}
+
+// Within a view's height of the end (or when the content does not fill the view yet): one more
+// batch, built on the next turn of the loop, never inside the scroll bar's own signal.
+void ActivityLogsList::nearEnd() {
+    if (m_pending || !m_bar || m_group >= m_groups.size()) return;
+    if (m_bar->value() < m_bar->maximum() - m_bar->pageStep()) return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        buildMore(kActivityBatch);
+        nearEnd();
+    });
+}
+
 ActivityLogsWidgetLargeScreen::ActivityLogsWidgetLargeScreen(const RxList<ActivityLogModel>* logs, QWidget* parent)
-    : QWidget(parent), m_logs(logs) {
+    : ActivityLogsList(logs, parent) {
     setObjectName(QStringLiteral("activityLogsLarge"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#activityLogsLarge { background: %1; border-radius: 10px; }")
                       .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
-    new QVBoxLayout(this);
-    if (m_logs) m_logs->subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
-void ActivityLogsWidgetLargeScreen::rebuild() {
-    auto* column = static_cast<QVBoxLayout*>(layout());
-    clear(column);
-    if (!m_logs) return;
-    const QList<ActivityLogModel>& logs = m_logs->value();
-    for (const DayGroup& g : groupByDay(datesOf(logs))) {
-        auto* row = new QHBoxLayout;
-        auto* day = cardText(dayGroupText(g.day), 13, 500, "dayText");
-        day->setFixedWidth(140);
-        day->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-        row->addWidget(day, 0, Qt::AlignTop);
-        row->addWidget(new TimelineMarker(static_cast<int>(g.rows.size())), 0, Qt::AlignTop);
-        auto* cards = new QVBoxLayout;
-        for (int i : g.rows) cards->addWidget(activityCard(logs[i], true));
-        cards->addStretch(1);
-        row->addLayout(cards, 1);
-        column->addLayout(row);
-    }
-    column->addStretch(1);
+void ActivityLogsWidgetLargeScreen::addHeading(int group) {
+    const DayGroupRows& g = m_groups[group];
+    auto* row = new QHBoxLayout;
+    auto* day = cardText(dayGroupText(g.day), 13, 500, "dayText");
+    day->setFixedWidth(140);
+    day->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    row->addWidget(day, 0, Qt::AlignTop);
+    row->addWidget(new TimelineMarker(static_cast<int>(g.rows.size())), 0, Qt::AlignTop);
+    m_cards = new QVBoxLayout;
+    row->addLayout(m_cards, 1);
+    column()->insertLayout(column()->count() - 1, row);
 }
+
+void ActivityLogsWidgetLargeScreen::addCard(int, const ActivityLogModel& log) { m_cards->addWidget(activityCard(log, true)); }
 
 ActivityLogsWidgetSmallScreen::ActivityLogsWidgetSmallScreen(const RxList<ActivityLogModel>* logs, QWidget* parent)
-    : QWidget(parent), m_logs(logs) {
+    : ActivityLogsList(logs, parent) {
     setObjectName(QStringLiteral("activityLogsSmall"));
-    new QVBoxLayout(this);
-    if (m_logs) m_logs->subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
-void ActivityLogsWidgetSmallScreen::rebuild() {
-    auto* column = static_cast<QVBoxLayout*>(layout());
-    clear(column);
-    if (!m_logs) return;
-    const QList<ActivityLogModel>& logs = m_logs->value();
-    for (const DayGroup& g : groupByDay(datesOf(logs))) {
-        auto* chip = cardText(dayGroupText(g.day), 12, 600, "dayText");
-        chip->setStyleSheet(QStringLiteral("QLabel { border: 1px solid lightgrey; border-radius: 8px; padding: 3px 8px; }"));
-        chip->setWordWrap(false);
-        column->addWidget(chip, 0, Qt::AlignLeft);
-        for (int i : g.rows) column->addWidget(activityCard(logs[i], false));
-    }
-    column->addStretch(1);
+void ActivityLogsWidgetSmallScreen::addHeading(int group) {
+    auto* chip = cardText(dayGroupText(m_groups[group].day), 12, 600, "dayText");
+    chip->setStyleSheet(QStringLiteral("QLabel { border: 1px solid lightgrey; border-radius: 8px; padding: 3px 8px; }"));
+    chip->setWordWrap(false);
+    column()->insertWidget(column()->count() - 1, chip, 0, Qt::AlignLeft);
+}
+
+void ActivityLogsWidgetSmallScreen::addCard(int, const ActivityLogModel& log) {
+    column()->insertWidget(column()->count() - 1, activityCard(log, false));
 }
 
 }  // namespace kemora

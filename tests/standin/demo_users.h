@@ -110,6 +110,8 @@ public:
         return std::nullopt;
     }
 
+    QJsonArray& roles() { return m_roles; }  // the role editor's paths change it
+
 private:
     static QString newId() { return QUuid::createUuid().toString(QUuid::Id128).left(24); }
 

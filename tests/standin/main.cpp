@@ -15,6 +15,7 @@
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
+#include "demo_admin_editors.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -93,6 +94,7 @@ public:
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_users.roles(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
@@ -280,6 +282,7 @@ private:
     DemoProductForm m_productForm{m_catalogue};
     DemoProductDetail m_productDetail{m_catalogue};
     DemoUsers m_users;
+    DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;

@@ -2,6 +2,11 @@
 
 #include "app/data/models/record_fields.h"
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
 namespace kemora::location_model {
 
 namespace {
@@ -79,8 +84,50 @@ QList<LocationModel> locationModelsFromJson(const QByteArray& text, ReadContext 
     return recordsFromJsonText<LocationModel>(text, context);
 }
 
+namespace {
+
+// One JSON value as compact text.
+QByteArray valueText(const QJsonValue& value) {
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+// `object` with the keys of `order` first, in that order, then any others (sorted); a key named in
+// `nested` writes its object in the order given there.
+QByteArray orderedObjectText(const QJsonObject& object, const QStringList& order,
+                             const QHash<QString, QStringList>& nested = {}) {
+    QByteArray out = "{";
+    bool first = true;
+    const auto put = [&](const QString& key) {
+        if (!object.contains(key)) return;
+        if (!first) out += ',';
+        first = false;
+        out += valueText(key);
+        out += ':';
+        const QJsonValue v = object.value(key);
+        out += v.isObject() && nested.contains(key) ? orderedObjectText(v.toObject(), nested.value(key)) : valueText(v);
+    };
+    for (const QString& key : order) put(key);
+    for (auto it = object.begin(); it != object.end(); ++it)
+        if (!order.contains(it.key())) put(it.key());
+    out += '}';
+    return out;
+}
+
+}  // namespace
+
 QByteArray locationModelToJson(const LocationModel& location) {
-    return recordToJsonText(location);
+    // The server reads the keys by name, but the location's JSON form is defined with its key order,
+    // and a reader of the sent body (a log, a proxy's dump) finds it in that order.
+    static const QStringList order{"address", "invoiceNoSeq", "skuSeq", "rInvoiceNoSeq", "purchaseNoSeq", "journalNoSeq",
+                                   "rPurchaseNoSeq", "transactionNoSeq", "paymentNoSeq", "jobSheetSeq", "receiptNoSeq", "taxNo",
+                                   "_id", "name", "business", "contactNo", "contactNo2", "mailId", "website", "createdAt",
+                                   "updatedAt", "__v", "currency", "financialYear"};
+    static const QHash<QString, QStringList> nested{
+        {"address", {"buildingNo", "address1", "address2", "landmark", "State", "Country", "pincode", "stateCode"}},
+        {"currency", {"_id", "smallestUnitName", "name", "shortName", "symbol", "isDecimalsAllowed"}},
+        {"financialYear", {"endDate", "startDate"}}};
+    return orderedObjectText(location.toJson(), order, nested);
 }
 
 }  // namespace kemora::location_model

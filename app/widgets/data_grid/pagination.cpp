@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -49,8 +50,9 @@ namespace {
 class PagerButton : public QAbstractButton {
 public:
     PagerButton(const QString& text, IconKind icon, bool current, std::function<void()> onTap, std::function<void()> onLongPress,
-                QWidget* parent = nullptr)
-        : QAbstractButton(parent), m_icon(icon), m_current(current), m_onTap(std::move(onTap)), m_onLongPress(std::move(onLongPress)) {
+                QWidget* parent = nullptr, bool older = false)
+        : QAbstractButton(parent), m_icon(icon), m_current(current), m_older(older), m_onTap(std::move(onTap)),
+          m_onLongPress(std::move(onLongPress)) {
         setText(text);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
@@ -83,6 +85,22 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QColor primary = ThemeHelper::primaryColor();
+        if (m_older) {
+            // The older look: the current page tinted behind a number in the primary colour.
+            QColor tint = primary;
+            tint.setAlphaF(0.1);
+            paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, m_current ? tint : QColor(Qt::transparent),
+                         ThemeHelper::getCommenBorderColor(), m_icon == IconKind::none ? 0 : 1);
+            if (m_icon != IconKind::none) {
+                const QPixmap pm = iconPixmap(m_icon, inkColor(), 16, devicePixelRatioF());
+                p.drawPixmap(QPointF((width() - 16) / 2.0, (height() - 16) / 2.0), pm);
+                return;
+            }
+            p.setFont(appFont(12, m_current ? 600 : 400));
+            p.setPen(m_current ? primary : inkColor());
+            p.drawText(rect(), Qt::AlignCenter, text());
+            return;
+        }
         const QColor fill = m_current ? primary : QColor(Qt::transparent);
         paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, fill, m_current ? primary : ThemeHelper::getCommenBorderColor(), 1);
         if (m_icon != IconKind::none) {
@@ -98,6 +116,7 @@ protected:
 private:
     IconKind m_icon;
     bool m_current;
+    bool m_older;
     std::function<void()> m_onTap, m_onLongPress;
     QTimer m_timer;
     bool m_longFired = false;
@@ -117,6 +136,16 @@ PaginationWidgetV2::PaginationWidgetV2(PaginationFigures figures, PageChange onP
     : QWidget(parent), m_figures(std::move(figures)), m_onPageChange(std::move(onPageChange)), m_isGridFooter(isGridFooter) {
     build();
 }
+
+PaginationWidgetV2::PaginationWidgetV2(OlderLook, PaginationFigures figures, PageChange onPageChange, bool isGridFooter,
+                                       QWidget* parent)
+    : QWidget(parent), m_figures(std::move(figures)), m_onPageChange(std::move(onPageChange)), m_isGridFooter(isGridFooter),
+      m_older(true) {
+    build();
+}
+
+PaginationWidget::PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent)
+    : PaginationWidgetV2(OlderLook{}, std::move(figures), std::move(onPageChange), isGridFooter, parent) {}
 
 QString PaginationWidgetV2::shownLimit(const QString& limit) {
     const QStringList choices = pageSizeChoices();
@@ -158,23 +187,26 @@ QWidget* PaginationWidgetV2::pageButtons(bool small) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
-    auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { tapPrevious(); }, [this] { longPressPrevious(); });
+    auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { tapPrevious(); }, [this] { longPressPrevious(); }, nullptr,
+                                 m_older);
     prev->setObjectName(QStringLiteral("previous"));
     prev->setButtonWidth(27);
     row->addWidget(prev);
     const int windowWidth = window() ? window()->width() : width();
     QList<PageSlot> slots = pageWindow(m_figures.totalPages, m_figures.pageNo);
-    if (small) slots = m_figures.totalPages > 0 ? QList<PageSlot>{{PageSlot::number, m_figures.pageNo}} : QList<PageSlot>{};
+    if (small && !m_older) slots = m_figures.totalPages > 0 ? QList<PageSlot>{{PageSlot::number, m_figures.pageNo}} : QList<PageSlot>{};
     for (const PageSlot& s : slots) {
         const bool isNumber = s.kind == PageSlot::number;
         const QString text = isNumber ? QString::number(s.index + 1) : QStringLiteral("•••");
         auto* b = new PagerButton(text, IconKind::none, isNumber && s.index == m_figures.pageNo,
-                                  isNumber ? std::function<void()>([this, i = s.index] { tapPage(i); }) : std::function<void()>(), {});
+                                  isNumber ? std::function<void()>([this, i = s.index] { tapPage(i); }) : std::function<void()>(), {},
+                                  nullptr, m_older);
         b->setObjectName(isNumber ? QStringLiteral("page") : QStringLiteral("ellipsis"));
-        b->setButtonWidth(small ? std::max(27, windowWidth / 10) : 40 + 4 * int(text.size()));
+        const int wide = m_older ? 50 : 40 + 4 * int(text.size());
+        b->setButtonWidth(small ? std::max(27, windowWidth / 10) : wide);
         row->addWidget(b);
     }
-    auto* next = new PagerButton({}, IconKind::arrowRight, false, [this] { tapNext(); }, [this] { longPressNext(); });
+    auto* next = new PagerButton({}, IconKind::arrowRight, false, [this] { tapNext(); }, [this] { longPressNext(); }, nullptr, m_older);
     next->setObjectName(QStringLiteral("next"));
     next->setButtonWidth(27);
     row->addWidget(next);
@@ -188,7 +220,7 @@ void PaginationWidgetV2::build() {
     auto* dl = new QVBoxLayout(details);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->setSpacing(2);
-    const QString n = QStringLiteral("<span style='font-weight:500'>%1</span>");
+    const QString n = m_older ? QStringLiteral("%1") : QStringLiteral("<span style='font-weight:500'>%1</span>");
     auto* showing = new QLabel(QStringLiteral("Showing %1 to %2 of %3 results")
                                    .arg(n.arg(m_figures.from), n.arg(m_figures.to), n.arg(m_figures.totalDocs)));
     showing->setObjectName(QStringLiteral("details"));
@@ -204,7 +236,10 @@ void PaginationWidgetV2::build() {
     pageLine->setPalette(grey);
     const Qt::Alignment a = m_small ? Qt::AlignHCenter : Qt::AlignHCenter;
     dl->addWidget(showing, 0, a);
-    dl->addWidget(pageLine, 0, a);
+    if (m_older)
+        delete pageLine;  // the older look has the count line only
+    else
+        dl->addWidget(pageLine, 0, a);
 
     // The owner rebuilds this pager with the figures of its answer, possibly at once: the choice goes
     // out after the drop-down's own signal has returned, so the drop-down is never deleted inside it.
@@ -216,7 +251,10 @@ void PaginationWidgetV2::build() {
     size->setObjectName(QStringLiteral("pageSize"));
     size->setFixedWidth(m_small ? 80 : 70);
 
-    if (m_small) {
+    if (m_older) {
+        delete size;
+        buildOlder(nullptr, details);
+    } else if (m_small) {
         setFixedHeight(80);
         auto* col = new QVBoxLayout(this);
         col->setContentsMargins(8, 4, 8, 4);
@@ -242,6 +280,40 @@ void PaginationWidgetV2::build() {
     m_built = true;
 }
 
+void PaginationWidgetV2::buildOlder(QWidget*, QWidget* details) {
+    // The older look: the compact drop-down, 80 wide on small windows, else 120, after its label.
+    auto* size = new CustomDropDownListMobile(QString(), dropDownItems(pageSizeChoices()),
+                                              [this](const QString& v, FocusNode*) {
+                                                  QTimer::singleShot(0, this, [this, choice = v] { choosePageSize(choice); });
+                                              },
+                                              {.initialvalue = shownLimit(m_figures.limit), .vPadding = 2});
+    size->setObjectName(QStringLiteral("pageSize"));
+    size->setFixedWidth(m_small ? 80 : 120);
+    if (m_small) {
+        setFixedHeight(80);
+        auto* col = new QVBoxLayout(this);
+        col->setContentsMargins(8, 4, 8, 4);
+        col->setSpacing(4);
+        auto* top = new QHBoxLayout;
+        top->addWidget(details, 1, Qt::AlignVCenter);
+        top->addWidget(size, 0, Qt::AlignVCenter);
+        col->addLayout(top);
+        col->addWidget(pageButtons(true), 0, Qt::AlignHCenter);
+        return;
+    }
+    setFixedHeight(40);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 0, 10, 0);
+    auto* label = new CustomText(QStringLiteral("Items per page"));
+    label->setObjectName(QStringLiteral("itemsPerPage"));
+    row->addWidget(label, 0, Qt::AlignVCenter);
+    row->addWidget(size, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(details, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(pageButtons(false), 0, Qt::AlignVCenter);
+}
+
 void PaginationWidgetV2::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_built && ResponsiveWidget::isSmallScreen(this) != m_small) QTimer::singleShot(0, this, [this] { build(); });
@@ -253,6 +325,28 @@ void PaginationWidgetV2::showEvent(QShowEvent* event) {
 }
 
 void PaginationWidgetV2::paintEvent(QPaintEvent*) {
+    if (m_older) {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+        const bool footer = m_isGridFooter && !m_small;
+        QPainterPath path;
+        const QRectF r = rect();
+        if (footer) {
+            // Joined to the grid above: square top, rounded bottom, a thin line on top.
+            path.addRoundedRect(r, 10, 10);
+            path.addRect(QRectF(r.left(), r.top(), r.width(), 10));
+            path.setFillRule(Qt::WindingFill);
+        } else {
+            path.addRoundedRect(r, 10, 10);
+        }
+        p.fillPath(path.simplified(), ground);
+        if (footer) {
+            p.setPen(QColor::fromRgba(0x1A1F1D2C));
+            p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+        }
+        return;
+    }
     if (!m_isGridFooter || m_small) return;
     QPainter p(this);
     p.setPen(getBorderColor(getThemeStatus(), false));

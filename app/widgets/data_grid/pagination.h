@@ -38,13 +38,14 @@ struct PaginationFigures {
     int totalPages = 0;
 };
 
-// The pager under a server-paged grid. It keeps no state: the owner rebuilds it with the figures
+// The pager under a server-paged grid (the newer look; PaginationWidget is the older). It keeps no state: the owner rebuilds it with the figures
 // of each reply. Large layout from 768 wide windows, else the small one (only the current page's
 // number between the arrows).
 class PaginationWidgetV2 : public QWidget {
     Q_OBJECT
 public:
     PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
+    bool isOlderLook() const { return m_older; }
 
     const PaginationFigures& figures() const { return m_figures; }
     bool isSmallLayout() const { return m_small; }
@@ -60,12 +61,16 @@ public:
     void choosePageSize(const QString& choice);
 
 protected:
+    // The older look: same figures, page window, arrows and choices, another layout.
+    struct OlderLook {};
+    PaginationWidgetV2(OlderLook, PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void build();
+    void buildOlder(QWidget* sizeChoice, QWidget* details);
     int limitNumber() const;
     QWidget* pageButtons(bool small);
 
@@ -75,6 +80,17 @@ private:
     bool m_isGridFooter;
     bool m_small = false;
     bool m_built = false;
+    bool m_older = false;
+};
+
+// The older pager, which some small layouts keep (the activity log's, bookings', purchases'): one row
+// of 40 with "Items per page", the plain row-count line and the full page window even on small
+// windows (80 high there, the numbers under the count); the current page tinted, not filled; a
+// white (dark: dark colour 2) ground.
+class PaginationWidget : public PaginationWidgetV2 {
+    Q_OBJECT
+public:
+    PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
 };
 
 // The paging control of a lazily paged grid: arrows and page numbers, pages counted from 1.

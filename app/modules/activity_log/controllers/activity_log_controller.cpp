@@ -1,0 +1,38 @@
+#include "app/modules/activity_log/controllers/activity_log_controller.h"
+
+#include "app/data/api/services/activity_log_services.h"
+#include "app/data/models/pagination_model.h"
+
+#include <QPointer>
+
+namespace kemora {
+
+void ActivityLogController::onInit() {
+    auto t = getActivityLogs();
+    Q_UNUSED(t);
+}
+
+QCoro::Task<> ActivityLogController::getActivityLogs() {
+    QPointer<ActivityLogController> self(this);
+    const quint64 generation = ++m_generation;
+    const std::optional<PaginationModel> answer =
+        co_await ActivityLogervices::getActiviteis(QString::number(pageNo.value()), QString::number(limit.value()));
+    // A later request owns the page; a failure keeps the shown page for another try.
+    if (!self || generation != m_generation || !answer) co_return;
+    const Page<ActivityLogModel> page = Page<ActivityLogModel>::fromPagination(*answer);
+    pageNo.set(int(answer->pageNo.value_or(0)));
+    limit.set(int(answer->perPage.value_or(25)));
+    from.set(int(answer->from.value_or(0)));
+    to.set(int(answer->to.value_or(0)));
+    totalDocs.set(int(answer->totalDocs.value_or(0)));
+    totalPages.set(int(answer->totalPages.value_or(0)));
+    logs.assign(page.docs);
+}
+
+QCoro::Task<> ActivityLogController::getData(int page, int size) {
+    pageNo.set(page);
+    limit.set(size);
+    co_await getActivityLogs();
+}
+
+}  // namespace kemora

@@ -1,0 +1,173 @@
+// End to end on the stand-in server in the program's own window: the administrator signs in,
+// grants the Manager role one more permission in the role editor, changes a location's phone in the
+// location editor, and pages the activity log; each editor's list shows what the server stored.
+#include "../auth/auth_fixture.h"
+#include "app/modules/activity_log/controllers/activity_log_controller.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/my_locations/controllers/my_locations_controller.h"
+#include "app/modules/settings/widgets/settings_widgets.h"
+#include "app/modules/user_roles/controllers/user_roles_controller.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tst_admin_editors_end_to_end {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T = QWidget>
+QList<T*> visibleAll(QWidget* root, const QString& name = {}) {
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+template <class T = QWidget>
+T* visibleNamed(QWidget* root, const QString& name) {
+    const QList<T*> all = visibleAll<T>(root, name);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+}  // namespace
+
+class TestAdminEditorsEndToEnd : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/admin_editor_e2e_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void roleLocationAndLog() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        // The administrator signs in with the demo code.
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<layout::LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted &&
+                   shell->currentLayout() != layout::LayoutView::Layout::sync;
+        }(), 20000);
+
+        // ---- a permission added to the Manager role ----
+        auto roles = app.navigator()->pushNamed(QStringLiteral("/user-roles"));
+        QTRY_COMPARE(visibleAll(window, "roleTile").size(), 3);
+        QWidget* manager = nullptr;
+        for (QWidget* tile : visibleAll(window, "roleTile"))
+            if (tile->findChild<QLabel*>(QStringLiteral("roleName"))->text() == QLatin1String("Manager")) manager = tile;
+        QVERIFY(manager);
+        QTest::mouseClick(manager, Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-role"));
+        QWidget* editor = app.navigator()->currentWidget();
+        QTRY_VERIFY(visibleNamed(editor, "permissionSearch"));
+        QTest::keyClicks(visibleNamed(editor, "permissionSearch")->findChild<QLineEdit*>(), QStringLiteral("ledger"));
+        settings::TooggleSwichCardV2* ledgers = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* card : visibleAll<settings::TooggleSwichCardV2>(editor))
+                if (card->property("permission").toString() == QLatin1String("View All Account Ledgers")) ledgers = card;
+            return ledgers != nullptr;
+        }());
+        QTest::mouseClick(ledgers->findChild<SwitchControl*>(), Qt::LeftButton);
+        save(window, QStringLiteral("role_1366x768"));
+        QTest::mouseClick(visibleNamed(editor, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("User Role Has Been Updated")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/user-roles"));
+        auto* roleList = Registry::instance().find<UserRolesController>();
+        QTRY_VERIFY([&] {
+            for (const UserRoleModel& r : roleList->roles)
+                if (r.name == QStringLiteral("Manager")) return r.permissions.contains(QStringLiteral("View All Account Ledgers"));
+            return false;
+        }());
+        QVERIFY(app.navigator()->back());
+
+        // ---- a location's phone ----
+        auto locations = app.navigator()->pushNamed(QStringLiteral("/my-locations"));
+        QTRY_COMPARE(visibleAll(window, "editLocation").size(), 2);
+        // The list's own load brings each location's address and counters.
+        const auto cardShows = [&](const QString& text) {
+            for (QLabel* l : visibleAll<QLabel>(window, "locationValue"))
+                if (l->text().contains(text)) return true;
+            return false;
+        };
+        QTRY_VERIFY(cardShows(QStringLiteral("9847000001")));
+        QTest::mouseClick(visibleAll(window, "editLocation").first(), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-location"));
+        editor = app.navigator()->currentWidget();
+        QLineEdit* phone = nullptr;
+        QTRY_VERIFY(visibleNamed(editor, "contactNoField") && (phone = visibleNamed(editor, "contactNoField")->findChild<QLineEdit*>()));
+        QCOMPARE(phone->text(), QStringLiteral("9847000001"));
+        QVERIFY(visibleNamed(editor, "indiaRows"));
+        phone->selectAll();
+        QTest::keyClicks(phone, QStringLiteral("9847055555"));
+        save(window, QStringLiteral("location_1366x768"));
+        QTest::mouseClick(visibleNamed(editor, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Updated succesfully")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/my-locations"));
+        // The list reloaded what the server stored.
+        QTRY_VERIFY(cardShows(QStringLiteral("9847055555")));
+        save(window, QStringLiteral("locations_1366x768"));
+        QVERIFY(app.navigator()->back());
+
+        // ---- the activity log, paged ----
+        auto log = app.navigator()->pushNamed(QStringLiteral("/activity-log"));
+        QWidget* page = nullptr;
+        QTRY_VERIFY((page = app.navigator()->currentWidget()) && !visibleAll(page, "activityCard").isEmpty());
+        auto* c = Registry::instance().find<ActivityLogController>();
+        QCOMPARE(c->totalDocs(), 60);
+        QCOMPARE(c->logs.size(), 25);
+        QVERIFY(visibleAll(page, "dayText").size() >= 2);
+        save(window, QStringLiteral("activity_1366x768"));
+        QTest::mouseClick(visibleNamed(page, "next"), Qt::LeftButton);
+        QTRY_COMPARE(c->pageNo(), 1);
+        QTRY_VERIFY([&] {
+            auto* pager = visibleNamed<PaginationWidgetV2>(page, "activityPager");
+            return pager && pager->figures().from == 26;
+        }());
+        QCOMPARE(c->logs.at(0).description.value_or(QString()), QStringLiteral("Sale INV-1025 edited"));
+        // The way back leaves the log.
+        QTest::mouseClick(visibleNamed(page, "backButton"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestAdminEditorsEndToEnd)
+}  // namespace tst_admin_editors_end_to_end
+#include "tst_admin_editors_end_to_end.moc"
