@@ -11,6 +11,7 @@
 #include "demo_dashboard.h"
 #include "demo_users.h"
 #include "demo_sale_import.h"
+#include "demo_purchases.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ public:
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -276,6 +278,7 @@ private:
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;
     DemoSales m_sales;
+    DemoPurchases m_purchases;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };
