@@ -1,5 +1,5 @@
 // The demo business's purchases as the purchase form sends them: POST "purchase" keeps a new one
-// (with a voucher number), PATCH "purchase" replaces a kept one by its "_id". The suppliers and the
+// (with a voucher number), PATCH "purchase" replaces a kept one by its "_id", GET "purchase/single" reads one back. The suppliers and the
 // payment accounts the form offers are the demo accounts' (demo_accounts.h). Header-only, so that
 // screen tests can read what arrived.
 #pragma once
@@ -19,7 +19,12 @@ public:
         QJsonObject body;
     };
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& /*query*/, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "purchase/single" && method == "GET") {
+            for (const QJsonValue& p : m_purchases)
+                if (p.toObject().value("_id").toString() == query.queryItemValue("id")) return Reply{200, {{"success", true}, {"data", p}}};
+            return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
+        }
         if (path != "purchase") return std::nullopt;
         if (method == "POST") {
             if (!body.value("supplier").isObject() || body.value("itemLines").toArray().isEmpty())

@@ -8,6 +8,8 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/responsive_widget.h"
 
+#include <QPointer>
+
 namespace kemora::add_purchase {
 
 void registerRoutes(ScreenRoutes& routes) {
@@ -22,7 +24,15 @@ void registerRoutes(ScreenRoutes& routes) {
         o.dismissible = false;
         o.bottomSheet = true;
         o.margins = QMargins();
-        auto task = nav->showDialog([] { return new PurchasePaymentLinesView; }, o);
+        // As large as the window.
+        QPointer<QWidget> host(nav->host());
+        auto task = nav->showDialog(
+            [host] {
+                auto* sheet = new PurchasePaymentLinesView;
+                if (host) sheet->setMinimumSize(host->size());
+                return sheet;
+            },
+            o);
         Q_UNUSED(task);
     };
     AddPurchaseController::openPaymentPage = [](AddPurchaseController*) {

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -218,16 +219,23 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     connect(lines, &RxNotifier::replaced, this, [this] { rebuildRows(); });
     connect(lines, &RxNotifier::reset, this, [this] { rebuildRows(); });
 
-    auto* down = new QShortcut(QKeySequence(Qt::Key_Down), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(down, &QShortcut::activated, this, [this] { focusNextChild(); });
-    auto* up = new QShortcut(QKeySequence(Qt::Key_Up), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(up, &QShortcut::activated, this, [this] { focusPreviousChild(); });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* save = new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         save->setObjectName("savePurchaseShortcut");
         connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
     }
     QTimer::singleShot(0, this, [this] { m_c->purchaseDateFocusNode.requestFocus(); });
+}
+
+void AddPurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        if (QApplication::focusWidget()) {
+            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 int AddPurchaseLargescreenView::rowCount() const { return m_rows->count(); }
@@ -262,7 +270,7 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     auto* b = new QHBoxLayout(buttons);
     b->setContentsMargins(0, 0, 0, 0);
     b->addStretch(1);
-    auto* newSupplier = new QPushButton(QStringLiteral("+👤"));
+    auto* newSupplier = new QPushButton(QStringLiteral("+ Supplier"));
     newSupplier->setObjectName("newSupplierButton");
     newSupplier->setToolTip(QStringLiteral("New supplier"));
     connect(newSupplier, &QPushButton::clicked, this, [this] {
@@ -273,7 +281,7 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
             c->selectedSupplier.set(a);
         });
     });
-    auto* newProduct = new QPushButton(QStringLiteral("+📦"));
+    auto* newProduct = new QPushButton(QStringLiteral("+ Product"));
     newProduct->setObjectName("newProductButton");
     newProduct->setToolTip(QStringLiteral("New product"));
     connect(newProduct, &QPushButton::clicked, this, [] {
@@ -549,7 +557,7 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
     auto* more = new QLabel(QStringLiteral("⋮"));
     top->addWidget(more);
     root->addWidget(bar);
-    auto* search = new QLabel(QStringLiteral("🔍  Search product.."));
+    auto* search = new QLabel(QStringLiteral("Search product.."));
     search->setObjectName("purchaseSearchBar");
     search->setStyleSheet("color: grey; padding: 10px; margin: 6px; border: 1px solid palette(mid); border-radius: 8px;");
     root->addWidget(search);

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -29,6 +30,10 @@ public:
     explicit AddPurchaseLargescreenView(QWidget* parent = nullptr);
     // The rows of the line table, the entry row included.
     int rowCount() const;
+
+protected:
+    // Arrow keys that no field used move the focus along the screen.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildHeader();

@@ -360,7 +360,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
                                             {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("quickPaySupplier");
     supplierRow->addWidget(paymentTitled("Supplier", supplier), 1);
-    auto* addSupplier = new QPushButton(QStringLiteral("+👤"));
+    auto* addSupplier = new QPushButton(QStringLiteral("+ New"));
     addSupplier->setObjectName("newSupplierButton");
     QObject::connect(addSupplier, &QPushButton::clicked, addSupplier, [guard] {
         add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [guard](const AccountModel& a) {
@@ -411,7 +411,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     bindLineEdit(date, &c->purchaseDateController, &c->purchaseDateFocusNode);
     auto* pick = new QToolButton;
     pick->setObjectName("quickPayDatePick");
-    pick->setText(QStringLiteral("📅"));
+    pick->setText(QStringLiteral("…"));
     QObject::connect(pick, &QToolButton::clicked, pick, [guard] {
         auto run = [](QPointer<AddPurchaseController> g) -> QCoro::Task<> {
             const std::optional<QDate> day = co_await pickDate();
