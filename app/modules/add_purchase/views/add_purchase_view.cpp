@@ -106,7 +106,16 @@ QString currencySymbol() {
 AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseView");
     auto* c = Registry::instance().find<AddPurchaseController>();
-    Navigator::setBackGuard(this, &AddPurchaseView::askToLeave);
+    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
+    QPointer<AddPurchaseView> self(this);
+    Navigator::setBackGuard(this, [self] {
+        auto* gate = self ? self->findChild<PermissionCheckerView*>() : nullptr;
+        if (gate && !gate->isGranted()) {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+            return;
+        }
+        askToLeave();
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
