@@ -52,8 +52,9 @@ public:
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         if (path == QLatin1String("accounts/search/v2") && method == QLatin1String("GET")) {
-            // The session's payment accounts (no page asked): each location's own, as the dashboard reads them.
-            if (!query.hasQueryItem("pageNo"))
+            // The session's payment accounts (no page, no search asked): each location's own, as the dashboard
+            // reads them. A picker's search (suppliers, customers) goes through the list.
+            if (!query.hasQueryItem("pageNo") && !query.hasQueryItem("search"))
                 return Reply{200, {{"success", true}, {"data", demoPaymentAccounts(query.queryItemValue("location"))}}};
             return search(query);
         }

@@ -28,7 +28,7 @@ public:
                 customer("ac-imp-3", "C-003", "Cochin Mart", "9847000003")};
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == QLatin1String("accounts/search/v2") && method == QLatin1String("GET") && query.hasQueryItem("customId")) {
             const QString wanted = query.queryItemValue("customId", QUrl::FullyDecoded);

@@ -120,8 +120,6 @@ public:
     // The requests seen, for tests: "GET sale?…" in order.
     QStringList requests;
 
-    // A record saved elsewhere (a return): first in the list, as the newest.
-    void addSale(const QJsonObject& sale) { m_sales.prepend(sale); }
     // False when no record has the id.
     bool replaceSale(const QString& id, const QJsonObject& sale) {
         for (qsizetype i = 0; i < m_sales.size(); ++i)

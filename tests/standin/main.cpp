@@ -16,6 +16,7 @@
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
 #include "demo_admin_editors.h"
+#include "demo_purchases.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -87,6 +88,7 @@ public:
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -291,6 +293,7 @@ private:
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
     DemoPosV2 m_posV2{m_sales};
+    DemoPurchases m_purchases;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -11,7 +11,7 @@ namespace kemora::add_sales_return {
 
 void registerRoutes(ScreenRoutes& routes) {
     AddSalesReturnController::chooseBatch = selectVariationHandlerView;
-    AddSalesReturnController::pickDate = selectDateHandler;
+    AddSalesReturnController::pickDate = [] { return selectDateHandler(); };
     AddSalesReturnController::pickTime = selectTimeHandler;
     AddSalesReturnController::scanBarcode = scanBarcodeHelper;
     AddSalesReturnController::openNoteDialog = openReturnNoteDialog;

@@ -267,7 +267,20 @@ bool Navigator::goBack() {
     if (m_stack.last().dialog) return escapeTopDialog();
     // The first page has nothing to return to; leaving the program is the window's own question.
     if (pageCount() < 2) return false;
+    if (QWidget* page = m_stack.last().widget) {
+        const QVariant guard = page->property("kemoraBackGuard");
+        if (guard.isValid()) {
+            if (auto ask = guard.value<std::function<void()>>()) {
+                ask();
+                return true;
+            }
+        }
+    }
     return back();
+}
+
+void Navigator::setBackGuard(QWidget* page, std::function<void()> ask) {
+    page->setProperty("kemoraBackGuard", QVariant::fromValue(std::move(ask)));
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event) {

@@ -71,6 +71,9 @@ public:
     // top dialog as Escape would, or the top page when a page lies below it. False when neither.
     bool goBack();
     bool canGoBack() const;
+    // A page that must not be left by a plain back action (a form with unsaved entries): goBack()
+    // on it runs `ask` instead, which leaves through back() itself when the user agrees.
+    static void setBackGuard(QWidget* page, std::function<void()> ask);
 
     int depth() const;
     QString currentName() const;      // of the top entry ("" for unnamed pages and dialogs)

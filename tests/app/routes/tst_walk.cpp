@@ -202,6 +202,15 @@ class TestWalk : public QObject {
             // Both ways are walked: the back control on one page, Escape on the next.
             if (m_visits % 2) QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(back->width() / 2, back->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+            // A form with unsaved entries asks first; "Yes" leaves it.
+            QTRY_VERIFY(nav()->names() == before || nav()->isDialogOnTop());
+            if (nav()->isDialogOnTop()) {
+                QAbstractButton* yes = nullptr;
+                for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+                QVERIFY2(yes, qPrintable(door.label + QStringLiteral(": a back guard with no way out")));
+                QTest::mouseClick(yes, Qt::LeftButton);
+            }
         }
         QTRY_COMPARE(nav()->names(), before);
         QVERIFY(window()->isVisible());
@@ -209,6 +218,19 @@ class TestWalk : public QObject {
 
     QList<Door> backOfficeDoors() {
         QList<Door> doors;
+        // The landing page's quick access, where it shows one: the purchase form. Walked first, while
+        // the landing page is still the shell's page.
+        auto purchaseTile = [this]() -> QAbstractButton* {
+            for (QAbstractButton* b : window()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->inherits("kemora::dashboard::QuickAccessButton") && b->text() == QLatin1String("Purchase"))
+                    return b;
+            return nullptr;
+        };
+        if (purchaseTile())
+            doors << Door{QStringLiteral("dashboard"), QStringLiteral("/add-purchase"), [purchaseTile] {
+                              QTRY_VERIFY(purchaseTile());
+                              QTest::mouseClick(purchaseTile(), Qt::LeftButton);
+                          }};
         for (const SideMenuEntry& entry : SideMenu::entries()) {
             const QList<SideMenuEntry> leaves = entry.subItems.isEmpty() ? QList<SideMenuEntry>{entry} : entry.subItems;
             for (const SideMenuEntry& leaf : leaves) {

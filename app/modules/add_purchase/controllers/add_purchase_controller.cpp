@@ -1,0 +1,823 @@
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+
+#include "app/data/api/services/purchase_services.h"
+#include "app/data/models/money.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTimer>
+#include <cmath>
+
+namespace kemora {
+
+using product_variation_model::PriceGroupLines;
+
+namespace {
+
+const QString kPurchaseRoute = QStringLiteral("/add-purchase");
+
+// A line quantity that is zero, negative or empty counts as one unit.
+double purchaseUnits(double q) { return q > 0 ? q : 1.0; }
+
+// The plain decimal form that always carries a fraction: 3.0, -0.5.
+QString purchaseFractionText(double v) {
+    QString t = QString::number(v, 'g', 15);
+    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
+    return t;
+}
+
+const AccountsController* purchaseAccounts() {
+    Registry& r = Registry::instance();
+    return r.isRegistered<AccountsController>() ? r.find<AccountsController>() : nullptr;
+}
+
+bool isTaxedPurchase(const QString& gstType) {
+    return gstType == "LGST" || gstType == "IGST" || gstType == "Domestic";
+}
+
+}  // namespace
+
+const QStringList& AddPurchaseController::lineTextKeys() {
+    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
+                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
+    return keys;
+}
+
+const QStringList& AddPurchaseController::lineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",       "productFocusNode",  "qtyFocusNode",      "unitCostFocusNode",
+                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
+    return keys;
+}
+
+AddPurchaseController::AddPurchaseController(QObject* parent)
+    : Controller(parent),
+      openedAt(QDateTime::currentDateTime()),
+      staticProductLine(lineTextKeys(), lineFocusKeys()),
+      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    if (const SessionState* s = SessionState::current()) decimals = s->decimal.value();
+    Registry& r = Registry::instance();
+    if (r.isRegistered<PriceGroupsController>()) priceGroups = r.find<PriceGroupsController>()->priceGroups.value();
+    freightChargesController.setText("0");
+    discountController.setText("0");
+    multiPayAmountController.setText("0");
+    roundOffController.setText("0");
+    TransactionModel empty;
+    empty.amount = 0.0;
+    newPaymentLine.set(empty);
+    staticProductLine.set("quantity", "1");
+    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+        staticProductLine.set(key, "0");
+}
+
+QStringList AddPurchaseController::getPermissions(bool isEdit) {
+    return isEdit ? QStringList{"Edit Purchase"} : QStringList{"Add Purchase"};
+}
+
+QString AddPurchaseController::clean(double value) const { return cleanDoubleValueDecimals(decimals, value); }
+
+QString AddPurchaseController::amountText(double value) const { return QString::number(value, 'f', decimals); }
+
+void AddPurchaseController::onInit() {
+    const SessionState* s = SessionState::current();
+    if (s) selectedLocation.set(s->selectedLocation.value());
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    if (!settings.isPriceGroupActive.value_or(false)) priceGroups = {};
+    purchaseDateController.setText(openedAt.toString("dd-MM-yyyy"));
+    defaultPaymentAccountId.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
+    defaultBankAccountId.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
+
+    const QVariant arguments = openingArguments ? *openingArguments
+                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    purchaseData.isPurchaseReturn = false;
+    purchaseData.isPaid = false;
+    if (verifyArgumentsHandler(kPurchaseRoute, arguments)) {
+        const QVariantList list = arguments.toList();
+        if (list.value(1).toBool()) {
+            isEdit.set(true);
+            const QVariant third = list.value(2);
+            if (third.metaType() == QMetaType::fromType<PurchaseModel>()) purchaseData = third.value<PurchaseModel>();
+            else if (third.typeId() == QMetaType::QJsonObject) purchaseData = PurchaseModel::fromJson(third.toJsonObject());
+            else purchaseData = PurchaseModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            loadPurchase();
+        } else {
+            purchaseData = PurchaseModel{};
+            purchaseData.isPurchaseReturn = false;
+            purchaseData.isPaid = false;
+            purchaseData.paymentLines = QList<TransactionModel>{};
+            purchaseData.taxData = sale_model::TaxData{};
+            if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
+                selectedVoucherSeries.set(series->id.value_or(QString()));
+        }
+        const QVariant fourth = list.value(3);
+        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>()) onCloseCallback = fourth.value<RouteCallback>();
+    }
+    if (!isEdit.value() && settings.tax && settings.tax->isTaxFirst.value_or(false)) {
+        if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
+        else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+    }
+}
+
+void AddPurchaseController::loadPurchase() {
+    const PurchaseModel& p = purchaseData;
+    if (p.supplier) {
+        selectedSupplier.set(*p.supplier);
+        supplierNameController.setText(p.supplier->name.value_or(QString()));
+    }
+    paymentLines.assign(p.paymentLines.value_or(QList<TransactionModel>{}));
+    roundOffController.setText(purchaseFractionText(p.roundOffAmount.value_or(0.0)));
+    discountController.setText(clean(p.discount.value_or(0.0)));
+    freightChargesController.setText(clean(p.freightCharges.value_or(0.0)));
+    if (p.purchaseDate) purchaseDateController.setText(p.purchaseDate->toLocalTime().toString("dd-MM-yyyy"));
+    refNoController.setText(p.refNo.value_or(QString()));
+    if (p.refDate) refDateController.setText(p.refDate->toLocalTime().toString("dd-MM-yyyy"));
+    gstType.set(p.gstType.value_or(QString()));
+    purchaseReturnTotal.set(p.purchaseReturnTotal.value_or(0.0));
+    for (const PurchaseLine& line : p.itemLines.value_or(QList<PurchaseLine>{})) {
+        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
+                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
+                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
+                                 line.itemTax.value_or(0.0));
+    }
+    if (p.voucherSeries && !p.voucherSeries->isEmpty()) selectedVoucherSeries.set(*p.voucherSeries);
+    bump();
+}
+
+void AddPurchaseController::onClose() {
+    if (onCloseCallback) onCloseCallback();
+}
+
+// ---- lines ----
+
+void AddPurchaseController::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                                                     double unitMrp, double unitPrice, double unitCostBeforeTax,
+                                                     double quantity, double unitTax) {
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticProductLine.set("quantity", clean(quantity));
+    staticProductLine.set("unitMrp", clean(unitMrp));
+    staticProductLine.set("unitPrice", clean(unitPrice));
+    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
+    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
+    staticProductLine.set("itemTax", clean(unitTax * quantity));
+    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
+    productDependencyAddHandler();
+    PurchaseLine line;
+    line.product = product;
+    line.variations = variations;
+    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+    productLines.append(std::move(line));
+    resetStaticProductLine();
+}
+
+void AddPurchaseController::productDependencyAddHandler() {
+    QHash<QString, QString> texts = staticProductLine.snapshot();
+    if (texts.value("quantity").trimmed().isEmpty()) texts["quantity"] = QStringLiteral("1");
+    productDependencies.append(texts);
+}
+
+void AddPurchaseController::resetStaticProductLine() {
+    staticProduct.reset();
+    staticVariation.reset();
+    for (const QString& key : lineTextKeys()) staticProductLine.set(key, QString());
+}
+
+bool AddPurchaseController::selectProductHandler(const ProductModel& product) {
+    if (product.isCombo.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Combo products are not available for purchase"));
+        return false;
+    }
+    if (!product.isStockManaged.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Stock managed products are only available for purchase"));
+        return false;
+    }
+    if (product.isForExpenseOnly.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Expense products are not available for purchase"));
+        return false;
+    }
+    ProductVariationModel variation;
+    variation.inStock = variation.purchasePriceExc = variation.purchasePriceTax = variation.mrpInc = variation.salePriceInc = 0.0;
+    const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (!lines.isEmpty()) {
+        const QString here = selectedLocation.value().id.value_or(QString());
+        bool found = false;
+        for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+            if (it->location.value_or(QString()) == here) {
+                variation = *it;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            // The prices of the last batch, not its identity: a batch of another location is not ours.
+            const ProductVariationModel& last = lines.last();
+            variation.mrpInc = last.mrpInc;
+            variation.purchasePriceExc = last.purchasePriceExc;
+            variation.purchasePriceTax = last.purchasePriceTax;
+            variation.salePriceInc = last.salePriceInc;
+        }
+    }
+    addProductHandler(product, variation);
+    return true;
+}
+
+void AddPurchaseController::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    const double cost = variation.purchasePriceExc.value_or(0.0);
+    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticVariation = variation;
+    staticProductLine.set("quantity", QString());
+    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
+    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
+    staticProductLine.set("unitCostBeforeTax", clean(cost));
+    staticProductLine.set("unitCostIncTax", QString::number(cost + tax, 'f', decimals));
+    staticProductLine.set("itemTax", clean(tax));
+    staticProductLine.set("lineTotal", clean(cost + tax));
+    bump();
+}
+
+TextController& AddPurchaseController::lineText(bool isStaticLine, int index, const QString& key) {
+    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
+}
+
+const ProductModel* AddPurchaseController::lineProduct(bool isStaticLine, int index) const {
+    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
+    if (index < 0 || index >= productLines.size()) return nullptr;
+    return productLines.at(index).product.get();
+}
+
+void AddPurchaseController::subTotalAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto quantity = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
+    const auto cost = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
+    // A lone "." is no number: the line keeps its last worked-out figures; the save names the field.
+    if (!quantity || !cost) return;
+    const double q = purchaseUnits(*quantity);
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *cost) : 0.0;
+    lineText(isStaticLine, index, "lineTotal").setText(clean((*cost + t) * q));
+    lineText(isStaticLine, index, "itemTax").setText(clean(t * q));
+    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*cost + t));
+    bump();
+}
+
+void AddPurchaseController::convertIncExcAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
+    if (!inc) return;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
+    bump();
+}
+
+void AddPurchaseController::increment(int index) {
+    if (index < 0 || index >= productDependencies.size()) return;
+    TextController& q = productDependencies.text("quantity", index);
+    const double v = readDecimalText(q.text.value()).value_or(0.0);
+    q.setText(purchaseFractionText((v > 0 ? v : 1.0) + 1));
+    subTotalAmountHandler(false, index);
+}
+
+void AddPurchaseController::decrement(int index) {
+    if (index < 0 || index >= productDependencies.size()) return;
+    TextController& q = productDependencies.text("quantity", index);
+    const double v = readDecimalText(q.text.value()).value_or(0.0);
+    if (v > 1) {
+        q.setText(purchaseFractionText(v - 1));
+        subTotalAmountHandler(false, index);
+    } else {
+        removeProduct(index);
+    }
+}
+
+void AddPurchaseController::removeProduct(int index) {
+    if (index < 0 || index >= productLines.size()) return;
+    isLoading.set(true);
+    // Fields first, then the record: a view redrawn on the list's notice finds its fields.
+    productDependencies.removeAt(index);
+    productLines.removeAt(index);
+    isLoading.set(false);
+    bump();
+    snackbarV2(AlertType::success, QStringLiteral("Item Removed"));
+}
+
+void AddPurchaseController::editProduct(const ProductModel& product, int index) {
+    if (index < 0 || index >= productLines.size()) return;
+    PurchaseLine line = productLines.at(index);
+    if (line.product && line.product->id == product.id) return;
+    line.product = product;
+    line.variations = QList<ProductVariationModel>{};
+    productLines.replace(index, std::move(line));
+}
+
+bool AddPurchaseController::priceGroupsInUse() const {
+    const SessionState* s = SessionState::current();
+    return s && s->settingsModel.value().isPriceGroupActive.value_or(false) && !priceGroups.isEmpty();
+}
+
+bool AddPurchaseController::isMrpDisabled() const {
+    const SessionState* s = SessionState::current();
+    return s && s->settingsModel.value().isMrpDisabled.value_or(false);
+}
+
+QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine, int index) {
+    QPointer<AddPurchaseController> self(this);
+    isLoading.set(true);
+    auto lastPriceGroups = [](const ProductModel& p) {
+        const auto lines = p.variationLines.value_or(QList<ProductVariationModel>{});
+        return lines.isEmpty() ? QList<PriceGroupLines>{} : lines.last().priceGroupLines.value_or(QList<PriceGroupLines>{});
+    };
+    auto askBatches = [this](ProductModel p, QList<ProductVariationModel> have, bool entry,
+                             QList<PriceGroupLines> groups) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+        if (!selectVariationHandler) co_return std::nullopt;
+        co_return co_await selectVariationHandler(std::move(p), std::move(have), entry, std::move(groups));
+    };
+    if (isStaticLine) {
+        if (!staticProduct) {
+            snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
+            isLoading.set(false);
+            co_return;
+        }
+        const ProductModel product = *staticProduct;
+        QList<ProductVariationModel> batches;
+        if (!product.isVariable.value_or(false) && !priceGroupsInUse()) {
+            ProductVariationModel b;
+            if (staticVariation) b.id = staticVariation->id;
+            const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
+            b.inStock = q;
+            b.purchaseQty = q;
+            b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
+            b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
+            b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
+            b.product = product.id;
+            batches << b;
+        } else {
+            const auto result = co_await askBatches(product, {}, true, lastPriceGroups(product));
+            if (!self) co_return;
+            if (!result || result->isEmpty()) {
+                snackbarV2(AlertType::error, QStringLiteral("Please Add Variations To Continue"));
+                isLoading.set(false);
+                co_return;
+            }
+            batches = *result;
+        }
+        productDependencyAddHandler();
+        PurchaseLine line;
+        line.product = product;
+        line.variations = batches;
+        line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+        productLines.append(std::move(line));
+        resetStaticProductLine();
+    } else {
+        if (index < 0 || index >= productLines.size() || !productLines.at(index).product) {
+            snackbarV2(AlertType::error, QStringLiteral("Please Select Item Properly"));
+            isLoading.set(false);
+            co_return;
+        }
+        PurchaseLine line = productLines.at(index);
+        const ProductModel product = *line.product;
+        if (!product.isVariable.value_or(false) && !priceGroupsInUse()) {
+            if (line.variations.value_or(QList<ProductVariationModel>{}).isEmpty()) {
+                ProductVariationModel b;
+                b.inStock = b.purchasePriceExc = b.mrpInc = b.salePriceInc = 0.0;
+                const QString here = selectedLocation.value().id.value_or(QString());
+                for (const ProductVariationModel& v : product.variationLines.value_or(QList<ProductVariationModel>{})) {
+                    if (v.location.value_or(QString()) == here) {
+                        b.id = v.id;
+                        b.inStock = v.inStock;
+                        b.purchasePriceExc = v.purchasePriceExc;
+                        b.mrpInc = v.mrpInc;
+                        b.salePriceInc = v.salePriceInc;
+                        break;
+                    }
+                }
+                b.product = product.id;
+                line.variations = QList<ProductVariationModel>{b};
+            }
+        } else {
+            const auto result = co_await askBatches(product, line.variations.value_or(QList<ProductVariationModel>{}), false,
+                                                    lastPriceGroups(product));
+            if (!self) co_return;
+            if (!result || result->isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Please Add Variations To Continue"));
+            else line.variations = *result;
+        }
+        if (index < productLines.size()) productLines.replace(index, std::move(line));
+    }
+    isLoading.set(false);
+    bump();
+}
+
+// ---- totals ----
+
+double AddPurchaseController::totalDiscount() const { return getDoubleFromInputController(discountController); }
+double AddPurchaseController::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
+double AddPurchaseController::roundOffAmount() const { return getDoubleFromInputController(roundOffController); }
+
+double AddPurchaseController::linesTotal() const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i)
+        sum += readDecimalText(productDependencies.value("lineTotal", i)).value_or(0.0);
+    return sum;
+}
+
+double AddPurchaseController::grandTotal() const { return getGrandTotal() + roundOffAmount(); }
+
+double AddPurchaseController::getGrandTotal() const { return linesTotal() - totalDiscount() + totalFreightCharges(); }
+
+double AddPurchaseController::totalTax() const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
+    return sum;
+}
+
+double AddPurchaseController::qtyTotal() const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i)
+        sum += purchaseUnits(readDecimalText(productDependencies.value("quantity", i)).value_or(0.0));
+    return sum;
+}
+
+// ---- payments ----
+
+double AddPurchaseController::totalPaid() const {
+    double sum = purchaseReturnTotal.value();
+    for (const TransactionModel& t : paymentLines) sum += t.amount.value_or(0.0);
+    return sum;
+}
+
+double AddPurchaseController::balanceAmount() const { return grandTotal() - totalPaid(); }
+
+const RxList<AccountModel>& AddPurchaseController::paymentAccounts() const {
+    static const RxList<AccountModel> none;
+    const AccountsController* a = purchaseAccounts();
+    return a ? a->paymentAccounts : none;
+}
+
+void AddPurchaseController::choosePaymentAccount(const AccountModel& account) {
+    TransactionModel line;
+    line.name = account.name;
+    line.type = QStringLiteral("sale");
+    line.amount = 0.0;
+    line.from = account;
+    line.to = selectedSupplier.value();
+    newPaymentLine.set(line);
+    paymentLines.refresh();
+    paymentAmountFocusNode.requestFocus();
+}
+
+bool AddPurchaseController::setPaymentAmountText(const QString& text) {
+    if (text.trimmed().isEmpty()) return true;
+    if (text.trimmed() == "0") {
+        snackbarV2(AlertType::error, QStringLiteral("Enter amount first"));
+        return false;
+    }
+    const auto amount = readDecimalText(text);
+    if (!amount) return false;  // a lone "." is no amount yet
+    newPaymentLine.update([&](TransactionModel& t) { t.amount = *amount; });
+    return true;
+}
+
+void AddPurchaseController::addPaymentLine() {
+    const TransactionModel line = newPaymentLine.value();
+    const bool hasAccount = line.from && line.from->id && !line.from->id->isEmpty();
+    if (!hasAccount || !line.amount || !(*line.amount > 0)) {
+        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
+        return;
+    }
+    if (money::toUnits(totalPaid() + *line.amount, decimals) > money::toUnits(grandTotal(), decimals)) {
+        snackbarV2(AlertType::error, QStringLiteral("Already Used / Overused full amount"));
+        return;
+    }
+    paymentLines.append(line);
+    TransactionModel fresh;
+    fresh.amount = 0.0;
+    newPaymentLine.set(fresh);
+    paymentAccountSearchController.clear();
+    bump();
+}
+
+void AddPurchaseController::addPaymentLineV2(const QString& accountId, const QString& accountName) {
+    const AccountModel supplier = selectedSupplier.value();
+    if (!supplier.id || supplier.id->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        return;
+    }
+    const QString text = multiPayAmountController.text.value().trimmed();
+    const auto amount = readDecimalText(text);
+    if (text.isEmpty() || !amount) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter amount first"));
+        return;
+    }
+    if (!(money::toUnits(balanceAmount(), decimals) > 0)) {
+        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
+        multiPayAmountController.setText("0");
+        return;
+    }
+    if (money::toUnits(*amount, decimals) == 0) {
+        snackbarV2(AlertType::error, QStringLiteral("0 is not a valid amount"));
+        return;
+    }
+    TransactionModel line;
+    line.name = accountName;
+    line.type = QStringLiteral("expensePurchase");
+    line.amount = *amount;
+    AccountModel from;
+    from.id = accountName == "Advance Balance" ? supplier.id : std::optional<QString>(accountId);
+    line.from = from;
+    line.to = supplier;
+    paymentLines.append(line);
+    TransactionModel fresh;
+    fresh.amount = 0.0;
+    newPaymentLine.set(fresh);
+    paymentAccountSearchController.clear();
+    bump();
+}
+
+void AddPurchaseController::removePaymentLine(int index) {
+    if (index < 0 || index >= paymentLines.size()) return;
+    if (paymentLines.at(index).isChild.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
+        return;
+    }
+    paymentLines.removeAt(index);
+    bump();
+}
+
+void AddPurchaseController::balanceAmountHandler() {
+    multiPayAmountController.cursorPosition.set(static_cast<int>(multiPayAmountController.text.value().size()));
+    bump();
+}
+
+void AddPurchaseController::fillBalance() {
+    const double balance = balanceAmount();
+    if (money::toUnits(balance, decimals) < 0) {
+        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
+        multiPayAmountController.setText("0");
+        return;
+    }
+    multiPayAmountController.setText(amountText(balance));
+    balanceAmountHandler();
+}
+
+// ---- saving ----
+
+void AddPurchaseController::saveButtonHandler() {
+    const bool small = isSmallWindow && isSmallWindow();
+    const AccountModel supplier = selectedSupplier.value();
+    if (!small && (!supplier.id || supplier.id->isEmpty())) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        return;
+    }
+    if (small) {
+        if (openPaymentPage) openPaymentPage(this);
+    } else if (openPaymentSheet) {
+        openPaymentSheet(this);
+    }
+    QPointer<AddPurchaseController> self(this);
+    QTimer::singleShot(timing::scaled(100), this, [self] {
+        if (self) self->paymentAccountFocusNode.requestFocus();
+    });
+}
+
+QCoro::Task<> AddPurchaseController::quickSaveButtonHandler(bool cash, bool bank) {
+    const AccountModel supplier = selectedSupplier.value();
+    if (!supplier.id || supplier.id->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        co_return;
+    }
+    if ((cash || bank) && !paymentLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
+        co_return;
+    }
+    if (cash || bank) {
+        const QString account = cash ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
+        if (account.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
+            co_return;
+        }
+        QString error;
+        const std::optional<PurchaseModel> draft = buildPurchase(&error);
+        TransactionModel line;
+        line.name = cash ? QStringLiteral("Cash Purchase") : QStringLiteral("Bank Purchase");
+        line.type = QStringLiteral("expensePurchase");
+        // What the purchase totals, round-off included: paying getGrandTotal() would leave an
+        // edited purchase with a negative round-off refused as overpaid.
+        line.amount = draft ? draft->finalTotal.value_or(0.0) : grandTotal();
+        AccountModel from;
+        from.id = account;
+        line.from = from;
+        line.to = supplier;
+        paymentLines.append(line);
+    }
+    co_await saveSaleHandler();
+}
+
+std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error) const {
+    auto refuse = [error](const QString& message) {
+        if (error) *error = message;
+        return std::optional<PurchaseModel>();
+    };
+    for (const auto& [title, field] : {std::pair<QString, const TextController*>{"Discount Amount", &discountController},
+                                       {"Freight Charges", &freightChargesController},
+                                       {"Round Off", &roundOffController}}) {
+        if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
+    }
+    const QString gst = gstType.value();
+    const bool taxed = isTaxedPurchase(gst);
+    const bool batchWise = [] {
+        const SessionState* s = SessionState::current();
+        return s && s->settingsModel.value().isStrictBatchWiseInventoryEnabled.value_or(false);
+    }();
+    const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
+                                            : selectedLocation.value().id.value_or(QString());
+    double tax = 0.0;
+    double taxable = 0.0;
+    QList<sale_pricing::TaxInputLine> taxInputs;
+    QList<PurchaseLine> lines;
+    static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
+                                                               {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
+                                                               {"unitMrp", "MRP"},
+                                                               {"unitPrice", "Unit Selling Price (inc.tax)"}};
+    for (int i = 0; i < productLines.size(); ++i) {
+        const PurchaseLine& formLine = productLines.at(i);
+        const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
+        const QString sku = product.sku.value_or(QString());
+        for (const auto& [key, title] : lineFields) {
+            if (!readDecimalText(productDependencies.value(key, i)))
+                return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(title, sku));
+        }
+        const double q = purchaseUnits(readDecimalText(productDependencies.value("quantity", i)).value_or(0.0));
+        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
+        const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
+        if (own.isEmpty()) return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
+        const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
+        const double u = c * r / 100.0;
+        const double e = u * q;
+        QList<ProductVariationModel> variations;
+        if (product.isVariable.value_or(false)) {
+            double sum = 0.0;
+            for (ProductVariationModel v : own) {
+                v.location = location;
+                v.inStock = v.purchaseQty.value_or(0.0);
+                v.purchasePriceExc = c;
+                v.purchasePriceTax = u;
+                sum += v.purchaseQty.value_or(0.0);
+                variations << v;
+            }
+            if (money::toUnits(sum, 4) != money::toUnits(q, 4))
+                return refuse(QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":");
+        } else {
+            const bool batchManaged = product.stockManagementMethod.value_or(QString()) == "Batch" || batchWise;
+            ProductVariationModel v;
+            v.id = batchManaged && !isEdit.value() ? std::nullopt : own.first().id;
+            v.inStock = q;
+            v.purchaseQty = q;
+            v.purchasePriceExc = c;
+            v.purchasePriceTax = u;
+            v.mrpInc = m;
+            v.salePriceInc = p;
+            v.product = product.id;
+            v.location = location;
+            v.priceGroupLines = own.first().priceGroupLines.value_or(QList<PriceGroupLines>{});
+            variations << v;
+        }
+        for (const ProductVariationModel& v : variations) {
+            if (v.product.value_or(QString()) != product.id.value_or(QString()))
+                return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
+        }
+        PurchaseLine out;
+        out.product = product;
+        out.variations = variations;
+        out.unitPrice = p;
+        out.unitMrp = m;
+        out.unitPriceIncTax = c + u;
+        out.unitPriceExcTax = c;
+        out.itemTax = u;
+        lines << out;
+        if (gst == "LGST" || gst == "IGST") {
+            sale_pricing::TaxInputLine in;
+            in.taxId = product.taxId;
+            in.ratePercent = r;
+            in.quantity = q;
+            in.unitPriceIncTax = c + u;
+            in.unitPriceExcTax = c;
+            in.itemTax = e;
+            taxInputs << in;
+        }
+        tax += e;
+        taxable += c * q;
+    }
+
+    sale_pricing::TaxBlockFields fields;
+    fields.documentTotal = grandTotal();
+    sale_model::TaxData block = sale_pricing::buildTaxData(taxInputs, taxed ? gst : QString(), fields);
+    block.customerTreatment = std::nullopt;
+    if (taxed) {
+        block.totalTaxAmount = tax;
+        block.totalTaxableAmount = taxable;
+    }
+    const double finalTotal = taxable + tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
+    const double paid = totalPaid();
+    if (money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(finalTotal, decimals)), decimals))
+        return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
+
+    const QDate day = QDate::fromString(purchaseDateController.text.value(), "dd-MM-yyyy");
+    if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
+    std::optional<QDateTime> refDate;
+    if (!refDateController.text.value().trimmed().isEmpty()) {
+        const QDate d = QDate::fromString(refDateController.text.value().trimmed(), "dd-MM-yyyy");
+        if (!d.isValid()) return refuse(QStringLiteral("Enter a valid Ref. Date"));
+        refDate = QDateTime(d, QTime(0, 0));
+    }
+
+    PurchaseModel doc;
+    const SessionState* s = SessionState::current();
+    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
+    if (s) {
+        const BusinessModel business = s->business.value();
+        doc.business = business.id;
+        if (business.financialYear) doc.financialYear = business.financialYear->id;
+    }
+    doc.location = location;
+    doc.purchaseDate = QDateTime(day, QTime(openedAt.time().hour(), openedAt.time().minute()));
+    doc.refDate = refDate;
+    doc.supplier = selectedSupplier.value();
+    purchase_model::markAsPurchase(doc);
+    doc.isPurchaseReturn = false;
+    doc.status = QStringLiteral("final");
+    doc.type = QStringLiteral("Purchase");
+    doc.paymentStatus = QStringLiteral("due");
+    doc.isPaid = false;
+    doc.refNo = refNoController.text.value();
+    doc.taxableValue = taxable;
+    doc.taxValue = tax;
+    doc.freightCharges = totalFreightCharges();
+    doc.discount = totalDiscount();
+    doc.roundOffAmount = roundOffAmount();
+    doc.finalTotal = finalTotal;
+    doc.dueAmount = 0.0;
+    doc.amoundPaid = paid;
+    doc.gstType = gst;
+    doc.staffNote = purchaseNoteController.text.value();
+    doc.itemLines = lines;
+    doc.paymentLines = paymentLines.value();
+    doc.projectLines = {};
+    doc.taxData = block;
+    doc.voucherSeries = selectedVoucherSeries.value();
+    return doc;
+}
+
+QCoro::Task<> AddPurchaseController::saveSaleHandler() {
+    QPointer<AddPurchaseController> self(this);
+    if (closeTop) closeTop();
+    if (productLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    isLoading.set(true);
+    QString error;
+    const std::optional<PurchaseModel> doc = buildPurchase(&error);
+    if (!doc) {
+        snackbarV2(AlertType::error, error);
+        isLoading.set(false);
+        co_return;
+    }
+    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
+    const bool editing = isEdit.value();
+    const bool ok = editing ? co_await PurchaseServices::editPurchase(json) : co_await PurchaseServices::postPurchase(json);
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    if (!self) co_return;
+    isLoading.set(false);
+    if (ok) {
+        snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
+                                               : QStringLiteral("Purchase added successfully"));
+        if (closeForm) closeForm();
+    }
+}
+
+}  // namespace kemora

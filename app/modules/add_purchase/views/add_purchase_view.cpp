@@ -1,0 +1,731 @@
+#include "app/modules/add_purchase/views/add_purchase_view.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_drop_downs.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_purchase {
+
+namespace {
+
+// Keeps only the leading digits with at most one point, as the amount fields take them.
+void keepDecimalText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString kept = leadingDecimalText(text);
+        if (kept != text) edit->setText(kept);
+    });
+}
+
+// Digits typed into a date field become dd-MM-yyyy; further digits are dropped.
+void keepDateText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        QString digits;
+        for (const QChar ch : text)
+            if (ch.isDigit()) digits += ch;
+        digits.truncate(8);
+        QString out = digits.left(2);
+        if (digits.size() > 2) out += '-' + digits.mid(2, 2);
+        if (digits.size() > 4) out += '-' + digits.mid(4);
+        if (out != text) edit->setText(out);
+    });
+}
+
+QLabel* purchaseTitle(const QString& text, bool required = false) {
+    auto* l = new QLabel(required ? QString(text + QStringLiteral(":<span style='color:#f08c00'>*</span>")) : QString(text + ':'));
+    l->setStyleSheet("font-weight: 600;");
+    return l;
+}
+
+QWidget* titled(const QString& title, QWidget* child, bool required = false) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(title.isEmpty() ? new QLabel(QStringLiteral(" ")) : purchaseTitle(title, required));
+    v->addWidget(child);
+    return box;
+}
+
+QPushButton* backArrow() {
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+// The next control in the focus chain that takes the keyboard focus.
+void purchaseFocusOn(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+QString currencySymbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+}  // namespace
+
+// ---- the page ----
+
+AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addPurchaseView");
+    auto* c = Registry::instance().find<AddPurchaseController>();
+    // The question only where there is a form to lose: the "Access Denied" page leaves at once.
+    QPointer<AddPurchaseView> self(this);
+    Navigator::setBackGuard(this, [self] {
+        auto* gate = self ? self->findChild<PermissionCheckerView*>() : nullptr;
+        if (gate && !gate->isGranted()) {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+            return;
+        }
+        askToLeave();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseLargescreenView; }, nullptr,
+                                           [] { return new AddPurchaseMobileV2View; });
+        layout->addWidget(new PermissionCheckerView(AddPurchaseController::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+void AddPurchaseView::askToLeave() {
+    auto ask = []() -> QCoro::Task<> {
+        const auto answer = co_await ConfirmationHelper::confirmationPopup(
+            QStringLiteral("All unsaved data will be cleared"),
+            [] {
+                if (Navigator* nav = Navigator::instance()) nav->back(true);
+            },
+            [] {
+                if (Navigator* nav = Navigator::instance()) nav->back(false);
+            });
+        if (answer && answer->toBool()) {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        }
+    };
+    auto task = ask();
+    Q_UNUSED(task);
+}
+
+// ---- large layout ----
+
+AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
+    setObjectName("addPurchaseLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(backArrow());
+    auto* title = new QLabel;
+    title->setObjectName("purchaseTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    auto retitle = [this, title] {
+        title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
+                                           : QStringLiteral("Add Purchase"));
+    };
+    m_c->isEdit.subscribe(this, retitle);
+    retitle();
+    top->addWidget(title);
+    top->addStretch(1);
+    if (!m_c->isEdit.value()) {
+        LocationDropDownOptions o;
+        if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
+        auto* location = LocationDropDown(
+            [this](const LocationModel& l, FocusNode*) {
+                if (l.id) m_c->selectedLocation.set(l);
+            },
+            o);
+        location->setObjectName("purchaseLocation");
+        location->setFixedWidth(250);
+        top->addWidget(location);
+    }
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("purchaseLinesScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(12, 4, 12, 300);
+    m_rowsHost = new QWidget;
+    m_rowsHost->setObjectName("purchaseLines");
+    m_rows = new QVBoxLayout(m_rowsHost);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(2);
+    bodyLayout->addWidget(m_rowsHost);
+    bodyLayout->addWidget(buildAdjustments());
+    bodyLayout->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    auto* overlay = new QLabel(QStringLiteral("…"), scroll);
+    overlay->setObjectName("purchaseLoading");
+    overlay->setAlignment(Qt::AlignCenter);
+    overlay->setStyleSheet("background: rgba(0, 0, 0, 60); font-size: 28px;");
+    overlay->hide();
+    m_c->isLoading.subscribe(this, [this, overlay, scroll] {
+        overlay->setGeometry(scroll->rect());
+        overlay->setVisible(m_c->isLoading.value());
+        overlay->raise();
+    });
+
+    root->addWidget(new AddPurchaseBottomTotalArea([this] { m_c->saveButtonHandler(); }));
+
+    rebuildRows();
+    const RxNotifier* lines = m_c->productLines.notifier();
+    // A new line adds its row only, so a long purchase does not grow slower per line.
+    connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) {
+        appendRows(static_cast<int>(first), static_cast<int>(count));
+    });
+    connect(lines, &RxNotifier::removed, this, [this] { rebuildRows(); });
+    connect(lines, &RxNotifier::replaced, this, [this] { rebuildRows(); });
+    connect(lines, &RxNotifier::reset, this, [this] { rebuildRows(); });
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* save = new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        save->setObjectName("savePurchaseShortcut");
+        connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
+    }
+    QTimer::singleShot(0, this, [this] { m_c->purchaseDateFocusNode.requestFocus(); });
+}
+
+void AddPurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        if (QApplication::focusWidget()) {
+            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+int AddPurchaseLargescreenView::rowCount() const { return m_rows->count(); }
+
+QWidget* AddPurchaseLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    auto* date = new QLineEdit;
+    date->setObjectName("purchaseDate");
+    bindLineEdit(date, &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
+    keepDateText(date);
+    row->addWidget(titled("Date", date, true), 2);
+    auto* refNo = new QLineEdit;
+    refNo->setObjectName("refNo");
+    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(titled("Ref. No", refNo), 1);
+    auto* refDate = new QLineEdit;
+    refDate->setObjectName("refDate");
+    bindLineEdit(refDate, &m_c->refDateController, &m_c->refDateFocusNode);
+    keepDateText(refDate);
+    row->addWidget(titled("Ref. Date", refDate), 1);
+    for (QLineEdit* e : {date, refNo, refDate})
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    auto* supplier = CustomerDropDownSearch(
+        PickerBinding{&m_c->supplierNameController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode},
+        [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
+    supplier->setObjectName("purchaseSupplier");
+    row->addWidget(titled("Supplier", supplier, true), 2);
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->addStretch(1);
+    auto* newSupplier = new QPushButton(QStringLiteral("+ Supplier"));
+    newSupplier->setObjectName("newSupplierButton");
+    newSupplier->setToolTip(QStringLiteral("New supplier"));
+    connect(newSupplier, &QPushButton::clicked, this, [this] {
+        QPointer<AddPurchaseController> c(m_c);
+        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
+            if (!c) return;
+            c->supplierNameController.setText(a.name.value_or(QString()));
+            c->selectedSupplier.set(a);
+        });
+    });
+    auto* newProduct = new QPushButton(QStringLiteral("+ Product"));
+    newProduct->setObjectName("newProductButton");
+    newProduct->setToolTip(QStringLiteral("New product"));
+    connect(newProduct, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    });
+    b->addWidget(newSupplier);
+    b->addWidget(newProduct);
+    row->addWidget(titled(QString(), buttons), 1);
+
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    auto taxList = [this](const QString& name, const QStringList& values) {
+        QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
+        for (const QString& v : values) items << DropDownItem{v, v};
+        DropDownOptions o;
+        if (!m_c->gstType.value().isEmpty() && values.contains(m_c->gstType.value())) o.initialvalue = m_c->gstType.value();
+        o.currentFocus = &m_c->taxTypeFocusNode;
+        auto* list = new CustomDropDownList(
+            QStringLiteral("Tax Type"), items,
+            [this](const QString& value, FocusNode*) {
+                m_c->gstType.set(value);
+                m_c->staticProductLine.focus("productFocusNode").requestFocus();
+            },
+            o);
+        list->setObjectName(name);
+        m_c->gstType.subscribe(list, [this, list, values] {
+            list->setValue(values.contains(m_c->gstType.value()) ? m_c->gstType.value() : QString());
+        });
+        return list;
+    };
+    if (on.gst) row->addWidget(titled("Tax", taxList("purchaseGst", {"LGST", "IGST"})), 1);
+    if (on.vat) row->addWidget(titled("VAT", taxList("purchaseVat", {"Domestic", "Intra GCC", "Outside GCC"})), 1);
+    return header;
+}
+
+QWidget* AddPurchaseLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [](const QString& name, TextController* text, FocusNode* focus) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setPlaceholderText("0");
+        e->setFixedWidth(200);
+        bindLineEdit(e, text, focus);
+        return e;
+    };
+    auto* discount = field("discountAmount", &m_c->discountController, &m_c->discountFocusNode);
+    auto* freight = field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode);
+    auto* roundOff = field("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
+    keepDecimalText(discount);
+    keepDecimalText(freight);
+    // A minus stays only right in front of a digit or a point.
+    connect(roundOff, &QLineEdit::textEdited, roundOff, [roundOff](const QString& text) {
+        QString kept;
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar ch = text[i];
+            if (ch.isDigit() || ch == '.') kept += ch;
+            else if (ch == '-' && i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == '.')) kept += ch;
+        }
+        if (kept != text) roundOff->setText(kept);
+    });
+    connect(discount, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(freight, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    connect(roundOff, &QLineEdit::returnPressed, this, [this] { m_c->refreshTick.set(m_c->refreshTick.value() + 1); });
+    row->addWidget(titled("Discount Amount", discount));
+    row->addWidget(titled("Freight Charges", freight));
+    row->addWidget(titled("Round Off", roundOff));
+    row->addStretch(1);
+    return box;
+}
+
+QLineEdit* AddPurchaseLargescreenView::amountCell(bool entry, int index, const QString& key, const QString& focusKey,
+                                                  const QString& hint) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    e->setPlaceholderText(hint);
+    e->setAlignment(Qt::AlignCenter);
+    TextController* text = entry ? &m_c->staticProductLine.text(key) : &m_c->productDependencies.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr
+                                          : (entry ? &m_c->staticProductLine.focus(focusKey)
+                                                   : &m_c->productDependencies.focus(focusKey, index));
+    bindLineEdit(e, text, focus);
+    keepDecimalText(e);
+    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    return e;
+}
+
+void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
+    QPointer<AddPurchaseLargescreenView> self(this);
+    auto run = [](QPointer<AddPurchaseLargescreenView> view, AddPurchaseController* c, bool entry, int index) -> QCoro::Task<> {
+        QPointer<AddPurchaseController> guard(c);
+        co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
+        if (!view || !guard) co_return;
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        QTimer::singleShot(timing::scaled(200), view, [view, guard, entry, index] {
+            if (!view || !guard) return;
+            const bool last = entry || index + 1 >= guard->productDependencies.size();
+            FocusNode& next = last ? guard->staticProductLine.focus("productFocusNode")
+                                   : guard->productDependencies.focus("productFocusNode", index + 1);
+            next.requestFocus();
+        });
+    };
+    auto task = run(self, m_c, entry, index);
+    Q_UNUSED(task);
+}
+
+QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("purchaseLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const bool mrp = !m_c->isMrpDisabled();
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    auto* sku = new QLineEdit;
+    sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    sku->setReadOnly(true);
+    sku->setFocusPolicy(Qt::NoFocus);
+    bindLineEdit(sku, entry ? &m_c->staticProductLine.text("sku") : &m_c->productDependencies.text("sku", index));
+    h->addWidget(sku, 2);
+    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
+    FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
+                                    : &m_c->productDependencies.focus("productFocusNode", index);
+    FocusNode* qtyFocus = entry ? &m_c->staticProductLine.focus("qtyFocusNode") : &m_c->productDependencies.focus("qtyFocusNode", index);
+    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
+        if (entry) m_c->selectProductHandler(p);
+        else m_c->editProduct(p, index);
+    });
+    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    h->addWidget(item, 4);
+
+    auto* qty = amountCell(entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = amountCell(entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = amountCell(entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    auto* total = amountCell(entry, index, "lineTotal", QString(), "0");
+    total->setReadOnly(true);
+    total->setFocusPolicy(Qt::NoFocus);
+    auto* exc = new QLabel;
+    exc->setStyleSheet("color: grey; font-size: 11px;");
+    exc->setAlignment(Qt::AlignCenter);
+    auto* totalBox = new QWidget;
+    auto* tv = new QVBoxLayout(totalBox);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(0);
+    tv->addWidget(total);
+    tv->addWidget(exc);
+    auto redrawExc = [this, exc, entry, index] {
+        if (!entry && index >= m_c->productDependencies.size()) return;
+        TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
+        TextController& c = entry ? m_c->staticProductLine.text("unitCostBeforeTax")
+                                  : m_c->productDependencies.text("unitCostBeforeTax", index);
+        exc->setText(m_c->amountText(getDoubleFromInputController(q) * getDoubleFromInputController(c)) + " exc");
+    };
+    m_c->refreshTick.subscribe(exc, redrawExc);
+    redrawExc();
+    QLineEdit* mrpCell = mrp ? amountCell(entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = amountCell(entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(costInc, 2);
+    h->addWidget(totalBox, 2);
+    if (mrpCell) h->addWidget(mrpCell, 2);
+    h->addWidget(price, 2);
+
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    // Each change of a non-empty text works the line out again.
+    auto recompute = [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
+    };
+    connect(qty, &QLineEdit::textEdited, this, recompute);
+    connect(cost, &QLineEdit::textEdited, this, recompute);
+    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
+    connect(price, &QLineEdit::textEdited, this, recompute);
+    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
+    });
+    connect(qty, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostFocusNode").requestFocus(); });
+    connect(cost, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitCostIncFocusNode").requestFocus(); });
+    connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf(mrp ? "unitMrpFocusNode" : "unitPriceFocusNode").requestFocus();
+    });
+    if (mrpCell) connect(mrpCell, &QLineEdit::returnPressed, this, [focusOf] { focusOf("unitPriceFocusNode").requestFocus(); });
+    connect(price, &QLineEdit::returnPressed, this, [this, entry, index] { submitPrice(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⋮"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) {
+            auto task = m_c->confirmAddProductHandler(true, -1);
+            Q_UNUSED(task);
+        } else {
+            m_c->removeProduct(index);
+        }
+    });
+    h->addWidget(action, mrp ? 1 : 2);
+    return row;
+}
+
+QWidget* purchaseTableHeader(bool mrp) {
+    auto* head = new QWidget;
+    head->setObjectName("purchaseTableHeader");
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    QList<std::pair<QString, int>> cols{{"Sn", 1},
+                                        {"SKU", 2},
+                                        {"Item", 4},
+                                        {"Qty", 2},
+                                        {"Unit Cost (Before Tax)", 2},
+                                        {"Unit Cost (Inc Tax)", 2},
+                                        {"Line Total", 2}};
+    if (mrp) cols.append({"MRP", 2});
+    cols.append({"Unit Selling Price (inc.tax)", 2});
+    cols.append({"", mrp ? 1 : 2});
+    for (const auto& [title, stretch] : cols) {
+        auto* l = new QLabel(title);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet("font-weight: 600;");
+        h->addWidget(l, stretch);
+    }
+    return head;
+}
+
+void AddPurchaseLargescreenView::rebuildRows() {
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    m_rows->addWidget(purchaseTableHeader(!m_c->isMrpDisabled()));
+    const int n = static_cast<int>(m_c->productLines.size());
+    for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
+    m_entryRow = buildRow(true, 0);
+    m_rows->addWidget(m_entryRow);
+}
+
+void AddPurchaseLargescreenView::appendRows(int first, int count) {
+    // The entry row stays last: new lines go in front of it.
+    for (int i = first; i < first + count; ++i) m_rows->insertWidget(m_rows->count() - 1, buildRow(false, i));
+}
+
+// ---- small layout ----
+
+AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
+    setObjectName("addPurchaseMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* bar = new QWidget;
+    bar->setObjectName("purchaseMobileBar");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet("#purchaseMobileBar { background: palette(button); }");
+    auto* top = new QHBoxLayout(bar);
+    top->setContentsMargins(8, 8, 8, 8);
+    top->addWidget(backArrow());
+    auto* title = new QLabel;
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet("font-size: 17px; font-weight: 600;");
+    auto retitle = [this, title] { title->setText(m_c->isEdit.value() ? "Edit Purchase" : "Add Purchase"); };
+    m_c->isEdit.subscribe(title, retitle);
+    retitle();
+    top->addWidget(title, 1);
+    auto* more = new QLabel(QStringLiteral("⋮"));
+    top->addWidget(more);
+    root->addWidget(bar);
+    auto* search = new QLabel(QStringLiteral("Search product.."));
+    search->setObjectName("purchaseSearchBar");
+    search->setStyleSheet("color: grey; padding: 10px; margin: 6px; border: 1px solid palette(mid); border-radius: 8px;");
+    root->addWidget(search);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* tiles = new QWidget;
+    tiles->setObjectName("purchaseTiles");
+    m_tiles = new QVBoxLayout(tiles);
+    m_tiles->setContentsMargins(0, 0, 0, 0);
+    m_tiles->setSpacing(0);
+    scroll->setWidget(tiles);
+    root->addWidget(scroll, 1);
+
+    auto* bottom = new QWidget;
+    bottom->setFixedHeight(56);
+    auto* b = new QHBoxLayout(bottom);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->setSpacing(0);
+    auto* totals = new QWidget;
+    totals->setObjectName("purchaseMobileTotal");
+    totals->setAttribute(Qt::WA_StyledBackground);
+    totals->setStyleSheet("#purchaseMobileTotal { background: palette(alternate-base); border-top: 1px solid palette(mid); }");
+    auto* tv = new QVBoxLayout(totals);
+    tv->setContentsMargins(12, 4, 12, 4);
+    tv->setSpacing(0);
+    tv->addWidget(new QLabel(QStringLiteral("Total: ")));
+    auto* total = new QLabel;
+    total->setObjectName("grandTotal");
+    total->setStyleSheet("font-size: 18px; font-weight: 700;");
+    tv->addWidget(total);
+    auto redrawTotal = [this, total] {
+        const QString symbol = currencySymbol();
+        total->setText((symbol.isEmpty() ? QString() : symbol + ' ') + m_c->amountText(m_c->grandTotal()) + "/-");
+    };
+    m_c->refreshTick.subscribe(total, redrawTotal);
+    m_c->productLines.subscribe(total, redrawTotal);
+    redrawTotal();
+    b->addWidget(totals, 3);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName("saveButton");
+    save->setMinimumHeight(56);
+    save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
+    connect(save, &QPushButton::clicked, this, [this] { m_c->saveButtonHandler(); });
+    b->addWidget(save, 2);
+    root->addWidget(bottom);
+
+    m_c->productLines.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddPurchaseMobileV2View::rebuildTiles() {
+    while (QLayoutItem* item = m_tiles->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const QString symbol = currencySymbol();
+    for (int i = 0; i < m_c->productLines.size(); ++i) {
+        const PurchaseLine& line = m_c->productLines.at(i);
+        CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("lineTotal", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] { m_c->increment(i); };
+        o.onDecrement = [this, i] { m_c->decrement(i); };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("purchaseTile_%1").arg(i));
+        // The price text follows the line's total; a tile redraws on its own.
+        QPointer<CartListItemTile> t(tile);
+        m_c->refreshTick.subscribe(tile, [this, t, i, symbol] {
+            if (!t || i >= m_c->productDependencies.size()) return;
+            const auto labels = t->findChildren<QLabel*>();
+            for (QLabel* l : labels)
+                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
+                    l->setText(symbol + m_c->productDependencies.value("lineTotal", i));
+        });
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index) {
+    QPointer<AddPurchaseController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        AddPurchaseController* c = guard;
+        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
+                                bool readOnly) {
+            auto* e = new QLineEdit;
+            e->setObjectName(QStringLiteral("sheet_%1").arg(key));
+            e->setPlaceholderText(hint);
+            bindLineEdit(e, &c->productDependencies.text(key, index),
+                         focusKey.isEmpty() ? nullptr : &c->productDependencies.focus(focusKey, index));
+            keepDecimalText(e);
+            e->setReadOnly(readOnly);
+            if (readOnly) e->setFocusPolicy(Qt::NoFocus);
+            return std::make_pair(titled(title, e), e);
+        };
+        const auto qtyField = field("Qty", "quantity", "qtyFocusNode", "1", false);
+        const auto costField = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
+        const auto incField = field("Unit Cost (Inc Tax)", "unitCostIncTax", "unitCostIncFocusNode", "0", false);
+        const auto mrpField = field("MRP", "unitMrp", QString(), "0", false);
+        const auto priceField = field("Sale Price", "unitPrice", QString(), "0", false);
+        const auto totalField = field("Line Total", "lineTotal", QString(), "0", true);
+        QLineEdit* qty = qtyField.second;
+        QLineEdit* cost = costField.second;
+        QLineEdit* inc = incField.second;
+        for (QLineEdit* e : {mrpField.second, priceField.second})
+            QObject::connect(e, &QLineEdit::returnPressed, e, [e] { purchaseFocusOn(e); });
+        QObject::connect(totalField.second, &QLineEdit::returnPressed, totalField.second, [guard, index] {
+            if (guard) guard->subTotalAmountHandler(false, index);
+        });
+        QObject::connect(qty, &QLineEdit::textEdited, qty, [guard, index](const QString& t) {
+            if (guard && !t.isEmpty()) guard->subTotalAmountHandler(false, index);
+        });
+        QObject::connect(qty, &QLineEdit::returnPressed, qty, [guard, index] {
+            if (!guard) return;
+            guard->subTotalAmountHandler(false, index);
+            guard->productDependencies.focus("unitCostFocusNode", index).requestFocus();
+        });
+        QObject::connect(cost, &QLineEdit::returnPressed, cost, [guard, index, cost] {
+            if (guard) guard->subTotalAmountHandler(false, index);
+            purchaseFocusOn(cost);
+        });
+        QObject::connect(inc, &QLineEdit::returnPressed, inc, [guard, index, inc] {
+            if (guard) guard->convertIncExcAmountHandler(false, index);
+            purchaseFocusOn(inc);
+        });
+        out << qtyField.first << costField.first << incField.first << mrpField.first << priceField.first << totalField.first;
+        auto* buttons = new QWidget;
+        auto* h = new QHBoxLayout(buttons);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setObjectName("sheetCancel");
+        cancel->setFixedSize(200, 45);
+        auto* save = new QPushButton(QStringLiteral("Save"));
+        save->setObjectName("sheetSave");
+        save->setFixedSize(200, 45);
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        });
+        QObject::connect(save, &QPushButton::clicked, save, [guard, index] {
+            auto run = [](QPointer<AddPurchaseController> g, int i) -> QCoro::Task<> {
+                if (!g) co_return;
+                g->subTotalAmountHandler(false, i);
+                co_await g->confirmAddProductHandler(false, i);
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            };
+            auto task = run(guard, index);
+            Q_UNUSED(task);
+        });
+        h->addWidget(cancel);
+        h->addWidget(save);
+        out << buttons;
+        return out;
+    });
+}
+
+}  // namespace kemora::add_purchase

@@ -1,0 +1,66 @@
+// The purchase form's page ("/add-purchase"): the permission gate, the back guard and the switch
+// between the keyboard layout (from 768 wide) and the touch layout below it.
+#pragma once
+
+#include <QWidget>
+
+class QKeyEvent;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace kemora {
+class AddPurchaseController;
+class FocusNode;
+class TextController;
+}  // namespace kemora
+
+namespace kemora::add_purchase {
+
+class AddPurchaseView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddPurchaseView(QWidget* parent = nullptr);
+    // The back guard's question: "Yes" leaves the form, "No" keeps everything.
+    static void askToLeave();
+};
+
+class AddPurchaseLargescreenView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddPurchaseLargescreenView(QWidget* parent = nullptr);
+    // The rows of the line table, the entry row included.
+    int rowCount() const;
+
+protected:
+    // Arrow keys that no field used move the focus along the screen.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildAdjustments();
+    QWidget* buildRow(bool entry, int index);
+    void appendRows(int first, int count);
+    void rebuildRows();
+    QLineEdit* amountCell(bool entry, int index, const QString& key, const QString& focusKey, const QString& hint);
+    void submitPrice(bool entry, int index);
+
+    AddPurchaseController* m_c;
+    QWidget* m_rowsHost = nullptr;
+    QVBoxLayout* m_rows = nullptr;
+    QWidget* m_entryRow = nullptr;
+};
+
+class AddPurchaseMobileV2View : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddPurchaseMobileV2View(QWidget* parent = nullptr);
+    // The sheet that edits line `index`.
+    static void openLineSheet(AddPurchaseController* c, int index);
+
+private:
+    void rebuildTiles();
+    AddPurchaseController* m_c;
+    QVBoxLayout* m_tiles = nullptr;
+};
+
+}  // namespace kemora::add_purchase

@@ -1,0 +1,791 @@
+// The purchase form without a window: opening, the line arithmetic, the payment lines and the
+// save, whose bodies a real HTTP server receives and the test reads back as JSON.
+#include "app/data/models/money.h"
+#include "app/data/models/user_role_model.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tst_add_purchase {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more = {}) {
+    QJsonObject p{{"_id", QString("p-" + sku)}, {"name", QString("Item " + sku)}, {"sku", sku}, {"isStockManaged", true},
+                  {"taxId", QString("HSN-" + sku)}};
+    if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
+    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
+    return p;
+}
+
+ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+
+ProductVariationModel batch(const QString& id, const QString& productId) {
+    ProductVariationModel v;
+    v.id = id;
+    v.product = productId;
+    return v;
+}
+
+AccountModel account(const QString& id, const QString& name) {
+    AccountModel a;
+    a.id = id;
+    a.name = name;
+    return a;
+}
+
+TransactionModel paid(double amount, bool child = false) {
+    TransactionModel t;
+    t.name = QStringLiteral("Cash");
+    t.amount = amount;
+    t.from = account("a-cash", "Cash");
+    if (child) t.isChild = true;
+    return t;
+}
+
+QJsonObject savedPurchase(const QJsonObject& more = {}) {
+    QJsonObject p{{"_id", "pu-7"}, {"location", "l-kochi"}, {"voucherNo", "PV-7"},
+                  {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+                  {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"isPurchaseReturn", false}, {"isPaid", false}};
+    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
+    return p;
+}
+
+}  // namespace
+
+class TestAddPurchase : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempEnv> env;
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+
+    void taxSwitches(bool gst, bool vat, bool taxFirst = false) {
+        SettingsModel s = session->settingsModel.value();
+        settings_model::Tax tax;
+        tax.isGstEnable = gst;
+        tax.isVatEnable = vat;
+        tax.isTaxFirst = taxFirst;
+        s.tax = tax;
+        session->settingsModel.set(s);
+    }
+    // A form opened with `arguments` (none: no argument at all).
+    AddPurchaseController* open(const QVariant& arguments = {}) {
+        auto* c = Registry::instance().put<AddPurchaseController>();
+        c->openingArguments = arguments;
+        c->onInit();
+        return c;
+    }
+    AddPurchaseController* openEdit(const QJsonObject& purchase) {
+        return open(QVariantList{"/add-purchase", true, purchase});
+    }
+    // A finished line: cost c before tax at the product's rate, quantity q.
+    void line(AddPurchaseController* c, const QJsonObject& json, double cost, double q, const QString& batchId = "b-1") {
+        const ProductModel p = product(json);
+        const double rate = p.taxScheme ? p.taxScheme->value.value_or(0) : 0;
+        c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
+                                    c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
+    }
+    QJsonObject save(AddPurchaseController* c, const QString& path = "/purchase") {
+        const qsizetype before = server->requestsTo(path).size();
+        test::await(c->saveSaleHandler());
+        if (server->requestsTo(path).size() == before) return {};
+        return server->requestsTo(path).last().json().toObject();
+    }
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<test::TempEnv>();
+        QVERIFY(SharedPref::init());
+        server = std::make_unique<test::TestServer>();
+        server->on("/purchase", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        here.name = QStringLiteral("Kochi Main Store");
+        session->selectedLocation.set(here);
+        BusinessModel business;
+        business.id = QStringLiteral("biz-1");
+        session->business.set(business);
+        session->decimal.set(2);
+        UserModel user;
+        user.admin = true;
+        session->user.set(user);
+        taxSwitches(true, false);
+    }
+    void cleanup() {
+        AddPurchaseController::closeTop = {};
+        AddPurchaseController::closeForm = {};
+        AddPurchaseController::openPaymentSheet = {};
+        AddPurchaseController::openPaymentPage = {};
+        AddPurchaseController::isSmallWindow = {};
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+        SharedPref::close();
+        env.reset();
+    }
+
+    // ---- opening ----
+
+    void openingWithoutArgumentOrFromACaller() {
+        auto* series = Registry::instance().putPermanent<VoucherSeriesController>();
+        VoucherSeriesModel sale, purchase, other;
+        sale.id = "vs-sale";
+        sale.type = "Sale Voucher";
+        sale.isDefault = true;
+        other.id = "vs-p2";
+        other.type = "Purchase Voucher";
+        purchase.id = "vs-purchase";
+        purchase.type = "Purchase Voucher";
+        purchase.isDefault = true;
+        series->voucherSeriesList.assign({sale, other, purchase});
+        taxSwitches(true, false, true);
+
+        auto* bare = open();
+        QCOMPARE(bare->selectedVoucherSeries.value(), QString());
+        QVERIFY(!bare->onCloseCallback);
+        QCOMPARE(bare->gstType.value(), QStringLiteral("LGST"));  // the settings' default treatment
+        QCOMPARE(bare->purchaseDateController.text.value(), bare->openedAt.toString("dd-MM-yyyy"));
+        QVERIFY(!bare->isEdit.value());
+        Registry::instance().remove<AddPurchaseController>(true);
+
+        int calls = 0;
+        auto* fromList = open(QVariantList{"/add-purchase", false, QVariant(), QVariant::fromValue(RouteCallback([&calls] { ++calls; }))});
+        QCOMPARE(fromList->selectedVoucherSeries.value(), QStringLiteral("vs-purchase"));
+        QVERIFY(fromList->onCloseCallback);
+        fromList->onClose();
+        QCOMPARE(calls, 1);
+    }
+
+    void openingAnEditFillsTheForm_data() {
+        QTest::addColumn<QJsonObject>("more");
+        QTest::addColumn<QString>("gstType");
+        QTest::addColumn<QString>("roundOff");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("freight");
+        QTest::newRow("nothing saved") << QJsonObject{} << "" << "0.0" << "0" << "0";
+        QTest::newRow("all saved") << QJsonObject{{"gstType", "IGST"}, {"roundOffAmount", -0.5}, {"discount", 12.5}, {"freightCharges", 40}}
+                                   << "IGST" << "-0.5" << "12.5" << "40";
+    }
+    void openingAnEditFillsTheForm() {
+        QFETCH(QJsonObject, more);
+        taxSwitches(true, false, true);  // the settings' default does not reach an edit
+        auto* c = openEdit(savedPurchase(more));
+        QVERIFY(c->isEdit.value());
+        QTEST(c->gstType.value(), "gstType");
+        QTEST(c->roundOffController.text.value(), "roundOff");
+        QTEST(c->discountController.text.value(), "discount");
+        QTEST(c->freightChargesController.text.value(), "freight");
+        QCOMPARE(c->supplierNameController.text.value(), QStringLiteral("Cochin Textiles"));
+        QCOMPARE(c->purchaseDateController.text.value(), QStringLiteral("05-03-2024"));
+    }
+
+    void savedLinesAreRebuiltWithTheirTexts() {
+        const QJsonArray lines{
+            QJsonObject{{"product", productJson("A", 18)}, {"qty", 2}, {"unit_price_exc_tax", 100}, {"item_tax", 18}, {"unitMrp", 150}, {"unit_price", 140}},
+            QJsonObject{{"product", productJson("B", 5)}, {"qty", 3}, {"unit_price_exc_tax", 20}, {"item_tax", 1}},
+            QJsonObject{{"product", productJson("C", 0)}, {"qty", 1.5}, {"unit_price_exc_tax", 10.25}},
+        };
+        auto* c = openEdit(savedPurchase({{"itemLines", lines}, {"gstType", "LGST"}}));
+        QCOMPARE(c->productLines.size(), 3);
+        const QList<QStringList> expected{{"2", "100", "118", "36", "236", "150", "140"},
+                                          {"3", "20", "21", "3", "63", "0", "0"},
+                                          {"1.5", "10.25", "10.25", "0", "15.38", "0", "0"}};
+        for (int i = 0; i < 3; ++i) {
+            QStringList got;
+            for (const QString& key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal", "unitMrp", "unitPrice"})
+                got << c->productDependencies.value(key, i);
+            QCOMPARE(got, expected[i]);
+        }
+        QCOMPARE(c->productDependencies.listLengths().values(), QList<int>(17, 3));
+        QCOMPARE(c->staticProductLine.value("productName"), QString());
+        QVERIFY(!c->staticProduct);
+    }
+
+    void priceGroupsFollowTheSetting() {
+        auto* groups = Registry::instance().putPermanent<PriceGroupsController>();
+        PriceGroupModel g;
+        g.id = "pg-1";
+        groups->priceGroups.assign({g});
+        QCOMPARE(open()->priceGroups.size(), 0);
+        Registry::instance().remove<AddPurchaseController>(true);
+        SettingsModel s = session->settingsModel.value();
+        s.isPriceGroupActive = true;
+        session->settingsModel.set(s);
+        QCOMPARE(open()->priceGroups.size(), 1);
+    }
+
+    // ---- choosing a product ----
+
+    void productRefusals_data() {
+        QTest::addColumn<QJsonObject>("more");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("combo") << QJsonObject{{"isCombo", true}} << "Combo products are not available for purchase";
+        QTest::newRow("not stock managed") << QJsonObject{{"isStockManaged", false}} << "Stock managed products are only available for purchase";
+        QTest::newRow("expense only") << QJsonObject{{"isForExpenseOnly", true}} << "Expense products are not available for purchase";
+    }
+    void productRefusals() {
+        QFETCH(QJsonObject, more);
+        QFETCH(QString, message);
+        test::ToastRecorder toasts;
+        auto* c = open();
+        QVERIFY(!c->selectProductHandler(product(productJson("X", 18, more))));
+        QCOMPARE(toasts.messages(), QStringList{message});
+        QVERIFY(!c->staticProduct);
+        QCOMPARE(c->staticProductLine.value("quantity"), QStringLiteral("1"));
+    }
+
+    void theBatchOfThisLocationElseTheLastPrices() {
+        auto* c = open();
+        const QJsonArray here{QJsonObject{{"_id", "b-old"}, {"location", "l-kochi"}, {"purchasePriceExc", 80}},
+                              QJsonObject{{"_id", "b-here"}, {"location", "l-kochi"}, {"purchasePriceExc", 90}, {"mrpInc", 150}},
+                              QJsonObject{{"_id", "b-there"}, {"location", "l-calicut"}, {"purchasePriceExc", 95}}};
+        QVERIFY(c->selectProductHandler(product(productJson("A", 0, {{"variationLines", here}}))));
+        QCOMPARE(c->staticVariation->id, std::optional<QString>("b-here"));
+        QCOMPARE(c->staticProductLine.value("unitCostBeforeTax"), QStringLiteral("90"));
+        QCOMPARE(c->staticProductLine.value("quantity"), QString());
+
+        const QJsonArray elsewhere{QJsonObject{{"_id", "b-1"}, {"location", "l-calicut"}, {"purchasePriceExc", 70}},
+                                   QJsonObject{{"_id", "b-2"}, {"location", "l-calicut"}, {"purchasePriceExc", 75}, {"mrpInc", 120},
+                                               {"salePriceInc", 110}}};
+        QVERIFY(c->selectProductHandler(product(productJson("B", 0, {{"variationLines", elsewhere}}))));
+        QVERIFY(!c->staticVariation->id);  // the prices, not the identity
+        QCOMPARE(c->staticProductLine.value("unitCostBeforeTax"), QStringLiteral("75"));
+        QCOMPARE(c->staticProductLine.value("unitMrp"), QStringLiteral("120"));
+        QCOMPARE(c->staticProductLine.value("unitPrice"), QStringLiteral("110"));
+    }
+
+    // ---- working out ----
+
+    void workingOutALine_data() {
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<QString>("gstType");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<QStringList>("expected");  // cost with tax, line tax, line total
+        QTest::newRow("LGST 18 % × 2") << true << false << "LGST" << "2" << QStringList{"118", "36", "236"};
+        QTest::newRow("no treatment") << true << false << "" << "2" << QStringList{"100", "0", "200"};
+        QTest::newRow("Domestic with GST on") << true << false << "Domestic" << "2" << QStringList{"100", "0", "200"};
+        QTest::newRow("Domestic with VAT only") << false << true << "Domestic" << "2" << QStringList{"118", "36", "236"};
+        QTest::newRow("quantity 0") << true << false << "LGST" << "0" << QStringList{"118", "18", "118"};
+        QTest::newRow("quantity empty") << true << false << "LGST" << "" << QStringList{"118", "18", "118"};
+    }
+    void workingOutALine() {
+        QFETCH(bool, gst);
+        QFETCH(bool, vat);
+        QFETCH(QString, gstType);
+        QFETCH(QString, quantity);
+        QFETCH(QStringList, expected);
+        taxSwitches(gst, vat);
+        auto* c = open();
+        c->gstType.set(gstType);
+        line(c, productJson("A", 18), 100, 1);
+        c->productDependencies.text("quantity", 0).setText(quantity);
+        c->subTotalAmountHandler(false, 0);
+        QCOMPARE((QStringList{c->productDependencies.value("unitCostIncTax", 0), c->productDependencies.value("itemTax", 0),
+                              c->productDependencies.value("lineTotal", 0)}),
+                 expected);
+        QCOMPARE(c->qtyTotal(), quantity.isEmpty() || quantity == "0" ? 1.0 : quantity.toDouble());
+    }
+
+    void costWithTaxGivesCostBeforeTax() {
+        auto* c = open();
+        c->gstType.set("LGST");
+        QVERIFY(c->selectProductHandler(product(productJson("A", 18))));
+        c->staticProductLine.set("unitCostIncTax", "118");
+        c->convertIncExcAmountHandler(true, 0);
+        QCOMPARE(c->staticProductLine.value("unitCostBeforeTax"), QStringLiteral("100"));
+    }
+
+    void aLoneDecimalPointIsNoNumber() {
+        auto* c = open();
+        c->gstType.set("LGST");
+        line(c, productJson("A", 18), 100, 2);
+        c->productDependencies.text("unitCostBeforeTax", 0).setText(".");
+        c->subTotalAmountHandler(false, 0);
+        QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("236"));  // not worked out
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        test::ToastRecorder toasts;
+        QCOMPARE(save(c), QJsonObject{});
+        QCOMPARE(toasts.messages(), QStringList{"Enter a valid Unit Cost (Before Tax) for SKU: A:"});
+        QVERIFY(!c->isLoading.value());
+    }
+
+    void quantitySteps_data() {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("after");  // empty: the line is gone
+        QTest::newRow("2 up") << "2" << true << "3.0";
+        QTest::newRow("0 up") << "0" << true << "2.0";
+        QTest::newRow("1 down") << "1" << false << "";
+        QTest::newRow("1.5 down") << "1.5" << false << "0.5";
+    }
+    void quantitySteps() {
+        QFETCH(QString, quantity);
+        QFETCH(bool, up);
+        QFETCH(QString, after);
+        auto* c = open();
+        line(c, productJson("A", 0), 10, 1);
+        line(c, productJson("B", 0), 20, 1);
+        c->productDependencies.text("quantity", 0).setText(quantity);
+        test::ToastRecorder toasts;
+        up ? c->increment(0) : c->decrement(0);
+        if (after.isEmpty()) {
+            QCOMPARE(c->productLines.size(), 1);
+            QCOMPARE(c->productDependencies.value("sku", 0), QStringLiteral("B"));
+            QCOMPARE(c->productDependencies.listLengths().values(), QList<int>(17, 1));
+            QCOMPARE(toasts.messages(), QStringList{"Item Removed"});
+        } else {
+            QCOMPARE(c->productDependencies.value("quantity", 0), after);
+            QCOMPARE(c->productLines.size(), 2);
+        }
+    }
+
+    void totalsWithAdjustments() {
+        auto* c = open();
+        line(c, productJson("A", 0), 600.40, 1);
+        line(c, productJson("B", 0), 400, 1);
+        c->discountController.setText("10");
+        c->freightChargesController.setText("5");
+        c->roundOffController.setText("-0.40");
+        QCOMPARE(money::toUnits(c->grandTotal(), 2), 99500);
+        QCOMPARE(money::toUnits(c->getGrandTotal(), 2), 99540);
+    }
+
+    // ---- saving ----
+
+    void taxBlocks_data() {
+        QTest::addColumn<QString>("gstType");
+        QTest::addColumn<QJsonArray>("taxLines");
+        QTest::addColumn<int>("summaries");
+        QTest::addColumn<QString>("taxMode");
+        QTest::addColumn<double>("taxValue");
+        QTest::newRow("LGST") << "LGST"
+                              << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 27}, {"percentage", 9}},
+                                            QJsonObject{{"title", "CGST"}, {"amount", 27}, {"percentage", 9}},
+                                            QJsonObject{{"title", "SGST"}, {"amount", 1.25}, {"percentage", 2.5}},
+                                            QJsonObject{{"title", "CGST"}, {"amount", 1.25}, {"percentage", 2.5}}}
+                              << 3 << "GST" << 56.5;
+        QTest::newRow("IGST") << "IGST"
+                              << QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 54}, {"percentage", 18}},
+                                            QJsonObject{{"title", "IGST"}, {"amount", 2.5}, {"percentage", 5}}}
+                              << 3 << "GST" << 56.5;
+        QTest::newRow("Domestic") << "Domestic" << QJsonArray{} << 0 << "VAT" << 56.5;
+    }
+    void taxBlocks() {
+        QFETCH(QString, gstType);
+        QFETCH(QJsonArray, taxLines);
+        QFETCH(int, summaries);
+        QFETCH(QString, taxMode);
+        QFETCH(double, taxValue);
+        auto* c = open();
+        c->gstType.set(gstType);
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(c, productJson("A", 18), 100, 2);  // 36
+        line(c, productJson("B", 18), 50, 2);   // 18, another tax id
+        line(c, productJson("C", 5), 50, 1);    // 2.5
+        const QJsonObject body = save(c);
+        QVERIFY(!body.isEmpty());
+        const QJsonObject tax = body.value("taxData").toObject();
+        QCOMPARE(tax.value("taxLines").toArray(), taxLines);
+        QCOMPARE(tax.value("taxIdSummary").toArray().size(), summaries);
+        QCOMPARE(tax.value("taxMode").toString(), taxMode);
+        QCOMPARE(tax.value("taxTreatment").toString(), gstType);
+        QCOMPARE(tax.value("totalTaxAmount").toDouble(), taxValue);
+        QCOMPARE(tax.value("totalTaxableAmount").toDouble(), 350.0);
+        QCOMPARE(body.value("taxValue").toDouble(), taxValue);
+        QCOMPARE(body.value("taxableValue").toDouble(), 350.0);
+        QVERIFY(tax.value("customerTreatment").isNull());
+        // The tax of one unit on each line.
+        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("item_tax").toDouble(), 18.0);
+        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("unit_price_inc_tax").toDouble(), 118.0);
+    }
+
+    void untaxedTreatments_data() {
+        QTest::addColumn<QString>("gstType");
+        QTest::newRow("none") << "";
+        QTest::newRow("Intra GCC") << "Intra GCC";
+        QTest::newRow("Outside GCC") << "Outside GCC";
+    }
+    void untaxedTreatments() {
+        QFETCH(QString, gstType);
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(c, productJson("A", 18), 100, 2);
+        c->gstType.set(gstType);
+        c->freightChargesController.setText("10");
+        const QJsonObject body = save(c);
+        const QJsonObject tax = body.value("taxData").toObject();
+        QCOMPARE(body.value("taxValue").toDouble(), 0.0);
+        QCOMPARE(tax.value("totalTaxAmount").toDouble(), 0.0);
+        QCOMPARE(tax.value("totalTaxableAmount").toDouble(), 210.0);  // the grand total
+        QCOMPARE(body.value("taxableValue").toDouble(), 200.0);       // X
+        QCOMPARE(body.value("gstType").toString(), gstType);
+        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("item_tax").toDouble(), 0.0);
+    }
+
+    void theDocumentAsSent() {
+        auto* c = open();
+        c->openedAt = QDateTime(QDate(2026, 12, 1), QTime(14, 37, 12));
+        c->purchaseDateController.setText("05-03-2024");
+        c->refNoController.setText("INV-88");
+        c->purchaseNoteController.setText("Monsoon stock");
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->selectedVoucherSeries.set("vs-purchase");
+        line(c, productJson("A", 0), 100, 2);
+        const QJsonObject body = save(c);
+        QCOMPARE(body.value("purchaseDate").toString(), QStringLiteral("2024-03-05T09:07:00.000Z"));
+        QVERIFY(body.value("refDate").isNull());
+        QVERIFY(body.value("_id").isNull());
+        QCOMPARE(body.value("business").toString(), QStringLiteral("biz-1"));
+        QCOMPARE(body.value("location").toString(), QStringLiteral("l-kochi"));
+        QCOMPARE(body.value("type").toString(), QStringLiteral("Purchase"));
+        QCOMPARE(body.value("status").toString(), QStringLiteral("final"));
+        QCOMPARE(body.value("paymentStatus").toString(), QStringLiteral("due"));
+        QCOMPARE(body.value("isPurchaseReturn").toBool(true), false);
+        QCOMPARE(body.value("refNo").toString(), QStringLiteral("INV-88"));
+        QCOMPARE(body.value("staffNote").toString(), QStringLiteral("Monsoon stock"));
+        QCOMPARE(body.value("voucherSeries").toString(), QStringLiteral("vs-purchase"));
+        QCOMPARE(body.value("supplier").toObject().value("_id").toString(), QStringLiteral("ac-cochin"));
+        QCOMPARE(body.value("projectLines").toArray(), QJsonArray{});
+        const QJsonObject l = body.value("itemLines").toArray().at(0).toObject();
+        QVERIFY(l.value("qty").isNull());
+        const QJsonObject v = l.value("variations").toArray().at(0).toObject();
+        QCOMPARE(v.value("purchaseQty").toDouble(), 2.0);
+        QCOMPARE(v.value("inStock").toDouble(), 2.0);
+        QCOMPARE(v.value("_id").toString(), QStringLiteral("b-1"));
+        QCOMPARE(v.value("product").toString(), QStringLiteral("p-A"));
+        QCOMPARE(v.value("location").toString(), QStringLiteral("l-kochi"));
+    }
+
+    void aBatchManagedProductsBatch() {
+        const QJsonObject managed = productJson("A", 0, {{"stockManagementMethod", "Batch"}});
+        auto* fresh = open();
+        fresh->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(fresh, managed, 100, 2, "b-9");
+        QVERIFY(save(fresh).value("itemLines").toArray().at(0).toObject().value("variations").toArray().at(0).toObject().value("_id").isNull());
+        Registry::instance().remove<AddPurchaseController>(true);
+
+        const QJsonArray lines{QJsonObject{{"product", managed}, {"qty", 2}, {"unit_price_exc_tax", 100},
+                                           {"variations", QJsonArray{QJsonObject{{"_id", "b-9"}, {"product", "p-A"}}}}}};
+        auto* edit = openEdit(savedPurchase({{"itemLines", lines}}));
+        const QJsonObject body = save(edit);
+        QCOMPARE(body.value("_id").toString(), QStringLiteral("pu-7"));
+        QCOMPARE(server->requestsTo("/purchase").last().method, QByteArray("PATCH"));
+        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("variations").toArray().at(0).toObject().value("_id").toString(),
+                 QStringLiteral("b-9"));
+    }
+
+    void paidAgainstTheTotalRoundedUp_data() {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("241") << 241.0 << true;
+        QTest::newRow("241.01") << 241.01 << false;
+    }
+    void paidAgainstTheTotalRoundedUp() {
+        QFETCH(double, amount);
+        QFETCH(bool, sent);
+        auto* c = open();
+        c->gstType.set("IGST");
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(c, productJson("A", 18), 100, 2);  // X 200, T 36
+        c->freightChargesController.setText("10");
+        c->roundOffController.setText("-0.20");
+        c->discountController.setText("5");
+        c->paymentLines.append(paid(amount));
+        test::ToastRecorder toasts;
+        const QJsonObject body = save(c);
+        QCOMPARE(!body.isEmpty(), sent);
+        if (sent) {
+            QCOMPARE(money::toUnits(body.value("finalTotal").toDouble(), 2), 24080);
+            QCOMPARE(body.value("amoundPaid").toDouble(), 241.0);
+        } else {
+            QCOMPARE(toasts.messages(), QStringList{"Total Paid amount cannot be greater than total amount"});
+        }
+    }
+
+    void lineErrorsNameTheProduct_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QList<ProductVariationModel>>("variations");
+        QTest::addColumn<QString>("message");
+        ProductVariationModel two;
+        two.product = "p-V";
+        two.purchaseQty = 2;
+        QTest::newRow("no variation") << productJson("V", 0) << QList<ProductVariationModel>{}
+                                      << "Please select a variation for Item V";
+        QTest::newRow("quantities differ") << productJson("V", 0, {{"isVariable", true}}) << QList<ProductVariationModel>{two, two}
+                                           << "Product purchase quantity in not equal to their variation quanity for SKU: V:";
+        ProductVariationModel foreign = two;
+        foreign.product = "p-other";
+        foreign.purchaseQty = 5;
+        QTest::newRow("another product's") << productJson("V", 0, {{"isVariable", true}}) << QList<ProductVariationModel>{foreign}
+                                           << "Product and their variations are not same for SKU: V:";
+    }
+    void lineErrorsNameTheProduct() {
+        QFETCH(QJsonObject, json);
+        QFETCH(QList<ProductVariationModel>, variations);
+        QFETCH(QString, message);
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->addProductHandlerForEdit(product(json), variations, 0, 0, 10, 5, 0);
+        test::ToastRecorder toasts;
+        QCOMPARE(save(c), QJsonObject{});
+        QCOMPARE(toasts.messages(), QStringList{message});
+        QVERIFY(!c->isLoading.value());
+    }
+
+    void anEmptyCartAndASecondSave() {
+        int closed = 0;
+        AddPurchaseController::closeTop = [&closed] { ++closed; };
+        auto* c = open();
+        test::ToastRecorder toasts;
+        test::await(c->saveSaleHandler());
+        QCOMPARE(closed, 1);
+        QCOMPARE(toasts.messages(), QStringList{"Can't continue with empty cart"});
+        line(c, productJson("A", 0), 10, 1);
+        c->isLoading.set(true);
+        toasts.clear();
+        test::await(c->saveSaleHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Please wait while loading"});
+        QVERIFY(server->requestsTo("/purchase").isEmpty());
+    }
+
+    void aSuccessfulSaveClosesTheForm() {
+        int closed = 0;
+        AddPurchaseController::closeForm = [&closed] { ++closed; };
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(c, productJson("A", 0), 10, 1);
+        test::ToastRecorder toasts;
+        QVERIFY(!save(c).isEmpty());
+        QCOMPARE(closed, 1);
+        QCOMPARE(toasts.messages(), QStringList{"Purchase added successfully"});
+        QCOMPARE(server->requestsTo("/purchase").last().method, QByteArray("POST"));
+
+        server->on("/purchase", ScriptedAnswer::json(QJsonObject{{"response", "Stock locked"}}, 500));
+        QVERIFY(!save(c).isEmpty());
+        QCOMPARE(closed, 1);  // a refused save keeps the form
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // ---- payments ----
+
+    void sheetLinesUpToTheTotal() {
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(c, productJson("A", 0), 1000, 1);
+        test::ToastRecorder toasts;
+        c->choosePaymentAccount(account("a-cash", "Cash"));
+        QVERIFY(c->setPaymentAmountText("1000"));
+        c->addPaymentLine();
+        QCOMPARE(c->paymentLines.size(), 1);  // exactly the total is accepted
+        QCOMPARE(c->paymentLines.at(0).type, std::optional<QString>("sale"));
+        QCOMPARE(c->paymentLines.at(0).to->id, std::optional<QString>("ac-cochin"));
+        c->removePaymentLine(0);
+        for (double a : {600.0, 400.0}) {
+            c->choosePaymentAccount(account("a-bank", "Federal Bank"));
+            c->setPaymentAmountText(QString::number(a));
+            c->addPaymentLine();
+        }
+        QCOMPARE(c->paymentLines.size(), 2);
+        c->choosePaymentAccount(account("a-cash", "Cash"));
+        c->setPaymentAmountText("0.01");
+        c->addPaymentLine();
+        QCOMPARE(c->paymentLines.size(), 2);
+        QCOMPARE(toasts.messages(), QStringList{"Already Used / Overused full amount"});
+        toasts.clear();
+        c->choosePaymentAccount(account("a-cash", "Cash"));
+        QVERIFY(!c->setPaymentAmountText("0"));
+        c->addPaymentLine();
+        QCOMPARE(toasts.messages(), (QStringList{"Enter amount first", "Select Payment Account and Enter Amount First"}));
+    }
+
+    void multiPayChecksInOrder_data() {
+        QTest::addColumn<bool>("supplier");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<double>("alreadyPaid");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::newRow("no supplier") << false << "" << 0.0 << "Please select a supplier first" << "";
+        QTest::newRow("no amount") << true << "" << 0.0 << "Please enter amount first" << "";
+        QTest::newRow("a lone point") << true << "." << 0.0 << "Please enter amount first" << ".";
+        QTest::newRow("payments full") << true << "50" << 100.0 << "Payments are full" << "0";
+        QTest::newRow("zero") << true << "0" << 0.0 << "0 is not a valid amount" << "0";
+    }
+    void multiPayChecksInOrder() {
+        QFETCH(bool, supplier);
+        QFETCH(QString, amount);
+        QFETCH(double, alreadyPaid);
+        QFETCH(QString, message);
+        QFETCH(QString, amountAfter);
+        auto* c = open();
+        line(c, productJson("A", 0), 100, 1);
+        if (supplier) c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        if (alreadyPaid > 0) c->purchaseReturnTotal.set(alreadyPaid);
+        c->multiPayAmountController.setText(amount);
+        test::ToastRecorder toasts;
+        c->addPaymentLineV2("a-cash", "Cash");
+        QCOMPARE(toasts.messages(), QStringList{message});
+        QCOMPARE(c->paymentLines.size(), 0);
+        QCOMPARE(c->multiPayAmountController.text.value(), amountAfter);
+    }
+
+    void multiPayLines() {
+        auto* c = open();
+        line(c, productJson("A", 0), 100, 1);
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->multiPayAmountController.setText("30");
+        c->addPaymentLineV2(QString(), "Advance Balance");
+        c->multiPayAmountController.setText("500");  // above the balance: accepted here, refused at the save
+        c->addPaymentLineV2("a-bank", "Federal Bank");
+        QCOMPARE(c->paymentLines.size(), 2);
+        const TransactionModel advance = c->paymentLines.at(0);
+        QCOMPARE(advance.name, std::optional<QString>("Advance Balance"));
+        QCOMPARE(advance.from->id, std::optional<QString>("ac-cochin"));
+        QCOMPARE(advance.type, std::optional<QString>("expensePurchase"));
+        QCOMPARE(c->paymentLines.at(1).from->id, std::optional<QString>("a-bank"));
+        QCOMPARE(c->multiPayAmountController.text.value(), QStringLiteral("500"));
+        test::ToastRecorder toasts;
+        QCOMPARE(save(c), QJsonObject{});
+        QCOMPARE(toasts.messages(), QStringList{"Total Paid amount cannot be greater than total amount"});
+    }
+
+    void aBillByBillLineStays() {
+        auto* c = openEdit(savedPurchase({{"paymentLines", QJsonArray{paid(10, true).toJson(), paid(20).toJson()}}}));
+        test::ToastRecorder toasts;
+        c->removePaymentLine(0);
+        QCOMPARE(c->paymentLines.size(), 2);
+        QCOMPARE(toasts.messages(), QStringList{"Removing BBM Voucher Payments are not allowed"});
+        c->removePaymentLine(1);
+        QCOMPARE(c->paymentLines.size(), 1);
+    }
+
+    void starFillsTheBalance_data() {
+        QTest::addColumn<double>("alreadyPaid");
+        QTest::addColumn<QString>("filled");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("part paid") << 40.5 << "59.50" << QStringList{};
+        QTest::newRow("all paid") << 100.0 << "0.00" << QStringList{};
+        QTest::newRow("overpaid") << 120.0 << "0" << QStringList{"Payments are full"};
+    }
+    void starFillsTheBalance() {
+        QFETCH(double, alreadyPaid);
+        QFETCH(QString, filled);
+        QFETCH(QStringList, toasts);
+        auto* c = open();
+        line(c, productJson("A", 0), 100, 1);
+        c->paymentLines.append(paid(alreadyPaid));
+        test::ToastRecorder seen;
+        c->fillBalance();
+        QCOMPARE(c->multiPayAmountController.text.value(), filled);
+        QCOMPARE(seen.messages(), toasts);
+    }
+
+    void quickSaves_data() {
+        QTest::addColumn<bool>("supplier");
+        QTest::addColumn<bool>("withLine");
+        QTest::addColumn<bool>("cash");
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QString>("defaults");  // which default accounts are stored: "", "cash", "both"
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lineName");  // the added line when sent
+        QTest::newRow("no supplier") << false << false << true << false << "both" << "Please select a supplier first" << "";
+        QTest::newRow("lines present") << true << true << true << false << "both" << "Payment Lines Should Be Empty To Continue" << "";
+        QTest::newRow("save with lines") << true << true << false << false << "" << "Purchase added successfully" << "Cash";
+        QTest::newRow("no cash default") << true << false << true << false << "" << "Defaults are not configured yet" << "";
+        QTest::newRow("no bank default") << true << false << false << true << "cash" << "Defaults are not configured yet" << "";
+        QTest::newRow("cash") << true << false << true << false << "cash" << "Purchase added successfully" << "Cash Purchase";
+        QTest::newRow("bank") << true << false << false << true << "both" << "Purchase added successfully" << "Bank Purchase";
+    }
+    void quickSaves() {
+        QFETCH(bool, supplier);
+        QFETCH(bool, withLine);
+        QFETCH(bool, cash);
+        QFETCH(bool, bank);
+        QFETCH(QString, defaults);
+        QFETCH(QString, message);
+        QFETCH(QString, lineName);
+        if (defaults != "") QVERIFY(SharedPref::writeString("defaultPaymentAccount", "a-cash"));
+        if (defaults == "both") QVERIFY(SharedPref::writeString("defaultBankAccount", "a-bank"));
+        auto* c = open();
+        line(c, productJson("A", 0), 100, 1);
+        if (supplier) c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        if (withLine) c->paymentLines.append(paid(40));
+        test::ToastRecorder toasts;
+        test::await(c->quickSaveButtonHandler(cash, bank));
+        QCOMPARE(toasts.messages(), QStringList{message});
+        const QList<test::RecordedRequest> sent = server->requestsTo("/purchase");
+        QCOMPARE(sent.isEmpty(), lineName.isEmpty());
+        if (lineName.isEmpty()) return;
+        const QJsonObject pay = sent.last().json().toObject().value("paymentLines").toArray().last().toObject();
+        QCOMPARE(pay.value("name").toString(), lineName);
+        if (cash || bank) {
+            QCOMPARE(pay.value("amount").toDouble(), 100.0);
+            QCOMPARE(pay.value("type").toString(), QStringLiteral("expensePurchase"));
+            QCOMPARE(pay.value("from").toObject().value("_id").toString(), cash ? QStringLiteral("a-cash") : QStringLiteral("a-bank"));
+            QCOMPARE(pay.value("to").toObject().value("_id").toString(), QStringLiteral("ac-cochin"));
+        }
+    }
+
+    // A quick save pays what the purchase totals: with a round-off of −0.40 that is 995, and the
+    // purchase is not refused as overpaid.
+    void aQuickSavePaysTheTotalWithItsRoundOff() {
+        QVERIFY(SharedPref::writeString("defaultBankAccount", "a-bank"));
+        const QJsonArray lines{QJsonObject{{"product", productJson("A", 0)}, {"qty", 1}, {"unit_price_exc_tax", 1000.40},
+                                           {"variations", QJsonArray{QJsonObject{{"_id", "b-1"}, {"product", "p-A"}}}}}};
+        auto* c = openEdit(savedPurchase({{"itemLines", lines}, {"discount", 10}, {"freightCharges", 5}, {"roundOffAmount", -0.40}}));
+        test::ToastRecorder toasts;
+        test::await(c->quickSaveButtonHandler(false, true));
+        QCOMPARE(toasts.messages(), QStringList{"Purchase Updated successfully"});
+        const QJsonObject body = server->requestsTo("/purchase").last().json().toObject();
+        QCOMPARE(money::toUnits(body.value("paymentLines").toArray().last().toObject().value("amount").toDouble(), 2), 99500);
+        QCOMPARE(money::toUnits(body.value("amoundPaid").toDouble(), 2), 99500);
+    }
+
+    void theSaveButtonOpensThePaymentStep() {
+        QString opened;
+        AddPurchaseController::openPaymentSheet = [&opened](AddPurchaseController*) { opened = "sheet"; };
+        AddPurchaseController::openPaymentPage = [&opened](AddPurchaseController*) { opened = "page"; };
+        bool small = false;
+        AddPurchaseController::isSmallWindow = [&small] { return small; };
+        auto* c = open();
+        test::ToastRecorder toasts;
+        c->saveButtonHandler();
+        QCOMPARE(toasts.messages(), QStringList{"Please select a supplier first"});
+        QCOMPARE(opened, QString());
+        small = true;
+        c->saveButtonHandler();  // the page asks for the supplier itself
+        QCOMPARE(opened, QStringLiteral("page"));
+        small = false;
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->saveButtonHandler();
+        QCOMPARE(opened, QStringLiteral("sheet"));
+        QSignalSpy focus(c->paymentAccountFocusNode.focusRequests.notifier(), &RxNotifier::changed);
+        QVERIFY(focus.wait());
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddPurchase)
+}  // namespace tst_add_purchase
+#include "tst_add_purchase.moc"

@@ -1,0 +1,312 @@
+// The purchase form in a real window on the stand-in: two lines typed through the entry row, the
+// back guard answered "No", Alt+Enter opening the payment sheet, a bank line and the save that the
+// stand-in keeps; then the small layout with its line sheet and the payment page. PNGs of each.
+#include "../auth/auth_fixture.h"
+
+#include "app/data/api/services/purchase_services.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/add_purchase/views/purchase_payment_views.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/platform/registry.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/bench.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
+#include <algorithm>
+
+namespace tst_add_purchase_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* shownIn(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QAbstractButton* buttonTitled(QWidget* root, const QString& text) {
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->text() == text) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestAddPurchaseScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/purchase_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    // Asked again until it holds: the form's minimum width drops once its small layout has taken over.
+    static void resizeTo(QWidget* window, QSize size) {
+        QTRY_VERIFY([&] {
+            window->resize(size);
+            return window->size() == size;
+        }());
+    }
+    // Types into a picker and takes its first option.
+    static void pick(PickerCore* picker, const QString& text) {
+        QVERIFY(picker);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
+        picker->choose(0);
+    }
+    static void signIn(MyApp& app, AuthFixture& f) {
+        QWidget* window = app.window();
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+    }
+    // One line through the entry row: the product, its quantity, then Enter along the cells.
+    static void typeLine(QWidget* window, AddPurchaseController* c, const QString& search, const QString& qty) {
+        const qsizetype before = c->productLines.size();
+        auto* item = shownIn<PickerCore>(window, "entry_item");
+        pick(item, search);
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "entry_quantity"));
+        QTest::keyClicks(QApplication::focusWidget(), qty);
+        for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, QString::fromLatin1(next)));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->productLines.size(), before + 1);
+        // The cursor comes back to the entry row's item, ready for the next product.
+        QTRY_VERIFY(shownIn<PickerCore>(window, "entry_item") &&
+                    QApplication::focusWidget() == shownIn<PickerCore>(window, "entry_item")->lineEdit());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void aPurchasePaidByBankThroughTheSheet() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signIn(app, f);
+
+        resizeTo(window, QSize(1366, 768));
+        auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
+        Q_UNUSED(task);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+        QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "purchaseDate"));
+        QCOMPARE(shownIn<QLineEdit>(window, "purchaseDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+
+        pick(shownIn<PickerCore>(window, "purchaseSupplier"), QStringLiteral("Cochin"));
+        QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
+        typeLine(window, c, QStringLiteral("Masala"), QStringLiteral("2"));
+        typeLine(window, c, QStringLiteral("Cotton"), QStringLiteral("3"));
+        QCOMPARE(c->productDependencies.value("productName", 0), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("3"));
+        const QString total = c->amountText(c->grandTotal());
+        QVERIFY(shownIn<add_purchase::AddPurchaseBottomTotalArea>(window)->grandTotalText().contains(total));
+
+        // Enter in a line's selling price goes to the next line's item; after the last, the entry row's.
+        QLineEdit* price0 = shownIn<QLineEdit>(window, "0_unitPrice");
+        price0->setFocus();
+        QTest::keyClick(price0, Qt::Key_Return);
+        QTRY_VERIFY(QApplication::focusWidget() == shownIn<PickerCore>(window, "1_item")->lineEdit());
+        QLineEdit* price1 = shownIn<QLineEdit>(window, "1_unitPrice");
+        price1->setFocus();
+        QTest::keyClick(price1, Qt::Key_Return);
+        QTRY_VERIFY(QApplication::focusWidget() == shownIn<PickerCore>(window, "entry_item")->lineEdit());
+        save(window, QStringLiteral("form"));
+
+        // The back guard: "No" keeps everything.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && buttonTitled(app.navigator()->currentWidget(), "No"));
+        save(window, QStringLiteral("back_guard"));
+        QTest::mouseClick(buttonTitled(app.navigator()->currentWidget(), "No"), Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-purchase"));
+        QCOMPARE(c->productLines.size(), 2);
+        QCOMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
+
+        // Alt+Enter saves, as the button does: the payment sheet.
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keyClick(focus, Qt::Key_Return, Qt::AltModifier);
+        add_purchase::PurchasePaymentLinesView* sheet = nullptr;
+        QTRY_VERIFY((sheet = shownIn<add_purchase::PurchasePaymentLinesView>(window)) != nullptr);
+        auto* account = shownIn<PickerCore>(sheet, "paymentAccountPicker");
+        QTRY_COMPARE(QApplication::focusWidget(), account->lineEdit());
+        pick(account, QStringLiteral("Federal"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(sheet, "paymentAmount"));
+        QTest::keyClicks(QApplication::focusWidget(), total);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->paymentLines.size(), 1);
+        QTRY_VERIFY(shownIn<QWidget>(sheet, "paymentLineName_0"));
+        QCOMPARE(shownIn<QLineEdit>(sheet, "paymentAmount")->text(), QString());
+        save(window, QStringLiteral("payment_sheet"));
+
+        test::ToastRecorder toasts;
+        QTest::mouseClick(shownIn<QAbstractButton>(sheet, "paymentSaveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase added successfully"), 10000);
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+
+        // What the stand-in keeps is what was typed.
+        const auto kept = test::await(PurchaseServices::getPurchaseData(QueryParams().add("id", "pu-1")));
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->itemLines->size(), 2);
+        QCOMPARE(kept->supplier->id, std::optional<QString>("ac-cochin"));
+        QCOMPARE(kept->paymentLines->size(), 1);
+        QCOMPARE(kept->paymentLines->first().name, std::optional<QString>("Federal Bank"));
+        QTRY_VERIFY(!c);  // the form and its controller are gone
+    }
+
+    // On a window of its own: the shell below the form would keep the window wider than a phone's.
+    void theSmallLayout() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        state->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchases"), QSize(400, 800), &AppPages::table()));
+        QWidget* window = host.host();
+        Navigator* nav = host.nav();
+        const QJsonObject shirt{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isStockManaged", true}};
+        const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"sku", "SKU-1002"}, {"isStockManaged", true}};
+        const QJsonObject purchase{
+            {"_id", "pu-small"}, {"voucherNo", "PV-9"}, {"location", "l-kochi"},
+            {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+            {"purchaseDate", "2026-12-01T05:30:00.000Z"},
+            {"itemLines", QJsonArray{QJsonObject{{"product", shirt}, {"qty", 2}, {"unit_price_exc_tax", 520}},
+                                     QJsonObject{{"product", tea}, {"qty", 4}, {"unit_price_exc_tax", 84}}}}};
+        auto task = nav->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", true, purchase});
+        Q_UNUSED(task);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseMobileV2View>(window));
+        auto* c = Registry::instance().find<AddPurchaseController>();
+        QTRY_VERIFY(shownIn<QWidget>(window, "purchaseTile_1"));
+        save(window, QStringLiteral("small_form"));
+
+        // The line sheet: Cancel keeps the typing without working it out; Save works it out.
+        QWidget* tile = shownIn<QWidget>(window, "purchaseTile_0");
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));
+        QTRY_VERIFY(shownIn<QLineEdit>(window, "sheet_unitCostBeforeTax"));
+        auto* cost = shownIn<QLineEdit>(window, "sheet_unitCostBeforeTax");
+        cost->selectAll();
+        QTest::keyClicks(cost, QStringLiteral("500"));
+        save(window, QStringLiteral("small_line_sheet"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 0), QStringLiteral("500"));
+        QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("1040"));
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(20, tile->height() / 2));
+        QTRY_VERIFY(shownIn<QAbstractButton>(window, "sheetSave"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetSave"), Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("1000"));
+
+        // The payment page keeps its tab between openings.
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchasePaymentView>(window));
+        QTRY_VERIFY(shownIn<QWidget>(window, "quickPayView"));
+        save(window, QStringLiteral("small_quick_pay"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "paymentTab_1"), Qt::LeftButton);
+        QTRY_VERIFY(shownIn<QWidget>(window, "multiPayView"));
+        QTRY_VERIFY(shownIn<QAbstractButton>(window, "payFrom_Advance Balance"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "fillBalanceButton"), Qt::LeftButton);
+        QCOMPARE(c->multiPayAmountController.text.value(), c->amountText(c->grandTotal()));
+        save(window, QStringLiteral("small_multi_pay"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseMobileV2View>(window));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchasePaymentView>(window));
+        QTRY_VERIFY(shownIn<QWidget>(window, "multiPayView"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "paymentTab_2"), Qt::LeftButton);
+        QTRY_VERIFY(shownIn<QWidget>(window, "extraView"));
+        save(window, QStringLiteral("small_extra"));
+    }
+
+    // Adding a line costs the same however many there are: the table adds the new row only.
+    void theThreeHundredthLineCostsAsTheTenth() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signIn(app, f);
+        auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
+        Q_UNUSED(task);
+        add_purchase::AddPurchaseLargescreenView* screen = nullptr;
+        QTRY_VERIFY((screen = shownIn<add_purchase::AddPurchaseLargescreenView>(window)) != nullptr);
+        auto* c = Registry::instance().find<AddPurchaseController>();
+        ProductModel p;
+        p.id = "p-tea";
+        p.name = "Masala Tea 250g";
+        p.sku = "SKU-1002";
+        p.isStockManaged = true;
+        auto addOne = [&] {
+            QElapsedTimer t;
+            t.start();
+            c->addProductHandlerForEdit(p, {}, 130, 120, 84, 1, 0);
+            QCoreApplication::processEvents();
+            return t.nsecsElapsed();
+        };
+        // The median of five adds around the 10th and around the 300th line.
+        auto medianOf = [&](int upTo) {
+            while (c->productLines.size() < upTo - 3) addOne();
+            QList<qint64> runs;
+            for (int i = 0; i < 5; ++i) runs << addOne();
+            std::sort(runs.begin(), runs.end());
+            return runs.at(2);
+        };
+        const qint64 tenth = medianOf(10);
+        const qint64 threeHundredth = medianOf(300);
+        QCOMPARE(screen->rowCount(), int(c->productLines.size()) + 2);
+        KEMORA_BENCH_ROW("purchase form: adding the 300th line against the 10th", double(threeHundredth) / double(tenth), 2.0, "x");
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddPurchaseScreen)
+}  // namespace tst_add_purchase_screen
+#include "tst_add_purchase_screen.moc"
