@@ -627,7 +627,7 @@ void AddPurchaseMobileV2View::rebuildTiles() {
     const QString symbol = currencySymbol();
     for (int i = 0; i < m_c->productLines.size(); ++i) {
         const PurchaseLine& line = m_c->productLines.at(i);
-        CartListItemTileOptions o;
+        pos::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = symbol + m_c->productDependencies.value("lineTotal", i);
         o.index = i;
@@ -635,10 +635,10 @@ void AddPurchaseMobileV2View::rebuildTiles() {
         o.onIncrement = [this, i] { m_c->increment(i); };
         o.onDecrement = [this, i] { m_c->decrement(i); };
         o.onTap = [this, i] { openLineSheet(m_c, i); };
-        auto* tile = new CartListItemTile(o);
+        auto* tile = new pos::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("purchaseTile_%1").arg(i));
         // The price text follows the line's total; a tile redraws on its own.
-        QPointer<CartListItemTile> t(tile);
+        QPointer<pos::CartListItemTile> t(tile);
         m_c->refreshTick.subscribe(tile, [this, t, i, symbol] {
             if (!t || i >= m_c->productDependencies.size()) return;
             const auto labels = t->findChildren<QLabel*>();
