@@ -7,6 +7,7 @@
 #include "demo_day_register.h"
 #include "demo_product_form.h"
 #include "demo_product_detail.h"
+#include "demo_product_info.h"
 #include "demo_sales.h"
 #include "demo_dashboard.h"
 #include "demo_users.h"
@@ -83,6 +84,7 @@ public:
         {
             const QString method = methodName(request.method());
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
@@ -271,6 +273,7 @@ private:
     DemoSettings m_settings;
     DemoProductForm m_productForm{m_catalogue};
     DemoProductDetail m_productDetail{m_catalogue};
+    DemoProductInfo m_productInfo{m_catalogue};
     DemoUsers m_users;
     DemoSaleImport m_saleImport;
     DemoAccounts m_accounts;

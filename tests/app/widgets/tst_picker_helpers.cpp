@@ -7,6 +7,7 @@
 #include "app/widgets/picker_helpers.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/scripted_scan_source.h"
 #include "tests/support/test_main.h"
 
 #include <QCalendarWidget>
@@ -21,22 +22,7 @@ using namespace kemora;
 
 namespace {
 
-// Codes the test types in, as a camera would report them.
-class ScriptedSource : public BarcodeScanSource {
-public:
-    explicit ScriptedSource(int* stops) : m_stops(stops) {}
-    QWidget* createView(QWidget* parent) override {
-        auto* view = new QLabel(QStringLiteral("camera"), parent);
-        view->setObjectName(QStringLiteral("scriptedView"));
-        return view;
-    }
-    void start() override {}
-    void stop() override { ++*m_stops; }
-    void scan(const QString& text) { Q_EMIT codeScanned(text); }
-
-private:
-    int* m_stops;
-};
+using ScriptedSource = test::ScriptedScanSource;
 
 template <class W>
 W* waitForChild(QWidget* host) {
