@@ -32,6 +32,7 @@ public:
     void stop() override { m_running = false; }
     void feedFrame(const QImage& frame);
     const QImage& lastFrame() const { return m_last; }
+    bool isDecoding() const { return m_decoding; }
 
 Q_SIGNALS:
     void frameShown();

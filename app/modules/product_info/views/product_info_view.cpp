@@ -15,6 +15,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -75,6 +76,12 @@ QLabel* chip(const QString& name, const QString& text, const QColor& ground, con
     return l;
 }
 
+void markThumbnail(QWidget* thumb, bool current) {
+    thumb->setProperty("current", current);
+    thumb->setStyleSheet(QStringLiteral("#thumbnail{border:1px solid %1;border-radius:4px;}")
+                             .arg(current ? ThemeHelper::primaryColor().name() : QStringLiteral("transparent")));
+}
+
 // The large picture with its chips, and the thumbnails (the product's first image leftmost).
 QWidget* pictureCard(ProductInfoController* c) {
     auto* card = new QFrame;
@@ -86,14 +93,25 @@ QWidget* pictureCard(ProductInfoController* c) {
     const QStringList images = c->productImages.value();
     const bool pictures = !p.images.isEmpty() && !images.isEmpty();
     const int index = std::clamp(c->currentImageIndex.value(), 0, std::max(0, int(images.size()) - 1));
-    auto* picture = new NetworkImage(pictures ? images.value(index) : QString(), QSize(400, 210), &paintItemIcon);
-    picture->setObjectName(QStringLiteral("largePicture"));
-    picture->setProperty("url", pictures ? images.value(index) : QString());
-    picture->setFixedHeight(210);
-    picture->setMinimumWidth(100);
-    picture->setRadius(4);
-    col->addWidget(picture);
-    auto* chips = new QVBoxLayout(picture);
+    // The large picture and the chips over its top left corner share one cell.
+    auto* holder = new QWidget;
+    auto* cell = new QGridLayout(holder);
+    cell->setContentsMargins(0, 0, 0, 0);
+    const auto largePicture = [pictures, images](int at) {
+        const QString url = pictures ? images.value(at) : QString();
+        auto* picture = new NetworkImage(url, QSize(400, 210), &paintItemIcon);
+        picture->setObjectName(QStringLiteral("largePicture"));
+        picture->setProperty("url", url);
+        picture->setFixedHeight(210);
+        picture->setMinimumWidth(100);
+        picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        picture->setRadius(4);
+        return picture;
+    };
+    QPointer<QWidget> picture = largePicture(index);
+    cell->addWidget(picture, 0, 0);
+    auto* chipBox = new QWidget;
+    auto* chips = new QVBoxLayout(chipBox);
     chips->setContentsMargins(10, 10, 10, 10);
     chips->setSpacing(10);
     const bool enabled = p.isEnabled.value_or(false);
@@ -102,6 +120,8 @@ QWidget* pictureCard(ProductInfoController* c) {
     if (p.isFeatured.value_or(false))
         chips->addWidget(chip(QStringLiteral("featuredChip"), QStringLiteral("Featured"), Qt::white, QColor::fromRgba(0xFF071524), {96, 34}));
     chips->addStretch(1);
+    cell->addWidget(chipBox, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    col->addWidget(holder);
     if (!pictures) return card;
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
@@ -113,10 +133,8 @@ QWidget* pictureCard(ProductInfoController* c) {
         auto* thumb = new QFrame;
         thumb->setObjectName(QStringLiteral("thumbnail"));
         thumb->setProperty("position", i);
-        thumb->setProperty("current", i == index);
         thumb->setFixedSize(52, 52);
-        thumb->setStyleSheet(QStringLiteral("#thumbnail{border:1px solid %1;border-radius:4px;}")
-                                 .arg(i == index ? ThemeHelper::primaryColor().name() : QStringLiteral("transparent")));
+        markThumbnail(thumb, i == index);
         auto* inner = new QVBoxLayout(thumb);
         inner->setContentsMargins(1, 1, 1, 1);
         auto* image = new NetworkImage(images.at(i), QSize(50, 50), &paintImagePlaceholder);
@@ -135,12 +153,30 @@ QWidget* pictureCard(ProductInfoController* c) {
     }
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("thumbnailStrip"));
+    scroll->setStyleSheet(QStringLiteral("#thumbnailStrip{background:transparent;}"));
+    strip->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setFixedHeight(64);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(strip);
     col->addWidget(scroll);
+    // A thumbnail tap changes the large picture and the marks only; the rest of the page stays.
+    QPointer<QGridLayout> cellGuard(cell);
+    QPointer<QWidget> chipGuard(chipBox);
+    c->currentImageIndex.subscribe(card, [self, strip, cellGuard, chipGuard, picture, largePicture]() mutable {
+        if (!self || !cellGuard) return;
+        const int now = self->currentImageIndex.value();
+        if (picture) {
+            cellGuard->removeWidget(picture);
+            retireWidget(picture);
+        }
+        picture = largePicture(now);
+        cellGuard->addWidget(picture, 0, 0);
+        if (chipGuard) chipGuard->raise();
+        for (QWidget* t : strip->findChildren<QWidget*>(QStringLiteral("thumbnail"))) markThumbnail(t, t->property("position").toInt() == now);
+    });
     return card;
 }
 
@@ -217,9 +253,11 @@ QWidget* stockTile(ProductInfoController* c, const ProductVariationModel& l) {
     auto* texts = new QVBoxLayout;
     for (const auto* axis : {&l.variation1, &l.variation2, &l.variation3}) {
         if (!*axis || !(*axis)->id) continue;
-        auto* t = infoText(QStringLiteral("<span style='color:gray'>%1: </span>%2")
-                               .arg((*axis)->id->name.value_or(QString()).toHtmlEscaped(), (*axis)->value.value_or(QString()).toHtmlEscaped()), 12);
+        auto* t = new QLabel(QStringLiteral("<span style='color:gray'>%1: </span>%2")
+                                 .arg((*axis)->id->name.value_or(QString()).toHtmlEscaped(), (*axis)->value.value_or(QString()).toHtmlEscaped()));
+        t->setObjectName(QStringLiteral("variationText"));
         t->setTextFormat(Qt::RichText);
+        t->setFont(appFont(12));
         texts->addWidget(t);
     }
     auto* subSku = infoText(QStringLiteral("Sub Sku: ") + l.subSku.value_or(QStringLiteral("N/A")), 10);
@@ -349,7 +387,6 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
     for (auto* rx : {&m_c->isLoading}) rx->subscribe(this, [this] { rebuild(); });
     m_c->product.subscribe(this, [this] { rebuild(); });
     m_c->productInfo.subscribe(this, [this] { rebuild(); });
-    m_c->currentImageIndex.subscribe(this, [this] { rebuild(); });
     m_c->productImages.subscribe(this, [this] { rebuild(); });
     rebuild();
 }

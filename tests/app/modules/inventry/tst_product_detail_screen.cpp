@@ -17,6 +17,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
