@@ -111,17 +111,17 @@ QWidget* productHeader(ProductDetailController* c) {
     priceRow->addWidget(discount);
     priceRow->addStretch(1);
     col->addLayout(priceRow);
-    auto* facts = new QHBoxLayout;
+    auto* facts = new QVBoxLayout;
     const auto fact = [&](const QString& label, const QString& value, const QString& objectName) {
         auto* t = detailText(label + QStringLiteral(": ") + value, 12, 500);
         t->setObjectName(objectName);
         facts->addWidget(t);
-        facts->addSpacing(18);
+
     };
     fact(QStringLiteral("SKU"), p.sku.value_or(QStringLiteral("N/A")), QStringLiteral("skuText"));
     fact(QStringLiteral("MRP"), orZero(info.mrpText), QStringLiteral("mrpText"));
     fact(QStringLiteral("Purchase Price (Exc)"), orZero(info.purchasePriceText), QStringLiteral("purchasePriceText"));
-    facts->addStretch(1);
+
     col->addLayout(facts);
     return box;
 }
