@@ -240,6 +240,14 @@ class TestWalk : public QObject {
                               if (button) button->click();
                           }};
         }
+        // The dashboard's quick access (its small layout): the camera scan screen.
+        for (QAbstractButton* b : window()->findChildren<QAbstractButton*>()) {
+            if (!b->isVisible() || !b->inherits("kemora::dashboard::QuickAccessButton") || b->text() != QStringLiteral("Scan")) continue;
+            QPointer<QAbstractButton> button(b);
+            doors << Door{QStringLiteral("quick access"), QStringLiteral("/scan-product"), [button] {
+                              if (button) button->click();
+                          }};
+        }
         doors << Door{QStringLiteral("shell"), QStringLiteral("/more"), [] {
                           if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/more"));
                       }};

@@ -302,6 +302,40 @@ private Q_SLOTS:
         QCOMPARE(m_pulses, 1);
     }
 
+    // The cart's search by code: several sellable lines open the panel in place of the page; one
+    // sellable line is added and the page closes.
+    void cartSearchByCode() {
+        QVERIFY(m_window.open(QStringLiteral("home"), {1366, 768}, &AppPages::table()));
+        auto* cart = Registry::instance().find<CartController>();
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/scan-product"));
+        Q_UNUSED(t);
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/scan-product"));
+        const int depth = m_window.nav()->depth();
+        m_session->allLocations.assign({m_session->selectedLocation.value()});
+        // Both lines sellable here once the second has no location.
+        m_server->on(kInfoApi + "product/search", [this](const RecordedRequest&) {
+            QJsonObject p = infoProduct();
+            QJsonArray lines = p.value("variationLines").toArray();
+            QJsonObject second = lines.at(1).toObject();
+            second.remove("location");
+            lines.replace(1, second);
+            p.insert("variationLines", lines);
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{p}}});
+        }, "GET");
+        test::await(cart->searchProductWithSku(QStringLiteral("SKU-1001")));
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/product-info"));
+        QCOMPARE(m_window.nav()->depth(), depth);
+        QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{QStringLiteral("SKU-1001")}));
+        QCOMPARE(cart->getCartCount(), 0);
+        // One sellable line (the other at another location): added, and the page closes.
+        m_server->on(kInfoApi + "product/search", [this](const RecordedRequest&) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{infoProduct()}}});
+        }, "GET");
+        test::await(cart->searchProductWithSku(QStringLiteral("SKU-1001")));
+        QCOMPARE(cart->getCartCount(), 1);
+        QTRY_COMPARE(m_window.nav()->depth(), depth - 1);
+    }
+
     void screenshots_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("1366x768") << QSize(1366, 768);
