@@ -2,6 +2,7 @@
 #include "app/platform/http_overrides.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_helper.h"
+#include "app/widgets/camera_scan_source.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         if (Navigator* nav = Navigator::instance()) nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
     });
     PicturePicker::install(std::make_unique<DesktopPicturePicker>());
+    installCameraScanSource();
     // The screens' routes, and the pages and dialogs that controllers open, before any controller starts.
     AppPages::table();
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs

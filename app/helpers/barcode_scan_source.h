@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -29,6 +30,8 @@ public:
 Q_SIGNALS:
     // A code in view, reported once while it stays in view.
     void codeScanned(const QString& text);
+    // Every code read from one picture, in the order read; followed by codeScanned with the first.
+    void detected(const QStringList& codes);
 };
 
 // Makes a source for one scanner page; empty when the machine has no camera support.

@@ -189,6 +189,11 @@ public:
     RoundedIconButton(IconKind icon, RoundedIconOptions options, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     bool isDisabledFlag() const { return m_options.disabled; }
+    IconKind iconKind() const { return m_icon; }
+    void setIconKind(IconKind icon) {
+        m_icon = icon;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include "demo_pos.h"
 #include "demo_product_form.h"
 #include "demo_product_detail.h"
+#include "demo_product_info.h"
 #include "demo_sales.h"
 #include "demo_dashboard.h"
 #include "demo_users.h"
@@ -94,6 +95,7 @@ public:
         {
             const QString method = methodName(request.method());
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_users.roles(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
@@ -283,6 +285,7 @@ private:
     DemoSettings m_settings;
     DemoProductForm m_productForm{m_catalogue};
     DemoProductDetail m_productDetail{m_catalogue};
+    DemoProductInfo m_productInfo{m_catalogue};
     DemoUsers m_users;
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;

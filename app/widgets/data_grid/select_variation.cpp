@@ -8,6 +8,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -112,6 +113,14 @@ void SelectVariationController::setDataOnInit(const QList<ProductVariationModel>
     rows.clear();
     for (int i = 0; i < allVariations.size(); ++i) rows.append(tableRow(allVariations[i], i + 1));
     searchText.refresh();
+}
+
+QCoro::Task<> SelectVariationController::scanBarcodeSku() {
+    QPointer<SelectVariationController> self(this);
+    const QString code = co_await scanBarcodeHelper();
+    if (!self || code.isEmpty()) co_return;
+    searchController.setText(code);
+    onChange(code);
 }
 
 void SelectVariationController::onChange(const QString& text) {
@@ -275,6 +284,16 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product, QList
                                                    }});
     search->setObjectName(QStringLiteral("search"));
     bl->addWidget(search, 1);
+    auto* scan = new QPushButton;
+    scan->setObjectName(QStringLiteral("scanButton"));
+    scan->setFlat(true);
+    scan->setIcon(makeIcon(IconKind::qrCode, inkColor(), 20));
+    connect(scan, &QPushButton::clicked, this, [guard] {
+        if (!guard) return;
+        auto task = guard->scanBarcodeSku();
+        Q_UNUSED(task);
+    });
+    bl->addWidget(scan);
     column->addWidget(bar);
     column->addWidget(new CustomText(QStringLiteral("Select a batch item"), {.size = 14, .weight = 600, .align = Qt::AlignCenter}));
     auto* scroll = new QScrollArea;

@@ -33,6 +33,8 @@ public:
     // without regard to case; an empty text keeps all.
     void onChange(const QString& text);
     const ProductVariationModel* variationOfRow(const GridRow& row) const;
+    // Scans a code into the search; leaving the scanner without one keeps the search as it was.
+    QCoro::Task<> scanBarcodeSku();
 
     static QList<GridColumn> getTableHead();
     static GridRow tableRow(const ProductVariationModel& v, int position);

@@ -262,6 +262,22 @@ class TestWalk : public QObject {
                               if (button) button->click();
                           }};
         }
+        // The dashboard's quick access (its small layout, or the greeting of a user without the
+        // dashboard): the camera scan screen. The dashboard may have been rebuilt by the time the
+        // door is walked, so the button is looked up then.
+        const auto scanButton = [this]() -> QAbstractButton* {
+            for (QAbstractButton* b : window()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->inherits("kemora::dashboard::QuickAccessButton") && b->text() == QStringLiteral("Scan")) return b;
+            return nullptr;
+        };
+        if (scanButton())
+            doors << Door{QStringLiteral("quick access"), QStringLiteral("/scan-product"), [scanButton] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/dashboard"));
+                              QAbstractButton* button = nullptr;
+                              QTRY_VERIFY((button = scanButton()) != nullptr);
+                              button->click();
+                          }};
         doors << Door{QStringLiteral("shell"), QStringLiteral("/more"), [] {
                           if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/more"));
                       }};

@@ -1,12 +1,15 @@
 // The date, time and barcode pickers: where they open, what they return, and the scanner page.
 #include "app/helpers/barcode_scan_source.h"
+#include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/widgets/data_grid/select_variation.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/picker_helpers.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/scripted_scan_source.h"
 #include "tests/support/test_main.h"
 
 #include <QCalendarWidget>
@@ -21,22 +24,7 @@ using namespace kemora;
 
 namespace {
 
-// Codes the test types in, as a camera would report them.
-class ScriptedSource : public BarcodeScanSource {
-public:
-    explicit ScriptedSource(int* stops) : m_stops(stops) {}
-    QWidget* createView(QWidget* parent) override {
-        auto* view = new QLabel(QStringLiteral("camera"), parent);
-        view->setObjectName(QStringLiteral("scriptedView"));
-        return view;
-    }
-    void start() override {}
-    void stop() override { ++*m_stops; }
-    void scan(const QString& text) { Q_EMIT codeScanned(text); }
-
-private:
-    int* m_stops;
-};
+using ScriptedSource = test::ScriptedScanSource;
 
 template <class W>
 W* waitForChild(QWidget* host) {
@@ -130,6 +118,38 @@ private Q_SLOTS:
         source->scan(QStringLiteral("EMP-0043"));  // reported after acceptance: ignored
         QCOMPARE(test::await(std::move(pending)), QStringLiteral("EMP-0042"));
         QVERIFY(stops >= 1);  // the camera is released
+    }
+
+    // The variation picker's scan: a code becomes its search; leaving the scanner keeps the search.
+    void variationSearchTakesAScannedCode() {
+        ScriptedSource* source = nullptr;
+        setBarcodeScanSourceFactory([&] {
+            auto made = std::make_unique<ScriptedSource>();
+            source = made.get();
+            return made;
+        });
+        auto* c = Registry::instance().put<SelectVariationController>();
+        ProductVariationModel a, b;
+        a.id = QStringLiteral("a");
+        a.subSku = QStringLiteral("AB-1");
+        b.id = QStringLiteral("b");
+        b.subSku = QStringLiteral("CD-2");
+        c->setDataOnInit({a, b});
+        auto scanned = c->scanBarcodeSku();
+        QVERIFY(test::waitUntil([&] { return source != nullptr; }));
+        source->scan(QStringLiteral("cd-2"));
+        test::await(std::move(scanned));
+        QCOMPARE(c->searchController.text(), QStringLiteral("cd-2"));
+        QCOMPARE(c->shownVariations.size(), 1);
+        source = nullptr;
+        auto left = c->scanBarcodeSku();
+        QVERIFY(test::waitUntil([&] { return source != nullptr; }));
+        QVERIFY(m_window.nav()->back());
+        test::await(std::move(left));
+        QCOMPARE(c->searchController.text(), QStringLiteral("cd-2"));
+        QCOMPARE(c->shownVariations.size(), 1);
+        Registry::instance().remove<SelectVariationController>(true);
+        setBarcodeScanSourceFactory({});
     }
 
     void scannerWithoutCameraReturnsEmptyTextWhenLeft() {

@@ -4,6 +4,8 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/product_detail/controllers/product_detail_controller.h"
+#include "app/modules/product_detail/widgets/product_detail_panels.h"
+#include "app/widgets/multi_location_helper.h"
 #include "app/modules/sales/views/sales_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -18,6 +20,7 @@
 #include "app/widgets/retire_widget.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTableView>
@@ -108,19 +111,47 @@ QWidget* productHeader(ProductDetailController* c) {
     priceRow->addWidget(discount);
     priceRow->addStretch(1);
     col->addLayout(priceRow);
-    auto* facts = new QHBoxLayout;
+    auto* facts = new QVBoxLayout;
     const auto fact = [&](const QString& label, const QString& value, const QString& objectName) {
         auto* t = detailText(label + QStringLiteral(": ") + value, 12, 500);
         t->setObjectName(objectName);
         facts->addWidget(t);
-        facts->addSpacing(18);
+
     };
     fact(QStringLiteral("SKU"), p.sku.value_or(QStringLiteral("N/A")), QStringLiteral("skuText"));
     fact(QStringLiteral("MRP"), orZero(info.mrpText), QStringLiteral("mrpText"));
     fact(QStringLiteral("Purchase Price (Exc)"), orZero(info.purchasePriceText), QStringLiteral("purchasePriceText"));
-    facts->addStretch(1);
+
     col->addLayout(facts);
-    col->addWidget(stockPanel(p));
+    return box;
+}
+
+// The header block: the photos, a divider, then the texts.
+QWidget* headerBlock(ProductDetailController* c, bool small) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("headerBlock"));
+    auto* col = new QVBoxLayout(card);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(new ProductPhotoWidget(c, small));
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    col->addWidget(line);
+    col->addWidget(productHeader(c));
+    return card;
+}
+
+// The stock tile above the barcode, and the stock block: two halves of one height.
+QWidget* stockHalves(ProductDetailController* c, bool small) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(15);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(15);
+    left->addWidget(stockPanel(c->product.value()));
+    left->addWidget(barcodeSkuWidget(c));
+    row->addLayout(left, 1);
+    if (!small) row->addWidget(stockBlock(c, false), 1);
     return box;
 }
 
@@ -149,6 +180,19 @@ QWidget* stockFilter(ProductDetailController* c) {
     return box;
 }
 
+// Where the last press on a grid's cells was, to tell the action cell's two parts apart.
+class ClickSpot : public QObject {
+public:
+    using QObject::QObject;
+    QPoint last;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) last = static_cast<QMouseEvent*>(event)->position().toPoint();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The grid of the lines in `set`, its rows remapped from the controller's full rows; a tap on a
 // row's action cell opens its price editor.
 DataGrid* linesGrid(ProductDetailController* c, bool small) {
@@ -165,7 +209,7 @@ DataGrid* linesGrid(ProductDetailController* c, bool small) {
     QList<GridColumn> columns = set;
     const int action = columnIndex(columns, QStringLiteral("action"));
     if (action >= 0)
-        columns[action].formatter = [](const QVariant&, const GridRow&) { return QStringLiteral("✎ Edit"); };
+        columns[action].formatter = [](const QVariant&, const GridRow&) { return QStringLiteral("✎ Edit  |  Report"); };
     auto* grid = new DataGrid(columns, {.filterRow = false});
     grid->setObjectName(QStringLiteral("variationGrid"));
     grid->setRows(std::move(rows));
@@ -174,8 +218,17 @@ DataGrid* linesGrid(ProductDetailController* c, bool small) {
     for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
         QTableView* view = grid->view(pane);
         if (!view) continue;
-        QObject::connect(view, &QTableView::clicked, grid, [self, action](const QModelIndex& index) {
+        auto* spot = new ClickSpot(view->viewport());
+        view->viewport()->installEventFilter(spot);
+        QObject::connect(view, &QTableView::clicked, grid, [self, action, view, spot](const QModelIndex& index) {
             if (!self || index.column() != action) return;
+            // The cell's right part is the line's report; the rest its price editor.
+            const QRect cell = view->visualRect(index);
+            const QPoint at = spot->last;
+            if (cell.contains(at) && at.x() > cell.left() + cell.width() * 3 / 5) {
+                if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/product-report")));
+                return;
+            }
             // The hidden first column holds the line's id.
             self->itemEditHandler(self->lineById(index.siblingAtColumn(0).data(GridModel::RawRole).toString()));
         });
@@ -283,17 +336,46 @@ void ProductDetailLayout::rebuild() {
     }));
     column->addLayout(bar);
 
+    if (small) {
+        // The small layout's tabs stay while a load runs.
+        auto* tabs = new QHBoxLayout;
+        tabs->setSpacing(0);
+        const QStringList names{QStringLiteral("Info"), QStringLiteral("Variation"), QStringLiteral("Additional Info")};
+        for (int i = 0; i < names.size(); ++i) {
+            const bool on = m_tab == i;
+            auto* tab = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = on ? kDiscountGreen : inkColor(),
+                                         .onTap = [this, i] {
+                                             if (m_tab == i) return;
+                                             m_tab = i;
+                                             rebuild();
+                                         },
+                                         .title = names.at(i), .titleWeight = on ? 600 : 400, .radius = 0});
+            tab->setObjectName(QStringLiteral("tab:") + names.at(i));
+            tab->setProperty("selected", on);
+            if (on) tab->setStyleSheet(QStringLiteral("border-bottom:2px solid %1;").arg(kDiscountGreen.name()));
+            tabs->addWidget(tab, 1);
+        }
+        column->addLayout(tabs);
+    }
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
         return;
     }
-    column->addWidget(productHeader(m_c));
 
+    // The variations section: the filter row, then the grid or the cards.
+    auto* section = new QFrame;
+    section->setObjectName(QStringLiteral("variationsSection"));
+    auto* sectionCol = new QVBoxLayout(section);
+    sectionCol->setContentsMargins(0, 0, 0, 0);
     auto* linesBar = new QHBoxLayout;
     auto* heading = detailText(QStringLiteral("Variations"), 15, 600);
     linesBar->addWidget(heading);
     linesBar->addStretch(1);
     linesBar->addWidget(stockFilter(m_c));
+    linesBar->addWidget(toolButton(QStringLiteral("locationsButton"), small ? QString() : QStringLiteral("Locations"), IconKind::location, [c] {
+        if (!c) return;
+        showMultiLocationFilter(&c->selectedLocations, [c](const QVariant&) { reload(c); }, c->inventoryLocations.value());
+    }));
     linesBar->addWidget(toolButton(QStringLiteral("excelButton"), small ? QString() : QStringLiteral("Excel"), IconKind::excel, [c, small] {
         if (c) fire(c->exportToCsv(small));
     }));
@@ -304,23 +386,64 @@ void ProductDetailLayout::rebuild() {
         linesBar->addWidget(toolButton(QStringLiteral("viewToggle"), QString(), m_c->showTable() ? IconKind::grid : IconKind::table, [c] {
             if (c) c->showTable.set(!c->showTable.value());
         }));
-    column->addLayout(linesBar);
-
+    sectionCol->addLayout(linesBar);
     if (!small || m_c->showTable()) {
-        column->addWidget(linesGrid(m_c, small), 1);
-        return;
+        DataGrid* grid = linesGrid(m_c, small);
+        const int tall = small ? 90 + 70 * int(m_c->rows.size()) : std::max(300, window()->height() * 3 / 4);
+        grid->setMinimumHeight(std::min(tall, 2000));
+        sectionCol->addWidget(grid, 1);
+    } else {
+        for (const ProductVariationModel& l : p.variationLines.value_or(QList<ProductVariationModel>())) sectionCol->addWidget(lineCard(m_c, l));
+        if (p.variationLines.value_or(QList<ProductVariationModel>()).isEmpty()) sectionCol->addWidget(detailText(QStringLiteral("No Data Found"), 13));
     }
-    auto* list = new QWidget;
-    auto* cards = new QVBoxLayout(list);
-    cards->setContentsMargins(0, 0, 4, 0);
-    for (const ProductVariationModel& l : p.variationLines.value_or(QList<ProductVariationModel>())) cards->addWidget(lineCard(m_c, l));
-    if (cards->isEmpty()) cards->addWidget(detailText(QStringLiteral("No Data Found"), 13));
-    cards->addStretch(1);
+
+    auto* scrolled = new QWidget;
+    auto* body = new QVBoxLayout(scrolled);
+    body->setContentsMargins(0, 0, 6, 0);
+    body->setSpacing(15);
+    if (m_kind == Kind::large) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(15);
+        row->addWidget(headerBlock(m_c, false), 1, Qt::AlignTop);
+        auto* middle = new QVBoxLayout;
+        middle->setSpacing(15);
+        middle->addWidget(productInfoWdiget(m_c, false));
+        middle->addWidget(stockHalves(m_c, false));
+        middle->addStretch(1);
+        row->addLayout(middle, 1);
+        row->addWidget(panelColumn(m_c), 1, Qt::AlignTop);
+        body->addLayout(row);
+        body->addWidget(section);
+    } else if (m_kind == Kind::medium) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(15);
+        row->addWidget(headerBlock(m_c, false), 1, Qt::AlignTop);
+        auto* right = new QVBoxLayout;
+        right->setSpacing(15);
+        right->addWidget(productInfoWdiget(m_c, false));
+        right->addWidget(stockHalves(m_c, false));
+        right->addStretch(1);
+        row->addLayout(right, 1);
+        body->addLayout(row);
+        body->addWidget(panelColumn(m_c));
+        body->addWidget(section);
+    } else if (m_tab == 0) {
+        body->addWidget(headerBlock(m_c, true));
+        body->addWidget(productInfoWdiget(m_c, true));
+        body->addWidget(stockBlock(m_c, true));
+        body->addWidget(stockHalves(m_c, true));
+    } else if (m_tab == 1) {
+        body->addWidget(section);
+    } else {
+        body->addWidget(panelColumn(m_c));
+    }
+    if (section->parent() == nullptr) section->deleteLater();
+    body->addStretch(1);
     auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("lineCards"));
+    scroll->setObjectName(QStringLiteral("detailScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(list);
+    scroll->setWidget(scrolled);
     column->addWidget(scroll, 1);
 }
 

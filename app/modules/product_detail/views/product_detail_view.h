@@ -28,6 +28,7 @@ public:
 private:
     void rebuild();
     Kind m_kind;
+    int m_tab = 0;  // the small layout's tab: Info, Variation, Additional Info
     ProductDetailController* m_c;
     QVBoxLayout* m_body;
     QPointer<QWidget> m_content;

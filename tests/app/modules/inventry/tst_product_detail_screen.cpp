@@ -16,7 +16,10 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/camera_scan_source.h"
+#include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -391,6 +394,125 @@ private Q_SLOTS:
         QVERIFY2(grid->footerText("qty").remove(QLatin1Char(',')).startsWith(QStringLiteral("10000")), qPrintable(grid->footerText("qty")));
     }
 
+    // Narrowing from the large to the small layout keeps the controller's state and shows "Info".
+    void narrowingKeepsState() {
+        auto* c = openDetail({1366, 768});
+        QVERIFY(c);
+        QWidget* host = m_window.host();
+        QTRY_VERIFY(shownChild<QWidget>(host, "stockFilter:All"));
+        QTest::mouseClick(shownChild<QWidget>(host, "stockFilter:All"), Qt::LeftButton);
+        QTRY_VERIFY(c->stockType() == ProductDetailController::kAll && !c->isLoading());
+        c->showTable.set(true);
+        host->window()->resize(700, 900);
+        QTRY_VERIFY(shownChild<QWidget>(host, "ProductDetailMobileView"));
+        QTRY_VERIFY(shownChild<QWidget>(host, "tab:Info"));
+        QVERIFY(shownChild<QWidget>(host, "tab:Info")->property("selected").toBool());
+        QCOMPARE(c->stockType(), int(ProductDetailController::kAll));
+        QVERIFY(c->showTable());
+        QCOMPARE(c->product.value().name.value_or(QString()), QStringLiteral("Cotton Shirt"));
+        QTRY_VERIFY(shownChild<QWidget>(host, "barcodePanel"));
+    }
+
+    // The panels: the barcode strip reads back as the SKU, a switch tap changes nothing, the panel
+    // column by what the product has, the print button's info toast.
+    void panels() {
+        QJsonObject p = detailProduct(799);
+        p.insert("isFeatured", true);
+        p.insert("tags", QJsonArray{"cotton", "summer"});
+        p.insert("comboLines", QJsonArray{QJsonObject{{"quantity", 2}, {"productName", "Button"}}});
+        p.insert("variations", QJsonArray{QJsonObject{{"name", "Colour"}, {"itemLines", QJsonArray{"", "Red"}}}});
+        p.insert("badges", QJsonArray{"New"});
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        ToastRecorder toasts;
+        QVERIFY(openDetail({1366, 768}));
+        QWidget* host = m_window.host();
+        QTRY_VERIFY(shownChild<QWidget>(host, "barcodeStrip"));
+        const QStringList read = decodeBarcodes(shownChild<QWidget>(host, "barcodeStrip")->grab().toImage());
+        QCOMPARE(read, QStringList{"SKU-1001"});
+        auto* featured = shownChild<CustomSwitch>(host, "flag:Featured");
+        auto* combo = shownChild<CustomSwitch>(host, "flag:Combo");
+        QVERIFY(featured && combo);
+        QVERIFY(featured->value());
+        QVERIFY(!combo->value());
+        QTest::mouseClick(featured, Qt::LeftButton);
+        QVERIFY(featured->value());
+        QCOMPARE(featured->knobPosition(), 1.0);
+        QCOMPARE(featured->grab().toImage().pixelColor(6, 10).name(), QStringLiteral("#3bcf88"));
+        QCOMPARE(combo->grab().toImage().pixelColor(34, 10).name(), QStringLiteral("#eb6363"));
+        QVERIFY(shownChild<QWidget>(host, "variationPanel"));
+        QCOMPARE(shownChild<QLabel>(host, "variationValues")->text(), QStringLiteral("Dynamic, Red, "));
+        QCOMPARE(shownChild<QLabel>(host, "comboChip")->text(), QStringLiteral("2.0 x Button"));
+        QCOMPARE(host->findChildren<QLabel*>(QStringLiteral("tagChip")).size(), 2);
+        QCOMPARE(shownChild<QLabel>(host, "badgeChip")->text(), QStringLiteral("New"));
+        QTest::mouseClick(shownChild<QWidget>(host, "barcodePrintButton"), Qt::LeftButton);
+        QCOMPARE(toasts.messages(), QStringList{"Coming Soon"});
+        save(QStringLiteral("panels_1366x768"));
+    }
+
+    // A product without combo lines, tags or variations: the additional info alone.
+    void panelColumnAlone() {
+        QJsonObject p = detailProduct(799);
+        p.insert("isVariable", false);
+        p.insert("isCombo", true);
+        p.insert("comboLines", QJsonArray{});
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        QVERIFY(openDetail({1366, 768}));
+        QWidget* host = m_window.host();
+        QTRY_VERIFY(shownChild<QWidget>(host, "additionalInfoPanel"));
+        for (const char* name : {"variationPanel", "comboPanel", "tagsPanel"}) QVERIFY2(!shownChild<QWidget>(host, name), name);
+        QVERIFY(shownChild<QWidget>(host, "photoPlaceholder"));
+    }
+
+    // The photos: a thumbnail tap shows that picture; the next arrow loops from the last to the first.
+    void photoCarousel() {
+        const QString base = m_server->baseUrl().toString();
+        QJsonObject p = detailProduct(799);
+        p.insert("images", QJsonArray{QString(base + "/img/1.png"), QString(base + "/img/2.png"), QString(base + "/img/3.png")});
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        auto* c = openDetail({1366, 768});
+        QVERIFY(c);
+        QWidget* host = m_window.host();
+        const auto current = [&] {
+            auto* picture = shownChild<QWidget>(host, "carouselPicture");
+            return picture ? picture->property("url").toString() : QString();
+        };
+        QTRY_COMPARE(current(), base + "/img/1.png");
+        QList<QWidget*> thumbs;
+        QTRY_VERIFY((thumbs = host->findChildren<QWidget*>(QStringLiteral("photoThumbnail"))).size() == 3);
+        QTest::mouseClick(thumbs.at(2), Qt::LeftButton);
+        QTRY_COMPARE(current(), base + "/img/3.png");
+        QCOMPARE(c->currentImageIndex(), 2);
+        QTRY_VERIFY(shownChild<QWidget>(host, "nextPhoto"));
+        QTest::mouseClick(shownChild<QWidget>(host, "nextPhoto"), Qt::LeftButton);
+        QTRY_COMPARE(current(), base + "/img/1.png");
+        QTRY_VERIFY(shownChild<QWidget>(host, "indicator"));
+        int marked = -1, i = 0;
+        for (QWidget* bar : host->findChildren<QWidget*>(QStringLiteral("indicator"))) {
+            if (bar->isVisible() && bar->property("current").toBool()) marked = i;
+            i += bar->isVisible() ? 1 : 0;
+        }
+        QCOMPARE(marked, 0);
+    }
+
+    // The right part of a line's action cell opens the report placeholder; the rest the editor.
+    void lineReportButton() {
+        QVERIFY(openDetail({1366, 768}));
+        QWidget* host = m_window.host();
+        auto* grid = shownChild<DataGrid>(host, "variationGrid");
+        QTRY_VERIFY((grid = shownChild<DataGrid>(host, "variationGrid")) != nullptr);
+        const int action = columnIndex(grid->model()->columns(), QStringLiteral("action"));
+        QTableView* view = nullptr;
+        for (auto pane : {DataGrid::middlePane, DataGrid::endPane, DataGrid::startPane})
+            if (grid->view(pane) && grid->view(pane)->isVisible() && !grid->view(pane)->isColumnHidden(action)) view = grid->view(pane);
+        QVERIFY(view);
+        const QModelIndex index = view->model()->index(0, action);
+        view->scrollTo(index);
+        const QRect cell = view->visualRect(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 6, cell.center().y()));
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/product-report"));
+        QVERIFY(!shownChild<QWidget>(host, "editVariationDialog"));
+    }
+
     void screenshots_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("table");
@@ -405,6 +527,14 @@ private Q_SLOTS:
         QVERIFY(c);
         QWidget* host = m_window.host();
         QTRY_VERIFY(shownChild<QWidget>(host, "productHeader"));
+        if (size.width() < 768) {
+            save(QStringLiteral("%1x%2_info").arg(size.width()).arg(size.height()));
+            QTest::mouseClick(shownChild<QWidget>(host, "tab:Additional Info"), Qt::LeftButton);
+            QTRY_VERIFY(shownChild<QWidget>(host, "additionalInfoPanel"));
+            save(QStringLiteral("%1x%2_additional").arg(size.width()).arg(size.height()));
+            QTest::mouseClick(shownChild<QWidget>(host, "tab:Variation"), Qt::LeftButton);
+            QTRY_VERIFY(shownChild<QWidget>(host, "variationsSection"));
+        }
         if (table) {
             QTest::mouseClick(shownChild<QWidget>(host, "viewToggle"), Qt::LeftButton);
             QTRY_VERIFY(shownChild<DataGrid>(host, "variationGrid"));

@@ -1,0 +1,151 @@
+#include "app/widgets/camera_scan_source.h"
+
+#include "app/platform/timing.h"
+
+#include <QCamera>
+#include <QCameraDevice>
+#include <QDateTime>
+#include <QFutureWatcher>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
+
+// zxing-cpp 1.4 gives the text as UTF-8 only with this set before its headers.
+#ifndef ZX_USE_UTF8
+#define ZX_USE_UTF8 1
+#endif
+#include <ZXing/ReadBarcode.h>
+
+namespace kemora {
+
+namespace {
+
+qint64 scanClockMs() { return timing::now().toMSecsSinceEpoch(); }
+
+// The latest picture, stretched over the whole view.
+class FrameView : public QWidget {
+public:
+    FrameView(FrameScanSource* source, QWidget* parent) : QWidget(parent), m_source(source) {
+        setObjectName(QStringLiteral("cameraView"));
+        connect(source, &FrameScanSource::frameShown, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!m_source || m_source->lastFrame().isNull()) return;
+        QPainter p(this);
+        p.drawImage(rect(), m_source->lastFrame());
+    }
+
+private:
+    QPointer<FrameScanSource> m_source;
+};
+
+}  // namespace
+
+QStringList decodeBarcodes(const QImage& image) {
+    if (image.isNull()) return {};
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, int(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    QStringList out;
+    for (const ZXing::Result& r : ZXing::ReadBarcodes(view, hints))
+        if (r.isValid()) out << QString::fromStdString(r.text());
+    return out;
+}
+
+FrameScanSource::FrameScanSource(QObject* parent) : BarcodeScanSource(parent) {}
+
+FrameScanSource::~FrameScanSource() = default;
+
+QWidget* FrameScanSource::createView(QWidget* parent) { return new FrameView(this, parent); }
+
+void FrameScanSource::feedFrame(const QImage& frame) {
+    if (frame.isNull()) return;
+    m_last = frame;
+    Q_EMIT frameShown();
+    if (!m_running || scanClockMs() < m_quietUntil) return;
+    m_pending = frame;
+    if (!m_decoding) decodeNext();
+}
+
+void FrameScanSource::decodeNext() {
+    if (m_pending.isNull()) return;
+    m_decoding = true;
+    const QImage picture = std::exchange(m_pending, QImage());
+    auto* watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcher<QStringList>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        m_decoding = false;
+        const QStringList codes = watcher->result();
+        if (!codes.isEmpty() && m_running && scanClockMs() >= m_quietUntil) report(codes);
+        else decodeNext();
+    });
+    watcher->setFuture(QtConcurrent::run([picture] { return decodeBarcodes(picture); }));
+}
+
+void FrameScanSource::report(const QStringList& codes) {
+    m_pending = QImage();
+    m_quietUntil = scanClockMs() + timing::scaled(1000);
+    QPointer<FrameScanSource> self(this);
+    Q_EMIT detected(codes);
+    if (self) Q_EMIT codeScanned(codes.first());
+}
+
+CameraScanSource::CameraScanSource(QObject* parent)
+    : FrameScanSource(parent), m_session(new QMediaCaptureSession(this)), m_sink(new QVideoSink(this)) {
+    m_session->setVideoSink(m_sink);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) { feedFrame(frame.toImage()); });
+}
+
+CameraScanSource::~CameraScanSource() { stop(); }
+
+void CameraScanSource::useCamera(int index) {
+    const QList<QCameraDevice> cameras = QMediaDevices::videoInputs();
+    if (cameras.isEmpty()) return;
+    m_index = index % int(cameras.size());
+    const bool torch = m_camera && m_camera->torchMode() == QCamera::TorchOn;
+    delete m_camera;
+    m_camera = new QCamera(cameras.at(m_index), this);
+    m_session->setCamera(m_camera);
+    if (torch) setTorch(true);
+}
+
+void CameraScanSource::start() {
+    if (!m_camera) useCamera(0);
+    if (m_camera) m_camera->start();
+    FrameScanSource::start();
+}
+
+void CameraScanSource::stop() {
+    FrameScanSource::stop();
+    if (m_camera) m_camera->stop();
+}
+
+bool CameraScanSource::canSwitchCamera() const { return QMediaDevices::videoInputs().size() > 1; }
+
+void CameraScanSource::switchCamera() {
+    if (!canSwitchCamera()) return;
+    useCamera(m_index + 1);
+    if (m_camera) m_camera->start();
+}
+
+bool CameraScanSource::hasTorch() const { return m_camera && m_camera->isTorchModeSupported(QCamera::TorchOn); }
+
+void CameraScanSource::setTorch(bool on) {
+    if (hasTorch()) m_camera->setTorchMode(on ? QCamera::TorchOn : QCamera::TorchOff);
+}
+
+void installCameraScanSource() {
+    setBarcodeScanSourceFactory([]() -> std::unique_ptr<BarcodeScanSource> {
+        if (QMediaDevices::videoInputs().isEmpty()) return nullptr;
+        return std::make_unique<CameraScanSource>();
+    });
+}
+
+}  // namespace kemora
