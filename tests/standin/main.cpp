@@ -11,6 +11,7 @@
 #include "demo_dashboard.h"
 #include "demo_users.h"
 #include "demo_sale_import.h"
+#include "demo_gallery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -74,6 +75,7 @@ public:
                                                        today.isValid() ? today : QDate::currentDate())}}};
         }
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -273,6 +275,7 @@ private:
     DemoProductDetail m_productDetail{m_catalogue};
     DemoUsers m_users;
     DemoSaleImport m_saleImport;
+    DemoGallery m_gallery;
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;
     DemoSales m_sales;
