@@ -208,7 +208,8 @@ void InvoiceGalleryLayout::rebuild() {
     bar->setObjectName(QStringLiteral("galleryKinds"));
     bar->setFrameShape(QFrame::NoFrame);
     bar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Scrolled by the wheel or touchpad; a bar would take half of the small layout's 40.
+    bar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bar->setWidgetResizable(true);
     bar->setFixedHeight(m_small ? 40 : 56);
     auto* chips = new QWidget;
@@ -476,8 +477,13 @@ void openSamplePicker(InvoiceGalleryController* controller, TemplateModel t) {
     const int side = small ? 20 : window.width() / 5;
     const int top = window.height() / 10;
     QPointer<InvoiceGalleryController> c(controller);
+    const QSize size(std::max(200, window.width() - 2 * side), std::max(200, window.height() - 2 * top));
     auto task = nav->showDialog(
-        [c, t]() -> QWidget* { return c ? new SamplePicker(c, t) : new QWidget; },
+        [c, t, size]() -> QWidget* {
+            QWidget* picker = c ? new SamplePicker(c, t) : new QWidget;
+            picker->setFixedSize(size);
+            return picker;
+        },
         {.alignment = Qt::Alignment(), .margins = QMargins(side, top, side, top)});
     Q_UNUSED(task);
 }
