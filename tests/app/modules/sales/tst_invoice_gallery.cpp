@@ -308,6 +308,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("version");
         QTest::newRow("first generation") << 1;
         QTest::newRow("second generation") << 2;
+        // Without a version a template is a first-generation one: its nodes must not be lost.
+        QTest::newRow("no version") << 0;
     }
     void importBody() {
         QFETCH(int, version);
@@ -315,10 +317,12 @@ private Q_SLOTS:
         auto* c = openedGallery();
         server->on(QStringLiteral("/design-studio/template/create"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QJsonObject offeredJson = templateJson("off-1", "Invoice", version, false);
+        if (version == 0) offeredJson.remove("version");
+        const int generation = version == 0 ? 1 : version;
         offeredJson["horizontalPadding"] = 14.5;
         offeredJson["thumbnail"] = "https://example.invalid/t.png";
-        offeredJson["widgetLines"] = version == 1 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
-        offeredJson["widgetLinesV2"] = version == 2 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
+        offeredJson["widgetLines"] = generation == 1 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
+        offeredJson["widgetLinesV2"] = generation == 2 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
         const TemplateModel t = template_model::templateModelFromServerJson(offeredJson);
         server->requests.clear();
         test::await(c->templateImportHandler(t));
@@ -341,8 +345,8 @@ private Q_SLOTS:
         QVERIFY(body.value("business").isNull());
         const QJsonValue own1 = body.value("widgetLines");
         const QJsonValue own2 = body.value("widgetLinesV2");
-        QVERIFY((version == 1 ? own2 : own1).isNull());
-        const QJsonValue nodes = version == 1 ? own1 : own2;
+        QVERIFY((generation == 1 ? own2 : own1).isNull());
+        const QJsonValue nodes = generation == 1 ? own1 : own2;
         QVERIFY(nodes.isString());
         QCOMPARE(QJsonDocument::fromJson(nodes.toString().toUtf8()).array().size(), 1);
         for (const char* absent : {"subType", "isPrivate", "locations", "externalImages", "_id"}) QVERIFY2(!body.contains(absent), absent);
