@@ -27,17 +27,17 @@ namespace kemora {
 
 namespace {
 
-constexpr const char* kGalleryRoute = "/invoice-gallery";
+constexpr const char* kInvoiceGalleryRoute = "/invoice-gallery";
 
 template <class T>
-QList<T> firstSamples(const QList<T>& list) {
+QList<T> firstGallerySamples(const QList<T>& list) {
     return list.mid(0, InvoiceGalleryController::kMaxSamples);
 }
 
 // Registers the list controller when missing (its first lookup belongs to the gallery's page) and
 // builds it.
 template <class T>
-T* sampleSource() {
+T* gallerySampleSource() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<T>()) r.lazyPut<T>();
     return r.find<T>();
@@ -46,32 +46,32 @@ T* sampleSource() {
 // Starts a reload of `list` and waits for it to end, at most the gallery's cap; then the records of
 // the page it holds (a late answer is not picked up).
 template <class T>
-QCoro::Task<QList<T>> loadedPage(ListReload* list, std::function<void()> reload) {
+QCoro::Task<QList<T>> galleryLoadedPage(ListReload* list, std::function<void()> reload) {
     QPointer<ListReload> guard(list);
     reload();
     co_await list->nextLoadEnded(InvoiceGalleryController::sampleLoadCapMs);
     if (!guard) co_return QList<T>{};
-    co_return firstSamples(Page<T>::fromPagination(guard->page.value()).docs);
+    co_return firstGallerySamples(Page<T>::fromPagination(guard->page.value()).docs);
 }
 
-QString dayText(const std::optional<QDateTime>& at) {
+QString galleryDayText(const std::optional<QDateTime>& at) {
     return at && at->isValid() ? at->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-QString amountText(const std::optional<double>& v) { return v ? QString::number(*v) : QString(); }
+QString galleryAmountText(const std::optional<double>& v) { return v ? QString::number(*v) : QString(); }
 
-QString customerName(const Box<AccountModel>& customer) {
+QString galleryCustomerName(const Box<AccountModel>& customer) {
     return customer ? customer->name.value_or(QString()) : QString();
 }
 
-ProductVariationModel firstLine(const ProductModel& p) {
+ProductVariationModel galleryFirstLine(const ProductModel& p) {
     return p.variationLines && !p.variationLines->isEmpty() ? p.variationLines->first() : ProductVariationModel{};
 }
 
 }  // namespace
 
 void InvoiceGalleryController::onInit() {
-    if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String(kGalleryRoute))
+    if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String(kInvoiceGalleryRoute))
         readArguments(nav->currentArguments());
     auto task = getData();
     Q_UNUSED(task);
@@ -126,40 +126,40 @@ QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
     switch (kind) {
     case TemplateTypes::Invoice:
     case TemplateTypes::InvoicePos:
-        if (auto* sales = Registry::instance().findIfRegistered<SalesController>()) sampleSales.assign(firstSamples(sales->sales.value()));
+        if (auto* sales = Registry::instance().findIfRegistered<SalesController>()) sampleSales.assign(firstGallerySamples(sales->sales.value()));
         break;
     case TemplateTypes::Barcode:
         if (auto* products = Registry::instance().findIfRegistered<InventryController>())
-            sampleProducts.assign(firstSamples(products->productList.value()));
+            sampleProducts.assign(firstGallerySamples(products->productList.value()));
         break;
     case TemplateTypes::JobSheet:
     case TemplateTypes::JobSheetLabel: {
-        RepairsController* c = sampleSource<RepairsController>();
+        RepairsController* c = gallerySampleSource<RepairsController>();
         if (!c) break;
-        const QList<JobSheetModel> rows = co_await loadedPage<JobSheetModel>(c->list, [c] { c->getJobSheets(); });
+        const QList<JobSheetModel> rows = co_await galleryLoadedPage<JobSheetModel>(c->list, [c] { c->getJobSheets(); });
         if (self) sampleJobSheets.assign(rows);
         break;
     }
     case TemplateTypes::PurchaseVoucher: {
-        PurchasesController* c = sampleSource<PurchasesController>();
+        PurchasesController* c = gallerySampleSource<PurchasesController>();
         if (!c) break;
-        const QList<PurchaseModel> rows = co_await loadedPage<PurchaseModel>(c->list, [c] { c->getList(); });
+        const QList<PurchaseModel> rows = co_await galleryLoadedPage<PurchaseModel>(c->list, [c] { c->getList(); });
         if (self) samplePurchases.assign(rows);
         break;
     }
     case TemplateTypes::Voucher: {
-        if (PaymentsController* c = sampleSource<PaymentsController>()) {
-            const QList<VoucherModel> rows = co_await loadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
+        if (PaymentsController* c = gallerySampleSource<PaymentsController>()) {
+            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
             if (!self) co_return;
             samplePayments.assign(rows);
         }
-        if (ReceiptsController* c = sampleSource<ReceiptsController>()) {
-            const QList<VoucherModel> rows = co_await loadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
+        if (ReceiptsController* c = gallerySampleSource<ReceiptsController>()) {
+            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
             if (!self) co_return;
             sampleReceipts.assign(rows);
         }
-        if (JournalController* c = sampleSource<JournalController>()) {
-            const QList<VoucherModel> rows = co_await loadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
+        if (JournalController* c = gallerySampleSource<JournalController>()) {
+            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(c->list, [c] { c->getVouchers(); });
             if (!self) co_return;
             sampleJournals.assign(rows);
         }
@@ -167,9 +167,9 @@ QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
     }
     case TemplateTypes::KOT:
     case TemplateTypes::KotPos: {
-        OrdersController* c = sampleSource<OrdersController>();
+        OrdersController* c = gallerySampleSource<OrdersController>();
         if (!c) break;
-        const QList<KotModel> rows = co_await loadedPage<KotModel>(c->kotList, [c] { c->getKots(); });
+        const QList<KotModel> rows = co_await galleryLoadedPage<KotModel>(c->kotList, [c] { c->getKots(); });
         if (self) sampleKots.assign(rows);
         break;
     }
@@ -279,31 +279,31 @@ QList<GalleryPickerRow> InvoiceGalleryController::pickerRows() const {
     case TemplateTypes::Invoice:
     case TemplateTypes::InvoicePos:
         for (const SaleModel& s : sampleSales.value())
-            rows.append({s.invoiceNo.value_or(QString()), customerName(s.customer), dayText(s.saleDate)});
+            rows.append({s.invoiceNo.value_or(QString()), galleryCustomerName(s.customer), galleryDayText(s.saleDate)});
         break;
     case TemplateTypes::JobSheet:
     case TemplateTypes::JobSheetLabel:
         for (const JobSheetModel& j : sampleJobSheets.value())
-            rows.append({j.jobSheetNo.value_or(QString()), customerName(j.customer), dayText(j.createdAt)});
+            rows.append({j.jobSheetNo.value_or(QString()), galleryCustomerName(j.customer), galleryDayText(j.createdAt)});
         break;
     case TemplateTypes::Barcode:
         for (const ProductModel& p : sampleProducts.value())
-            rows.append({p.name.value_or(QString()), amountText(firstLine(p).salePriceInc), dayText(p.createdAt)});
+            rows.append({p.name.value_or(QString()), galleryAmountText(galleryFirstLine(p).salePriceInc), galleryDayText(p.createdAt)});
         break;
     case TemplateTypes::PurchaseVoucher:
         for (const PurchaseModel& p : samplePurchases.value())
-            rows.append({customerName(p.supplier), p.voucherNo.value_or(QString()), dayText(p.createdAt)});
+            rows.append({galleryCustomerName(p.supplier), p.voucherNo.value_or(QString()), galleryDayText(p.createdAt)});
         break;
     case TemplateTypes::Voucher: {
         const RxList<VoucherModel>* lists[] = {&samplePayments, &sampleReceipts, &sampleJournals};
         for (const VoucherModel& v : lists[qBound(0, voucherTab.value(), 2)]->value())
-            rows.append({amountText(v.finalTotal), v.voucherNo.value_or(QString()), dayText(v.createdAt)});
+            rows.append({galleryAmountText(v.finalTotal), v.voucherNo.value_or(QString()), galleryDayText(v.createdAt)});
         break;
     }
     case TemplateTypes::KOT:
     case TemplateTypes::KotPos:
         for (const KotModel& k : sampleKots.value())
-            rows.append({k.order ? amountText(k.order->finalTotal) : QString(), k.kotNo.value_or(QString()), dayText(k.createdAt)});
+            rows.append({k.order ? galleryAmountText(k.order->finalTotal) : QString(), k.kotNo.value_or(QString()), galleryDayText(k.createdAt)});
         break;
     }
     return rows;
@@ -333,7 +333,7 @@ QVariantList InvoiceGalleryController::handOffArguments(const TemplateModel& t, 
     case TemplateTypes::Barcode:
         if (row >= 0 && row < sampleProducts.size()) {
             const ProductModel& p = sampleProducts.at(row);
-            sample = QVariant::fromValue(QList<BarcodeItemModel>{barcode_item_model::barcodeItemFromProduct(p, firstLine(p), 5)});
+            sample = QVariant::fromValue(QList<BarcodeItemModel>{barcode_item_model::barcodeItemFromProduct(p, galleryFirstLine(p), 5)});
         }
         break;
     case TemplateTypes::PurchaseVoucher:
