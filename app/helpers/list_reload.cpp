@@ -2,6 +2,7 @@
 
 #include "app/platform/timing.h"
 
+#include <QCoro/QCoroSignal>
 #include <QPointer>
 #include <QTimer>
 
@@ -29,6 +30,13 @@ QCoro::Task<> ListReload::load() {
     if (!self || generation != m_generation) co_return;
     if (answer) page.set(*answer);
     isLoading.set(false);
+    Q_EMIT loadEnded();
+}
+
+QCoro::Task<bool> ListReload::nextLoadEnded(int capMs) {
+    QPointer<ListReload> self(this);
+    const auto ended = co_await qCoro(this, &ListReload::loadEnded, std::chrono::milliseconds(capMs));
+    co_return self && ended.has_value();
 }
 
 }  // namespace kemora

@@ -30,6 +30,14 @@ public:
     Rx<PaginationModel> page;
     Rx<bool> isLoading{false};
 
+    // Waits until a load that ends after this call has ended (answered or failed), at most `capMs`
+    // (not scaled). False when the cap passed first or the list went away.
+    QCoro::Task<bool> nextLoadEnded(int capMs);
+
+Q_SIGNALS:
+    // A load ended, answered or not (its page, when answered, is already in `page`).
+    void loadEnded();
+
 private:
     QCoro::Task<> load();
     Fetch m_fetch;

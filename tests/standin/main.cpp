@@ -18,6 +18,7 @@
 #include "demo_pos_v2.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
+#include "demo_gallery.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -82,6 +83,7 @@ public:
         }
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -289,6 +291,7 @@ private:
     DemoUsers m_users;
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
+    DemoGallery m_gallery;
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;
     DemoSales m_sales;

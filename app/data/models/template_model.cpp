@@ -4,6 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPair>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -154,6 +157,39 @@ QJsonObject templateSaveBody(const TemplateModel& t, DesignerGeneration generati
         body.insert(kWidgetLines, QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLines))));
     }
     return body;
+}
+
+QByteArray templateImportBody(const TemplateModel& t) {
+    const QJsonObject own = t.toJson();
+    QList<QPair<QString, QJsonValue>> fields;
+    auto field = [&](const char* key, const char* from = nullptr) {
+        fields.append({QString::fromLatin1(key), own.value(QLatin1StringView(from ? from : key))});
+    };
+    fields.append({QStringLiteral("id"), own.value(QLatin1StringView("_id"))});
+    for (const char* key : {"title", "version", "pageFormat", "business", "location", "type"}) field(key);
+    fields.append({QStringLiteral("isDefault"), t.isDefault.value_or(false)});
+    for (const char* key : {"margin", "itemLinePerPage", "height", "width"}) field(key);
+    field("horizontalMargin", "horizontalPadding");
+    field("verticalMargin", "verticalPadding");
+    for (const char* key : {"hsnLinePerPage", "noOfItemPerPage", "noOfItemPerRow", "isHsnSummary", "horizontalPadding",
+                            "verticalPadding", "thumbnail", "pageHeight", "pageWidth", "aspectRatio", "isHeightInfinity"})
+        field(key);
+    // A template without a version is a first-generation one (templateVersion): its nodes travel too.
+    const bool second = isSecondGeneration(t);
+    fields.append({kWidgetLines, second ? QJsonValue() : QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLines))))});
+    fields.append({kWidgetLinesV2, second ? QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLinesV2)))) : QJsonValue()});
+
+    QByteArray out("{");
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i) out += ',';
+        // One value at a time inside an array, whose brackets are then dropped: the writer's escaping.
+        const QByteArray pair = QJsonDocument(QJsonArray{fields.at(i).first, fields.at(i).second}).toJson(QJsonDocument::Compact);
+        const QByteArray inner = pair.mid(1, pair.size() - 2);
+        const QByteArray key = QJsonDocument(QJsonArray{fields.at(i).first}).toJson(QJsonDocument::Compact);
+        out += key.mid(1, key.size() - 2) + ':' + inner.mid(key.size() - 1);
+    }
+    out += '}';
+    return out;
 }
 
 QString externalImageCachePath(const QString& cacheFolder, const QString& url) {

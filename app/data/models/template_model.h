@@ -75,6 +75,12 @@ QList<TemplateModel> templateModelsFromServerJson(const QJsonArray& data, ReadCo
 enum class DesignerGeneration { First, Second };
 QJsonObject templateSaveBody(const TemplateModel& t, DesignerGeneration generation);
 
+// The body that imports an offered template among the business's own: its own keys in a fixed order
+// (so written as text: a JSON object would sort them), missing fields as null, the padding values
+// under both their margin and padding names, and only the node list of the template's generation
+// as JSON text (the other one null).
+QByteArray templateImportBody(const TemplateModel& t);
+
 // Where the cached copy of the image at `url` lives: a file named after a hash of the URL inside
 // `cacheFolder`, whatever name or path the template sent. Empty when there is no URL.
 QString externalImageCachePath(const QString& cacheFolder, const QString& url);

@@ -2,10 +2,14 @@
 
 #ifdef KEMORA_HAVE_BLUETOOTH
 #include <QBluetoothAddress>
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothLocalDevice>
 #include <QBluetoothSocket>
 #include <QBluetoothUuid>
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <chrono>
 #endif
 
@@ -119,5 +123,55 @@ QCoro::Task<TransportResult> BluetoothTransport::send(QByteArray, int) {
 void BluetoothTransport::close() {}
 
 #endif
+
+namespace {
+
+#ifdef KEMORA_HAVE_BLUETOOTH
+
+class SystemBluetoothDiscovery : public BluetoothDiscovery {
+public:
+    bool isAvailable() const override { return !QBluetoothLocalDevice::allDevices().isEmpty(); }
+
+    QCoro::Task<QList<FoundBluetoothDevice>> discover(int timeoutMs) override {
+        QList<FoundBluetoothDevice> found;
+        if (!isAvailable()) co_return found;
+        // Ends at the deadline, or earlier when the search ends or fails by itself.
+        QTimer end;
+        end.setSingleShot(true);
+        auto agent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
+        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, agent.get(),
+                         [&found](const QBluetoothDeviceInfo& info) {
+                             const QString address = info.address().toString();
+                             if (address.isEmpty() || info.address().isNull()) return;
+                             for (const FoundBluetoothDevice& d : found)
+                                 if (d.address == address) return;
+                             found.append({info.name().isEmpty() ? address : info.name(), address});
+                         });
+        const auto finish = [&end] { end.start(0); };
+        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::finished, &end, finish);
+        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::canceled, &end, finish);
+        QObject::connect(agent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, &end, finish);
+        end.start(std::max(0, timeoutMs));
+        agent->start(QBluetoothDeviceDiscoveryAgent::ClassicMethod);
+        co_await qCoro(&end, &QTimer::timeout);
+        agent->disconnect();
+        agent->stop();
+        co_return found;
+    }
+};
+
+#else
+
+class SystemBluetoothDiscovery : public BluetoothDiscovery {
+public:
+    bool isAvailable() const override { return false; }
+    QCoro::Task<QList<FoundBluetoothDevice>> discover(int) override { co_return QList<FoundBluetoothDevice>{}; }
+};
+
+#endif
+
+}  // namespace
+
+std::shared_ptr<BluetoothDiscovery> systemBluetoothDiscovery() { return std::make_shared<SystemBluetoothDiscovery>(); }
 
 }  // namespace kemora::printing

@@ -4,6 +4,8 @@
 
 #include "app/platform/printing/thermal_transport.h"
 
+#include <QList>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -28,5 +30,25 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// A device found nearby: what the user picks and what the transport connects to.
+struct FoundBluetoothDevice {
+    QString name;
+    QString address;
+    bool operator==(const FoundBluetoothDevice&) const = default;
+};
+
+// The search for nearby devices. The program uses the system's (QtBluetooth); tests install their own
+// in ThermalPrinterManager.
+class BluetoothDiscovery {
+public:
+    virtual ~BluetoothDiscovery() = default;
+    // False without an adapter, or in a build without QtBluetooth.
+    virtual bool isAvailable() const = 0;
+    // The devices found within `timeoutMs` (a device is listed once, by address); empty when unavailable.
+    virtual QCoro::Task<QList<FoundBluetoothDevice>> discover(int timeoutMs) = 0;
+};
+
+std::shared_ptr<BluetoothDiscovery> systemBluetoothDiscovery();
 
 }  // namespace kemora::printing

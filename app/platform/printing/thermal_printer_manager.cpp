@@ -2,6 +2,7 @@
 
 #include "app/platform/printing/cups_transport.h"
 #include "app/platform/printing/tcp_transport.h"
+#include "app/platform/timing.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroSignal>
@@ -35,6 +36,8 @@ void ThermalPrinterManager::reset() {
         if (e.transport) e.transport->close();
     m_entries.clear();
     bluetoothStatus.set(BluetoothStatus::none);
+    m_bluetoothDiscovery.reset();
+    m_systemPrinters = nullptr;
 }
 
 std::shared_ptr<ThermalTransport> ThermalPrinterManager::makeTransport(const PrinterEndpoint& endpoint) {
@@ -100,8 +103,30 @@ bool ThermalPrinterManager::isConnected(const PrinterEndpoint& endpoint) const {
 }
 
 QCoro::Task<QStringList> ThermalPrinterManager::discover(TransportType type) {
-    if (type == TransportType::usb) co_return co_await systemPrinterNames();
-    co_return QStringList{};
+    if (type == TransportType::usb) co_return co_await (m_systemPrinters ? m_systemPrinters() : systemPrinterNames());
+    QStringList names;
+    if (type == TransportType::bluetooth)
+        for (const FoundBluetoothDevice& d : co_await discoverBluetooth()) names << d.name;
+    co_return names;
+}
+
+void ThermalPrinterManager::setBluetoothDiscovery(std::shared_ptr<BluetoothDiscovery> discovery) {
+    m_bluetoothDiscovery = std::move(discovery);
+}
+
+void ThermalPrinterManager::setSystemPrinterLister(std::function<QCoro::Task<QStringList>()> lister) {
+    m_systemPrinters = std::move(lister);
+}
+
+bool ThermalPrinterManager::isBluetoothAvailable() const {
+    return m_bluetoothDiscovery ? m_bluetoothDiscovery->isAvailable() : systemBluetoothDiscovery()->isAvailable();
+}
+
+QCoro::Task<QList<FoundBluetoothDevice>> ThermalPrinterManager::discoverBluetooth() {
+    // The discovery is kept alive by this call, whatever a test installs meanwhile.
+    std::shared_ptr<BluetoothDiscovery> discovery = m_bluetoothDiscovery ? m_bluetoothDiscovery : systemBluetoothDiscovery();
+    if (!discovery->isAvailable()) co_return QList<FoundBluetoothDevice>{};
+    co_return co_await discovery->discover(timing::scaled(kBluetoothSearchMs));
 }
 
 }  // namespace kemora::printing

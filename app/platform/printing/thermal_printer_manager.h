@@ -33,8 +33,18 @@ public:
     QCoro::Task<TransportResult> send(PrinterEndpoint endpoint, QByteArray bytes);
     void disconnect(const PrinterEndpoint& endpoint);
     bool isConnected(const PrinterEndpoint& endpoint) const;
-    // Devices to offer for a type: USB lists the system's printers by name; network has no discovery.
+    // Devices to offer for a type: USB lists the system's printers by name, Bluetooth the devices
+    // nearby by name (see discoverBluetooth); network has no discovery.
     QCoro::Task<QStringList> discover(TransportType type);
+    // The Bluetooth devices nearby, by name and address; empty without an adapter.
+    QCoro::Task<QList<FoundBluetoothDevice>> discoverBluetooth();
+    bool isBluetoothAvailable() const;
+    // How long a Bluetooth search lasts at most, in ms (scaled by timing::scaled).
+    static constexpr int kBluetoothSearchMs = 10000;
+    // Tests search with their own discovery and list their own system printers; reset() restores the
+    // system's.
+    void setBluetoothDiscovery(std::shared_ptr<BluetoothDiscovery> discovery);
+    void setSystemPrinterLister(std::function<QCoro::Task<QStringList>()> lister);
 
     // The last status of the Bluetooth connections.
     Rx<BluetoothStatus> bluetoothStatus{BluetoothStatus::none};
@@ -49,7 +59,8 @@ public:
     // Tests replace the transports; an empty factory restores the real ones.
     using Factory = std::function<std::shared_ptr<ThermalTransport>(const PrinterEndpoint&)>;
     void setTransportFactory(Factory factory);
-    // Closes and forgets every connection (tests; the program keeps them for the whole run).
+    // Closes and forgets every connection, and the test's discovery (tests; the program keeps them for
+    // the whole run).
     void reset();
 
 private:
@@ -65,6 +76,8 @@ private:
     QHash<QString, Entry> m_entries;
     Factory m_factory;
     std::function<quint16(const QString&)> m_portResolver;
+    std::shared_ptr<BluetoothDiscovery> m_bluetoothDiscovery;
+    std::function<QCoro::Task<QStringList>()> m_systemPrinters;
     int m_connectTimeoutMs = kConnectTimeoutMs;
     int m_sendTimeoutMs = 10000;
 };

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QProcess>
@@ -335,6 +336,21 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
+        // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. Only where
+        // that page sits beside the menu: on a narrow window it is pushed itself, and the gallery's way
+        // back leads to it, not to where the walk started.
+        if (window()->width() >= 768)
+            doors << Door{QStringLiteral("settings"), QStringLiteral("/invoice-gallery"), [this] {
+                          if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                              n->navigateTo(QStringLiteral("/settings"));
+                          QListWidget* menu = nullptr;
+                          QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                          for (int i = 0; i < menu->count(); ++i)
+                              if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                                  QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("designStudioV2")}));
+                          QTest::mouseClick(visibleChild(window(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
+                      }};
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);

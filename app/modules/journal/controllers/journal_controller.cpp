@@ -8,6 +8,8 @@ JournalController::JournalController(QObject* parent)
     : Controller(parent),
       list(new ListReload([] { return MasterServices::getPaymentVouchersV2(QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25).add(QStringLiteral("type"), QStringLiteral("Journal"))); }, 500, this)) {}
 
+void JournalController::onInit() { getVouchers(); }
+
 void JournalController::getVouchers() { list->schedule(); }
 
 }  // namespace kemora

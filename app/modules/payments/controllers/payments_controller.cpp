@@ -8,6 +8,8 @@ PaymentsController::PaymentsController(QObject* parent)
     : Controller(parent),
       list(new ListReload([] { return MasterServices::getPaymentVouchersV2(QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25).add(QStringLiteral("type"), QStringLiteral("Payment"))); }, 500, this)) {}
 
+void PaymentsController::onInit() { getVouchers(); }
+
 void PaymentsController::getVouchers() { list->schedule(); }
 
 }  // namespace kemora

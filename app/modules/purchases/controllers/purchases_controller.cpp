@@ -8,6 +8,8 @@ PurchasesController::PurchasesController(QObject* parent)
     : Controller(parent),
       list(new ListReload([] { return PurchaseServices::getPurchasesV2(QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25)); }, 500, this)) {}
 
+void PurchasesController::onInit() { getList(); }
+
 void PurchasesController::getList() { list->schedule(); }
 
 }  // namespace kemora

@@ -10,6 +10,8 @@ class PurchasesController : public Controller {
     Q_OBJECT
 public:
     explicit PurchasesController(QObject* parent = nullptr);
+    // A newly registered list starts loading its first page.
+    void onInit() override;
     // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
     void getList();
 

@@ -8,6 +8,8 @@ ReceiptsController::ReceiptsController(QObject* parent)
     : Controller(parent),
       list(new ListReload([] { return MasterServices::getPaymentVouchersV2(QueryParams().add(QStringLiteral("pageNo"), 1).add(QStringLiteral("limit"), 25).add(QStringLiteral("type"), QStringLiteral("Receipt"))); }, 500, this)) {}
 
+void ReceiptsController::onInit() { getVouchers(); }
+
 void ReceiptsController::getVouchers() { list->schedule(); }
 
 }  // namespace kemora

@@ -40,6 +40,15 @@ QCoro::Task<> AddPrinterController::startDiscovery() {
     const int run = ++m_discovery;
     const TransportType type = printerType.value();
     QPointer<AddPrinterController> self(this);
+    if (type == TransportType::bluetooth) {
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        bluetoothAvailable.set(manager.isBluetoothAvailable());
+        const QList<printing::FoundBluetoothDevice> found = co_await manager.discoverBluetooth();
+        if (!self || run != m_discovery) co_return;
+        // Each device with its address: that is what the transport connects to.
+        for (const printing::FoundBluetoothDevice& d : found) devices.append(BluetoothPrinter{d.name, d.address, {}, type});
+        co_return;
+    }
     const QStringList names = co_await ThermalPrinterManager::instance().discover(type);
     if (!self || run != m_discovery) co_return;
     for (const QString& name : names) devices.append(BluetoothPrinter{name, {}, {}, type});

@@ -30,6 +30,9 @@ public:
     Rx<printing::TransportType> printerType{printing::TransportType::usb};
     Rx<bool> connected{false};
     RxList<BluetoothPrinter> devices;
+    // False when the Bluetooth list was asked for on a machine without an adapter: the page says so.
+    Rx<bool> bluetoothAvailable{true};
+    static QString bluetoothUnavailableText() { return QStringLiteral("Bluetooth is not available"); }
     Rx<std::optional<BluetoothPrinter>> selectedPrinter;
     Rx<QString> addressText;
     Rx<QString> portText{QStringLiteral("9100")};

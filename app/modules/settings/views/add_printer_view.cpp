@@ -83,6 +83,7 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     m_type->setObjectName(QStringLiteral("printerType"));
     m_type->addItem(QStringLiteral("usb"), int(TransportType::usb));
     m_type->addItem(QStringLiteral("Wifi"), int(TransportType::network));
+    m_type->addItem(QStringLiteral("Bluetooth"), int(TransportType::bluetooth));
     typeRow->addWidget(m_type);
     column->addWidget(typeBox);
     connect(m_type, &QComboBox::currentIndexChanged, this,
@@ -125,6 +126,7 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     m_controller->selectedPrinter.subscribe(this, [this] { redrawDevices(); });
     m_controller->connected.subscribe(this, [this] { redrawState(); });
     m_controller->printerType.subscribe(this, [this] { redrawState(); });
+    m_controller->bluetoothAvailable.subscribe(this, [this] { redrawState(); });
     m_controller->onInit();
     redrawDevices();
     redrawState();
@@ -135,6 +137,8 @@ void AddPrinterView::redrawState() {
     m_networkBox->setVisible(network);
     // The network has no discovery: its list is empty by design, so "No printers found" says nothing there.
     m_empty->setVisible(!network && m_controller->devices.value().isEmpty());
+    const bool noAdapter = m_controller->printerType.value() == TransportType::bluetooth && !m_controller->bluetoothAvailable.value();
+    m_empty->setText(noAdapter ? AddPrinterController::bluetoothUnavailableText() : QStringLiteral("No printers found"));
     const bool on = m_controller->connected.value();
     m_state->setText(on ? QStringLiteral("Connected") : QStringLiteral("Not connected"));
     m_state->setStyleSheet(on ? QStringLiteral("color: #2e9e4f; font-weight: 600;") : QStringLiteral("color: #777;"));
@@ -165,6 +169,12 @@ void AddPrinterView::redrawDevices() {
         auto* add = filledButton(QStringLiteral("Add"), QStringLiteral("add"), QColor(0x2E, 0x9E, 0x4F), row);
         line->addWidget(mark);
         line->addWidget(name, 1);
+        if (!entry.address.isEmpty()) {
+            auto* address = new QLabel(entry.address, row);
+            address->setObjectName(QStringLiteral("deviceAddress"));
+            address->setStyleSheet(QStringLiteral("color: #777;"));
+            line->addWidget(address);
+        }
         line->addWidget(test);
         line->addWidget(add);
         connect(name, &QPushButton::clicked, this, [this, entry] { m_controller->selectPrinter(entry); });

@@ -304,10 +304,14 @@ QWidget* voucherPage(SettingsController* c, bool small) {
     auto open = [](const QString& route, QVariant args) {
         if (Navigator* nav = Navigator::instance()) start(nav->pushNamed(route, args));
     };
-    tiles->addWidget(new SettingsButtonV2(QStringLiteral("Design Studio"), IconKind::document, QColor(0x00, 0x96, 0x88),
-                                          [open, small] { open(QStringLiteral("/invoice-gallery"), small ? QVariant() : QVariant(QVariantList{})); }));
-    tiles->addWidget(new SettingsButtonV2(QStringLiteral("Design Studio V2"), IconKind::document, QColor(0x67, 0x3a, 0xb7),
-                                          [open] { open(QStringLiteral("/invoice-gallery"), QVariantList{true}); }));
+    auto* studio = new SettingsButtonV2(QStringLiteral("Design Studio"), IconKind::document, QColor(0x00, 0x96, 0x88),
+                                        [open, small] { open(QStringLiteral("/invoice-gallery"), small ? QVariant() : QVariant(QVariantList{})); });
+    studio->setObjectName(QStringLiteral("designStudio"));
+    tiles->addWidget(studio);
+    auto* studioV2 = new SettingsButtonV2(QStringLiteral("Design Studio V2"), IconKind::document, QColor(0x67, 0x3a, 0xb7),
+                                          [open] { open(QStringLiteral("/invoice-gallery"), QVariantList{true}); });
+    studioV2->setObjectName(QStringLiteral("designStudioV2"));
+    tiles->addWidget(studioV2);
     SessionState* s = SessionState::current();
     if (!small && s && s->handlePermissionCheck({QStringLiteral("Modify Settings")}))
         tiles->addWidget(new SettingsButtonV2(QStringLiteral("Voucher Series"), IconKind::grid, QColor(0xff, 0x98, 0x00),

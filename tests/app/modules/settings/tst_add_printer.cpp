@@ -27,6 +27,24 @@ using kemora::settings::AddPrinterView;
 using namespace kemora;
 using namespace kemora::printing;
 
+// A Bluetooth search of the test's own: an adapter or not, and what it finds.
+class FakeBluetoothDiscovery : public BluetoothDiscovery {
+public:
+    FakeBluetoothDiscovery(bool available, QList<FoundBluetoothDevice> devices) : m_available(available), m_devices(std::move(devices)) {}
+    bool isAvailable() const override { return m_available; }
+    QCoro::Task<QList<FoundBluetoothDevice>> discover(int timeoutMs) override {
+        ++searches;
+        lastTimeoutMs = timeoutMs;
+        co_return m_devices;
+    }
+    int searches = 0;
+    int lastTimeoutMs = -1;
+
+private:
+    bool m_available;
+    QList<FoundBluetoothDevice> m_devices;
+};
+
 class TestAddPrinter : public QObject {
     Q_OBJECT
     QHash<QString, quint16> m_ports;
@@ -218,6 +236,94 @@ private Q_SLOTS:
                                                                        QStringLiteral("9100"), TransportType::network});
         QCOMPARE(net.type, QStringLiteral("PrinterType.network"));
         QCOMPARE(net.productId, QStringLiteral("10.1.1.2"));
+    }
+
+    // "Bluetooth" lists what the search found, each with its address; the one added keeps it.
+    void bluetoothDevicesWithAddresses() {
+        test::ToastRecorder toasts;
+        auto fake = std::make_shared<FakeBluetoothDiscovery>(
+            true, QList<FoundBluetoothDevice>{{QStringLiteral("RPP02N"), QStringLiteral("86:67:7A:12:34:56")},
+                                              {QStringLiteral("MTP-II"), QStringLiteral("00:11:22:AA:BB:CC")}});
+        ThermalPrinterManager::instance().setBluetoothDiscovery(fake);
+        QWidget host;
+        host.resize(1366, 768);
+        Navigator nav(&host, nullptr);
+        Navigator::setInstance(&nav);
+        const auto reset = qScopeGuard([] { Navigator::setInstance(nullptr); });
+        nav.push([] { return new AddPrinterView; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        AddPrinterController* c = view->controller();
+        auto* type = view->findChild<QComboBox*>(QStringLiteral("printerType"));
+        type->setCurrentIndex(type->findData(int(TransportType::bluetooth)));
+        QTRY_COMPARE(c->devices.size(), 2);
+        QCOMPARE(fake->searches, 1);
+        QVERIFY(fake->lastTimeoutMs >= 0);
+        // Rows of earlier redraws are retired, not yet deleted: count the shown ones.
+        QTRY_COMPARE([&] {
+            int shown = 0;
+            for (QWidget* w : view->findChildren<QWidget*>(QStringLiteral("device"))) shown += w->isVisible() ? 1 : 0;
+            return shown;
+        }(), 2);
+        QStringList shownAddresses;
+        for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("deviceAddress")))
+            if (l->isVisible()) shownAddresses << l->text();
+        QCOMPARE(shownAddresses, (QStringList{"86:67:7A:12:34:56", "00:11:22:AA:BB:CC"}));
+        QVERIFY(!view->findChild<QLabel*>(QStringLiteral("empty"))->isVisible());
+        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_bluetooth_1366.png"))));
+
+        test::await(c->selectPrinter(c->devices.at(1)));
+        c->addPrinter();
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Printer MTP-II Added"));
+        const QList<PrinterModel> printers = Registry::instance().find<UserstateController>()->printers.value();
+        QCOMPARE(printers.size(), 1);
+        const QJsonObject saved = printers[0].toJson();
+        QCOMPARE(saved.value("type").toString(), QStringLiteral("PrinterType.bluetooth"));
+        QCOMPARE(saved.value("address").toString(), QStringLiteral("00:11:22:AA:BB:CC"));
+        QCOMPARE(saved.value("productId").toString(), QStringLiteral("00:11:22:AA:BB:CC"));
+        host.resize(600, 900);
+        QTRY_COMPARE(host.size(), QSize(600, 900));
+        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_bluetooth_600.png"))));
+    }
+
+    // Without an adapter: no search, and the page says Bluetooth is not available.
+    void bluetoothNotAvailable() {
+        auto fake = std::make_shared<FakeBluetoothDiscovery>(false, QList<FoundBluetoothDevice>{{QStringLiteral("Ghost"), QStringLiteral("01:02:03:04:05:06")}});
+        ThermalPrinterManager::instance().setBluetoothDiscovery(fake);
+        QWidget host;
+        host.resize(1366, 768);
+        Navigator nav(&host, nullptr);
+        Navigator::setInstance(&nav);
+        const auto reset = qScopeGuard([] { Navigator::setInstance(nullptr); });
+        nav.push([] { return new AddPrinterView; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        AddPrinterController* c = view->controller();
+        test::await(c->setPrinterType(TransportType::bluetooth));
+        QVERIFY(!c->bluetoothAvailable.value());
+        QVERIFY(c->devices.isEmpty());
+        QCOMPARE(fake->searches, 0);
+        auto* empty = view->findChild<QLabel*>(QStringLiteral("empty"));
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), QStringLiteral("Bluetooth is not available"));
+        // Back on USB the usual text returns.
+        test::await(c->setPrinterType(TransportType::usb));
+        QTRY_COMPARE(empty->text(), QStringLiteral("No printers found"));
+    }
+
+    // The system printers come through the manager's lister: the test's, here.
+    void systemPrintersThroughTheKnob() {
+        ThermalPrinterManager::instance().setSystemPrinterLister([]() -> QCoro::Task<QStringList> {
+            co_return QStringList{QStringLiteral("Thermal-80"), QStringLiteral("Kitchen-58")};
+        });
+        QCOMPARE(test::await(ThermalPrinterManager::instance().discover(TransportType::usb)), (QStringList{"Thermal-80", "Kitchen-58"}));
+        AddPrinterController c;
+        test::await(c.setPrinterType(TransportType::usb));
+        QCOMPARE(c.devices.size(), 2);
+        QCOMPARE(c.devices.at(1).name, QStringLiteral("Kitchen-58"));
+        QCOMPARE(c.devices.at(1).type, TransportType::usb);
     }
 
     void screenshots() {

@@ -1,0 +1,232 @@
+// The template gallery in the program's own window, signed in against the stand-in service (its own
+// process): the own invoice templates, one made the default (asked first, then synced, so printing
+// takes it), the offered ones, another kind, the sample picker handing a sale to the designer, the
+// cards of a user who may not change settings, and the small layout. PNGs at 1366 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+
+#include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/invoice_gallery/views/invoice_gallery_view.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/helpers/shared_pref.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/modules/sales/controllers/sales_controller.h"
+#include "app/routes/my_app.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+
+namespace tst_invoice_gallery_screen {
+
+using kemora::invoice_gallery::TemplateCardOffline;
+using kemora::invoice_gallery::TemplateCardOnline;
+using kemora::layout::LayoutView;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+QList<T*> shownAll(QWidget* root, const QString& name = {}) {
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+template <class T>
+T* shownOne(QWidget* root, const QString& name) {
+    const QList<T*> all = shownAll<T>(root, name);
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+QString cardTitleOf(QWidget* card) {
+    auto* title = card->findChild<QLabel*>(QStringLiteral("templateTitle"));
+    return title ? title->property("fullText").toString() : QString();
+}
+
+}  // namespace
+
+class TestInvoiceGalleryScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/invoice_gallery_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void galleryInTheWindow() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync;
+        }(), 20000);
+        // The preferences in a folder of this test, opened as the program does at start: sync writes there.
+        TempEnv env;
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        installation::setApiBaseUrl(m_standin.base());
+        QVERIFY(SharedPref::init());
+        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+        // The session's sales, as the sales page loads them: the invoice kind's samples.
+        auto* sales = Registry::instance().find<SalesController>();
+        fire(sales->getSales());
+        QTRY_VERIFY_WITH_TIMEOUT(!sales->sales.isEmpty(), 10000);
+
+        // Opened as the documents page's "Design Studio" opens it: the first generation.
+        fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        auto* c = Registry::instance().find<InvoiceGalleryController>();
+        QVERIFY(c);
+        QVERIFY(!c->isVersion2.value());
+        QTRY_COMPARE_WITH_TIMEOUT(shownAll<TemplateCardOffline>(window).size(), 2, 10000);
+        QTRY_VERIFY(!c->sampleSales.isEmpty());
+        QCOMPARE(shownAll<QPushButton>(window, QStringLiteral("galleryKind")).size(), 9);
+        QList<TemplateCardOffline*> cards = shownAll<TemplateCardOffline>(window);
+        QCOMPARE(cardTitleOf(cards[0]), QStringLiteral("Invoice Classic"));
+        QVERIFY(cards[0]->property("isDefault").toBool());
+        QVERIFY(shownOne<QAbstractButton>(cards[0], QStringLiteral("galleryDefault")));
+        QVERIFY(shownOne<QAbstractButton>(cards[1], QStringLiteral("galleryApply")));
+        // No thumbnail: the placeholder, no eye.
+        QVERIFY(shownOne<QWidget>(cards[0], QStringLiteral("galleryPlaceholder")));
+        QVERIFY(!cards[0]->findChild<QWidget*>(QStringLiteral("galleryEye")));
+        save(window, QStringLiteral("own"));
+
+        // "Default" on the default's card asks nothing.
+        QTest::mouseClick(shownOne<QAbstractButton>(cards[0], QStringLiteral("galleryDefault")), Qt::LeftButton);
+        QVERIFY(!app.navigator()->isDialogOnTop());
+
+        // "Apply" on the second: asked, then the default moves and the sync lets printing take it.
+        QTest::mouseClick(shownOne<QAbstractButton>(cards[1], QStringLiteral("galleryApply")), Qt::LeftButton);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownOne<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        save(window, QStringLiteral("apply_question"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")), 10000);
+        QVERIFY(toasts.messages().contains(QStringLiteral("Default applied successfully")));
+        QTRY_COMPARE(f.state->defaultInvoiceTemplateId.value(), QStringLiteral("tpl-own-b-invoice-v1"));
+        QCOMPARE(f.state->invoiceTemplateList.at(0).id.value_or(QString()), QStringLiteral("tpl-own-b-invoice-v1"));
+        QTRY_VERIFY([&] {
+            const auto now = shownAll<TemplateCardOffline>(window);
+            return now.size() == 2 && now[1]->property("isDefault").toBool() && !now[0]->property("isDefault").toBool();
+        }());
+
+        // Edit: the picker lists the session's sales; a row hands that sale to the designer.
+        cards = shownAll<TemplateCardOffline>(window);
+        QTest::mouseClick(shownOne<QAbstractButton>(cards[0], QStringLiteral("galleryEdit")), Qt::LeftButton);
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("gallerySamplePicker")));
+        QCOMPARE(shownOne<QLabel>(window, QStringLiteral("pickerTitle"))->text(), QStringLiteral("Select Bill"));
+        const QList<QPushButton*> rows = shownAll<QPushButton>(window, QStringLiteral("pickerRow"));
+        QCOMPARE(rows.size(), std::min<qsizetype>(sales->sales.size(), 20));
+        QCOMPARE(rows[0]->findChild<QLabel*>(QStringLiteral("pickerRowTitle"))->text(), sales->sales.at(0).invoiceNo.value_or(QString()));
+        save(window, QStringLiteral("picker"));
+        QTest::mouseClick(rows[0], Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
+        const QVariantList handed = app.navigator()->currentArguments().toList();
+        QCOMPARE(handed.size(), 5);
+        QCOMPARE(handed.at(2).value<SaleModel>().id, sales->sales.at(0).id);
+        QCOMPARE(handed.at(3).toString(), QStringLiteral("Invoice"));
+        QCOMPARE(handed.at(4).toString(), QStringLiteral("A4"));
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+
+        // Online: the offered ones, with "Import" only.
+        auto* source = shownOne<QWidget>(window, QStringLiteral("gallerySource"));
+        QVERIFY(source);
+        QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(source->width() * 3 / 4, source->height() / 2));
+        QTRY_COMPARE(shownAll<TemplateCardOnline>(window).size(), 3);
+        QVERIFY(shownAll<TemplateCardOffline>(window).isEmpty());
+        QCOMPARE(shownAll<QAbstractButton>(window, QStringLiteral("galleryImport")).size(), 3);
+        QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryEdit")).isEmpty());
+        save(window, QStringLiteral("online"));
+
+        // Another kind keeps the source.
+        QPushButton* jobSheet = nullptr;
+        for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+            if (chip->text() == QLatin1String("Job Sheet")) jobSheet = chip;
+        QVERIFY(jobSheet);
+        QTest::mouseClick(jobSheet, Qt::LeftButton);
+        QTRY_VERIFY([&] {
+            const auto now = shownAll<TemplateCardOnline>(window);
+            return now.size() == 3 && cardTitleOf(now[0]) == QLatin1String("JobSheet Modern");
+        }());
+        QCOMPARE(c->templateSource.value(), 1);
+        QTRY_COMPARE(c->sampleJobSheets.size(), 3);
+
+        // The small layout.
+        resize(window, {700, 900});
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("InvoiceGallerySmallScreenView")));
+        QTRY_COMPARE(shownAll<TemplateCardOnline>(window).size(), 3);
+        save(window, QStringLiteral("online"));
+        source = shownOne<QWidget>(window, QStringLiteral("gallerySource"));
+        QTest::mouseClick(source, Qt::LeftButton, {}, QPoint(source->width() / 4, source->height() / 2));
+        QTRY_COMPARE(shownAll<TemplateCardOffline>(window).size(), 2);
+        save(window, QStringLiteral("own"));
+
+        // Without "Modify Settings": title and picture only.
+        UserModel plain = f.state->user.value();
+        plain.admin = false;
+        plain.role = std::nullopt;
+        f.state->user.set(plain);
+        fire(c->selectTypeHandler(0));
+        QTRY_VERIFY([&] {
+            const auto now = shownAll<TemplateCardOffline>(window);
+            return now.size() == 2 && cardTitleOf(now[0]) == QLatin1String("Invoice Classic");
+        }());
+        QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryEdit")).isEmpty());
+        QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryApply")).isEmpty());
+        QVERIFY(shownAll<QAbstractButton>(window, QStringLiteral("galleryDefault")).isEmpty());
+        save(window, QStringLiteral("read_only"));
+        resize(window, {1366, 768});
+        QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("InvoiceGalleryLargeScreenView")));
+        QTRY_COMPARE(shownAll<TemplateCardOffline>(window).size(), 2);
+        save(window, QStringLiteral("read_only"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestInvoiceGalleryScreen)
+
+}  // namespace tst_invoice_gallery_screen
+
+#include "tst_invoice_gallery_screen.moc"

@@ -1,0 +1,138 @@
+// What the template gallery asks of the stand-in: the business's own templates and the offered ones
+// of every kind and generation, making one the default of its kind, importing an offered one; and
+// a few job sheets and kitchen tickets for the designer's samples. Kept in memory for the run.
+// Header-only, so that screen tests can share it.
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoGallery {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    static QStringList kinds() {
+        return {"Invoice", "JobSheet", "Barcode", "PurchaseVoucher", "Voucher", "InvoicePos", "KOT", "KotPos", "JobSheetLabel"};
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        seed();
+        if (path == QLatin1String("design-studio/template/designs") && method == QLatin1String("GET")) {
+            const bool own = query.queryItemValue("private") == QLatin1String("1");
+            const QString type = query.queryItemValue("type");
+            const qint64 version = query.queryItemValue("version").toLongLong();
+            QJsonArray out;
+            for (const QJsonValue& v : own ? m_own : m_offered) {
+                const QJsonObject t = v.toObject();
+                if (t.value("type").toString() == type && t.value("version").toInteger(1) == version) out.append(t);
+            }
+            return ok(out);
+        }
+        if (path == QLatin1String("design-studio/template/default") && method == QLatin1String("POST")) {
+            const QString id = body.value("_id").toString();
+            qsizetype found = -1;
+            for (qsizetype i = 0; i < m_own.size(); ++i)
+                if (m_own.at(i).toObject().value("_id").toString() == id) found = i;
+            if (found < 0) return Reply{200, {{"success", false}, {"message", "Template not found"}}};
+            const QJsonObject chosen = m_own.at(found).toObject();
+            for (qsizetype i = 0; i < m_own.size(); ++i) {
+                QJsonObject t = m_own.at(i).toObject();
+                if (t.value("type") != chosen.value("type") || t.value("version") != chosen.value("version")) continue;
+                t.insert("isDefault", i == found);
+                m_own.replace(i, t);
+            }
+            return Reply{200, {{"success", true}, {"message", "Default applied"}}};
+        }
+        if (path == QLatin1String("design-studio/template/create") && method == QLatin1String("POST")) {
+            QJsonObject t = body;
+            t.insert("_id", QStringLiteral("tpl-own-%1").arg(++m_next));
+            t.remove("id");
+            t.insert("isDefault", false);
+            t.insert("isPrivate", true);
+            m_own.append(t);
+            imported.append(body);
+            return Reply{200, {{"success", true}, {"data", t}}};
+        }
+        if (path == QLatin1String("repair/jobsheet") && method == QLatin1String("GET")) return ok(page(jobSheets()));
+        if (path == QLatin1String("order/kot") && method == QLatin1String("GET")) return ok(page(kots()));
+        return std::nullopt;
+    }
+
+    QJsonArray imported;  // every import body, in order
+
+private:
+    static QJsonObject page(const QJsonArray& docs) {
+        return {{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
+    }
+
+    static QJsonObject templateOf(const QString& id, const QString& title, const QString& type, int version, bool isDefault) {
+        const bool roll = type == QLatin1String("InvoicePos") || type == QLatin1String("KOT") || type == QLatin1String("KotPos");
+        return {{"_id", id},
+                {"title", title},
+                {"type", type},
+                {"version", version},
+                {"pageFormat", roll ? "Roll80" : "A4"},
+                {"isDefault", isDefault},
+                {"thumbnail", ""},
+                {"margin", 10},
+                {"horizontalPadding", 12},
+                {"verticalPadding", 8},
+                {"itemLinePerPage", 20},
+                {"widgetLines", version == 1 ? QStringLiteral("[]") : QJsonValue()},
+                {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()},
+                {"externalImages", QJsonArray{}}};
+    }
+
+    void seed() {
+        if (!m_own.isEmpty()) return;
+        for (const QString& kind : kinds()) {
+            for (int version : {1, 2}) {
+                const QString tail = QStringLiteral("%1-v%2").arg(kind.toLower()).arg(version);
+                const QString generation = version == 2 ? QStringLiteral(" V2") : QString();
+                m_own.append(templateOf("tpl-own-a-" + tail, kind + " Classic" + generation, kind, version, true));
+                m_own.append(templateOf("tpl-own-b-" + tail, kind + " Compact" + generation, kind, version, false));
+                m_offered.append(templateOf("tpl-off-a-" + tail, kind + " Modern" + generation, kind, version, false));
+                m_offered.append(templateOf("tpl-off-b-" + tail, kind + " Elegant" + generation, kind, version, false));
+                m_offered.append(templateOf("tpl-off-c-" + tail, kind + " Minimal" + generation, kind, version, false));
+            }
+        }
+    }
+
+    static QJsonArray jobSheets() {
+        QJsonArray out;
+        const char* names[] = {"Anand Stores", "Beena Traders", "Cochin Mart"};
+        for (int i = 0; i < 3; ++i)
+            out.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i + 1)},
+                                   {"jobSheetNo", QStringLiteral("JS-%1").arg(101 + i)},
+                                   {"customer", QJsonObject{{"_id", QStringLiteral("ac-js-%1").arg(i + 1)}, {"name", names[i]}}},
+                                   {"createdAt", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(10 + i)}});
+        return out;
+    }
+
+    static QJsonArray kots() {
+        QJsonArray out;
+        for (int i = 0; i < 2; ++i)
+            out.append(QJsonObject{{"_id", QStringLiteral("kot-%1").arg(i + 1)},
+                                   {"kotNo", QStringLiteral("K-%1").arg(11 + i)},
+                                   {"order", QJsonObject{{"_id", QStringLiteral("ord-%1").arg(i + 1)}, {"finalTotal", 240 + 60 * i}}},
+                                   {"createdAt", QStringLiteral("2026-12-1%1T06:00:00.000Z").arg(4 + i)}});
+        return out;
+    }
+
+    QJsonArray m_own;
+    QJsonArray m_offered;
+    int m_next = 0;
+};
+
+}  // namespace standin
