@@ -30,7 +30,8 @@ public:
             QJsonObject sale = body;
             ++m_made;
             sale.insert("_id", QString("s-pos-%1").arg(m_made));
-            if (sale.value("invoiceNo").toString().isEmpty()) sale.insert("invoiceNo", QString("INV-%1").arg(9000 + m_made));
+            // Numbered as the demo business's default sale series ("SA-") numbers it.
+            if (sale.value("invoiceNo").toString().isEmpty()) sale.insert("invoiceNo", QString("SA-%1").arg(9000 + m_made));
             sale.insert("uId", QString("U-%1").arg(9000 + m_made));
             const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
             sale.insert("createdAt", now);
