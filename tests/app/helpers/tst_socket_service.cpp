@@ -252,7 +252,10 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
         SocketService::initializeSocket(QStringLiteral("second"));
         QVERIFY(server.waitFor(QStringLiteral("DISCONNECT client namespace disconnect")));
-        QVERIFY(server.waitFor(QStringLiteral("CONNECT"), 2));
+        // Waited for by its token: on a loaded machine the first session may have reconnected (a
+        // second CONNECT with the old token) before the new one arrives.
+        QVERIFY(server.waitFor(QStringLiteral("HANDSHAKE \"Bearer second\"")));
+        QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
         QCOMPARE(server.lines.filter(QStringLiteral("HANDSHAKE")).last(), QStringLiteral("HANDSHAKE \"Bearer second\""));
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
 
