@@ -647,6 +647,10 @@ private Q_SLOTS:
         QFETCH(bool, draft);
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        // A draft is completed as a new sale, which needs the day's register open.
+        DayRegisterModel open;
+        open.id = QStringLiteral("dr-1");
+        session->dayRegister.set(open);
         Registry::instance().put<PosController>();
         QVERIFY(Registry::instance().isRegistered("PosController"));
         const SaleModel record = sale(saleJson("d-1", "DR-1", {{"status", draft ? "draft" : "final"}}));
