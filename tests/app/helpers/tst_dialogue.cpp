@@ -17,6 +17,7 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,14 @@ private Q_SLOTS:
         // It stands on the window's edge, so its lower corners are square.
         QCOMPARE(QColor(shot.pixel(0, sheet.bottom())).name(), QColor(ground).name());
         QCOMPARE(QColor(shot.pixel(sheet.right(), sheet.bottom())).name(), QColor(ground).name());
+        // The window on screen (its backing store, not a fresh rendering) shows the same ground.
+        QScreen* screen = m_window.host()->screen();
+        const WId id = m_window.host()->winId();
+        QVERIFY(test::waitUntil([&] {
+            const QImage onScreen = screen->grabWindow(id).toImage();
+            return onScreen.size() == shot.size() && onScreen.pixel(6, bar.center().y()) == ground &&
+                   onScreen.pixel(sheet.right() - 6, sheet.bottom() - 20) == ground;
+        }));
         // Above the sheet the page is dimmed: the scrim is drawn there.
         QVERIFY(QColor(shot.pixel(4, sheet.top() - 10)) != m_window.host()->palette().color(QPalette::Window));
     }
