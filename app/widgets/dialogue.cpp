@@ -147,7 +147,6 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
     auto task = nav->showDialog(
         [children = std::move(children)] {
             auto* body = new QWidget;
-            body->setAttribute(Qt::WA_TranslucentBackground);
             auto* column = new QVBoxLayout(body);
             column->setContentsMargins(16, 16, 16, 16);
             column->setSpacing(0);
@@ -163,11 +162,17 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
             scroll->setWidget(body);
+            // setWidget() turns the body's background fill on, which makes Qt count the body as opaque
+            // and skip the scrim and the sheet's ground beneath it; the frame paints the ground.
+            body->setAutoFillBackground(false);
             scroll->viewport()->setAutoFillBackground(false);
             scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
             const int wanted = body->sizeHint().height();
-            return makeDialogFrame(scroll, dialogBackground(),
-                                   [wanted](QSize window) { return QSize(window.width(), qMin(wanted, window.height())); });
+            auto* frame = new DialogFrame(scroll, dialogBackground(),
+                                          [wanted](QSize window) { return QSize(window.width(), qMin(wanted, window.height())); }, 12);
+            // It stands on the window's lower edge: round corners there would let the page peep through.
+            frame->setTopOnlyCorners(true);
+            return frame;
         },
         options);
     // The sheet's own code closes it; nothing waits for it.

@@ -9,13 +9,19 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QDir>
+#include <QScreen>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -145,6 +151,85 @@ private Q_SLOTS:
         open(QSize(1366, 768));
         CustomDialogue::showAdaptiveDialogue(m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(500, 300));
+    }
+
+    // A sheet opened over a page with its own bottom bar covers that bar: the sheet's lower part is
+    // the sheet's ground in the grabbed window, not the page's bar showing through.
+    void sheetCoversThePagesBottomBar_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("493x800") << QSize(493, 800);
+        QTest::newRow("700x900") << QSize(700, 900);
+    }
+    void sheetCoversThePagesBottomBar() {
+        QFETCH(QSize, window);
+        open(window);
+        const QColor barColour(220, 0, 0);
+        m_window.nav()->push([barColour] {
+            auto* page = new QWidget;
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->addWidget(labelled(QStringLiteral("Lines")), 1);
+            auto* bar = new QLabel(QStringLiteral("Total 283.20"));
+            bar->setObjectName(QStringLiteral("pageBottomBar"));
+            bar->setAutoFillBackground(true);
+            QPalette palette = bar->palette();
+            palette.setColor(QPalette::Window, barColour);
+            bar->setPalette(palette);
+            bar->setFixedHeight(70);
+            column->addWidget(bar);
+            return page;
+        });
+        QTRY_VERIFY(m_window.host()->findChild<QWidget*>(QStringLiteral("pageBottomBar")));
+        customBottomSheetMobile([] {
+            QList<QWidget*> out;
+            for (int i = 0; i < 6; ++i) {
+                auto* field = new QLineEdit(QString::number(i));
+                field->setMinimumHeight(30);
+                out << new FormChildWithTitle(QStringLiteral("Field %1").arg(i), field);
+            }
+            auto* buttons = new QWidget;
+            auto* row = new QHBoxLayout(buttons);
+            row->addWidget(new QPushButton(QStringLiteral("Cancel")));
+            row->addWidget(new QPushButton(QStringLiteral("Save")));
+            out << buttons;
+            return out;
+        });
+        QVERIFY(m_window.nav()->isDialogOnTop());
+        auto* frame = inTop("dialogFrame");
+        QVERIFY(frame);
+        QTRY_VERIFY(frame->isVisible());
+        const QImage shot = test::grabSettled(m_window.host());
+        QVERIFY(shot.save(QDir(test::screenshotDir())
+                              .filePath(QStringLiteral("helpers_sheet_over_bar_%1x%2.png").arg(window.width()).arg(window.height()))));
+        // The sheet is taller than the bar, so its lower part lies over it; the samples keep clear of
+        // the rounded corners and of the sheet's own fields and buttons (the body's margin is 16).
+        const QRect sheet(frame->mapTo(m_window.host(), QPoint(0, 0)), frame->size());
+        const QRect bar(m_window.host()->findChild<QWidget*>(QStringLiteral("pageBottomBar"))->mapTo(m_window.host(), QPoint(0, 0)),
+                        QSize(window.width(), 70));
+        QVERIFY(sheet.contains(bar));
+        const QRgb ground = dialogBackground().rgb();
+        for (int y = sheet.bottom() - 120; y <= sheet.bottom() - 14; y += 2) {
+            for (int x : {6, sheet.right() - 6}) {
+                QVERIFY2(shot.pixel(x, y) == ground,
+                         qPrintable(QStringLiteral("(%1,%2) is %3, not the sheet's %4")
+                                        .arg(x).arg(y).arg(QColor(shot.pixel(x, y)).name(), QColor(ground).name())));
+            }
+        }
+        for (int x = 20; x < sheet.right() - 20; x += 7)
+            QCOMPARE(QColor(shot.pixel(x, sheet.bottom() - 4)).name(), QColor(ground).name());
+        // It stands on the window's edge, so its lower corners are square.
+        QCOMPARE(QColor(shot.pixel(0, sheet.bottom())).name(), QColor(ground).name());
+        QCOMPARE(QColor(shot.pixel(sheet.right(), sheet.bottom())).name(), QColor(ground).name());
+        // The window on screen (its backing store, not a fresh rendering) shows the same ground.
+        QScreen* screen = m_window.host()->screen();
+        const WId id = m_window.host()->winId();
+        QVERIFY(test::waitUntil([&] {
+            const QImage onScreen = screen->grabWindow(id).toImage();
+            return onScreen.size() == shot.size() && onScreen.pixel(6, bar.center().y()) == ground &&
+                   onScreen.pixel(sheet.right() - 6, sheet.bottom() - 20) == ground;
+        }));
+        // Above the sheet the page is dimmed: the scrim is drawn there.
+        QVERIFY(QColor(shot.pixel(4, sheet.top() - 10)) != m_window.host()->palette().color(QPalette::Window));
     }
 
     void alertBoxAnswers_data() {
