@@ -1,10 +1,10 @@
 // The walk: the program's own window, signed in against the stand-in service (tests/standin, started
 // here as its own process) as each kind of demo user, opens every page it can reach from the side
-// menu, the top bar, the bottom bar, the More page, the account menu and the search, at 1366 x 768
-// and 600 x 900, in the light and the dark theme. On each page it checks that the program is alive
-// and that a way back exists and works, and saves a PNG under screenshotDir(); at the end it names
-// the pages that still show the placeholder. The reachable pages are read from the running program,
-// so a screen that is built later is walked as it is.
+// menu, the top bar, the bottom bar, the More page, the account menu, the search and the lists' own
+// buttons, at 1366 x 768 and 600 x 900, in the light and the dark theme. On each page it checks that
+// the program is alive and that a way back exists and works, and saves a PNG under screenshotDir(); at
+// the end it names the pages that still show the placeholder. The reachable pages are read from the
+// running program, so a screen that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
@@ -424,21 +424,26 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
-        // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. Only where
-        // that page sits beside the menu: on a narrow window it is pushed itself, and the gallery's way
-        // back leads to it, not to where the walk started.
-        if (window()->width() >= 768)
-            doors << Door{QStringLiteral("settings"), QStringLiteral("/invoice-gallery"), [this] {
+        // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
+        // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
+        // way back leads to it first.
+        doors << Door{QStringLiteral("settings"), QStringLiteral("/invoice-gallery"), [this] {
                           if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
                               n->navigateTo(QStringLiteral("/settings"));
                           QListWidget* menu = nullptr;
                           QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                          const int depth = nav()->depth();
                           for (int i = 0; i < menu->count(); ++i)
                               if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
                                   QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
-                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("designStudioV2")}));
-                          QTest::mouseClick(visibleChild(window(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
-                      }};
+                          if (window()->width() < 768) {
+                              QTRY_VERIFY(nav()->depth() > depth);
+                              m_through = nav()->names();
+                          }
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}));
+                          QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
+                      },
+                      QStringLiteral("/invoice-gallery")};
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);
