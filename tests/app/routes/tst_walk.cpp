@@ -358,12 +358,12 @@ class TestWalk : public QObject {
             }
             menu->deleteLater();
         }
-        // The editors the administrator's lists open from their own buttons; the returns' "Add New",
-        // the new quotation and the new role are buttons of the wide layouts only.
+        // The editors the administrator's lists open from their own buttons; the returns' "Add New"
+        // and the new quotation are buttons of the wide layouts only.
         if (SessionState::current() && SessionState::current()->user.value().admin.value_or(false)) {
             doors << buttonDoor(QStringLiteral("/my-locations"), false, QStringLiteral("editLocation"), QStringLiteral("/add-location"));
+            doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
             if (!narrow) {
-                doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
                 doors << buttonDoor(QStringLiteral("/sale-returns"), true, QStringLiteral("addNewButton"), QStringLiteral("/add-sales-return"));
                 doors << buttonDoor(QStringLiteral("/quotations"), true, QStringLiteral("newQuotationButton"), QStringLiteral("/add-quotation"));
             }
