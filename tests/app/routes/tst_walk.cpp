@@ -1,14 +1,15 @@
 // The walk: the program's own window, signed in against the stand-in service (tests/standin, started
 // here as its own process) as each kind of demo user, opens every page it can reach from the side
-// menu, the top bar, the bottom bar, the More page, the account menu and the search, at 1366 x 768
-// and 600 x 900, in the light and the dark theme. On each page it checks that the program is alive
-// and that a way back exists and works, and saves a PNG under screenshotDir(); at the end it names
-// the pages that still show the placeholder. The reachable pages are read from the running program,
-// so a screen that is built later is walked as it is.
+// menu, the top bar, the bottom bar, the More page, the account menu, the search and the lists' own
+// buttons, at 1366 x 768 and 600 x 900, in the light and the dark theme. On each page it checks that
+// the program is alive and that a way back exists and works, and saves a PNG under screenshotDir(); at
+// the end it names the pages that still show the placeholder. The reachable pages are read from the
+// running program, so a screen that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
@@ -54,6 +55,7 @@ struct Door {
     QString from;   // "side menu", "top bar", …
     QString label;  // the route, or the caption when the entry opens an unnamed page
     std::function<void()> open;
+    QString expect = {};  // the page the door opens over the window, when its push may come late
 };
 
 QString fileSlug(const QString& text) {
@@ -90,6 +92,7 @@ class TestWalk : public QObject {
     AuthFixture* m_fixture = nullptr;
     QString m_prefix;            // of the PNG names: user kind, theme, size
     int m_visits = 0;
+    QStringList m_through;       // the pages a door went through to its page: the way back passes them
 
     Navigator* nav() const { return m_app->navigator(); }
     QWidget* window() const { return m_app->window(); }
@@ -166,10 +169,17 @@ class TestWalk : public QObject {
         const QStringList before = nav()->names();
         NestedNavigator* shell = inShell();
         QWidget* shellPage = shell ? shell->currentPage() : nullptr;
+        m_through.clear();
         door.open();
-        QTRY_VERIFY2(nav()->names() != before || (inShell() && inShell()->currentPage() != shellPage),
+        if (QTest::currentTestFailed()) return;
+        // A list's own button opens its page over the list it went through.
+        const QStringList returnTo = m_through.isEmpty() ? before : m_through;
+        if (!door.expect.isEmpty())
+            QTRY_VERIFY2(nav()->currentName() == door.expect,
+                         qPrintable(door.from + QStringLiteral(": ") + door.label + QStringLiteral(" opened nothing")));
+        QTRY_VERIFY2(nav()->names() != returnTo || (inShell() && inShell()->currentPage() != shellPage),
                      qPrintable(door.from + QStringLiteral(": ") + door.label + QStringLiteral(" opened nothing")));
-        const bool overWindow = nav()->names() != before;
+        const bool overWindow = nav()->names() != returnTo;
         QVERIFY2(window()->isVisible(), qPrintable(door.label));
         QWidget* shown = overWindow ? nav()->currentWidget() : inShell()->currentPage();
         QVERIFY2(shown && shown->isVisible(), qPrintable(door.label));
@@ -191,7 +201,7 @@ class TestWalk : public QObject {
         }
         if (dialog) {
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
-            if (nav()->names() != before) {
+            if (nav()->names() != returnTo) {
                 // A question that Escape must not answer offers its own way out.
                 QWidget* cancel = visibleChild(nav()->currentWidget(), {QStringLiteral("logoutCancel"), QStringLiteral("cancelButton")});
                 QVERIFY2(cancel, qPrintable(door.label + QStringLiteral(": a dialog with no way out")));
@@ -204,7 +214,7 @@ class TestWalk : public QObject {
             if (m_visits % 2) QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(back->width() / 2, back->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
             // A form with unsaved entries asks first; "Yes" leaves it.
-            QTRY_VERIFY(nav()->names() == before || nav()->isDialogOnTop());
+            QTRY_VERIFY(nav()->names() == returnTo || nav()->isDialogOnTop());
             if (nav()->isDialogOnTop()) {
                 QAbstractButton* yes = nullptr;
                 for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
@@ -213,8 +223,45 @@ class TestWalk : public QObject {
                 QTest::mouseClick(yes, Qt::LeftButton);
             }
         }
-        QTRY_COMPARE(nav()->names(), before);
+        QTRY_COMPARE(nav()->names(), returnTo);
+        if (returnTo != before) {
+            // Out of the list the door went through, as a user leaves it.
+            QWidget* listBack = visibleChild(nav()->currentWidget(), {QStringLiteral("backButton"), QStringLiteral("back")});
+            if (listBack) QTest::mouseClick(listBack, Qt::LeftButton, {}, QPoint(listBack->width() / 2, listBack->height() / 2));
+            else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+            QTRY_COMPARE(nav()->names(), before);
+        }
         QVERIFY(window()->isVisible());
+        // The offscreen platform does not hand the activation back after some forms' pop-ups, as
+        // a desktop does: the keyboard shortcuts walked later need the window active, as the user's
+        // click on it makes it.
+        if (QApplication::activeWindow() != window()) {
+            window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window()));
+        }
+    }
+
+    // Opens a list the way its menu does: in the shell, or over the window (the way back passes it).
+    void openList(const QString& route, bool inShellPage) {
+        if (inShellPage) {
+            if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(route);
+            return;
+        }
+        auto task = nav()->pushNamed(route);
+        Q_UNUSED(task);
+        QTRY_COMPARE(nav()->currentName(), route);
+        m_through = nav()->names();
+    }
+
+    // A list's own button: opens the list, waits for the button and clicks it like a user.
+    Door buttonDoor(const QString& list, bool inShellPage, const QString& button, const QString& form) {
+        return Door{list, form, [this, list, inShellPage, button] {
+                        openList(list, inShellPage);
+                        QTRY_VERIFY2(visibleChild(window(), {button}), qPrintable(list + QStringLiteral(" shows no ") + button));
+                        QWidget* b = visibleChild(window(), {button});
+                        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                    },
+                    form};
     }
 
     QList<Door> backOfficeDoors() {
@@ -227,11 +274,17 @@ class TestWalk : public QObject {
                     return b;
             return nullptr;
         };
-        if (purchaseTile())
-            doors << Door{QStringLiteral("dashboard"), QStringLiteral("/add-purchase"), [purchaseTile] {
+        // A user who may add purchases reaches the form from the narrow dashboard's quick access too,
+        // whatever page the shell shows now.
+        const bool narrow = window()->width() < 1000;
+        const bool purchases = SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Add Purchase")});
+        if (purchaseTile() || (narrow && purchases))
+            doors << Door{QStringLiteral("dashboard"), QStringLiteral("/add-purchase"), [this, purchaseTile] {
+                              if (!purchaseTile()) openList(QStringLiteral("/dashboard"), true);
                               QTRY_VERIFY(purchaseTile());
                               QTest::mouseClick(purchaseTile(), Qt::LeftButton);
-                          }};
+                          },
+                          QStringLiteral("/add-purchase")};
         for (const SideMenuEntry& entry : SideMenu::entries()) {
             const QList<SideMenuEntry> leaves = entry.subItems.isEmpty() ? QList<SideMenuEntry>{entry} : entry.subItems;
             for (const SideMenuEntry& leaf : leaves) {
@@ -305,6 +358,41 @@ class TestWalk : public QObject {
             }
             menu->deleteLater();
         }
+        // The editors the administrator's lists open from their own buttons; the returns' "Add New"
+        // and the new quotation are buttons of the wide layouts only.
+        if (SessionState::current() && SessionState::current()->user.value().admin.value_or(false)) {
+            doors << buttonDoor(QStringLiteral("/my-locations"), false, QStringLiteral("editLocation"), QStringLiteral("/add-location"));
+            doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
+            if (!narrow) {
+                doors << buttonDoor(QStringLiteral("/sale-returns"), true, QStringLiteral("addNewButton"), QStringLiteral("/add-sales-return"));
+                doors << buttonDoor(QStringLiteral("/quotations"), true, QStringLiteral("newQuotationButton"), QStringLiteral("/add-quotation"));
+            }
+            // A register of the day register list: the edit icon of its row.
+            doors << Door{QStringLiteral("/day-register"), QStringLiteral("/add-day-register"), [this] {
+                              openList(QStringLiteral("/day-register"), false);
+                              auto* list = Registry::instance().findIfRegistered<DayRegisterController>();
+                              QVERIFY(list);
+                              int action = -1;
+                              for (int i = 0; i < list->grid.tableColumns.size(); ++i)
+                                  if (list->grid.tableColumns.at(i).key == QLatin1String("action")) action = i;
+                              QVERIFY(action >= 0);
+                              QTableView* rows = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>()) {
+                                      if (!g->isVisible() || g->shown()->rowCount() == 0) continue;
+                                      for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+                                          QTableView* v = g->view(pane);
+                                          if (v && v->isVisible() && !v->isColumnHidden(action)) rows = v;
+                                      }
+                                  }
+                                  return rows != nullptr;
+                              }());
+                              const QModelIndex cell = rows->model()->index(0, action);
+                              rows->scrollTo(cell);
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                          },
+                          QStringLiteral("/add-day-register")};
+        }
         // A page's own button: the product form from the product list's "New Product".
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
             doors << Door{QStringLiteral("product list"), QStringLiteral("/add-product"), [this] {
@@ -336,21 +424,26 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
-        // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. Only where
-        // that page sits beside the menu: on a narrow window it is pushed itself, and the gallery's way
-        // back leads to it, not to where the walk started.
-        if (window()->width() >= 768)
-            doors << Door{QStringLiteral("settings"), QStringLiteral("/invoice-gallery"), [this] {
+        // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
+        // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
+        // way back leads to it first.
+        doors << Door{QStringLiteral("settings"), QStringLiteral("/invoice-gallery"), [this] {
                           if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
                               n->navigateTo(QStringLiteral("/settings"));
                           QListWidget* menu = nullptr;
                           QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                          const int depth = nav()->depth();
                           for (int i = 0; i < menu->count(); ++i)
                               if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
                                   QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
-                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("designStudioV2")}));
-                          QTest::mouseClick(visibleChild(window(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
-                      }};
+                          if (window()->width() < 768) {
+                              QTRY_VERIFY(nav()->depth() > depth);
+                              m_through = nav()->names();
+                          }
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}));
+                          QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
+                      },
+                      QStringLiteral("/invoice-gallery")};
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);
