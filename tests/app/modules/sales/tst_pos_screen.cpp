@@ -18,6 +18,7 @@
 #include "app/modules/pos/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
@@ -143,9 +144,15 @@ private Q_SLOTS:
         QTest::keyClick(date, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), shown<QComboBox>(window, "voucherSeries"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "customer"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Walk-in"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The customer is found on the server and chosen by Enter.
+        auto* customer = shown<PickerCore>(window, "customer");
+        QVERIFY(customer);
+        QTRY_COMPARE(QApplication::focusWidget(), customer->lineEdit());
+        QTest::keyClicks(customer->lineEdit(), QStringLiteral("Asha"));
+        QTRY_VERIFY(customer->isPopupOpen() && customer->optionCount() > 0 && customer->highlighted() >= 0);
+        QTest::keyClick(customer->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
+        QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Asha Traders"));
         auto* tax = shown<QComboBox>(window, "taxType");
         QWidget* sku = shown<QLineEdit>(window, "entry_skuController");
         QTRY_VERIFY(QApplication::focusWidget() == tax || QApplication::focusWidget() == sku);
@@ -169,11 +176,24 @@ private Q_SLOTS:
         QTRY_COMPARE(c->itemLines.value().size(), qsizetype(1));
         QTRY_VERIFY(shown<QLineEdit>(window, "entry_skuController") &&
                     QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
-        QTRY_VERIFY(shown<QLineEdit>(window, "0_productName"));
-        QCOMPARE(shown<QLineEdit>(window, "0_productName")->text(), QStringLiteral("Masala Tea 250g"));
+        QTRY_VERIFY(shown<PickerCore>(window, "0_productName"));
+        QCOMPARE(shown<PickerCore>(window, "0_productName")->text(), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(shown<QLineEdit>(window, "0_subTotal")->text(), QStringLiteral("240.00"));
         QCOMPARE(shown<pos::BottomTotalArea>(window)->grandTotalText(), QStringLiteral("₹ 240.00/-"));
         saveBoth(window, QStringLiteral("screen"));
+
+        // The line's Item Name picker replaces its product: quantity 1 again, the cursor on its Qty.
+        auto* itemName = shown<PickerCore>(window, "0_productName");
+        itemName->lineEdit()->setFocus();
+        itemName->lineEdit()->selectAll();
+        QTest::keyClicks(itemName->lineEdit(), QStringLiteral("Basmati"));
+        QTRY_VERIFY(itemName->isPopupOpen() && itemName->optionCount() > 0 && itemName->highlighted() >= 0);
+        QTest::keyClick(itemName->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(c->lineFields.value("productName", 0), QStringLiteral("Basmati Rice 5kg"));
+        QCOMPARE(c->itemLines.value()[0].product->id.value_or(QString()), QStringLiteral("p-rice"));
+        QCOMPARE(c->lineFields.value("quantity", 0), QStringLiteral("1"));
+        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "0_quantity"));
+        QCOMPARE(c->itemLines.value().size(), qsizetype(1));
 
         // Leaving and opening again starts an empty sale with a new controller.
         QVERIFY(app.navigator()->back());
