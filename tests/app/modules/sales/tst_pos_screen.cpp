@@ -18,6 +18,9 @@
 #include "app/modules/pos/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -26,7 +29,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -198,10 +203,27 @@ private Q_SLOTS:
         // Leaving and opening again starts an empty sale with a new controller.
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        // With price groups switched on, the top bar offers the active groups.
+        SettingsModel withGroups = f.state->settingsModel.value();
+        withGroups.isPriceGroupActive = true;
+        f.state->settingsModel.set(withGroups);
         auto again = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(again);
         QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
-        QCOMPARE(Registry::instance().find<PosController>()->itemLines.value().size(), qsizetype(0));
+        auto* fresh = Registry::instance().find<PosController>();
+        QCOMPARE(fresh->itemLines.value().size(), qsizetype(0));
+        auto* groups = shown<PickerCore>(window, "priceGroupPicker");
+        QVERIFY(groups);
+        groups->lineEdit()->setFocus();
+        QTest::keyClicks(groups->lineEdit(), QStringLiteral("e"));
+        QTRY_VERIFY(groups->isPopupOpen() && groups->optionCount() == 2);
+        saveBoth(window, QStringLiteral("price_group"));
+        QCOMPARE(groups->optionCount(), 2);
+        for (int i = 0; i < groups->optionCount(); ++i)
+            if (groups->rowAt(i).title == QStringLiteral("Wholesale")) groups->choose(i);
+        QTRY_COMPARE(fresh->selectedPriceGroup.value().id.value_or(QString()), QStringLiteral("pg-wholesale"));
+        withGroups.isPriceGroupActive = false;
+        f.state->settingsModel.set(withGroups);
 
         // The register dialogs.
         day_register::openDayRegisterDialog(false);
@@ -252,6 +274,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!shown<day_register::AddDayRegisterView>(window), 10000);
         QVERIFY(!Registry::instance().isRegistered<AddDayRegisterController>());
         QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
+
+        // The filter panel: "Today" narrows the list to the registers started today (the one just
+        // opened among them); "Reset" brings every register back.
+        QTRY_VERIFY(!registers->isLoading.value());
+        const int everyRegister = static_cast<int>(registers->registers.value().size());
+        QTest::mouseClick(shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
+        QTRY_VERIFY(shown<FilterSideDialogueWrapper>(window));
+        auto* dates = shown<DateFilterDropDown>(window, "filterDates");
+        QVERIFY(dates);
+        dates->choose(dates->itemData(dates->findText(QStringLiteral("Today"))).toInt());
+        const QString today = QDate::currentDate().toString("dd-MM-yyyy");
+        QTRY_COMPARE(shown<QLabel>(window, "filterDateRange")->text(), QStringLiteral("(%1 to %1)").arg(today));
+        save(window, QStringLiteral("register_filter"));
+        QTest::mouseClick(shown<FilterSideDialogueWrapper>(window)->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!shown<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() < everyRegister, 10000);
+        QVERIFY(!registers->registers.value().isEmpty());
+        for (const DayRegisterModel& r : registers->registers.value())
+            QCOMPARE(r.startDate->toLocalTime().date(), QDate::currentDate());
+        QTest::mouseClick(shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
+        QTRY_VERIFY(shown<FilterSideDialogueWrapper>(window));
+        QTest::mouseClick(shown<FilterSideDialogueWrapper>(window)->findChild<ResetButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() == everyRegister, 10000);
+        QCOMPARE(registers->dateRangeText(), QString());
     }
 
     // Two lines, Alt+Enter (the default customer is applied), Alt+C: the sale is posted and tops the
