@@ -403,7 +403,8 @@ void PosLargeScreenView::rebuildLines() {
                 };
                 auto task = run(c, p, entry, i);
                 Q_UNUSED(task);
-            }, {.hintText = QStringLiteral("Item Name")});
+            }, {.fillColor = entry ? std::optional<QColor>(QColor(31, 111, 235, 26)) : std::nullopt, .borderEnabled = false,
+                .hintText = QStringLiteral("Item Name")});
             product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
             m_grid->addWidget(product, row, col++);
         }
