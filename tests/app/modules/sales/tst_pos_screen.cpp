@@ -3,6 +3,7 @@
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
@@ -224,6 +225,13 @@ private Q_SLOTS:
         QTRY_COMPARE(fresh->selectedPriceGroup.value().id.value_or(QString()), QStringLiteral("pg-wholesale"));
         withGroups.isPriceGroupActive = false;
         f.state->settingsModel.set(withGroups);
+        // The "+" beside the customer opens the new-account form for a customer of this location.
+        QTest::mouseClick(shown<QWidget>(window, "addCustomerButton"), Qt::LeftButton);
+        QTRY_VERIFY(shown<add_new_account::AddNewAccountForm>(window));
+        save(window, QStringLiteral("add_customer"));
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!shown<add_new_account::AddNewAccountForm>(window));
+        QVERIFY(!fresh->hasCustomer());
 
         // The register dialogs.
         day_register::openDayRegisterDialog(false);
