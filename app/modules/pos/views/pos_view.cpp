@@ -167,6 +167,10 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
                                             {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
                                             {.hintText = QStringLiteral("Customer")});
     customer->setObjectName("customer");
+    // Enter without the picker's list open passes on, so a sale for the default customer keeps to
+    // the keyboard.
+    m_customer = customer;
+    customer->lineEdit()->installEventFilter(this);
     header->addLayout(posLabelled("Customer", customer), 2);
     auto* addCustomer = new QPushButton(QStringLiteral("+"));
     addCustomer->setObjectName("addCustomerButton");
@@ -253,6 +257,10 @@ bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (watched == m_series) {
                 m_c->customerFocusNode.requestFocus();
+                return true;
+            }
+            if (m_customer && watched == m_customer->lineEdit() && !m_customer->isPopupOpen()) {
+                if (FocusNode* next = m_c->getNextFocusNodeHandler(true, -1, "customer")) next->requestFocus();
                 return true;
             }
             if (watched == m_tax) {

@@ -232,6 +232,14 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_VERIFY(!shown<add_new_account::AddNewAccountForm>(window));
         QVERIFY(!fresh->hasCustomer());
+        // Enter in an empty Customer field passes on (the default customer is applied at the save).
+        auto* noCustomer = shown<PickerCore>(window, "customer");
+        noCustomer->lineEdit()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), noCustomer->lineEdit());
+        QVERIFY(!noCustomer->isPopupOpen());
+        QTest::keyClick(noCustomer->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(QApplication::focusWidget() == shown<QComboBox>(window, "taxType") ||
+                    QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
 
         // The register dialogs.
         day_register::openDayRegisterDialog(false);
