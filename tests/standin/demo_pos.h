@@ -1,5 +1,5 @@
 // The keyboard point of sale's customers and sale changes: the walk-in (default) customer and two
-// regular customers found by id or by phone, and a corrected sale answered as saved. Header-only.
+// regular customers found by id or by phone, a corrected sale answered as saved, and the price groups. Header-only.
 #pragma once
 
 #include <QJsonArray>
@@ -43,6 +43,11 @@ public:
             }
             return ok(QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}});
         }
+        // The price groups of the top bar's picker.
+        if (path == QLatin1String("inventory/price-groups/get/all") && method == QLatin1String("GET"))
+            return ok(QJsonArray{QJsonObject{{"_id", "pg-wholesale"}, {"title", "Wholesale"}, {"isActive", true}},
+                                 QJsonObject{{"_id", "pg-retail"}, {"title", "Retail"}, {"isActive", true}},
+                                 QJsonObject{{"_id", "pg-old"}, {"title", "Old Rates"}, {"isActive", false}}});
         if (path == QLatin1String("sale") && method == QLatin1String("PATCH")) {
             if (body.value("_id").toString().isEmpty()) return Reply{400, {{"success", false}, {"response", "Sale not found"}}};
             return ok(body);

@@ -5,6 +5,7 @@
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
+#include <QDate>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -130,14 +131,42 @@ QCoro::Task<> DayRegisterController::getRegisters() {
     const std::optional<QList<DayRegisterModel>> list = co_await std::move(call);
     if (!self) co_return;
     if (list) {
-        registers.assign(*list);
+        const QDate from = QDate::fromString(fromDateController.text.value(), QStringLiteral("dd-MM-yyyy"));
+        const QDate to = QDate::fromString(toDateController.text.value(), QStringLiteral("dd-MM-yyyy"));
+        QList<DayRegisterModel> kept;
+        for (const DayRegisterModel& r : *list) {
+            if (from.isValid() && to.isValid()) {
+                const QDate day = r.startDate ? r.startDate->toLocalTime().date() : QDate();
+                if (!day.isValid() || day < from || day > to) continue;
+            }
+            kept << r;
+        }
+        registers.assign(kept);
         getTableRows();
-        if (pageSizeChoice.value() == "All") pageSize.set(static_cast<int>(list->size()));
+        if (pageSizeChoice.value() == "All") pageSize.set(static_cast<int>(kept.size()));
     } else {
         snackbarV2(AlertType::error, QStringLiteral("something went rong with registers"));
     }
     isLoading.set(false);
     grid.tableLoading.set(false);
+}
+
+QString DayRegisterController::dateRangeText() const {
+    const QString from = fromDateController.text.value();
+    const QString to = toDateController.text.value();
+    if (from.isEmpty() || to.isEmpty()) return {};
+    return QStringLiteral("(") + from + QStringLiteral(" to ") + to + QStringLiteral(")");
+}
+
+void DayRegisterController::setDateRange(const QString& from, const QString& to) {
+    fromDateController.setText(from);
+    toDateController.setText(to);
+    dateLabel.set(dateLabel.value() + 1);
+}
+
+QCoro::Task<> DayRegisterController::resetFilter() {
+    setDateRange(QString(), QString());
+    co_await getRegisters();
 }
 
 DayRegisterController::Page DayRegisterController::fetch(int page, const QString& sortKey, bool descending,

@@ -20,8 +20,16 @@ public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
+    // The filter panel's range ("dd-MM-yyyy" each). The server takes no range, so the loaded list
+    // is narrowed here: with both days set, only registers started within them stay.
     TextController fromDateController;
     TextController toDateController;
+    Rx<int> dateLabel{0};  // bumped when the range changes, so the panel's date line redraws
+    // "(01-03-2026 to 31-03-2026)" with both days set, else empty.
+    QString dateRangeText() const;
+    void setDateRange(const QString& from, const QString& to);
+    // The panel's "Reset": no range, then the list again.
+    QCoro::Task<> resetFilter();
     Rx<int> pageSize{25};
     Rx<QString> pageSizeChoice{QStringLiteral("25")};
     TextController openingBalanceController;

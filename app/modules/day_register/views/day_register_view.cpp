@@ -6,6 +6,9 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/permission_checker_view.h"
@@ -69,6 +72,43 @@ private:
 
 }  // namespace
 
+void openFilterMenuHandler(DayRegisterController* controller) {
+    QPointer<DayRegisterController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        auto* body = new QWidget;
+        if (!c) return body;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 10, 0, 0);
+        column->setSpacing(12);
+        auto* line = new QHBoxLayout;
+        line->addWidget(new QLabel(QStringLiteral("Date:")));
+        auto* range = new QLabel;
+        range->setObjectName(QStringLiteral("filterDateRange"));
+        range->setStyleSheet("color: grey;");
+        auto show = [c, range] { if (c) range->setText(c->dateRangeText()); };
+        c->dateLabel.subscribe(range, show);
+        show();
+        line->addWidget(range, 1);
+        column->addLayout(line);
+        auto* dates = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
+            if (c) c->setDateRange(from, to);
+        });
+        dates->setObjectName(QStringLiteral("filterDates"));
+        column->addWidget(dates);
+        column->addStretch(1);
+        return new FilterSideDialogueWrapper(
+            body,
+            [c] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+                if (c) fire(c->getRegisters());
+            },
+            [c] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+                if (c) fire(c->resetFilter());
+            });
+    });
+}
+
 void openRegisterForm(DayRegisterController* c, const QString& id) {
     if (!c) return;
     for (const DayRegisterModel& r : c->registers.value()) {
@@ -95,6 +135,9 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     bar->addStretch(1);
     auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState())); });
     auto* excel = new ExcelButton([self] { if (self) fire(registersToExcel(self->grid.gridState())); });
+    auto* filter = new FilterButton([self] { openFilterMenuHandler(self); });
+    filter->setObjectName(QStringLiteral("dayRegisterFilter"));
+    bar->addWidget(filter);
     bar->addWidget(pdf);
     bar->addWidget(excel);
     column->addLayout(bar);

@@ -211,38 +211,44 @@ QList<ProductVariationModel> PosController::batchesFor(const ProductModel& produ
     return out;
 }
 
-QCoro::Task<> PosController::selectProductHandler(ProductModel product) {
+// The checks every product choice passes, then the batch: the chooser for a variable product or
+// one with several batches, else the first batch here or without a location. Refused: told, nullopt.
+QCoro::Task<std::optional<ProductVariationModel>> PosController::takeBatch(ProductModel product) {
     QPointer<PosController> self(this);
     const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
     if (lines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("This product is not available for sale"));
-        co_return;
+        co_return std::nullopt;
     }
     const bool variable = product.isVariable.value_or(false);
     if (product.isStockManaged.value_or(false) && product.inStock.value_or(0) <= 0 && !variable) {
         snackbarV2(AlertType::error, QStringLiteral("This product is out of stock"));
         isLoading.set(false);
-        co_return;
+        co_return std::nullopt;
     }
     if (variable || lines.size() > 1) {
-        if (!chooseBatch) co_return;
+        if (!chooseBatch) co_return std::nullopt;
         const std::optional<ProductVariationModel> chosen = co_await chooseBatch(product, batchesFor(product));
-        if (self && chosen) addProductHandler(product, *chosen);
-        co_return;
+        if (!self) co_return std::nullopt;
+        co_return chosen;
     }
     const SessionState* s = posSession();
     const QString here = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
     for (const ProductVariationModel& v : lines) {
-        if (!v.location || v.location->isEmpty() || *v.location == here) {
-            addProductHandler(product, v);
-            co_return;
-        }
+        if (!v.location || v.location->isEmpty() || *v.location == here) co_return v;
     }
     snackbarV2(AlertType::error, QStringLiteral("This product is not available at ") +
                                      (s ? s->selectedLocation.value().name.value_or(QString()) : QString()));
+    co_return std::nullopt;
 }
 
-void PosController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
+QCoro::Task<> PosController::selectProductHandler(ProductModel product) {
+    QPointer<PosController> self(this);
+    const std::optional<ProductVariationModel> batch = co_await takeBatch(product);
+    if (self && batch) addProductHandler(product, *batch);
+}
+
+PosController::UnitFigures PosController::unitFigures(const ProductModel& product, const ProductVariationModel& batch) const {
     double base = batch.salePriceInc.value_or(0);
     const QString customerGroup =
         selectedCustomer.value().inventoryPriceGroup ? selectedCustomer.value().inventoryPriceGroup->id.value_or(QString()) : QString();
@@ -260,26 +266,85 @@ void PosController::addProductHandler(const ProductModel& product, const Product
     }
     const std::optional<TaxSchemeModel> scheme =
         product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
-    double tax = 0, sub = 0, unit = 0;
+    UnitFigures f;
     const bool exclusiveDisplay = itemPriceTaxType.value() == "Exclusive";
     if (product.salePriceTaxType.value_or(QString()) == "Exclusive") {
-        tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
-        sub = base + tax;
-        unit = exclusiveDisplay ? base : base + tax;
+        f.tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
+        f.subTotal = base + f.tax;
+        f.unit = exclusiveDisplay ? base : base + f.tax;
     } else {
-        tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
-        sub = base;
-        unit = exclusiveDisplay ? base - tax : base;
+        f.tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
+        f.subTotal = base;
+        f.unit = exclusiveDisplay ? base - f.tax : base;
     }
+    return f;
+}
+
+void PosController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
+    const UnitFigures f = unitFigures(product, batch);
     entryProduct = product;
     entryVariation = batch;
-    entryLine.set("subTotal", fixed(sub));
-    entryLine.set("unitPrice", fixed(unit));
+    entryLine.set("subTotal", fixed(f.subTotal));
+    entryLine.set("unitPrice", fixed(f.unit));
     entryLine.set("quantity", "1");
     // A batch without an MRP shows an empty MRP field rather than a made-up 0.
     entryLine.set("unitMrp", batch.mrpInc ? fixed(*batch.mrpInc) : QString());
-    entryLine.set("itemTax", fixed(tax));
+    entryLine.set("itemTax", fixed(f.tax));
     entryLine.set("productName", product.name.value_or(QString()));
+}
+
+void PosController::clearPriceGroup() {
+    selectedPriceGroup.set(PriceGroupModel{});
+    priceGroupSearchController.setText(QString());
+}
+
+QCoro::Task<> PosController::editProduct(ProductModel product, int index) {
+    QPointer<PosController> self(this);
+    if (index < 0 || index >= itemLines.value().size()) co_return;
+    auto productOf = [this](int i) {
+        const ItemLine& line = itemLines.value()[i];
+        return line.product ? *line.product : ProductModel{};
+    };
+    const ProductModel before = productOf(index);
+    // The picker already shows the chosen name: a line that keeps its product shows its own again.
+    auto keep = [&] {
+        if (self && index < itemLines.value().size())
+            lineFields.text("productName", index).setText(productOf(index).name.value_or(QString()));
+    };
+    const QString id = product.id.value_or(QString());
+    if (!id.isEmpty() && before.id.value_or(QString()) == id) {
+        keep();
+        co_return;
+    }
+    const std::optional<ProductVariationModel> batch = co_await takeBatch(product);
+    if (!self) co_return;
+    // The line is known by its product: a line removed or moved while the chooser was open is not
+    // the one to rewrite.
+    if (!batch || index >= itemLines.value().size() || productOf(index).id != before.id) {
+        keep();
+        co_return;
+    }
+    editProductConfirmHandler(product, index, *batch);
+}
+
+void PosController::editProductConfirmHandler(const ProductModel& product, int index, const ProductVariationModel& batch) {
+    if (index < 0 || index >= itemLines.value().size()) return;
+    const UnitFigures f = unitFigures(product, batch);
+    lineFields.text("quantity", index).setText("1");
+    lineFields.text("productName", index).setText(product.name.value_or(QString()));
+    lineFields.text("lineDiscountAmount", index).setText("0");
+    lineFields.text("sellLineNote", index).setText(QString());
+    lineFields.text("unitMrp", index).setText(batch.mrpInc ? fixed(*batch.mrpInc) : QString());
+    lineFields.text("unitPrice", index).setText(fixed(f.unit));
+    lineFields.text("subTotal", index).setText(fixed(f.subTotal));
+    lineFields.text("itemTax", index).setText(fixed(f.tax));
+    ItemLine line = itemLines.value()[index];
+    line.product = product;
+    line.variationId = batch;
+    line.isHidden = false;
+    line.unitPurchasePrice = batch.purchasePriceExc.value_or(0);
+    itemLines.replace(index, line);
+    refreshSignal.set(refreshSignal.value() + 1);
 }
 
 bool PosController::subTotalAmountHandler(bool isEntryLine, int index) {

@@ -43,6 +43,9 @@ public:
     Rx<int> refreshSignal{0};  // bumped so that the totals redraw
     Rx<QString> voucherSeriesId;
     Rx<PriceGroupModel> selectedPriceGroup;
+    TextController priceGroupSearchController;  // the top bar's price-group picker
+    // The picker's clear: no group, an empty picker. Lines already priced keep their prices.
+    void clearPriceGroup();
     Rx<LocationModel> selectedLocation;
     Rx<AccountModel> selectedCustomer;
     TextController dateController;
@@ -170,6 +173,10 @@ public:
 
     QCoro::Task<> selectProductHandler(ProductModel product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& batch);
+    // A product chosen in line `index`'s Item Name: the same product changes nothing; a refused one
+    // leaves the line as it was; else the line takes it with quantity 1, discount 0, no note.
+    QCoro::Task<> editProduct(ProductModel product, int index);
+    void editProductConfirmHandler(const ProductModel& product, int index, const ProductVariationModel& batch);
     // Entry row (flag true) or cart line `index`; false when refused (nothing changed).
     bool subTotalAmountHandler(bool isEntryLine, int index);
     // Adds the entry row as a cart line; false when refused (a toast says why).
@@ -199,6 +206,12 @@ public:
     QString grandTotalText() const;
 
 private:
+    struct UnitFigures {
+        double subTotal = 0, unit = 0, tax = 0;
+    };
+    // One unit's subtotal, shown price and tax, with the price group's price where one applies.
+    UnitFigures unitFigures(const ProductModel& product, const ProductVariationModel& batch) const;
+    QCoro::Task<std::optional<ProductVariationModel>> takeBatch(ProductModel product);
     void writeLineValues(bool isEntryLine, int index, double subTotal, double tax);
     void moveFocus(FocusNode* next, bool deferred);
     void loadSale();

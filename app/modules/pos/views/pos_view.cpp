@@ -5,6 +5,10 @@
 #include "app/modules/pos/views/pos_dialogs.h"
 #include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/price_groups/controllers/price_groups_controller.h"
+#include "app/modules/price_groups/widgets/price_group_picker.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -98,6 +102,25 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     connect(salePrice, &QComboBox::textActivated, this, [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
     top->addWidget(new QLabel(QStringLiteral("Sale Price")));
     top->addWidget(salePrice);
+    // Decided once, when the screen is built: the setting and the right together.
+    if (s && s->settingsModel.value().isPriceGroupActive.value_or(false) && m_c->isPriceGroupAllowed()) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<PriceGroupsController>())
+            r.lazyPut<PriceGroupsController>(Scope::Session);
+        r.find<PriceGroupsController>();
+        QPointer<PosController> c(m_c);
+        auto* group = price_groups::PriceGroupDropdownSearch(
+            {.controller = &m_c->priceGroupSearchController, .focusNode = &m_c->priceGroupFocusNode},
+            [c](const PriceGroupModel& g) {
+                if (c) c->selectedPriceGroup.set(g);
+            },
+            {.hintText = QStringLiteral("Price Group"), .onClear = [c] {
+                 if (c) c->clearPriceGroup();
+             }});
+        group->setObjectName("priceGroupPicker");
+        group->setFixedWidth(200);
+        top->addWidget(group);
+    }
     if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
         auto* close = new QPushButton(QStringLiteral("Close"));
         close->setObjectName("closeRegisterButton");
@@ -132,14 +155,35 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     series->addItem(m_c->voucherSeriesId.value().isEmpty() ? QStringLiteral("Default") : m_c->voucherSeriesId.value());
     bindPosFocus(series, &m_c->voucherSeriesFocusNode);
     header->addLayout(posLabelled("Voucher Series", series));
-    auto* customer = new QLineEdit;
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    QPointer<PosController> cc(m_c);
+    auto* customer = CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
+                                            [cc, on](const AccountModel& account) {
+                                                if (!cc) return;
+                                                cc->handleCustomerSelecion(account);
+                                                if (on.gst || on.vat) cc->taxTypeFocusNode.requestFocus();
+                                                else cc->entryLine.focus("skuFocusNode").requestFocus();
+                                            },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
+                                            {.hintText = QStringLiteral("Customer")});
     customer->setObjectName("customer");
-    customer->setPlaceholderText(QStringLiteral("Customer"));
-    bindLineEdit(customer, &m_c->customerNameController, &m_c->customerFocusNode);
+    // Enter without the picker's list open passes on, so a sale for the default customer keeps to
+    // the keyboard.
+    m_customer = customer;
+    customer->lineEdit()->installEventFilter(this);
     header->addLayout(posLabelled("Customer", customer), 2);
+    auto* addCustomer = new QPushButton(QStringLiteral("+"));
+    addCustomer->setObjectName("addCustomerButton");
+    addCustomer->setFocusPolicy(Qt::NoFocus);
+    addCustomer->setFixedWidth(36);
+    connect(addCustomer, &QPushButton::clicked, this, [cc] {
+        add_new_account::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
+            if (cc) cc->handleCustomerSelecion(account);
+        });
+    });
+    header->addLayout(posLabelled(" ", addCustomer));
     auto* tax = new QComboBox;
     tax->setObjectName("taxType");
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     tax->addItems(on.vat && !on.gst ? QStringList{"Domestic", "Intra GCC", "Outside GCC"} : QStringList{"", "LGST", "IGST"});
     tax->setCurrentText(m_c->taxType.value());
     bindPosFocus(tax, &m_c->taxTypeFocusNode);
@@ -158,9 +202,6 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_tax = tax;
     series->installEventFilter(this);
     tax->installEventFilter(this);
-    connect(customer, &QLineEdit::returnPressed, this, [this] {
-        if (FocusNode* next = m_c->getNextFocusNodeHandler(true, -1, "customer")) next->requestFocus();
-    });
     connect(tax, &QComboBox::textActivated, this, [this](const QString& t) {
         m_c->taxType.set(t);
         m_c->entryLine.focus("skuFocusNode").requestFocus();
@@ -216,6 +257,10 @@ bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (watched == m_series) {
                 m_c->customerFocusNode.requestFocus();
+                return true;
+            }
+            if (m_customer && watched == m_customer->lineEdit() && !m_customer->isPopupOpen()) {
+                if (FocusNode* next = m_c->getNextFocusNodeHandler(true, -1, "customer")) next->requestFocus();
                 return true;
             }
             if (watched == m_tax) {
@@ -340,7 +385,37 @@ void PosLargeScreenView::rebuildLines() {
             snRow->addWidget(eye);
             m_grid->addWidget(snCell, row, col++);
         }
-        lineCell(m_grid, row, col++, entry, i, "productName", "productFocusNode", "Item Name", false);
+        {
+            // Item Name: the entry row takes the product; a line's picker replaces its product.
+            QPointer<PosController> c(m_c);
+            PickerBinding binding{.controller = entry ? &m_c->entryLine.text("productName") : &m_c->lineFields.text("productName", i),
+                                  .focusNode = entry ? &m_c->entryLine.focus("productFocusNode")
+                                                     : &m_c->lineFields.focus("productFocusNode", i)};
+            auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
+                if (!c) return;
+                auto run = [](QPointer<PosController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
+                    if (entry) {
+                        co_await c->selectProductHandler(p);
+                        if (!c) co_return;
+                        // Refused or no batch chosen: the row shows what it holds, not the choice.
+                        if (!c->entryProduct || c->entryProduct->id != p.id) {
+                            c->entryLine.set("productName", c->entryProduct ? c->entryProduct->name.value_or(QString()) : QString());
+                            co_return;
+                        }
+                    } else {
+                        co_await c->editProduct(p, i);
+                    }
+                    if (!c) co_return;
+                    FocusNode& qty = entry ? c->entryLine.focus("qtyFocusNode") : c->lineFields.focus("qtyFocusNode", i);
+                    if (entry || i < c->itemLines.value().size()) qty.requestFocus();
+                };
+                auto task = run(c, p, entry, i);
+                Q_UNUSED(task);
+            }, {.fillColor = entry ? std::optional<QColor>(QColor(31, 111, 235, 26)) : std::nullopt, .borderEnabled = false,
+                .hintText = QStringLiteral("Item Name")});
+            product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
+            m_grid->addWidget(product, row, col++);
+        }
         wire(lineCell(m_grid, row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
         if (mrp) {
             QLineEdit* m = lineCell(m_grid, row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);

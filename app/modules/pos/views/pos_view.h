@@ -12,6 +12,7 @@ class QPushButton;
 namespace kemora {
 class PosController;
 class FocusNode;
+class PickerCore;
 }
 
 namespace kemora::pos {
@@ -43,6 +44,7 @@ private:
     QGridLayout* m_grid = nullptr;
     QComboBox* m_series = nullptr;
     QComboBox* m_tax = nullptr;
+    PickerCore* m_customer = nullptr;
 };
 
 }  // namespace kemora::pos

@@ -239,6 +239,46 @@ private Q_SLOTS:
         QCOMPARE(page.rows, QList<int>{57});
     }
 
+    // The filter panel's range narrows the loaded list to registers started within it (both days
+    // included); one day missing or unreadable keeps every register; "Reset" clears it.
+    void filterRangeNarrowsTheList_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("label");
+        const QStringList all{"r-1", "r-2", "r-3", "r-4", "r-5"};
+        QTest::newRow("no range") << "" << "" << all << "";
+        QTest::newRow("one day only") << "03-11-2026" << "" << all << "";
+        QTest::newRow("inside") << "03-11-2026" << "05-11-2026" << QStringList{"r-2", "r-3", "r-4"}
+                                << "(03-11-2026 to 05-11-2026)";
+        QTest::newRow("one day") << "06-11-2026" << "06-11-2026" << QStringList{"r-5"} << "(06-11-2026 to 06-11-2026)";
+        QTest::newRow("none in range") << "01-12-2026" << "31-12-2026" << QStringList{} << "(01-12-2026 to 31-12-2026)";
+    }
+    void filterRangeNarrowsTheList() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, ids);
+        QFETCH(QString, label);
+        QJsonArray five;
+        for (int n = 1; n <= 5; ++n) five.append(registerJson(n, n, n));
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", five}}), "GET");
+        auto* c = controller();
+        QVERIFY(test::waitUntil([&] { return c->registers.value().size() == 5 && !c->isLoading.value(); }));
+        const int bumps = c->dateLabel.value();
+        c->setDateRange(from, to);
+        QVERIFY(c->dateLabel.value() != bumps);
+        QCOMPARE(c->dateRangeText(), label);
+        test::await(c->getRegisters());
+        QStringList got;
+        for (const DayRegisterModel& r : c->registers.value()) got << r.id.value_or(QString());
+        QCOMPARE(got, ids);
+        QCOMPARE(c->grid.tableRows.value().size(), ids.size());
+        test::await(c->resetFilter());
+        QCOMPARE(c->registers.value().size(), 5);
+        QCOMPARE(c->fromDateController.text.value(), QString());
+        QCOMPARE(c->dateRangeText(), QString());
+    }
+
     void failedLoadKeepsTheList() {
         test::ToastRecorder toasts;
         server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 1, 1)}}}), "GET");

@@ -378,6 +378,107 @@ private Q_SLOTS:
         QCOMPARE(c->getNextFocusNodeHandler(false, 1, "discount"), &c->entryLine.focus("skuFocusNode"));
     }
 
+    // Replacing the product of a line: refusals leave it as it was; the same product changes
+    // nothing; a new one resets quantity, discount, note and hidden flag and is priced like an entry.
+    void editProductOnALine_data() {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("subTotal");
+        QTest::addColumn<QString>("mrp");
+        const QJsonObject exclusive{{"salePriceTaxType", "Exclusive"}};
+        QTest::newRow("same product") << productJson("A", {batchJson("bA2", 99)}) << "" << "A" << "10.00" << "1.53" << "20.00" << "20.00";
+        QTest::newRow("no batches") << productJson("B", {}) << "This product is not available for sale" << "A" << "10.00" << "1.53"
+                                    << "20.00" << "20.00";
+        QTest::newRow("out of stock") << productJson("B", {batchJson("b1", 10)}, {{"isStockManaged", true}, {"inStock", 0}})
+                                      << "This product is out of stock" << "A" << "10.00" << "1.53" << "20.00" << "20.00";
+        QTest::newRow("elsewhere") << productJson("B", {batchJson("b1", 10, {{"location", "l-calicut"}})})
+                                   << "This product is not available at Kochi Main Store" << "A" << "10.00" << "1.53" << "20.00"
+                                   << "20.00";
+        QTest::newRow("exclusive 100 at 18") << productJson("B", {batchJson("b1", 100, {{"mrpInc", 120}})}, exclusive) << ""
+                                             << "B" << "118.00" << "18.00" << "118.00" << "120.00";
+        QTest::newRow("no MRP") << productJson("B", {QJsonObject{{"_id", "b1"}, {"salePriceInc", 118}}}) << "" << "B" << "118.00"
+                                << "18.00" << "118.00" << "";
+    }
+    void editProductOnALine() {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, message);
+        QFETCH(QString, name);
+        QFETCH(QString, price);
+        QFETCH(QString, tax);
+        QFETCH(QString, subTotal);
+        QFETCH(QString, mrp);
+        auto* c = pos();
+        c->taxType.set("LGST");
+        choose(c, productJson("Z", {batchJson("bZ", 5)}));
+        QVERIFY(c->confirmAddProductHandler());
+        choose(c, productJson("A", {batchJson("bA", 10)}));
+        QVERIFY(c->confirmAddProductHandler());
+        c->lineFields.text("quantity", 1).setText("3");
+        c->lineFields.text("lineDiscountAmount", 1).setText("2");
+        c->lineFields.text("sellLineNote", 1).setText("IMEI 1");
+        c->handleHideProduct(1);
+        c->lineFields.text("unitPrice", 1).setText("10.00");
+        c->lineFields.text("itemTax", 1).setText("1.53");
+        c->lineFields.text("subTotal", 1).setText("20.00");
+        test::ToastRecorder toasts;
+        // The picker shows the chosen name before the line decides.
+        c->lineFields.text("productName", 1).setText(json.value("name").toString());
+        test::await(c->editProduct(product(json), 1));
+        QCOMPARE(toasts.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(c->lineFields.value("productName", 1), name);
+        QCOMPARE(c->itemLines.value()[1].product->name.value_or(""), name);
+        QCOMPARE(c->lineFields.value("unitPrice", 1), price);
+        QCOMPARE(c->lineFields.value("itemTax", 1), tax);
+        QCOMPARE(c->lineFields.value("subTotal", 1), subTotal);
+        const bool replaced = name != "A";
+        QCOMPARE(c->lineFields.value("unitMrp", 1), replaced ? mrp : QString("20.00"));
+        QCOMPARE(c->lineFields.value("quantity", 1), replaced ? QString("1") : QString("3"));
+        QCOMPARE(c->lineFields.value("lineDiscountAmount", 1), replaced ? QString("0") : QString("2"));
+        QCOMPARE(c->lineFields.value("sellLineNote", 1), replaced ? QString() : QString("IMEI 1"));
+        QCOMPARE(c->itemLines.value()[1].isHidden.value_or(false), !replaced);
+        // The other line is never touched.
+        QCOMPARE(c->lineFields.value("productName", 0), QString("Z"));
+        QCOMPARE(c->itemLines.value()[0].product->name.value_or(""), QString("Z"));
+    }
+
+    // A product with several batches waits for the chooser; nothing chosen changes nothing; the
+    // top bar's group decides the price over the customer's.
+    void editProductThroughTheBatchChooser() {
+        auto* c = pos();
+        choose(c, productJson("A", {batchJson("bA", 10)}));
+        QVERIFY(c->confirmAddProductHandler());
+        c->selectedCustomer.set(AccountModel::fromJson({{"_id", "a1"}, {"inventoryPriceGroup", QJsonObject{{"_id", "g-cust"}}}}));
+        c->selectedPriceGroup.set(PriceGroupModel::fromJson({{"_id", "g-screen"}}));
+        const QJsonArray groups{QJsonObject{{"group", "g-cust"}, {"price", 80}}, QJsonObject{{"group", "g-screen"}, {"price", 70}}};
+        const QJsonObject two = productJson("B", {batchJson("b1", 100, {{"priceGroupLines", groups}}), batchJson("b2", 200)});
+        std::optional<ProductVariationModel> answer;
+        c->chooseBatch = [&](ProductModel, QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
+            if (answer) answer = list.first();
+            co_return answer;
+        };
+        c->lineFields.text("productName", 0).setText("B");
+        test::await(c->editProduct(product(two), 0));
+        QCOMPARE(c->lineFields.value("productName", 0), QString("A"));
+        QCOMPARE(c->itemLines.value()[0].product->id.value_or(""), QString("p-A"));
+        answer = ProductVariationModel{};
+        test::await(c->editProduct(product(two), 0));
+        QCOMPARE(c->lineFields.value("productName", 0), QString("B"));
+        QCOMPARE(c->itemLines.value()[0].variationId->id.value_or(""), QString("b1"));
+        QCOMPARE(c->lineFields.value("unitPrice", 0), QString("70.00"));
+        // Cleared: the customer's group again, for prices set afterwards only.
+        c->priceGroupSearchController.setText("Retail");
+        c->clearPriceGroup();
+        QVERIFY(!c->selectedPriceGroup.value().id);
+        QCOMPARE(c->priceGroupSearchController.text.value(), QString());
+        QCOMPARE(c->lineFields.value("unitPrice", 0), QString("70.00"));
+        const QJsonObject three = productJson("C", {batchJson("c1", 100, {{"priceGroupLines", groups}}), batchJson("c2", 200)});
+        test::await(c->editProduct(product(three), 0));
+        QCOMPARE(c->lineFields.value("unitPrice", 0), QString("80.00"));
+    }
+
     void totals() {
         auto* c = pos();
         for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 // bar, a new opening that starts empty, and the register dialogs; PNGs at two sizes.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
@@ -18,6 +19,10 @@
 #include "app/modules/pos/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
@@ -25,7 +30,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -143,9 +150,15 @@ private Q_SLOTS:
         QTest::keyClick(date, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), shown<QComboBox>(window, "voucherSeries"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "customer"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Walk-in"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The customer is found on the server and chosen by Enter.
+        auto* customer = shown<PickerCore>(window, "customer");
+        QVERIFY(customer);
+        QTRY_COMPARE(QApplication::focusWidget(), customer->lineEdit());
+        QTest::keyClicks(customer->lineEdit(), QStringLiteral("Asha"));
+        QTRY_VERIFY(customer->isPopupOpen() && customer->optionCount() > 0 && customer->highlighted() >= 0);
+        QTest::keyClick(customer->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(c->selectedCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
+        QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Asha Traders"));
         auto* tax = shown<QComboBox>(window, "taxType");
         QWidget* sku = shown<QLineEdit>(window, "entry_skuController");
         QTRY_VERIFY(QApplication::focusWidget() == tax || QApplication::focusWidget() == sku);
@@ -169,19 +182,64 @@ private Q_SLOTS:
         QTRY_COMPARE(c->itemLines.value().size(), qsizetype(1));
         QTRY_VERIFY(shown<QLineEdit>(window, "entry_skuController") &&
                     QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
-        QTRY_VERIFY(shown<QLineEdit>(window, "0_productName"));
-        QCOMPARE(shown<QLineEdit>(window, "0_productName")->text(), QStringLiteral("Masala Tea 250g"));
+        QTRY_VERIFY(shown<PickerCore>(window, "0_productName"));
+        QCOMPARE(shown<PickerCore>(window, "0_productName")->text(), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(shown<QLineEdit>(window, "0_subTotal")->text(), QStringLiteral("240.00"));
         QCOMPARE(shown<pos::BottomTotalArea>(window)->grandTotalText(), QStringLiteral("₹ 240.00/-"));
         saveBoth(window, QStringLiteral("screen"));
 
+        // The line's Item Name picker replaces its product: quantity 1 again, the cursor on its Qty.
+        auto* itemName = shown<PickerCore>(window, "0_productName");
+        itemName->lineEdit()->setFocus();
+        itemName->lineEdit()->selectAll();
+        QTest::keyClicks(itemName->lineEdit(), QStringLiteral("Basmati"));
+        QTRY_VERIFY(itemName->isPopupOpen() && itemName->optionCount() > 0 && itemName->highlighted() >= 0);
+        QTest::keyClick(itemName->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(c->lineFields.value("productName", 0), QStringLiteral("Basmati Rice 5kg"));
+        QCOMPARE(c->itemLines.value()[0].product->id.value_or(QString()), QStringLiteral("p-rice"));
+        QCOMPARE(c->lineFields.value("quantity", 0), QStringLiteral("1"));
+        QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, "0_quantity"));
+        QCOMPARE(c->itemLines.value().size(), qsizetype(1));
+
         // Leaving and opening again starts an empty sale with a new controller.
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        // With price groups switched on, the top bar offers the active groups.
+        SettingsModel withGroups = f.state->settingsModel.value();
+        withGroups.isPriceGroupActive = true;
+        f.state->settingsModel.set(withGroups);
         auto again = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(again);
         QTRY_VERIFY(shown<pos::PosLargeScreenView>(window));
-        QCOMPARE(Registry::instance().find<PosController>()->itemLines.value().size(), qsizetype(0));
+        auto* fresh = Registry::instance().find<PosController>();
+        QCOMPARE(fresh->itemLines.value().size(), qsizetype(0));
+        auto* groups = shown<PickerCore>(window, "priceGroupPicker");
+        QVERIFY(groups);
+        groups->lineEdit()->setFocus();
+        QTest::keyClicks(groups->lineEdit(), QStringLiteral("e"));
+        QTRY_VERIFY(groups->isPopupOpen() && groups->optionCount() == 2);
+        saveBoth(window, QStringLiteral("price_group"));
+        QCOMPARE(groups->optionCount(), 2);
+        for (int i = 0; i < groups->optionCount(); ++i)
+            if (groups->rowAt(i).title == QStringLiteral("Wholesale")) groups->choose(i);
+        QTRY_COMPARE(fresh->selectedPriceGroup.value().id.value_or(QString()), QStringLiteral("pg-wholesale"));
+        withGroups.isPriceGroupActive = false;
+        f.state->settingsModel.set(withGroups);
+        // The "+" beside the customer opens the new-account form for a customer of this location.
+        QTest::mouseClick(shown<QWidget>(window, "addCustomerButton"), Qt::LeftButton);
+        QTRY_VERIFY(shown<add_new_account::AddNewAccountForm>(window));
+        save(window, QStringLiteral("add_customer"));
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!shown<add_new_account::AddNewAccountForm>(window));
+        QVERIFY(!fresh->hasCustomer());
+        // Enter in an empty Customer field passes on (the default customer is applied at the save).
+        auto* noCustomer = shown<PickerCore>(window, "customer");
+        noCustomer->lineEdit()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), noCustomer->lineEdit());
+        QVERIFY(!noCustomer->isPopupOpen());
+        QTest::keyClick(noCustomer->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(QApplication::focusWidget() == shown<QComboBox>(window, "taxType") ||
+                    QApplication::focusWidget() == shown<QLineEdit>(window, "entry_skuController"));
 
         // The register dialogs.
         day_register::openDayRegisterDialog(false);
@@ -232,6 +290,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!shown<day_register::AddDayRegisterView>(window), 10000);
         QVERIFY(!Registry::instance().isRegistered<AddDayRegisterController>());
         QTRY_VERIFY(shown<QWidget>(window, "dayRegisterTable"));
+
+        // The filter panel: "Today" narrows the list to the registers started today (the one just
+        // opened among them); "Reset" brings every register back.
+        QTRY_VERIFY(!registers->isLoading.value());
+        const int everyRegister = static_cast<int>(registers->registers.value().size());
+        QTest::mouseClick(shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
+        QTRY_VERIFY(shown<FilterSideDialogueWrapper>(window));
+        auto* dates = shown<DateFilterDropDown>(window, "filterDates");
+        QVERIFY(dates);
+        dates->choose(dates->itemData(dates->findText(QStringLiteral("Today"))).toInt());
+        const QString today = QDate::currentDate().toString("dd-MM-yyyy");
+        QTRY_COMPARE(shown<QLabel>(window, "filterDateRange")->text(), QStringLiteral("(%1 to %1)").arg(today));
+        save(window, QStringLiteral("register_filter"));
+        QTest::mouseClick(shown<FilterSideDialogueWrapper>(window)->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!shown<FilterSideDialogueWrapper>(window));
+        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() < everyRegister, 10000);
+        QVERIFY(!registers->registers.value().isEmpty());
+        for (const DayRegisterModel& r : registers->registers.value())
+            QCOMPARE(r.startDate->toLocalTime().date(), QDate::currentDate());
+        QTest::mouseClick(shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
+        QTRY_VERIFY(shown<FilterSideDialogueWrapper>(window));
+        QTest::mouseClick(shown<FilterSideDialogueWrapper>(window)->findChild<ResetButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() == everyRegister, 10000);
+        QCOMPARE(registers->dateRangeText(), QString());
     }
 
     // Two lines, Alt+Enter (the default customer is applied), Alt+C: the sale is posted and tops the
