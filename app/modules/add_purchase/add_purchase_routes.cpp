@@ -6,6 +6,7 @@
 #include "app/modules/add_purchase/views/purchase_payment_views.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/export/excel_import.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QPointer>
@@ -54,6 +55,7 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         if (nav && nav->currentName() == QLatin1String("/add-purchase")) nav->back(true);
     };
+    AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
     routes.addPage(QStringLiteral("/add-purchase"),
                    {.bind = &AddPurchaseBinding::dependencies, .page = [] { return new AddPurchaseView; }});
 }

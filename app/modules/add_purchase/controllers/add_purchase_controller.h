@@ -21,6 +21,8 @@
 
 namespace kemora {
 
+struct ExcelJson;
+
 using PurchaseLine = purchase_model::ItemLine;
 
 class AddPurchaseController : public Controller {
@@ -105,6 +107,12 @@ public:
     bool priceGroupsInUse() const;
     bool isMrpDisabled() const;
 
+    // Purchase lines from a picked spreadsheet: the first sheet's rows, one product search per SKU,
+    // one after another; found rows are appended after the lines already there.
+    QCoro::Task<> importExcelHandler();
+    // The one product with this SKU, or nothing (a toast says why).
+    QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
+
     // Totals, read afresh from the texts.
     double totalDiscount() const;
     double totalFreightCharges() const;
@@ -144,6 +152,8 @@ public:
     static inline std::function<void(AddPurchaseController*)> openPaymentPage;
     static inline std::function<void()> closeTop;
     static inline std::function<void()> closeForm;
+    // Picks a spreadsheet and reads it (nothing when no file was picked).
+    static inline std::function<QCoro::Task<std::optional<ExcelJson>>()> pickSpreadsheet;
 
 private:
     TextController& lineText(bool isStaticLine, int index, const QString& key);

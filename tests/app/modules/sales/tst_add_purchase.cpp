@@ -11,12 +11,15 @@
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/widgets/export/excel_import.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -105,6 +108,60 @@ class TestAddPurchase : public QObject {
         c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
                                     c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
     }
+    // The products the server knows by SKU: a plain 18 % product, a variable one, one at this
+    // location with four price-group prices, and an SKU two products share.
+    void serveProductsBySku() {
+        server->on("/product/search", [](const test::RecordedRequest& r) {
+            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
+            QJsonArray found;
+            if (sku == "A18") found << productJson("A18", 18);
+            if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
+            if (sku == "DUP") found << productJson("DUP", 0) << productJson("DUP", 5);
+            if (sku == "PG") {
+                QJsonArray groups;
+                for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
+                found << productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
+                                                                                        {"inStock", 7}, {"priceGroupLines", groups}}}}});
+            }
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
+        });
+    }
+    // The form reads `file` when it asks for a spreadsheet.
+    void pickFile(const QString& file) {
+        AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
+        setSpreadsheetPicker([file] { return file; });
+    }
+    // Sheets of rows written as an xlsx by an independent writer, or the first sheet as CSV.
+    QString writeSheets(const QString& kind, const QJsonArray& sheets) {
+        const QString path = env->filePath("lines." + kind);
+        if (kind == "csv") {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly)) return {};
+            for (const QJsonValue& row : sheets.first().toObject().value("rows").toArray()) {
+                QStringList cells;
+                for (const QJsonValue& v : row.toArray()) cells << (v.isDouble() ? QString::number(v.toDouble()) : v.toString());
+                f.write(cells.join(',').toUtf8() + "\r\n");
+            }
+            return path;
+        }
+        test::ExcelJsPeer peer;
+        if (!peer.available() || !peer.write(path, sheets)) {
+            qWarning() << peer.error;
+            return {};
+        }
+        return path;
+    }
+    // Each line's quantity, cost before and with tax, tax and total.
+    static QStringList lineFigures(AddPurchaseController* c) {
+        QStringList out;
+        for (int i = 0; i < c->productDependencies.size(); ++i) {
+            QStringList f;
+            for (const char* key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"})
+                f << c->productDependencies.text(key, i).text.value();
+            out << f.join('/');
+        }
+        return out;
+    }
     QJsonObject save(AddPurchaseController* c, const QString& path = "/purchase") {
         const qsizetype before = server->requestsTo(path).size();
         test::await(c->saveSaleHandler());
@@ -139,6 +196,8 @@ private Q_SLOTS:
         AddPurchaseController::openPaymentSheet = {};
         AddPurchaseController::openPaymentPage = {};
         AddPurchaseController::isSmallWindow = {};
+        AddPurchaseController::pickSpreadsheet = {};
+        setSpreadsheetPicker(nullptr);
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -761,6 +820,133 @@ private Q_SLOTS:
         const QJsonObject body = server->requestsTo("/purchase").last().json().toObject();
         QCOMPARE(money::toUnits(body.value("paymentLines").toArray().last().toObject().value("amount").toDouble(), 2), 99500);
         QCOMPARE(money::toUnits(body.value("amoundPaid").toDouble(), 2), 99500);
+    }
+
+    // ---- lines from a spreadsheet ----
+
+    void importingLines_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QJsonArray>("sheets");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("toasts");
+        const QJsonArray head{"SKU", "Qty", "Unit Cost Exc", "Unit Cost Inc"};
+        auto sheet = [](const QString& name, const QJsonArray& rows) { return QJsonObject{{"name", name}, {"rows", rows}}; };
+        const QJsonArray second = {sheet("Later", {head, QJsonArray{"A18", 99, 1, ""}})};
+        QTest::newRow("cost before tax, second sheet unread")
+            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, ""}}), second.first()}
+            << QStringList{"10/100/118/180/1180"} << QStringList{};
+        QTest::newRow("cost with tax only, csv") << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, "", 118}})}
+                                                 << QStringList{"10/100/118/180/1180"} << QStringList{};
+        QTest::newRow("both costs: before tax wins")
+            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, 500}})} << QStringList{"10/100/118/180/1180"}
+            << QStringList{};
+        QTest::newRow("no SKU, unknown, shared, then found")
+            << "xlsx"
+            << QJsonArray{sheet("Lines", {head, QJsonArray{QJsonValue(), 5, 1, ""}, QJsonArray{"NOPE", 1, 1, ""},
+                                          QJsonArray{"DUP", 1, 1, ""}, QJsonArray{"A18", 2, 50, ""}})}
+            << QStringList{"2/50/59/18/118"}
+            << QStringList{"Product Not Found", "Contact Support, Multiple Products Found For DUP"};
+        QTest::newRow("a text for a number stops, earlier lines stay")
+            << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, 100, ""}, QJsonArray{"A18", "ten", 100, ""},
+                                                 QJsonArray{"A18", 3, 100, ""}})}
+            << QStringList{"10/100/118/180/1180"} << QStringList{"Something went wrong"};
+        QTest::newRow("no quantity: one unit") << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", "", 100, ""}})}
+                                               << QStringList{"1/100/118/18/118"} << QStringList{};
+    }
+    void importingLines() {
+        QFETCH(QString, kind);
+        QFETCH(QJsonArray, sheets);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, toasts);
+        serveProductsBySku();
+        const QString file = writeSheets(kind, sheets);
+        QVERIFY(!file.isEmpty());
+        pickFile(file);
+        auto* c = open();
+        c->gstType.set("LGST");
+        test::ToastRecorder recorder;
+        test::await(c->importExcelHandler());
+        QCOMPARE(recorder.messages(), toasts);
+        QCOMPARE(lineFigures(c), lines);
+        QVERIFY(!c->isLoading.value());
+        QVERIFY(!c->staticProduct);
+    }
+
+    // Nothing picked, a file the reader refuses, a variable product's line; an SKU travels whole.
+    void importedEdges() {
+        serveProductsBySku();
+        auto* c = open();
+        line(c, productJson("OLD", 0), 10, 1);
+        test::ToastRecorder toasts;
+        AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
+        setSpreadsheetPicker([] { return QString(); });
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages(), QStringList{"There is Nothig To Import"});
+        QVERIFY(!c->isLoading.value());
+
+        toasts.clear();
+        const QString junk = env->filePath("junk.xlsx");
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("SKU,Qty\r\nA18,1\r\n");
+        f.close();
+        pickFile(junk);
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages().size(), 1);
+        QVERIFY(!toasts.messages().first().isEmpty());
+        QVERIFY(toasts.messages().first() != "There is Nothig To Import");
+        QCOMPARE(c->productLines.size(), 1);
+        QVERIFY(server->requestsTo("/product/search").isEmpty());
+
+        toasts.clear();
+        const QJsonArray head{"SKU", "Qty"};
+        pickFile(writeSheets("xlsx", {QJsonObject{{"name", "Lines"}, {"rows", QJsonArray{head, QJsonArray{"VAR", 4},
+                                                                                              QJsonArray{"X&sku=A18#", 1}}}}}));
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Product Not Found"});
+        QCOMPARE(server->requestsTo("/product/search").last().query.queryItemValue("sku", QUrl::FullyDecoded), QStringLiteral("X&sku=A18#"));
+        QCOMPARE(c->productLines.size(), 2);  // after the line already there
+        QCOMPARE(c->productLines.at(1).product->id, std::optional<QString>("p-VAR"));
+        QVERIFY(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{{}}).isEmpty());
+        QCOMPARE(c->productDependencies.text("quantity", 1).text.value(), QStringLiteral("4"));
+    }
+
+    // Only the given group cells set a price: a missing one leaves the batch's price, and groups
+    // past the third are never touched.
+    void importedGroupPrices() {
+        auto* groups = Registry::instance().putPermanent<PriceGroupsController>();
+        QList<PriceGroupModel> four;
+        for (int g = 1; g <= 4; ++g) {
+            PriceGroupModel m;
+            m.id = QString("pg-%1").arg(g);
+            four << m;
+        }
+        groups->priceGroups.assign(four);
+        SettingsModel s = session->settingsModel.value();
+        s.isPriceGroupActive = true;
+        session->settingsModel.set(s);
+        serveProductsBySku();
+        // The groups' own refresh on opening is not what is tested here.
+        server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        const QJsonArray head{"SKU", "Qty", "P1", "P2", "P3"};
+        pickFile(writeSheets("xlsx", {QJsonObject{{"name", "Lines"},
+                                                  {"rows", QJsonArray{head, QJsonArray{"PG", 2, 11, "", 33}, QJsonArray{"A18", 1, "", 5, ""}}}}}));
+        auto* c = open();
+        test::ToastRecorder toasts;
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages().join("|"), QString());
+        QCOMPARE(c->productLines.size(), 2);
+        auto prices = [c](int index) {
+            QStringList out;
+            const auto batches = c->productLines.at(index).variations.value_or(QList<ProductVariationModel>{});
+            if (batches.size() != 1) return QStringList{"batches: " + QString::number(batches.size())};
+            for (const auto& g : batches.first().priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{}))
+                out << g.group.value_or("?") + "=" + QString::number(g.price.value_or(-1));
+            return out;
+        };
+        QCOMPARE(prices(0), (QStringList{"pg-1=11", "pg-2=20", "pg-3=33", "pg-4=40"}));
+        QCOMPARE(c->productLines.at(0).variations->first().id, std::optional<QString>("b-pg"));
+        QCOMPARE(prices(1), QStringList{"pg-2=5"});
     }
 
     void theSaveButtonOpensThePaymentStep() {
