@@ -99,6 +99,8 @@ void AddPurchaseController::onInit() {
     if (s) selectedLocation.set(s->selectedLocation.value());
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     if (!settings.isPriceGroupActive.value_or(false)) priceGroups = {};
+    batchEntry.decimals = decimals;
+    batchEntry.priceGroups = priceGroups;
     purchaseDateController.setText(openedAt.toString("dd-MM-yyyy"));
     defaultPaymentAccountId.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString("defaultBankAccount").value_or(QString()));

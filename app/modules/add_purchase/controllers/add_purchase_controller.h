@@ -9,6 +9,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/document_lines/document_lines.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -104,6 +105,8 @@ public:
     std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(ProductModel, QList<ProductVariationModel>, bool,
                                                                            QList<product_variation_model::PriceGroupLines>)>
         selectVariationHandler;
+    // The state of that entry, which its views bind to.
+    PurchaseBatchEntry batchEntry;
     bool priceGroupsInUse() const;
     bool isMrpDisabled() const;
 

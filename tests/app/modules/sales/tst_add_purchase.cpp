@@ -949,6 +949,131 @@ private Q_SLOTS:
         QCOMPARE(prices(1), QStringList{"pg-2=5"});
     }
 
+    // ---- batch-wise entry ----
+
+    void batchEntryChecks_data() {
+        QTest::addColumn<QJsonObject>("more");
+        QTest::addColumn<QStringList>("values");  // typed values, quantity, MRP, sale price
+        QTest::addColumn<QString>("message");     // empty: the line is added
+        const QJsonObject twoTypes{{"isVariable", true},
+                                   {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}, QJsonObject{{"_id", "v-colour"}}}}};
+        QTest::newRow("second value blank") << twoTypes << QStringList{"M", " ", "", "2", "", ""} << "Add Variation Values";
+        QTest::newRow("two values, third not needed") << twoTypes << QStringList{"M", "Red", "", "2", "", ""} << "";
+        QTest::newRow("quantity no number") << twoTypes << QStringList{"M", "Red", "", ".", "", ""} << "Enter a valid Quantity";
+        QTest::newRow("sale price no number") << twoTypes << QStringList{"M", "Red", "", "", "", "x"} << "Enter a valid Sale Price";
+    }
+    void batchEntryChecks() {
+        QFETCH(QJsonObject, more);
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        PurchaseBatchEntry e;
+        const ProductModel p = product(productJson("V", 0, more));
+        for (int k = 0; k < 3; ++k) e.variationStaticLine->values[k].setText(values.at(k));
+        e.variationStaticLine->quantityController.setText(values.at(3));
+        e.variationStaticLine->mrpController.setText(values.at(4));
+        e.variationStaticLine->salePriceController.setText(values.at(5));
+        test::ToastRecorder toasts;
+        QCOMPARE(e.addVariationDependenciesHandler(p, std::nullopt, true), message.isEmpty());
+        QCOMPARE(toasts.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(e.variationLines.size(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(e.variationDependencies.size(), e.variationLines.size());
+        if (!message.isEmpty()) return;
+        const ProductVariationModel& r = e.variationLines.at(0);
+        QCOMPARE(r.variation1->id->id, std::optional<QString>("v-size"));
+        QCOMPARE(r.variation2->value, std::optional<QString>("Red"));
+        QVERIFY(!r.variation3->id && !r.variation3->value);
+        QCOMPARE(r.product, std::optional<QString>("p-V"));
+    }
+
+    // Blank figures take their defaults, the next batch starts from the last prices, a blank group
+    // price sends no group line, a plain product takes one line; cancel and save empty the lines.
+    void batchEntryLinesAndSave() {
+        PurchaseBatchEntry e;
+        e.decimals = 2;
+        PriceGroupModel g1, g2;
+        g1.id = "pg-1";
+        g1.title = "Wholesale";
+        g2.id = "pg-2";
+        e.priceGroups = {g1, g2};
+        e.restVariationStaticHandler(false);
+        QCOMPARE(e.variationStaticLine->priceGroups.size(), 2);
+        QCOMPARE(e.variationStaticLine->priceGroups.at(1)->title, QStringLiteral("N/A"));
+        const ProductModel plain = product(productJson("P", 0));
+        e.variationStaticLine->priceGroups.at(0)->value.setText("12.5");
+        QVERIFY(e.addVariationDependenciesHandler(plain, QString("b-1"), true));
+        const BatchFields& added = *e.variationDependencies.at(0);
+        QCOMPARE(added.quantityController.text.value(), QStringLiteral("1"));
+        QCOMPARE(added.mrpController.text.value(), QStringLiteral("0"));
+        QCOMPARE(added.salePriceController.text.value(), QStringLiteral("0"));
+        QCOMPARE(e.variationLines.at(0).priceGroupLines->size(), 2);  // the record holds 0 for the blank one
+        QCOMPARE(e.variationStaticLine->priceGroups.at(0)->value.text.value(), QStringLiteral("12.5"));
+        QCOMPARE(e.variationStaticLine->quantityController.text.value(), QString());
+
+        test::ToastRecorder toasts;
+        QVERIFY(!e.addVariationDependenciesHandler(plain, std::nullopt, true));
+        QCOMPARE(toasts.messages(), QStringList{"For batch/price group entry only 1 entry is allowed"});
+
+        const QList<ProductVariationModel> saved = e.saveVariationsHandler();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().id, std::optional<QString>("b-1"));
+        QCOMPARE(saved.first().purchaseQty, std::optional<double>(1));
+        QCOMPARE(saved.first().priceGroupLines->size(), 1);
+        QCOMPARE(saved.first().priceGroupLines->first().group, std::optional<QString>("pg-1"));
+        QCOMPARE(saved.first().priceGroupLines->first().price, std::optional<double>(12.5));
+        QVERIFY(e.variationLines.isEmpty() && e.variationDependencies.isEmpty());
+        QVERIFY(e.saveVariationsHandler().isEmpty());
+
+        // A line's three batches come back as three lines; cancelling empties them.
+        const QJsonObject oneType{{"isVariable", true}, {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}}}};
+        const ProductModel variable = product(productJson("V", 0, oneType));
+        QList<ProductVariationModel> given;
+        for (int i = 1; i <= 3; ++i) {
+            ProductVariationModel b = batch(QString("b-%1").arg(i), "p-V");
+            product_variation_model::Variation v;
+            v.value = QString("S%1").arg(i);
+            b.variation1 = v;
+            b.purchaseQty = i;
+            b.mrpInc = 10 * i;
+            b.salePriceInc = 9 * i;
+            product_variation_model::PriceGroupLines pl;
+            pl.group = "pg-2";
+            pl.price = 7.25;
+            b.priceGroupLines = QList<product_variation_model::PriceGroupLines>{pl};
+            given << b;
+        }
+        e.load(variable, given, false, {}, {}, {}, {});
+        QCOMPARE(e.variationLines.size(), 3);
+        QCOMPARE(e.variationDependencies.at(2)->quantityController.text.value(), QStringLiteral("3"));
+        QCOMPARE(e.variationDependencies.at(2)->mrpController.text.value(), QStringLiteral("30"));
+        QCOMPARE(e.variationDependencies.at(1)->values[0].text.value(), QStringLiteral("S2"));
+        QCOMPARE(e.variationDependencies.at(0)->priceGroups.at(1)->value.text.value(), QStringLiteral("7.25"));
+        e.removeVariationLine(0);
+        QCOMPARE(e.variationLines.at(0).id, std::optional<QString>("b-2"));
+        QCOMPARE(e.variationDependencies.at(0)->values[0].text.value(), QStringLiteral("S2"));
+        e.cancelVariationsHandler();
+        QVERIFY(e.variationLines.isEmpty() && e.variationDependencies.isEmpty());
+
+        // The entry row's figures start a new line's batch.
+        e.load(variable, {}, true, given.first().priceGroupLines.value(), "4", "50", "45");
+        QCOMPARE(e.variationStaticLine->quantityController.text.value(), QStringLiteral("4"));
+        QCOMPARE(e.variationStaticLine->salePriceController.text.value(), QStringLiteral("45"));
+        QCOMPARE(e.variationStaticLine->priceGroups.at(1)->value.text.value(), QStringLiteral("7.25"));
+    }
+
+    // A scanned code replaces the typed value; a closed scanner keeps it.
+    void batchEntryScan() {
+        PurchaseBatchEntry e;
+        QString next = "8901234";
+        PurchaseBatchEntry::scanCode = [&next]() -> QCoro::Task<QString> { co_return next; };
+        e.variationStaticLine->values[1].setText("typed");
+        test::await(e.scanVariationItemValueHandler(1));
+        QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
+        next.clear();
+        test::await(e.scanVariationItemValueHandler(1));
+        QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
+        PurchaseBatchEntry::scanCode = {};
+    }
+
     void theSaveButtonOpensThePaymentStep() {
         QString opened;
         AddPurchaseController::openPaymentSheet = [&opened](AddPurchaseController*) { opened = "sheet"; };
