@@ -3,6 +3,7 @@
 #include "demo_business.h"
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
+#include "demo_purchase_search.h"
 #include "demo_settings.h"
 #include "demo_day_register.h"
 #include "demo_pos.h"
@@ -96,6 +97,7 @@ public:
         // The catalogue: product list, product searches and deletion, categories.
         {
             const QString method = methodName(request.method());
+            if (auto reply = m_purchaseSearch.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
@@ -288,6 +290,7 @@ private:
     DemoProductForm m_productForm{m_catalogue};
     DemoProductDetail m_productDetail{m_catalogue};
     DemoProductInfo m_productInfo{m_catalogue};
+    DemoPurchaseSearch m_purchaseSearch;
     DemoUsers m_users;
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;

@@ -4,13 +4,51 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_views.h"
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/export/excel_import.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QPointer>
 
 namespace kemora::add_purchase {
+
+namespace {
+
+// The batch-wise entry in a sheet as large as the window; a cancel gives back the batches the line had.
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(
+    QPointer<AddPurchaseController> c, ProductModel product, QList<ProductVariationModel> have, bool entry,
+    QList<product_variation_model::PriceGroupLines> groups) {
+    Navigator* nav = Navigator::instance();
+    if (!c || !nav) co_return have;
+    c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
+                       c->staticProductLine.value("unitMrp"), c->staticProductLine.value("unitPrice"));
+    DialogOptions o;
+    o.dismissible = false;
+    o.bottomSheet = true;
+    o.margins = QMargins();
+    QPointer<QWidget> host(nav->host());
+    const NavResult result = co_await nav->showDialog(
+        [c, product, host]() -> QWidget* {
+            auto* view = new SelectVariationPurchaseView(&c->batchEntry, product, [](const QVariantList& answer) {
+                if (Navigator* n = Navigator::instance()) n->back(answer);
+            });
+            if (host) view->setMinimumSize(host->size());
+            return view;
+        },
+        o);
+    if (!c) co_return std::nullopt;
+    const QVariantList answer = result ? result->toList() : QVariantList{};
+    if (answer.size() != 2 || answer.at(0).toBool()) {
+        c->batchEntry.resetVariationDependencies();
+        co_return have;
+    }
+    co_return answer.at(1).value<QList<ProductVariationModel>>();
+}
+
+}  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
     AddPurchaseController::isSmallWindow = [] {
@@ -54,8 +92,20 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         if (nav && nav->currentName() == QLatin1String("/add-purchase")) nav->back(true);
     };
+    AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
     routes.addPage(QStringLiteral("/add-purchase"),
-                   {.bind = &AddPurchaseBinding::dependencies, .page = [] { return new AddPurchaseView; }});
+                   {.bind = &AddPurchaseBinding::dependencies, .page = [] {
+                       auto* view = new AddPurchaseView;
+                       Registry& r = Registry::instance();
+                       if (r.isRegistered<AddPurchaseController>()) {
+                           QPointer<AddPurchaseController> c(r.find<AddPurchaseController>());
+                           c->selectVariationHandler = [c](ProductModel p, QList<ProductVariationModel> have, bool entry,
+                                                           QList<product_variation_model::PriceGroupLines> groups) {
+                               return openPurchaseBatchEntry(c, std::move(p), std::move(have), entry, std::move(groups));
+                           };
+                       }
+                       return view;
+                   }});
 }
 
 }  // namespace kemora::add_purchase

@@ -1,8 +1,10 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 
+#include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
 #include "app/data/models/sale_pricing.h"
+#include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
@@ -97,6 +99,8 @@ void AddPurchaseController::onInit() {
     if (s) selectedLocation.set(s->selectedLocation.value());
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     if (!settings.isPriceGroupActive.value_or(false)) priceGroups = {};
+    batchEntry.decimals = decimals;
+    batchEntry.priceGroups = priceGroups;
     purchaseDateController.setText(openedAt.toString("dd-MM-yyyy"));
     defaultPaymentAccountId.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
@@ -336,6 +340,159 @@ bool AddPurchaseController::priceGroupsInUse() const {
 bool AddPurchaseController::isMrpDisabled() const {
     const SessionState* s = SessionState::current();
     return s && s->settingsModel.value().isMrpDisabled.value_or(false);
+}
+
+// ---- spreadsheet import ----
+
+QCoro::Task<std::optional<ProductModel>> AddPurchaseController::getProductBySku(QString sku) {
+    QPointer<AddPurchaseController> self(this);
+    isLoading.set(true);
+    // The SKU travels as one query value, whatever it holds.
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), sku);
+    if (!self) co_return std::nullopt;
+    if (found && found->size() == 1) co_return found->first();
+    if (found && found->size() > 1) {
+        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
+        isLoading.set(false);
+        co_return std::nullopt;
+    }
+    snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+    co_return std::nullopt;
+}
+
+namespace {
+
+// A cell is given when present and its text is not empty.
+bool importCellGiven(const QVariantMap& row, const QString& key) {
+    const auto it = row.constFind(key);
+    return it != row.constEnd() && it->isValid() && !it->toString().isEmpty();
+}
+
+// One imported row's figures, all read before anything is changed: a text where a number belongs
+// stops the import.
+struct ImportFigures {
+    std::optional<double> qty, mrp, sale, costExc, costInc;
+    std::optional<double> groups[3];
+};
+
+std::optional<ImportFigures> readImportFigures(const QVariantMap& row) {
+    ImportFigures f;
+    bool ok = true;
+    auto read = [&](const QString& key, std::optional<double>& out) {
+        if (!importCellGiven(row, key)) return;
+        out = readDecimalText(row.value(key).toString());
+        if (!out) ok = false;
+    };
+    read(QStringLiteral("Qty"), f.qty);
+    read(QStringLiteral("MRP"), f.mrp);
+    read(QStringLiteral("Sale Price Inc"), f.sale);
+    read(QStringLiteral("Unit Cost Exc"), f.costExc);
+    read(QStringLiteral("Unit Cost Inc"), f.costInc);
+    read(QStringLiteral("P1"), f.groups[0]);
+    read(QStringLiteral("P2"), f.groups[1]);
+    read(QStringLiteral("P3"), f.groups[2]);
+    if (!ok) return std::nullopt;
+    return f;
+}
+
+}  // namespace
+
+QCoro::Task<> AddPurchaseController::importExcelHandler() {
+    QPointer<AddPurchaseController> self(this);
+    isLoading.set(true);
+    std::optional<ExcelJson> json;
+    if (pickSpreadsheet) json = co_await pickSpreadsheet();
+    if (!self) co_return;
+    // A file the reader refuses is refused whole, with the reader's reason.
+    if (json && !json->ok()) {
+        snackbarV2(AlertType::error, json->error);
+        isLoading.set(false);
+        co_return;
+    }
+    if (!json || json->sheets.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("There is Nothig To Import"));
+        isLoading.set(false);
+        co_return;
+    }
+    const QList<QVariantMap> rows = json->sheets.first().rows;
+    const bool groupsOn = priceGroupsInUse();
+    const QString here = selectedLocation.value().id.value_or(QString());
+    for (const QVariantMap& row : rows) {
+        if (!importCellGiven(row, QStringLiteral("SKU"))) continue;
+        const std::optional<ProductModel> found = co_await getProductBySku(row.value(QStringLiteral("SKU")).toString());
+        if (!self) co_return;
+        if (!found) continue;
+        const ProductModel& product = *found;
+        const std::optional<ImportFigures> figures = readImportFigures(row);
+        if (!figures) {
+            snackbarV2(AlertType::error, QStringLiteral("Something went wrong"));
+            isLoading.set(false);
+            co_return;
+        }
+        ProductVariationModel v;
+        v.inStock = v.purchasePriceExc = v.purchasePriceTax = v.mrpInc = v.salePriceInc = 0.0;
+        const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
+        if (!product.isVariable.value_or(false) && product.stockManagementMethod.value_or(QString()) != "Batch") {
+            bool matched = false;
+            for (const ProductVariationModel& line : lines) {
+                if (line.location.value_or(QString()) == here) {
+                    v = line;
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched && !lines.isEmpty()) {
+                v.mrpInc = lines.last().mrpInc.value_or(0.0);
+                v.purchasePriceExc = lines.last().purchasePriceExc.value_or(0.0);
+                v.purchasePriceTax = lines.last().purchasePriceTax.value_or(0.0);
+                v.salePriceInc = lines.last().salePriceInc.value_or(0.0);
+            }
+        }
+        // A row without a quantity counts as one unit, as an empty quantity does on the form.
+        const double qty = figures->qty.value_or(1.0);
+        v.inStock = qty;
+        v.purchaseQty = qty;
+        if (figures->mrp) v.mrpInc = figures->mrp;
+        if (figures->sale) v.salePriceInc = figures->sale;
+        if (figures->costExc) v.purchasePriceExc = figures->costExc;
+        double cost = v.purchasePriceExc.value_or(0.0);
+        double tax = 0.0;
+        if (!figures->costExc && figures->costInc) {
+            tax = TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), *figures->costInc);
+            cost = *figures->costInc - tax;
+        } else {
+            tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+        }
+        if (groupsOn) {
+            // Only the groups a cell is given for take a price: a missing cell must not zero a
+            // price the batch already has.
+            QList<PriceGroupLines> groupLines = v.priceGroupLines.value_or(QList<PriceGroupLines>{});
+            for (int g = 0; g < priceGroups.size() && g < 3; ++g) {
+                if (!figures->groups[g]) continue;
+                const QString id = priceGroups.at(g).id.value_or(QString());
+                bool set = false;
+                for (PriceGroupLines& line : groupLines) {
+                    if (line.group.value_or(QString()) == id) {
+                        line.price = figures->groups[g];
+                        set = true;
+                        break;
+                    }
+                }
+                if (!set) {
+                    PriceGroupLines line;
+                    line.group = id;
+                    line.price = figures->groups[g];
+                    groupLines << line;
+                }
+            }
+            v.priceGroupLines = groupLines;
+        }
+        const QList<ProductVariationModel> variations =
+            product.isVariable.value_or(false) ? QList<ProductVariationModel>{} : QList<ProductVariationModel>{v};
+        addProductHandlerForEdit(product, variations, v.mrpInc.value_or(0.0), v.salePriceInc.value_or(0.0), cost, qty, tax);
+    }
+    isLoading.set(false);
+    bump();
 }
 
 QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine, int index) {

@@ -9,6 +9,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/document_lines/document_lines.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -20,6 +21,8 @@
 #include <optional>
 
 namespace kemora {
+
+struct ExcelJson;
 
 using PurchaseLine = purchase_model::ItemLine;
 
@@ -102,8 +105,16 @@ public:
     std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(ProductModel, QList<ProductVariationModel>, bool,
                                                                            QList<product_variation_model::PriceGroupLines>)>
         selectVariationHandler;
+    // The state of that entry, which its views bind to.
+    PurchaseBatchEntry batchEntry;
     bool priceGroupsInUse() const;
     bool isMrpDisabled() const;
+
+    // Purchase lines from a picked spreadsheet: the first sheet's rows, one product search per SKU,
+    // one after another; found rows are appended after the lines already there.
+    QCoro::Task<> importExcelHandler();
+    // The one product with this SKU, or nothing (a toast says why).
+    QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
 
     // Totals, read afresh from the texts.
     double totalDiscount() const;
@@ -144,6 +155,8 @@ public:
     static inline std::function<void(AddPurchaseController*)> openPaymentPage;
     static inline std::function<void()> closeTop;
     static inline std::function<void()> closeForm;
+    // Picks a spreadsheet and reads it (nothing when no file was picked).
+    static inline std::function<QCoro::Task<std::optional<ExcelJson>>()> pickSpreadsheet;
 
 private:
     TextController& lineText(bool isStaticLine, int index, const QString& key);

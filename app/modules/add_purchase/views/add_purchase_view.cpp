@@ -10,6 +10,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -299,6 +300,16 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
             Q_UNUSED(task);
         }
     });
+    auto* import = new ExcelButton(
+        [c = QPointer<AddPurchaseController>(m_c)] {
+            if (!c || c->isLoading.value()) return;
+            auto task = c->importExcelHandler();
+            Q_UNUSED(task);
+        },
+        QStringLiteral("Import"));
+    import->setObjectName("importPurchaseLines");
+    import->setToolTip(QStringLiteral("Purchase lines from a spreadsheet"));
+    b->addWidget(import);
     b->addWidget(newSupplier);
     b->addWidget(newProduct);
     row->addWidget(titled(QString(), buttons), 1);

@@ -11,12 +11,15 @@
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/widgets/export/excel_import.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -105,6 +108,60 @@ class TestAddPurchase : public QObject {
         c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
                                     c->gstType.value().isEmpty() ? 0.0 : cost * rate / 100);
     }
+    // The products the server knows by SKU: a plain 18 % product, a variable one, one at this
+    // location with four price-group prices, and an SKU two products share.
+    void serveProductsBySku() {
+        server->on("/product/search", [](const test::RecordedRequest& r) {
+            const QString sku = r.query.queryItemValue("sku", QUrl::FullyDecoded);
+            QJsonArray found;
+            if (sku == "A18") found << productJson("A18", 18);
+            if (sku == "VAR") found << productJson("VAR", 18, {{"isVariable", true}});
+            if (sku == "DUP") found << productJson("DUP", 0) << productJson("DUP", 5);
+            if (sku == "PG") {
+                QJsonArray groups;
+                for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
+                found << productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
+                                                                                        {"inStock", 7}, {"priceGroupLines", groups}}}}});
+            }
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
+        });
+    }
+    // The form reads `file` when it asks for a spreadsheet.
+    void pickFile(const QString& file) {
+        AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
+        setSpreadsheetPicker([file] { return file; });
+    }
+    // Sheets of rows written as an xlsx by an independent writer, or the first sheet as CSV.
+    QString writeSheets(const QString& kind, const QJsonArray& sheets) {
+        const QString path = env->filePath("lines." + kind);
+        if (kind == "csv") {
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly)) return {};
+            for (const QJsonValue& row : sheets.first().toObject().value("rows").toArray()) {
+                QStringList cells;
+                for (const QJsonValue& v : row.toArray()) cells << (v.isDouble() ? QString::number(v.toDouble()) : v.toString());
+                f.write(cells.join(',').toUtf8() + "\r\n");
+            }
+            return path;
+        }
+        test::ExcelJsPeer peer;
+        if (!peer.available() || !peer.write(path, sheets)) {
+            qWarning() << peer.error;
+            return {};
+        }
+        return path;
+    }
+    // Each line's quantity, cost before and with tax, tax and total.
+    static QStringList lineFigures(AddPurchaseController* c) {
+        QStringList out;
+        for (int i = 0; i < c->productDependencies.size(); ++i) {
+            QStringList f;
+            for (const char* key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"})
+                f << c->productDependencies.text(key, i).text.value();
+            out << f.join('/');
+        }
+        return out;
+    }
     QJsonObject save(AddPurchaseController* c, const QString& path = "/purchase") {
         const qsizetype before = server->requestsTo(path).size();
         test::await(c->saveSaleHandler());
@@ -139,6 +196,8 @@ private Q_SLOTS:
         AddPurchaseController::openPaymentSheet = {};
         AddPurchaseController::openPaymentPage = {};
         AddPurchaseController::isSmallWindow = {};
+        AddPurchaseController::pickSpreadsheet = {};
+        setSpreadsheetPicker(nullptr);
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -761,6 +820,258 @@ private Q_SLOTS:
         const QJsonObject body = server->requestsTo("/purchase").last().json().toObject();
         QCOMPARE(money::toUnits(body.value("paymentLines").toArray().last().toObject().value("amount").toDouble(), 2), 99500);
         QCOMPARE(money::toUnits(body.value("amoundPaid").toDouble(), 2), 99500);
+    }
+
+    // ---- lines from a spreadsheet ----
+
+    void importingLines_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QJsonArray>("sheets");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("toasts");
+        const QJsonArray head{"SKU", "Qty", "Unit Cost Exc", "Unit Cost Inc"};
+        auto sheet = [](const QString& name, const QJsonArray& rows) { return QJsonObject{{"name", name}, {"rows", rows}}; };
+        const QJsonArray second = {sheet("Later", {head, QJsonArray{"A18", 99, 1, ""}})};
+        QTest::newRow("cost before tax, second sheet unread")
+            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, ""}}), second.first()}
+            << QStringList{"10/100/118/180/1180"} << QStringList{};
+        QTest::newRow("cost with tax only, csv") << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, "", 118}})}
+                                                 << QStringList{"10/100/118/180/1180"} << QStringList{};
+        QTest::newRow("both costs: before tax wins")
+            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, 500}})} << QStringList{"10/100/118/180/1180"}
+            << QStringList{};
+        QTest::newRow("no SKU, unknown, shared, then found")
+            << "xlsx"
+            << QJsonArray{sheet("Lines", {head, QJsonArray{QJsonValue(), 5, 1, ""}, QJsonArray{"NOPE", 1, 1, ""},
+                                          QJsonArray{"DUP", 1, 1, ""}, QJsonArray{"A18", 2, 50, ""}})}
+            << QStringList{"2/50/59/18/118"}
+            << QStringList{"Product Not Found", "Contact Support, Multiple Products Found For DUP"};
+        QTest::newRow("a text for a number stops, earlier lines stay")
+            << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, 100, ""}, QJsonArray{"A18", "ten", 100, ""},
+                                                 QJsonArray{"A18", 3, 100, ""}})}
+            << QStringList{"10/100/118/180/1180"} << QStringList{"Something went wrong"};
+        QTest::newRow("no quantity: one unit") << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", "", 100, ""}})}
+                                               << QStringList{"1/100/118/18/118"} << QStringList{};
+    }
+    void importingLines() {
+        QFETCH(QString, kind);
+        QFETCH(QJsonArray, sheets);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, toasts);
+        serveProductsBySku();
+        const QString file = writeSheets(kind, sheets);
+        QVERIFY(!file.isEmpty());
+        pickFile(file);
+        auto* c = open();
+        c->gstType.set("LGST");
+        test::ToastRecorder recorder;
+        test::await(c->importExcelHandler());
+        QCOMPARE(recorder.messages(), toasts);
+        QCOMPARE(lineFigures(c), lines);
+        QVERIFY(!c->isLoading.value());
+        QVERIFY(!c->staticProduct);
+    }
+
+    // Nothing picked, a file the reader refuses, a variable product's line; an SKU travels whole.
+    void importedEdges() {
+        serveProductsBySku();
+        auto* c = open();
+        line(c, productJson("OLD", 0), 10, 1);
+        test::ToastRecorder toasts;
+        AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
+        setSpreadsheetPicker([] { return QString(); });
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages(), QStringList{"There is Nothig To Import"});
+        QVERIFY(!c->isLoading.value());
+
+        toasts.clear();
+        const QString junk = env->filePath("junk.xlsx");
+        QFile f(junk);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("SKU,Qty\r\nA18,1\r\n");
+        f.close();
+        pickFile(junk);
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages().size(), 1);
+        QVERIFY(!toasts.messages().first().isEmpty());
+        QVERIFY(toasts.messages().first() != "There is Nothig To Import");
+        QCOMPARE(c->productLines.size(), 1);
+        QVERIFY(server->requestsTo("/product/search").isEmpty());
+
+        toasts.clear();
+        const QJsonArray head{"SKU", "Qty"};
+        pickFile(writeSheets("xlsx", {QJsonObject{{"name", "Lines"}, {"rows", QJsonArray{head, QJsonArray{"VAR", 4},
+                                                                                              QJsonArray{"X&sku=A18#", 1}}}}}));
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages(), QStringList{"Product Not Found"});
+        QCOMPARE(server->requestsTo("/product/search").last().query.queryItemValue("sku", QUrl::FullyDecoded), QStringLiteral("X&sku=A18#"));
+        QCOMPARE(c->productLines.size(), 2);  // after the line already there
+        QCOMPARE(c->productLines.at(1).product->id, std::optional<QString>("p-VAR"));
+        QVERIFY(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{{}}).isEmpty());
+        QCOMPARE(c->productDependencies.text("quantity", 1).text.value(), QStringLiteral("4"));
+    }
+
+    // Only the given group cells set a price: a missing one leaves the batch's price, and groups
+    // past the third are never touched.
+    void importedGroupPrices() {
+        auto* groups = Registry::instance().putPermanent<PriceGroupsController>();
+        QList<PriceGroupModel> four;
+        for (int g = 1; g <= 4; ++g) {
+            PriceGroupModel m;
+            m.id = QString("pg-%1").arg(g);
+            four << m;
+        }
+        groups->priceGroups.assign(four);
+        SettingsModel s = session->settingsModel.value();
+        s.isPriceGroupActive = true;
+        session->settingsModel.set(s);
+        serveProductsBySku();
+        // The groups' own refresh on opening is not what is tested here.
+        server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        const QJsonArray head{"SKU", "Qty", "P1", "P2", "P3"};
+        pickFile(writeSheets("xlsx", {QJsonObject{{"name", "Lines"},
+                                                  {"rows", QJsonArray{head, QJsonArray{"PG", 2, 11, "", 33}, QJsonArray{"A18", 1, "", 5, ""}}}}}));
+        auto* c = open();
+        test::ToastRecorder toasts;
+        test::await(c->importExcelHandler());
+        QCOMPARE(toasts.messages().join("|"), QString());
+        QCOMPARE(c->productLines.size(), 2);
+        auto prices = [c](int index) {
+            QStringList out;
+            const auto batches = c->productLines.at(index).variations.value_or(QList<ProductVariationModel>{});
+            if (batches.size() != 1) return QStringList{"batches: " + QString::number(batches.size())};
+            for (const auto& g : batches.first().priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{}))
+                out << g.group.value_or("?") + "=" + QString::number(g.price.value_or(-1));
+            return out;
+        };
+        QCOMPARE(prices(0), (QStringList{"pg-1=11", "pg-2=20", "pg-3=33", "pg-4=40"}));
+        QCOMPARE(c->productLines.at(0).variations->first().id, std::optional<QString>("b-pg"));
+        QCOMPARE(prices(1), QStringList{"pg-2=5"});
+    }
+
+    // ---- batch-wise entry ----
+
+    void batchEntryChecks_data() {
+        QTest::addColumn<QJsonObject>("more");
+        QTest::addColumn<QStringList>("values");  // typed values, quantity, MRP, sale price
+        QTest::addColumn<QString>("message");     // empty: the line is added
+        const QJsonObject twoTypes{{"isVariable", true},
+                                   {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}, QJsonObject{{"_id", "v-colour"}}}}};
+        QTest::newRow("second value blank") << twoTypes << QStringList{"M", " ", "", "2", "", ""} << "Add Variation Values";
+        QTest::newRow("two values, third not needed") << twoTypes << QStringList{"M", "Red", "", "2", "", ""} << "";
+        QTest::newRow("quantity no number") << twoTypes << QStringList{"M", "Red", "", ".", "", ""} << "Enter a valid Quantity";
+        QTest::newRow("sale price no number") << twoTypes << QStringList{"M", "Red", "", "", "", "x"} << "Enter a valid Sale Price";
+    }
+    void batchEntryChecks() {
+        QFETCH(QJsonObject, more);
+        QFETCH(QStringList, values);
+        QFETCH(QString, message);
+        PurchaseBatchEntry e;
+        const ProductModel p = product(productJson("V", 0, more));
+        for (int k = 0; k < 3; ++k) e.variationStaticLine->values[k].setText(values.at(k));
+        e.variationStaticLine->quantityController.setText(values.at(3));
+        e.variationStaticLine->mrpController.setText(values.at(4));
+        e.variationStaticLine->salePriceController.setText(values.at(5));
+        test::ToastRecorder toasts;
+        QCOMPARE(e.addVariationDependenciesHandler(p, std::nullopt, true), message.isEmpty());
+        QCOMPARE(toasts.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(e.variationLines.size(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(e.variationDependencies.size(), e.variationLines.size());
+        if (!message.isEmpty()) return;
+        const ProductVariationModel& r = e.variationLines.at(0);
+        QCOMPARE(r.variation1->id->id, std::optional<QString>("v-size"));
+        QCOMPARE(r.variation2->value, std::optional<QString>("Red"));
+        QVERIFY(!r.variation3->id && !r.variation3->value);
+        QCOMPARE(r.product, std::optional<QString>("p-V"));
+    }
+
+    // Blank figures take their defaults, the next batch starts from the last prices, a blank group
+    // price sends no group line, a plain product takes one line; cancel and save empty the lines.
+    void batchEntryLinesAndSave() {
+        PurchaseBatchEntry e;
+        e.decimals = 2;
+        PriceGroupModel g1, g2;
+        g1.id = "pg-1";
+        g1.title = "Wholesale";
+        g2.id = "pg-2";
+        e.priceGroups = {g1, g2};
+        e.restVariationStaticHandler(false);
+        QCOMPARE(e.variationStaticLine->priceGroups.size(), 2);
+        QCOMPARE(e.variationStaticLine->priceGroups.at(1)->title, QStringLiteral("N/A"));
+        const ProductModel plain = product(productJson("P", 0));
+        e.variationStaticLine->priceGroups.at(0)->value.setText("12.5");
+        QVERIFY(e.addVariationDependenciesHandler(plain, QString("b-1"), true));
+        const BatchFields& added = *e.variationDependencies.at(0);
+        QCOMPARE(added.quantityController.text.value(), QStringLiteral("1"));
+        QCOMPARE(added.mrpController.text.value(), QStringLiteral("0"));
+        QCOMPARE(added.salePriceController.text.value(), QStringLiteral("0"));
+        QCOMPARE(e.variationLines.at(0).priceGroupLines->size(), 2);  // the record holds 0 for the blank one
+        QCOMPARE(e.variationStaticLine->priceGroups.at(0)->value.text.value(), QStringLiteral("12.5"));
+        QCOMPARE(e.variationStaticLine->quantityController.text.value(), QString());
+
+        test::ToastRecorder toasts;
+        QVERIFY(!e.addVariationDependenciesHandler(plain, std::nullopt, true));
+        QCOMPARE(toasts.messages(), QStringList{"For batch/price group entry only 1 entry is allowed"});
+
+        const QList<ProductVariationModel> saved = e.saveVariationsHandler();
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().id, std::optional<QString>("b-1"));
+        QCOMPARE(saved.first().purchaseQty, std::optional<double>(1));
+        QCOMPARE(saved.first().priceGroupLines->size(), 1);
+        QCOMPARE(saved.first().priceGroupLines->first().group, std::optional<QString>("pg-1"));
+        QCOMPARE(saved.first().priceGroupLines->first().price, std::optional<double>(12.5));
+        QVERIFY(e.variationLines.isEmpty() && e.variationDependencies.isEmpty());
+        QVERIFY(e.saveVariationsHandler().isEmpty());
+
+        // A line's three batches come back as three lines; cancelling empties them.
+        const QJsonObject oneType{{"isVariable", true}, {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}}}};
+        const ProductModel variable = product(productJson("V", 0, oneType));
+        QList<ProductVariationModel> given;
+        for (int i = 1; i <= 3; ++i) {
+            ProductVariationModel b = batch(QString("b-%1").arg(i), "p-V");
+            product_variation_model::Variation v;
+            v.value = QString("S%1").arg(i);
+            b.variation1 = v;
+            b.purchaseQty = i;
+            b.mrpInc = 10 * i;
+            b.salePriceInc = 9 * i;
+            product_variation_model::PriceGroupLines pl;
+            pl.group = "pg-2";
+            pl.price = 7.25;
+            b.priceGroupLines = QList<product_variation_model::PriceGroupLines>{pl};
+            given << b;
+        }
+        e.load(variable, given, false, {}, {}, {}, {});
+        QCOMPARE(e.variationLines.size(), 3);
+        QCOMPARE(e.variationDependencies.at(2)->quantityController.text.value(), QStringLiteral("3"));
+        QCOMPARE(e.variationDependencies.at(2)->mrpController.text.value(), QStringLiteral("30"));
+        QCOMPARE(e.variationDependencies.at(1)->values[0].text.value(), QStringLiteral("S2"));
+        QCOMPARE(e.variationDependencies.at(0)->priceGroups.at(1)->value.text.value(), QStringLiteral("7.25"));
+        e.removeVariationLine(0);
+        QCOMPARE(e.variationLines.at(0).id, std::optional<QString>("b-2"));
+        QCOMPARE(e.variationDependencies.at(0)->values[0].text.value(), QStringLiteral("S2"));
+        e.cancelVariationsHandler();
+        QVERIFY(e.variationLines.isEmpty() && e.variationDependencies.isEmpty());
+
+        // The entry row's figures start a new line's batch.
+        e.load(variable, {}, true, given.first().priceGroupLines.value(), "4", "50", "45");
+        QCOMPARE(e.variationStaticLine->quantityController.text.value(), QStringLiteral("4"));
+        QCOMPARE(e.variationStaticLine->salePriceController.text.value(), QStringLiteral("45"));
+        QCOMPARE(e.variationStaticLine->priceGroups.at(1)->value.text.value(), QStringLiteral("7.25"));
+    }
+
+    // A scanned code replaces the typed value; a closed scanner keeps it.
+    void batchEntryScan() {
+        PurchaseBatchEntry e;
+        QString next = "8901234";
+        PurchaseBatchEntry::scanCode = [&next]() -> QCoro::Task<QString> { co_return next; };
+        e.variationStaticLine->values[1].setText("typed");
+        test::await(e.scanVariationItemValueHandler(1));
+        QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
+        next.clear();
+        test::await(e.scanVariationItemValueHandler(1));
+        QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
+        PurchaseBatchEntry::scanCode = {};
     }
 
     void theSaveButtonOpensThePaymentStep() {

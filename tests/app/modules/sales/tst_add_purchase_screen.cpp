@@ -7,6 +7,9 @@
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_views.h"
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+#include "app/widgets/export/excel_import.h"
+#include "tests/support/temp_env.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
@@ -24,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPointer>
@@ -193,6 +197,75 @@ private Q_SLOTS:
         QCOMPARE(kept->paymentLines->size(), 1);
         QCOMPARE(kept->paymentLines->first().name, std::optional<QString>("Federal Bank"));
         QTRY_VERIFY(!c);  // the form and its controller are gone
+    }
+
+    // Three lines from a CSV file, then the variable product's batches typed in the batch view.
+    void importedLinesAndBatches() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        TempEnv files;
+        const QString csv = files.filePath("purchase.csv");
+        QFile out(csv);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("SKU,Qty,Unit Cost Exc,MRP\r\nSKU-1001,2,500,899\r\nSKU-2001,3,400,\r\nSKU-1002,4,80,130\r\n");
+        out.close();
+        setSpreadsheetPicker([csv] { return csv; });
+        auto restore = qScopeGuard([] { setSpreadsheetPicker(nullptr); });
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signIn(app, f);
+        resizeTo(window, QSize(1366, 768));
+        auto task = app.navigator()->pushNamed(QStringLiteral("/add-purchase"));
+        Q_UNUSED(task);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+        QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
+
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->productLines.size() == 3 && !c->isLoading.value(), 10000);
+        QCOMPARE(c->productDependencies.value("productName", 1), QStringLiteral("Linen Kurta"));
+        QVERIFY(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{{}}).isEmpty());
+        QString error;
+        QVERIFY(!c->buildPurchase(&error));  // the kurta has no batches yet
+
+        // Enter in the kurta's price opens its batch view; Enter runs along the row and adds it.
+        QTRY_VERIFY(shownIn<QLineEdit>(window, "1_unitPrice"));
+        QLineEdit* price = shownIn<QLineEdit>(window, "1_unitPrice");
+        price->setFocus();
+        QTest::keyClick(price, Qt::Key_Return);
+        add_purchase::SelectVariationPurchaseView* view = nullptr;
+        QTRY_VERIFY((view = shownIn<add_purchase::SelectVariationPurchaseView>(window)) != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(view, "batchValue1"));
+        for (const char* typed : {"M", "Blue", "2", "999", "899"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(view, "batchValue1"));
+        // The next batch starts from the last prices.
+        QCOMPARE(shownIn<QLineEdit>(view, "batchMrp")->text(), QStringLiteral("999"));
+        for (const char* typed : {"L", "Blue", "1"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->batchEntry.variationLines.size(), 2);
+        save(window, QStringLiteral("batch_view"));
+
+        QTest::mouseClick(shownIn<QAbstractButton>(view, "saveBatches"), Qt::LeftButton);
+        QTRY_VERIFY(!shownIn<add_purchase::SelectVariationPurchaseView>(window));
+        QTRY_COMPARE(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 2);
+        const QList<ProductVariationModel> batches = c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{});
+        QCOMPARE(batches.size(), 2);
+        QCOMPARE(batches.at(0).variation2->value, std::optional<QString>("Blue"));
+        QCOMPARE(batches.at(1).variation1->value, std::optional<QString>("L"));
+        QCOMPARE(batches.at(0).purchaseQty.value_or(0) + batches.at(1).purchaseQty.value_or(0), 3.0);
+        QCOMPARE(batches.at(1).mrpInc, std::optional<double>(999));
+        QVERIFY(c->batchEntry.variationLines.isEmpty());
     }
 
     // On a window of its own: the shell below the form would keep the window wider than a phone's.

@@ -1,0 +1,41 @@
+// The batch view of wide windows: the batch being typed in a table row, the batch lines below it,
+// Cancel and Save. It holds no state: everything is in the `PurchaseBatchEntry` it is given, so
+// the purchase form and the purchase-return form can open it alike.
+#pragma once
+
+#include "app/data/models/product_model.h"
+
+#include <QVariant>
+#include <QWidget>
+#include <functional>
+
+class QGridLayout;
+class QLineEdit;
+
+namespace kemora {
+class PurchaseBatchEntry;
+}
+
+namespace kemora::add_purchase {
+
+class SelectVariationPurchaseView : public QWidget {
+    Q_OBJECT
+public:
+    // `close` ends the entry with [true, none] (cancel) or [false, the batches] (save).
+    SelectVariationPurchaseView(PurchaseBatchEntry* entry, ProductModel product, std::function<void(QVariantList)> close,
+                                QWidget* parent = nullptr);
+
+private:
+    void rebuild();
+    void add();
+    void save();
+    void cancel();
+
+    PurchaseBatchEntry* m_entry;
+    ProductModel m_product;
+    std::function<void(QVariantList)> m_close;
+    QGridLayout* m_grid = nullptr;
+    QWidget* m_table = nullptr;
+};
+
+}  // namespace kemora::add_purchase
