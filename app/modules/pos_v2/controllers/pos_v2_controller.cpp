@@ -1312,6 +1312,14 @@ void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
 
 QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
     QPointer<PosV2Controller> self(this);
+    phone = phone.trimmed();
+    if (phone.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter customer phone first"));
+        co_return;
+    }
+    // A lookup starts afresh: the customer chosen before is no longer on the sale.
+    customerNameController.setText(QString());
+    selectedCustomer.set(AccountModel{});
     static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
     if (!digits.match(phone).hasMatch()) co_return;
     const SessionState* s = v2Session();

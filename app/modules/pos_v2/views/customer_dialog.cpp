@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora::pos_v2 {
@@ -157,7 +158,14 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     }
     root->addLayout(grid);
     root->addLayout(buttons);
-    phone->setFocus();
+    m_phone = phone;
+}
+
+// "Phone No" takes the keys first.
+void CustomerDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // On the next turn: the dialog host settles its own focus as it shows the dialog.
+    if (m_phone) QTimer::singleShot(0, m_phone, [phone = m_phone] { phone->setFocus(); });
 }
 
 void CustomerDialog::save(bool direct) {

@@ -20,12 +20,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void save(bool direct);
     PosV2Controller* m_c;
     bool m_isDirect;
     std::function<void()> m_onSave;
+    QWidget* m_phone = nullptr;
 };
 
 // Opens the dialog over the current screen: a bottom sheet below 768, else 60 % of the window's width.

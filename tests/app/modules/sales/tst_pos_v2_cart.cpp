@@ -699,6 +699,7 @@ private Q_SLOTS:
         QTest::newRow("B2C") << "9847000012" << "" << "B2C";
         QTest::newRow("letters") << "98x" << "" << "";
         QTest::newRow("sixteen digits") << "1234567890123456" << "" << "";
+        QTest::newRow("blank") << "  " << "" << "";
     }
     void phoneLookup() {
         QFETCH(QString, phone);
@@ -708,10 +709,16 @@ private Q_SLOTS:
         if (!gstin.isEmpty()) account.insert("gstin", gstin);
         server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}}}}));
         auto* c = pos();
+        // A customer chosen before: a lookup that goes out takes it off the sale first.
+        c->handleCustomerSelecion(customer("c-old"));
+        test::ToastRecorder toasts;
         test::await(c->handlePhoneNumberSearch(phone));
         if (treatment.isEmpty()) {
             QVERIFY(server->requestsTo("accounts/search/v2").isEmpty());
-            QVERIFY(!c->selectedCustomer.value().id);
+            const bool blank = phone.trimmed().isEmpty();
+            QCOMPARE(toasts.messages(), blank ? QStringList{QStringLiteral("Please enter customer phone first")} : QStringList{});
+            // A blank phone changes nothing; a malformed one starts afresh.
+            QCOMPARE(c->selectedCustomer.value().id, blank ? std::optional<QString>(QStringLiteral("c-old")) : std::nullopt);
             return;
         }
         const auto sent = server->requestsTo("accounts/search/v2");
