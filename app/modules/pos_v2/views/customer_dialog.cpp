@@ -48,7 +48,7 @@ QLineEdit* billToField(TextController* text, const char* name, bool digits = fal
 
 }  // namespace
 
-CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, QWidget* parent)
+CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, bool small, QWidget* parent)
     : QWidget(parent), m_c(controller), m_isDirect(isDirect), m_onSave(std::move(onSave)) {
     setObjectName(QStringLiteral("customerDialog"));
     setAttribute(Qt::WA_StyledBackground);
@@ -57,8 +57,6 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     const bool gst = settings.tax && settings.tax->isGstEnable.value_or(false);
-    const bool small = Navigator::instance() && Navigator::instance()->currentWidget() &&
-                       Navigator::instance()->currentWidget()->window()->width() < ResponsiveWidget::mediumFrom;
 
     auto* phone = billToField(&c->phoneController, "customerPhone", true);
     phone->setMaxLength(15);
@@ -203,9 +201,10 @@ void showCustomerDialog(std::function<void()> callBack, bool isDirect) {
     const bool small = window && window->width() < ResponsiveWidget::mediumFrom;
     auto task = nav->showDialog(
         [guard, window, small, callBack, isDirect]() -> QWidget* {
-            auto* d = new CustomerDialog(guard, isDirect, callBack);
+            auto* d = new CustomerDialog(guard, isDirect, callBack, small);
             if (window && !small) d->setFixedWidth(int(window->width() * 0.6));
-            if (window && small) d->setFixedWidth(window->width());
+            // The sheet keeps the host's side margins.
+            if (window && small) d->setFixedWidth(window->width() - 32);
             return d;
         },
         {.dismissible = true, .bottomSheet = small});

@@ -16,7 +16,9 @@ class CustomerDialog : public QWidget {
     Q_OBJECT
 public:
     // `onSave`: what "Save" runs after closing when `isDirect`; otherwise Save goes on to step 2 of saving.
-    CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, QWidget* parent = nullptr);
+    // `small`: the one-column form of windows below 768.
+    CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, bool small = false,
+                   QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
