@@ -3,6 +3,7 @@
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos_v2/bindings/pos_v2_binding.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/payment_view_v2.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
@@ -13,6 +14,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/select_variation.h"
+#include "app/widgets/date_fields.h"
 #include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -133,6 +135,14 @@ void registerRoutes(ScreenRoutes& routes) {
         QTimer::singleShot(timing::scaled(200), qApp, [] { day_register::openDayRegisterDialog(false); });
     };
     PosV2Controller::confirm = v2AskYesNo;
+    PosV2Controller::openCustomerDialog = showCustomerDialog;
+    PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
+        const std::optional<QDate> day = co_await pickDate();
+        if (!day) co_return std::nullopt;
+        const std::optional<QTime> time = co_await pickTime();
+        if (!time) co_return std::nullopt;
+        co_return PosV2Controller::dateText(QDateTime(*day, *time));
+    };
     PosV2Controller::chooseVariation = selectVariationHandlerView;
     PosV2Controller::scanCode = scanBarcodeHelper;
     PosV2Controller::printSale = v2PrintSaved;

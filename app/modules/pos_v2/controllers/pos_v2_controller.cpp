@@ -689,7 +689,40 @@ QCoro::Task<> PosV2Controller::saveStep1Handler() {
         countryController.setText(d.address ? d.address->country.value_or(QString()) : QString());
         stateController.setText(d.address ? d.address->state.value_or(QString()) : QString());
     }
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
+    if (dialogOn && !isOrderMode.value()) {
+        // The dialog's Save leads on to step 2.
+        showCustomerDialog();
+        co_return;
+    }
     co_await saveStep2Handler();
+}
+
+void PosV2Controller::showCustomerDialog(std::function<void()> callBack, bool isDirect) {
+    if (openCustomerDialog) openCustomerDialog(std::move(callBack), isDirect);
+}
+
+QString PosV2Controller::customerTreatment() const {
+    return sale.taxData ? sale.taxData->customerTreatment.value_or(QString()) : QString();
+}
+
+void PosV2Controller::setCustomerTreatment(const QString& treatment) {
+    if (!sale.taxData) sale.taxData = sale_model::TaxData{};
+    sale.taxData->customerTreatment = treatment;
+    refreshTrigger.refresh();
+}
+
+QCoro::Task<> PosV2Controller::selectDateAndTime() {
+    if (!isDateAlterationAllowed()) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return;
+    }
+    if (!pickDateTime) co_return;
+    QPointer<PosV2Controller> self(this);
+    const std::optional<QString> chosen = co_await pickDateTime();
+    if (!self || !chosen) co_return;
+    saleDateController.setText(*chosen);
 }
 
 QCoro::Task<> PosV2Controller::saveStep2Handler() {
@@ -1279,6 +1312,14 @@ void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
 
 QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone) {
     QPointer<PosV2Controller> self(this);
+    phone = phone.trimmed();
+    if (phone.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter customer phone first"));
+        co_return;
+    }
+    // A lookup starts afresh: the customer chosen before is no longer on the sale.
+    customerNameController.setText(QString());
+    selectedCustomer.set(AccountModel{});
     static const QRegularExpression digits(QStringLiteral("^\\d{1,15}$"));
     if (!digits.match(phone).hasMatch()) co_return;
     const SessionState* s = v2Session();

@@ -213,6 +213,16 @@ public:
 
     // Customers.
     void handleCustomerSelecion(const AccountModel& account);
+    // The "Bill To" dialog: Save runs `callBack` when `isDirect`, else goes on with step 2 of saving.
+    void showCustomerDialog(std::function<void()> callBack = {}, bool isDirect = false);
+    static inline std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
+    // "B2C" or "B2B" of the sale's tax block; setting it creates the block when the sale has none.
+    QString customerTreatment() const;
+    void setCustomerTreatment(const QString& treatment);
+    // The "Date" field of "Extra": with "Sales Backward Entry", the picked moment replaces the text.
+    QCoro::Task<> selectDateAndTime();
+    // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
+    static inline std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
     // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
     std::optional<QJsonObject> newCustomerAccount(QString* problem = nullptr) const;
     QCoro::Task<> handlePhoneNumberSearch(QString phone);

@@ -2,10 +2,12 @@
 
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -150,16 +153,92 @@ QWidget* payQuickMobile(PosV2Controller* c) {
     return w;
 }
 
+QWidget* payTitled(const QString& title, QWidget* field) {
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(label);
+    col->addWidget(field);
+    return box;
+}
+
+// "Project", "Customer" and, while the sales-person switch is on, "Sale Person" (unblocked users).
+QHBoxLayout* payExtraPickers(PosV2Controller* c) {
+    auto* row = new QHBoxLayout;
+    auto* project = ProjectDropDownSearch({.controller = &c->projectController}, [c](const ProjectModel& p) { c->selectedProject.set(p); });
+    project->setObjectName(QStringLiteral("extraProject"));
+    row->addWidget(payTitled(QStringLiteral("Project"), project), 1);
+    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("extraCustomer"));
+    row->addWidget(payTitled(QStringLiteral("Customer"), customer), 1);
+    const SessionState* s = SessionState::current();
+    if (s && s->isPOSSalesPersonEnabled.value()) {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+        QPointer<UsersController> users(r.find<UsersController>());
+        auto* staff = UserDropDownSearch(
+            [users] {
+                QList<UserModel> open;
+                if (users)
+                    for (const UserModel& u : users->users)
+                        if (u.isBlocked.has_value() && !*u.isBlocked) open << u;
+                return open;
+            },
+            {.controller = &c->staffController}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = QStringLiteral("Select Staff")});
+        staff->setObjectName(QStringLiteral("extraSalePerson"));
+        row->addWidget(payTitled(QStringLiteral("Sale Person"), staff), 1);
+    }
+    return row;
+}
+
+// Several payment accounts, each with its amount: choose an account, key the amount, add the line.
+QWidget* payMultiView(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("multiPayView"));
+    auto* row = new QHBoxLayout(w);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(16);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Accounts:")));
+    left->addWidget(paymentAccountsSection(c), 1);
+    row->addLayout(left, 1);
+    row->addWidget(amountInputSection(c, false), 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(paymentLinesPanel(c), 1);
+    right->addWidget(totalSection(c, true));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
+        auto task = c->saveSaleHandler(!longPress);
+        Q_UNUSED(task);
+    });
+    save->setStyleSheet(payStyleFor("#1565c0"));
+    buttons->addWidget(save, 2);
+    right->addLayout(buttons);
+    row->addLayout(right, 1);
+    return w;
+}
+
 QWidget* payExtraView(PosV2Controller* c) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("extraPaymentView"));
     auto* col = new QVBoxLayout(w);
     col->setContentsMargins(16, 16, 16, 16);
+    col->addLayout(payExtraPickers(c));
     auto* form = new QFormLayout;
-    auto* date = new QLineEdit;
+    // Not typed into: a tap asks for a date and a time.
+    auto* date = new QPushButton;
     date->setObjectName(QStringLiteral("saleDateField"));
-    bindLineEdit(date, &c->saleDateController);
-    date->setReadOnly(true);
+    date->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
+    c->saleDateController.text.subscribe(date, [c, date] { date->setText(c->saleDateController.text.value()); });
+    date->setText(c->saleDateController.text.value());
+    QObject::connect(date, &QPushButton::clicked, date, [c] {
+        auto task = c->selectDateAndTime();
+        Q_UNUSED(task);
+    });
     form->addRow(QStringLiteral("Date"), date);
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
@@ -397,6 +476,7 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
         tabs->addWidget(b, 1);
     };
     tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
+    tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
     tab(QStringLiteral("Extra"), 2, "extraTab");
     root->addLayout(tabs);
     m_body = new QWidget;
@@ -410,9 +490,10 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
 void PaymentViewV2::rebuild() {
     payClearLayout(m_body->layout());
     PosV2Controller* c = m_c;
-    QWidget* view = m_c->paymentViewIndex.value() == 2
-                        ? payExtraView(c)
-                        : new ResponsiveWidget([c] { return payQuickLarge(c); }, {}, [c] { return payQuickMobile(c); });
+    const int index = m_c->paymentViewIndex.value();
+    QWidget* view = index == 2   ? payExtraView(c)
+                    : index == 1 ? payMultiView(c)
+                                 : new ResponsiveWidget([c] { return payQuickLarge(c); }, {}, [c] { return payQuickMobile(c); });
     m_body->layout()->addWidget(view);
 }
 

@@ -73,6 +73,16 @@ QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner) {
         Q_UNUSED(task);
     });
     row->addWidget(sku, 2);
+    // The camera: a code read is looked up as a typed SKU would be.
+    auto* scan = new QPushButton(QStringLiteral("Scan"));
+    scan->setObjectName(QStringLiteral("scanButton"));
+    scan->setToolTip(QStringLiteral("Scan"));
+    scan->setFixedWidth(60);
+    QObject::connect(scan, &QPushButton::clicked, owner, [c] {
+        auto task = c->scanBarcodeSku();
+        Q_UNUSED(task);
+    });
+    row->addWidget(scan);
     return row;
 }
 

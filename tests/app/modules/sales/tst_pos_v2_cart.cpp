@@ -8,11 +8,13 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -697,6 +699,7 @@ private Q_SLOTS:
         QTest::newRow("B2C") << "9847000012" << "" << "B2C";
         QTest::newRow("letters") << "98x" << "" << "";
         QTest::newRow("sixteen digits") << "1234567890123456" << "" << "";
+        QTest::newRow("blank") << "  " << "" << "";
     }
     void phoneLookup() {
         QFETCH(QString, phone);
@@ -706,10 +709,16 @@ private Q_SLOTS:
         if (!gstin.isEmpty()) account.insert("gstin", gstin);
         server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}}}}));
         auto* c = pos();
+        // A customer chosen before: a lookup that goes out takes it off the sale first.
+        c->handleCustomerSelecion(customer("c-old"));
+        test::ToastRecorder toasts;
         test::await(c->handlePhoneNumberSearch(phone));
         if (treatment.isEmpty()) {
             QVERIFY(server->requestsTo("accounts/search/v2").isEmpty());
-            QVERIFY(!c->selectedCustomer.value().id);
+            const bool blank = phone.trimmed().isEmpty();
+            QCOMPARE(toasts.messages(), blank ? QStringList{QStringLiteral("Please enter customer phone first")} : QStringList{});
+            // A blank phone changes nothing; a malformed one starts afresh.
+            QCOMPARE(c->selectedCustomer.value().id, blank ? std::optional<QString>(QStringLiteral("c-old")) : std::nullopt);
             return;
         }
         const auto sent = server->requestsTo("accounts/search/v2");
@@ -964,6 +973,115 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages(), toast.isEmpty() ? QStringList{} : QStringList{toast});
         QCOMPARE(opened, opens ? 1 : 0);
         QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), customerId);
+    }
+
+    // Step 1 opens "Bill To" when the setting asks for it and no order is being taken; the dialog's
+    // Save leads on. Otherwise step 1 goes straight on to the payment screen.
+    void stepOneOpensCustomerDialog_data() {
+        QTest::addColumn<bool>("dialogOn");
+        QTest::addColumn<bool>("orderMode");
+        QTest::addColumn<bool>("dialog");
+        QTest::newRow("setting on") << true << false << true;
+        QTest::newRow("setting on, order") << true << true << false;
+        QTest::newRow("setting off") << false << false << false;
+    }
+    void stepOneOpensCustomerDialog() {
+        QFETCH(bool, dialogOn);
+        QFETCH(bool, orderMode);
+        QFETCH(bool, dialog);
+        SettingsModel settings = session->settingsModel.value();
+        settings_model::PosSettings posSettings;
+        posSettings.isCustomerDataDialogueActive = dialogOn;
+        settings.posSettings = posSettings;
+        session->settingsModel.set(settings);
+        const auto keepOpen = PosV2Controller::openPaymentScreen;
+        const auto keepDialog = PosV2Controller::openCustomerDialog;
+        auto restore = qScopeGuard([&] {
+            PosV2Controller::openPaymentScreen = keepOpen;
+            PosV2Controller::openCustomerDialog = keepDialog;
+        });
+        int payments = 0;
+        QList<bool> dialogs;
+        PosV2Controller::openPaymentScreen = [&] { ++payments; };
+        PosV2Controller::openCustomerDialog = [&](std::function<void()>, bool isDirect) { dialogs << isDirect; };
+        auto* c = pos();
+        c->isOrderMode.set(orderMode);
+        c->defaultCustomer.set(customer("c-default"));
+        test::await(c->saveStep1Handler());
+        QCOMPARE(dialogs, dialog ? QList<bool>{false} : QList<bool>{});
+        QCOMPARE(payments, dialog ? 0 : 1);
+    }
+
+    // The treatment chosen in "Bill To" lands in the tax block, made when the sale has none.
+    void customerTreatmentMakesTaxBlock() {
+        auto* c = pos();
+        c->sale.taxData.reset();
+        QCOMPARE(c->customerTreatment(), QString());
+        c->setCustomerTreatment(QStringLiteral("B2B"));
+        QVERIFY(c->sale.taxData);
+        QCOMPARE(c->sale.taxData->customerTreatment, std::optional<QString>(QStringLiteral("B2B")));
+        QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
+    }
+
+    // The date of "Extra": without "Sales Backward Entry" nothing is asked; a cancelled pick keeps the text.
+    void dateAndTime_data() {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("picked");  // empty: cancelled
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("asked");
+        QTest::newRow("picked") << true << "05-01-2026 14:30" << "05-01-2026 14:30" << 1;
+        QTest::newRow("cancelled") << true << "" << "01-01-2026 09:00" << 1;
+        QTest::newRow("not allowed") << false << "05-01-2026 14:30" << "01-01-2026 09:00" << 0;
+    }
+    void dateAndTime() {
+        QFETCH(bool, allowed);
+        QFETCH(QString, picked);
+        QFETCH(QString, shown);
+        QFETCH(int, asked);
+        const auto keep = PosV2Controller::pickDateTime;
+        auto restore = qScopeGuard([&] { PosV2Controller::pickDateTime = keep; });
+        int calls = 0;
+        PosV2Controller::pickDateTime = [&]() -> QCoro::Task<std::optional<QString>> {
+            ++calls;
+            co_return picked.isEmpty() ? std::nullopt : std::optional<QString>(picked);
+        };
+        auto* c = pos();
+        if (allowed) rights({"Sales Backward Entry"});
+        else rights({"Add Sale"});
+        c->saleDateController.setText(QStringLiteral("01-01-2026 09:00"));
+        test::ToastRecorder toasts;
+        test::await(c->selectDateAndTime());
+        QCOMPARE(calls, asked);
+        QCOMPARE(c->saleDateController.text.value(), shown);
+        QCOMPARE(toasts.messages(), allowed ? QStringList{} : QStringList{QStringLiteral("You Are Not Authorized For This")});
+    }
+
+    // A 500-line cart: the totals the screen shows are recomputed within a frame.
+    void totalsOfFiveHundredLines() {
+        auto* c = pos();
+        c->itemTaxType.set(QStringLiteral("Exclusive"));
+        c->gstType.set(QStringLiteral("LGST"));
+        for (int i = 0; i < 500; ++i) {
+            ProductModel p;
+            p.id = QStringLiteral("p-%1").arg(i);
+            p.name = QStringLiteral("Item %1").arg(i);
+            ProductVariationModel v;
+            v.id = QStringLiteral("v-%1").arg(i);
+            v.salePriceInc = 10 + i % 7;
+            p.variationLines = QList<ProductVariationModel>{v};
+            c->addProductHandler(p, v);
+        }
+        QCOMPARE(c->cartLines.size(), qsizetype(500));
+        double grand = 0;
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < 5; ++round) {
+            QElapsedTimer t;
+            t.start();
+            grand = c->subTotal() + c->totalTax() + c->qtyTotal() + c->grandTotal() + c->totalDiscount();
+            best = std::min(best, t.nsecsElapsed());
+        }
+        QVERIFY(grand > 0);
+        KEMORA_BENCH_ROW("touch sale: totals of a 500-line cart", double(best) / 1e6, 16, "ms");
     }
 
     // Without printers the drawer stays shut, and the toast says so.

@@ -6,6 +6,8 @@
 
 #include "app/helpers/shared_pref.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/contacts/widgets/county_dropdown_search.h"
+#include "app/modules/pos_v2/views/customer_dialog.h"
 #include "app/modules/pos_v2/views/payment_view_v2.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
@@ -13,12 +15,15 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,15 +68,9 @@ class TestPosV2Screen : public QObject {
         QTRY_COMPARE(window->size(), size);
     }
 
-private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
-    void cashSaleEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
+    // Signs in on the stand-in and waits for the day register.
+    void signIn(MyApp& app, AuthFixture& f) {
         installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
         QWidget* window = app.window();
         window->resize(1366, 768);
         window->show();
@@ -90,6 +89,157 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 10000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    // Checkout with "Bill To" on: the camera adds a product, Pay opens the dialog, the phone finds the
+    // customer on the stand-in, the state picker writes its code, Save leads to the payment screen;
+    // "Multi Pay" keys a payment line, "Extra" shows its pickers and takes a picked date. Then 5,000
+    // products fill the grid in one reset.
+    void billToAndPaymentTabs() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        SettingsModel settings = f.state->settingsModel.value();
+        settings_model::PosSettings pos;
+        pos.isCustomerDataDialogueActive = true;
+        settings.posSettings = pos;
+        settings_model::Tax tax = settings.tax ? *settings.tax : settings_model::Tax{};
+        tax.isGstEnable = true;
+        settings.tax = tax;
+        f.state->settingsModel.set(settings);
+        const auto keepScan = PosV2Controller::scanCode;
+        const auto keepPick = PosV2Controller::pickDateTime;
+        auto restore = qScopeGuard([&] {
+            PosV2Controller::scanCode = keepScan;
+            PosV2Controller::pickDateTime = keepPick;
+        });
+        int scans = 0;
+        PosV2Controller::scanCode = [&scans]() -> QCoro::Task<QString> {
+            ++scans;
+            co_return QStringLiteral("SKU-1002");
+        };
+        PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("05-01-2026 14:30"); };
+
+        resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
+
+        // The camera button: the code read is looked up as a typed SKU.
+        QTest::mouseClick(visibleChild<QPushButton>(window, "scanButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QCOMPARE(scans, 1);
+        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+
+        // Pay: "Bill To" first.
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        pos_v2::CustomerDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
+        QVERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        auto* phone = visibleChild<QLineEdit>(dialog, "customerPhone");
+        QTRY_COMPARE(QApplication::focusWidget(), phone);
+        QTest::keyClicks(phone, QStringLiteral("98470a00002"));
+        QCOMPARE(phone->text(), QStringLiteral("9847000002"));
+        QTest::keyClick(phone, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
+        QTRY_COMPARE(visibleChild<QLineEdit>(dialog, "customerName")->text(), QStringLiteral("Anil Kumar"));
+        auto* state = dialog->findChild<contacts::DropDownSearchField*>(QStringLiteral("customerState"));
+        QVERIFY(state);
+        state->take(QStringLiteral("Kerala"));
+        QCOMPARE(c->stateCodeController.text.value(), QStringLiteral("32"));
+        QTRY_COMPARE(visibleChild<QLineEdit>(dialog, "customerStateCode")->text(), QStringLiteral("32"));
+        auto* type = visibleChild<QComboBox>(dialog, "customerTreatment");
+        QVERIFY(type);
+        type->setCurrentText(QStringLiteral("B2B"));
+        Q_EMIT type->textActivated(QStringLiteral("B2B"));
+        QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));
+        save(window, QStringLiteral("bill_to"));
+        QTest::mouseClick(visibleChild<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        pos_v2::PaymentViewV2* payment = nullptr;
+        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTRY_VERIFY(!visibleChild<pos_v2::CustomerDialog>(window));
+
+        // "Multi Pay": 50 keyed, then an account takes it.
+        QTest::mouseClick(visibleChild<QPushButton>(payment, "multiPayTab"), Qt::LeftButton);
+        QWidget* multi = nullptr;
+        QTRY_VERIFY((multi = visibleChild<QWidget>(payment, "multiPayView")) != nullptr);
+        QTest::mouseClick(visibleChild<QPushButton>(multi, "key_5"), Qt::LeftButton);
+        QTest::mouseClick(visibleChild<QPushButton>(multi, "key_0"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<QPushButton>(multi, "paymentChoice"));
+        QPushButton* account = nullptr;
+        for (QPushButton* b : multi->findChildren<QPushButton*>(QStringLiteral("paymentChoice")))
+            if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance")) account = b;
+        QVERIFY(account);
+        QTest::mouseClick(account, Qt::LeftButton);
+        QTRY_COMPARE(c->paymentLines.size(), qsizetype(1));
+        QCOMPARE(c->paymentLines.at(0).amount, std::optional<double>(50));
+        QTRY_COMPARE(visibleCount(multi, "paymentLine_0"), 1);
+        save(window, QStringLiteral("multi_pay"));
+
+        // "Extra": its pickers show the chosen customer; the date comes from the picker.
+        QTest::mouseClick(visibleChild<QPushButton>(payment, "extraTab"), Qt::LeftButton);
+        QWidget* extra = nullptr;
+        QTRY_VERIFY((extra = visibleChild<QWidget>(payment, "extraPaymentView")) != nullptr);
+        QVERIFY(visibleChild<QWidget>(extra, "extraProject"));
+        QTRY_COMPARE(visibleChild<QWidget>(extra, "extraCustomer")->findChild<QLineEdit*>()->text(), QStringLiteral("Anil Kumar"));
+        QTest::mouseClick(visibleChild<QPushButton>(extra, "saleDateField"), Qt::LeftButton);
+        QTRY_COMPARE(c->saleDateController.text.value(), QStringLiteral("05-01-2026 14:30"));
+        QTRY_COMPARE(visibleChild<QPushButton>(extra, "saleDateField")->text(), QStringLiteral("05-01-2026 14:30"));
+        save(window, QStringLiteral("extra"));
+        app.navigator()->back();
+        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+
+        // The small window: "Bill To" as a sheet; Cancel changes nothing.
+        resizeTo(window, {700, 900});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        int direct = 0;
+        c->showCustomerDialog([&direct] { ++direct; }, true);
+        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
+        save(window, QStringLiteral("bill_to"));
+        QTest::mouseClick(visibleChild<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleChild<pos_v2::CustomerDialog>(window));
+        QCOMPARE(direct, 0);
+        c->showCustomerDialog([&direct] { ++direct; }, true);
+        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
+        QTest::mouseClick(visibleChild<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        QTRY_COMPARE(direct, 1);
+        QVERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+
+        // 5,000 products: one reset of the list fills the grid.
+        resizeTo(window, {1366, 768});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        QList<ProductModel> many;
+        many.reserve(5000);
+        for (int i = 0; i < 5000; ++i) {
+            ProductModel p;
+            p.id = QStringLiteral("p-many-%1").arg(i);
+            p.name = QStringLiteral("Product %1").arg(i);
+            many << p;
+        }
+        QElapsedTimer t;
+        t.start();
+        c->products.assign(many);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("productCard")).size(), 5000);
+        KEMORA_BENCH_ROW("touch sale: 5,000 products into the grid in one reset", ms, 3000, "ms");
+    }
+
+    void cashSaleEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
         // The cash account that "Cash Sale" pays into, as the settings store it.
         QVERIFY(SharedPref::init());
         QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
