@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/session_access.h"
 
 #include <QDateTime>
@@ -29,16 +30,7 @@ QCoro::Task<> SaleReturnsController::getSales(QueryParams filter) {
     const std::optional<PaginationModel> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_request) co_return;
-    if (answer) {
-        const auto page = Page<SaleModel>::fromPagination(*answer);
-        pageNo.set(int(page.pageNo));
-        limit.set(answer->perPage ? int(*answer->perPage) : 25);
-        from.set(int(page.from));
-        to.set(int(page.to));
-        totalDocs.set(int(page.totalDocs));
-        totalPages.set(int(page.totalPages));
-        sales.assign(page.docs);
-    }
+    if (answer) applySalePage({pageNo, limit, from, to, totalDocs, totalPages, sales}, *answer);
     isLoading.set(false);
 }
 

@@ -11,6 +11,17 @@
 
 namespace kemora {
 
+void applySalePage(SalePageFields fields, const PaginationModel& answer) {
+    const auto page = Page<SaleModel>::fromPagination(answer);
+    fields.pageNo.set(int(page.pageNo));
+    fields.limit.set(answer.perPage ? int(*answer.perPage) : 25);
+    fields.from.set(int(page.from));
+    fields.to.set(int(page.to));
+    fields.totalDocs.set(int(page.totalDocs));
+    fields.totalPages.set(int(page.totalPages));
+    fields.sales.assign(page.docs);
+}
+
 QCoro::Task<> SalesController::getSales(QueryParams filter) {
     QPointer<SalesController> self(this);
     const quint64 number = ++m_request;
@@ -24,16 +35,7 @@ QCoro::Task<> SalesController::getSales(QueryParams filter) {
     const std::optional<PaginationModel> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_request) co_return;
-    if (answer) {
-        const auto page = Page<SaleModel>::fromPagination(*answer);
-        pageNo.set(int(page.pageNo));
-        limit.set(answer->perPage ? int(*answer->perPage) : 25);
-        from.set(int(page.from));
-        to.set(int(page.to));
-        totalDocs.set(int(page.totalDocs));
-        totalPages.set(int(page.totalPages));
-        sales.assign(page.docs);
-    }
+    if (answer) applySalePage({pageNo, limit, from, to, totalDocs, totalPages, sales}, *answer);
     isLoading.set(false);
 }
 

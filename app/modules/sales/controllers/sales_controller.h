@@ -18,6 +18,21 @@
 
 namespace kemora {
 
+struct PaginationModel;
+
+// The paging state of a card list of sale records (the sales and the sales returns lists), filled
+// from one page of the server's answer.
+struct SalePageFields {
+    Rx<int>& pageNo;
+    Rx<int>& limit;
+    Rx<int>& from;
+    Rx<int>& to;
+    Rx<int>& totalDocs;
+    Rx<int>& totalPages;
+    RxList<SaleModel>& sales;
+};
+void applySalePage(SalePageFields fields, const PaginationModel& answer);
+
 class SalesController : public Controller {
     Q_OBJECT
 public:
