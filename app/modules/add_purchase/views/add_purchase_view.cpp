@@ -715,10 +715,13 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
         auto* h = new QHBoxLayout(buttons);
         auto* cancel = new QPushButton(QStringLiteral("Cancel"));
         cancel->setObjectName("sheetCancel");
-        cancel->setFixedSize(200, 45);
+        // The two share the sheet's width (200 each at most): a 400-wide window has less than 400.
+        cancel->setFixedHeight(45);
+        cancel->setMaximumWidth(200);
         auto* save = new QPushButton(QStringLiteral("Save"));
         save->setObjectName("sheetSave");
-        save->setFixedSize(200, 45);
+        save->setFixedHeight(45);
+        save->setMaximumWidth(200);
         QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
             if (Navigator* nav = Navigator::instance()) nav->back();
         });
