@@ -5,6 +5,7 @@
 #include "app/platform/rx.h"
 
 #include <QString>
+#include <memory>
 
 namespace kemora {
 
@@ -23,11 +24,17 @@ public:
 class FocusNode {
 public:
     Rx<bool> hasFocus{false};
+    // Expires with the node: a field bound to it may outlive it by a moment (a rebuilt form deletes
+    // its old fields later), and must not report its focus to a node that is gone.
+    std::weak_ptr<const bool> lifetime() const { return m_alive; }
     // Views listen and move the keyboard focus to their field.
     Rx<int> focusRequests{0};
 
     void requestFocus() { focusRequests.set(focusRequests.value() + 1); }
     void unfocus() { hasFocus.set(false); }
+
+private:
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace kemora

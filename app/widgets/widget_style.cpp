@@ -100,10 +100,13 @@ QByteArray glyph(IconKind kind) {
 
 class FocusWatcher : public QObject {
 public:
-    FocusWatcher(QWidget* widget, FocusNode* node) : QObject(widget), m_node(node) { widget->installEventFilter(this); }
+    FocusWatcher(QWidget* widget, FocusNode* node) : QObject(widget), m_node(node), m_alive(node->lifetime()) {
+        widget->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
+        if (m_alive.expired()) return false;
         if (event->type() == QEvent::FocusIn) m_node->hasFocus.set(true);
         else if (event->type() == QEvent::FocusOut) m_node->hasFocus.set(false);
         return false;
@@ -111,6 +114,7 @@ protected:
 
 private:
     FocusNode* m_node;
+    std::weak_ptr<const bool> m_alive;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
@@ -59,6 +60,28 @@ void showActive(QWidget& window) {
 class TestFormWidgets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A rebuilt form drops its focus nodes before its old fields are deleted: focus leaving such a
+    // field must not reach the node that is gone (it crashed the purchase batch form).
+    void focusLeavingAFieldWhoseNodeIsGone() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* first = new QLineEdit;
+        auto* second = new QLineEdit;
+        column->addWidget(first);
+        column->addWidget(second);
+        auto node = std::make_unique<FocusNode>();
+        bindFocus(first, node.get());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        QTRY_VERIFY(node->hasFocus.value());
+        const std::weak_ptr<const bool> alive = node->lifetime();
+        node.reset();
+        QVERIFY(alive.expired());
+        second->setFocus();
+        QTRY_VERIFY(second->hasFocus());
+    }
+
     void requiredUnlessOptional_data() {
         QTest::addColumn<std::optional<bool>>("required");
         QTest::addColumn<QString>("text");
