@@ -4,8 +4,12 @@
 # (__FILE__ and debug info name files relative to the source folder).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-  set(_launcher "${CMAKE_COMMAND};-E;env;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
+  set(_launcher "${CMAKE_COMMAND};-E;env;CCACHE_BASEDIR=${CMAKE_SOURCE_DIR};CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=include_file_mtime,include_file_ctime,pch_defines,time_macros;${CCACHE_PROGRAM}")
   set(CMAKE_CXX_COMPILER_LAUNCHER "${_launcher}")
   set(CMAKE_C_COMPILER_LAUNCHER "${_launcher}")
+  # ccache takes a precompiled header (cmake/KemoraPch.cmake) only without its build time inside.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 add_compile_options("-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=")
