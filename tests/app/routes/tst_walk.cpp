@@ -107,7 +107,9 @@ class TestWalk : public QObject {
         const QString file = screenshotDir() + QLatin1Char('/') + m_prefix + QLatin1Char('_') + fileSlug(what) + QStringLiteral(".png");
         // Once the page has been laid out and stopped moving: a page pushed over the window has not
         // had its layout's pass yet when the push returns.
-        QVERIFY2(grabSettled(window()).save(file), qPrintable(file));
+        // A lighter compression: the walk saves some six hundred pictures, and the default level
+        // spent a third more time on each for a fifth less size.
+        QVERIFY2(grabSettled(window()).save(file, "PNG", 80), qPrintable(file));
     }
 
     void resizeTo(QSize size) {
