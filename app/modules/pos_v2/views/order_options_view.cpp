@@ -299,7 +299,8 @@ OrderMode::OrderMode(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
                    {editing ? QStringLiteral("Update & Bill") : QStringLiteral("Save & Bill"), "orderBill", false, true},
                    {QStringLiteral("KOT & Bill"), "orderKotBill", true, true}};
     for (const auto& a : actions) {
-        auto* b = new QPushButton(a.title);
+        // "&" is shown as written, not taken as a shortcut mark.
+        auto* b = new QPushButton(QString(a.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setObjectName(QString::fromLatin1(a.name));
         b->setMinimumHeight(44);
         b->setFocusPolicy(Qt::NoFocus);

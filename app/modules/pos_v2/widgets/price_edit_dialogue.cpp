@@ -276,7 +276,8 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
                    {QStringLiteral("KOT & Print Bill"), "orderKotBill", true, true}};
     int i = 0;
     for (const auto& a : actions) {
-        auto* b = new QPushButton(a.title);
+        // "&" is shown as written, not taken as a shortcut mark.
+        auto* b = new QPushButton(QString(a.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setObjectName(QString::fromLatin1(a.name));
         b->setMinimumHeight(44);
         const bool kot = a.kot, bill = a.bill;

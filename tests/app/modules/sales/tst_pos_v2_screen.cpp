@@ -27,7 +27,9 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -54,6 +56,11 @@ QPushButton* tableTile(QWidget* root, const QString& id) {
     for (QPushButton* b : root->findChildren<QPushButton*>(QStringLiteral("posTable")))
         if (b->isVisible() && b->property("tableId").toString() == id) return b;
     return nullptr;
+}
+
+// The caption a button shows: "&&" draws one "&"; a lone "&" would be a shortcut mark, not drawn.
+QString shownCaption(QAbstractButton* b) {
+    return QKeySequence::mnemonic(b->text()).isEmpty() ? QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
 }
 
 // Types `text` into a local picker and takes its first offer.
@@ -300,6 +307,8 @@ private Q_SLOTS:
         QTest::mouseClick(visibleChild<QPushButton>(window, "orderButton"), Qt::LeftButton);
         QTRY_VERIFY(visibleChild<pos_v2::SaveOrderDialogueView>(window));
         QVERIFY(visibleChild<PickerCore>(window, "serviceStaffPicker"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderBill")), QStringLiteral("Save & Print Bill"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Print Bill"));
         save(window, QStringLiteral("save_order"));
         app.navigator()->back();
         QTRY_VERIFY(!visibleChild<pos_v2::SaveOrderDialogueView>(window));
@@ -333,6 +342,8 @@ private Q_SLOTS:
         QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(window)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
         QVERIFY(visibleChild<QWidget>(window, "orderModeView"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderBill")), QStringLiteral("Save & Bill"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Bill"));
 
         // Opening a group closes the other; a tap on a table adds it and the panel redraws it filled.
         auto* hall = visibleChild<CustomExpansionTile>(options, "tableGroup_0");
