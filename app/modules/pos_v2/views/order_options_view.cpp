@@ -52,6 +52,10 @@ QWidget* optTitled(const QString& title, QWidget* field) {
     return box;
 }
 
+// The greyed and the banded backgrounds in the theme shown.
+QString optGrey() { return getThemeStatus() ? QStringLiteral("#e0e0e0") : ThemeHelper::getDarkThemeColor(3).name(); }
+QString optBand(const char* light) { return getThemeStatus() ? QString::fromLatin1(light) : ThemeHelper::getDarkThemeColor(2).name(); }
+
 QString optFilled() {
     return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }")
         .arg(ThemeHelper::primaryColor().name());
@@ -237,9 +241,9 @@ void OrderOptionsView::selectTab(int index) {
     for (int i = 0; i < m_tabs.size(); ++i) {
         const QString sides = i + 1 < m_tabs.size() ? QStringLiteral("border-right: 1px solid palette(mid);") : QString();
         m_tabs[i]->setStyleSheet(i == index ? QStringLiteral("QPushButton { background: palette(base); font-weight: 600; border: none; %1 }").arg(sides)
-                                            : QStringLiteral("QPushButton { background: palette(midlight); color: palette(dark); font-weight: 600; "
+                                            : QStringLiteral("QPushButton { background: %3; color: #9e9e9e; font-weight: 600; "
                                                              "border: none; border-bottom: 1px solid %1; %2 }")
-                                                  .arg(line, sides));
+                                                  .arg(line, sides, optGrey()));
         m_tabs[i]->setProperty("selected", i == index);
     }
     optClearBox(m_page);
@@ -280,13 +284,13 @@ OrderMode::OrderMode(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
     col->setSpacing(10);
     auto* types = orderTypeButtons(c);
     types->setAttribute(Qt::WA_StyledBackground);
-    types->setStyleSheet(QStringLiteral("#orderTypes { background: palette(midlight); }"));
+    types->setStyleSheet(QStringLiteral("#orderTypes { background: %1; }").arg(optBand("#eeeeee")));
     col->addWidget(types);
     col->addWidget(new OrderOptionsView(c), 1);
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("orderActions"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#orderActions { background: #ede7f6; }"));
+    bar->setStyleSheet(QStringLiteral("#orderActions { background: %1; }").arg(optBand("#ede7f6")));
     auto* row = new QHBoxLayout(bar);
     const bool editing = c->isEditingOrder.value();
     const struct {

@@ -5,6 +5,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/shared_pref.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/contacts/widgets/county_dropdown_search.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
@@ -400,6 +401,27 @@ private Q_SLOTS:
         QCOMPARE(kots.first().staff->id, std::optional<QString>(QStringLiteral("u-ravi")));
         QCOMPARE(kots.first().customer->id, std::optional<QString>(QStringLiteral("ac-anil")));
         QTRY_COMPARE(c->cartLines.size(), qsizetype(0));
+
+        // The dark theme: the screen opened again is drawn in its colours.
+        app.navigator()->back();
+        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        if (getThemeStatus()) f.state->toggleDarkMode();
+        auto light = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.state->toggleDarkMode();
+        });
+        QLineEdit* smallSku = nullptr;
+        QTRY_VERIFY((smallSku = visibleChild<QLineEdit>(window, "skuField")) != nullptr);
+        QTest::mouseClick(smallSku, Qt::LeftButton);
+        QTest::keyClicks(smallSku, QStringLiteral("SKU-1002"));
+        QTest::keyClick(smallSku, Qt::Key_Return);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(window)) != nullptr);
+        QCOMPARE(options->selectedTab(), 0);
+        QTRY_VERIFY(visibleChild<CustomExpansionTile>(options, "tableGroup_0"));
+        QTest::mouseClick(visibleChild<CustomExpansionTile>(options, "tableGroup_0")->header(), Qt::LeftButton);
+        QTRY_VERIFY(tableTile(options, "t-1"));
+        save(window, QStringLiteral("order_options_dark"));
     }
 
     void cashSaleEndToEnd() {
