@@ -77,6 +77,7 @@ public:
     Rx<AccountModel> selectedCustomer;
     Rx<AccountModel> defaultCustomer;
     TextController customerNameController;
+    FocusNode customerFocusNode;
     TextController phoneController;
     TextController emailController;
     TextController address1Controller;

@@ -12,6 +12,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
@@ -88,8 +89,19 @@ QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner) {
     return row;
 }
 
-// The cart's header: its title, the "Order Mode" switch and, while an order is taken, the "Table"
-// picker (read-only while an order is edited).
+QWidget* v2Titled(const QString& title, QWidget* field) {
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(label);
+    col->addWidget(field);
+    return box;
+}
+
+// The cart's header: its title, the "Order Mode" switch, the "Customer" picker and, while an order is
+// taken, the "Table" picker (read-only while an order is edited).
 QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
     auto* col = new QVBoxLayout;
     auto* row = new QHBoxLayout;
@@ -101,6 +113,14 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
     mode->setObjectName(QStringLiteral("orderModeSwitch"));
     row->addWidget(mode);
     col->addLayout(row);
+    // The customer row: "Customer" and, while an order is taken, "Table" beside it.
+    auto* pickers = new QHBoxLayout;
+    pickers->setSpacing(10);
+    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
+                                            [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("cartCustomer"));
+    pickers->addWidget(v2Titled(QStringLiteral("Customer"), customer), 1);
     if (c->isOrderMode.value()) {
         Navigator* nav = Navigator::instance();
         QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : owner->window();
@@ -108,11 +128,9 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
         auto* table = tables::TableDropDownSearch({.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup,
                                                   c->isEditingOrder.value(), [c](const TableModel& t) { c->selectTableHandler(t); });
         table->setObjectName(QStringLiteral("tablePicker"));
-        auto* label = new QLabel(QStringLiteral("Table"));
-        label->setStyleSheet(QStringLiteral("font-weight: 600;"));
-        col->addWidget(label);
-        col->addWidget(table);
+        pickers->addWidget(v2Titled(QStringLiteral("Table"), table), 1);
     }
+    col->addLayout(pickers);
     return col;
 }
 

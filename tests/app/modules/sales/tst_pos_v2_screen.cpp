@@ -297,6 +297,15 @@ private Q_SLOTS:
         QTRY_COMPARE(c->tableController.text.value(), QStringLiteral("T1"));
         QTRY_COMPARE(picker->lineEdit()->text(), QStringLiteral("T1"));
         QCOMPARE(c->order.table->size(), 1);
+        // The customer picker beside it searches the accounts.
+        auto* customerPicker = visibleChild<PickerCore>(window, "cartCustomer");
+        QVERIFY(customerPicker);
+        customerPicker->lineEdit()->setFocus();
+        QTest::keyClicks(customerPicker->lineEdit(), QStringLiteral("Biju"));
+        QTRY_VERIFY_WITH_TIMEOUT(customerPicker->optionCount() >= 1, 10000);
+        customerPicker->choose(0);
+        QTRY_COMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("ac-biju")));
+        QCOMPARE(customerPicker->lineEdit()->text(), QStringLiteral("Biju Menon"));
         auto* sku = visibleChild<QLineEdit>(window, "skuField");
         QTest::mouseClick(sku, Qt::LeftButton);
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
@@ -379,7 +388,10 @@ private Q_SLOTS:
         QTest::mouseClick(visibleChild<QPushButton>(options, "customerTab"), Qt::LeftButton);
         QLineEdit* phone = nullptr;
         QTRY_VERIFY((phone = visibleChild<QLineEdit>(options, "customerPhone")) != nullptr);
+        // It shows the phone of the customer chosen at the counter; another number replaces it.
+        QCOMPARE(phone->text(), QStringLiteral("9447011122"));
         QTest::mouseClick(phone, Qt::LeftButton);
+        phone->selectAll();
         QTest::keyClicks(phone, QStringLiteral("98470a00002"));
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
