@@ -1,5 +1,5 @@
-// The touch point of sale's saves: sales (new and edited), drafts, restaurant orders and the tables,
-// kept in memory. A saved sale is numbered and handed to the sales lists, so that it heads "/sales".
+// The touch point of sale's saves: sales (new and edited), drafts, restaurant orders, kept in
+// memory. A saved sale is numbered and handed to the sales lists, so that it heads "/sales".
 // Header-only.
 #pragma once
 
@@ -65,16 +65,12 @@ public:
             }
             return ok(order);
         }
-        if (path == "table" && method == "GET") return ok(m_tables);
         return std::nullopt;
     }
 
 private:
     DemoSales& m_salesList;
     int m_made = 0;
-    QJsonArray m_tables{QJsonObject{{"_id", "t-1"}, {"name", "T1"}, {"group", "Hall"}},
-                        QJsonObject{{"_id", "t-2"}, {"name", "T2"}, {"group", "Hall"}},
-                        QJsonObject{{"_id", "t-3"}, {"name", "P1"}, {"group", "Patio"}}};
 };
 
 }  // namespace standin

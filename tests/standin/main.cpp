@@ -17,6 +17,7 @@
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
+#include "demo_pos_v2_options.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
 #include "demo_gallery.h"
@@ -89,6 +90,7 @@ public:
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = DemoPosV2Options::handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};

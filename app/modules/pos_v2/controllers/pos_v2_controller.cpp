@@ -112,6 +112,8 @@ QString PosV2LineInputs::value(const QString& key) const {
 PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2FreshSale()) {
     openedAt = QDateTime::currentDateTime();
     discountController.setText(QStringLiteral("0"));
+    // An order taken at the counter (order mode switched on here) starts with no tables, not without a list.
+    order.table = QList<TableModel>{};
     if (const SessionState* s = v2Session()) {
         decimalPlaces = s->decimal.value();
         isMrpAsMainPrice = s->isMrpAsMainPrice.value();
@@ -1285,6 +1287,23 @@ bool PosV2Controller::isTableSelected(const TableModel& table) const {
     for (const TableModel& t : *order.table)
         if (t.id == table.id) return true;
     return false;
+}
+
+void PosV2Controller::tableSelectHandler(const TableModel& table) {
+    if (!order.table) return;
+    QList<TableModel>& list = *order.table;
+    const qsizetype before = list.size();
+    list.removeIf([&](const TableModel& t) { return t.id == table.id; });
+    if (list.size() == before) list.append(table);
+    refreshTrigger.refresh();
+}
+
+void PosV2Controller::generateExpantionKeys(int count) { tableGroupTileControllers.assign(QList<bool>(qMax(0, count), false)); }
+
+void PosV2Controller::collapseOtherTiles(int index) {
+    QList<bool> flags = tableGroupTileControllers.value();
+    for (qsizetype i = 0; i < flags.size(); ++i) flags[i] = i == index;
+    tableGroupTileControllers.assign(flags);
 }
 
 // ---- customers ----

@@ -77,6 +77,7 @@ public:
     Rx<AccountModel> selectedCustomer;
     Rx<AccountModel> defaultCustomer;
     TextController customerNameController;
+    FocusNode customerFocusNode;
     TextController phoneController;
     TextController emailController;
     TextController address1Controller;
@@ -97,6 +98,10 @@ public:
     OrderModel order;  // the order taken or edited: its tables, and its id once saved for editing
     Rx<QString> orderType{QStringLiteral("Dine In")};
     TextController tableController;  // the chosen tables' names joined with ", "
+    FocusNode tableFocusNode;
+    FocusNode staffFocusNode;
+    // One expansion flag per group tile of the table panel: at most one group is open at a time.
+    RxList<bool> tableGroupTileControllers;
 
     // Product panel.
     RxList<ProductModel> products;
@@ -209,6 +214,12 @@ public:
     QCoro::Task<> saveOrderHandler(bool printKot, bool printBill);
     void selectTableHandler(const TableModel& table);
     bool isTableSelected(const TableModel& table) const;
+    // A tap on a table of the table panel: in or out of the order's tables; the panel redraws
+    // (`refreshTrigger`), the picker's text stays.
+    void tableSelectHandler(const TableModel& table);
+    // The group tiles of the table panel: `count` closed tiles; then only tile `index` open.
+    void generateExpantionKeys(int count);
+    void collapseOtherTiles(int index);
     static inline std::function<void(const OrderModel&)> printKotOf;
 
     // Customers.

@@ -2,6 +2,7 @@
 
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/order_options_view.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -475,6 +476,8 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
         paint();
         tabs->addWidget(b, 1);
     };
+    // While an order is taken, its own tab comes first.
+    if (m_c->isOrderMode.value()) tab(QStringLiteral("Order Mode"), 3, "orderModeTab");
     tab(QStringLiteral("Quick Pay"), 0, "quickPayTab");
     tab(QStringLiteral("Multi Pay"), 1, "multiPayTab");
     tab(QStringLiteral("Extra"), 2, "extraTab");
@@ -491,7 +494,8 @@ void PaymentViewV2::rebuild() {
     payClearLayout(m_body->layout());
     PosV2Controller* c = m_c;
     const int index = m_c->paymentViewIndex.value();
-    QWidget* view = index == 2   ? payExtraView(c)
+    QWidget* view = index == 3   ? static_cast<QWidget*>(new OrderMode(c))
+                    : index == 2 ? payExtraView(c)
                     : index == 1 ? payMultiView(c)
                                  : new ResponsiveWidget([c] { return payQuickLarge(c); }, {}, [c] { return payQuickMobile(c); });
     m_body->layout()->addWidget(view);

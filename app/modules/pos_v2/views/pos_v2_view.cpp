@@ -4,12 +4,15 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
+#include "app/modules/tables/widgets/table_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
@@ -84,6 +87,51 @@ QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner) {
     });
     row->addWidget(scan);
     return row;
+}
+
+QWidget* v2Titled(const QString& title, QWidget* field) {
+    auto* box = new QWidget;
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title);
+    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
+    col->addWidget(label);
+    col->addWidget(field);
+    return box;
+}
+
+// The cart's header: its title, the "Order Mode" switch, the "Customer" picker and, while an order is
+// taken, the "Table" picker (read-only while an order is edited).
+QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
+    auto* col = new QVBoxLayout;
+    auto* row = new QHBoxLayout;
+    auto* title = new QLabel(c->isOrderMode.value() ? QStringLiteral("Order Items") : QStringLiteral("Invoice Items"));
+    title->setObjectName(QStringLiteral("cartTitle"));
+    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
+    row->addWidget(title, 1);
+    auto* mode = new CustomToggleButton(QStringLiteral("Order Mode"), c->isOrderMode.value(), [c](bool on) { c->isOrderMode.set(on); }, 0);
+    mode->setObjectName(QStringLiteral("orderModeSwitch"));
+    row->addWidget(mode);
+    col->addLayout(row);
+    // The customer row: "Customer" and, while an order is taken, "Table" beside it.
+    auto* pickers = new QHBoxLayout;
+    pickers->setSpacing(10);
+    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
+                                            [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("cartCustomer"));
+    pickers->addWidget(v2Titled(QStringLiteral("Customer"), customer), 1);
+    if (c->isOrderMode.value()) {
+        Navigator* nav = Navigator::instance();
+        QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : owner->window();
+        const double popup = 0.3 * shown->width();
+        auto* table = tables::TableDropDownSearch({.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup,
+                                                  c->isEditingOrder.value(), [c](const TableModel& t) { c->selectTableHandler(t); });
+        table->setObjectName(QStringLiteral("tablePicker"));
+        pickers->addWidget(v2Titled(QStringLiteral("Table"), table), 1);
+    }
+    col->addLayout(pickers);
+    return col;
 }
 
 QString v2TotalsText(PosV2Controller* c) {
@@ -177,6 +225,7 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     body->addWidget(productScroll, 5);
 
     auto* cart = new QVBoxLayout;
+    cart->addLayout(v2CartHeader(c, this));
     m_cartScroll = new QScrollArea;
     m_cartScroll->setObjectName(QStringLiteral("cartList"));
     m_cartScroll->setWidgetResizable(true);
@@ -312,6 +361,13 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     auto* title = new QLabel(QStringLiteral("POS"));
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
     top->addWidget(title, 1);
+    // Order mode on a small window: the payment screen opens on its order tab.
+    auto* mode = new CustomToggleButtonV2(c->isOrderMode.value(), [c](bool on) {
+        c->paymentViewIndex.set(on ? 3 : 0);
+        c->isOrderMode.set(on);
+    });
+    mode->setObjectName(QStringLiteral("orderModeSwitch"));
+    top->addWidget(mode);
     root->addLayout(top);
     root->addLayout(v2SearchRow(c, this));
     // The search page of small windows: what the search found, over the cart, until one is chosen.

@@ -1,7 +1,10 @@
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
 
 #include <QButtonGroup>
@@ -237,6 +240,17 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
     setFixedWidth(500);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);
+    // The service staff member: the users of the business.
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+    QPointer<UsersController> users(r.find<UsersController>());
+    auto* staff = UserDropDownSearch([users] { return users ? users->users.value() : QList<UserModel>(); },
+                                     {.controller = &c->staffController, .focusNode = &c->staffFocusNode},
+                                     [c](const UserModel& u) { c->selectedStaff.set(u); },
+                                     {.hintText = QStringLiteral("Select Service Staff")});
+    staff->setObjectName(QStringLiteral("serviceStaffPicker"));
+    root->addWidget(v2EditorTitle(QStringLiteral("Service Staff")));
+    root->addWidget(staff);
     root->addWidget(v2EditorTitle(QStringLiteral("Order Type:")));
     auto* types = new QHBoxLayout;
     for (const QString& type : {QStringLiteral("Dine In"), QStringLiteral("Delivery"), QStringLiteral("Take Away")}) {
@@ -262,7 +276,8 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
                    {QStringLiteral("KOT & Print Bill"), "orderKotBill", true, true}};
     int i = 0;
     for (const auto& a : actions) {
-        auto* b = new QPushButton(a.title);
+        // "&" is shown as written, not taken as a shortcut mark.
+        auto* b = new QPushButton(QString(a.title).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setObjectName(QString::fromLatin1(a.name));
         b->setMinimumHeight(44);
         const bool kot = a.kot, bill = a.bill;

@@ -3,6 +3,7 @@
 #include "app/data/api/services/table_services.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace kemora {
 
@@ -14,6 +15,7 @@ QCoro::Task<> TablesController::getTables() {
     const auto tables = co_await std::move(loading);
     if (!self || !tables) co_return;
     this->tables.assign(*tables);
+    regroup();
 }
 
 namespace {
@@ -34,6 +36,29 @@ void TablesController::setTableOrder(const OrderModel& order) {
             tables.replace(i, changed);
         }
     }
+    regroup();
+}
+
+void TablesController::regroup() {
+    QList<TableGroupTables> groups;
+    for (const TableModel& t : tables) {
+        const std::optional<QString> key = groupId(t);
+        if (!key) continue;
+        auto found = std::find_if(groups.begin(), groups.end(), [&](const TableGroupTables& g) { return g.groupId == *key; });
+        if (found == groups.end()) groups.append({*key, {t}});
+        else found->tables.append(t);
+    }
+    tablesByGroup.assign(groups);
+}
+
+QStringList TablesController::getTableGroups() const {
+    QStringList names;
+    for (const TableGroupTables& g : tablesByGroup) {
+        if (g.tables.isEmpty()) continue;
+        const TableModel& first = g.tables.first();
+        if (first.parentGroup && first.parentGroup->name) names << *first.parentGroup->name;
+    }
+    return names;
 }
 
 }  // namespace kemora

@@ -5,6 +5,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/tables/controllers/tables_controller.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -44,6 +45,18 @@ ProductModel productOf(const QString& id, double rate, const QJsonArray& variati
 
 ProductModel simple(const QString& id, double price, double rate = 18, const QJsonObject& more = {}) {
     return productOf(id, rate, {variationJson(id + "-v", price)}, more);
+}
+
+TableModel tableOf(const QString& id, const QString& name, const QJsonValue& group = QJsonValue()) {
+    QJsonObject t{{"_id", id}, {"name", name}};
+    if (!group.isNull()) t.insert("parentGroup", group);
+    return TableModel::fromJson(t);
+}
+
+QStringList tableIds(const QList<TableModel>& tables) {
+    QStringList ids;
+    for (const TableModel& t : tables) ids << t.id.value_or(QString());
+    return ids;
 }
 
 AccountModel customer(const QString& id, const QJsonObject& more = {}) {
@@ -1085,6 +1098,94 @@ private Q_SLOTS:
     }
 
     // Without printers the drawer stays shut, and the toast says so.
+    // The picker of layout 1 and the table panel both put a table in or out of the order; only the
+    // picker writes the names, only the panel asks for a redraw. An order begun at the counter (order
+    // mode switched on, no order from the route) takes tables too.
+    void tableChoices_data() {
+        QTest::addColumn<bool>("fromRoute");  // the route brings an order on T1
+        QTest::addColumn<bool>("panel");      // the table panel's tap, else the picker
+        QTest::addColumn<QString>("tapped");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("picker adds") << true << false << "t-2" << QStringList{"t-1", "t-2"} << "T1, T2";
+        QTest::newRow("picker removes") << true << false << "t-1" << QStringList{} << "";
+        QTest::newRow("panel adds, names stay") << true << true << "t-2" << QStringList{"t-1", "t-2"} << "T1";
+        QTest::newRow("panel removes, names stay") << true << true << "t-1" << QStringList{} << "T1";
+        QTest::newRow("counter order, picker") << false << false << "t-2" << QStringList{"t-2"} << "T2";
+        QTest::newRow("counter order, panel") << false << true << "t-2" << QStringList{"t-2"} << "";
+    }
+    void tableChoices() {
+        QFETCH(bool, fromRoute);
+        QFETCH(bool, panel);
+        QFETCH(QString, tapped);
+        QFETCH(QStringList, ids);
+        QFETCH(QString, text);
+        auto* c = pos(fromRoute ? QVariant(orderArguments(false)) : QVariant(QVariantList{}));
+        if (!fromRoute) c->isOrderMode.set(true);
+        const TableModel table = tableOf(tapped, tapped == "t-1" ? "T1" : "T2");
+        int redraws = 0;
+        QObject watcher;
+        c->refreshTrigger.subscribe(&watcher, [&redraws] { ++redraws; });
+        if (panel) c->tableSelectHandler(table);
+        else c->selectTableHandler(table);
+        QCOMPARE(tableIds(c->order.table.value_or(QList<TableModel>{})), ids);
+        QCOMPARE(c->tableController.text.value(), text);
+        QCOMPARE(c->isTableSelected(table), ids.contains(tapped));
+        QCOMPARE(redraws > 0, panel);
+        // The order sent holds the tables chosen.
+        c->selectProductHandler(simple("p1", 10, 0));
+        c->handleCustomerSelecion(customer("c1"));
+        test::await(c->saveOrderHandler(false, false));
+        QCOMPARE(server->requestsTo("order").size(), 1);
+        QStringList sent;
+        for (const QJsonValue& t : server->requestsTo("order").first().json().toObject().value("table").toArray())
+            sent << t.toObject().value("_id").toString();
+        QCOMPARE(sent, ids);
+    }
+
+    // Opening a group tile closes the others; a new panel starts with every tile closed.
+    void groupTiles() {
+        auto* c = pos(orderArguments(false));
+        c->generateExpantionKeys(3);
+        QCOMPARE(c->tableGroupTileControllers.value(), (QList<bool>{false, false, false}));
+        c->collapseOtherTiles(1);
+        QCOMPARE(c->tableGroupTileControllers.value(), (QList<bool>{false, true, false}));
+        c->collapseOtherTiles(2);
+        QCOMPARE(c->tableGroupTileControllers.value(), (QList<bool>{false, false, true}));
+        c->generateExpantionKeys(2);
+        QCOMPARE(c->tableGroupTileControllers.value(), (QList<bool>{false, false}));
+        c->generateExpantionKeys(0);
+        QVERIFY(c->tableGroupTileControllers.isEmpty());
+    }
+
+    // Tables by group: groups in the order of their first table; a table without a group, or whose
+    // group has no id, in none; an order put on a table shows in its group too.
+    void tablesByGroup() {
+        const QJsonObject hall{{"_id", "g-hall"}, {"name", "Hall"}};
+        const QJsonObject patio{{"_id", "g-patio"}, {"name", "Patio"}};
+        const QJsonArray tables{QJsonObject{{"_id", "t-1"}, {"name", "T1"}, {"parentGroup", hall}},
+                                QJsonObject{{"_id", "t-2"}, {"name", "P1"}, {"parentGroup", patio}},
+                                QJsonObject{{"_id", "t-3"}, {"name", "Counter"}},
+                                QJsonObject{{"_id", "t-4"}, {"name", "T2"}, {"parentGroup", hall}},
+                                QJsonObject{{"_id", "t-5"}, {"name", "Odd"}, {"parentGroup", QJsonObject{{"name", "No id"}}}}};
+        server->on("table", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", tables}}));
+        Registry::instance().lazyPut<TablesController>();
+        auto* t = Registry::instance().find<TablesController>();
+        QVERIFY(test::waitUntil([t] { return t->tables.size() == 5; }));
+        QCOMPARE(t->tablesByGroup.size(), 2);
+        QCOMPARE(t->tablesByGroup.at(0).groupId, QStringLiteral("g-hall"));
+        QCOMPARE(tableIds(t->tablesByGroup.at(0).tables), (QStringList{"t-1", "t-4"}));
+        QCOMPARE(t->tablesByGroup.at(1).groupId, QStringLiteral("g-patio"));
+        QCOMPARE(tableIds(t->tablesByGroup.at(1).tables), QStringList{"t-2"});
+        QCOMPARE(t->getTableGroups(), (QStringList{"Hall", "Patio"}));
+        OrderModel order;
+        order.id = QStringLiteral("o-1");
+        order.table = QList<TableModel>{tableOf("t-4", "T2", hall)};
+        t->setTableOrder(order);
+        QCOMPARE(t->tablesByGroup.at(0).tables.at(1).orders.size(), 1);
+        QCOMPARE(t->tablesByGroup.at(0).tables.at(0).orders.size(), 0);
+    }
+
     void drawerToastFollowsAnswer() {
         auto* c = pos();
         test::ToastRecorder toasts;

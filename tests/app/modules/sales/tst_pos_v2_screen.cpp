@@ -5,9 +5,16 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/helpers/shared_pref.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/contacts/widgets/county_dropdown_search.h"
 #include "app/modules/pos_v2/views/customer_dialog.h"
+#include "app/modules/pos_v2/views/order_options_view.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/search_picker/picker_core.h"
 #include "app/modules/pos_v2/views/payment_view_v2.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
@@ -21,7 +28,9 @@
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -42,6 +51,26 @@ T* visibleChild(QWidget* root, const QString& name = {}) {
     for (T* w : root->findChildren<T*>(name))
         if (w->isVisible()) return w;
     return nullptr;
+}
+
+QPushButton* tableTile(QWidget* root, const QString& id) {
+    for (QPushButton* b : root->findChildren<QPushButton*>(QStringLiteral("posTable")))
+        if (b->isVisible() && b->property("tableId").toString() == id) return b;
+    return nullptr;
+}
+
+// The caption a button shows: "&&" draws one "&"; a lone "&" would be a shortcut mark, not drawn.
+QString shownCaption(QAbstractButton* b) {
+    return QKeySequence::mnemonic(b->text()).isEmpty() ? QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
+}
+
+// Types `text` into a local picker and takes its first offer.
+bool pickFirst(PickerCore* picker, const QString& text) {
+    picker->lineEdit()->setFocus();
+    QTest::keyClicks(picker->lineEdit(), text);
+    if (!QTest::qWaitFor([picker] { return picker->optionCount() >= 1; }, 5000)) return false;
+    picker->choose(0);
+    return true;
 }
 
 int visibleCount(QWidget* root, const QString& name) {
@@ -231,6 +260,180 @@ private Q_SLOTS:
         const double ms = double(t.nsecsElapsed()) / 1e6;
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("productCard")).size(), 5000);
         KEMORA_BENCH_ROW("touch sale: 5,000 products into the grid in one reset", ms, 3000, "ms");
+    }
+
+    // An order taken at the counter: "Order Mode" on, a table from layout 1's picker, the save-order
+    // dialog's staff field; the payment screen's order tab opens its options on "Table". On a small
+    // window the switch opens the payment screen on that tab: a group tile opens (the other closes), a
+    // tap adds a second table, "Staff" and "Customer" fill the order, "KOT" saves it on the stand-in
+    // with both tables and prints its ticket.
+    void orderOptionsEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        const auto keepKot = PosV2Controller::printKotOf;
+        QList<OrderModel> kots;
+        PosV2Controller::printKotOf = [&kots](const OrderModel& o) { kots << o; };
+        auto restore = qScopeGuard([keepKot] { PosV2Controller::printKotOf = keepKot; });
+
+        resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1LargeView>(window));
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QVERIFY(!visibleChild<QWidget>(window, "tablePicker"));
+        QCOMPARE(visibleChild<QLabel>(window, "cartTitle")->text(), QStringLiteral("Invoice Items"));
+        QTest::mouseClick(visibleChild<CustomToggleButton>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(c->isOrderMode.value());
+        PickerCore* picker = nullptr;
+        QTRY_VERIFY((picker = visibleChild<PickerCore>(window, "tablePicker")) != nullptr);
+        QTRY_COMPARE(visibleChild<QLabel>(window, "cartTitle")->text(), QStringLiteral("Order Items"));
+        auto* tables = Registry::instance().find<TablesController>();
+        QTRY_VERIFY_WITH_TIMEOUT(tables->tables.size() == 6, 10000);
+        QVERIFY(pickFirst(picker, QStringLiteral("T1")));
+        QTRY_COMPARE(c->tableController.text.value(), QStringLiteral("T1"));
+        QTRY_COMPARE(picker->lineEdit()->text(), QStringLiteral("T1"));
+        QCOMPARE(c->order.table->size(), 1);
+        // The customer picker beside it searches the accounts.
+        auto* customerPicker = visibleChild<PickerCore>(window, "cartCustomer");
+        QVERIFY(customerPicker);
+        customerPicker->lineEdit()->setFocus();
+        QTest::keyClicks(customerPicker->lineEdit(), QStringLiteral("Biju"));
+        QTRY_VERIFY_WITH_TIMEOUT(customerPicker->optionCount() >= 1, 10000);
+        customerPicker->choose(0);
+        QTRY_COMPARE(c->selectedCustomer.value().id, std::optional<QString>(QStringLiteral("ac-biju")));
+        QCOMPARE(customerPicker->lineEdit()->text(), QStringLiteral("Biju Menon"));
+        auto* sku = visibleChild<QLineEdit>(window, "skuField");
+        QTest::mouseClick(sku, Qt::LeftButton);
+        QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
+        QTest::keyClick(sku, Qt::Key_Return);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        save(window, QStringLiteral("order_table_picker"));
+
+        // The save-order dialog names the service staff.
+        QTest::mouseClick(visibleChild<QPushButton>(window, "orderButton"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<pos_v2::SaveOrderDialogueView>(window));
+        QVERIFY(visibleChild<PickerCore>(window, "serviceStaffPicker"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderBill")), QStringLiteral("Save & Print Bill"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Print Bill"));
+        save(window, QStringLiteral("save_order"));
+        app.navigator()->back();
+        QTRY_VERIFY(!visibleChild<pos_v2::SaveOrderDialogueView>(window));
+
+        // Checkout in order mode: the payment screen has the order tab; the options open on "Table".
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        pos_v2::PaymentViewV2* payment = nullptr;
+        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTest::mouseClick(visibleChild<QPushButton>(payment, "orderModeTab"), Qt::LeftButton);
+        pos_v2::OrderOptionsView* options = nullptr;
+        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(payment)) != nullptr);
+        QCOMPARE(options->selectedTab(), 0);
+        QVERIFY(visibleChild<pos_v2::TableView>(options));
+        QTRY_COMPARE(visibleCount(options, "tableGroup_0") + visibleCount(options, "tableGroup_1") + visibleCount(options, "tableGroup_2"), 2);
+        save(window, QStringLiteral("order_options"));
+        app.navigator()->back();
+        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+
+        // The small window: the switch sets the payment screen's tab with the mode.
+        resizeTo(window, {700, 900});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        QTest::mouseClick(visibleChild<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(!c->isOrderMode.value());
+        QCOMPARE(c->paymentViewIndex.value(), 0);
+        QTRY_VERIFY(visibleChild<CustomToggleButtonV2>(window, "orderModeSwitch"));
+        QTest::mouseClick(visibleChild<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(c->isOrderMode.value());
+        QCOMPARE(c->paymentViewIndex.value(), 3);
+        QTRY_VERIFY(visibleChild<QPushButton>(window, "payButton"));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(window)) != nullptr);
+        QCOMPARE(options->selectedTab(), 0);
+        QVERIFY(visibleChild<QWidget>(window, "orderModeView"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderBill")), QStringLiteral("Save & Bill"));
+        QCOMPARE(shownCaption(visibleChild<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Bill"));
+
+        // Opening a group closes the other; a tap on a table adds it and the panel redraws it filled.
+        auto* hall = visibleChild<CustomExpansionTile>(options, "tableGroup_0");
+        auto* patio = visibleChild<CustomExpansionTile>(options, "tableGroup_1");
+        QVERIFY(hall && patio && !hall->isExpanded() && !patio->isExpanded());
+        QTest::mouseClick(patio->header(), Qt::LeftButton);
+        QTRY_VERIFY(patio->isExpanded());
+        QTRY_VERIFY(tableTile(options, "t-3"));
+        QTest::mouseClick(hall->header(), Qt::LeftButton);
+        QTRY_VERIFY(hall->isExpanded() && !patio->isExpanded());
+        QCOMPARE(c->tableGroupTileControllers.value(), (QList<bool>{true, false}));
+        QTRY_VERIFY(tableTile(options, "t-1") && tableTile(options, "t-1")->property("selected").toBool());
+        QVERIFY(!tableTile(options, "t-2")->property("selected").toBool());
+        QTest::mouseClick(tableTile(options, "t-2"), Qt::LeftButton);
+        QTRY_VERIFY(tableTile(options, "t-2") && tableTile(options, "t-2")->property("selected").toBool());
+        QVERIFY(visibleChild<CustomExpansionTile>(options, "tableGroup_0")->isExpanded());
+        QCOMPARE(c->tableController.text.value(), QStringLiteral("T1"));
+        save(window, QStringLiteral("order_options"));
+
+        // "Staff": a user of the business.
+        QTest::mouseClick(visibleChild<QPushButton>(options, "staffTab"), Qt::LeftButton);
+        QCOMPARE(options->selectedTab(), 2);
+        PickerCore* staff = nullptr;
+        QTRY_VERIFY((staff = visibleChild<PickerCore>(options, "staffPicker")) != nullptr);
+        auto* users = Registry::instance().find<UsersController>();
+        QTRY_VERIFY_WITH_TIMEOUT(users->users.size() >= 4, 10000);
+        QVERIFY(pickFirst(staff, QStringLiteral("Ravi")));
+        QTRY_COMPARE(c->selectedStaff.value().id, std::optional<QString>(QStringLiteral("u-ravi")));
+        save(window, QStringLiteral("order_staff"));
+
+        // "Customer": found by phone on the stand-in.
+        QTest::mouseClick(visibleChild<QPushButton>(options, "customerTab"), Qt::LeftButton);
+        QLineEdit* phone = nullptr;
+        QTRY_VERIFY((phone = visibleChild<QLineEdit>(options, "customerPhone")) != nullptr);
+        // It shows the phone of the customer chosen at the counter; another number replaces it.
+        QCOMPARE(phone->text(), QStringLiteral("9447011122"));
+        QTest::mouseClick(phone, Qt::LeftButton);
+        phone->selectAll();
+        QTest::keyClicks(phone, QStringLiteral("98470a00002"));
+        QCOMPARE(phone->text(), QStringLiteral("9847000002"));
+        QTest::keyClick(phone, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
+        QTRY_COMPARE(visibleChild<QLineEdit>(options, "customerName")->text(), QStringLiteral("Anil Kumar"));
+        save(window, QStringLiteral("order_customer"));
+
+        // "KOT": the order is saved with both tables and the staff member, and its ticket printed.
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleChild<QPushButton>(window, "orderKot"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Order has been saved successfully")),
+                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
+        QTRY_COMPARE(kots.size(), 1);
+        QVERIFY(kots.first().id.value_or(QString()).startsWith(QStringLiteral("o-pos-")));
+        QStringList ids;
+        for (const TableModel& t : kots.first().table.value_or(QList<TableModel>{})) ids << t.id.value_or(QString());
+        QCOMPARE(ids, (QStringList{"t-1", "t-2"}));
+        QVERIFY(kots.first().staff && kots.first().customer);
+        QCOMPARE(kots.first().staff->id, std::optional<QString>(QStringLiteral("u-ravi")));
+        QCOMPARE(kots.first().customer->id, std::optional<QString>(QStringLiteral("ac-anil")));
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(0));
+
+        // The dark theme: the screen opened again is drawn in its colours.
+        app.navigator()->back();
+        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        if (getThemeStatus()) f.state->toggleDarkMode();
+        auto light = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.state->toggleDarkMode();
+        });
+        QLineEdit* smallSku = nullptr;
+        QTRY_VERIFY((smallSku = visibleChild<QLineEdit>(window, "skuField")) != nullptr);
+        QTest::mouseClick(smallSku, Qt::LeftButton);
+        QTest::keyClicks(smallSku, QStringLiteral("SKU-1002"));
+        QTest::keyClick(smallSku, Qt::Key_Return);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        QTRY_VERIFY((options = visibleChild<pos_v2::OrderOptionsView>(window)) != nullptr);
+        QCOMPARE(options->selectedTab(), 0);
+        QTRY_VERIFY(visibleChild<CustomExpansionTile>(options, "tableGroup_0"));
+        QTest::mouseClick(visibleChild<CustomExpansionTile>(options, "tableGroup_0")->header(), Qt::LeftButton);
+        QTRY_VERIFY(tableTile(options, "t-1"));
+        save(window, QStringLiteral("order_options_dark"));
     }
 
     void cashSaleEndToEnd() {
