@@ -282,6 +282,7 @@ DiscountDialogue::DiscountDialogue(CartController* controller, QWidget* parent) 
     confirm->setFixedHeight(50);
     body->addWidget(confirm);
     column->addLayout(body);
+    column->addStretch(1);
 }
 
 void DiscountDialogue::keyPressEvent(QKeyEvent* event) {

@@ -207,6 +207,7 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     figureRow(totals, QStringLiteral("Total Amount :"), m_total);
     auto* next = new SaveButton(QStringLiteral("Continue"), [c] { if (c) c->showCustomerDialog(); }, {.height = 45, .expand = true});
     next->setObjectName(QStringLiteral("continueButton"));
+    next->setFixedHeight(45);
     totals->addWidget(next);
     page->addWidget(panel);
 
@@ -399,6 +400,7 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
     column->addWidget(details);
     auto* pay = new SaveButton(QStringLiteral("Pay With UPI"), [] {}, {.height = 45, .expand = true});
     pay->setObjectName(QStringLiteral("payWithUpiButton"));
+    pay->setFixedHeight(45);
     column->addWidget(pay);
     centre->addStretch(1);
     centre->addWidget(card, 4);

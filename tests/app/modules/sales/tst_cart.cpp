@@ -2,12 +2,14 @@
 // totals and the bill discount, the scan by code, the phone search (only the latest answer counts),
 // and the completion with its customer branches and the new account it posts.
 #include "app/modules/cart/controllers/cart_controller.h"
+#include "app/modules/cart/views/cart_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/helpers/haptics.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -17,6 +19,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTest>
@@ -437,7 +442,74 @@ private Q_SLOTS:
     }
 };
 
+// The discount dialog over a cart of 250: the summary while typing, and what "Confirm" keeps.
+class TestCartDiscountDialog : public QObject {
+    Q_OBJECT
+
+    test::HostWindow window;
+    CartController* c = nullptr;
+
+    QString figure(const char* name) {
+        auto* l = window.host()->findChild<QLabel*>(QString::fromLatin1(name));
+        return l ? l->text() : QString();
+    }
+    QLineEdit* field() {
+        QWidget* w = window.host()->findChild<QWidget*>(QStringLiteral("discountField"));
+        return w ? w->findChild<QLineEdit*>() : nullptr;
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(window.open(QStringLiteral("cart"), {1366, 768}));
+        c = Registry::instance().put<CartController>();
+        c->decimals = 2;
+        const ProductModel p = cartProduct("p1", {cartVariation("v1", 250)});
+        c->addProductHandler(p, p.variationLines->first());
+        cart::showDiscountDialogue(c);
+        QTRY_VERIFY(field() && field()->isVisible());
+    }
+    void cleanup() {
+        window.close();
+        Registry::instance().reset();
+    }
+
+    void summary_data() {
+        QTest::addColumn<bool>("percentage");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("10 % of 250") << true << "10" << "25.00" << "225.00" << "10";
+        QTest::newRow("300 as an amount") << false << "300" << "300.00" << "-50.00" << "300";
+        QTest::newRow("emptied, then confirmed") << false << "" << "0.00" << "250.00" << "0.0";
+        QTest::newRow("a minus sign cannot be typed") << false << "-5" << "5.00" << "245.00" << "5";
+    }
+    void summary() {
+        QFETCH(bool, percentage);
+        QFETCH(QString, typed);
+        QFETCH(QString, discount);
+        QFETCH(QString, total);
+        QFETCH(QString, kept);
+        QCOMPARE(window.host()->findChild<QRadioButton*>(QStringLiteral("amountRadio"))->isChecked(), true);
+        QCOMPARE(field()->text(), QStringLiteral("0"));
+        QCOMPARE(figure("summaryDiscount"), QStringLiteral("0.00"));
+        QCOMPARE(figure("summarySubTotal"), QStringLiteral("250.00"));
+        if (percentage) QTest::mouseClick(window.host()->findChild<QRadioButton*>(QStringLiteral("percentageRadio")), Qt::LeftButton);
+        QTRY_COMPARE(c->discountType.value(), percentage ? 2 : 1);
+        field()->setFocus();
+        field()->selectAll();
+        QTest::keyClick(field(), Qt::Key_Backspace);
+        QTest::keyClicks(field(), typed);
+        QTRY_COMPARE(figure("summaryDiscount"), discount);
+        QCOMPARE(figure("summaryTotal"), total);
+        QTest::keyClick(field(), Qt::Key_Return);  // Enter confirms as the button does
+        QTRY_VERIFY(!window.host()->findChild<QWidget*>(QStringLiteral("discountField")));
+        QCOMPARE(c->discountController.text.value(), kept);
+    }
+};
+
 KEMORA_TEST_MAIN(TestCartController)
+KEMORA_TEST_MAIN(TestCartDiscountDialog)
 }  // namespace tst_cart
 
 #include "tst_cart.moc"
