@@ -5,17 +5,20 @@
 #include "app/modules/cart/views/cart_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/helpers/haptics.h"
+#include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -423,6 +426,30 @@ private Q_SLOTS:
         QVERIFY(body.contains("gstin") && body.value("gstin").isNull());
         if (createStatus == 200) QCOMPARE(c->customer.value().id, QStringLiteral("ac-new"));
         else QVERIFY(!c->isCustomerChosen());
+    }
+
+    // The default customer is the account the preference "defaultCustomer" names, as at the point of
+    // sale; without the preference nothing is asked.
+    void defaultCustomerFromThePreference() {
+        test::TempEnv env;
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        QVERIFY(SharedPref::init());
+        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        server->on("/accounts/search/v2", ScriptedAnswer::json(accountsPage({QJsonObject{{"_id", "ac-walkin"}, {"name", "Walk-in"}}})), "GET");
+        cart();
+        QVERIFY(server->requestsTo("/accounts/search/v2").isEmpty());
+        Registry::instance().remove<CartController>(true);
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultCustomer"), QStringLiteral("ac-walkin")));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()), QStringLiteral("ac-walkin"));
+        QVERIFY(!Registry::instance().isRegistered<CartController>());
+        CartController* c = Registry::instance().put<CartController>();
+        QTRY_COMPARE(server->requestsTo("/accounts/search/v2").size(), 1);
+        QTRY_COMPARE(c->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
+        const test::RecordedRequest r = server->requestsTo("/accounts/search/v2").first();
+        QCOMPARE(r.query.queryItemValue("id"), QStringLiteral("ac-walkin"));
+        QCOMPARE(r.query.queryItemValue("location"), QStringLiteral("l1"));
     }
 
     // A cart of 500 lines recomputes its totals after a step within a frame.
