@@ -395,6 +395,10 @@ class TestWalk : public QObject {
                           },
                           QStringLiteral("/add-day-register")};
         }
+        // The booking form from the bookings list's "New" (or "+"), and the cart from the product info
+        // panel's cart button.
+        doors << buttonDoor(QStringLiteral("/bookings"), false, QStringLiteral("newBookingButton"), QStringLiteral("/add-bookings"));
+        doors << buttonDoor(QStringLiteral("/product-info"), false, QStringLiteral("cartButton"), QStringLiteral("/cart"));
         // A page's own button: the product form from the product list's "New Product".
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
             doors << Door{QStringLiteral("product list"), QStringLiteral("/add-product"), [this] {

@@ -1,60 +1,113 @@
 // The sale cart of the back-office user, alive for the signed-in session: lines added from the
-// product info panel or found by a code; "/cart" shows them once the cart screen exists.
+// product info panel or by a scanned code, quantities stepped, one bill discount, a customer found by
+// phone or created on the spot, then the payment page. The cart itself posts no sale.
 #pragma once
 
+#include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/data/models/sale_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace kemora {
-
-// One line of the cart: a variation line of a product and how many of it.
-struct CartLine {
-    ProductModel product;
-    ProductVariationModel line;
-    double quantity = 0;
-    double unitPrice = 0;  // as sold: the MRP or the sale price, by the session's preference
-    double tax = 0;        // tax of the whole line
-    double lineTotal = 0;  // with tax
-    QString discountType = QStringLiteral("fixed");
-    double discount = 0;
-    QString note;
-    // The same line of the same product, priced and counted alike.
-    bool operator==(const CartLine& o) const {
-        return product.id == o.product.id && line.id == o.line.id && quantity == o.quantity && unitPrice == o.unitPrice
-               && tax == o.tax && lineTotal == o.lineTotal && discount == o.discount && note == o.note;
-    }
-};
 
 // Whether the cart may sell `line` of `product` at `locationId`: at that location or without one,
 // and with stock above 0 when the product's stock is managed.
 bool cartCanSell(const ProductModel& product, const ProductVariationModel& line, const QString& locationId);
+
+// The working values of one cart line, as the screens edit and show them. Entry i belongs to line i.
+struct CartLineInputs {
+    TextController productName;
+    TextController quantity;  // "1.0", "2.0", "2.5": always with a decimal point
+    QString lineDiscountType = QStringLiteral("fixed");
+    TextController lineDiscountAmount;  // per unit
+    TextController unitPrice;
+    TextController unitMrp;
+    TextController itemTax;   // of the whole line
+    TextController subTotal;  // of the whole line
+    TextController sellLineNote;
+};
 
 class CartController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
 
-    RxList<CartLine> lines;
-    Rx<int> cartCount{0};      // the number of lines, for the pages that show it
+    Rx<bool> isLoading{false};  // a new customer account is being created: scans are dropped
+    Rx<bool> isTorchOn{false};
+    RxList<sale_model::ItemLine> cartLines;
+    SaleModel saleData;
+    Rx<AccountModel> customer;
+    int decimals = 2;
+    Rx<QString> itemPriceTaxType{QStringLiteral("Inclusive")};
+    Rx<AccountModel> defaultCustomer;
+    // One entry per line, in the order of `cartLines`.
+    QList<std::shared_ptr<CartLineInputs>> lineInputs;
+    Rx<int> discountType{1};  // 1: an amount, 2: a percentage of the sub total
+    TextController discountController;
+    Rx<QString> gstType;  // never set by the cart: no tax kind, so no line carries tax
     bool isMrpAsMainPrice = false;
-    QString taxType = QStringLiteral("Inclusive");  // how the cart's prices carry tax
+    Rx<int> cartCount{0};       // the number of lines, for the pages that show it
+    Rx<int> discountSignal{0};  // bumped whenever a line or the discount changes: amounts are shown anew
 
+    TextController phoneController, nameController, addressController, countryController, stateController,
+        stateCodeController, pincodeController;
+    FocusNode phoneFocusNode, nameFocusNode, customerTreatmentFocusNode, addressFocusNode, countryFocusNode,
+        stateFocusNode, pincodeFocusNode, afterPincodeFocusNode;
+
+    // Filled by this module's routes with its views, so the controller opens them without knowing them.
+    static inline std::function<void(CartController*)> openCustomerDialog;
+    static inline std::function<void()> openPaymentPage;
+    static inline std::function<void()> closeScanScreen;
+    // "Yes" → true, "No" → false, closed without an answer → nothing.
+    static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askYesNo;
+
+    CartController(QObject* parent = nullptr);
     void onInit() override;
     int getCartCount() const { return cartCount.value(); }
-    // One more unit of `line`: the same product and line rise by one, else a new line of one.
-    void addProductHandler(const ProductModel& product, const ProductVariationModel& line);
-    // The cart's search by code: one sellable line is added (and the page closes), several open
-    // "/product-info" with the code in place of the page, none warns.
+
+    // The texts of one of the twelve input keys, one per line; "unitPriceBeforeDiscount",
+    // "unitPriceIncTax" and "unitPriceExcTax" stay empty.
+    QStringList lineTexts(const QString& key) const;
+    static const QStringList& lineInputKeys();
+    QString customerTreatment() const;
+    void setCustomerTreatment(const QString& treatment);
+    bool isCustomerChosen() const;
+
+    void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
+    void productDependencyAddHandler(const ProductModel& product, double tax, double mrp, double priceIncTax, double unitPrice);
+    void productDependencyRemoveHandler(int index);
+    void subTotalAmountHandler(int index);
+    void increment(int index);
+    void decrement(int index);
+    void removeProduct(int index);
+    double subTotal() const;
+    double totalDiscount() const;
+    double grandTotal() const;
+    QString amountText(double value) const;
+    // The discount dialog's confirm: an emptied field becomes "0.0".
+    void confirmDiscount();
+    void setDiscountType(int type);
+    // A scanner report: dropped while a customer is being created; else the first code is looked up.
+    void onDetect(const QStringList& codes);
     QCoro::Task<> searchProductWithSku(QString code);
-    double totalAmount() const;
+    void showCustomerDialog();
+    QCoro::Task<> handlePhoneNumberSearch();
+    QCoro::Task<> saveCartHandler();
+    // The preference "defaultCustomer" read as an account, as the point of sale reads it.
+    QCoro::Task<> getDefaultCustomerData();
 
 private:
-    void reprice(CartLine& l) const;
-    void refreshTotals();
+    void changed();
+    void applyDefaultCustomerOrRefuse();
+    quint64 m_phoneSearch = 0;  // only the latest phone search may set the customer
 };
 
 }  // namespace kemora

@@ -289,10 +289,10 @@ private Q_SLOTS:
         cart->addProductHandler(p, p.variationLines->at(0));
         cart->addProductHandler(p, p.variationLines->at(0));
         QCOMPARE(cart->getCartCount(), 1);
-        QCOMPARE(cart->lines.at(0).quantity, 2.0);
-        QCOMPARE(cart->lines.at(0).unitPrice, unitPrice);
-        QCOMPARE(cart->lines.at(0).lineTotal, 2 * unitPrice);
-        QCOMPARE(cart->lines.at(0).discountType, QStringLiteral("fixed"));
+        QCOMPARE(cart->lineTexts("quantity").at(0), QStringLiteral("2.0"));
+        QCOMPARE(cart->cartLines.at(0).unitPrice.value_or(0), unitPrice);
+        QCOMPARE(cart->lineTexts("subTotal").at(0), QString::number(2 * unitPrice, 'f', 2));
+        QCOMPARE(cart->lineTexts("lineDiscountType").at(0), QStringLiteral("fixed"));
         cart->addProductHandler(p, p.variationLines->at(1));
         QCOMPARE(cart->getCartCount(), 2);
         test::ToastRecorder toasts;

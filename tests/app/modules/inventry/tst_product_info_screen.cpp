@@ -208,8 +208,8 @@ private Q_SLOTS:
         add = view->findChildren<QWidget*>(QStringLiteral("stockTile")).at(0)->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QTest::mouseClick(add, Qt::LeftButton);
         auto* cart = Registry::instance().find<CartController>();
-        QCOMPARE(cart->lines.size(), 1);
-        QCOMPARE(cart->lines.at(0).quantity, 2.0);
+        QCOMPARE(cart->cartLines.size(), 1);
+        QCOMPARE(cart->lineTexts("quantity").at(0), QStringLiteral("2.0"));
         QCOMPARE(shownText(m_window.host(), "cartBadge"), QStringLiteral("1"));
 
         // Refresh looks up the same code again.

@@ -1,0 +1,17 @@
+// The booking form's page, and its way out.
+#include "app/modules/add_bookings/bindings/add_bookings_binding.h"
+#include "app/modules/add_bookings/views/add_bookings_view.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::add_bookings {
+
+void registerRoutes(ScreenRoutes& routes) {
+    AddBookingsController::goBack = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    routes.addPage(QStringLiteral("/add-bookings"),
+                   {.bind = &AddBookingsBinding::dependencies, .page = [] { return new AddBookingsView; }});
+}
+
+}  // namespace kemora::add_bookings

@@ -1,0 +1,54 @@
+// The business's bookings: the list with its grid and paging figures, the booking form opened for a
+// new or an existing booking, and a booking turned into a sale at the touch point of sale.
+#pragma once
+
+#include "app/data/models/booking_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <optional>
+
+namespace kemora {
+
+class BookingsController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+
+    Rx<bool> isLoading{false};
+    RxList<BookingModel> bookings;
+    Rx<int> pageNo{0};
+    Rx<int> limit{25};
+    Rx<int> from{0};
+    Rx<int> to{0};
+    Rx<int> totalDocs{0};
+    Rx<int> totalPages{0};
+    // The grid's columns, its rows (one per booking) and, once laid out, its live state.
+    ListGridState grid;
+
+    void onInit() override;
+    QCoro::Task<> getData();
+    void getTableHead();
+    void getTableRows();
+    static QList<GridColumn> bookingColumns();
+    // "dd-MM-yyyy hh:mm AP" in local time, or "N/A".
+    static QString bookingDateText(const std::optional<QDateTime>& date);
+    // The product names of the lines joined by ",", "N/A" for a line without a named product.
+    static QString servicesText(const BookingModel& booking);
+
+    // The sale a booking becomes; nothing when a line has no product or its product no variation.
+    static std::optional<SaleModel> saleFromBooking(const BookingModel& booking, const QString& locationId);
+    // Opens "/pos-v2" with ["/pos-v2", false, the sale]; nothing when the booking cannot become one.
+    void createSaleHandler(const QString& id);
+    // Opens "/add-bookings" with [edit, the booking, a reload of this list].
+    void openBookingForm(bool edit, const QString& id = {});
+    std::optional<BookingModel> bookingById(const QString& id) const;
+
+private:
+    quint64 m_load = 0;
+};
+
+}  // namespace kemora
