@@ -36,4 +36,10 @@ void TablesController::setTableOrder(const OrderModel& order) {
     }
 }
 
+void TablesController::setTableOrders(const QList<OrderModel>& orders) {
+    QList<TableModel> list = tables.value();
+    order_model::attachOrdersToTables(list, orders);
+    tables.assign(list);
+}
+
 }  // namespace kemora

@@ -22,6 +22,8 @@ public:
     // A live order change: for each table of `order`, found by "_id" (and by group when the order's
     // table names one), drops the order with the same "_id" and appends `order`.
     void setTableOrder(const OrderModel& order);
+    // A loaded order page: every table's orders become those of `orders` that name it.
+    void setTableOrders(const QList<OrderModel>& orders);
 };
 
 }  // namespace kemora
