@@ -73,15 +73,21 @@ void OrdersController::filterHandle(int index) {
 QCoro::Task<> OrdersController::getData(QueryParams query) {
     QPointer<OrdersController> self(this);
     const quint64 request = ++m_orderRequest;
+    ++m_ordersInFlight;
+    m_orderPagePending = true;
     isOrderLoading.set(true);
     updateLoading();
     query.add(QStringLiteral("pageNo"), pageNo()).add(QStringLiteral("limit"), limit());
     auto call = OrderServices::getOrders(query);
     const std::optional<PaginationModel> answer = co_await std::move(call);
-    // A newer request owns the list and the loading flag.
-    if (!self || request != m_orderRequest) co_return;
-    applyOrderPage(answer);
-    isOrderLoading.set(false);
+    if (!self) co_return;
+    // Only the answer to the latest request fills the list; the flag stays up until every request
+    // of the list has ended, whatever order the answers come in.
+    if (request == m_orderRequest) {
+        m_orderPagePending = false;
+        applyOrderPage(answer);
+    }
+    isOrderLoading.set(--m_ordersInFlight > 0);
     updateLoading();
 }
 
@@ -135,16 +141,18 @@ void OrdersController::kotSearchHandle() {
 QCoro::Task<> OrdersController::getKotData(QueryParams query) {
     QPointer<OrdersController> self(this);
     const quint64 request = ++m_kotRequest;
+    ++m_kotsInFlight;
     isKotLoading.set(true);
     updateLoading();
     query.add(QStringLiteral("pageNo"), kotPageNo()).add(QStringLiteral("limit"), kotLimit());
     auto call = OrderServices::getAllKot(query);
     const std::optional<PaginationModel> answer = co_await std::move(call);
-    if (!self || request != m_kotRequest) co_return;
-    if (answer) applyKotPage(*answer);  // without an answer the tickets on show stay
-    isKotLoading.set(false);
+    if (!self) co_return;
+    const bool latest = request == m_kotRequest;
+    if (latest && answer) applyKotPage(*answer);  // without an answer the tickets on show stay
+    isKotLoading.set(--m_kotsInFlight > 0);
     updateLoading();
-    Q_EMIT kotLoadEnded();
+    if (latest) Q_EMIT kotLoadEnded();
 }
 
 void OrdersController::applyKotPage(const PaginationModel& answer) {
@@ -242,7 +250,7 @@ void OrdersController::openOrderInPos(const OrderModel& order) {
 }
 
 void OrdersController::putFirst(const OrderModel& order) {
-    if (isOrderLoading()) m_liveDuringLoad.append(order);
+    if (m_orderPagePending) m_liveDuringLoad.append(order);
     if (order.id) {
         const QList<OrderModel>& list = orders.value();
         for (qsizetype i = 0; i < list.size(); ++i) {

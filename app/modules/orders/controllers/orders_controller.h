@@ -4,8 +4,8 @@
 // table floor and the template gallery share the registered controller (see docs/orders.md).
 //
 // Each list keeps only the answer to its latest request: an answer for a tab, page or search that
-// is no longer the current one is dropped. `isLoading` is set while either list loads or a status
-// change runs.
+// is no longer the current one is dropped. Each list has its own loading flag, up while any of its
+// requests runs; `isLoading` is set while either list loads or a status change runs.
 #pragma once
 
 #include "app/data/api/api_path.h"
@@ -124,6 +124,9 @@ private:
 
     quint64 m_orderRequest = 0;
     quint64 m_kotRequest = 0;
+    int m_ordersInFlight = 0;
+    bool m_orderPagePending = false;  // the latest order request has not been answered yet
+    int m_kotsInFlight = 0;
     int m_statusUpdates = 0;
     QList<OrderModel> m_liveDuringLoad;
 };
