@@ -63,6 +63,7 @@ public:
             m_kots.append(QJsonObject{{"_id", QString("k-%1").arg(11 + i)},
                                       {"kotNo", QString::number(11 + i)},
                                       {"date", first.addSecs(i * 420 + 60).toString(Qt::ISODate)},
+                                      {"createdAt", first.addSecs(i * 420 + 60).toUTC().toString(Qt::ISODateWithMs)},
                                       {"isCancelled", i == 3},
                                       {"isCompleted", i == 5},
                                       {"order", order},
@@ -83,7 +84,10 @@ public:
                 m_orders.replace(i, o);
                 return Reply{200, {{"success", true}}};
             }
-            return Reply{404, {{"success", false}, {"message", "Order Not Found"}}};
+            // An order taken at another till (one the live channel announced): known from now on, as changed.
+            m_orders.append(QJsonObject{{"_id", body.value("_id")}, {"isCompleted", body.value("isCompleted").toBool()},
+                                        {"isCanceled", body.value("isCancelled").toBool()}, {"status", "Completed"}});
+            return Reply{200, {{"success", true}}};
         }
         if (path == "order/kot/status" && method == "POST") {
             for (qsizetype i = 0; i < m_kots.size(); ++i) {

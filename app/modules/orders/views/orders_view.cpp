@@ -355,7 +355,11 @@ KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* 
     row->addStretch(1);
     auto* search = new CustomInputFormField({.controller = &m_c->kotSearchController, .hintText = QStringLiteral("Enter Kot/Batch no")}, this);
     search->setObjectName(QStringLiteral("kotSearch"));
-    search->setFixedSize(oneColumn ? 200 : 300, 40);
+    // Its width gives way on a narrow window rather than widening the page.
+    search->setMaximumWidth(oneColumn ? 200 : 300);
+    search->setMinimumWidth(120);
+    search->setFixedHeight(40);
+    search->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row->addWidget(search);
     row->addSpacing(8);
     QPointer<OrdersController> c(m_c);
