@@ -359,8 +359,8 @@ KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* 
     search->setMaximumWidth(oneColumn ? 200 : 300);
     search->setMinimumWidth(120);
     search->setFixedHeight(40);
-    search->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    row->addWidget(search);
+    search->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->addWidget(search, 10);
     row->addSpacing(8);
     QPointer<OrdersController> c(m_c);
     auto* go = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .onTap = [c] {

@@ -50,8 +50,8 @@ QStringList kotPlaceLines(const KotModel& kot);
 class OrderDetailsCard : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kLargeHeight = 470;
-    static constexpr int kSmallHeight = 500;
+    static constexpr int kLargeHeight = 410;
+    static constexpr int kSmallHeight = 440;
     // `small`: the small layout (the chips on their own line, smaller texts, square look).
     OrderDetailsCard(const OrderModel& order, OrdersController* controller, bool small = false, QWidget* parent = nullptr);
 
@@ -80,9 +80,9 @@ public:
 class KotDetailsCard : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 360;
-    static constexpr int kCompactHeight = 300;
-    static constexpr int kSmallHeight = 380;
+    static constexpr int kHeight = 340;
+    static constexpr int kCompactHeight = 290;
+    static constexpr int kSmallHeight = 350;
     static int heightFor(bool compact, bool small);
     // `compact`: the one-column flag of the ticket page; `small`: the small card's look.
     KotDetailsCard(const KotModel& kot, bool compact, bool small = false, QWidget* parent = nullptr);
