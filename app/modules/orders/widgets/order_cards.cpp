@@ -121,6 +121,7 @@ QWidget* ordersUserRow(const QString& caption, const Box<UserModel>& user, doubl
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
     auto* icon = new QLabel(row);
+    // The user glyph (the program bundles no user picture), white on the dark theme.
     icon->setPixmap(iconPixmap(IconKind::user, getThemeStatus() ? inkColor() : QColor(Qt::white), 16, row->devicePixelRatioF()));
     h->addWidget(icon);
     h->addWidget(new CustomText(caption, {.size = size}, row));
