@@ -9,6 +9,7 @@
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/orders/stream_handlers/collection_change_handler.h"
 #include "app/modules/orders/widgets/order_cards.h"
+#include "app/modules/tables/views/tables_large_screen_view.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -469,6 +470,32 @@ private Q_SLOTS:
         QCOMPARE(fresh.size(), 6);
         QCOMPARE(fresh.at(0).toString(), QStringLiteral("/pos-v2"));
         QVERIFY(!fresh.at(1).toBool() && !fresh.at(2).isValid() && fresh.at(3).toBool() && !fresh.at(4).toBool() && !fresh.at(5).isValid());
+    }
+
+    // The floor's top buttons: "POS" starts a new order, "ALL ORDERS", "SETTINGS", and the refresh
+    // reloads the "Dine in" tab.
+    void tablesTopButtons() {
+        serveEmptyLists();
+        auto* c = loaded();
+        QVERIFY(c);
+        c->filterHandle(2);
+        QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
+        QStringList routes;
+        QVariant posArgs;
+        OrdersController::openRoute = [&](const QString& route, const QVariant& args) {
+            routes << route;
+            if (route == QLatin1String("/pos-v2")) posArgs = args;
+        };
+        std::unique_ptr<QWidget> row(tables::TablesLargeScreenView::topButtons());
+        for (const char* name : {"tablesPos", "tablesAllOrders", "tablesSettings"}) row->findChild<QAbstractButton*>(name)->click();
+        QCOMPARE(routes, (QStringList{"/pos-v2", "/orders", "/table-management"}));
+        QCOMPARE(posArgs.toList(), OrdersController::newOrderPosArguments());
+        server->requests.clear();
+        row->findChild<QAbstractButton*>(QStringLiteral("tablesRefresh"))->click();
+        QCOMPARE(c->selectedOrderTab(), 0);
+        QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
+        QCOMPARE(server->requestsTo("/order").size(), 1);
+        QCOMPARE(server->requestsTo("/order").first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("Dine In"));
     }
 
     void isMyOrder() {
