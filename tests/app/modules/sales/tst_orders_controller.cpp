@@ -299,6 +299,28 @@ private Q_SLOTS:
         QVERIFY(!c->isKotLoading());
     }
 
+    // The ticket list keeps its own latest answer and flag: "Ongoing" then "Past", the first held back.
+    void staleTicketAnswers() {
+        serveEmptyLists();
+        auto* c = loaded();
+        QVERIFY(c);
+        server->on("/order/kot", [](const test::RecordedRequest& r) {
+            const bool ongoing = r.query.queryItemValue("type") == QLatin1String("onGoing");
+            ScriptedAnswer a = ScriptedAnswer::json(ordersPage({QJsonObject{{"_id", ongoing ? "k-on" : "k-past"}}}));
+            a.delayMs = ongoing ? 600 : 0;
+            return a;
+        });
+        c->kotFilterHandle(0);
+        c->kotFilterHandle(1);
+        QVERIFY(test::waitUntil([c] { return !c->kots.value().isEmpty(); }));
+        QCOMPARE(c->kots.at(0).id.value_or(QString()), QStringLiteral("k-past"));
+        QVERIFY(c->isKotLoading() && c->isLoading() && !c->isOrderLoading());
+        QVERIFY(test::waitUntil([c] { return !c->isKotLoading(); }));
+        QCOMPARE(c->kots.size(), 1);
+        QCOMPARE(c->kots.at(0).id.value_or(QString()), QStringLiteral("k-past"));
+        QVERIFY(!c->isLoading());
+    }
+
     // A failed order load empties the list and keeps the paging facts; a failed ticket load keeps both.
     void failedLoads() {
         server->on("/order", ScriptedAnswer::json(ordersPage({orderJson("o1")}, {{"totalDocs", 40}})));
