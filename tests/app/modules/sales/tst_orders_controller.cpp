@@ -16,6 +16,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/raw_http_server.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -28,6 +29,8 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace tst_orders_controller {
@@ -552,25 +555,26 @@ private Q_SLOTS:
         QVERIFY(c->totalDocs() == 3);  // paging facts untouched
     }
 
-    // An order event during a slow page load is put back on top of the page when it arrives.
+    // An order event during a page load is put back on top of the page when it arrives. The page is
+    // held back by the test until the event has come, so the order of the two does not depend on speed.
     void liveOrderSurvivesASlowLoad() {
         serveEmptyLists();
         auto* c = loaded();
         QVERIFY(c);
         connectPeer();
         if (QTest::currentTestFailed()) return;
-        bool answered = false;
-        server->on("/order", [&answered](const test::RecordedRequest&) {
-            ScriptedAnswer a = ScriptedAnswer::json(ordersPage({orderJson("p1"), orderJson("live")}));
-            a.delayMs = 800;
-            answered = true;
-            return a;
+        QPointer<QTcpSocket> held;
+        test::RawHttpServer raw([&held](QTcpSocket* socket, const QByteArray& line, const QByteArray&) {
+            if (line.startsWith("GET /order?")) held = socket;
         });
+        installation::setApiBaseUrl(raw.origin());
         c->filterHandle(0);
-        QVERIFY(test::waitUntil([&] { return answered; }));
+        QVERIFY(test::waitUntil([&] { return !held.isNull(); }));
         peerPushes("new", orderJson("live", "Dine In", {{"orderNo", "LIVE-2"}}));
         QVERIFY(test::waitUntil([c] { return !c->orders.value().isEmpty() && c->orders.at(0).id == QStringLiteral("live"); }));
-        QVERIFY(c->isOrderLoading());  // it came in while the page was on its way
+        QVERIFY(c->isOrderLoading());
+        const QByteArray page = QJsonDocument(ordersPage({orderJson("p1"), orderJson("live")})).toJson(QJsonDocument::Compact);
+        held->write(test::RawHttpServer::answer(200, page));
         QVERIFY(test::waitUntil([c] { return !c->isOrderLoading(); }));
         QCOMPARE(orderIds(c), (QStringList{"live", "p1"}));
         QCOMPARE(c->orders.at(0).orderNo.value_or(QString()), QStringLiteral("LIVE-2"));  // the live copy, not the page's
