@@ -32,6 +32,8 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUrlQuery>
+#include <QHash>
 
 namespace tst_orders_controller {
 
@@ -261,8 +263,9 @@ private Q_SLOTS:
         QVERIFY(!c->isKotLoading());
     }
 
-    // Two tab changes answered in reverse order: the second tab's orders; each list's flag stays up
-    // until both of its requests have ended, and the overlay's flag while either list loads.
+    // Two tab changes answered in either order: the second tab's orders; each list's flag stays up
+    // until both of its requests have ended, and the overlay's flag while either list loads. The
+    // test holds the answers back and sends them in the order of the row.
     void staleAnswers_data() {
         QTest::addColumn<bool>("reversed");
         QTest::newRow("answered in reverse order") << true;
@@ -273,51 +276,64 @@ private Q_SLOTS:
         serveEmptyLists();
         auto* c = loaded();
         QVERIFY(c);
-        // The delivery tab's answer is held until the take-away one has come (or the other way).
-        server->on("/order", [reversed](const test::RecordedRequest& r) {
-            const QString type = r.query.queryItemValue("type", QUrl::FullyDecoded);
-            ScriptedAnswer a = ScriptedAnswer::json(ordersPage({orderJson(type == "Delivery" ? "d1" : "t1", type)}));
-            a.delayMs = (type == "Delivery") == reversed ? 600 : 0;
-            return a;
+        QHash<QString, QPointer<QTcpSocket>> held;  // by the request's type
+        test::RawHttpServer raw([&held](QTcpSocket* socket, const QByteArray& line, const QByteArray&) {
+            const QUrlQuery q(QUrl(QString::fromLatin1(line.split(' ').value(1))).query());
+            const QString path = QUrl(QString::fromLatin1(line.split(' ').value(1))).path();
+            held.insert(path + QLatin1Char(':') + q.queryItemValue("type", QUrl::FullyDecoded), socket);
         });
-        server->on("/order/kot", [](const test::RecordedRequest&) {
-            ScriptedAnswer a = ScriptedAnswer::json(ordersPage({}));
-            a.delayMs = 300;
-            return a;
-        });
+        installation::setApiBaseUrl(raw.origin());
+        auto answer = [&held](const QString& key, const QJsonArray& docs) {
+            const QByteArray body = QJsonDocument(ordersPage(docs)).toJson(QJsonDocument::Compact);
+            held.value(key)->write(test::RawHttpServer::answer(200, body));
+        };
         c->kotFilterHandle(0);
         c->filterHandle(1);
         c->filterHandle(2);
+        QVERIFY(test::waitUntil([&] { return held.size() == 3; }));
         QVERIFY(c->isLoading() && c->isOrderLoading() && c->isKotLoading());
-        QVERIFY(test::waitUntil([c] { return !c->orders.value().isEmpty(); }));
-        QCOMPARE(orderIds(c), QStringList{"t1"});
+        answer("/order/kot:onGoing", {});
+        QVERIFY(test::waitUntil([c] { return !c->isKotLoading(); }));
+        QVERIFY(c->isLoading());  // the orders still load: the first list to end does not clear it
         if (reversed) {
-            QVERIFY(c->isOrderLoading());  // the left tab's answer is still on its way
-            QVERIFY(c->isLoading());
+            answer("/order:Take Away", {orderJson("t1", "Take Away")});
+            QVERIFY(test::waitUntil([c] { return !c->orders.value().isEmpty(); }));
+            QCOMPARE(orderIds(c), QStringList{"t1"});
+            QVERIFY(c->isOrderLoading() && c->isLoading());  // the left tab's answer is still on its way
+            answer("/order:Delivery", {orderJson("d1", "Delivery")});
+        } else {
+            answer("/order:Delivery", {orderJson("d1", "Delivery")});
+            answer("/order:Take Away", {orderJson("t1", "Take Away")});
         }
         QVERIFY(test::waitUntil([c] { return !c->isOrderLoading(); }));
-        QCOMPARE(orderIds(c), QStringList{"t1"});  // the late answer of the left tab is dropped
+        QCOMPARE(orderIds(c), QStringList{"t1"});  // the left tab's answer is dropped
         QCOMPARE(c->selectedOrderTab(), 2);
-        QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
-        QVERIFY(!c->isKotLoading());
+        QVERIFY(!c->isLoading());
     }
 
-    // The ticket list keeps its own latest answer and flag: "Ongoing" then "Past", the first held back.
+    // The ticket list keeps its own latest answer: "Ongoing" then "Past", answered in reverse order.
     void staleTicketAnswers() {
         serveEmptyLists();
         auto* c = loaded();
         QVERIFY(c);
-        server->on("/order/kot", [](const test::RecordedRequest& r) {
-            const bool ongoing = r.query.queryItemValue("type") == QLatin1String("onGoing");
-            ScriptedAnswer a = ScriptedAnswer::json(ordersPage({QJsonObject{{"_id", ongoing ? "k-on" : "k-past"}}}));
-            a.delayMs = ongoing ? 600 : 0;
-            return a;
+        QHash<QString, QPointer<QTcpSocket>> held;
+        test::RawHttpServer raw([&held](QTcpSocket* socket, const QByteArray& line, const QByteArray&) {
+            const QUrl url(QString::fromLatin1(line.split(' ').value(1)));
+            held.insert(QUrlQuery(url.query()).queryItemValue("type"), socket);
         });
+        installation::setApiBaseUrl(raw.origin());
+        auto answer = [&held](const QString& type, const QString& id) {
+            const QByteArray body = QJsonDocument(ordersPage({QJsonObject{{"_id", id}}})).toJson(QJsonDocument::Compact);
+            held.value(type)->write(test::RawHttpServer::answer(200, body));
+        };
         c->kotFilterHandle(0);
         c->kotFilterHandle(1);
+        QVERIFY(test::waitUntil([&] { return held.size() == 2; }));
+        answer("past", "k-past");
         QVERIFY(test::waitUntil([c] { return !c->kots.value().isEmpty(); }));
         QCOMPARE(c->kots.at(0).id.value_or(QString()), QStringLiteral("k-past"));
         QVERIFY(c->isKotLoading() && c->isLoading() && !c->isOrderLoading());
+        answer("onGoing", "k-on");
         QVERIFY(test::waitUntil([c] { return !c->isKotLoading(); }));
         QCOMPARE(c->kots.size(), 1);
         QCOMPARE(c->kots.at(0).id.value_or(QString()), QStringLiteral("k-past"));
