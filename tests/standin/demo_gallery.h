@@ -65,7 +65,6 @@ public:
             return Reply{200, {{"success", true}, {"data", t}}};
         }
         if (path == QLatin1String("repair/jobsheet") && method == QLatin1String("GET")) return ok(page(jobSheets()));
-        if (path == QLatin1String("order/kot") && method == QLatin1String("GET")) return ok(page(kots()));
         return std::nullopt;
     }
 
@@ -117,16 +116,6 @@ private:
                                    {"jobSheetNo", QStringLiteral("JS-%1").arg(101 + i)},
                                    {"customer", QJsonObject{{"_id", QStringLiteral("ac-js-%1").arg(i + 1)}, {"name", names[i]}}},
                                    {"createdAt", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(10 + i)}});
-        return out;
-    }
-
-    static QJsonArray kots() {
-        QJsonArray out;
-        for (int i = 0; i < 2; ++i)
-            out.append(QJsonObject{{"_id", QStringLiteral("kot-%1").arg(i + 1)},
-                                   {"kotNo", QStringLiteral("K-%1").arg(11 + i)},
-                                   {"order", QJsonObject{{"_id", QStringLiteral("ord-%1").arg(i + 1)}, {"finalTotal", 240 + 60 * i}}},
-                                   {"createdAt", QStringLiteral("2026-12-1%1T06:00:00.000Z").arg(4 + i)}});
         return out;
     }
 

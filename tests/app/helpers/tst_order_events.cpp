@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+#include <memory>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_order_events {
@@ -45,12 +46,22 @@ QStringList orderNos(const QList<OrderModel>& orders) {
 
 class TestOrderEvents : public QObject {
     Q_OBJECT
+    std::unique_ptr<test::TestServer> api;
 
 private Q_SLOTS:
     void initTestCase() { SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent); }
+    // An order list starts by loading its first pages: they come from here, empty.
+    void init() {
+        api = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(api->baseUrl().toString() + "/api/v1");
+        const QJsonObject emptyPage{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}};
+        api->on("/api/v1/order", test::ScriptedAnswer::json(emptyPage));
+        api->on("/api/v1/order/kot", test::ScriptedAnswer::json(emptyPage));
+    }
     void cleanup() {
         Registry::instance().reset();
         installation::reset();
+        api.reset();
     }
 
     // No order screen was ever opened: the controller is made and holds just the order.
@@ -65,8 +76,7 @@ private Q_SLOTS:
     }
 
     void newAndUpdatedOrdersGoFirstAndOnTheirTables() {
-        test::TestServer server;
-        installation::setApiBaseUrl(server.baseUrl().toString() + "/api/v1");
+        test::TestServer& server = *api;
         server.on("/api/v1/table", test::ScriptedAnswer::json(QJsonObject{
                                        {"success", true},
                                        {"data", QJsonArray{table("t1", "g1"), table("t2", "g1"), table("t1b", "g2")}}}));

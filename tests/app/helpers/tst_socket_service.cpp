@@ -13,6 +13,7 @@
 #include "app/platform/timing.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
@@ -129,6 +130,12 @@ private Q_SLOTS:
         PeerServer server({QStringLiteral("--transports=") + serverTransports});
         START(server);
         installation::setSocketUrl(server.url().toString());
+        // The order list made by the first order event loads its first pages from here.
+        test::TestServer api;
+        installation::setApiBaseUrl(api.baseUrl().toString() + "/api/v1");
+        const QJsonObject emptyPage{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}};
+        api.on("/api/v1/order", test::ScriptedAnswer::json(emptyPage));
+        api.on("/api/v1/order/kot", test::ScriptedAnswer::json(emptyPage));
         NotifierRecorder notes;
         test::ToastRecorder toasts;
 

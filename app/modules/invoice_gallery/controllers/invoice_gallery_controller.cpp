@@ -169,8 +169,11 @@ QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
     case TemplateTypes::KotPos: {
         OrdersController* c = gallerySampleSource<OrdersController>();
         if (!c) break;
-        const QList<KotModel> rows = co_await galleryLoadedPage<KotModel>(c->kotList, [c] { c->getKots(); });
-        if (self) sampleKots.assign(rows);
+        // The tickets on show; a controller just made is loading its first page: that one is awaited.
+        QPointer<OrdersController> orders(c);
+        if (!c->isKotLoading()) c->kotFilterHandle(c->selectedKotTab());
+        if (c->isKotLoading()) co_await c->nextKotLoadEnded(sampleLoadCapMs);
+        if (self && orders) sampleKots.assign(firstGallerySamples(orders->kots.value()));
         break;
     }
     }

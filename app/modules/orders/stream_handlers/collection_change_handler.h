@@ -9,7 +9,8 @@ namespace kemora::orders {
 class CollectionChangeEventHandler {
 public:
     // "new" and "update": the order goes first in the order list (the orders controller is
-    // registered when missing) and onto its tables when the table grid is up. Other types: nothing.
+    // registered when missing, and starts its first loads) and onto its tables when the table grid
+    // is up. Other types: nothing.
     static void onOrderEvent(const QString& type, const OrderModel& order);
 };
 

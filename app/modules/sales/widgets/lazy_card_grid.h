@@ -20,6 +20,7 @@ public:
     void setCards(int count, Factory factory);
     void setFooter(QWidget* footer);
     int count() const { return m_count; }
+    int columns() const { return m_columns; }
     // The cards built now, by index.
     QList<int> builtIndexes() const;
     QWidget* card(int index) const { return m_built.value(index); }

@@ -61,4 +61,11 @@ QStringList TablesController::getTableGroups() const {
     return names;
 }
 
+void TablesController::setTableOrders(const QList<OrderModel>& orders) {
+    QList<TableModel> list = tables.value();
+    order_model::attachOrdersToTables(list, orders);
+    tables.assign(list);
+    regroup();
+}
+
 }  // namespace kemora

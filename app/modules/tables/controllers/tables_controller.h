@@ -33,6 +33,8 @@ public:
     void setTableOrder(const OrderModel& order);
     // The groups' names, one per group of `tablesByGroup` whose first table names its group.
     QStringList getTableGroups() const;
+    // A loaded order page: every table's orders become those of `orders` that name it.
+    void setTableOrders(const QList<OrderModel>& orders);
 
 private:
     void regroup();

@@ -1,0 +1,12 @@
+// The restaurant orders screen, a page of its own above the shell (the side menu's "Order").
+#include "app/modules/orders/bindings/orders_binding.h"
+#include "app/modules/orders/views/orders_view.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::orders {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addPage(QStringLiteral("/orders"), {.bind = &OrdersBinding::dependencies, .page = [] { return new OrdersView; }});
+}
+
+}  // namespace kemora::orders
