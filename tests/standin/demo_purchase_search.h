@@ -26,8 +26,8 @@ public:
                 {"_id", "p-kurta"}, {"sku", "SKU-2001"}, {"name", "Linen Kurta"}, {"isEnabled", true}, {"isVariable", true},
                 {"isPriceFixed", false}, {"isStockManaged", true}, {"inStock", 0},
                 {"taxScheme", QJsonObject{{"_id", "t-gst5"}, {"name", "GST 5%"}, {"value", 5}}},
-                {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}},
-                                          QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}}}},
+                {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
+                                          QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}, {"isFixed", false}}}},
                 {"variationLines", QJsonArray{}}});
         } else if (sku == "SKU-2002") {
             for (const char* id : {"p-towel-a", "p-towel-b"})
