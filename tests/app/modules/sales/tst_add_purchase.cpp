@@ -97,6 +97,8 @@ class TestAddPurchase : public QObject {
         auto* c = Registry::instance().put<AddPurchaseController>();
         c->openingArguments = arguments;
         c->onInit();
+        // The search the form starts with has answered.
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
         return c;
     }
     AddPurchaseController* openEdit(const QJsonObject& purchase) {
@@ -899,7 +901,7 @@ private Q_SLOTS:
         QVERIFY(!toasts.messages().first().isEmpty());
         QVERIFY(toasts.messages().first() != "There is Nothig To Import");
         QCOMPARE(c->productLines.size(), 1);
-        QVERIFY(server->requestsTo("/product/search").isEmpty());
+        for (const test::RecordedRequest& r : server->requestsTo("/product/search")) QVERIFY(!r.query.hasQueryItem("sku"));
 
         toasts.clear();
         const QJsonArray head{"SKU", "Qty"};
@@ -1121,7 +1123,7 @@ private Q_SLOTS:
         s.nextPageHandler();
         QVERIFY(s.productsV2().isEmpty());
         s.prevPageHandler();
-        QCOMPARE(s.productsV2().isEmpty(), !pager);
+        QVERIFY(!s.productsV2().isEmpty());
         // Paging waits while a confirmation or a search runs.
         const int at = s.searchPageIndex.value();
         c->isLoading.set(true);
