@@ -142,7 +142,10 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
 }
 
 AddPurchaseSearchProductView::~AddPurchaseSearchProductView() {
-    if (m_o.owner && m_o.search) m_o.search->resetOnLeave();
+    // After the page is gone: the reset's notices must not reach this half-destroyed page.
+    if (!m_o.owner || !m_o.search) return;
+    PurchaseProductSearch* search = m_o.search;
+    QTimer::singleShot(0, m_o.owner.data(), [search] { search->resetOnLeave(); });
 }
 
 void AddPurchaseSearchProductView::leave() {
