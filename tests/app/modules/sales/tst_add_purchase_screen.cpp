@@ -17,6 +17,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -468,6 +470,20 @@ private Q_SLOTS:
         QVERIFY(shownIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("3.0 Qty")));
         QTRY_VERIFY(shownIn<QAbstractButton>(page, "addProduct"));
         save(window, QStringLiteral("search_page_with_line"));
+
+        // Choosing "All" searches every category ("category=all") and clears the text.
+        const qsizetype asked = c->productSearch.searchedProducts.size();
+        QVERIFY(asked == 1);
+        auto* category = page->findChild<CustomDropDownList*>(QStringLiteral("categoryDropDown"));
+        QVERIFY(category);
+        Q_EMIT category->comboBox()->activated(0);
+        QCOMPARE(c->productSearch.searchController.text.value(), QString());
+        QCOMPARE(c->productSearch.searchCategoryId.value(), QStringLiteral("all"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+        // Typing again searches by the text alone.
+        shownIn<QLineEdit>(page, "searchField")->setFocus();
+        QTest::keyClicks(shownIn<QLineEdit>(page, "searchField"), QStringLiteral("Kurta"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
 
         // The page at a wide size, then leaving it: no text, every category, the search again.
         resizeTo(window, QSize(1366, 768));
