@@ -5,6 +5,7 @@
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 #include "app/modules/add_purchase/views/add_variation_lines_view.h"
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -493,6 +495,54 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownIn<add_purchase::AddPurchaseSearchProductView>(window));
         QTRY_COMPARE(c->productSearch.searchController.text.value(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+    }
+
+    // The batch views' keys and slots, without a server: a line whose only type is in its second slot
+    // shows that slot; Escape cancels the wide view, Alt+Enter saves it; the small view ignores Escape.
+    void batchViewsKeysAndSlots() {
+        PurchaseBatchEntry e;
+        ProductModel p = ProductModel::fromJson(QJsonObject{
+            {"_id", "p-k"}, {"name", "Kurta"}, {"isVariable", true},
+            {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
+                                      QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}, {"isFixed", false}}}}});
+        ProductVariationModel line;
+        product_variation_model::Variation colour;
+        colour.id = p.variations->at(1);
+        colour.value = QStringLiteral("Red");
+        line.variation2 = colour;
+        auto fields = std::make_shared<BatchFields>();
+        fields->quantityController.setText("4");
+        e.variationDependencies << fields;
+        e.variationLines.append(line);
+        QList<QVariantList> closed;
+        auto close = [&closed](const QVariantList& answer) { closed << answer; };
+        {
+            add_purchase::AddVariationLinesView small(&e, p, close);
+            small.resize(400, 800);
+            small.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&small));
+            QVERIFY(small.findChild<QWidget*>("slot2"));
+            QVERIFY(!small.findChild<QWidget*>("slot1"));
+            QCOMPARE(small.findChild<QLabel*>("cardSku")->text(), QStringLiteral("SKU:  N/A"));
+            QCOMPARE(small.findChild<QLabel*>("cardStock")->text(), QStringLiteral("4"));
+            QTest::keyClick(&small, Qt::Key_Escape);
+            QVERIFY(closed.isEmpty());
+        }
+        e.variationStaticLine->values[0].setText("M");
+        e.variationStaticLine->values[1].setText("Blue");
+        add_purchase::SelectVariationPurchaseView wide(&e, p, close);
+        wide.resize(1366, 768);
+        wide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wide));
+        QTRY_COMPARE(QApplication::focusWidget(), wide.findChild<QLineEdit*>("batchValue1"));
+        QVERIFY(wide.findChild<QAbstractButton*>("batchScan1") && wide.findChild<QAbstractButton*>("batchScan2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QCOMPARE(closed.at(0).at(1).value<QList<ProductVariationModel>>().size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(closed.size(), 2);
+        QCOMPARE(closed.at(1).at(0).toBool(), true);
     }
 
     // A 1,000-row file imported against the stand-in: one product search per row, and the window
