@@ -216,6 +216,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         overlay->setGeometry(scroll->rect());
         overlay->setVisible(m_c->isLoading.value());
         overlay->raise();
+        // Under the overlay the lines are not painted one by one as an import adds them: a long
+        // table repainted per line held the window for longer and longer.
+        m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
     });
 
     root->addWidget(new AddPurchaseBottomTotalArea([this] { m_c->saveButtonHandler(); }));
