@@ -12,8 +12,9 @@ QCoro::Task<> PurchaseProductSearch::searchProductsHandler(QString query, QStrin
     const quint64 number = ++m_searchNumber;
     isSearching.set(true);
     searchPageIndex.set(0);
+    const std::weak_ptr<int> alive = m_alive;
     const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProducts(query, categoryId);
-    if (number != m_searchNumber) co_return;
+    if (alive.expired() || number != m_searchNumber) co_return;
     searchedProducts.assign(found.value_or(QList<ProductModel>{}));
     isSearching.set(false);
 }

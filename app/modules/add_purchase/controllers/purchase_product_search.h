@@ -9,6 +9,7 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <memory>
 
 namespace kemora {
 
@@ -48,6 +49,8 @@ public:
 private:
     Rx<bool>* m_busy;
     quint64 m_searchNumber = 0;
+    // Expires with this object: an answer arriving after the form closed finds nothing to fill.
+    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
 
 }  // namespace kemora
