@@ -158,7 +158,8 @@ private:
         QJsonArray matching;
         for (const QJsonValue& v : m_products) {
             const QJsonObject p = v.toObject();
-            if (!category.isEmpty() && p.value("category").toObject().value("_id").toString() != category) continue;
+            // "all" is every category, as the server takes it.
+            if (!category.isEmpty() && category != "all" && p.value("category").toObject().value("_id").toString() != category) continue;
             if (matches(p, search)) matching.append(p);
         }
         const int limit = std::max(1, q.queryItemValue("limit").toInt() > 0 ? q.queryItemValue("limit").toInt() : 25);
@@ -183,7 +184,8 @@ private:
         for (const QJsonValue& v : m_products) {
             const QJsonObject p = v.toObject();
             if (!sku.isEmpty() && p.value("sku").toString() != sku) continue;
-            if (!category.isEmpty() && p.value("category").toObject().value("_id").toString() != category) continue;
+            // "all" is every category, as the server takes it.
+            if (!category.isEmpty() && category != "all" && p.value("category").toObject().value("_id").toString() != category) continue;
             if (matches(p, search)) out.append(p);
         }
         return out;

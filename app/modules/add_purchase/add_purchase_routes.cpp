@@ -3,12 +3,14 @@
 #include "app/modules/add_purchase/bindings/add_purchase_binding.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/excel_import.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 
 #include <QPointer>
@@ -30,11 +32,16 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(
     o.bottomSheet = true;
     o.margins = QMargins();
     QPointer<QWidget> host(nav->host());
+    // Small windows get the cards and sheet, a dialog that nothing outside it closes.
+    const bool small = host && ResponsiveWidget::isSmallScreen(host);
+    if (small) o.bottomSheet = false;
     const NavResult result = co_await nav->showDialog(
-        [c, product, host]() -> QWidget* {
-            auto* view = new SelectVariationPurchaseView(&c->batchEntry, product, [](const QVariantList& answer) {
+        [c, product, host, small]() -> QWidget* {
+            auto close = [](const QVariantList& answer) {
                 if (Navigator* n = Navigator::instance()) n->back(answer);
-            });
+            };
+            QWidget* view = small ? static_cast<QWidget*>(new AddVariationLinesView(&c->batchEntry, product, close))
+                                  : new SelectVariationPurchaseView(&c->batchEntry, product, close);
             if (host) view->setMinimumSize(host->size());
             return view;
         },
@@ -93,6 +100,8 @@ void registerRoutes(ScreenRoutes& routes) {
         if (nav && nav->currentName() == QLatin1String("/add-purchase")) nav->back(true);
     };
     AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
+    // The camera: a batch's value in the batch views, a product's SKU on the search page.
+    PurchaseBatchEntry::scanCode = [] { return scanBarcodeHelper(); };
     routes.addPage(QStringLiteral("/add-purchase"),
                    {.bind = &AddPurchaseBinding::dependencies, .page = [] {
                        auto* view = new AddPurchaseView;

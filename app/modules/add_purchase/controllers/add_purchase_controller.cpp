@@ -134,6 +134,42 @@ void AddPurchaseController::onInit() {
         if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
         else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
     }
+    // The search page opens on the catalogue's first results.
+    auto search = productSearch.searchProductsHandler();
+    Q_UNUSED(search);
+}
+
+int AddPurchaseController::lineOfProduct(const QString& productId) const {
+    if (productId.isEmpty()) return -1;
+    for (int i = 0; i < productLines.size(); ++i) {
+        const auto& p = productLines.at(i).product;
+        if (p && p->id.value_or(QString()) == productId) return i;
+    }
+    return -1;
+}
+
+QCoro::Task<> AddPurchaseController::scanBarcodeSku() {
+    QPointer<AddPurchaseController> self(this);
+    if (!PurchaseBatchEntry::scanCode) co_return;
+    const QString code = co_await PurchaseBatchEntry::scanCode();
+    if (!self || code.isEmpty()) co_return;
+    co_await searchProductWithSku(code);
+}
+
+QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString code) {
+    QPointer<AddPurchaseController> self(this);
+    isLoading.set(true);
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    if (!self) co_return false;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    selectProductHandler(found->first());
+    if (found->size() > 1) snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + code);
+    snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+    co_return true;
 }
 
 void AddPurchaseController::loadPurchase() {
@@ -512,6 +548,21 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
             snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
             isLoading.set(false);
             co_return;
+        }
+        // A figure that is no number (a lone ".") is refused by name rather than read as 0.
+        static const std::pair<const char*, const char*> figures[] = {
+            {"quantity", "Qty"},
+            {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
+            {"unitCostIncTax", "Unit Cost (Inc Tax)"},
+            {"unitMrp", "MRP"},
+            {"unitPrice", "Unit Selling Price (Inc Tax)"}};
+        for (const auto& [key, title] : figures) {
+            const QString text = staticProductLine.value(QString::fromLatin1(key)).trimmed();
+            if (!text.isEmpty() && !readDecimalText(text)) {
+                snackbarV2(AlertType::error, QStringLiteral("Enter a valid ") + QLatin1String(title));
+                isLoading.set(false);
+                co_return;
+            }
         }
         const ProductModel product = *staticProduct;
         QList<ProductVariationModel> batches;

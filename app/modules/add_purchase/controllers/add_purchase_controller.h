@@ -10,6 +10,7 @@
 #include "app/helpers/document_lines/document_lines.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/controllers/purchase_product_search.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -107,6 +108,14 @@ public:
         selectVariationHandler;
     // The state of that entry, which its views bind to.
     PurchaseBatchEntry batchEntry;
+    // The search page's state; its busy flag is the form's.
+    PurchaseProductSearch productSearch{&isLoading};
+    // The first purchase line holding this product, or -1.
+    int lineOfProduct(const QString& productId) const;
+    // A code from the camera into the entry row (`searchProductWithSku`); a closed scanner does nothing.
+    QCoro::Task<> scanBarcodeSku();
+    // Puts the first product with this SKU into the entry row; false when none (a toast says why).
+    QCoro::Task<bool> searchProductWithSku(QString code);
     bool priceGroupsInUse() const;
     bool isMrpDisabled() const;
 

@@ -4,6 +4,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
@@ -215,6 +216,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         overlay->setGeometry(scroll->rect());
         overlay->setVisible(m_c->isLoading.value());
         overlay->raise();
+        // Under the overlay the lines are not painted one by one as an import adds them: a long
+        // table repainted per line held the window for longer and longer.
+        m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
     });
 
     root->addWidget(new AddPurchaseBottomTotalArea([this] { m_c->saveButtonHandler(); }));
@@ -577,10 +581,30 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
     auto* more = new QLabel(QStringLiteral("⋮"));
     top->addWidget(more);
     root->addWidget(bar);
-    auto* search = new QLabel(QStringLiteral("Search product.."));
+    // The search bar and "+" both open the product search page, the only way lines come in here.
+    auto openSearch = [this] {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        QPointer<AddPurchaseController> c(m_c);
+        auto task = nav->push([c]() -> QWidget* {
+            return c ? new AddPurchaseSearchProductView(AddPurchaseSearchProductView::forPurchase(c)) : new QWidget;
+        });
+        Q_UNUSED(task);
+    };
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(6, 6, 6, 6);
+    auto* search = new QPushButton(QStringLiteral("⌕  Search product.."));
     search->setObjectName("purchaseSearchBar");
-    search->setStyleSheet("color: grey; padding: 10px; margin: 6px; border: 1px solid palette(mid); border-radius: 8px;");
-    root->addWidget(search);
+    search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
+    connect(search, &QPushButton::clicked, this, openSearch);
+    searchRow->addWidget(search, 1);
+    auto* plus = new QPushButton(QStringLiteral("+"));
+    plus->setObjectName("purchaseAddProduct");
+    plus->setFixedSize(40, 40);
+    plus->setStyleSheet("background: #1f6feb; color: white; font-size: 20px; border: none; border-radius: 20px;");
+    connect(plus, &QPushButton::clicked, this, openSearch);
+    searchRow->addWidget(plus);
+    root->addLayout(searchRow);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);

@@ -93,7 +93,25 @@ void SelectVariationPurchaseView::rebuild() {
         return edit;
     };
     int c = 0;
-    for (int k = 0; k < n; ++k) m_grid->addWidget(field(QStringLiteral("batchValue%1").arg(k + 1), &e.values[k], &e.valueFocusNodes[k]), 1, c++);
+    for (int k = 0; k < n; ++k) {
+        // A typed value with its camera icon: a scanned code replaces what was typed.
+        auto* cell = new QWidget;
+        auto* h = new QHBoxLayout(cell);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        h->addWidget(field(QStringLiteral("batchValue%1").arg(k + 1), &e.values[k], &e.valueFocusNodes[k]), 1);
+        auto* scan = new QPushButton(QStringLiteral("📷"));
+        scan->setObjectName(QStringLiteral("batchScan%1").arg(k + 1));
+        scan->setToolTip(QStringLiteral("Scan"));
+        scan->setFocusPolicy(Qt::NoFocus);
+        scan->setFixedWidth(32);
+        connect(scan, &QPushButton::clicked, this, [this, k] {
+            auto task = m_entry->scanVariationItemValueHandler(k);
+            Q_UNUSED(task);
+        });
+        h->addWidget(scan);
+        m_grid->addWidget(cell, 1, c++);
+    }
     m_grid->addWidget(field("batchQuantity", &e.quantityController, &e.quantityFocusNode), 1, c++);
     m_grid->addWidget(field("batchMrp", &e.mrpController, &e.mrpFocusNode), 1, c++);
     m_grid->addWidget(field("batchSalePrice", &e.salePriceController, &e.salePriceFocusNode), 1, c++);

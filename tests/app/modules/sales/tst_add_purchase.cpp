@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,6 +97,8 @@ class TestAddPurchase : public QObject {
         auto* c = Registry::instance().put<AddPurchaseController>();
         c->openingArguments = arguments;
         c->onInit();
+        // The search the form starts with has answered.
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
         return c;
     }
     AddPurchaseController* openEdit(const QJsonObject& purchase) {
@@ -175,6 +178,8 @@ private Q_SLOTS:
         QVERIFY(SharedPref::init());
         server = std::make_unique<test::TestServer>();
         server->on("/purchase", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        // The form searches the catalogue as it opens.
+        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
         LocationModel here;
@@ -896,7 +901,7 @@ private Q_SLOTS:
         QVERIFY(!toasts.messages().first().isEmpty());
         QVERIFY(toasts.messages().first() != "There is Nothig To Import");
         QCOMPARE(c->productLines.size(), 1);
-        QVERIFY(server->requestsTo("/product/search").isEmpty());
+        for (const test::RecordedRequest& r : server->requestsTo("/product/search")) QVERIFY(!r.query.hasQueryItem("sku"));
 
         toasts.clear();
         const QJsonArray head{"SKU", "Qty"};
@@ -1072,6 +1077,269 @@ private Q_SLOTS:
         test::await(e.scanVariationItemValueHandler(1));
         QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
         PurchaseBatchEntry::scanCode = {};
+    }
+
+    // ---- the product search page's state ----
+
+    // `count` products P1…; a text search answers the products whose name holds the text.
+    void serveCatalogue(int count) {
+        server->on("/product/search", [count](const test::RecordedRequest& r) {
+            const QString text = r.query.queryItemValue("search", QUrl::FullyDecoded);
+            QJsonArray found;
+            for (int i = 1; i <= count; ++i) {
+                const QJsonObject p = productJson(QString("P%1").arg(i), 0);
+                if (text.isEmpty() || p.value("name").toString().contains(text)) found << p;
+            }
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}});
+        });
+    }
+
+    void searchPaging_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("pager");
+        QTest::addColumn<int>("lastPageTiles");
+        QTest::newRow("26: two pages") << 26 << true << 1;
+        QTest::newRow("25: one page") << 25 << false << 25;
+    }
+    void searchPaging() {
+        QFETCH(int, count);
+        QFETCH(bool, pager);
+        QFETCH(int, lastPageTiles);
+        serveCatalogue(count);
+        auto* c = open();
+        PurchaseProductSearch& s = c->productSearch;
+        test::await(s.searchProductsHandler());
+        QCOMPARE(s.productsV2().size(), qMin(count, 25));
+        QCOMPARE(s.allSearchedProducts.size(), count);
+        QCOMPARE(s.pagerShown(), pager);
+        s.prevPageHandler();  // nothing before the first page
+        QCOMPARE(s.searchPageIndex.value(), 0);
+        if (pager) {
+            s.nextPageHandler();
+            QCOMPARE(s.productsV2().size(), lastPageTiles);
+            QCOMPARE(s.productsV2().first().sku, std::optional<QString>("P26"));
+        }
+        // Past the last page: an empty page, and the way back is still there.
+        s.nextPageHandler();
+        QVERIFY(s.productsV2().isEmpty());
+        s.prevPageHandler();
+        QVERIFY(!s.productsV2().isEmpty());
+        // Paging waits while a confirmation or a search runs.
+        const int at = s.searchPageIndex.value();
+        c->isLoading.set(true);
+        s.nextPageHandler();
+        s.prevPageHandler();
+        QCOMPARE(s.searchPageIndex.value(), at);
+        c->isLoading.set(false);
+        s.isSearching.set(true);
+        s.nextPageHandler();
+        QCOMPARE(s.searchPageIndex.value(), at);
+        s.isSearching.set(false);
+        // A new search starts from the first page.
+        s.nextPageHandler();
+        test::await(s.searchProductsHandler("P1"));
+        QCOMPARE(s.searchPageIndex.value(), 0);
+    }
+
+    void searchQueries_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("sentSearch");
+        QTest::addColumn<QString>("sentCategory");  // "-": not sent
+        QTest::newRow("all categories") << "" << "all" << "" << "all";
+        QTest::newRow("one category") << "" << "cat-7" << "" << "cat-7";
+        QTest::newRow("text, trimmed, no category") << "  shirt " << "" << "shirt" << "-";
+        QTest::newRow("text as one value") << "a&category=x#" << "" << "a&category=x#" << "-";
+    }
+    void searchQueries() {
+        QFETCH(QString, query);
+        QFETCH(QString, category);
+        QFETCH(QString, sentSearch);
+        QFETCH(QString, sentCategory);
+        auto* c = open();
+        test::await(c->productSearch.searchProductsHandler(query, category));
+        const test::RecordedRequest r = server->requestsTo("/product/search").last();
+        QCOMPARE(r.query.queryItemValue("search", QUrl::FullyDecoded), sentSearch);
+        QCOMPARE(r.query.hasQueryItem("category") ? r.query.queryItemValue("category", QUrl::FullyDecoded) : QString("-"), sentCategory);
+        QCOMPARE(r.query.queryItemValue("location"), QStringLiteral("l-kochi"));
+    }
+
+    // The answer to an older text arrives last and is dropped; a failed search shows no products.
+    void searchShowsTheLatestAnswer() {
+        serveCatalogue(12);
+        server->on("/product/search", [](const test::RecordedRequest& r) {
+            const QString text = r.query.queryItemValue("search", QUrl::FullyDecoded);
+            ScriptedAnswer a = ScriptedAnswer::json(
+                QJsonObject{{"success", true}, {"data", QJsonArray{productJson(text.isEmpty() ? "ALL" : text, 0)}}});
+            if (text == "P") a.delayMs = 400;
+            return a;
+        });
+        auto* c = open();
+        PurchaseProductSearch& s = c->productSearch;
+        auto older = s.searchProductsHandler("P");
+        auto latest = s.searchProductsHandler("P1");
+        test::await(std::move(latest));
+        QVERIFY(!s.isSearching.value());
+        test::await(std::move(older));
+        QCOMPARE(s.searchedProducts.size(), 1);
+        QCOMPARE(s.searchedProducts.at(0).sku, std::optional<QString>("P1"));
+        QVERIFY(!s.isSearching.value());
+
+        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"response", "down"}}, 500));
+        test::await(s.searchProductsHandler("P1"));
+        QVERIFY(s.searchedProducts.isEmpty());
+        QVERIFY(!s.isSearching.value());
+    }
+
+    void leavingTheSearchResetsIt() {
+        serveCatalogue(3);
+        auto* c = open();
+        PurchaseProductSearch& s = c->productSearch;
+        s.searchController.setText("P2");
+        s.searchCategoryId.set("cat-7");
+        CategoryModel cat;
+        cat.id = "cat-7";
+        s.searchCategory.set(cat);
+        const qsizetype before = server->requestsTo("/product/search").size();
+        s.resetOnLeave();
+        QCOMPARE(s.searchController.text.value(), QString());
+        QCOMPARE(s.searchCategoryId.value(), QStringLiteral("all"));
+        QVERIFY(!s.searchCategory.value().id);
+        QTRY_VERIFY(server->requestsTo("/product/search").size() == before + 1 && !s.isSearching.value());
+        QVERIFY(!server->requestsTo("/product/search").last().query.hasQueryItem("category"));
+        QCOMPARE(s.searchedProducts.size(), 3);
+    }
+
+    // A scanned SKU: the first product goes into the entry row; several matches are told too; none
+    // or a closed scanner change nothing.
+    void scanningASku_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("entryProduct");
+        QTest::newRow("one") << "A18" << QStringList{"Item has been added"} << "p-A18";
+        QTest::newRow("two matches")
+            << "DUP" << QStringList{"Contact Support, Multiple Products Found For DUP", "Item has been added"} << "p-DUP";
+        QTest::newRow("none") << "NOPE" << QStringList{"Product Not Found"} << "";
+        QTest::newRow("scanner closed") << "" << QStringList{} << "";
+    }
+    void scanningASku() {
+        QFETCH(QString, code);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, entryProduct);
+        serveProductsBySku();
+        auto* c = open();
+        PurchaseBatchEntry::scanCode = [code]() -> QCoro::Task<QString> { co_return code; };
+        const qsizetype before = server->requestsTo("/product/search").size();
+        test::ToastRecorder toasts;
+        test::await(c->scanBarcodeSku());
+        PurchaseBatchEntry::scanCode = {};
+        QCOMPARE(toasts.messages(), messages);
+        QCOMPARE(c->staticProduct ? c->staticProduct->id.value_or(QString()) : QString(), entryProduct);
+        QCOMPARE(server->requestsTo("/product/search").size(), before + (code.isEmpty() ? 0 : 1));
+        QVERIFY(!c->isLoading.value());
+        QVERIFY(c->productLines.isEmpty());  // a scan opens no confirmation
+    }
+
+    // ---- confirming the entry row or a line ----
+
+    void confirmingTheEntryRow_data() {
+        QTest::addColumn<QJsonObject>("more");    // the product's extra keys; empty: no product chosen
+        QTest::addColumn<bool>("groups");         // price groups in use
+        QTest::addColumn<QStringList>("figures"); // quantity, cost, mrp, price typed in the sheet
+        QTest::addColumn<int>("batchesGiven");    // from the batch view; -1: it is not to open
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("lineQty");     // "": no line added
+        QTest::addColumn<double>("batchQty");
+        QTest::newRow("no product") << QJsonObject{} << false << QStringList{"2", "10", "", ""} << -1
+                                    << "Please select a product and batch" << "" << 0.0;
+        QTest::newRow("plain, groups off") << QJsonObject{{"name", "Plain"}} << false << QStringList{"3", "10", "15", "12"} << -1 << ""
+                                           << "3" << 3.0;
+        QTest::newRow("empty Qty") << QJsonObject{{"name", "Plain"}} << false << QStringList{"", "10", "", ""} << -1 << "" << "1" << 0.0;
+        QTest::newRow("lone point in Qty") << QJsonObject{{"name", "Plain"}} << false << QStringList{".", "10", "", ""} << -1
+                                           << "Enter a valid Qty" << "" << 0.0;
+        QTest::newRow("lone point in MRP") << QJsonObject{{"name", "Plain"}} << false << QStringList{"1", "10", ".", ""} << -1
+                                           << "Enter a valid MRP" << "" << 0.0;
+        QTest::newRow("variable") << QJsonObject{{"isVariable", true}} << false << QStringList{"2", "10", "", ""} << 2 << "" << "2" << 0.0;
+        QTest::newRow("plain, groups on") << QJsonObject{{"name", "Plain"}} << true << QStringList{"2", "10", "", ""} << 1 << "" << "2" << 0.0;
+        QTest::newRow("variable, nothing entered") << QJsonObject{{"isVariable", true}} << false << QStringList{"2", "10", "", ""} << 0
+                                                   << "Please Add Variations To Continue" << "" << 0.0;
+    }
+    void confirmingTheEntryRow() {
+        QFETCH(QJsonObject, more);
+        QFETCH(bool, groups);
+        QFETCH(QStringList, figures);
+        QFETCH(int, batchesGiven);
+        QFETCH(QString, message);
+        QFETCH(QString, lineQty);
+        QFETCH(double, batchQty);
+        const SettingsModel saved = session->settingsModel.value();
+        const auto restore = qScopeGuard([this, saved] { session->settingsModel.set(saved); });
+        if (groups) {
+            SettingsModel s = session->settingsModel.value();
+            s.isPriceGroupActive = true;
+            session->settingsModel.set(s);
+        }
+        auto* c = open();
+        if (groups) {
+            PriceGroupModel g;
+            g.id = "pg-1";
+            c->priceGroups = {g};
+        }
+        int asked = 0;
+        c->selectVariationHandler = [&asked, batchesGiven, c](ProductModel p, QList<ProductVariationModel> have, bool entry,
+                                                             QList<product_variation_model::PriceGroupLines>)
+            -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+            ++asked;
+            [&] { QVERIFY(entry && have.isEmpty() && c->isLoading.value()); }();
+            QList<ProductVariationModel> out;
+            for (int i = 0; i < batchesGiven; ++i) out << batch(QString("b-%1").arg(i), *p.id);
+            co_return out;
+        };
+        if (!more.isEmpty()) QVERIFY(c->selectProductHandler(product(productJson("A", 0, more))));
+        const char* keys[] = {"quantity", "unitCostBeforeTax", "unitMrp", "unitPrice"};
+        for (int k = 0; k < 4; ++k) c->staticProductLine.set(keys[k], figures.at(k));
+        test::ToastRecorder toasts;
+        test::await(c->confirmAddProductHandler(true, -1));
+        QCOMPARE(toasts.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(asked, batchesGiven < 0 ? 0 : 1);
+        QVERIFY(!c->isLoading.value());
+        QCOMPARE(c->productLines.size(), lineQty.isEmpty() ? 0 : 1);
+        QCOMPARE(c->productDependencies.size(), c->productLines.size());
+        if (lineQty.isEmpty()) return;
+        QCOMPARE(c->productDependencies.value("quantity", 0), lineQty);
+        const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
+        QCOMPARE(batches.size(), batchesGiven < 0 ? 1 : batchesGiven);
+        if (batchesGiven < 0) {
+            QCOMPARE(batches.first().purchaseQty.value_or(-1), batchQty);
+            QCOMPARE(batches.first().purchasePriceExc.value_or(-1), 10.0);
+            QCOMPARE(batches.first().product, std::optional<QString>("p-A"));
+        }
+        QVERIFY(!c->staticProduct);  // the entry row is cleared for the next product
+    }
+
+    void confirmingALine() {
+        auto* c = open();
+        test::ToastRecorder toasts;
+        test::await(c->confirmAddProductHandler(false, 0));
+        QCOMPARE(toasts.messages(), QStringList{"Please Select Item Properly"});
+        // A variable line's batches come back from the batch view; nothing entered keeps them.
+        QList<ProductVariationModel> answer;
+        c->selectVariationHandler = [&answer](ProductModel, QList<ProductVariationModel> have, bool entry,
+                                              QList<product_variation_model::PriceGroupLines>)
+            -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+            [&] { QVERIFY(!entry && have.size() == 1); }();
+            co_return answer;
+        };
+        c->addProductHandlerForEdit(product(productJson("V", 0, {{"isVariable", true}})), {batch("b-1", "p-V")}, 0, 0, 10, 1, 0);
+        toasts.clear();
+        test::await(c->confirmAddProductHandler(false, 0));
+        QCOMPARE(toasts.messages(), QStringList{"Please Add Variations To Continue"});
+        QCOMPARE(c->productLines.at(0).variations->first().id, std::optional<QString>("b-1"));
+        answer = {batch("b-2", "p-V"), batch("b-3", "p-V")};
+        test::await(c->confirmAddProductHandler(false, 0));
+        QCOMPARE(c->productLines.at(0).variations->size(), 2);
+        QCOMPARE(c->lineOfProduct("p-V"), 0);
+        QCOMPARE(c->lineOfProduct("p-X"), -1);
     }
 
     void theSaveButtonOpensThePaymentStep() {

@@ -5,7 +5,10 @@
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
+#include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/widgets/export/excel_import.h"
@@ -15,6 +18,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -26,12 +30,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <algorithm>
 
 namespace tst_add_purchase_screen {
@@ -113,6 +124,19 @@ class TestAddPurchaseScreen : public QObject {
         // The cursor comes back to the entry row's item, ready for the next product.
         QTRY_VERIFY(shownIn<PickerCore>(window, "entry_item") &&
                     QApplication::focusWidget() == shownIn<PickerCore>(window, "entry_item")->lineEdit());
+    }
+
+    // A session on the stand-in without the sign-in screens: the token its code check gives.
+    static QString standinToken(const QString& base) {
+        QNetworkAccessManager net;
+        QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished() && !finished.wait(10000)) return {};
+        const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
+        reply->deleteLater();
+        return token;
     }
 
 private Q_SLOTS:
@@ -335,6 +359,247 @@ private Q_SLOTS:
         QTest::mouseClick(shownIn<QAbstractButton>(window, "paymentTab_2"), Qt::LeftButton);
         QTRY_VERIFY(shownIn<QWidget>(window, "extraView"));
         save(window, QStringLiteral("small_extra"));
+    }
+
+    // A phone-sized window: the search page finds the kurta by name, its confirm sheet opens the
+    // batch cards, two batches go in through the add sheet (one value from the camera), the system
+    // back is refused, and Save puts the line into the purchase. PNGs of each at 400 x 800, the
+    // search page also at 1366 x 768.
+    void theSearchPageAndTheBatchCards() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] {
+            PurchaseBatchEntry::scanCode = {};
+            Registry::instance().reset();
+        });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        state->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        state->token.set(standinToken(m_standin.base()));
+        QVERIFY(!state->token.value().isEmpty());
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchases"), QSize(400, 800), &AppPages::table()));
+        QWidget* window = host.host();
+        Navigator* nav = host.nav();
+        auto task = nav->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", false});
+        Q_UNUSED(task);
+        QTRY_VERIFY(shownIn<add_purchase::AddPurchaseMobileV2View>(window));
+        auto* c = Registry::instance().find<AddPurchaseController>();
+
+        // The page opens on the catalogue's first results, the cursor in its search field.
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "purchaseSearchBar"), Qt::LeftButton);
+        add_purchase::AddPurchaseSearchProductView* page = nullptr;
+        QTRY_VERIFY((page = shownIn<add_purchase::AddPurchaseSearchProductView>(window)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(shownIn<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(), 10000);
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(page, "searchField"));
+        QVERIFY(!shownIn<QWidget>(page, "searchBottomBar"));  // no line yet
+        save(window, QStringLiteral("search_page"));
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kurta"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
+        QCOMPARE(c->productSearch.searchedProducts.at(0).name, std::optional<QString>("Linen Kurta"));
+        QTRY_VERIFY(shownIn<QWidget>(page, "outOfStock"));  // no batches yet
+        QTest::mouseClick(shownIn<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(shownIn<QLineEdit>(window, "confirm_quantity"));
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "confirm_quantity"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "confirm_unitCostBeforeTax"));
+        shownIn<QLineEdit>(window, "confirm_unitCostBeforeTax")->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("400"));
+        save(window, QStringLiteral("confirm_sheet"));
+        QTest::mouseClick(shownIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
+
+        // A variable product: the batch cards, a dialog as large as the window.
+        add_purchase::AddVariationLinesView* cards = nullptr;
+        QTRY_VERIFY((cards = shownIn<add_purchase::AddVariationLinesView>(window)) != nullptr);
+        QVERIFY(c->isLoading.value());  // the confirmation waits for the batches
+        save(window, QStringLiteral("batch_lines_empty"));
+        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
+        auto addBatch = [&](const QString& size, bool scanSize, const QString& colour, const QString& qty) {
+            QTest::mouseClick(shownIn<QAbstractButton>(cards, "addBatchFab"), Qt::LeftButton);
+            QTRY_VERIFY(shownIn<QLineEdit>(window, "sheetValue1"));
+            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "sheetValue1"));
+            if (scanSize) {
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+                QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetScan1"), Qt::LeftButton);
+                QTRY_COMPARE(shownIn<QLineEdit>(window, "sheetValue1")->text(), size);
+                shownIn<QLineEdit>(window, "sheetValue1")->setFocus();
+            } else {
+                QTest::keyClicks(QApplication::focusWidget(), size);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "sheetValue2"));
+            QTest::keyClicks(QApplication::focusWidget(), colour);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), shownIn<QLineEdit>(window, "sheetQuantity"));
+            // The first batch starts from the confirmed quantity; the next ones from none.
+            QCOMPARE(shownIn<QLineEdit>(window, "sheetQuantity")->text(), size == QLatin1String("M") ? QStringLiteral("3") : QString());
+            shownIn<QLineEdit>(window, "sheetQuantity")->selectAll();
+            QTest::keyClicks(QApplication::focusWidget(), qty);
+            if (size == QLatin1String("M")) save(window, QStringLiteral("batch_add_sheet"));
+            QTest::mouseClick(shownIn<QAbstractButton>(window, "sheetAdd"), Qt::LeftButton);
+        };
+        addBatch(QStringLiteral("M"), false, QStringLiteral("Blue"), QStringLiteral("2"));
+        QTRY_VERIFY(shownIn<QWidget>(cards, "batchCard_0"));
+        addBatch(QStringLiteral("XL"), true, QStringLiteral("Blue"), QStringLiteral("1"));
+        QTRY_VERIFY(shownIn<QWidget>(cards, "batchCard_1"));
+        QCOMPARE(shownIn<QLabel>(shownIn<QWidget>(cards, "batchCard_1"), "cardSku")->text(), QStringLiteral("SKU:  N/A"));
+        QCOMPARE(shownIn<QLabel>(shownIn<QWidget>(cards, "batchCard_1"), "cardStock")->text(), QStringLiteral("1"));
+        QVERIFY(shownIn<QWidget>(shownIn<QWidget>(cards, "batchCard_1"), "slot2"));
+        // The system back leaves the batch entry open.
+        nav->goBack();
+        QCoreApplication::processEvents();
+        QVERIFY(shownIn<add_purchase::AddVariationLinesView>(window));
+        save(window, QStringLiteral("batch_lines"));
+
+        QTest::mouseClick(shownIn<QAbstractButton>(cards, "saveBatches"), Qt::LeftButton);
+        QTRY_VERIFY(!shownIn<add_purchase::AddVariationLinesView>(window));
+        QTRY_COMPARE(c->productLines.size(), 1);
+        QVERIFY(!c->isLoading.value());
+        const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
+        QCOMPARE(batches.size(), 2);
+        QCOMPARE(batches.at(1).variation1->value, std::optional<QString>("XL"));
+        QCOMPARE(batches.at(0).purchaseQty, std::optional<double>(2));
+        QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("3"));
+        QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 0), QStringLiteral("400"));
+        // Back on the page: the kurta is in the purchase, its "Add" reopens its batches; the bar
+        // shows the quantity.
+        QTRY_VERIFY(shownIn<QAbstractButton>(page, "searchBottomBar"));
+        QVERIFY(shownIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("3.0 Qty")));
+        QTRY_VERIFY(shownIn<QAbstractButton>(page, "addProduct"));
+        save(window, QStringLiteral("search_page_with_line"));
+
+        // Choosing "All" searches every category ("category=all") and clears the text.
+        const qsizetype asked = c->productSearch.searchedProducts.size();
+        QVERIFY(asked == 1);
+        auto* category = page->findChild<CustomDropDownList*>(QStringLiteral("categoryDropDown"));
+        QVERIFY(category);
+        Q_EMIT category->comboBox()->activated(0);
+        QCOMPARE(c->productSearch.searchController.text.value(), QString());
+        QCOMPARE(c->productSearch.searchCategoryId.value(), QStringLiteral("all"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+        // Typing again searches by the text alone.
+        shownIn<QLineEdit>(page, "searchField")->setFocus();
+        QTest::keyClicks(shownIn<QLineEdit>(page, "searchField"), QStringLiteral("Kurta"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
+
+        // The page at a wide size, then leaving it: no text, every category, the search again.
+        resizeTo(window, QSize(1366, 768));
+        QTRY_VERIFY(shownIn<QWidget>(page, "productTile"));
+        save(window, QStringLiteral("search_page"));
+        QTest::mouseClick(shownIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
+        QTRY_VERIFY(!shownIn<add_purchase::AddPurchaseSearchProductView>(window));
+        QTRY_COMPARE(c->productSearch.searchController.text.value(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+    }
+
+    // The batch views' keys and slots, without a server: a line whose only type is in its second slot
+    // shows that slot; Escape cancels the wide view, Alt+Enter saves it; the small view ignores Escape.
+    void batchViewsKeysAndSlots() {
+        PurchaseBatchEntry e;
+        ProductModel p = ProductModel::fromJson(QJsonObject{
+            {"_id", "p-k"}, {"name", "Kurta"}, {"isVariable", true},
+            {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
+                                      QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}, {"isFixed", false}}}}});
+        ProductVariationModel line;
+        product_variation_model::Variation colour;
+        colour.id = p.variations->at(1);
+        colour.value = QStringLiteral("Red");
+        line.variation2 = colour;
+        auto fields = std::make_shared<BatchFields>();
+        fields->quantityController.setText("4");
+        e.variationDependencies << fields;
+        e.variationLines.append(line);
+        QList<QVariantList> closed;
+        auto close = [&closed](const QVariantList& answer) { closed << answer; };
+        {
+            add_purchase::AddVariationLinesView small(&e, p, close);
+            small.resize(400, 800);
+            small.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&small));
+            QVERIFY(small.findChild<QWidget*>("slot2"));
+            QVERIFY(!small.findChild<QWidget*>("slot1"));
+            QCOMPARE(small.findChild<QLabel*>("cardSku")->text(), QStringLiteral("SKU:  N/A"));
+            QCOMPARE(small.findChild<QLabel*>("cardStock")->text(), QStringLiteral("4"));
+            QTest::keyClick(&small, Qt::Key_Escape);
+            QVERIFY(closed.isEmpty());
+        }
+        e.variationStaticLine->values[0].setText("M");
+        e.variationStaticLine->values[1].setText("Blue");
+        add_purchase::SelectVariationPurchaseView wide(&e, p, close);
+        wide.resize(1366, 768);
+        wide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wide));
+        QTRY_COMPARE(QApplication::focusWidget(), wide.findChild<QLineEdit*>("batchValue1"));
+        QVERIFY(wide.findChild<QAbstractButton*>("batchScan1") && wide.findChild<QAbstractButton*>("batchScan2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.at(0).at(0).toBool(), false);
+        QCOMPARE(closed.at(0).at(1).value<QList<ProductVariationModel>>().size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(closed.size(), 2);
+        QCOMPARE(closed.at(1).at(0).toBool(), true);
+    }
+
+    // A 1,000-row file imported against the stand-in: one product search per row, and the window
+    // keeps answering throughout (its longest pause between two ticks of a 1 ms timer).
+    void aThousandRowImportKeepsTheWindowAnswering() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] {
+            setSpreadsheetPicker(nullptr);
+            Registry::instance().reset();
+        });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        state->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        state->token.set(standinToken(m_standin.base()));
+        QVERIFY(!state->token.value().isEmpty());
+        TempEnv files;
+        const QString csv = files.filePath("thousand.csv");
+        QFile out(csv);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("SKU,Qty,Unit Cost Exc,MRP\r\n");
+        for (int i = 0; i < 1000; ++i) out.write(i % 2 ? "SKU-1002,4,80,130\r\n" : "SKU-1001,2,500,899\r\n");
+        out.close();
+        setSpreadsheetPicker([csv] { return csv; });
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchases"), QSize(1366, 768), &AppPages::table()));
+        QWidget* window = host.host();
+        qint64 longest = std::numeric_limits<qint64>::max();
+        for (int round = 0; round < benchRounds(3); ++round) {
+            auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase"), QVariantList{"/add-purchase", false});
+            Q_UNUSED(task);
+            QTRY_VERIFY(shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+            QPointer<AddPurchaseController> c = Registry::instance().find<AddPurchaseController>();
+            QTRY_VERIFY(!c->productSearch.isSearching.value());
+            QElapsedTimer clock;
+            qint64 last = 0, worst = 0;
+            QTimer tick;
+            tick.setInterval(1);
+            QObject::connect(&tick, &QTimer::timeout, &tick, [&] {
+                const qint64 now = clock.nsecsElapsed();
+                worst = std::max(worst, now - last);
+                last = now;
+            });
+            clock.start();
+            tick.start();
+            QTest::mouseClick(shownIn<QAbstractButton>(window, "importPurchaseLines"), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(c->productLines.size() == 1000 && !c->isLoading.value(), 120000);
+            tick.stop();
+            QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 999), QStringLiteral("80"));
+            longest = std::min(longest, worst);
+            AddPurchaseController::closeForm();
+            QTRY_VERIFY(!shownIn<add_purchase::AddPurchaseLargescreenView>(window));
+        }
+        KEMORA_BENCH_ROW("purchase form: longest pause of a 1,000-row import", double(longest) / 1e6, 50.0, "ms");
     }
 
     // Adding a line costs the same however many there are: the table adds the new row only.
