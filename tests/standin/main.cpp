@@ -19,6 +19,7 @@
 #include "demo_pos_v2.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
+#include "demo_purchase_lists.h"
 #include "demo_gallery.h"
 
 #include <QCommandLineParser>
@@ -92,6 +93,7 @@ public:
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
@@ -303,6 +305,7 @@ private:
     DemoSaleReturns m_saleReturns{m_sales};
     DemoPosV2 m_posV2{m_sales};
     DemoPurchases m_purchases;
+    DemoPurchaseLists m_purchaseLists;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };
