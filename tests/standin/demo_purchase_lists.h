@@ -37,18 +37,18 @@ public:
             const QJsonObject supplier{{"_id", QString("sup-%1").arg(i % 3 + 1)}, {"name", suppliers.at(i % 3)}, {"phone", QString("98950000%1").arg(i + 10)},
                                        {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
             const QJsonArray batches{
-                QJsonObject{{"_id", id + "-b1"}, {"subSku", "SH-RED-M"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
+                QJsonObject{{"_id", QString(id + "-b1")}, {"subSku", "SH-RED-M"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
                             {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "M"}}}},
-                QJsonObject{{"_id", id + "-b2"}, {"subSku", "SH-RED-L"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 145},
+                QJsonObject{{"_id", QString(id + "-b2")}, {"subSku", "SH-RED-L"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 145},
                             {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}}};
             const QJsonArray lines{
-                QJsonObject{{"_id", id + "-l1"},
+                QJsonObject{{"_id", QString(id + "-l1")},
                             {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"},
                                                     {"variationLines", QJsonArray{QJsonObject{{"_id", "vl-1"}}}}}},
                             {"variations", batches}, {"qty", qty1}, {"unitMrp", 150}, {"unit_price_inc_tax", price1}, {"unit_price_exc_tax", 100},
                             {"unit_price", 100}},
-                QJsonObject{{"_id", id + "-l2"}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}}},
-                            {"variations", QJsonArray{QJsonObject{{"_id", id + "-b3"}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
+                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}}},
+                            {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
                             {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"unit_price", 50}}};
             QJsonObject doc{{"_id", id},
                             {"voucherNo", isReturn ? QString("PR-%1").arg(200 + i) : QString("PV-%1").arg(100 + i)},
@@ -75,8 +75,11 @@ public:
                             {"taxData", QJsonObject{{"totalTaxableAmount", taxable},
                                                     {"totalTaxAmount", tax},
                                                     {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18},
-                                                                                            {"taxableAmount", taxable}, {"taxAmount", tax}}}}}},
-                            {"paymentLines", paid ? QJsonArray{QJsonObject{{"_id", id + "-pay"}, {"date", when.toString(Qt::ISODate)},
+                                                                                            {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                                                    {"taxLines", i % 2 ? QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}
+                                                                       : QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
+                                                                                    QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
+                            {"paymentLines", paid ? QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
                                                                            {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", total},
                                                                            {"from", QJsonObject{{"name", "Cash"}}},
                                                                            {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},

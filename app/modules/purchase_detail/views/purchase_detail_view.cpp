@@ -138,7 +138,9 @@ QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, Q
         }
         for (int i = 0; i < values.size(); ++i) {
             auto* holder = new QWidget;
-            holder->setStyleSheet(QStringLiteral("border:1px solid %1;").arg(border));
+            holder->setObjectName(QStringLiteral("tableCell"));
+            holder->setAttribute(Qt::WA_StyledBackground);
+            holder->setStyleSheet(QStringLiteral("#tableCell{border:1px solid %1;}").arg(border));
             auto* l = new QHBoxLayout(holder);
             l->setContentsMargins(5, 5, 5, 5);
             if (values.at(i)) l->addWidget(values.at(i), 0, Qt::AlignCenter);

@@ -239,7 +239,12 @@ QCoro::Task<> PrintPurchasePdf80::load() {
         failed->setObjectName(QStringLiteral("voucherFailed"));
         static_cast<QVBoxLayout*>(layout())->addWidget(failed, 1);
     } else {
-        auto* preview = new PdfPreviewCommon(m_pdf, voucher80Name(m_purchase), false, this);
+        // The preview brings its own title bar (back, "Voucher #…") and its print, share and paper bar.
+        if (auto* bar = findChild<QWidget*>(QStringLiteral("voucherBar"))) {
+            layout()->removeWidget(bar);
+            bar->deleteLater();
+        }
+        auto* preview = new PdfPreviewCommon(m_pdf, voucher80Name(m_purchase), true, this);
         preview->setDocumentName(voucher80Name(m_purchase));
         // The roll prints on its own 80 mm page, whatever paper the preview offers.
         preview->setFixedPageLayout(QPageLayout(QPageSize(QSizeF(80, 297), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
