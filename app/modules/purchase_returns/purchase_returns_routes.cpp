@@ -1,4 +1,4 @@
-// The purchase return list, a page of its own and in the shell.
+// The purchase return list, in the shell and as a page of its own (the More page opens it so).
 #include "app/modules/purchase_returns/bindings/purchase_returns_binding.h"
 #include "app/modules/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchase_returns/views/purchase_returns_view.h"
@@ -8,7 +8,7 @@ namespace kemora::purchase_returns {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/purchase-returns"),
-                   {.bind = &PurchaseReturnsBinding::dependencies, .page = [] { return new PurchaseReturnsView; }});
+                   {.bind = &PurchaseReturnsBinding::dependencies, .page = [] { return new PurchaseReturnsView(nullptr, true); }});
     routes.addInShellPage(QStringLiteral("/purchase-returns"), {.open = [] {
         registerIfMissing<PurchaseReturnsController>();
         lookUpAndStart<PurchaseReturnsController>([](auto* c) { c->getList(); });

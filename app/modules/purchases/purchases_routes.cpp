@@ -1,5 +1,5 @@
-// The purchase list, a page of its own and in the shell; the list's filter panel and PDF export,
-// shared with the purchase returns.
+// The purchase list, in the shell and as a page of its own (the More page opens it so); the list's
+// filter panel and PDF export, shared with the purchase returns.
 #include "app/modules/purchases/bindings/purchases_binding.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
@@ -11,7 +11,7 @@ namespace kemora::purchases {
 void registerRoutes(ScreenRoutes& routes) {
     PurchaseListController::openFilterMenu = [](PurchaseListController* c) { openPurchaseListFilter(c); };
     PurchaseListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/purchases"), {.bind = &PurchasesBinding::dependencies, .page = [] { return new PurchasesView; }});
+    routes.addPage(QStringLiteral("/purchases"), {.bind = &PurchasesBinding::dependencies, .page = [] { return new PurchasesView(nullptr, true); }});
     routes.addInShellPage(QStringLiteral("/purchases"), {.open = [] {
         registerIfMissing<PurchasesController>();
         lookUpAndStart<PurchasesController>([](auto* c) { c->getList(); });

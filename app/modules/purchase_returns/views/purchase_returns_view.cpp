@@ -20,14 +20,14 @@ PurchaseReturnsController* returnsList() {
 
 }  // namespace
 
-PurchaseReturnsView::PurchaseReturnsView(QWidget* parent) : QWidget(parent) {
+PurchaseReturnsView::PurchaseReturnsView(QWidget* parent, bool topLevel) : QWidget(parent) {
     setObjectName(QStringLiteral("PurchaseReturnsView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const purchases::PurchaseListTexts texts{QStringLiteral("Purchase Returns"), QString()};
     auto* switcher = new ResponsiveWidget([texts] { return new purchases::PurchaseListLargeView(returnsList(), texts); }, {},
                                           [texts] { return new purchases::PurchaseListMobileView(returnsList(), texts); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchase Returns")}, switcher, false, this));
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchase Returns")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::purchase_returns

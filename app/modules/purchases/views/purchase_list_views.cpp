@@ -444,10 +444,13 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     column->setSpacing(6);
     column->addWidget(new CustomText(p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
                                      {.size = 12, .align = Qt::AlignRight | Qt::AlignVCenter}));
-    auto* voucher = new CustomText(QStringLiteral("Voucher No: <b>") + p.voucherNo.value_or(QString()).toHtmlEscaped() + QStringLiteral("</b>"), {.size = 18});
-    voucher->setTextFormat(Qt::RichText);
+    auto* voucherRow = new QHBoxLayout;
+    voucherRow->setSpacing(0);
+    voucherRow->addWidget(new CustomText(QStringLiteral("Voucher No:"), {.size = 18}));
+    auto* voucher = new CustomText(QLatin1Char(' ') + p.voucherNo.value_or(QString()), {.size = 18, .weight = 500});
     voucher->setObjectName(QStringLiteral("cardVoucher"));
-    column->addWidget(voucher);
+    voucherRow->addWidget(voucher, 1);
+    column->addLayout(voucherRow);
     auto* supplier = new QHBoxLayout;
     auto* icon = new QLabel;
     icon->setPixmap(iconPixmap(IconKind::user, inkColor(), 16, devicePixelRatioF()));
@@ -528,7 +531,7 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
 
 // ---- page ----------------------------------------------------------------------------------------
 
-PurchasesView::PurchasesView(QWidget* parent) : QWidget(parent) {
+PurchasesView::PurchasesView(QWidget* parent, bool topLevel) : QWidget(parent) {
     setObjectName(QStringLiteral("PurchasesView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -540,7 +543,7 @@ PurchasesView::PurchasesView(QWidget* parent) : QWidget(parent) {
                                               c->getList();
                                               return new PurchaseListMobileView(c, texts);
                                           });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchases")}, switcher, false, this));
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchases")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::purchases

@@ -482,6 +482,48 @@ private Q_SLOTS:
         delete c;
     }
 
+    // The detail's deletes: a purchase's question first (it stays open on a refusal), a return's
+    // right and passcode first; a deleted document's screen closes after the success.
+    void detailDeletes_data() {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("purchase") << false << true << QStringList{"Purchase Has Been Deleted Successfully"} << true;
+        QTest::newRow("purchase without the right") << false << false << QStringList{"Access Denied"} << false;
+        QTest::newRow("return") << true << true << QStringList{} << true;
+        QTest::newRow("return without the right") << true << false << QStringList{"You Are Not Authorized For This"} << false;
+    }
+    void detailDeletes() {
+        QFETCH(bool, isReturn);
+        QFETCH(bool, permitted);
+        if (!permitted) rights({"View All Purchases", "View All Purchase Returns"});
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
+        server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        std::optional<QCoro::Task<bool>> yes;
+        bool closeAnyway = true;
+        SaleActions::confirm = [&](QString, SaleActions::YesAction onYes, bool close) {
+            closeAnyway = close;
+            yes.emplace(onYes());
+        };
+        auto* c = new PurchaseDetailController(this);
+        c->setArguments(QVariantList{"d-1"});
+        QVERIFY(test::waitUntil([&] { return c->purchaseData().id.has_value() && !c->isLoading(); }));
+        test::ToastRecorder toasts;
+        const QString id = *c->purchaseData().id;
+        if (isReturn) c->deleteReturnVoucherHandler(id);
+        else c->deleteHandler(id);
+        if (yes) QCOMPARE(test::await(std::move(*yes)), permitted);
+        QCOMPARE(bool(yes), permitted || !isReturn);
+        if (yes) QVERIFY(!closeAnyway);  // a refused delete leaves the question open
+        QTEST(toasts.messages(), "toasts");
+        QTEST(c->isDeleted(), "closes");
+        if (isReturn && permitted) QCOMPARE(server->requestsTo("/purchase/return").first().json().toObject(), (QJsonObject{{"_id", "d-1"}}));
+        delete c;
+    }
+
     // ---- the voucher --------------------------------------------------------------------------------
 
     void voucher_data() {
