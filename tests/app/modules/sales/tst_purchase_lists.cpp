@@ -16,6 +16,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -300,6 +302,18 @@ private Q_SLOTS:
         QCOMPARE(grid.footerText(QStringLiteral("date")), QString("Total"));
         QTEST(QString::number(c->grandTotalValue(), 'f', 2), "cardTotal");
         QCOMPARE(c->totalDiscountValue(), docs.isEmpty() ? 0.0 : 4.0);
+    }
+
+    // A page that arrives before any grid is laid out is shown by the grid laid out after it.
+    void pageBeforeTheGrid() {
+        answerPages({purchaseDoc("a", 100), purchaseDoc("b", 50.5)});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QCOMPARE(c->purchases.size(), 2);
+        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        QTRY_VERIFY(grid.grid());
+        QCOMPARE(grid.grid()->shown()->shownCount(), 2);
+        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));
     }
 
     void cardTexts() {
