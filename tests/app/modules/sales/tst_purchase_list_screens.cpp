@@ -12,6 +12,7 @@
 #include "app/modules/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -219,11 +220,12 @@ private Q_SLOTS:
             QVERIFY2(showsText(window, QString::number(total, 'f', decimals)), qPrintable(QString::number(total, 'f', decimals)));
             if (decimals == 3) save(window, QStringLiteral("detail_three_decimals"));
         }
-        detail->decimals = 2;
-        // The small layout: the basic card's total with two places, the items as cards.
+        // The small layout with three places: the basic card's total keeps two, the items as cards.
         resize(window, {400, 800});
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("line:Voucher No :")));
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("itemCard")));
+        QCOMPARE(visible<vouchers::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
+        detail->decimals = 2;
         resize(window, {1366, 768});
         QTRY_VERIFY(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
 
