@@ -140,7 +140,13 @@ QWidget* PdfPreviewCommon::buildActionBar() {
     return bar;
 }
 
+void PdfPreviewCommon::setDocumentName(const QString& name) {
+    m_name = sanitizeFilename(name);
+    if (auto* title = findChild<QLabel*>(QStringLiteral("title"))) title->setText(documentName());
+}
+
 QPageLayout PdfPreviewCommon::printLayout() const {
+    if (m_fixedLayout) return *m_fixedLayout;
     const bool a5 = m_format && m_format->currentIndex() == 1;
     const bool landscape = m_orientation && m_orientation->currentIndex() == 1;
     return QPageLayout(QPageSize(a5 ? QPageSize::A5 : QPageSize::A4),

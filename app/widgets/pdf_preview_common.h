@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QPageLayout>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -28,7 +29,11 @@ public:
     bool isLoading() const;
     // The layout the print action uses: the chosen paper and orientation with 2 cm margins.
     QPageLayout printLayout() const;
-    QString documentName() const { return QLatin1Char('#') + m_title; }
+    QString documentName() const { return m_name.isEmpty() ? QLatin1Char('#') + m_title : m_name; }
+    // A name of its own for the print job, the shared and saved file and the top bar (sanitised).
+    void setDocumentName(const QString& name);
+    // A document of one fixed page size (a roll) prints on that page whatever paper is chosen.
+    void setFixedPageLayout(const QPageLayout& layout) { m_fixedLayout = layout; }
 
     void print();
     void share();
@@ -46,6 +51,8 @@ private:
 
     QByteArray m_pdf;
     QString m_title;
+    QString m_name;
+    std::optional<QPageLayout> m_fixedLayout;
     QBuffer* m_buffer = nullptr;
     QPdfDocument* m_document = nullptr;
     QVBoxLayout* m_pages = nullptr;

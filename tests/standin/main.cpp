@@ -20,6 +20,7 @@
 #include "demo_pos_v2_options.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
+#include "demo_purchase_lists.h"
 #include "demo_gallery.h"
 #include "demo_bookings.h"
 #include "demo_orders.h"
@@ -97,6 +98,7 @@ public:
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = demoBookings().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
@@ -309,6 +311,7 @@ private:
     DemoSaleReturns m_saleReturns{m_sales};
     DemoPosV2 m_posV2{m_sales};
     DemoPurchases m_purchases;
+    DemoPurchaseLists m_purchaseLists;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

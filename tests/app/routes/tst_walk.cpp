@@ -11,6 +11,7 @@
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/purchases/controllers/purchases_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -430,6 +431,32 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
+        // A purchase of the list: its row in the grid (or its card's view button on a small window).
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
+            doors << Door{QStringLiteral("purchase list"), QStringLiteral("/purchase-detail"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/purchases"));
+                              auto* list = Registry::instance().findIfRegistered<PurchasesController>();
+                              QTRY_VERIFY(list && !list->isLoading() && !list->isWaiting() && !list->purchases.isEmpty());
+                              QWidget* view = nullptr;
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (QWidget* w : window()->findChildren<QWidget*>(QStringLiteral("cardView")))
+                                      if (w->isVisible()) view = w;
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return view || grid;
+                              }());
+                              if (grid) {
+                                  QTableView* rows = grid->view(DataGrid::middlePane);
+                                  const int supplier = columnIndex(grid->shown()->columns(), QStringLiteral("supplier"));
+                                  rows->scrollTo(rows->model()->index(0, supplier));
+                                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, supplier)).center());
+                              } else {
+                                  QTest::mouseClick(view, Qt::LeftButton);
+                              }
+                          },
+                          QStringLiteral("/purchase-detail")};
         // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
         // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
         // way back leads to it first.

@@ -1,19 +1,32 @@
-// The purchase return list page: the present page of purchase returns of the current location.
+// The purchase return list page: one page of the current location's purchase returns with its
+// filters, grid rows, footers, totals, exports and row actions, and the delete behind the permission,
+// the passcode and the question.
 #pragma once
 
-#include "app/helpers/list_reload.h"
-#include "app/platform/controller.h"
+#include "app/modules/purchases/controllers/purchase_list_controller.h"
 
 namespace kemora {
 
-class PurchaseReturnsController : public Controller {
+// The eleven columns of the purchase return grid.
+QList<GridColumn> purchaseReturnsColumns();
+
+class PurchaseReturnsController : public PurchaseListController {
     Q_OBJECT
 public:
     explicit PurchaseReturnsController(QObject* parent = nullptr);
-    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
-    void getList();
 
-    ListReload* list;
+    RxList<PurchaseModel>& purchaseReturns = records;
+
+    // Needs "Delete Purchase Return" ("You Are Not Authorized For This"), then the passcode, then
+    // "Are you sure you want to remove"; "Yes" sends {"_id"} and loads the same page again, no toast.
+    void deleteHandler(const PurchaseModel& record);
+
+protected:
+    QList<GridColumn> listColumns() const override { return purchaseReturnsColumns(); }
+    QString exportTitle() const override { return QStringLiteral("Purchase Returns"); }
+
+private:
+    QCoro::Task<bool> deleteNow(QString id);
 };
 
 }  // namespace kemora

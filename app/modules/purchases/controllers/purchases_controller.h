@@ -1,21 +1,31 @@
-// The purchase list page: the present page of purchases of the current location.
+// The purchase list page: one page of the current location's purchases with its filters, grid rows,
+// footers, totals, exports and row actions, and the delete behind its question.
 #pragma once
 
-#include "app/helpers/list_reload.h"
-#include "app/platform/controller.h"
+#include "app/modules/purchases/controllers/purchase_list_controller.h"
 
 namespace kemora {
 
-class PurchasesController : public Controller {
+// The thirteen columns of the purchase grid.
+QList<GridColumn> purchasesColumns();
+
+class PurchasesController : public PurchaseListController {
     Q_OBJECT
 public:
     explicit PurchasesController(QObject* parent = nullptr);
-    // A newly registered list starts loading its first page.
-    void onInit() override;
-    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
-    void getList();
 
-    ListReload* list;
+    RxList<PurchaseModel>& purchases = records;
+
+    // "Are you sure want to delete?"; "Yes" deletes (the service checks "Delete Purchase"), then the
+    // same page again and "Purchase Has Been Deleted Successfully". The question closes either way.
+    void deleteHandler(const QString& id);
+
+protected:
+    QList<GridColumn> listColumns() const override { return purchasesColumns(); }
+    QString exportTitle() const override { return QStringLiteral("Purchases"); }
+
+private:
+    QCoro::Task<bool> deleteNow(QString id);
 };
 
 }  // namespace kemora

@@ -1,0 +1,79 @@
+// One purchase or purchase return on screen: loaded by id from the route's arguments (a return's
+// source purchase after it), its item lines and their batches as rows of the item grid, the grid's
+// exports, and the two deletes. Loads keep only the latest answer.
+#pragma once
+
+#include "app/data/models/purchase_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/grid/grid_snapshot.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <QVariant>
+#include <functional>
+
+namespace kemora {
+
+// The item grid's eleven columns ("mrp" hidden when `mrpDisabled`).
+QList<GridColumn> purchaseItemColumns(bool mrpDisabled);
+// A batch row's "item": " colour: red  , size: L " for variation 1 and 3 set.
+QString purchaseBatchText(const ProductVariationModel& batch);
+// One row per line and, with `withBatches`, one per batch of a line whose product has variation lines.
+QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase, bool withBatches);
+// The sum of the lines' own "qty".
+double purchaseTotalQuantity(const PurchaseModel& purchase);
+// The sum of the payment lines' "amount".
+double purchasePaidAmount(const PurchaseModel& purchase);
+
+class PurchaseDetailController : public Controller {
+    Q_OBJECT
+public:
+    static constexpr int kSwitchDelayMs = 500;
+
+    explicit PurchaseDetailController(QObject* parent = nullptr);
+
+    Rx<bool> isLoading{false};
+    Rx<bool> showVariationsInfo{true};
+    Rx<bool> showItemsAsTable{false};
+    Rx<PurchaseModel> purchaseData;
+    Rx<PurchaseModel> ogPurchaseData;
+    int decimals = 2;
+    ListGridState stateManager;  // the item grid: columns, rows, and the live grid once one is built
+    Rx<bool> isDeleted{false};   // the shown document was deleted: the screen closes
+
+    // Filled by the routes file: the grid's PDF export.
+    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+
+    void onInit() override;
+    // The route's first argument, a text, is the id; anything else: "Id is required".
+    void setArguments(const QVariant& arguments);
+    QCoro::Task<> getData(QString id);
+    QCoro::Task<> getOgData(QString id);
+    void getTableHead();
+    void getTableRows();
+    // The variations switch: the loading mark, the rows rebuilt, the mark off 500 ms later.
+    void setShowVariations(bool on);
+
+    GridSnapshot exportSnapshot() const;
+    QString exportTitle() const;
+    QCoro::Task<> exportToCsv();
+    QCoro::Task<> exportToPdf();
+
+    // A purchase: the question first; the service checks "Delete Purchase" ("Access Denied") and the
+    // question stays open on a refusal.
+    void deleteHandler(const QString& id);
+    // A return: "Delete Purchase Return", the passcode, then the question.
+    void deleteReturnVoucherHandler(const QString& id);
+
+    // The "Action" menu of the large layout and the sheet of the small one, by document kind.
+    QStringList actionLabels() const;
+    QStringList sheetLabels() const;
+
+private:
+    QCoro::Task<bool> deleteNow(QString id, bool isReturn);
+    quint64 m_request = 0;
+    quint64 m_ogRequest = 0;
+};
+
+}  // namespace kemora

@@ -1,0 +1,673 @@
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+
+#include "app/helpers/lookup_helpers.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/print_invoice/views/pdf_helper.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/sale_detail/widgets/tax_summary_table.h"
+#include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/modules/vouchers/widgets/line_data_widget.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/session_helpers.h"
+#include "app/widgets/widget_style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::purchase_detail {
+
+namespace {
+
+using vouchers::LineDataOptions;
+using vouchers::LineDataWidget;
+
+const QColor kDetailGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kDetailOrange = QColor::fromRgba(0xFFF6761A);
+
+PurchaseDetailController* detail() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<PurchaseDetailController>()) r.lazyPut<PurchaseDetailController>();
+    return r.find<PurchaseDetailController>();
+}
+
+QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
+QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
+
+QString symbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+QString addedByName(const PurchaseModel& p) {
+    Registry& r = Registry::instance();
+    QList<UserModel> users;
+    if (r.isBuilt<UsersController>()) users = r.find<UsersController>()->users.value();
+    return userNameFromId(users, p.addedBy.value_or(QString()));
+}
+
+QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
+
+QString phoneText(const PurchaseModel& p) { return p.supplier ? orNa(p.supplier->phone) : QStringLiteral("N/A"); }
+
+QString accountText(const TransactionModel& t) {
+    return (t.from ? t.from->name.value_or(QString()) : QString()) + QStringLiteral(" -> ") + (t.to ? t.to->name.value_or(QString()) : QString());
+}
+
+QString dateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
+
+CustomText* text(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
+                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+    return new CustomText(t, {.size = size, .color = color, .weight = weight, .align = align});
+}
+
+QWidget* heading(const QString& t) {
+    auto* h = text(t, 15, 600);
+    h->setObjectName(QStringLiteral("heading"));
+    return h;
+}
+
+QWidget* card(QLayout* content) {
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("detailCard"));
+    frame->setStyleSheet(QStringLiteral("#detailCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+    content->setContentsMargins(12, 10, 12, 10);
+    frame->setLayout(content);
+    return frame;
+}
+
+LineDataWidget* line(const QString& label, const QString& value, LineDataOptions options = {}) {
+    auto* w = new LineDataWidget(label, value, options);
+    w->setObjectName(QStringLiteral("line:") + label.trimmed());
+    return w;
+}
+
+// A label under its value, as the large layout's information band shows them.
+QWidget* field(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, int maxLines = 1) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("field:") + label);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 2, 0, 2);
+    col->setSpacing(1);
+    col->addWidget(text(label, 11, 400, withOpacity(inkColor(), 0.6)));
+    auto* v = text(value, 13, 500, tone);
+    v->setObjectName(QStringLiteral("value"));
+    v->setWordWrap(maxLines > 1);
+    if (maxLines > 1) v->setMaximumHeight(v->fontMetrics().lineSpacing() * maxLines + 2);
+    col->addWidget(v);
+    return box;
+}
+
+QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("table:") + title);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(heading(title));
+    auto* grid = new QGridLayout;
+    grid->setSpacing(0);
+    int row = 0;
+    const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
+    for (const auto& [headers, values] : blocks) {
+        for (int i = 0; i < headers.size(); ++i) {
+            auto* h = text(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
+            h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
+            grid->addWidget(h, row, i);
+        }
+        for (int i = 0; i < values.size(); ++i) {
+            auto* holder = new QWidget;
+            holder->setObjectName(QStringLiteral("tableCell"));
+            holder->setAttribute(Qt::WA_StyledBackground);
+            holder->setStyleSheet(QStringLiteral("#tableCell{border:1px solid %1;}").arg(border));
+            auto* l = new QHBoxLayout(holder);
+            l->setContentsMargins(5, 5, 5, 5);
+            if (values.at(i)) l->addWidget(values.at(i), 0, Qt::AlignCenter);
+            grid->addWidget(holder, row + 1, i);
+        }
+        row += 2;
+    }
+    for (int i = 0; i < 3; ++i) grid->setColumnStretch(i, 1);
+    column->addLayout(grid);
+    return box;
+}
+
+QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
+    const bool paid = p.isPaid.value_or(false);
+    const QColor tone = paid ? kDetailGreen : unpaid;
+    auto* b = text(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
+    b->setObjectName(QStringLiteral("paymentStatusBadge"));
+    b->setProperty("paid", paid);
+    b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg(tone.name(QColor::HexArgb)));
+    return b;
+}
+
+void paintLabelButton(QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+    if (row.cells.isEmpty() || row.cells.first().toString().isEmpty()) return;  // a batch row
+    p.save();
+    p.drawPixmap(QRect(cell.center().x() - 9, cell.center().y() - 9, 18, 18),
+                 iconPixmap(IconKind::qrCode, ThemeHelper::primaryColor(), 18, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+    p.restore();
+}
+
+// A tap on a line row's label icon opens label printing with that one line.
+class LabelCellTap : public QObject {
+public:
+    LabelCellTap(PurchaseDetailController* c, DataGrid* grid) : QObject(grid), m_c(c), m_grid(grid) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_c || !m_grid) return false;
+        auto* viewport = qobject_cast<QWidget*>(watched);
+        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
+        if (!view) return false;
+        const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const auto& columns = m_c->stateManager.tableColumns;
+        if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action")) return false;
+        const QString id = m_grid->shown()->shownRow(index.row()).cells.value(0).toString();
+        const PurchaseModel& doc = m_c->purchaseData.value();
+        if (id.isEmpty() || !doc.itemLines) return true;
+        for (const purchase_model::ItemLine& l : *doc.itemLines) {
+            if (l.id.value_or(QString()) != id) continue;
+            PurchaseModel one;
+            one.isPurchaseReturn = false;
+            one.isPaid = false;
+            one.itemLines = QList<purchase_model::ItemLine>{l};
+            SaleActions::openRoute(QStringLiteral("/print-labels"), QVariant(one.toJson()));
+            break;
+        }
+        return true;
+    }
+
+private:
+    QPointer<PurchaseDetailController> m_c;
+    QPointer<DataGrid> m_grid;
+};
+
+DataGrid* itemGrid(PurchaseDetailController* c) {
+    QList<GridColumn> columns = c->stateManager.tableColumns;
+    for (GridColumn& col : columns)
+        if (col.key == QLatin1String("action")) col.painter = paintLabelButton;
+    auto* grid = new DataGrid(columns, {.filterRow = false, .tinted = [](const GridRow& r) {
+                                            const int sn = 1;
+                                            return r.cells.size() > sn && r.cells.at(sn).toString().contains(QLatin1Char('.'));
+                                        }});
+    grid->setObjectName(QStringLiteral("itemGrid"));
+    grid->setRows(c->stateManager.tableRows.value());
+    c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
+    auto* tap = new LabelCellTap(c, grid);
+    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+        if (QTableView* v = grid->view(pane)) v->viewport()->installEventFilter(tap);
+    return grid;
+}
+
+QWidget* totalsBlock(const PurchaseModel& p, int lines, int width, int decimals) {
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("productTotal"));
+    box->setFixedWidth(width);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 6, 0, 6);
+    auto* first = new QHBoxLayout;
+    first->addWidget(text(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
+    first->addWidget(text(fixedOrEmpty(p.finalTotal, decimals), 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
+    col->addLayout(first);
+    auto* rule = new QWidget;
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+    col->addWidget(rule);
+    auto* second = new QHBoxLayout;
+    second->addWidget(text(QStringLiteral("Total Amount"), 13, 600), 1);
+    auto* total = text(symbol() + QLatin1Char(' ') + fixedOrEmpty(p.finalTotal, decimals), 13, 600, kDetailGreen, Qt::AlignRight | Qt::AlignVCenter);
+    total->setObjectName(QStringLiteral("grandTotal"));
+    second->addWidget(total);
+    col->addLayout(second);
+    return box;
+}
+
+QScrollArea* scroller(QWidget* inner) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+void reload(PurchaseDetailController* c) {
+    if (c) fire(c->getData(c->purchaseData.value().id.value_or(QString())));
+}
+
+QString titleOf(const PurchaseModel& p) { return QStringLiteral("Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString()); }
+
+}  // namespace
+
+void runDetailAction(PurchaseDetailController* c, const QString& label) {
+    if (!c) return;
+    const PurchaseModel doc = c->purchaseData.value();
+    const QString id = doc.id.value_or(QString());
+    const bool isReturn = doc.isPurchaseReturn.value_or(false);
+    const QVariant json(doc.toJson());
+    QPointer<PurchaseDetailController> guard(c);
+    const QVariant reloadCallback = QVariant::fromValue(RouteCallback([guard] { reload(guard); }));
+    if (label == QLatin1String("Edit")) {
+        const QString route = isReturn ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
+        SaleActions::openRoute(route, QVariantList{route, true, json, reloadCallback});
+    } else if (label == QLatin1String("Delete")) {
+        if (isReturn) c->deleteReturnVoucherHandler(id);
+        else c->deleteHandler(id);
+    } else if (label == QLatin1String("Print Label")) {
+        SaleActions::openRoute(QStringLiteral("/print-labels"), json);
+    } else if (label == QLatin1String("Purchase Return")) {
+        SaleActions::openRoute(QStringLiteral("/add-purchase-return"), QVariantList{QStringLiteral("/add-purchase-return"), false, json});
+    } else if (label == QLatin1String("Print/Share")) {
+        print_invoice::printPurchasePdfHandler(doc);
+    } else if (label == QLatin1String("Print/Share (80MM)")) {
+        purchases::openPrintPurchasePdf80(doc);
+    } else if (label == QLatin1String("Export to PDF")) {
+        fire(c->exportToPdf());
+    } else if (label == QLatin1String("Export to Excel")) {
+        fire(c->exportToCsv());
+    }
+}
+
+// ---- page --------------------------------------------------------------------------------------
+
+PurchaseDetailView::PurchaseDetailView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PurchaseDetailView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new ResponsiveWidget([] { return new PurchaseDetailLargeView; }, {}, [] { return new PurchaseDetailMobileView; }, this));
+    // A deleted document never stays on screen with its actions.
+    QPointer<PurchaseDetailView> self(this);
+    detail()->isDeleted.subscribe(this, [self] {
+        if (!self) return;
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back();
+    });
+}
+
+// ---- large -------------------------------------------------------------------------------------
+
+PurchaseDetailLargeView::PurchaseDetailLargeView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("purchaseDetailLarge"));
+    setFocusPolicy(Qt::StrongFocus);
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 12, 16, 12);
+    QPointer<PurchaseDetailController> c(m_c);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, [] { navigatorBack(); });
+    auto* refresh = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [c] { reload(c); });
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->purchaseData.subscribe(this, [this] { rebuild(); });
+    rebuild();
+    setFocus();
+}
+
+void PurchaseDetailLargeView::rebuild() {
+    const bool hadFocus = hasFocus() || (m_content && m_content->isAncestorOf(focusWidget()));
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    auto* page = new QWidget;
+    m_content = page;
+    m_body->addWidget(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const PurchaseModel& p = m_c->purchaseData.value();
+    const int d = m_c->decimals;
+    QPointer<PurchaseDetailController> c(m_c);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = text(titleOf(p), 18, 600);
+    title->setObjectName(QStringLiteral("detailTitle"));
+    bar->addWidget(title);
+    bar->addStretch(1);
+    auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
+                                                {.label = QStringLiteral("Show Variations Info:")});
+    variations->setObjectName(QStringLiteral("variationsSwitch"));
+    bar->addWidget(variations);
+    auto* refresh = new RefreshButton([c] { reload(c); }, true);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    bar->addWidget(pdf);
+    auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
+    excel->setObjectName(QStringLiteral("excelButton"));
+    bar->addWidget(excel);
+    const QStringList labels = m_c->actionLabels();
+    QList<Action> actions;
+    for (const QString& l : labels) actions << [c, l] { runDetailAction(c, l); };
+    auto* menu = new CustomPopMenuButton(labels, actions);
+    menu->setObjectName(QStringLiteral("actionMenu"));
+    bar->addWidget(menu);
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        if (hadFocus) setFocus();
+        return;
+    }
+
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 8, 0);
+    flow->setSpacing(12);
+
+    auto* band = new QHBoxLayout;
+    band->setSpacing(0);
+    auto panel = [&](const QString& head, QList<QWidget*> fields, int stretch, bool rule) {
+        auto* col = new QVBoxLayout;
+        col->setContentsMargins(12, 0, 12, 0);
+        auto* headRow = new QHBoxLayout;
+        auto* icon = new QLabel;
+        icon->setPixmap(iconPixmap(IconKind::document, QColor(Qt::white), 14, devicePixelRatioF()));
+        icon->setFixedSize(24, 24);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
+        headRow->addWidget(icon);
+        headRow->addWidget(heading(head), 1);
+        col->addLayout(headRow);
+        auto* grid = new QGridLayout;
+        for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
+        col->addLayout(grid);
+        col->addStretch(1);
+        band->addLayout(col, stretch);
+        if (rule) {
+            auto* v = new QWidget;
+            v->setFixedWidth(1);
+            v->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+            band->addWidget(v);
+        }
+    };
+    const QColor primary = ThemeHelper::primaryColor();
+    panel(QStringLiteral("Basic Information"),
+          {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), field(QStringLiteral("Date"), dateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
+           field(QStringLiteral("Reference No"), orNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
+          3, true);
+    panel(QStringLiteral("Additional Information"),
+          {field(QStringLiteral("GST Type"), orNa(p.gstType)), field(QStringLiteral("Supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), primary),
+           field(QStringLiteral("Phone No"), phoneText(p)), field(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
+           field(QStringLiteral("Added BY"), addedByName(p)), field(QStringLiteral("Staff Note"), orNa(p.staffNote), std::nullopt, 2)},
+          5, true);
+    {
+        auto* total = field(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, d), primary);
+        if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
+        panel(QStringLiteral("Final"), {total}, 3, false);
+    }
+    flow->addWidget(card(band));
+
+    flow->addWidget(heading(QStringLiteral("Items")));
+    const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
+    DataGrid* grid = itemGrid(m_c);
+    grid->setFixedHeight(70 + 50 * int(m_c->stateManager.tableRows.size()));
+    flow->addWidget(grid);
+    flow->addWidget(totalsBlock(p, lines, 500, d), 0, Qt::AlignRight);
+    if (p.gstType && !p.gstType->isEmpty()) {
+        flow->addWidget(heading(QStringLiteral("Tax Summary")));
+        auto* tax = sale_detail::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
+        tax->setObjectName(QStringLiteral("taxSummary"));
+        flow->addWidget(tax);
+    }
+
+    auto* tables = new QHBoxLayout;
+    tables->setSpacing(16);
+    tables->addWidget(threeColumnTable(
+        QStringLiteral("Final"),
+        {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
+          {text(sale_detail::plainDecimal(purchaseTotalQuantity(p))), text(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), text(fixedOrEmpty(p.taxableValue, d))}},
+         {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
+          {text(fixedOrEmpty(p.taxValue, d)), text(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}}));
+    tables->addWidget(threeColumnTable(
+        QStringLiteral("Payments"),
+        {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
+          {text(fixed(p.finalTotal.value_or(0), d)), text(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
+           text(fixed(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange)}},
+         {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QString()},
+          {text(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}}));
+    flow->addLayout(tables);
+
+    if (p.paymentLines && !p.paymentLines->isEmpty()) {
+        auto* payments = new QGridLayout;
+        payments->setSpacing(0);
+        const int widths[] = {2, 3, 3, 2};
+        const QStringList heads{QStringLiteral("Date"), QStringLiteral("Transaction NO"), QStringLiteral("Account "), QStringLiteral("Amount")};
+        for (int i = 0; i < 4; ++i) {
+            auto* h = text(heads.at(i), 11, 600);
+            h->setStyleSheet(QStringLiteral("background:%1;padding:6px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+            payments->addWidget(h, 0, i);
+            payments->setColumnStretch(i, widths[i]);
+        }
+        int row = 1;
+        for (const TransactionModel& t : *p.paymentLines) {
+            payments->addWidget(text(dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))), row, 0);
+            payments->addWidget(text(t.transactionNo.value_or(QString()), 12, 500, kDetailOrange), row, 1);
+            auto* account = new QVBoxLayout;
+            account->addWidget(text(accountText(t)));
+            account->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55)));
+            payments->addLayout(account, row, 2);
+            payments->addWidget(text(fixed(t.amount.value_or(0), d)), row, 3);
+            ++row;
+        }
+        auto* holder = new QWidget;
+        holder->setObjectName(QStringLiteral("paymentTable"));
+        holder->setLayout(payments);
+        flow->addWidget(holder);
+    }
+    flow->addStretch(1);
+    column->addWidget(scroller(inner), 1);
+    if (hadFocus) setFocus();
+}
+
+// ---- small -------------------------------------------------------------------------------------
+
+PurchaseDetailMobileView::PurchaseDetailMobileView(QWidget* parent) : QWidget(parent), m_c(detail()) {
+    setObjectName(QStringLiteral("purchaseDetailMobile"));
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(12, 8, 12, 8);
+    m_c->isLoading.subscribe(this, [this] { rebuild(); });
+    m_c->purchaseData.subscribe(this, [this] { rebuild(); });
+    m_c->showItemsAsTable.subscribe(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void PurchaseDetailMobileView::rebuild() {
+    if (QWidget* old = m_content) {
+        m_body->removeWidget(old);
+        retireWidget(old);
+    }
+    auto* page = new QWidget;
+    m_content = page;
+    m_body->addWidget(page);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    const PurchaseModel& p = m_c->purchaseData.value();
+    const int d = m_c->decimals;
+    QPointer<PurchaseDetailController> c(m_c);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* title = text(titleOf(p), 16, 600);
+    title->setObjectName(QStringLiteral("detailTitle"));
+    bar->addWidget(title, 1);
+    auto* refresh = new RefreshButtonMobile([c] { reload(c); });
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    auto* actions = new FilterButtonMobile(
+        [c] {
+            if (!c) return;
+            customBottomSheetMobile([c]() {
+                QList<QWidget*> tiles;
+                if (!c) return tiles;
+                for (const QString& label : c->sheetLabels()) {
+                    const bool export_ = label.startsWith(QLatin1String("Export"));
+                    const IconKind icon = label == QLatin1String("Export to PDF")     ? IconKind::pdf
+                                          : label == QLatin1String("Export to Excel") ? IconKind::excel
+                                          : label == QLatin1String("Edit")            ? IconKind::edit
+                                          : label == QLatin1String("Delete")          ? IconKind::remove
+                                          : label == QLatin1String("Print Label")     ? IconKind::qrCode
+                                          : label == QLatin1String("Purchase Return") ? IconKind::swap
+                                                                                      : IconKind::document;
+                    if (label == QLatin1String("Edit")) {
+                        // The variations switch sits before "Edit" in the sheet.
+                        auto* toggle = new CustomToggleButtonV2(c->showVariationsInfo(), [c](bool on) {
+                            if (!c) return;
+                            c->setShowVariations(on);
+                            navigatorBack();
+                        }, {.label = QStringLiteral("Show Variations Info:")});
+                        toggle->setObjectName(QStringLiteral("variationsSwitch"));
+                        tiles << toggle;
+                    }
+                    auto* tile = new MobileBottomSheetOptionTile(label, icon, [c, label, export_] {
+                        if (!export_) navigatorBack();  // the exports keep the sheet open
+                        runDetailAction(c, label);
+                    });
+                    tile->setObjectName(QStringLiteral("sheetEntry"));
+                    tiles << tile;
+                }
+                return tiles;
+            });
+        },
+        IconKind::more);
+    actions->setObjectName(QStringLiteral("actionSheetButton"));
+    bar->addWidget(actions);
+    column->addLayout(bar);
+
+    if (m_c->isLoading()) {
+        column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
+        return;
+    }
+    auto* inner = new QWidget;
+    auto* flow = new QVBoxLayout(inner);
+    flow->setContentsMargins(0, 0, 4, 0);
+    flow->setSpacing(10);
+    auto* info = new QVBoxLayout;
+    info->addWidget(heading(QStringLiteral("Basic Info")));
+    info->addWidget(line(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
+    info->addWidget(line(QStringLiteral("Date :"), dateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))));
+    info->addWidget(line(QStringLiteral("Reference No :"), orNa(p.refNo)));
+    info->addWidget(line(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
+    info->addWidget(heading(QStringLiteral("Additional Info")));
+    // The document's own GST type, as the large layout shows it.
+    info->addWidget(line(QStringLiteral("GST Type :"), orNa(p.gstType)));
+    info->addWidget(line(QStringLiteral("Supplier :"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(line(QStringLiteral("Phone No :"), phoneText(p), {.highlighted = true}));
+    info->addWidget(line(QStringLiteral("Added By :"), addedByName(p)));
+    info->addWidget(line(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(line(QStringLiteral("Staff Note :"), orNa(p.staffNote)));
+    info->addWidget(heading(QStringLiteral("Final")));
+    auto* basicTotal = line(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true});
+    basicTotal->valueLabel()->setFont(appFont(16, 700));
+    info->addWidget(basicTotal);
+    flow->addWidget(card(info));
+
+    auto* itemsBar = new QHBoxLayout;
+    itemsBar->addWidget(heading(QStringLiteral("Items")));
+    itemsBar->addStretch(1);
+    const bool table = m_c->showItemsAsTable();
+    auto* flip = new FormIconButton(table ? IconKind::table : IconKind::menu, [c] { if (c) c->showItemsAsTable.set(!c->showItemsAsTable()); });
+    flip->setObjectName(QStringLiteral("itemsViewButton"));
+    itemsBar->addWidget(flip);
+    flow->addLayout(itemsBar);
+    const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
+    if (table) {
+        DataGrid* grid = itemGrid(m_c);
+        grid->setFixedHeight(50 + 50 * int(m_c->stateManager.tableRows.size()));
+        flow->addWidget(grid);
+        flow->addWidget(totalsBlock(p, lines, 300, d), 0, Qt::AlignRight);
+    } else if (p.itemLines) {
+        int position = 0;
+        for (const purchase_model::ItemLine& l : *p.itemLines) {
+            ++position;
+            auto* total = line(QStringLiteral("Total Amount"), fixed(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
+            total->valueLabel()->setFont(appFont(15, 700));
+            QList<QWidget*> variations;
+            for (const ProductVariationModel& v : l.variations.value_or(QList<ProductVariationModel>{})) {
+                auto* box = new QVBoxLayout;
+                box->addWidget(line(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
+                for (const auto* var : {&v.variation1, &v.variation2, &v.variation3})
+                    if (*var && (*var)->id && (*var)->id->id)
+                        box->addWidget(line((*var)->id->name.value_or(QString()) + QStringLiteral(" :"), (*var)->value.value_or(QString())));
+                box->addWidget(line(QStringLiteral("Qty :"), v.purchaseQty ? sale_detail::plainDecimal(*v.purchaseQty) : QString()));
+                box->addWidget(line(QStringLiteral("MRP :"), fixed(v.mrpInc.value_or(0), d)));
+                box->addWidget(line(QStringLiteral("Unit (Selling Price) :"), fixed(v.salePriceInc.value_or(0), d)));
+                variations << card(box);
+            }
+            auto* variationTile = new CustomExpansionTile(QStringLiteral("Variations"), variations);
+            variationTile->setObjectName(QStringLiteral("variationsSection"));
+            const QList<ProductVariationModel> batches = l.variations.value_or(QList<ProductVariationModel>{});
+            auto* tile = new CustomExpansionTile(
+                l.product ? l.product->name.value_or(QString()) : QString(),
+                {line(QStringLiteral("S/n :"), QString::number(position)), line(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 line(QStringLiteral("Unit Cost (Before Tax) :"), fixedOrEmpty(l.unitPriceExcTax, d)),
+                 line(QStringLiteral("Unit Cost (Inc Tax) :"), fixedOrEmpty(l.unitPriceIncTax, d)), line(QStringLiteral("MRP :"), fixedOrEmpty(l.unitMrp, d)),
+                 line(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : fixedOrEmpty(batches.first().salePriceInc, d)), total,
+                 variationTile},
+                {.subtitle = QStringLiteral("Qty : ") + (l.qty ? sale_detail::plainDecimal(*l.qty) : QString())});
+            tile->setObjectName(QStringLiteral("itemCard"));
+            flow->addWidget(tile);
+        }
+    }
+
+    auto* final = new QVBoxLayout;
+    final->addWidget(heading(QStringLiteral("Final")));
+    final->addWidget(line(QStringLiteral("Total Qty"), sale_detail::plainDecimal(purchaseTotalQuantity(p))));
+    final->addWidget(line(QStringLiteral("Discount"), fixedOrEmpty(p.discount, 2)));
+    final->addWidget(line(QStringLiteral("Total Tax Amount"), fixedOrEmpty(p.taxValue, 2)));
+    final->addWidget(line(QStringLiteral("Grand Total"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true}));
+    flow->addWidget(card(final));
+    auto* pay = new QVBoxLayout;
+    pay->addWidget(heading(QStringLiteral("Payments")));
+    pay->addWidget(line(QStringLiteral("Payable Amount"), fixed(p.finalTotal.value_or(0), 2)));
+    pay->addWidget(line(QStringLiteral("Paid Amount"), fixed(purchasePaidAmount(p), 2)));
+    pay->addWidget(line(QStringLiteral("Due Amount"), fixed(p.dueAmount.value_or(0), 2)));
+    auto* statusRow = new QHBoxLayout;
+    statusRow->addWidget(text(QStringLiteral("Payment Status")), 1);
+    statusRow->addWidget(statusBadge(p, QColor::fromRgba(palette::kError)));
+    pay->addLayout(statusRow);
+    flow->addWidget(card(pay));
+    if (p.paymentLines) {
+        for (const TransactionModel& t : *p.paymentLines) {
+            auto* box = new QVBoxLayout;
+            box->addWidget(line(QStringLiteral("Date : "), dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+            box->addWidget(line(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
+            box->addWidget(line(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2)));
+            box->addWidget(line(QStringLiteral("Account"), accountText(t)));
+            box->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
+            QWidget* paymentCard = card(box);
+            paymentCard->setProperty("paymentCard", true);
+            flow->addWidget(paymentCard);
+        }
+    }
+    flow->addStretch(1);
+    column->addWidget(scroller(inner), 1);
+}
+
+}  // namespace kemora::purchase_detail

@@ -1,0 +1,222 @@
+#include "app/modules/purchases/controllers/purchase_list_controller.h"
+
+#include "app/data/api/services/purchase_services.h"
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/helpers/list_reload.h"
+#include "app/session/session_state.h"
+
+namespace kemora {
+
+namespace {
+
+QString purchaseListMoney(double v) { return QString::number(v, 'f', 2); }
+
+QString purchaseListTwoDecimals(const QVariant& value, const GridRow&) {
+    return value.isValid() && !value.isNull() ? purchaseListMoney(cellNumber(value)) : QString();
+}
+
+}  // namespace
+
+GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent) {
+    GridColumn c;
+    c.key = QString::fromLatin1(key);
+    c.title = QString::fromUtf8(title);
+    c.kind = kind;
+    if (kind == GridColumnKind::number) {
+        c.format = QStringLiteral("#,###.##");
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    c.width = {widthPercent, true};
+    c.minWidth = {widthPercent, true};
+    c.titleAlignment = Qt::AlignCenter;
+    return c;
+}
+
+// Amount columns whose cells show two decimals, centred (the grid's view may colour them).
+static void purchaseListTwoDecimalCell(GridColumn& c) {
+    c.formatter = purchaseListTwoDecimals;
+    c.alignment = Qt::AlignCenter;
+}
+
+GridRow purchaseListRow(const QList<GridColumn>& columns, const PurchaseModel& p, int position) {
+    const QString id = p.id.value_or(QString());
+    auto amount = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("date"), p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString()},
+                    {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
+                    {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
+                    {QStringLiteral("taxableValue"), amount(p.taxableValue)},
+                    {QStringLiteral("taxValue"), amount(p.taxValue)},
+                    {QStringLiteral("discount"), amount(p.discount)},
+                    {QStringLiteral("dueAmount"), amount(p.dueAmount)},
+                    {QStringLiteral("finalTotal"), amount(p.finalTotal)},
+                    {QStringLiteral("freightCharges"), amount(p.freightCharges)},
+                    {QStringLiteral("roundOffAmount"), amount(p.roundOffAmount)},
+                    {QStringLiteral("action"), QString()}});
+}
+
+QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol) {
+    const QString total = symbol + purchaseListMoney(p.finalTotal.value_or(0));
+    if (p.isPaid.value_or(false)) return QLatin1Char(' ') + total;
+    return QLatin1Char(' ') + symbol + purchaseListMoney(p.dueAmount.value_or(0)) + QStringLiteral(" of  ") + total;
+}
+
+PurchaseListController::PurchaseListController(QString type, QObject* parent)
+    : Controller(parent),
+      list(new ListReload([this] { return PurchaseServices::getPurchasesV2(m_pendingQuery); }, kReloadDelayMs, this)),
+      m_type(std::move(type)) {
+    list->isLoading.subscribe(this, [this] {
+        isLoading.set(list->isLoading.value());
+        stateManager.tableLoading.set(list->isLoading.value());
+    });
+    // Only the latest load reaches the page; a failed one leaves it (and so the rows) as it was.
+    connect(list, &ListReload::loadEnded, this, [this] { applyPage(); });
+}
+
+void PurchaseListController::onInit() {
+    getList();
+    getTableHead();
+}
+
+void PurchaseListController::getList() {
+    m_pendingQuery = getPayLoad();
+    list->schedule();
+}
+
+bool PurchaseListController::isWaiting() const { return list->isWaiting(); }
+
+QueryParams PurchaseListController::getPayLoad() {
+    QueryParams q;
+    q.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value()).add(QStringLiteral("type"), m_type);
+    q.addIfSet(QStringLiteral("supplier"), selectedSupplier.value().id.value_or(QString()))
+        .addIfSet(QStringLiteral("search"), searchController.text.value())
+        .addIfSet(QStringLiteral("from"), fromDateController.text.value())
+        .addIfSet(QStringLiteral("to"), toDateController.text.value());
+    const FilterMaps sent = addGridQuery(q, gridSort, gridFilters, &serverFilterTypeTitle);
+    if (!gridFilters.isEmpty()) appliedFilters = sent;
+    return q;
+}
+
+void PurchaseListController::applyPage() {
+    const auto page = Page<PurchaseModel>::fromPagination(list->page.value());
+    const PaginationModel& raw = list->page.value();
+    pageNo.set(int(page.pageNo));
+    limit.set(raw.perPage ? int(*raw.perPage) : 25);
+    from.set(int(page.from));
+    to.set(int(page.to));
+    totalDocs.set(int(page.totalDocs));
+    totalPages.set(int(page.totalPages));
+    records.assign(page.docs);
+    getTableRows();
+}
+
+void PurchaseListController::getTableRows() {
+    QList<GridRow> rows;
+    rows.reserve(records.size());
+    int position = 0;
+    for (const PurchaseModel& p : records) rows.append(purchaseListRow(stateManager.tableColumns, p, ++position));
+    stateManager.tableRows.assign(std::move(rows));
+}
+
+void PurchaseListController::getTableHead() {
+    QList<GridColumn> columns = listColumns();
+    for (GridColumn& c : columns) {
+        const QString& key = c.key;
+        if (key == QLatin1String("dueAmount") || key == QLatin1String("finalTotal") || key == QLatin1String("roundOffAmount") ||
+            key == QLatin1String("freightCharges"))
+            purchaseListTwoDecimalCell(c);
+        if (key == QLatin1String("date")) {
+            c.footer = GridFooter::text;
+            c.footerText = QStringLiteral("Total");
+        } else if (c.kind == GridColumnKind::number && key != QLatin1String("sn") && key != QLatin1String("action")) {
+            c.footer = GridFooter::sum;
+        }
+    }
+    stateManager.tableColumns = columns;
+}
+
+void PurchaseListController::getData(int page, int size) {
+    pageNo.set(page);
+    limit.set(size);
+    getList();
+}
+
+void PurchaseListController::gridStateChanged(const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
+    const std::optional<GridSort> shown = sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+    const bool sortChanged = shown != gridSort;
+    gridSort = shown;
+    gridFilters = filters;
+    FilterMaps now;
+    for (const GridFilter& f : filters) now.append({{f.columnKey, {serverFilterTypeTitle(f.type), f.value}}});
+    if (!now.isEmpty()) isFilterApplied = true;
+    if (!now.isEmpty() && !areListsDeepEqual(now, appliedFilters)) {
+        pageNo.set(0);
+        getList();
+        return;
+    }
+    if (now.isEmpty() && isFilterApplied) {
+        isFilterApplied = false;
+        getList();
+        return;
+    }
+    if (sortChanged) getList();
+}
+
+void PurchaseListController::openFilterMenuHandler() {
+    if (openFilterMenu) openFilterMenu(this);
+}
+
+void PurchaseListController::filterHandler() { getList(); }
+
+void PurchaseListController::resetHandler() {
+    fromDateController.clear();
+    toDateController.clear();
+    supplierSearchController.clear();
+    selectedSupplier.set(AccountModel{});
+    selectedSupplier.refresh();
+    searchController.clear();
+    dateFilterLabel.refresh();
+    getList();
+}
+
+static double purchaseListSum(const RxList<PurchaseModel>& records, std::optional<double> PurchaseModel::*field) {
+    double sum = 0.0;
+    for (const PurchaseModel& p : records) sum += (p.*field).value_or(0);
+    return sum;
+}
+
+double PurchaseListController::grandTotalValue() const { return purchaseListSum(records, &PurchaseModel::finalTotal); }
+double PurchaseListController::totalDiscountValue() const { return purchaseListSum(records, &PurchaseModel::discount); }
+double PurchaseListController::totalTaxValue() const { return purchaseListSum(records, &PurchaseModel::taxValue); }
+double PurchaseListController::totalTaxableValue() const { return purchaseListSum(records, &PurchaseModel::taxableValue); }
+double PurchaseListController::totalDueValue() const { return purchaseListSum(records, &PurchaseModel::dueAmount); }
+
+const PurchaseModel* PurchaseListController::recordOf(const QString& id) const {
+    for (const PurchaseModel& p : records)
+        if (p.id.value_or(QString()) == id) return &p;
+    return nullptr;
+}
+
+GridSnapshot PurchaseListController::exportSnapshot() const {
+    GridSnapshot live = stateManager.gridState();
+    if (live.rows.isEmpty() && live.filters.isEmpty() && !stateManager.tableRows.isEmpty()) live.rows = stateManager.tableRows.value();
+    return live;
+}
+
+QCoro::Task<> PurchaseListController::exportToCsv() {
+    const SessionState* s = SessionState::current();
+    const QString business = s ? s->business.value().name.value_or(QString()) : QString();
+    co_await ExportHelper().plutoToExcel(exportTitle(), exportSnapshot(),
+                                         {QStringLiteral("taxableValue"), QStringLiteral("taxValue"), QStringLiteral("discount"),
+                                          QStringLiteral("dueAmount"), QStringLiteral("finalTotal")},
+                                         business);
+}
+
+QCoro::Task<> PurchaseListController::exportToPdf() {
+    if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
+}
+
+}  // namespace kemora

@@ -1,0 +1,112 @@
+// What the purchase and purchase-return lists share: one page of documents of one "type" asked from
+// the server with the filter panel's choices and the grid's sort and column filters, the grid rows
+// and footers, the page totals, the exports and the filter listener.
+//
+// Loads wait 500 ms; a newer call replaces the waiting one and its query is fixed when it is made.
+// Only the latest answer is applied (an older one arriving late is set aside), and a load still
+// waiting when the list closes goes with it.
+#pragma once
+
+#include "app/data/api/api_path.h"
+#include "app/data/models/account_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/grid/grid_snapshot.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <functional>
+#include <optional>
+
+namespace kemora {
+
+class ListReload;
+
+// A list column: title centred, width and least width in per cent of the window.
+GridColumn purchaseListColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent);
+// The grid row of a document at `position` on its page (from 1), with the cells `keys` names.
+GridRow purchaseListRow(const QList<GridColumn>& columns, const PurchaseModel& p, int position);
+// " ₹250.00 of  ₹1000.00" (due) or " ₹1000.00" (paid): the card's payment line before its word.
+QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol);
+
+class PurchaseListController : public Controller {
+    Q_OBJECT
+public:
+    static constexpr int kReloadDelayMs = 500;
+
+    // `type` is the server's "type" of the documents listed: "Purchase" or "Return".
+    PurchaseListController(QString type, QObject* parent);
+
+    Rx<QString> dateFilterLabel;
+    Rx<bool> isLoading{false};
+    Rx<int> pageNo{0};
+    Rx<int> limit{25};
+    Rx<int> from{0};
+    Rx<int> to{0};
+    Rx<int> totalDocs{0};
+    Rx<int> totalPages{0};
+    TextController fromDateController;
+    TextController toDateController;
+    TextController supplierSearchController;
+    TextController searchController;
+    FocusNode supplierFocusNode;
+    Rx<AccountModel> selectedSupplier;  // no "_id": no supplier filter
+    RxList<PurchaseModel> records;      // the documents of the shown page, in the server's order
+    ListGridState stateManager;         // columns, the page's rows, and the live grid
+    FilterMaps appliedFilters;          // the column filters of the last query that had any
+    bool isFilterApplied = false;
+    QList<GridFilter> gridFilters;      // the grid's column filters, in entry order
+    std::optional<GridSort> gridSort;   // the grid's sorted column
+    ListReload* list;                   // the waiting and the latest page
+
+    // Filled by the purchases' routes file: the filter panel and the grid's PDF export.
+    static inline std::function<void(PurchaseListController*)> openFilterMenu;
+    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+
+    // The first load, then the columns (so they exist before the first page arrives).
+    void onInit() override;
+
+    QString listType() const { return m_type; }
+    // Schedules a load 500 ms from now with the query of this moment.
+    void getList();
+    bool isWaiting() const;
+    QueryParams getPayLoad();
+    void getTableRows();
+    void getTableHead();
+    // The pager: a zero-based page and a page size.
+    void getData(int page, int size);
+    // The grid's state changed: a changed sort reloads; changed column filters reload from page 0;
+    // the last filter removed reloads the same page; anything else does nothing.
+    void gridStateChanged(const QList<GridFilter>& filters, const std::optional<GridSort>& sort);
+
+    void openFilterMenuHandler();
+    // The panel's "Filter": the choices go out at the page shown.
+    void filterHandler();
+    // The panel's "Reset": supplier, search and dates cleared; page, size, sort and column filters kept.
+    void resetHandler();
+
+    double grandTotalValue() const;
+    double totalDiscountValue() const;
+    double totalTaxValue() const;
+    double totalTaxableValue() const;
+    double totalDueValue() const;
+
+    const PurchaseModel* recordOf(const QString& id) const;
+    // The grid as it is shown (the live grid's state), else its columns and the page's rows.
+    GridSnapshot exportSnapshot() const;
+    QCoro::Task<> exportToCsv();
+    QCoro::Task<> exportToPdf();
+
+protected:
+    virtual QList<GridColumn> listColumns() const = 0;
+    virtual QString exportTitle() const = 0;
+
+private:
+    void applyPage();
+    QString m_type;
+    QueryParams m_pendingQuery;
+};
+
+}  // namespace kemora

@@ -1,0 +1,321 @@
+// The purchase screens in the program's own window, signed in against the stand-in service (started
+// here as its own process): the purchase grid, a row's "View", the detail with its menu, Alt+R and
+// its decimals, "Print/Share (80MM)" and the voucher's preview, the card list and the purchase
+// returns; each at 1366 x 768 and 400 x 800.
+#include "../auth/auth_fixture.h"
+
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/modules/purchase_returns/controllers/purchase_returns_controller.h"
+#include "app/modules/purchase_returns/views/purchase_returns_view.h"
+#include "app/modules/purchases/controllers/purchases_controller.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/vouchers/widgets/line_data_widget.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "tests/support/bench.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+namespace tst_purchase_list_screens {
+
+using kemora::layout::LayoutView;
+using kemora::purchase_detail::PurchaseDetailLargeView;
+using kemora::purchases::PrintPurchasePdf80;
+using kemora::purchases::PurchaseCardMobile;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visible(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+bool showsText(QWidget* root, const QString& text) {
+    for (QLabel* l : root->findChildren<QLabel*>())
+        if (l->isVisible() && l->text() == text) return true;
+    return false;
+}
+
+const QList<QSize> kSizes{{1366, 768}, {400, 800}};
+
+}  // namespace
+
+class TestPurchaseListScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/purchases_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        // The program's window keeps the shell's least width; a small size is any below 768.
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+    static void saveAtEverySize(QWidget* window, const QString& name, const std::function<bool()>& ready) {
+        for (const QSize& size : kSizes) {
+            resize(window, size);
+            QTRY_VERIFY(ready());
+            save(window, name);
+        }
+        resize(window, kSizes.first());
+        QTRY_VERIFY(ready());
+    }
+    // A layout of its own at exactly 400 x 800, for its picture.
+    static void saveAlone(QWidget* page, const QString& name, const std::function<bool()>& ready) {
+        std::unique_ptr<QWidget> owner(page);
+        page->resize(400, 800);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QTRY_VERIFY_WITH_TIMEOUT(ready(), 10000);
+        save(page, name + QStringLiteral("_alone"));
+    }
+    static void trigger(QMenu* menu, const QString& label) {
+        for (QAction* a : menu->actions())
+            if (a->text() == label) {
+                a->trigger();
+                menu->close();
+                return;
+            }
+        QFAIL(qPrintable(QStringLiteral("no entry ") + label));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void listDetailAndVoucher() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        // The administrator signs in with the demo code.
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync;
+        }(), 20000);
+        auto* shell = window->findChild<LayoutView*>();
+
+        // "/purchases" in the shell: the grid of the current location's purchases.
+        shell->navigator()->push(QStringLiteral("/purchases"));
+        auto* list = Registry::instance().find<PurchasesController>();
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && !list->isLoading() && !list->isWaiting(), 10000);
+        QTRY_VERIFY(visible<purchases::PurchaseListTable>(window));
+        QTRY_VERIFY(visible<purchases::PurchaseListTable>(window)->grid());
+        DataGrid* grid = visible<purchases::PurchaseListTable>(window)->grid();
+        QTRY_COMPARE(grid->shown()->shownCount(), 5);
+        QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
+        saveAtEverySize(window, QStringLiteral("list"), [&] {
+            return !list->isLoading() && !list->isWaiting() &&
+                   (visible<purchases::PurchaseListTable>(window) || visible<PurchaseCardMobile>(window));
+        });
+        saveAlone(new purchases::PurchasesView, QStringLiteral("list"), [&] { return !list->isWaiting() && !list->isLoading(); });
+        // The small layout's cards and totals.
+        resize(window, {400, 800});
+        QTRY_VERIFY(visible<PurchaseCardMobile>(window));
+        QTRY_VERIFY(!list->isWaiting() && !list->isLoading());
+        QTRY_VERIFY(visible<QLabel>(window, QStringLiteral("total:Total Amount")));
+        QCOMPARE(visible<QLabel>(window, QStringLiteral("total:Total Amount"))->text(), QString::number(list->grandTotalValue(), 'f', 2));
+        resize(window, {1366, 768});
+
+        // A row's "Action" menu, "View": the detail of that purchase.
+        QTRY_VERIFY((grid = visible<purchases::PurchaseListTable>(window) ? visible<purchases::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
+        QTRY_COMPARE(grid->shown()->shownCount(), 5);
+        const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* view = nullptr;
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = grid->view(pane);
+            if (!v || v->isColumnHidden(actionColumn) || v->columnWidth(actionColumn) == 0) continue;
+            view = v;
+        }
+        QVERIFY(view);
+        view->scrollTo(grid->shown()->index(0, actionColumn));
+        QRect cell;
+        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(0, actionColumn))).isValid() && view->viewport()->rect().contains(cell.center()));
+        const QString firstId = grid->shown()->shownRow(0).id;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QMenu* rowMenu = nullptr;
+        QTRY_VERIFY((rowMenu = visible<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr);
+        QStringList entries;
+        for (QAction* a : rowMenu->actions()) entries << a->text();
+        QCOMPARE(entries, (QStringList{"View", "Edit", "Delete", "Print Label", "Purchase Return", "Print/Share"}));
+        trigger(rowMenu, QStringLiteral("View"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
+        auto* detail = Registry::instance().find<PurchaseDetailController>();
+        QVERIFY(detail);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->purchaseData().id.value_or(QString()) == firstId && !detail->isLoading(), 10000);
+        QTRY_VERIFY(visible<DataGrid>(window, QStringLiteral("itemGrid")));
+        QStringList numbers;
+        for (const GridRow& r : visible<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) numbers << r.cells.at(1).toString();
+        QCOMPARE(numbers, (QStringList{"1", "1.1", "1.2", "2"}));
+        QCOMPARE(visible<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Purchase "));
+        QCOMPARE(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu()->actions().size(), 6);
+        QVERIFY(visible<QWidget>(window, QStringLiteral("table:Final")) && visible<QWidget>(window, QStringLiteral("table:Payments")));
+        QVERIFY(visible<QWidget>(window, QStringLiteral("taxSummary")));
+        const double total = detail->purchaseData().finalTotal.value_or(0);
+        QVERIFY(showsText(window, QString::number(total, 'f', 2)));
+        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && visible<QWidget>(window, QStringLiteral("detailTitle")); });
+        saveAlone(new purchase_detail::PurchaseDetailView, QStringLiteral("detail"), [&] { return !detail->isLoading(); });
+
+        // Alt+R loads the document again; the decimals of the session shape every amount.
+        int loads = 0;
+        detail->isLoading.subscribe(this, [&loads, detail] { loads += detail->isLoading() ? 1 : 0; });
+        for (int decimals : {0, 3}) {
+            detail->decimals = decimals;
+            loads = 0;
+            auto* large = visible<PurchaseDetailLargeView>(window);
+            QVERIFY(large);
+            large->activateWindow();
+            large->setFocus();
+            QTRY_VERIFY(large->hasFocus() || large->isAncestorOf(QApplication::focusWidget()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+            QTRY_VERIFY_WITH_TIMEOUT(loads >= 1 && !detail->isLoading(), 15000);
+            QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("table:Final")));
+            QVERIFY2(showsText(window, QString::number(total, 'f', decimals)), qPrintable(QString::number(total, 'f', decimals)));
+            if (decimals == 3) save(window, QStringLiteral("detail_three_decimals"));
+        }
+        // The small layout with three places: the basic card's total keeps two, the items as cards.
+        resize(window, {400, 800});
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("line:Voucher No :")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("itemCard")));
+        QCOMPARE(visible<vouchers::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
+        detail->decimals = 2;
+        resize(window, {1366, 768});
+        QTRY_VERIFY(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
+
+        // "Print/Share (80MM)": the roll voucher's preview over the detail.
+        trigger(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu(), QStringLiteral("Print/Share (80MM)"));
+        PrintPurchasePdf80* voucher = nullptr;
+        QTRY_VERIFY((voucher = visible<PrintPurchasePdf80>(window)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(voucher->isReady(), 10000);
+        auto* preview = voucher->findChild<PdfPreviewCommon*>();
+        QVERIFY(preview);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->isLoading() && preview->renderedPages() == 1, 10000);
+        QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Voucher #") + detail->purchaseData().voucherNo.value_or(QString()));
+        QCOMPARE(preview->documentName(), QStringLiteral("Voucher #") + detail->purchaseData().voucherNo.value_or(QString()));
+        // The paper choice changes nothing: the roll prints on its own page.
+        const QPageLayout before = preview->printLayout();
+        auto* format = preview->findChild<QComboBox*>(QStringLiteral("format"));
+        QVERIFY(format);
+        format->setCurrentIndex(1);
+        format->setCurrentIndex(0);
+        QVERIFY(preview->printLayout().isEquivalentTo(before));
+        QCOMPARE(qRound(before.pageSize().size(QPageSize::Millimeter).width()), 80);
+        saveAtEverySize(window, QStringLiteral("voucher"), [&] { return voucher->isVisible() && !preview->isLoading() && preview->renderedPages() == 1; });
+        {
+            auto* alone = new PrintPurchasePdf80(detail->purchaseData());
+            saveAlone(alone, QStringLiteral("voucher"), [alone] {
+                auto* p = alone->findChild<PdfPreviewCommon*>();
+                return alone->isReady() && p && !p->isLoading() && p->renderedPages() == 1;
+            });
+        }
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
+        // Escape closes the detail.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* large = visible<PurchaseDetailLargeView>(window);
+        QTRY_VERIFY((large = visible<PurchaseDetailLargeView>(window)) != nullptr);
+        large->setFocus();
+        QTRY_VERIFY(large->hasFocus() || large->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+
+        // The purchase returns.
+        shell->navigator()->push(QStringLiteral("/purchase-returns"));
+        auto* returns = Registry::instance().find<PurchaseReturnsController>();
+        QVERIFY(returns);
+        QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(), 10000);
+        saveAtEverySize(window, QStringLiteral("returns"), [&] {
+            return !returns->isLoading() && !returns->isWaiting() &&
+                   (visible<purchases::PurchaseListTable>(window) || visible<PurchaseCardMobile>(window));
+        });
+        saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"), [&] { return !returns->isWaiting() && !returns->isLoading(); });
+        QCOMPARE(toasts.messages(), (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
+    }
+
+    // A page of 1,000 purchases fills the grid and its footers in one reset.
+    void thousandPurchases() {
+        auto* c = new PurchasesController(this);
+        c->getTableHead();
+        QList<PurchaseModel> page;
+        for (int i = 0; i < 1000; ++i) {
+            PurchaseModel p;
+            p.id = QStringLiteral("p-%1").arg(i);
+            p.isPurchaseReturn = false;
+            p.isPaid = false;
+            p.voucherNo = QStringLiteral("PV-%1").arg(i);
+            p.purchaseDate = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+            p.finalTotal = 10.5;
+            p.taxableValue = 9;
+            page << p;
+        }
+        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        grid.resize(1366, 700);
+        grid.show();
+        QTRY_VERIFY(grid.grid());
+        int resets = 0;
+        connect(grid.grid()->model(), &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
+        QElapsedTimer clock;
+        clock.start();
+        c->purchases.assign(page);
+        c->getTableRows();
+        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(grid.grid()->shown()->shownCount(), 1000);
+        QCOMPARE(resets, 1);
+        KEMORA_BENCH_ROW("purchase page of 1,000 into the grid (one reset)", double(ms), 300, "ms");
+        delete c;
+    }
+};
+
+KEMORA_TEST_MAIN(TestPurchaseListScreens)
+}  // namespace tst_purchase_list_screens
+
+#include "tst_purchase_list_screens.moc"

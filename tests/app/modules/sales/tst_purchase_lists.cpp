@@ -1,0 +1,596 @@
+// The purchase and purchase-return lists and the purchase detail against a real HTTP server, without
+// a window: the query and its order, the wait before a load and the latest answer only, the filter
+// listener, rows, footers and totals, the deletes of both kinds, the detail's rows and menus, and the
+// 80 mm voucher read back with poppler.
+#include "app/data/models/settings_model.h"
+#include "app/helpers/list_reload.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_returns/controllers/purchase_returns_controller.h"
+#include "app/modules/purchases/controllers/purchases_controller.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/sales/controllers/sale_actions.h"
+#include "app/platform/http_overrides.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+#include <QTest>
+
+namespace tst_purchase_lists {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+using Items = QList<QPair<QString, QString>>;
+
+namespace {
+
+QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bool isReturn = false) {
+    return {{"_id", id},
+            {"voucherNo", QStringLiteral("PV-%1").arg(id)},
+            {"isPurchaseReturn", isReturn},
+            {"isPaid", false},
+            {"purchaseDate", "2026-12-10T05:30:00Z"},
+            {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+            {"taxableValue", total * 0.8},
+            {"taxValue", total * 0.2},
+            {"discount", discount},
+            {"dueAmount", total / 4},
+            {"finalTotal", total}};
+}
+
+// A page as the server sends it; "limit" and the counters only when given.
+QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo = 0, std::optional<int> limit = 25, bool counters = true) {
+    QJsonObject page{{"docs", docs}};
+    if (pageNo) page.insert("pageNo", *pageNo);
+    if (limit) page.insert("limit", *limit);
+    if (counters) {
+        page.insert("totalDocs", docs.size());
+        page.insert("totalPages", 1);
+        page.insert("from", docs.isEmpty() ? 0 : 1);
+        page.insert("to", docs.size());
+    }
+    return {{"success", true}, {"data", page}};
+}
+
+Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+
+bool drained() {
+    return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+}
+
+}  // namespace
+
+class TestPurchaseLists : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+    decltype(SaleActions::confirm) m_confirm;
+    decltype(SaleActions::passcode) m_passcode;
+
+    // The list's page answers echo the page asked for, with `docs`.
+    void answerPages(const QJsonArray& docs) {
+        server->on("/purchase/search", [docs](const test::RecordedRequest& r) {
+            return ScriptedAnswer::json(pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
+        });
+    }
+
+    template <class T>
+    T* list() {
+        Registry& r = Registry::instance();
+        if (!r.isRegistered<T>()) r.lazyPut<T>();
+        return r.find<T>();
+    }
+
+    // Waits until the list has no load waiting or running and `count` requests reached the server.
+    bool settled(PurchaseListController* c, int count) {
+        return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo("/purchase/search").size() == count; });
+    }
+
+    void rights(const QStringList& permissions) {
+        UserModel user;
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        session->user.set(user);
+    }
+
+private Q_SLOTS:
+    void init() {
+        timing::setScale(0.02);
+        m_confirm = SaleActions::confirm;
+        m_passcode = SaleActions::passcode;
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        answerPages({});
+        session = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("L1");
+        session->selectedLocation.set(here);
+        session->decimal.set(2);
+    }
+    void cleanup() {
+        server.reset();
+        drained();
+        Registry::instance().reset();
+        installation::reset();
+        SaleActions::confirm = m_confirm;
+        SaleActions::passcode = m_passcode;
+        timing::setScale(1.0);
+    }
+
+    // ---- the query ------------------------------------------------------------------------------
+
+    // Opening asks once although the shell asks for the list again right after the controller's start.
+    void openingAsksOnce_data() {
+        QTest::addColumn<bool>("returns");
+        QTest::newRow("purchases") << false;
+        QTest::newRow("returns") << true;
+    }
+    void openingAsksOnce() {
+        QFETCH(bool, returns);
+        PurchaseListController* c = returns ? static_cast<PurchaseListController*>(list<PurchaseReturnsController>()) : list<PurchasesController>();
+        c->getList();
+        QVERIFY(settled(c, 1));
+        QVERIFY(drained());
+        QCOMPARE(server->requestsTo("/purchase/search").size(), 1);
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").first()),
+                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", returns ? "Return" : "Purchase"}, {"location", "L1"}}));
+        QCOMPARE(c->stateManager.tableColumns.size(), returns ? 11 : 13);
+    }
+
+    // Every choice in its place; the column filters as one value, the sort as the grid has it.
+    void everyChoiceInOrder() {
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        AccountModel supplier;
+        supplier.id = QStringLiteral("sup-1");
+        c->selectedSupplier.set(supplier);
+        c->searchController.setText(QStringLiteral("a&b"));
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("17-12-2026"));
+        const GridSort sort{QStringLiteral("voucherNo"), SortDirection::descending};
+        c->gridStateChanged({}, sort);
+        QVERIFY(settled(c, 2));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
+                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", "Purchase"}, {"supplier", "sup-1"}, {"search", "a&b"},
+                        {"from", "01-12-2026"}, {"to", "17-12-2026"}, {"sort", "voucherNo:descending"}, {"location", "L1"}}));
+        const QList<GridFilter> filters{{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("abc")},
+                                        {QStringLiteral("finalTotal"), GridFilterType::greaterThan, QStringLiteral("5")}};
+        c->gridStateChanged(filters, sort);
+        QVERIFY(settled(c, 3));
+        const test::RecordedRequest last = server->requestsTo("/purchase/search").last();
+        QCOMPARE(itemsOf(last).at(8), (QPair<QString, QString>{"filter", "voucherNo:Contains:abc,finalTotal:Greater than:5"}));
+        // One value: its comma is encoded with it.
+        QVERIFY2(last.rawQuery.contains("filter=voucherNo%3AContains%3Aabc%2CfinalTotal%3AGreater%20than%3A5"), last.rawQuery.constData());
+        QCOMPARE(c->appliedFilters.size(), 2);
+        QCOMPARE(c->appliedFilters.at(0).keys(), QStringList{"voucherNo"});
+        QCOMPARE(c->appliedFilters.at(1).value("finalTotal"), (QStringList{"Greater than", "5"}));
+        // A sort switched back to none adds nothing.
+        c->gridStateChanged(filters, GridSort{QStringLiteral("voucherNo"), SortDirection::none});
+        QVERIFY(settled(c, 4));
+        QVERIFY(!server->requestsTo("/purchase/search").last().query.hasQueryItem("sort"));
+    }
+
+    // The panel's "Filter" goes out at the page shown; "Reset" keeps the page, the size and the sort.
+    void panelKeepsThePage() {
+        answerPages({purchaseDoc("p1", 10)});
+        PurchaseReturnsController* c = list<PurchaseReturnsController>();
+        QVERIFY(settled(c, 1));
+        c->getData(2, 50);  // the third page
+        QVERIFY(settled(c, 2));
+        c->gridStateChanged({}, GridSort{QStringLiteral("date"), SortDirection::ascending});
+        QVERIFY(settled(c, 3));
+        AccountModel supplier;
+        supplier.id = QStringLiteral("sup-9");
+        c->selectedSupplier.set(supplier);
+        c->searchController.setText(QStringLiteral("PR"));
+        c->filterHandler();
+        QVERIFY(settled(c, 4));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
+                 (Items{{"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"supplier", "sup-9"}, {"search", "PR"}, {"sort", "date:ascending"}, {"location", "L1"}}));
+        c->resetHandler();
+        QVERIFY(c->searchController.text().isEmpty() && !c->selectedSupplier().id);
+        QVERIFY(settled(c, 5));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
+                 (Items{{"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"sort", "date:ascending"}, {"location", "L1"}}));
+    }
+
+    // The grid's listener: a changed filter from page 0, the last one cleared at the same page, no
+    // change nothing.
+    void filterListener() {
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        c->getData(3, 25);
+        QVERIFY(settled(c, 2));
+        const QList<GridFilter> one{{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("7")}};
+        c->gridStateChanged(one, std::nullopt);
+        QVERIFY(settled(c, 3));
+        QCOMPARE(server->requestsTo("/purchase/search").last().query.queryItemValue("pageNo"), QString("0"));
+        QVERIFY(c->isFilterApplied);
+        c->getData(1, 25);
+        QVERIFY(settled(c, 4));
+        // The same filters again: nothing is scheduled.
+        c->gridStateChanged(one, std::nullopt);
+        QVERIFY(!c->isWaiting());
+        // The last filter cleared: one load, at the page shown, without "filter".
+        c->gridStateChanged({}, std::nullopt);
+        QVERIFY(!c->isFilterApplied);
+        QVERIFY(settled(c, 5));
+        const test::RecordedRequest last = server->requestsTo("/purchase/search").last();
+        QCOMPARE(last.query.queryItemValue("pageNo"), QString("1"));
+        QVERIFY(!last.query.hasQueryItem("filter"));
+        c->gridStateChanged({}, std::nullopt);
+        QVERIFY(!c->isWaiting());
+    }
+
+    // An answer to an older query arriving after the newer one's is set aside.
+    void latestAnswerOnly() {
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        int asked = 0;
+        server->on("/purchase/search", [&asked](const test::RecordedRequest&) {
+            ScriptedAnswer a = ScriptedAnswer::json(pageOf({purchaseDoc(++asked == 1 ? "old" : "new", 10)}));
+            if (asked == 1) a.delayMs = 400;  // the older answer comes last
+            return a;
+        });
+        c->getList();
+        QVERIFY(test::waitUntil([&] { return asked == 1; }));
+        c->getList();
+        QVERIFY(test::waitUntil([&] { return c->purchases.size() == 1 && !c->isLoading(); }));
+        QCOMPARE(*c->purchases.at(0).id, QString("new"));
+        QVERIFY(drained());  // the older answer has arrived and been handled
+        QCOMPARE(*c->purchases.at(0).id, QString("new"));
+        QCOMPARE(c->stateManager.tableRows.at(0).id, QString("new"));
+    }
+
+    // A load still waiting when the list closes never goes out.
+    void closingCancelsTheWaitingLoad() {
+        timing::setScale(1.0);
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(c->isWaiting());
+        QPointer<ListReload> reload(c->list);
+        Registry::instance().remove<PurchasesController>(true);
+        QVERIFY(test::waitUntil([&] { return reload.isNull(); }));
+        QVERIFY(drained());
+        QVERIFY(server->requestsTo("/purchase/search").isEmpty());
+    }
+
+    // ---- rows, footers and totals -----------------------------------------------------------------
+
+    void rowsFootersAndTotals_data() {
+        QTest::addColumn<QJsonArray>("docs");
+        QTest::addColumn<QString>("totalFooter");
+        QTest::addColumn<QString>("cardTotal");
+        QTest::newRow("two") << QJsonArray{purchaseDoc("a", 100), purchaseDoc("b", 50.5, 4)} << "150.50" << "150.50";
+        QTest::newRow("empty") << QJsonArray{} << "0.00" << "0.00";
+    }
+    void rowsFootersAndTotals() {
+        QFETCH(QJsonArray, docs);
+        server->on("/purchase/search", ScriptedAnswer::json(pageOf(docs, 4, std::nullopt, false)));
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QCOMPARE(c->limit(), 25);  // absent: 25
+        QCOMPARE(c->pageNo(), 4);
+        QCOMPARE(c->totalDocs(), 0);
+        QCOMPARE(c->from(), 0);
+        const auto& rows = c->stateManager.tableRows;
+        QCOMPARE(rows.size(), docs.size());
+        const int sn = columnIndex(c->stateManager.tableColumns, QStringLiteral("sn"));
+        for (qsizetype i = 0; i < rows.size(); ++i) QCOMPARE(rows.at(i).cells.at(sn).toInt(), int(i + 1));  // every page from 1
+        DataGrid grid(c->stateManager.tableColumns);
+        grid.setRows(rows.value());
+        QTEST(grid.footerText(QStringLiteral("finalTotal")), "totalFooter");
+        QCOMPARE(grid.footerText(QStringLiteral("date")), QString("Total"));
+        QTEST(QString::number(c->grandTotalValue(), 'f', 2), "cardTotal");
+        QCOMPARE(c->totalDiscountValue(), docs.isEmpty() ? 0.0 : 4.0);
+    }
+
+    // A page that arrives before any grid is laid out is shown by the grid laid out after it.
+    void pageBeforeTheGrid() {
+        answerPages({purchaseDoc("a", 100), purchaseDoc("b", 50.5)});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QCOMPARE(c->purchases.size(), 2);
+        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        QTRY_VERIFY(grid.grid());
+        QCOMPARE(grid.grid()->shown()->shownCount(), 2);
+        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));
+    }
+
+    void cardTexts() {
+        PurchaseModel due = PurchaseModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 250}, {"finalTotal", 1000}});
+        QCOMPARE(purchaseBalanceText(due, QStringLiteral("₹")) + QStringLiteral(" Due"), QString(" ₹250.00 of  ₹1000.00 Due"));
+        PurchaseModel paid = PurchaseModel::fromJson(QJsonObject{{"isPaid", true}, {"finalTotal", 80}, {"gstType", ""}, {"purchaseReturnTotal", 0}});
+        QCOMPARE(purchaseBalanceText(paid, QStringLiteral("₹")), QString(" ₹80.00"));
+        QCOMPARE(purchases::purchaseCardLabels(paid).size(), 1);  // the location only
+        due.gstType = QStringLiteral("lgst");
+        due.purchaseReturnTotal = 20;
+        QCOMPARE(purchases::purchaseCardLabels(due).mid(0, 2), (QStringList{"LGST", "RETURN"}));
+        due.isPurchaseReturn = true;
+        QVERIFY(!purchases::purchaseSheetLabels(due).contains("Purchase Return"));
+        QCOMPARE(purchases::purchaseSheetLabels(paid).size(), 6);
+    }
+
+    // ---- deletes ------------------------------------------------------------------------------------
+
+    void deletePurchase_data() {
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("deletes");
+        QTest::newRow("allowed") << true << QStringList{"Purchase Has Been Deleted Successfully"} << 1;
+        QTest::newRow("without the right") << false << QStringList{"Access Denied"} << 0;
+    }
+    void deletePurchase() {
+        QFETCH(bool, permitted);
+        if (!permitted) rights({"View All Purchases"});
+        server->on("/purchase/p-7", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        c->getData(2, 25);
+        QVERIFY(settled(c, 2));
+        QStringList order;
+        test::ToastRecorder toasts;
+        std::optional<QCoro::Task<bool>> yes;
+        bool closeAnyway = false;
+        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool close) {
+            order << message << toasts.messages();
+            closeAnyway = close;
+            yes.emplace(onYes());
+        };
+        c->deleteHandler(QString());  // no id: nothing
+        QVERIFY(!yes);
+        c->deleteHandler(QStringLiteral("p-7"));
+        QVERIFY(yes);
+        QCOMPARE(test::await(std::move(*yes)), permitted);
+        QCOMPARE(order, QStringList{"Are you sure want to delete?"});  // the question comes first
+        QVERIFY(closeAnyway);
+        QTEST(toasts.messages(), "toasts");
+        QFETCH(int, deletes);
+        QCOMPARE(server->requestsTo("/purchase/p-7").size(), deletes);
+        if (permitted) {
+            QVERIFY(settled(c, 3));
+            QCOMPARE(server->requestsTo("/purchase/search").last().query.queryItemValue("pageNo"), QString("2"));
+        }
+    }
+
+    void deleteReturn_data() {
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<bool>("passcodeRight");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("allowed") << true << true << QStringList{} << 1;
+        QTest::newRow("wrong passcode") << true << false << QStringList{} << 0;
+        QTest::newRow("without the right") << false << true << QStringList{"You Are Not Authorized For This"} << 0;
+    }
+    void deleteReturn() {
+        QFETCH(bool, permitted);
+        QFETCH(bool, passcodeRight);
+        if (!permitted) rights({"View All Purchase Returns"});
+        answerPages({purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true), purchaseDoc("r3", 30, 0, true)});
+        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        PurchaseReturnsController* c = list<PurchaseReturnsController>();
+        QVERIFY(settled(c, 1));
+        const PurchaseModel second = c->purchaseReturns.at(1);
+        int asked = 0, passcodes = 0;
+        SaleActions::passcode = [&](std::function<void()> action) {
+            ++passcodes;
+            if (passcodeRight) action();
+        };
+        std::optional<QCoro::Task<bool>> yes;
+        SaleActions::confirm = [&](QString message, SaleActions::YesAction onYes, bool) {
+            ++asked;
+            QCOMPARE(message, QString("Are you sure you want to remove"));
+            // A newer page put another return in front before the answer: the record's own id goes.
+            answerPages({purchaseDoc("r0", 5, 0, true), purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true)});
+            c->getList();
+            QVERIFY(settled(c, 2));
+            yes.emplace(onYes());
+        };
+        test::ToastRecorder toasts;
+        c->deleteHandler(second);
+        if (yes) QVERIFY(test::await(std::move(*yes)));
+        QCOMPARE(passcodes, permitted ? 1 : 0);
+        QTEST(asked, "questions");
+        QTEST(toasts.messages(), "toasts");
+        const auto deletes = server->requestsTo("/purchase/return");
+        QCOMPARE(deletes.size(), asked);
+        if (!deletes.isEmpty()) {
+            QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
+            QCOMPARE(deletes.first().method, QByteArray("DELETE"));
+            QVERIFY(settled(c, 3));  // the same page again, no toast
+        }
+    }
+
+    // ---- the detail ---------------------------------------------------------------------------------
+
+    void detailRows_data() {
+        QTest::addColumn<bool>("variations");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("variations on") << true << QStringList{"1", "1.1", "1.2", "2"};
+        QTest::newRow("variations off") << false << QStringList{"1", "2"};
+    }
+    void detailRows() {
+        QFETCH(bool, variations);
+        const QJsonObject colour{{"_id", "v-c"}, {"name", "colour"}}, size{{"_id", "v-s"}, {"name", "size"}};
+        const QJsonObject batch{{"subSku", "S-RL"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
+                                {"variation1", QJsonObject{{"id", colour}, {"value", "red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}};
+        const PurchaseModel doc = PurchaseModel::fromJson(QJsonObject{
+            {"_id", "p-1"},
+            {"itemLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"qty", 2}, {"unit_price_inc_tax", 118}, {"unitMrp", 150},
+                                                 {"product", QJsonObject{{"name", "Shirt"}, {"sku", "S-1"}, {"variationLines", QJsonArray{QJsonObject{}}}}},
+                                                 {"variations", QJsonArray{batch, batch}}},
+                                     QJsonObject{{"_id", "l-2"}, {"qty", 3}, {"product", QJsonObject{{"name", "Tea"}}}, {"variations", QJsonArray{batch}}}}}});
+        const QList<GridColumn> columns = purchaseItemColumns(true);
+        const QList<GridRow> rows = purchaseItemRows(columns, doc, variations);
+        QStringList numbers;
+        for (const GridRow& r : rows) numbers << r.cells.at(columnIndex(columns, "sn")).toString();
+        QTEST(numbers, "numbers");
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        QCOMPARE(cell(0, "lineTotal").toDouble(), 236.0);
+        QCOMPARE(cell(rows.size() - 1, "lineTotal").toDouble(), 0.0);  // no price with tax: 0
+        QVERIFY(columns.at(columnIndex(columns, "mrp")).hidden);         // MRP switched off: hidden, still filled
+        QCOMPARE(cell(0, "mrp").toDouble(), 150.0);
+        QCOMPARE(cell(0, "totalAmount").toDouble(), 140.0);
+        if (variations) {
+            QCOMPARE(cell(1, "item").toString(), QString(" colour: red  , size: L "));
+            QCOMPARE(cell(1, "id").toString(), QString());
+        }
+        QVERIFY(!purchaseItemColumns(false).at(columnIndex(columns, "mrp")).hidden);
+    }
+
+    void detailLoads_data() {
+        QTest::addColumn<QVariant>("arguments");
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QString>("ogId");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("menu");
+        QTest::newRow("no id") << QVariant() << false << QString() << 0 << QStringList{"Id is required"} << 6;
+        QTest::newRow("purchase") << QVariant(QVariantList{"p-1"}) << false << QString() << 1 << QStringList{} << 6;
+        QTest::newRow("return with its purchase") << QVariant(QVariantList{"p-1"}) << true << QString("og-1") << 2 << QStringList{} << 4;
+        QTest::newRow("return without one") << QVariant(QVariantList{"p-1"}) << true << QString() << 1 << QStringList{} << 4;
+    }
+    void detailLoads() {
+        QFETCH(QVariant, arguments);
+        QFETCH(bool, isReturn);
+        QFETCH(QString, ogId);
+        QJsonObject doc = purchaseDoc("p-1", 100, 0, isReturn);
+        if (!ogId.isEmpty()) doc.insert("ogPurchaseId", ogId);
+        server->on("/purchase/single", [doc](const test::RecordedRequest& r) {
+            QJsonObject d = doc;
+            if (r.query.queryItemValue("id") != "p-1") d = purchaseDoc(r.query.queryItemValue("id"), 500);
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", d}});
+        });
+        test::ToastRecorder toasts;
+        auto* c = new PurchaseDetailController(this);
+        c->setArguments(arguments);
+        c->getTableHead();
+        QFETCH(int, requests);
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("/purchase/single").size() == requests && !c->isLoading(); }));
+        QVERIFY(drained());
+        QCOMPARE(server->requestsTo("/purchase/single").size(), requests);
+        QTEST(toasts.messages(), "toasts");
+        QCOMPARE(c->stateManager.tableColumns.size(), 11);
+        QTEST(int(c->actionLabels().size()), "menu");
+        QCOMPARE(c->ogPurchaseData().id.value_or(QString()), ogId);
+        if (requests == 2) QCOMPARE(server->requestsTo("/purchase/single").last().query.queryItemValue("id"), ogId);
+        delete c;
+    }
+
+    // The detail's deletes: a purchase's question first (it stays open on a refusal), a return's
+    // right and passcode first; a deleted document's screen closes after the success.
+    void detailDeletes_data() {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("purchase") << false << true << QStringList{"Purchase Has Been Deleted Successfully"} << true;
+        QTest::newRow("purchase without the right") << false << false << QStringList{"Access Denied"} << false;
+        QTest::newRow("return") << true << true << QStringList{} << true;
+        QTest::newRow("return without the right") << true << false << QStringList{"You Are Not Authorized For This"} << false;
+    }
+    void detailDeletes() {
+        QFETCH(bool, isReturn);
+        QFETCH(bool, permitted);
+        if (!permitted) rights({"View All Purchases", "View All Purchase Returns"});
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
+        server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        std::optional<QCoro::Task<bool>> yes;
+        bool closeAnyway = true;
+        SaleActions::confirm = [&](QString, SaleActions::YesAction onYes, bool close) {
+            closeAnyway = close;
+            yes.emplace(onYes());
+        };
+        auto* c = new PurchaseDetailController(this);
+        c->setArguments(QVariantList{"d-1"});
+        QVERIFY(test::waitUntil([&] { return c->purchaseData().id.has_value() && !c->isLoading(); }));
+        test::ToastRecorder toasts;
+        const QString id = *c->purchaseData().id;
+        if (isReturn) c->deleteReturnVoucherHandler(id);
+        else c->deleteHandler(id);
+        if (yes) QCOMPARE(test::await(std::move(*yes)), permitted);
+        QCOMPARE(bool(yes), permitted || !isReturn);
+        if (yes) QVERIFY(!closeAnyway);  // a refused delete leaves the question open
+        QTEST(toasts.messages(), "toasts");
+        QTEST(c->isDeleted(), "closes");
+        if (isReturn && permitted) QCOMPARE(server->requestsTo("/purchase/return").first().json().toObject(), (QJsonObject{{"_id", "d-1"}}));
+        delete c;
+    }
+
+    // ---- the voucher --------------------------------------------------------------------------------
+
+    void voucher_data() {
+        QTest::addColumn<bool>("isReturn");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("purchase") << false << "PURCHASE VOUCHER";
+        QTest::newRow("return") << true << "PURCHASE RETURN VOUCHER";
+    }
+    void voucher() {
+        QFETCH(bool, isReturn);
+        const PurchaseModel p = PurchaseModel::fromJson(QJsonObject{
+            {"voucherNo", "PV/12:3"},
+            {"isPurchaseReturn", isReturn},
+            {"createdAt", "2026-12-10T10:30:00Z"},
+            {"supplier", QJsonObject{{"name", "Malabar Traders"}, {"phone", "9895000010"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "Shirt"}}}, {"qty", 1}, {"unitMrp", 150}, {"unit_price_inc_tax", 700},
+                                                 {"unit_price", 600}},
+                                     QJsonObject{{"product", QJsonObject{{"name", "Tea"}}}, {"qty", 2}, {"unitMrp", 130}, {"unit_price_inc_tax", 118},
+                                                 {"unit_price", 100}}}},
+            {"discount", 50},
+            {"finalTotal", 950}});
+        purchases::Voucher80Session session;
+        session.businessName = QStringLiteral("Demo Traders");
+        session.buildingNo = QStringLiteral("12");
+        session.address1 = QStringLiteral("MG Road");
+        session.contactNo = QStringLiteral("914842000000");
+        const QByteArray bytes = purchases::buildPurchaseVoucher80(p, session);
+        QVERIFY(!bytes.isEmpty());
+        test::pdfprobe::Probe probe;
+        const QString path = probe.write(bytes);
+        const QList<QSizeF> sizes = test::pdfprobe::Probe::pageSizes(path);
+        QCOMPARE(sizes.size(), 1);
+        QVERIFY(qAbs(sizes.first().width() - 226.77) < 0.01);
+        const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
+        QFETCH(QString, title);
+        QVERIFY2(text.contains(title), qPrintable(text));
+        if (!isReturn) QVERIFY(!text.contains("RETURN"));
+        QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+1000\\.00")), qPrintable(text));
+        QVERIFY2(text.contains("Grand Total INR:950.00"), qPrintable(text));
+        QVERIFY2(text.contains("Discount: 50.00") || text.contains("Discount:  50.00"), qPrintable(text));
+        QVERIFY2(text.contains("Total Qty: 3.0"), qPrintable(text));
+        // Tea: 2.0 at 118.00 is 236.00 (the price paid, not the price before tax).
+        QVERIFY2(text.contains(QRegularExpression("Tea\\s+2\\.0\\s+130\\.00\\s+118\\.00\\s+236\\.00")), qPrintable(text));
+        QVERIFY2(!text.contains("200.00"), qPrintable(text));
+        QVERIFY2(text.contains("Demo Traders") && text.contains("PH: +914842000000") && text.contains("BillTo: Malabar Traders"), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM\\s+Bill No:\\s+PV/12:3")), qPrintable(text));
+        QVERIFY(test::pdfprobe::Probe::run("pdffonts", {path}).contains("Questrial"));
+        // The page, the job and the file are named after the voucher, made safe for a file name.
+        QCOMPARE(purchases::voucher80Name(p), QString("Voucher #PV/12:3"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestPurchaseLists)
+}  // namespace tst_purchase_lists
+
+#include "tst_purchase_lists.moc"

@@ -1,0 +1,144 @@
+// The demo business's purchases and purchase returns as their lists and the purchase detail read
+// them: whole records (lines with batches of products with variations, a GST summary, payments),
+// paged from 0 by "type", searched by voucher number and supplier, kept in memory so that a deletion
+// shows at the next load. GET "purchase/single" answers for these records only (others fall through
+// to the purchase form's own records). Header-only, so that screen tests can share it.
+#pragma once
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoPurchaseLists {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    DemoPurchaseLists() {
+        const QStringList suppliers = {"Malabar Traders", "Cochin Wholesale", "Kerala Agencies"};
+        const QJsonObject colour{{"_id", "var-colour"}, {"name", "Colour"}};
+        const QJsonObject size{{"_id", "var-size"}, {"name", "Size"}};
+        for (int i = 0; i < 7; ++i) {
+            const bool isReturn = i >= 5;
+            const QString id = isReturn ? QString("pr-%1").arg(i - 4) : QString("pl-%1").arg(i + 1);
+            const QDateTime when = QDateTime(QDate(2026, 12, 1 + i), QTime(10, 30), Qt::UTC);
+            const double qty1 = 2, qty2 = 1 + i % 3, price1 = 118, price2 = 59;
+            const double total = qty1 * price1 + qty2 * price2;
+            const double taxable = total / 1.18, tax = total - taxable;
+            const bool paid = i % 2 == 0;
+            const QJsonObject supplier{{"_id", QString("sup-%1").arg(i % 3 + 1)}, {"name", suppliers.at(i % 3)}, {"phone", QString("98950000%1").arg(i + 10)},
+                                       {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
+            const QJsonArray batches{
+                QJsonObject{{"_id", QString(id + "-b1")}, {"subSku", "SH-RED-M"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
+                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "M"}}}},
+                QJsonObject{{"_id", QString(id + "-b2")}, {"subSku", "SH-RED-L"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 145},
+                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}}};
+            const QJsonArray lines{
+                QJsonObject{{"_id", QString(id + "-l1")},
+                            {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"},
+                                                    {"variationLines", QJsonArray{QJsonObject{{"_id", "vl-1"}}}}}},
+                            {"variations", batches}, {"qty", qty1}, {"unitMrp", 150}, {"unit_price_inc_tax", price1}, {"unit_price_exc_tax", 100},
+                            {"unit_price", 100}},
+                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}}},
+                            {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
+                            {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"unit_price", 50}}};
+            QJsonObject doc{{"_id", id},
+                            {"voucherNo", isReturn ? QString("PR-%1").arg(200 + i) : QString("PV-%1").arg(100 + i)},
+                            {"refNo", QString("BILL-%1").arg(700 + i)},
+                            {"isPurchaseReturn", isReturn},
+                            {"type", isReturn ? "Return" : "Purchase"},
+                            {"purchaseDate", when.toString(Qt::ISODate)},
+                            {"createdAt", when.toString(Qt::ISODate)},
+                            {"location", "l-kochi"},
+                            {"supplier", supplier},
+                            {"gstType", i % 2 ? "IGST" : "LGST"},
+                            {"taxableValue", taxable},
+                            {"taxValue", tax},
+                            {"discount", i == 1 ? 10 : 0},
+                            {"freightCharges", 0},
+                            {"roundOffAmount", 0},
+                            {"finalTotal", total},
+                            {"dueAmount", paid ? 0 : total / 2},
+                            {"isPaid", paid},
+                            {"paymentStatus", paid ? "paid" : "due"},
+                            {"purchaseReturnTotal", i == 0 ? 118 : 0},
+                            {"staffNote", i == 0 ? "Checked at the dock" : ""},
+                            {"itemLines", lines},
+                            {"taxData", QJsonObject{{"totalTaxableAmount", taxable},
+                                                    {"totalTaxAmount", tax},
+                                                    {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18},
+                                                                                            {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                                                    {"taxLines", i % 2 ? QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}
+                                                                       : QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
+                                                                                    QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
+                            {"paymentLines", paid ? QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
+                                                                           {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", total},
+                                                                           {"from", QJsonObject{{"name", "Cash"}}},
+                                                                           {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
+                                                                           {"description", "Paid at delivery"}}}
+                                                  : QJsonArray{}}};
+            if (isReturn) doc.insert("ogPurchaseId", "pl-1");
+            m_docs.append(doc);
+        }
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "purchase/search" && method == "GET") return search(query);
+        if (path == "purchase/single" && method == "GET") {
+            for (const QJsonValue& d : m_docs)
+                if (d.toObject().value("_id").toString() == query.queryItemValue("id")) return Reply{200, {{"success", true}, {"data", d}}};
+            return std::nullopt;
+        }
+        if (path == "purchase/return" && method == "DELETE") return remove(body.value("_id").toString(), true);
+        if (path.startsWith("purchase/") && method == "DELETE") return remove(path.mid(9), false);
+        return std::nullopt;
+    }
+
+    const QJsonArray& documents() const { return m_docs; }
+
+private:
+    Reply search(const QUrlQuery& query) const {
+        const QString type = query.queryItemValue("type");
+        const QString text = query.queryItemValue("search", QUrl::FullyDecoded);
+        const QString supplier = query.queryItemValue("supplier");
+        QJsonArray found;
+        for (const QJsonValue& v : m_docs) {
+            const QJsonObject d = v.toObject();
+            if (!type.isEmpty() && d.value("type").toString() != type) continue;
+            if (!text.isEmpty() && !d.value("voucherNo").toString().contains(text, Qt::CaseInsensitive)) continue;
+            if (!supplier.isEmpty() && d.value("supplier").toObject().value("_id").toString() != supplier) continue;
+            found.append(d);
+        }
+        const int limit = qMax(1, query.queryItemValue("limit").toInt());
+        const int pages = int((found.size() + limit - 1) / limit);
+        const int page = qBound(0, query.queryItemValue("pageNo").toInt(), qMax(0, pages - 1));
+        QJsonArray docs;
+        for (qsizetype i = qsizetype(page) * limit; i < found.size() && i < qsizetype(page + 1) * limit; ++i) docs.append(found.at(i));
+        const int from = docs.isEmpty() ? 0 : page * limit + 1;
+        return Reply{200, {{"success", true},
+                           {"data", QJsonObject{{"docs", docs}, {"totalDocs", found.size()}, {"totalPages", pages}, {"limit", limit},
+                                                {"pageNo", page}, {"from", from}, {"to", from ? from + int(docs.size()) - 1 : 0}}}}};
+    }
+
+    Reply remove(const QString& id, bool isReturn) {
+        for (qsizetype i = 0; i < m_docs.size(); ++i) {
+            const QJsonObject d = m_docs.at(i).toObject();
+            if (d.value("_id").toString() != id || d.value("isPurchaseReturn").toBool() != isReturn) continue;
+            m_docs.removeAt(i);
+            return Reply{200, {{"success", true}}};
+        }
+        return Reply{404, {{"success", false}, {"response", "Not found"}}};
+    }
+
+    QJsonArray m_docs;
+};
+
+}  // namespace standin
