@@ -17,6 +17,7 @@
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
+#include "demo_pos_v2_layouts.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
 #include "demo_gallery.h"
@@ -97,6 +98,7 @@ public:
         // The catalogue: product list, product searches and deletion, categories.
         {
             const QString method = methodName(request.method());
+            if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_purchaseSearch.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
@@ -302,6 +304,7 @@ private:
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
     DemoPosV2 m_posV2{m_sales};
+    DemoPosV2Layouts m_posLayouts{m_catalogue};
     DemoPurchases m_purchases;
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
