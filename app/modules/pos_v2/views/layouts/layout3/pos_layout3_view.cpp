@@ -231,7 +231,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     sections->addWidget(l3Section(&body, "discountSection"));
     auto* toggle = new QToolButton;
     toggle->setObjectName(QStringLiteral("discountToggle"));
-    toggle->setText(QStringLiteral("％  Discount"));
+    toggle->setText(QStringLiteral("%  Discount"));
     toggle->setCheckable(true);
     toggle->setStyleSheet(QStringLiteral("QToolButton { border: none; font-size: 16px; font-weight: 600; }"));
     body->addWidget(toggle);
