@@ -293,7 +293,7 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     head->setObjectName(QStringLiteral("categoriesHeading"));
     head->setAlignment(Qt::AlignCenter);
     head->setFixedHeight(m_layout == 3 ? 56 : 40);
-    head->setStyleSheet(m_layout == 3 ? QStringLiteral("font-size: 20px; font-weight: 500; background: #e3f2fd; border-top-left-radius: 10px; border-top-right-radius: 10px;")
+    head->setStyleSheet(m_layout == 3 ? QStringLiteral("font-size: 20px; font-weight: 500; background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;").arg(posPale(QStringLiteral("#e3f2fd")))
                                       : QStringLiteral("font-weight: 600;"));
     col->addWidget(head);
     auto* listHost = new QWidget;

@@ -88,7 +88,7 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
         b->setObjectName(QString::fromLatin1(name));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(80);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #eceff1; border: none; border-radius: 8px; font-weight: 500; }"));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; font-weight: 500; }").arg(posPale(QStringLiteral("#eceff1"))));
         QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
         return b;
     };
@@ -238,7 +238,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("discountBox"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#discountBox { background: #e3f2fd; border: 1px solid #bbdefb; border-radius: 8px; }"));
+    box->setStyleSheet(QStringLiteral("#discountBox { background: %1; border: 1px solid #90caf9; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
     auto* boxCol = new QVBoxLayout(box);
     boxCol->setSpacing(10);
     auto* kinds = new QHBoxLayout;
@@ -347,7 +347,7 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
     avatar->setObjectName(QStringLiteral("customerAvatar"));
     avatar->setFixedSize(36, 36);
     avatar->setAlignment(Qt::AlignCenter);
-    avatar->setStyleSheet(QStringLiteral("background: #bbdefb; border-radius: 18px; font-weight: 600;"));
+    avatar->setStyleSheet(QStringLiteral("background: #bbdefb; color: #0d47a1; border-radius: 18px; font-weight: 600;"));
     row->addWidget(avatar);
     auto* label = new QLabel(name);
     label->setObjectName(QStringLiteral("customerName"));

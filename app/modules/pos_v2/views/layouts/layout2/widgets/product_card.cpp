@@ -1,6 +1,7 @@
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
 
 #include "app/helpers/haptics.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/platform/registry.h"
@@ -61,7 +62,7 @@ QToolButton* tileButton(const QString& glyph, const char* name, std::function<vo
     b->setText(glyph);
     b->setFixedSize(30, 30);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #b0bec5; border-radius: 6px; background: #eceff1; font-weight: 700; }"));
+    b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #b0bec5; border-radius: 6px; background: %1; font-weight: 700; }").arg(posPale(QStringLiteral("#eceff1"))));
     QObject::connect(b, &QToolButton::clicked, owner, [action = std::move(action)] {
         if (action) action();
     });
@@ -149,6 +150,8 @@ QString productCardTextPrice(const ProductModel& product, const QString& symbol)
 
 void posBuzz() { Haptics::vibrate(); }
 
+QString posPale(const QString& light) { return getThemeStatus() ? light : ThemeHelper::getDarkThemeColor(3).name(); }
+
 // ---- ProductCard ----
 
 ProductCard::ProductCard(const ProductModel& product, QWidget* parent) : ProductCard(product, posShowsPictures(), parent) {}
@@ -172,7 +175,7 @@ void ProductCard::build(const ProductModel& p) {
         area->setObjectName(QStringLiteral("pictureArea"));
         area->setFixedHeight(124);
         area->setAttribute(Qt::WA_StyledBackground);
-        area->setStyleSheet(QStringLiteral("background: #eeeeee; border-top-left-radius: 10px; border-top-right-radius: 10px;"));
+        area->setStyleSheet(QStringLiteral("background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;").arg(posPale(QStringLiteral("#eeeeee"))));
         auto* areaLayout = new QVBoxLayout(area);
         areaLayout->setContentsMargins(0, 0, 0, 0);
         areaLayout->addWidget(tileImage(p.images.value(0), {150, 124}), 0, Qt::AlignCenter);
@@ -287,7 +290,7 @@ void CategoryWidegtMobile::rebuild() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumSize(62, 62);
         b->setStyleSheet(index == selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 8px; font-size: 12px; }").arg(QLatin1String(kPrimary))
-                                           : QStringLiteral("QPushButton { background: #e3f2fd; color: #263238; border: none; border-radius: 8px; font-size: 12px; }"));
+                                           : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; font-size: 12px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
         connect(b, &QPushButton::clicked, this, [this, index] {
             auto task = m_c->categoryApiHandler(index);
             Q_UNUSED(task);
@@ -306,8 +309,11 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
     setObjectName(QStringLiteral("bottomTotalArea"));
     setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(form == Form::small ? 90 : 120);
-    setStyleSheet(form == Form::layout3 ? QStringLiteral("#bottomTotalArea { background: rgba(21, 101, 192, 51); border-bottom-left-radius: 10px; border-bottom-right-radius: 10px; }")
-                                        : QStringLiteral("#bottomTotalArea { background: #f1f5f9; border-bottom-left-radius: 10px; border-bottom-right-radius: 10px; }"));
+    // Pale in the light theme (layout 3: the primary colour at 20 %), the fourth dark colour in the dark.
+    const bool light = getThemeStatus();
+    const QString ground = !light ? ThemeHelper::getDarkThemeColor(4).name()
+                                  : form == Form::layout3 ? QStringLiteral("rgba(21, 101, 192, 51)") : QStringLiteral("#f1f5f9");
+    setStyleSheet(QStringLiteral("#bottomTotalArea { background: %1; border-bottom-left-radius: 10px; border-bottom-right-radius: 10px; }").arg(ground));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 0, 6);
     auto* left = new QGridLayout;
@@ -366,7 +372,7 @@ void BottomTotalAea::refresh() {
 CartItemTile::CartItemTile(TouchCartTileOptions o, bool bold, QWidget* parent) : QWidget(parent), m_o(std::move(o)) {
     setObjectName(QStringLiteral("cartItemTile"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#cartItemTile { background: #e3f2fd; border-radius: 8px; }"));
+    setStyleSheet(QStringLiteral("#cartItemTile { background: %1; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
     auto* text = new QVBoxLayout;

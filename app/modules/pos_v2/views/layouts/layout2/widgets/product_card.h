@@ -173,6 +173,9 @@ QWidget* posProductList(PosV2Controller* controller, PosProductRow::Form form, b
 // The busy veil over a page or body while `isLoading` is set.
 QWidget* posLoadingOverlay(PosV2Controller* controller, QWidget* over);
 
+// A pale ground in the light theme (`light`), the third dark colour in the dark theme.
+QString posPale(const QString& light);
+
 // A short vibration, as every tap on the cart gives.
 void posBuzz();
 
