@@ -507,6 +507,26 @@ private Q_SLOTS:
         QCOMPARE(textOf(&view, "cartTitle"), c->isOrderMode.value() ? QStringLiteral("Order Items") : QStringLiteral("Invoice Items"));
     }
 
+    // Page Down toggles the purchase cost on the wide views; the SKU field ignores Enter when empty.
+    void wideKeys() {
+        PosV2Controller* c = pos();
+        categories(1);
+        PosLayout2LargeScreenView view(c, 4, 3);
+        view.resize(1366, 700);
+        view.show();
+        view.setFocus();
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QVERIFY(c->showPurchaseCost.value());
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        QVERIFY(!c->showPurchaseCost.value());
+        const int before = skuLookups();
+        auto* sku = view.findChild<QLineEdit*>(QStringLiteral("skuField"));
+        sku->setFocus();
+        QTest::keyClick(sku, Qt::Key_Return);
+        QCOMPARE(skuLookups(), before);
+        QVERIFY(!c->isLoading.value());
+    }
+
     // The totals bar: "Apply" at a discount of exactly 0, else the amount; the total with its symbol.
     void totalsBar() {
         PosV2Controller* c = pos();
