@@ -1,5 +1,5 @@
 // The touch layouts' catalogue: the demo products as the product search gives them, with the badges
-// and units the product cards show. Header-only.
+// the product cards show. Header-only.
 #pragma once
 
 #include "demo_catalogue.h"
@@ -26,8 +26,6 @@ public:
             const QString id = p.value("_id").toString();
             if (id == "p-tea") p.insert("badges", QJsonArray{"Bestseller", "New"});
             if (id == "p-shirt") p.insert("badges", QJsonArray{"Sale"});
-            if (id == "p-rice") p.insert("unit", QJsonObject{{"_id", "u-kg"}, {"name", "Kilogram"}, {"shortName", "kg"}});
-            if (id == "p-tea" || id == "p-jam") p.insert("unit", QJsonObject{{"_id", "u-pc"}, {"name", "Pieces"}, {"shortName", "pc"}});
             products.replace(i, p);
         }
         reply->body.insert("data", products);

@@ -98,11 +98,11 @@ public:
         // The catalogue: product list, product searches and deletion, categories.
         {
             const QString method = methodName(request.method());
-            if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_purchaseSearch.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_users.roles(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};

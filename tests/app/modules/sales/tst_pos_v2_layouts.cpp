@@ -525,6 +525,13 @@ private Q_SLOTS:
         QTest::keyClick(sku, Qt::Key_Return);
         QCOMPARE(skuLookups(), before);
         QVERIFY(!c->isLoading.value());
+        // The order actions read "Update" while a saved order is edited; "&" shows as itself.
+        auto* saveBill = view.findChild<QPushButton*>(QStringLiteral("orderSaveBill"));
+        QCOMPARE(saveBill->text(), QStringLiteral("Save && Bill"));
+        c->isEditingOrder.set(true);
+        QCOMPARE(saveBill->text(), QStringLiteral("Update && Bill"));
+        QCOMPARE(view.findChild<QPushButton*>(QStringLiteral("orderSave"))->text(), QStringLiteral("Update"));
+        QCOMPARE(view.findChild<QPushButton*>(QStringLiteral("orderKotBill"))->text(), QStringLiteral("KOT && Bill"));
     }
 
     // The totals bar: "Apply" at a discount of exactly 0, else the amount; the total with its symbol.

@@ -414,9 +414,11 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
         auto* b = l2Button(QString(), a.name, QString::fromLatin1(kL2Primary));
         auto label = [c, b, a] {
             const bool editing = c->isEditingOrder.value();
-            if (a.kot) b->setText(a.bill ? QStringLiteral("KOT & Bill") : QStringLiteral("KOT"));
-            else b->setText(a.bill ? (editing ? QStringLiteral("Update & Bill") : QStringLiteral("Save & Bill"))
-                                   : (editing ? QStringLiteral("Update") : QStringLiteral("Save")));
+            QString text = a.kot ? (a.bill ? QStringLiteral("KOT & Bill") : QStringLiteral("KOT"))
+                                 : a.bill ? (editing ? QStringLiteral("Update & Bill") : QStringLiteral("Save & Bill"))
+                                          : (editing ? QStringLiteral("Update") : QStringLiteral("Save"));
+            // "&" is a shortcut mark on a button: doubled, it shows as itself.
+            b->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
         };
         c->isEditingOrder.subscribe(b, label);
         label();
