@@ -20,7 +20,22 @@ void StaggeredGrid::addTile(QWidget* tile) {
     arrange(width(), true);
 }
 
+void StaggeredGrid::setTileFactory(int count, TileFactory factory, TileHeight height) {
+    qDeleteAll(m_tiles);
+    m_tiles.clear();
+    qDeleteAll(m_built);
+    m_built.clear();
+    m_count = std::max(0, count);
+    m_factory = std::move(factory);
+    m_height = std::move(height);
+    updateGeometry();
+    arrangeMade(width(), true);
+}
+
+int StaggeredGrid::builtTileCount() const { return m_factory ? int(m_built.size()) : int(m_tiles.size()); }
+
 int StaggeredGrid::arrange(int width, bool apply) const {
+    if (m_factory) return const_cast<StaggeredGrid*>(this)->arrangeMade(width, apply);
     const int columnWidth = std::max(0, (width - m_crossSpacing * (m_columns - 1)) / m_columns);
     QList<int> heights(m_columns, 0);
     for (QWidget* tile : m_tiles) {
@@ -34,6 +49,42 @@ int StaggeredGrid::arrange(int width, bool apply) const {
     return *std::max_element(heights.begin(), heights.end());
 }
 
+int StaggeredGrid::arrangeMade(int width, bool apply) {
+    const int columnWidth = std::max(0, (width - m_crossSpacing * (m_columns - 1)) / m_columns);
+    // The part of the grid its parent shows (a scroll area moves the grid inside its viewport), and
+    // half a view more each way so that a short scroll finds its tiles ready.
+    QRect view;
+    if (apply && isVisible()) {
+        const QWidget* p = parentWidget();
+        view = p ? QRect(-pos(), p->size()) : rect();
+        view.adjust(0, -view.height() / 2, 0, view.height() / 2);
+    }
+    QList<int> heights(m_columns, 0);
+    QHash<int, QWidget*> keep;
+    for (int i = 0; i < m_count; ++i) {
+        const int column = int(std::min_element(heights.begin(), heights.end()) - heights.begin());
+        const int h = m_height ? m_height(i) : 0;
+        const int top = heights[column] == 0 ? 0 : heights[column] + m_mainSpacing;
+        heights[column] = top + h;
+        if (!apply) continue;
+        const QRect at(column * (columnWidth + m_crossSpacing), top, columnWidth, h);
+        if (!view.intersects(at)) continue;
+        QWidget* tile = m_built.take(i);
+        if (!tile) {
+            tile = m_factory(i);
+            tile->setParent(this);
+            tile->show();
+        }
+        tile->setGeometry(at);
+        keep.insert(i, tile);
+    }
+    if (apply) {
+        for (QWidget* gone : std::as_const(m_built)) gone->deleteLater();
+        m_built = keep;
+    }
+    return *std::max_element(heights.begin(), heights.end());
+}
+
 int StaggeredGrid::heightForWidth(int width) const { return arrange(width, false); }
 
 QSize StaggeredGrid::sizeHint() const { return {width(), arrange(std::max(width(), 400), false)}; }
@@ -41,6 +92,16 @@ QSize StaggeredGrid::sizeHint() const { return {width(), arrange(std::max(width(
 void StaggeredGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     arrange(event->size().width(), true);
+}
+
+void StaggeredGrid::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_factory) arrangeMade(width(), true);
+}
+
+void StaggeredGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_factory) arrangeMade(width(), true);
 }
 
 }  // namespace kemora

@@ -18,6 +18,7 @@
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
 #include "demo_pos_v2_options.h"
+#include "demo_pos_v2_layouts.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
 #include "demo_purchase_lists.h"
@@ -109,6 +110,7 @@ public:
             if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
+            if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_users.roles(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
@@ -310,6 +312,7 @@ private:
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
     DemoPosV2 m_posV2{m_sales};
+    DemoPosV2Layouts m_posLayouts{m_catalogue};
     DemoPurchases m_purchases;
     DemoPurchaseLists m_purchaseLists;
     QHash<QString, QString> m_tokens;

@@ -485,6 +485,20 @@ class TestWalk : public QObject {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_Space, Qt::AltModifier);
                       }};
+        // The point of sale's touch layouts, as the POS settings choose them (the last doors: the
+        // choice stays for the rest of this walk).
+        for (const qint64 layout : {qint64(2), qint64(3)}) {
+            doors << Door{QStringLiteral("pos layout"), QStringLiteral("/pos-v2 layout %1").arg(layout), [this, layout] {
+                              SettingsModel settings = m_fixture->state->settingsModel.value();
+                              settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+                              pos.posLayout = layout;
+                              settings.posSettings = pos;
+                              m_fixture->state->settingsModel.set(settings);
+                              auto open = nav()->pushNamed(QStringLiteral("/pos-v2"));
+                              Q_UNUSED(open);
+                          },
+                          QStringLiteral("/pos-v2")};
+        }
         return doors;
     }
 

@@ -11,6 +11,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/helpers/whatsapp_sender.h"
@@ -427,6 +428,8 @@ QCoro::Task<> PosV2Controller::selectVariationHandler(ProductModel product) {
 }
 
 void PosV2Controller::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    // A product added while the order step shows brings the cart back.
+    showOrderActions.set(false);
     const QString productId = product.id.value_or(QString());
     const QString variationId = variation.id.value_or(QString());
     for (int i = 0; i < cartLines.size(); ++i) {
@@ -599,9 +602,11 @@ void PosV2Controller::removeProduct(int index) {
 
 QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) {
     QPointer<PosV2Controller> self(this);
+    // Searches overlap while the cashier types: an older answer never replaces a newer one.
+    const int number = ++m_productQuery;
     isLoading.set(true);
     const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProducts(query);
-    if (!self) co_return;
+    if (!self || number != m_productQuery) co_return;
     isLoading.set(false);
     if (!found) {
         snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
@@ -1361,6 +1366,63 @@ QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
     // The toast tells what the printers answered, not what was asked.
     if (opened) snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));
     else snackbarV2(AlertType::error, QStringLiteral("Cash drawer did not open"));
+}
+
+// ---- the touch layouts ----
+
+RxList<CategoryModel>* PosV2Controller::categoryList() const {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<InventryController>()) r.lazyPut<InventryController>();
+    return &r.find<InventryController>()->categories;
+}
+
+QList<CategoryModel> PosV2Controller::categories() const { return categoryList()->value(); }
+
+QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
+    QPointer<PosV2Controller> self(this);
+    const QList<CategoryModel> list = categories();
+    if (index < 0 || index >= list.size()) co_return;
+    selectedCategoryIndex.set(index);
+    const int number = ++m_productQuery;
+    isCategoryLoading.set(true);
+    const std::optional<QList<ProductModel>> found =
+        co_await ProductServices::searchProducts(QString(), list.at(index).id.value_or(QString()));
+    if (!self || number != m_productQuery) co_return;
+    isCategoryLoading.set(false);
+    if (!found) {
+        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
+        co_return;
+    }
+    products.assign(*found);
+}
+
+QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
+    QPointer<PosV2Controller> self(this);
+    if (!v2IdOf(selectedCustomer.value()).isEmpty()) co_return;
+    const bool typed = !phoneController.text.value().trimmed().isEmpty() && !customerNameController.text.value().trimmed().isEmpty();
+    if (typed) {
+        // The phone becomes an integer on the account: it is checked first, and the cashier told why.
+        QString problem;
+        const std::optional<QJsonObject> account = newCustomerAccount(&problem);
+        if (!account) {
+            snackbarV2(AlertType::error, problem);
+            co_return;
+        }
+        if (fromAddBox) isLoading.set(true);
+        const std::optional<AccountModel> created =
+            co_await MasterServices::createAccount(QString::fromUtf8(QJsonDocument(*account).toJson(QJsonDocument::Compact)));
+        if (!self) co_return;
+        // Whatever the answer, the page is not left covered.
+        if (fromAddBox) isLoading.set(false);
+        if (created) handleCustomerSelecion(*created);
+        else snackbarV2(AlertType::error, QStringLiteral("Customer creation failed"));
+        co_return;
+    }
+    if (!v2IdOf(defaultCustomer.value()).isEmpty()) {
+        selectedCustomer.set(defaultCustomer.value());
+        if (!fromAddBox) snackbarV2(AlertType::success, QStringLiteral("Default customer applied"));
+        refreshTrigger.refresh();
+    }
 }
 
 }  // namespace kemora

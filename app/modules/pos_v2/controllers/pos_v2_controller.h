@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/account_model.h"
+#include "app/data/models/category_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
@@ -248,6 +249,22 @@ public:
     // Tests pin the print and message calls (both are started and not waited for).
     static inline std::function<void(const SaleModel&)> printSale;
 
+    // ---- the touch layouts (2 and 3) ----
+    Rx<bool> showOrderActions{false};  // the large cart panel's order step (with `isOrderMode`)
+    Rx<bool> isCategoryLoading{false};
+    Rx<int> selectedCategoryIndex{0};
+    Rx<bool> isSearchActive{false};
+    // The catalogue's categories (registered on first use, which loads them).
+    QList<CategoryModel> categories() const;
+    RxList<CategoryModel>* categoryList() const;
+    // The category at `index` becomes the chosen one and its products fill `products`.
+    QCoro::Task<> categoryApiHandler(int index);
+    // After the customer dialog's Save on the layout-3 bill page: the chosen customer stays; else a
+    // typed name and phone make a new "sundry-debtors" account; else the default customer.
+    // `fromAddBox`: the add box covers the page while it waits; the change button says so when the
+    // default is applied.
+    QCoro::Task<> completeCustomer(bool fromAddBox);
+
 private:
     void loadSale(const QVariantList& arguments);
     void applyDefaultTaxTreatment();
@@ -257,6 +274,7 @@ private:
                                      double subTotal, double unitPrice, const sale_model::ItemLine& line);
     double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
     void addLine(const QString& accountId, const QString& name, double amount);
+    int m_productQuery = 0;  // numbers each product search or category load: only the latest is shown
 };
 
 }  // namespace kemora

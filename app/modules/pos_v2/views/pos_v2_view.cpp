@@ -2,6 +2,7 @@
 
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/tables/widgets/table_picker.h"
@@ -156,8 +157,12 @@ PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
     auto build = [c, layout] {
         v2ClearBox(layout);
         const QString permission = PosV2Controller::getPermissions(c->isEditingSale.value(), c->isOrderMode.value(), c->isEditingOrder.value());
-        // Layouts 2 and 3 are not built: every layout number shows layout 1.
-        layout->addWidget(new PermissionCheckerView({permission}, new PosLayout1View(c), true));
+        // The settings' layout: 2 and 3 are the touch layouts, any other number shows layout 1.
+        QWidget* shown = nullptr;
+        if (c->posLayout.value() == 2) shown = new PosLayout2View(c);
+        else if (c->posLayout.value() == 3) shown = new PosLayout3View(c);
+        else shown = new PosLayout1View(c);
+        layout->addWidget(new PermissionCheckerView({permission}, shown, true));
     };
     c->isEditingSale.subscribe(this, build);
     c->isOrderMode.subscribe(this, build);

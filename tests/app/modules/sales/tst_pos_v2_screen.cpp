@@ -16,7 +16,11 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/modules/pos_v2/views/payment_view_v2.h"
+#include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/helpers/barcode_scan_source.h"
+#include "tests/support/scripted_scan_source.h"
 #include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/sales/controllers/sales_controller.h"
@@ -38,6 +42,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QToolButton>
 
 namespace tst_pos_v2_screen {
 
@@ -585,6 +591,200 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((list = Registry::instance().findIfRegistered<SalesController>()) && !list->isLoading.value() &&
                                      !list->sales.isEmpty() && list->sales.at(0).invoiceNo == std::optional<QString>(invoice),
                                  10000);
+    }
+
+    // Layout 2 on a wide window: a card adds its product, order mode's proceed opens the order step,
+    // and "Save & Bill" sends the order and the sale while the screen stays, its controller alive.
+    // PNGs of the cart, the order step, the medium and small views and the product page.
+    void layoutTwoOrderStep() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        SettingsModel settings = f.state->settingsModel.value();
+        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+        pos.posLayout = 2;
+        settings.posSettings = pos;
+        f.state->settingsModel.set(settings);
+        resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        pos_v2::PosLayout2LargeScreenView* screen = nullptr;
+        QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout2LargeScreenView>(window)) != nullptr);
+        QCOMPARE(screen->productGridColumns(), 4);
+        QPointer<PosV2Controller> c = Registry::instance().find<PosV2Controller>();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isLoading.value(), 10000);
+        QTRY_VERIFY(visibleCount(window, "categoryRow") > 0);
+        QWidget* card = visibleChild<pos_v2::ProductCard>(window);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QTRY_VERIFY(visibleChild<pos_v2::CartItemTile>(window));
+        save(window, QStringLiteral("layout2_cart"));
+
+        AccountModel customer;
+        customer.id = QStringLiteral("c-1");
+        customer.name = QStringLiteral("Anil Kumar");
+        c->handleCustomerSelecion(customer);
+        c->isOrderMode.set(true);
+        QTest::mouseClick(visibleChild<QPushButton>(window, "proceedButton"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<QWidget>(window, "orderStep"));
+        QCOMPARE(visibleCount(window, "orderTypeButton"), 3);
+        save(window, QStringLiteral("layout2_order_step"));
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleChild<QPushButton>(window, "orderSaveBill"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
+                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
+        QVERIFY(toasts.messages().contains(QStringLiteral("Order has been saved successfully")));
+        // Billed, the cart reset, the screen and its controller still there.
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        QVERIFY(c);
+        QCOMPARE(Registry::instance().findIfRegistered<PosV2Controller>(), c.data());
+        QCOMPARE(c->cartLines.size(), qsizetype(0));
+        QVERIFY(visibleChild<pos_v2::PosLayout2LargeScreenView>(window));
+
+        resizeTo(window, {1000, 768});
+        QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
+        save(window, QStringLiteral("layout2_medium"));
+        resizeTo(window, {700, 900});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout2SmallScreenView>(window));
+        c->isOrderMode.set(false);
+        QTest::mouseClick(visibleChild<QPushButton>(window, "searchBar"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<pos_v2::Posv2SearchProductViewL2>(window));
+        QTRY_VERIFY(visibleChild<QWidget>(window, "productRow"));
+        QTest::mouseClick(visibleChild<QPushButton>(visibleChild<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<QPushButton>(window, "pageBottomBar"));
+        save(window, QStringLiteral("layout2_search_page"));
+        resizeTo(window, {1366, 768});
+        save(window, QStringLiteral("layout2_search_page"));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "pageBottomBar"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleChild<pos_v2::Posv2SearchProductViewL2>(window));
+        QCOMPARE(c->cartLines.size(), qsizetype(1));
+        resizeTo(window, {700, 900});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout2SmallScreenView>(window));
+        QTRY_VERIFY(visibleChild<QWidget>(window, "cartLine_0"));
+        save(window, QStringLiteral("layout2_small"));
+    }
+
+    // Layout 3 on a narrow window: add from stock, a customer typed in "Bill To" becomes a new
+    // account, "Collect Payment", "Cash Sale". The camera page over the "Add more" sheet keeps the
+    // sheet; "Add from stock" closes it first. PNGs of the bill page, the pages and the camera page.
+    void layoutThreeEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        QVERIFY(SharedPref::init());
+        QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("acc-cash-kochi")));
+        auto forget = qScopeGuard([] {
+            SharedPref::remove(QStringLiteral("defaultPaymentAccount"));
+            setBarcodeScanSourceFactory({});
+        });
+        setBarcodeScanSourceFactory([] { return std::unique_ptr<BarcodeScanSource>(new test::ScriptedScanSource); });
+        SettingsModel settings = f.state->settingsModel.value();
+        settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+        pos.posLayout = 3;
+        settings.posSettings = pos;
+        settings.showPosImage = true;
+        f.state->settingsModel.set(settings);
+
+        resizeTo(window, {1366, 768});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout3LargeScreenView>(window));
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && visibleCount(window, "categoryRow") > 0, 10000);
+        save(window, QStringLiteral("layout3_large"));
+
+        resizeTo(window, {700, 900});
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout3SmallScreenView>(window));
+        QTRY_VERIFY(visibleChild<QWidget>(window, "addFromStock"));
+        save(window, QStringLiteral("layout3_bill_empty"));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "addFromStock"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTRY_VERIFY(visibleCount(window, "categoryRow") > 1);
+        for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("categoryRow")))
+            if (b->isVisible() && b->property("categoryIndex").toInt() == 1) QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(c->selectedCategoryIndex.value(), 1);
+        QTRY_VERIFY(!c->isCategoryLoading.value() && visibleChild<QWidget>(window, "productRow"));
+        QTest::mouseClick(visibleChild<QPushButton>(visibleChild<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QTRY_VERIFY(visibleChild<QWidget>(window, "quantityStepper"));
+        save(window, QStringLiteral("layout3_category_page"));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "searchBox"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<pos_v2::Posv2SearchProductViewL3>(window));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleChild<QLineEdit>(window, "pageSearch"));
+        QTRY_VERIFY(visibleChild<QWidget>(window, "productRow"));
+        save(window, QStringLiteral("layout3_search_page"));
+        QTest::mouseClick(visibleChild<QPushButton>(visibleChild<pos_v2::Posv2SearchProductViewL3>(window), "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleChild<pos_v2::Posv2SearchProductViewL3>(window));
+        QTest::mouseClick(visibleChild<QPushButton>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTRY_COMPARE(visibleChild<QLabel>(window, "productsCount")->text(), QStringLiteral("(1)"));
+        QVERIFY(c->productSearchController.text.value().isEmpty());
+
+        // "Add more": the camera over the sheet keeps it; "Add from stock" closes it first.
+        QTest::mouseClick(visibleChild<QPushButton>(window, "addMoreButton"), Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && visibleChild<QPushButton>(app.navigator()->currentWidget(), "scanToAdd"));
+        QWidget* sheet = app.navigator()->currentWidget();
+        QTest::mouseClick(visibleChild<QPushButton>(sheet, "scanToAdd"), Qt::LeftButton);
+        pos_v2::ScanView* scan = nullptr;
+        QTRY_VERIFY((scan = visibleChild<pos_v2::ScanView>(window)) != nullptr);
+        auto* source = static_cast<test::ScriptedScanSource*>(scan->source());
+        QVERIFY(source);
+        source->scan(QStringLiteral("SKU-1003"));
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
+        QTRY_VERIFY(!c->isLoading.value() && visibleChild<QWidget>(scan, "cartLine_1"));
+        save(window, QStringLiteral("layout3_scan"));
+        resizeTo(window, {1366, 768});
+        save(window, QStringLiteral("layout3_scan"));
+        resizeTo(window, {700, 900});
+        QTest::mouseClick(visibleChild<QPushButton>(scan, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleChild<pos_v2::ScanView>(window));
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() && visibleChild<QPushButton>(app.navigator()->currentWidget(), "addFromStock"));
+        const int depth = app.navigator()->depth();
+        QTest::mouseClick(visibleChild<QPushButton>(app.navigator()->currentWidget(), "addFromStock"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QCOMPARE(app.navigator()->depth(), depth);
+        QVERIFY(!app.navigator()->isDialogOnTop());
+        resizeTo(window, {1366, 768});
+        save(window, QStringLiteral("layout3_category_page"));
+        resizeTo(window, {700, 900});
+        QTest::mouseClick(visibleChild<QPushButton>(window, "continueButton"), Qt::LeftButton);
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout3SmallScreenView>(window) && !visibleChild<pos_v2::Posv2ProductCategoryViewL3>(window));
+
+        // The customer: typed in "Bill To", made an account on Save.
+        QTest::mouseClick(visibleChild<QPushButton>(window, "addCustomerBox"), Qt::LeftButton);
+        pos_v2::CustomerDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleChild<pos_v2::CustomerDialog>(window)) != nullptr);
+        QTest::keyClicks(visibleChild<QLineEdit>(dialog, "customerPhone"), QStringLiteral("9812345678"));
+        QTest::keyClicks(visibleChild<QLineEdit>(dialog, "customerName"), QStringLiteral("Lekha Menon"));
+        save(window, QStringLiteral("layout3_bill_to"));
+        test::ToastRecorder said;
+        QTest::mouseClick(visibleChild<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(!c->selectedCustomer.value().id.value_or(QString()).isEmpty(), qPrintable(said.messages().join(QLatin1Char('|'))), 10000);
+        QCOMPARE(c->selectedCustomer.value().name.value_or(QString()), QStringLiteral("Lekha Menon"));
+        QTRY_COMPARE(visibleChild<QLabel>(window, "customerName")->text(), QStringLiteral("Lekha Menon"));
+        QVERIFY(!c->isLoading.value());
+        save(window, QStringLiteral("layout3_bill"));
+
+        // "Collect Payment", then "Cash Sale".
+        const double total = c->grandTotal();
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleChild<QPushButton>(window, "collectPayment"), Qt::LeftButton);
+        pos_v2::PaymentViewV2* payment = nullptr;
+        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
+        QTest::mouseClick(visibleChild<QPushButton>(payment, "cashSaleButton"), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
+                                  qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
+        QTRY_VERIFY(!visibleChild<pos_v2::PaymentViewV2>(window));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/pos-v2"));
+        QCOMPARE(c->cartLines.size(), qsizetype(0));
+        QVERIFY(total > 0);
+        QTRY_COMPARE(visibleChild<QLabel>(window, "paymentCount")->text(), QStringLiteral("Total(0)"));
     }
 };
 
