@@ -428,6 +428,12 @@ QCoro::Task<> PosV2Controller::selectVariationHandler(ProductModel product) {
 }
 
 void PosV2Controller::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    // A sale or order on its way empties the cart when the server accepts it: a line added meanwhile
+    // would go with neither.
+    if (isSaving.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        return;
+    }
     // A product added while the order step shows brings the cart back.
     showOrderActions.set(false);
     const QString productId = product.id.value_or(QString());

@@ -630,7 +630,11 @@ private Q_SLOTS:
         QVERIFY(c->isSaving.value());
         test::await(c->saveSaleHandler());
         test::await(c->draftHandler());
-        QCOMPARE(toasts.messages(), (QStringList{"Please wait while loading", "Please wait while loading"}));
+        // Nor does a product join the cart that the answer will empty.
+        c->selectProductHandler(simple("p2", 20, 0));
+        QCOMPARE(toasts.messages(), (QStringList{"Please wait while loading", "Please wait while loading",
+                                                 "Please wait while loading"}));
+        QCOMPARE(c->cartLines.size(), 1);
         QCOMPARE(server->requestsTo("sale").size(), 1);
         QVERIFY(server->requestsTo("draft/sale").isEmpty());
         // The first save ends when its connection goes, inside this test.
