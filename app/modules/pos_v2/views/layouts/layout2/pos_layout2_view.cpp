@@ -3,6 +3,7 @@
 #include "app/data/constant.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
+#include "app/modules/pos_v2/views/order_options_view.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -390,19 +391,9 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
     m_orderTypes->setLayout(new QHBoxLayout);
     m_orderTypes->layout()->setContentsMargins(0, 0, 0, 0);
     orderCol->addWidget(m_orderTypes);
-    auto* options = new QLabel;
+    // The order's tables, customer and staff, as layout 1's order tab shows them.
+    auto* options = new OrderOptionsView(c);
     options->setObjectName(QStringLiteral("orderOptions"));
-    options->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    options->setWordWrap(true);
-    auto showOptions = [c, options] {
-        const QString tables = c->tableController.text.value();
-        const QString customer = c->selectedCustomer.value().name.value_or(QString());
-        options->setText(QStringLiteral("Table: %1\nCustomer: %2").arg(tables.isEmpty() ? QStringLiteral("N/A") : tables,
-                                                                         customer.isEmpty() ? QStringLiteral("N/A") : customer));
-    };
-    c->tableController.text.subscribe(options, showOptions);
-    c->selectedCustomer.subscribe(options, showOptions);
-    showOptions();
     orderCol->addWidget(options, 1);
     auto* actions = new QHBoxLayout;
     struct Action {
