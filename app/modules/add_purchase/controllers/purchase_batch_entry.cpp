@@ -73,6 +73,14 @@ bool PurchaseBatchEntry::addVariationDependenciesHandler(const ProductModel& pro
                                                          bool resetToLastPrice) {
     const BatchFields& e = *variationStaticLine;
     const int n = valueCount(product);
+    if (requireAllFigures) {
+        for (const TextController* t : {&e.quantityController, &e.mrpController, &e.salePriceController}) {
+            if (t->text.value().trimmed().isEmpty()) {
+                snackbarV2(AlertType::error, QStringLiteral("Fill All The Fields"));
+                return false;
+            }
+        }
+    }
     QString values[3];
     for (int k = 0; k < 3; ++k) values[k] = e.values[k].text.value().trimmed();
     for (int k = 0; k < n; ++k) {

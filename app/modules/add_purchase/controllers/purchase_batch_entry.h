@@ -39,6 +39,9 @@ public:
 
     int decimals = 2;
     QList<PriceGroupModel> priceGroups;
+    // The return form refuses a batch with an empty quantity, MRP or sale price instead of taking
+    // the defaults.
+    bool requireAllFigures = false;
 
     // The batch being typed; outlives an entry, cleared after every added line.
     std::shared_ptr<BatchFields> variationStaticLine;

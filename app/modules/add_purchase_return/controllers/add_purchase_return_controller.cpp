@@ -1,0 +1,630 @@
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+
+#include "app/data/api/services/product_services.h"
+#include "app/data/api/services/purchase_services.h"
+#include "app/data/models/money.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+const QString kReturnRoute = QStringLiteral("/add-purchase-return");
+
+bool isTaxedReturn(const QString& gstType) { return gstType == "LGST" || gstType == "IGST" || gstType == "Domestic"; }
+
+// The shortest decimal form that reads back as the same number, whole numbers with ".0".
+QString returnQuantityText(double v) {
+    QString t = QString::number(v, 'g', 15);
+    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
+    return t;
+}
+
+PurchaseModel purchaseFromArgument(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<PurchaseModel>()) return v.value<PurchaseModel>();
+    if (v.typeId() == QMetaType::QJsonObject) return PurchaseModel::fromJson(v.toJsonObject());
+    return PurchaseModel::fromJson(QJsonObject::fromVariantMap(v.toMap()));
+}
+
+ProductVariationModel zeroBatch() {
+    ProductVariationModel b;
+    b.inStock = b.purchasePriceExc = b.purchasePriceTax = b.mrpInc = b.salePriceInc = 0.0;
+    return b;
+}
+
+}  // namespace
+
+const QStringList& AddPurchaseReturnController::lineTextKeys() {
+    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
+                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
+    return keys;
+}
+
+const QStringList& AddPurchaseReturnController::lineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",       "productFocusNode",  "qtyFocusNode",      "unitCostFocusNode",
+                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
+    return keys;
+}
+
+AddPurchaseReturnController::AddPurchaseReturnController(QObject* parent)
+    : Controller(parent),
+      currentDateTime(QDateTime::currentDateTime()),
+      staticProductLine(lineTextKeys(), lineFocusKeys()),
+      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    if (const SessionState* s = SessionState::current()) decimalPoints = s->decimal.value();
+    freightChargesController.setText("0");
+    discountController.setText("0");
+    staticProductLine.set("quantity", "1");
+    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+        staticProductLine.set(key, "0");
+    batchEntry.requireAllFigures = true;
+}
+
+QStringList AddPurchaseReturnController::getPermissions(bool isEdit) {
+    return isEdit ? QStringList{"Edit Purchase Return"} : QStringList{"Add Purchase Return"};
+}
+
+QString AddPurchaseReturnController::fixed(double value) const { return QString::number(value, 'f', decimalPoints); }
+
+QString AddPurchaseReturnController::amountText(double value) const { return fixed(value); }
+
+void AddPurchaseReturnController::onInit() {
+    const SessionState* s = SessionState::current();
+    if (s) selectedLocation.set(s->selectedLocation.value());
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    batchEntry.decimals = decimalPoints;
+    dateController.setText(currentDateTime.toString("dd-MM-yyyy"));
+
+    const QVariant arguments = openingArguments ? *openingArguments
+                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    if (verifyArgumentsHandler(kReturnRoute, arguments)) {
+        const QVariantList list = arguments.toList();
+        isEdit.set(list.value(1).toBool());
+        purchaseData = purchaseFromArgument(list.value(2));
+        const QVariant fourth = list.value(3);
+        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>())
+            closeCallback = fourth.value<RouteCallback>();
+        loadDocument();
+    } else {
+        purchaseData = PurchaseModel{};
+        purchaseData.isPurchaseReturn = false;
+        purchaseData.isPaid = false;
+        purchaseData.taxData = sale_model::TaxData{};
+        if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
+            if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
+            else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+        }
+    }
+    if (isEdit.value() && purchaseData.voucherSeries && !purchaseData.voucherSeries->isEmpty()) {
+        voucherSeries.set(*purchaseData.voucherSeries);
+    } else if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Purchase Return Voucher"))) {
+        voucherSeries.set(series->id.value_or(QString()));
+    }
+    // The search page opens on the catalogue's first results.
+    auto search = productSearch.searchProductsHandler();
+    Q_UNUSED(search);
+}
+
+void AddPurchaseReturnController::loadDocument() {
+    const PurchaseModel& p = purchaseData;
+    if (p.supplier) {
+        selectedSupplier.set(*p.supplier);
+        supplierController.setText(p.supplier->name.value_or(QString()));
+    }
+    discountController.setText(fixed(p.discount.value_or(0.0)));
+    freightChargesController.setText(fixed(p.freightCharges.value_or(0.0)));
+    // A purchase being returned is returned today; only an edited return keeps its own date.
+    if (isEdit.value() && p.purchaseDate) dateController.setText(p.purchaseDate->toLocalTime().toString("dd-MM-yyyy"));
+    refNoController.setText(p.refNo.value_or(QString()));
+    gstType.set(p.gstType.value_or(QString()));
+    for (const purchase_model::ItemLine& line : p.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
+                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
+                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
+                                 line.itemTax.value_or(0.0));
+    }
+    bump();
+}
+
+void AddPurchaseReturnController::onClose() {
+    if (closeCallback) closeCallback();
+}
+
+// ---- lines ----
+
+void AddPurchaseReturnController::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& batches,
+                                                           double unitMrp, double unitPrice, double unitCostBeforeTax,
+                                                           double quantity, double unitTax) {
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticProductLine.set("quantity", fixed(quantity));
+    staticProductLine.set("unitMrp", fixed(unitMrp));
+    staticProductLine.set("unitPrice", fixed(unitPrice));
+    staticProductLine.set("unitCostBeforeTax", fixed(unitCostBeforeTax));
+    staticProductLine.set("unitCostIncTax", fixed(unitCostBeforeTax + unitTax));
+    staticProductLine.set("itemTax", fixed(unitTax * quantity));
+    staticProductLine.set("lineTotal", fixed((unitCostBeforeTax + unitTax) * quantity));
+    productDependencyAddHandler();
+    purchase_model::ItemLine line;
+    line.product = product;
+    line.variations = batches;
+    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+    cartItems.append(std::move(line));
+    resetStaticProductLine();
+}
+
+void AddPurchaseReturnController::productDependencyAddHandler() { productDependencies.append(staticProductLine.snapshot()); }
+
+void AddPurchaseReturnController::productDependencyRemoveHandler(int index) { productDependencies.removeAt(index); }
+
+void AddPurchaseReturnController::resetStaticProductLine() {
+    staticProduct.reset();
+    staticVariation.reset();
+    for (const QString& key : lineTextKeys())
+        staticProductLine.set(key, key == "sku" || key == "productName" ? QString() : QStringLiteral("0"));
+}
+
+void AddPurchaseReturnController::selectProductHandler(const ProductModel& product) {
+    const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
+    addProductHandler(product, lines.isEmpty() ? zeroBatch() : lines.first());
+}
+
+void AddPurchaseReturnController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
+    const double cost = batch.purchasePriceExc.value_or(0.0);
+    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticVariation = batch;
+    staticProductLine.set("quantity", QStringLiteral("1"));
+    staticProductLine.set("unitMrp", fixed(batch.mrpInc.value_or(0.0)));
+    staticProductLine.set("unitPrice", fixed(batch.salePriceInc.value_or(0.0)));
+    staticProductLine.set("unitCostBeforeTax", fixed(cost));
+    staticProductLine.set("unitCostIncTax", fixed(cost + tax));
+    staticProductLine.set("itemTax", fixed(tax));
+    staticProductLine.set("lineTotal", fixed(cost + tax));
+    bump();
+}
+
+TextController& AddPurchaseReturnController::lineText(bool isNew, int index, const QString& key) {
+    return isNew ? staticProductLine.text(key) : productDependencies.text(key, index);
+}
+
+const ProductModel* AddPurchaseReturnController::lineProduct(bool isNew, int index) const {
+    if (isNew) return staticProduct ? &*staticProduct : nullptr;
+    if (index < 0 || index >= cartItems.size()) return nullptr;
+    return cartItems.at(index).product.get();
+}
+
+void AddPurchaseReturnController::subTotalAmountHandler(bool isNew, int index) {
+    if (!isNew && (index < 0 || index >= productDependencies.size())) return;
+    const auto q = readDecimalText(lineText(isNew, index, "quantity").text.value());
+    const auto c = readDecimalText(lineText(isNew, index, "unitCostBeforeTax").text.value());
+    // A lone "." is no number: the line keeps its last figures; a confirm or the save names the field.
+    if (!q || !c) return;
+    const ProductModel* product = lineProduct(isNew, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *c) : 0.0;
+    lineText(isNew, index, "lineTotal").setText(fixed((*c + t) * *q));
+    lineText(isNew, index, "itemTax").setText(fixed(t * *q));
+    lineText(isNew, index, "unitCostIncTax").setText(fixed(*c + t));
+    bump();
+}
+
+void AddPurchaseReturnController::convertIncExcAmountHandler(bool isNew, int index) {
+    if (!isNew && (index < 0 || index >= productDependencies.size())) return;
+    const auto inc = readDecimalText(lineText(isNew, index, "unitCostIncTax").text.value());
+    if (!inc) return;
+    const ProductModel* product = lineProduct(isNew, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+    lineText(isNew, index, "unitCostBeforeTax").setText(fixed(*inc - t));
+    bump();
+}
+
+void AddPurchaseReturnController::increment(int index) {
+    if (index < 0 || index >= productDependencies.size()) return;
+    const ProductModel* product = lineProduct(false, index);
+    // A batch-wise line's quantity is the sum of its batches.
+    if (product && product->isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
+        return;
+    }
+    TextController& q = productDependencies.text("quantity", index);
+    const auto v = readDecimalText(q.text.value());
+    if (!v) return;
+    q.setText(returnQuantityText(*v + 1));
+    subTotalAmountHandler(false, index);
+}
+
+void AddPurchaseReturnController::decrement(int index) {
+    if (index < 0 || index >= productDependencies.size()) return;
+    TextController& q = productDependencies.text("quantity", index);
+    const QString text = q.text.value();
+    if (text == "1" || text == "1.0" || text == "1.00") {
+        removeProduct(index);
+        return;
+    }
+    const auto v = readDecimalText(text);
+    if (!v) return;
+    q.setText(returnQuantityText(*v - 1));
+    subTotalAmountHandler(false, index);
+}
+
+void AddPurchaseReturnController::removeProduct(int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    isLoading.set(true);
+    // Fields first, then the record: a view redrawn on the list's notice finds its fields.
+    productDependencyRemoveHandler(index);
+    cartItems.removeAt(index);
+    isLoading.set(false);
+    bump();
+    snackbarV2(AlertType::success, QStringLiteral("Item Removed"));
+}
+
+void AddPurchaseReturnController::editProduct(const ProductModel& product, int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    purchase_model::ItemLine line = cartItems.at(index);
+    if (line.product && line.product->id == product.id) return;
+    line.product = product;
+    line.variations = QList<ProductVariationModel>{};
+    cartItems.replace(index, std::move(line));
+}
+
+QCoro::Task<> AddPurchaseReturnController::confirmAddProductHandler(bool isNew, int index) {
+    QPointer<AddPurchaseReturnController> self(this);
+    isLoading.set(true);
+    auto askBatches = [this](ProductModel p, QList<ProductVariationModel> have,
+                             bool entry) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+        if (!selectVariationHandler) co_return std::nullopt;
+        co_return co_await selectVariationHandler(std::move(p), std::move(have), entry);
+    };
+    if (!isNew) {
+        if (index < 0 || index >= cartItems.size() || !cartItems.at(index).product) {
+            snackbarV2(AlertType::error, QStringLiteral("Please Select Item Properly"));
+            isLoading.set(false);
+            co_return;
+        }
+        purchase_model::ItemLine line = cartItems.at(index);
+        const ProductModel product = *line.product;
+        const QList<ProductVariationModel> have = line.variations.value_or(QList<ProductVariationModel>{});
+        if (product.isVariable.value_or(false)) {
+            const auto result = co_await askBatches(product, have, false);
+            if (!self) co_return;
+            if (!result || result->isEmpty()) {
+                snackbarV2(AlertType::error, QStringLiteral("Please Add Variations To Continue"));
+                isLoading.set(false);
+                co_return;
+            }
+            line.variations = *result;
+        } else if (have.isEmpty()) {
+            ProductVariationModel from = zeroBatch();
+            const QString here = selectedLocation.value().id.value_or(QString());
+            for (const ProductVariationModel& b : product.variationLines.value_or(QList<ProductVariationModel>{})) {
+                if (b.location.value_or(QString()) == here) {
+                    from = b;
+                    break;
+                }
+            }
+            ProductVariationModel b;
+            b.id = from.id;
+            b.inStock = from.inStock;
+            b.purchasePriceExc = from.purchasePriceExc;
+            b.mrpInc = from.mrpInc;
+            b.salePriceInc = from.salePriceInc;
+            b.product = product.id;
+            line.variations = QList<ProductVariationModel>{b};
+        }
+        cartItems.replace(index, std::move(line));
+        isLoading.set(false);
+        co_return;
+    }
+
+    if (!staticProduct) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
+        isLoading.set(false);
+        co_return;
+    }
+    // A figure that is no number (a lone ".") is refused by name; an empty one reads 0.
+    static const std::pair<const char*, const char*> figures[] = {{"quantity", "Qty"},
+                                                                  {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
+                                                                  {"unitCostIncTax", "Unit Cost (Inc Tax)"},
+                                                                  {"unitMrp", "MRP"},
+                                                                  {"unitPrice", "Unit Selling Price (inc.tax)"}};
+    for (const auto& [key, title] : figures) {
+        if (!readDecimalText(staticProductLine.value(QString::fromLatin1(key)))) {
+            snackbarV2(AlertType::error, QStringLiteral("Enter a valid ") + QLatin1String(title));
+            isLoading.set(false);
+            co_return;
+        }
+    }
+    const ProductModel product = *staticProduct;
+    QList<ProductVariationModel> batches;
+    if (product.isVariable.value_or(false)) {
+        const auto result = co_await askBatches(product, {}, true);
+        if (!self) co_return;
+        if (!result || result->isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Please Add Variations To Continue"));
+            isLoading.set(false);
+            co_return;
+        }
+        batches = *result;
+    } else {
+        ProductVariationModel b;
+        if (staticVariation) b.id = staticVariation->id;
+        const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
+        b.inStock = q;
+        b.purchaseQty = q;
+        b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
+        b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
+        b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
+        b.product = product.id;
+        batches << b;
+    }
+    productDependencyAddHandler();
+    purchase_model::ItemLine line;
+    line.product = product;
+    line.variations = batches;
+    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+    cartItems.append(std::move(line));
+    resetStaticProductLine();
+    isLoading.set(false);
+    bump();
+}
+
+// ---- lookup ----
+
+QCoro::Task<> AddPurchaseReturnController::scanBarcodeSku() {
+    QPointer<AddPurchaseReturnController> self(this);
+    if (!PurchaseBatchEntry::scanCode) co_return;
+    const QString code = co_await PurchaseBatchEntry::scanCode();
+    if (!self || code.isEmpty() || code == "-1") co_return;
+    co_await searchProductWithSku(code);
+}
+
+QCoro::Task<bool> AddPurchaseReturnController::searchProductWithSku(QString code) {
+    QPointer<AddPurchaseReturnController> self(this);
+    isLoading.set(true);
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    if (!self) co_return false;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        // The page shows the whole list again rather than an empty one.
+        auto again = productSearch.searchProductsHandler();
+        Q_UNUSED(again);
+        co_return false;
+    }
+    // The found product becomes a line the way "Add" makes one; only a line added is told as added.
+    const int before = cartItems.size();
+    selectProductHandler(found->first());
+    co_await confirmAddProductHandler(true, -1);
+    if (!self) co_return false;
+    const bool added = cartItems.size() > before;
+    if (added) snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+    co_return added;
+}
+
+bool AddPurchaseReturnController::isMrpDisabled() const {
+    const SessionState* s = SessionState::current();
+    return s && s->settingsModel.value().isMrpDisabled.value_or(false);
+}
+
+// ---- totals ----
+
+double AddPurchaseReturnController::totalDiscount() const { return readDecimalText(discountController.text.value()).value_or(0.0); }
+
+double AddPurchaseReturnController::totalFreightCharges() const {
+    return readDecimalText(freightChargesController.text.value()).value_or(0.0);
+}
+
+double AddPurchaseReturnController::sumOf(const QString& key) const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
+    return sum;
+}
+
+double AddPurchaseReturnController::grandTotal() const { return sumOf("lineTotal") - totalDiscount() + totalFreightCharges(); }
+
+double AddPurchaseReturnController::totalTax() const { return sumOf("itemTax"); }
+
+double AddPurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
+
+// ---- saving ----
+
+void AddPurchaseReturnController::saveButtonHandler() {
+    if (!selectedSupplier.value().id || selectedSupplier.value().id->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        return;
+    }
+    auto save = saveSaleHandler();
+    Q_UNUSED(save);
+}
+
+std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* error) const {
+    auto refuse = [error](const QString& message) {
+        if (error) *error = message;
+        return std::optional<PurchaseModel>();
+    };
+    for (const auto& [title, field] : {std::pair<QString, const TextController*>{"Discount Amount", &discountController},
+                                       {"Freight Charges", &freightChargesController}}) {
+        if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
+    }
+    const QString gst = gstType.value();
+    const bool taxed = isTaxedReturn(gst);
+    const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
+                                            : selectedLocation.value().id.value_or(QString());
+    double tax = 0.0;
+    double taxable = 0.0;
+    QList<sale_pricing::TaxInputLine> taxInputs;
+    QList<purchase_model::ItemLine> lines;
+    static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
+                                                               {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
+                                                               {"unitMrp", "MRP"},
+                                                               {"unitPrice", "Unit Selling Price (inc.tax)"}};
+    for (int i = 0; i < cartItems.size(); ++i) {
+        const purchase_model::ItemLine& formLine = cartItems.at(i);
+        const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
+        const QString sku = product.sku.value_or(QString());
+        for (const auto& [key, title] : lineFields) {
+            if (!readDecimalText(productDependencies.value(key, i)))
+                return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(title, sku));
+        }
+        // The quantity is used as typed: a return of 0 or less is the user's to send.
+        const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
+        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
+        const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        // The save taxes by the treatment and the product's rate, whatever the settings' switches say.
+        const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
+        const double u = c * r / 100.0;
+        const double e = u * q;
+        const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
+        QList<ProductVariationModel> batches;
+        if (product.isVariable.value_or(false)) {
+            double sum = 0.0;
+            for (ProductVariationModel v : own) {
+                v.location = location;
+                v.inStock = v.purchaseQty.value_or(0.0);
+                v.purchasePriceExc = c;
+                v.purchasePriceTax = u;
+                sum += v.purchaseQty.value_or(0.0);
+                batches << v;
+            }
+            if (money::toUnits(sum, 4) != money::toUnits(q, 4))
+                return refuse(QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":");
+        } else {
+            if (formLine.variations && own.isEmpty())
+                return refuse(QStringLiteral("Please select a batch for SKU: ") + sku + ":");
+            ProductVariationModel v;
+            v.id = own.isEmpty() ? std::nullopt : own.first().id;
+            v.inStock = q;
+            v.purchaseQty = q;
+            v.purchasePriceExc = c;
+            v.purchasePriceTax = u;
+            v.mrpInc = m;
+            v.salePriceInc = p;
+            v.product = product.id;
+            v.location = location;
+            batches << v;
+        }
+        for (const ProductVariationModel& v : batches) {
+            if (v.product.value_or(QString()) != product.id.value_or(QString()))
+                return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
+        }
+        purchase_model::ItemLine out;
+        out.product = product;
+        out.variations = batches;
+        out.unitPrice = p;
+        out.unitMrp = m;
+        out.unitPriceIncTax = c + u;
+        out.unitPriceExcTax = c;
+        out.itemTax = u;
+        lines << out;
+        if (gst == "LGST" || gst == "IGST") {
+            sale_pricing::TaxInputLine in;
+            in.taxId = product.taxId;
+            in.ratePercent = r;
+            in.quantity = q;
+            in.unitPriceIncTax = c + u;
+            in.unitPriceExcTax = c;
+            in.itemTax = e;
+            taxInputs << in;
+        }
+        tax += e;
+        taxable += c * q;
+    }
+
+    sale_pricing::TaxBlockFields fields;
+    fields.documentTotal = grandTotal();
+    sale_model::TaxData block = sale_pricing::buildTaxData(taxInputs, taxed ? gst : QString(), fields);
+    block.customerTreatment = std::nullopt;
+    if (taxed) {
+        block.totalTaxAmount = tax;
+        block.totalTaxableAmount = taxable;
+    }
+
+    const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
+    if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
+
+    PurchaseModel doc;
+    const SessionState* s = SessionState::current();
+    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
+    if (s) {
+        const BusinessModel business = s->business.value();
+        doc.business = business.id;
+        if (business.financialYear) doc.financialYear = business.financialYear->id;
+    }
+    doc.location = location;
+    doc.purchaseDate = QDateTime(day, QTime(currentDateTime.time().hour(), currentDateTime.time().minute()));
+    doc.supplier = selectedSupplier.value();
+    doc.isPurchaseReturn = true;
+    doc.status = QStringLiteral("final");
+    doc.type = QStringLiteral("Return");
+    doc.paymentStatus = QStringLiteral("paid");
+    doc.isPaid = true;
+    doc.refNo = refNoController.text.value();
+    doc.taxableValue = taxable;
+    doc.taxValue = tax;
+    doc.gstType = gst;
+    doc.discount = totalDiscount();
+    doc.freightCharges = totalFreightCharges();
+    doc.finalTotal = taxable + tax + totalFreightCharges() - totalDiscount();
+    doc.dueAmount = 0.0;
+    doc.roundOffAmount = 0.0;
+    doc.itemLines = lines;
+    doc.paymentLines = QList<TransactionModel>{};
+    doc.projectLines = {};
+    // Tied to the purchase it returns; an edit keeps the tie it had.
+    doc.ogPurchaseId = isEdit.value() ? purchaseData.ogPurchaseId : purchaseData.id;
+    doc.voucherSeries = voucherSeries.value();
+    doc.taxData = block;
+    return doc;
+}
+
+QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
+    QPointer<AddPurchaseReturnController> self(this);
+    if (cartItems.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    isLoading.set(true);
+    QString error;
+    const std::optional<PurchaseModel> doc = buildReturn(&error);
+    if (!doc) {
+        snackbarV2(AlertType::error, error);
+        isLoading.set(false);
+        co_return;
+    }
+    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
+    const bool editing = isEdit.value();
+    const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(json)
+                            : co_await PurchaseServices::postPurchaseReturn(json);
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    if (!self) co_return;
+    isLoading.set(false);
+    if (ok) {
+        // Whatever layout saved it, the form goes: a second confirm must not send the return again.
+        if (closeTop) closeTop();
+        if (closeForm) closeForm();
+        snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Return Updated successfully")
+                                               : QStringLiteral("Purchase Return added successfully"));
+    }
+}
+
+}  // namespace kemora

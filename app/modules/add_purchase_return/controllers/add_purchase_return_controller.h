@@ -1,0 +1,126 @@
+// The purchase-return form: goods sent back to a supplier, empty, from a purchase or as an edit.
+// Lines are typed through an entry row like the purchase form's; a line's figures live only in its
+// texts (`productDependencies`), index for index with `cartItems`. No payments and no round-off: a
+// return is saved as paid against the purchase it returns.
+#pragma once
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/helpers/document_lines/document_lines.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/controllers/purchase_product_search.h"
+#include "app/platform/controller.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace kemora {
+
+class AddPurchaseReturnController : public Controller {
+    Q_OBJECT
+public:
+    explicit AddPurchaseReturnController(QObject* parent = nullptr);
+
+    Rx<bool> isLoading{false};
+    // Bumped by every line handler; the totals redraw on it.
+    Rx<int> totalsTrigger{0};
+    int decimalPoints = 2;
+    Rx<QString> gstType;
+    QDateTime currentDateTime;
+    Rx<AccountModel> selectedSupplier;
+    PurchaseModel purchaseData;
+    Rx<bool> isEdit{false};
+    RouteCallback closeCallback;
+    Rx<QString> voucherSeries;
+    Rx<LocationModel> selectedLocation;
+
+    TextController dateController;
+    TextController refNoController;
+    TextController supplierController;
+    TextController freightChargesController;
+    TextController discountController;
+    FocusNode refNoFocusNode, supplierFocusNode, dateFocusNode, discountFocusNode, freightChargesFocusNode, taxTypeFocusNode;
+
+    // The entry row with its chosen product and batch; the lines and their texts.
+    static const QStringList& lineTextKeys();
+    static const QStringList& lineFocusKeys();
+    document_lines::EntryRow staticProductLine;
+    std::optional<ProductModel> staticProduct;
+    std::optional<ProductVariationModel> staticVariation;
+    document_lines::LineFields productDependencies;
+    RxList<purchase_model::ItemLine> cartItems;
+
+    // The batch-wise entry; its `variationLines` are this form's batch lines (`variationItems`).
+    PurchaseBatchEntry batchEntry;
+    // The search page's state (`pageIndex`, `products`, `allProducts`, ... live there).
+    PurchaseProductSearch productSearch{&isLoading};
+
+    // The route's arguments ([ "/add-purchase-return", edit flag, purchase or return, closing action ]);
+    // read from the navigator at onInit unless set before.
+    std::optional<QVariant> openingArguments;
+
+    void onInit() override;
+    void onClose() override;
+    static QStringList getPermissions(bool isEdit);
+
+    // Lines (the entry row when `isNew`, else line `index`).
+    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& batches, double unitMrp,
+                                  double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
+    void productDependencyAddHandler();
+    void productDependencyRemoveHandler(int index);
+    void resetStaticProductLine();
+    void selectProductHandler(const ProductModel& product);
+    void addProductHandler(const ProductModel& product, const ProductVariationModel& batch);
+    void subTotalAmountHandler(bool isNew, int index);
+    void convertIncExcAmountHandler(bool isNew, int index);
+    void increment(int index);
+    void decrement(int index);
+    void removeProduct(int index);
+    void editProduct(const ProductModel& product, int index);
+    // Turns the entry row into a line (`isNew`), or gives line `index` its batches.
+    QCoro::Task<> confirmAddProductHandler(bool isNew, int index);
+    // Opens the batch-wise entry over `batchEntry` for the product and the batches it starts with
+    // (`isNew`: the entry row's); nothing or an empty list when cancelled. Unset: no entry.
+    std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(ProductModel, QList<ProductVariationModel>, bool)>
+        selectVariationHandler;
+
+    // A code from the camera, or typed: the product with this SKU becomes a line as "Add" makes it.
+    QCoro::Task<> scanBarcodeSku();
+    QCoro::Task<bool> searchProductWithSku(QString code);
+    bool isMrpDisabled() const;
+
+    // Totals, read afresh from the texts (an empty text counts 0).
+    double totalDiscount() const;
+    double totalFreightCharges() const;
+    double grandTotal() const;
+    double totalTax() const;
+    double qtyTotal() const;
+    QString amountText(double value) const;  // `decimalPoints` places
+
+    // Saving.
+    void saveButtonHandler();
+    QCoro::Task<> saveSaleHandler();
+    // The return a save would send; nothing when a check refuses it (`error` says which).
+    std::optional<PurchaseModel> buildReturn(QString* error) const;
+
+    // Filled by the module's routes; tests set recorders. Close the top sheet or page, close the form.
+    static inline std::function<void()> closeTop;
+    static inline std::function<void()> closeForm;
+
+private:
+    TextController& lineText(bool isNew, int index, const QString& key);
+    const ProductModel* lineProduct(bool isNew, int index) const;
+    void bump() { totalsTrigger.set(totalsTrigger.value() + 1); }
+    QString fixed(double value) const;
+    void loadDocument();
+    double sumOf(const QString& key) const;
+};
+
+}  // namespace kemora
