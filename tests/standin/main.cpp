@@ -20,6 +20,7 @@
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
 #include "demo_gallery.h"
+#include "demo_expense_purchase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -93,6 +94,7 @@ public:
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = standin::DemoExpensePurchase::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
