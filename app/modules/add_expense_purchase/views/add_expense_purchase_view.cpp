@@ -161,7 +161,7 @@ QString ExpensePurchaseTotalBar::grandTotalText() const { return m_total->text()
 
 void ExpensePurchaseTotalBar::redraw() {
     const int d = m_c->decimalPoints;
-    auto pair = [](const QString& label, const QString& value) { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
+    auto pair = [](const QString& label, const QString& value) -> QString { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
     m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
     m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
     m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->grandTotal() - m_c->totalTax(), 'f', d)));
@@ -238,7 +238,9 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     auto* overlay = new QLabel(scroll);
     overlay->setObjectName("expenseLoading");
     overlay->setAlignment(Qt::AlignCenter);
-    overlay->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png")).scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
+    if (icon.isNull()) overlay->setText(QStringLiteral("…"));
+    else overlay->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     overlay->setStyleSheet("background: rgba(0, 0, 0, 60);");
     overlay->hide();
     m_c->isLoading.subscribe(overlay, [this, overlay, scroll] {
