@@ -315,7 +315,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     supplierRow->addWidget(expensePayTitled("Supplier", supplier), 1);
     auto* add = new QToolButton;
     add->setObjectName("quickPayNewSupplier");
-    add->setText(QStringLiteral("👤+"));
+    add->setText(QStringLiteral("+"));
     connect(add, &QToolButton::clicked, this, [c] {
         add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
             if (!c) return;
