@@ -35,7 +35,8 @@ QCoro::Task<std::optional<ProjectLines>> openExpenseProjectSplit(AddExpensePurch
             const OnProjectLinesSaved onSave = [saved](const ProjectLines& l) { *saved = l; };
             QWidget* view = small ? static_cast<QWidget*>(new ProjectWiseEntryMobileView(lines, amount, onSave))
                                   : static_cast<QWidget*>(new ProjectWiseEntryLargeView(lines, amount, onSave));
-            if (host) view->setMinimumWidth(small ? host->width() : host->width() * 3 / 4);
+            // The sheet takes the window's width itself; the dialog is three quarters of it.
+            if (host && !small) view->setMinimumWidth(host->width() * 3 / 4);
             return view;
         },
         o);
