@@ -26,6 +26,7 @@
 #include "demo_bookings.h"
 #include "demo_orders.h"
 #include "demo_purchase_returns.h"
+#include "demo_expense_purchase.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -104,6 +105,7 @@ public:
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = demoPurchaseReturns().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = demoBookings().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = standin::DemoExpensePurchase::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {

@@ -370,6 +370,12 @@ class TestWalk : public QObject {
                 doors << buttonDoor(QStringLiteral("/sale-returns"), true, QStringLiteral("addNewButton"), QStringLiteral("/add-sales-return"));
                 doors << buttonDoor(QStringLiteral("/quotations"), true, QStringLiteral("newQuotationButton"), QStringLiteral("/add-quotation"));
             }
+            // The expense purchase form as its list opens it (the list's own button comes with the list).
+            doors << Door{QStringLiteral("expense purchases"), QStringLiteral("/add-expense-purchase"), [this] {
+                              auto task = nav()->pushNamed(QStringLiteral("/add-expense-purchase"));
+                              Q_UNUSED(task);
+                          },
+                          QStringLiteral("/add-expense-purchase")};
             // A register of the day register list: the edit icon of its row.
             doors << Door{QStringLiteral("/day-register"), QStringLiteral("/add-day-register"), [this] {
                               openList(QStringLiteral("/day-register"), false);

@@ -1,0 +1,732 @@
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+
+#include "app/data/api/services/expense_purchase_services.h"
+#include "app/data/api/services/product_services.h"
+#include "app/data/models/money.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace kemora {
+
+namespace {
+
+const QString kExpensePurchaseRoute = QStringLiteral("/add-expense-purchase");
+
+// The plain decimal form that always carries a fraction: 4.0, 3.5.
+QString expenseFractionText(double v) {
+    QString t = QString::number(v, 'g', 15);
+    if (!t.contains('.') && !t.contains('e')) t += QStringLiteral(".0");
+    return t;
+}
+
+bool hasId(const AccountModel& a) { return a.id && !a.id->isEmpty(); }
+
+}  // namespace
+
+const QStringList& AddExpensePurchaseController::lineTextKeys() {
+    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
+                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
+    return keys;
+}
+
+const QStringList& AddExpensePurchaseController::lineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",         "productFocusNode", "qtyFocusNode",      "unitCostFocusNode",
+                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
+    return keys;
+}
+
+AddExpensePurchaseController::AddExpensePurchaseController(QObject* parent)
+    : Controller(parent),
+      currentDateTime(QDateTime::currentDateTime()),
+      staticProductLine(lineTextKeys(), lineFocusKeys()),
+      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    if (const SessionState* s = SessionState::current()) decimalPoints = s->decimal.value();
+    freightChargesController.setText("0");
+    discountController.setText("0");
+    paymentAmountController.setText("0");
+    staticProductLine.set("quantity", "1");
+    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+        staticProductLine.set(key, "0");
+}
+
+QStringList AddExpensePurchaseController::getPermissions(bool isEdit) {
+    return isEdit ? QStringList{"Edit Expense Purchase"} : QStringList{"Add Expense Purchase"};
+}
+
+QString AddExpensePurchaseController::clean(double value) const { return QString::number(value, 'f', decimalPoints); }
+
+QString AddExpensePurchaseController::amountText(double value) const { return QString::number(value, 'f', decimalPoints); }
+
+void AddExpensePurchaseController::onInit() {
+    dateController.setText(currentDateTime.toString("dd-MM-yyyy"));
+    defaultPaymentAccount.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
+    defaultBankAccount.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
+    const SessionState* s = SessionState::current();
+    if (s) selectedLocation.set(s->selectedLocation.value());
+
+    const QVariant arguments = openingArguments ? *openingArguments
+                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    purchaseData = PurchaseModel{};
+    purchaseData.isPurchaseReturn = false;
+    purchaseData.isPaid = false;
+    purchaseData.paymentLines = QList<TransactionModel>{};
+    if (verifyArgumentsHandler(kExpensePurchaseRoute, arguments)) {
+        const QVariantList list = arguments.toList();
+        if (list.value(1).toBool()) {
+            isEdit.set(true);
+            const QVariant third = list.value(2);
+            if (third.metaType() == QMetaType::fromType<PurchaseModel>()) purchaseData = third.value<PurchaseModel>();
+            else if (third.typeId() == QMetaType::QJsonObject) purchaseData = PurchaseModel::fromJson(third.toJsonObject());
+            else purchaseData = PurchaseModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            loadPurchase();
+        } else {
+            const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+            if (settings.tax && settings.tax->isTaxFirst.value_or(false)) gstType.set(QStringLiteral("LGST"));
+        }
+        const QVariant fourth = list.value(3);
+        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>())
+            closeCallback = fourth.value<RouteCallback>();
+    }
+    bump();
+}
+
+void AddExpensePurchaseController::loadPurchase() {
+    const PurchaseModel& p = purchaseData;
+    if (p.supplier) {
+        selectedSupplier.set(*p.supplier);
+        supplierController.setText(p.supplier->name.value_or(QString()));
+    }
+    paymentLines.assign(p.paymentLines.value_or(QList<TransactionModel>{}));
+    discountController.setText(clean(p.discount.value_or(0.0)));
+    freightChargesController.setText(clean(p.freightCharges.value_or(0.0)));
+    if (p.purchaseDate) dateController.setText(p.purchaseDate->toLocalTime().toString("dd-MM-yyyy"));
+    refNoController.setText(p.refNo.value_or(QString()));
+    gstType.set(p.gstType.value_or(QString()));
+    projectLines.assign(p.projectLines);
+    for (const ExpenseItemLine& line : p.itemLines.value_or(QList<ExpenseItemLine>{})) {
+        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
+                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
+                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
+                                 line.itemTax.value_or(0.0));
+    }
+}
+
+void AddExpensePurchaseController::onClose() {
+    if (closeCallback) closeCallback();
+}
+
+// ---- lines ----
+
+void AddExpensePurchaseController::addProductHandlerForEdit(const ProductModel& product,
+                                                            const QList<ProductVariationModel>& variations, double unitMrp,
+                                                            double unitPrice, double unitCostBeforeTax, double quantity,
+                                                            double unitTax) {
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticProductLine.set("quantity", clean(quantity));
+    staticProductLine.set("unitMrp", clean(unitMrp));
+    staticProductLine.set("unitPrice", clean(unitPrice));
+    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
+    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
+    staticProductLine.set("itemTax", clean(unitTax * quantity));
+    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
+    productDependencyAddHandler();
+    ExpenseItemLine line;
+    line.product = product;
+    line.variations = variations;
+    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+    cartItems.append(std::move(line));
+    resetStaticProductLine();
+}
+
+void AddExpensePurchaseController::productDependencyAddHandler() { productDependencies.append(staticProductLine.snapshot()); }
+
+void AddExpensePurchaseController::productDependencyRemoveHandler(int index) { productDependencies.removeAt(index); }
+
+void AddExpensePurchaseController::resetStaticProductLine() {
+    staticProduct.reset();
+    staticVariation.reset();
+    for (const QString& key : lineTextKeys()) staticProductLine.set(key, QString());
+    for (const QString& key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice",
+                               "unitPriceIncTax", "itemTax"})
+        staticProductLine.set(key, "0");
+}
+
+bool AddExpensePurchaseController::selectProductHandler(const ProductModel& product) {
+    const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
+    if (lines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("This product is not available for purchase"));
+        return false;
+    }
+    addProductHandler(product, lines.first());
+    return true;
+}
+
+void AddExpensePurchaseController::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    const double cost = variation.purchasePriceExc.value_or(0.0);
+    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticVariation = variation;
+    staticProductLine.set("quantity", "1");
+    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
+    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
+    staticProductLine.set("unitCostBeforeTax", clean(cost));
+    staticProductLine.set("unitCostIncTax", clean(cost + tax));
+    staticProductLine.set("itemTax", clean(tax));
+    staticProductLine.set("lineTotal", clean(cost + tax));
+}
+
+TextController& AddExpensePurchaseController::lineText(bool isStaticLine, int index, const QString& key) {
+    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
+}
+
+const ProductModel* AddExpensePurchaseController::lineProduct(bool isStaticLine, int index) const {
+    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
+    if (index < 0 || index >= cartItems.size()) return nullptr;
+    return cartItems.at(index).product.get();
+}
+
+void AddExpensePurchaseController::subTotalAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto q = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
+    const auto c = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
+    // A lone "." is no number: the line keeps its last figures; the save names the field.
+    if (!q || !c) return;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    // The unit tax is never rounded on its own: the line total and item tax use it whole.
+    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *c) : 0.0;
+    lineText(isStaticLine, index, "lineTotal").setText(clean((*c + t) * *q));
+    lineText(isStaticLine, index, "itemTax").setText(clean(t * *q));
+    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*c + t));
+    bump();
+}
+
+void AddExpensePurchaseController::convertIncExcAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
+    if (!inc) return;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
+    bump();
+}
+
+bool AddExpensePurchaseController::confirmAddProductHandler(bool isStaticLine, int index) {
+    isLoading.set(true);
+    bool added = false;
+    if (isStaticLine) {
+        if (!staticProduct) {
+            snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
+        } else if (staticProduct->isVariable.value_or(false)) {
+            snackbarV2(AlertType::error, QStringLiteral("Variable Products Not Allowed"));
+        } else if (!readDecimalText(staticProductLine.value("quantity")) ||
+                   !readDecimalText(staticProductLine.value("unitCostBeforeTax"))) {
+            // Not a number: nothing is added (the field filter lets a lone point through).
+        } else {
+            const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
+            ProductVariationModel v;
+            v.id = staticVariation ? staticVariation->id : std::nullopt;
+            v.inStock = v.purchaseQty = q;
+            v.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
+            v.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
+            v.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
+            v.product = staticProduct->id;
+            const ProductModel product = *staticProduct;
+            productDependencyAddHandler();
+            ExpenseItemLine line;
+            line.product = product;
+            line.variations = QList<ProductVariationModel>{v};
+            line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+            cartItems.append(std::move(line));
+            resetStaticProductLine();
+            added = true;
+        }
+    } else if (index >= 0 && index < cartItems.size()) {
+        ExpenseItemLine line = cartItems.at(index);
+        if (!line.product) {
+            snackbarV2(AlertType::error, QStringLiteral("Please Select Item Properly"));
+        } else if (line.product->isVariable.value_or(false)) {
+            snackbarV2(AlertType::error, QStringLiteral("Variable Products Not Allowed"));
+        } else {
+            const QList<ProductVariationModel> lines = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+            ProductVariationModel v;
+            if (!lines.isEmpty()) v.id = lines.first().id;
+            v.product = line.product->id;
+            line.variations = QList<ProductVariationModel>{v};
+            cartItems.replace(index, std::move(line));
+            added = true;
+        }
+    }
+    isLoading.set(false);
+    bump();
+    return added;
+}
+
+void AddExpensePurchaseController::editProduct(const ProductModel& product, int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    ExpenseItemLine line = cartItems.at(index);
+    if (line.product && line.product->id == product.id) return;
+    line.product = product;
+    line.variations = QList<ProductVariationModel>{};
+    cartItems.replace(index, std::move(line));
+}
+
+void AddExpensePurchaseController::removeProduct(int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    // Fields first, then the record: a view redrawn on the list's notice finds its fields.
+    productDependencyRemoveHandler(index);
+    cartItems.removeAt(index);
+    bump();
+}
+
+void AddExpensePurchaseController::increment(int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    const ExpenseItemLine& line = cartItems.at(index);
+    if (line.product && line.product->isVariable.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
+        return;
+    }
+    TextController& q = productDependencies.text("quantity", index);
+    q.setText(expenseFractionText(readDecimalText(q.text.value()).value_or(0.0) + 1));
+    subTotalAmountHandler(false, index);
+}
+
+void AddExpensePurchaseController::decrement(int index) {
+    if (index < 0 || index >= cartItems.size()) return;
+    TextController& q = productDependencies.text("quantity", index);
+    const QString text = q.text.value().trimmed();
+    // At one (or less, so a line can never reach zero through the stepper) the line goes.
+    if (text == "1" || text == "1.0" || readDecimalText(text).value_or(0.0) <= 1) {
+        removeProduct(index);
+        return;
+    }
+    q.setText(expenseFractionText(readDecimalText(text).value_or(0.0) - 1));
+    subTotalAmountHandler(false, index);
+}
+
+QString AddExpensePurchaseController::excText(bool isStaticLine, int index) const {
+    const auto value = [&](const QString& key) {
+        return isStaticLine ? staticProductLine.value(key) : productDependencies.value(key, index);
+    };
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return QString();
+    const auto q = readDecimalText(value("quantity"));
+    const auto c = readDecimalText(value("unitCostBeforeTax"));
+    if (!q || !c) return QString();
+    return QString::number(*q * *c, 'f', 2) + QStringLiteral(" exc");
+}
+
+int AddExpensePurchaseController::lineOfProduct(const QString& productId) const {
+    for (int i = 0; i < cartItems.size(); ++i)
+        if (cartItems.at(i).product && cartItems.at(i).product->id.value_or(QString()) == productId) return i;
+    return -1;
+}
+
+// ---- search ----
+
+QCoro::Task<> AddExpensePurchaseController::searchProductsHandler(QString categoryId, QString query) {
+    QPointer<AddExpensePurchaseController> self(this);
+    const quint64 generation = ++m_searchGeneration;
+    isLoading.set(true);
+    const QString category = categoryId.isEmpty() || categoryId == "all" ? QString() : categoryId;
+    const auto found = co_await ProductServices::searchProducts(query, category);
+    // An older search answering late never overwrites a newer one.
+    if (!self || generation != m_searchGeneration) co_return;
+    products.assign(found.value_or(QList<ProductModel>{}));
+    isLoading.set(false);
+}
+
+QCoro::Task<bool> AddExpensePurchaseController::searchProductWithSku(QString code) {
+    QPointer<AddExpensePurchaseController> self(this);
+    const QString sku = code.trimmed();
+    if (sku.isEmpty()) co_return false;
+    const quint64 generation = ++m_searchGeneration;
+    isLoading.set(true);
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), sku);
+    if (!self || generation != m_searchGeneration) co_return false;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return false;
+    }
+    // Found only counts when it became a line, as "Add" then "Confirm" make one.
+    if (!selectProductHandler(found->first())) co_return false;
+    if (!confirmAddProductHandler(true, -1)) co_return false;
+    snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
+    co_return true;
+}
+
+QCoro::Task<> AddExpensePurchaseController::scanBarcodeSku() {
+    QPointer<AddExpensePurchaseController> self(this);
+    if (!scanCode) co_return;
+    const QString code = co_await scanCode();
+    if (!self || code.isEmpty()) co_return;
+    co_await searchProductWithSku(code);
+}
+
+void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& product) {
+    // The sheet opens only over a product that loaded: a refused one has nothing to confirm.
+    if (!selectProductHandler(product)) return;
+    if (openConfirmSheet) openConfirmSheet(this);
+}
+
+// ---- totals ----
+
+double AddExpensePurchaseController::totalDiscount() const { return getDoubleFromInputController(discountController); }
+double AddExpensePurchaseController::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
+
+double AddExpensePurchaseController::totalTax() const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
+    return sum;
+}
+
+double AddExpensePurchaseController::grandTotal() const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i)
+        sum += readDecimalText(productDependencies.value("lineTotal", i)).value_or(0.0);
+    return sum - totalDiscount() + totalFreightCharges();
+}
+
+double AddExpensePurchaseController::totalPaid() const {
+    double sum = 0.0;
+    for (const TransactionModel& t : paymentLines) sum += t.amount.value_or(0.0);
+    return sum;
+}
+
+double AddExpensePurchaseController::qtyTotal() const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
+    return sum;
+}
+
+// ---- payments ----
+
+double AddExpensePurchaseController::balanceAmount() const { return grandTotal() - totalPaid(); }
+
+void AddExpensePurchaseController::balanceAmountHandler() {
+    paymentAmountController.cursorPosition.set(static_cast<int>(paymentAmountController.text.value().size()));
+    bump();
+}
+
+void AddExpensePurchaseController::fillBalance() {
+    const double balance = balanceAmount();
+    if (balance < 0) {
+        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
+        paymentAmountController.setText("0");
+        return;
+    }
+    paymentAmountController.setText(QString::number(balance, 'f', 2));
+    balanceAmountHandler();
+}
+
+const RxList<AccountModel>& AddExpensePurchaseController::paymentAccounts() const {
+    static const RxList<AccountModel> none;
+    Registry& r = Registry::instance();
+    return r.isRegistered<AccountsController>() ? r.find<AccountsController>()->paymentAccounts : none;
+}
+
+void AddExpensePurchaseController::choosePaymentAccount(const AccountModel& account) {
+    TransactionModel line;
+    line.name = account.name;
+    line.type = QStringLiteral("expensePurchase");
+    line.amount = 0.0;
+    line.from = account;
+    line.to = selectedSupplier.value();
+    paymentLine.set(line);
+    paymentLines.refresh();
+    paymentAmountFocusNode.requestFocus();
+}
+
+void AddExpensePurchaseController::setPaymentAmountText(const QString& text) {
+    if (text.isEmpty()) return;
+    if (text == "0") {
+        snackbarV2(AlertType::error, QStringLiteral("Enter amount first"));
+        return;
+    }
+    const auto amount = readDecimalText(text);
+    if (!amount) return;
+    paymentLine.update([&](TransactionModel& t) { t.amount = *amount; });
+}
+
+bool AddExpensePurchaseController::addPaymentLine() {
+    const TransactionModel line = paymentLine.value();
+    // A line must name the account that pays and carry an amount the totals can add.
+    if (!line.from || !hasId(*line.from) || !line.amount || !(*line.amount > 0)) {
+        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
+        return false;
+    }
+    paymentLines.append(line);
+    paymentLine.set(TransactionModel{});
+    paymentAccountController.clear();
+    bump();
+    return true;
+}
+
+void AddExpensePurchaseController::addPaymentLineV2(const QString& accountId, const QString& accountName) {
+    const AccountModel supplier = selectedSupplier.value();
+    if (!hasId(supplier)) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        return;
+    }
+    const QString text = paymentAmountController.text.value().trimmed();
+    if (text.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please enter amount first"));
+        return;
+    }
+    if (!(balanceAmount() > 0)) {
+        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
+        paymentAmountController.setText("0");
+        return;
+    }
+    const auto amount = readDecimalText(text);
+    if (!amount) {
+        snackbarV2(AlertType::error, QStringLiteral("Enter a valid Amount Received"));
+        return;
+    }
+    if (*amount == 0) {
+        snackbarV2(AlertType::error, QStringLiteral("0 is not a valid amount"));
+        return;
+    }
+    TransactionModel line;
+    line.name = accountName;
+    line.type = QStringLiteral("expensePurchase");
+    line.amount = *amount;
+    AccountModel from;
+    from.id = accountName == "Advance Balance" ? supplier.id : std::optional<QString>(accountId);
+    line.from = from;
+    line.to = supplier;
+    paymentLines.append(line);
+    paymentLine.set(TransactionModel{});
+    paymentAccountController.clear();
+    bump();
+}
+
+void AddExpensePurchaseController::removePaymentLine(int index) {
+    if (index < 0 || index >= paymentLines.size()) return;
+    if (paymentLines.at(index).isChild.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
+        return;
+    }
+    paymentLines.removeAt(index);
+    bump();
+}
+
+// ---- saving ----
+
+QCoro::Task<> AddExpensePurchaseController::saveButtonHandler() {
+    QPointer<AddExpensePurchaseController> self(this);
+    const bool small = isSmallWindow && isSmallWindow();
+    if (!small && !hasId(selectedSupplier.value())) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        co_return;
+    }
+    if (!openProjectSplit) co_return;
+    const auto saved = co_await openProjectSplit(this, small);
+    if (!self) co_return;
+    if (saved) projectLines.assign(*saved);
+    if (small) {
+        // Cancel in the sheet returns to the form.
+        if (saved && openPaymentPage) openPaymentPage(this);
+        co_return;
+    }
+    // Saved or cancelled alike, the large window goes on to the payments.
+    addPaymentHandler();
+}
+
+void AddExpensePurchaseController::addPaymentHandler() {
+    const bool small = isSmallWindow && isSmallWindow();
+    if (small) {
+        if (openPaymentPage) openPaymentPage(this);
+    } else if (openPaymentDialog) {
+        openPaymentDialog(this);
+    }
+}
+
+QCoro::Task<> AddExpensePurchaseController::quickSaveButtonHandler(bool cash, bool bank) {
+    const AccountModel supplier = selectedSupplier.value();
+    if (!hasId(supplier)) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        co_return;
+    }
+    if ((cash || bank) && !paymentLines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
+        co_return;
+    }
+    if (cash || bank) {
+        const QString account = cash ? defaultPaymentAccount.value() : defaultBankAccount.value();
+        if (account.isEmpty()) {
+            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
+            co_return;
+        }
+        TransactionModel line;
+        line.name = cash ? QStringLiteral("Cash Purchase") : QStringLiteral("Bank Purchase");
+        line.type = QStringLiteral("expensePurchase");
+        line.amount = getGrandTotal();
+        AccountModel from;
+        from.id = account;
+        line.from = from;
+        line.to = supplier;
+        paymentLines.append(line);
+    }
+    co_await saveSaleHandler();
+}
+
+std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString* error) const {
+    auto refuse = [error](const QString& message) {
+        if (error) *error = message;
+        return std::optional<PurchaseModel>();
+    };
+    for (const auto& [title, field] : {std::pair<QString, const TextController*>{"Discount Amount", &discountController},
+                                       {"Freight Charges", &freightChargesController}}) {
+        if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
+    }
+    const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
+                                            : selectedLocation.value().id.value_or(QString());
+    static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
+                                                               {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
+                                                               {"unitMrp", "MRP"},
+                                                               {"unitPrice", "Unit Price"},
+                                                               {"itemTax", "Tax"}};
+    QList<ExpenseItemLine> lines;
+    for (int i = 0; i < cartItems.size(); ++i) {
+        const ExpenseItemLine& formLine = cartItems.at(i);
+        const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
+        const QString sku = product.sku.value_or(QString());
+        const QString name = product.name.value_or(sku);
+        for (const auto& [key, title] : lineFields) {
+            if (!readDecimalText(productDependencies.value(key, i)))
+                return refuse(QStringLiteral("Enter a valid %1 for %2").arg(title, name));
+        }
+        const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
+        // The tax per unit divides by the quantity: a line of none is refused before anything is sent.
+        if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + name);
+        const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
+        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
+        const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        const double x = readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
+        const double t = x / q;
+        const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
+        QList<ProductVariationModel> variations;
+        if (product.isVariable.value_or(false)) {
+            double sum = 0.0;
+            for (ProductVariationModel v : own) {
+                v.location = location;
+                v.inStock = v.purchaseQty.value_or(0.0);
+                v.purchasePriceExc = c;
+                v.purchasePriceTax = t;
+                sum += v.purchaseQty.value_or(0.0);
+                variations << v;
+            }
+            if (sum != q)
+                return refuse(QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":");
+        } else {
+            ProductVariationModel v;
+            v.id = own.isEmpty() ? std::nullopt : own.first().id;
+            v.inStock = q;
+            v.purchaseQty = q;
+            v.purchasePriceExc = c;
+            v.purchasePriceTax = t;
+            v.mrpInc = m;
+            v.salePriceInc = p;
+            v.product = product.id;
+            v.location = location;
+            variations << v;
+        }
+        for (const ProductVariationModel& v : variations) {
+            if (v.product.value_or(QString()) != product.id.value_or(QString()))
+                return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
+        }
+        ExpenseItemLine out;
+        out.product = product;
+        out.variations = variations;
+        out.unitPrice = p;
+        out.unitMrp = m;
+        out.unitPriceIncTax = c + t;
+        out.unitPriceExcTax = c;
+        out.itemTax = t;
+        lines << out;
+    }
+    const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
+    if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
+
+    PurchaseModel doc;
+    const SessionState* s = SessionState::current();
+    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
+    if (s) {
+        const BusinessModel business = s->business.value();
+        doc.business = business.id;
+        if (business.financialYear) doc.financialYear = business.financialYear->id;
+    }
+    doc.location = location;
+    doc.purchaseDate = QDateTime(day, QTime(currentDateTime.time().hour(), currentDateTime.time().minute()));
+    doc.supplier = selectedSupplier.value();
+    purchase_model::markAsPurchase(doc);
+    doc.refNo = refNoController.text.value();
+    const double tax = totalTax();
+    const double grand = grandTotal();
+    doc.taxableValue = grand - tax;
+    doc.taxValue = tax;
+    doc.gstType = gstType.value();
+    doc.discount = totalDiscount();
+    doc.freightCharges = totalFreightCharges();
+    doc.finalTotal = grand;
+    doc.dueAmount = 0.0;
+    doc.roundOffAmount = 0.0;
+    doc.staffNote = staffNoteController.text.value();
+    doc.amoundPaid = totalPaid();
+    doc.itemLines = lines;
+    doc.paymentLines = paymentLines.value();
+    doc.projectLines = projectLines.value();
+    return doc;
+}
+
+QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
+    QPointer<AddExpensePurchaseController> self(this);
+    if (closeTop) closeTop();
+    // One save at a time: a second press while one runs would send the purchase twice.
+    if (m_saving) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        co_return;
+    }
+    if (cartItems.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        co_return;
+    }
+    QString error;
+    const std::optional<PurchaseModel> doc = buildPurchase(&error);
+    if (!doc) {
+        snackbarV2(AlertType::error, error);
+        co_return;
+    }
+    m_saving = true;
+    isLoading.set(true);
+    const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
+    const bool editing = isEdit.value();
+    const bool ok = editing ? co_await ExpensePurchaseServices::editPurchase(json)
+                            : co_await ExpensePurchaseServices::postPurchase(json);
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    if (!self) co_return;
+    m_saving = false;
+    isLoading.set(false);
+    if (ok) {
+        snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
+                                               : QStringLiteral("Purchase added successfully"));
+        if (closeForm) closeForm();
+    }
+}
+
+}  // namespace kemora

@@ -1,0 +1,624 @@
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_drop_downs.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_expense_purchase {
+
+namespace {
+
+// Keeps only the leading digits with at most one point, as the amount fields take them.
+void expenseDecimalFilter(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString kept = leadingDecimalText(text);
+        if (kept != text) edit->setText(kept);
+    });
+}
+
+// Digits typed into the date become dd-MM-yyyy; a ninth digit is dropped.
+void expenseDateFilter(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        QString digits;
+        for (const QChar ch : text)
+            if (ch.isDigit()) digits += ch;
+        digits.truncate(8);
+        QString out = digits.left(2);
+        if (digits.size() > 2) out += '-' + digits.mid(2, 2);
+        if (digits.size() > 4) out += '-' + digits.mid(4);
+        if (out != text) edit->setText(out);
+    });
+}
+
+QWidget* expenseTitled(const QString& title, QWidget* child, bool required = false) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* l = new QLabel(title.isEmpty() ? QStringLiteral(" ")
+                         : required     ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
+                                        : QString(title + ':'));
+    l->setStyleSheet("font-weight: 600;");
+    v->addWidget(l);
+    v->addWidget(child);
+    return box;
+}
+
+QPushButton* expenseBackArrow() {
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+QString expenseCurrency() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+void expenseClear(QVBoxLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+}
+
+}  // namespace
+
+// ---- the page ----
+
+AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addExpensePurchaseView");
+    auto* c = Registry::instance().find<AddExpensePurchaseController>();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        expenseClear(layout);
+        auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseLargescreenView; }, nullptr,
+                                           [] { return new AddExpensePurchaseMobileView; });
+        layout->addWidget(new PermissionCheckerView(AddExpensePurchaseController::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+// ---- total bar ----
+
+ExpensePurchaseTotalBar::ExpensePurchaseTotalBar(AddExpensePurchaseController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+    setObjectName("expensePurchaseTotalBar");
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet("#expensePurchaseTotalBar { border-top: 1px solid palette(mid); }");
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(16, 8, 16, 8);
+    auto column = [](QLabel* a, QLabel* b) {
+        auto* w = new QWidget;
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->addWidget(a);
+        v->addWidget(b);
+        return w;
+    };
+    m_items = new QLabel;
+    m_items->setObjectName("itemsCount");
+    m_tax = new QLabel;
+    m_tax->setObjectName("totalTax");
+    m_taxable = new QLabel;
+    m_taxable->setObjectName("taxableValue");
+    h->addWidget(column(m_items, new QLabel(QStringLiteral(" "))));
+    h->addSpacing(32);
+    h->addWidget(column(m_tax, m_taxable));
+    h->addStretch(1);
+    m_total = new QLabel;
+    m_total->setObjectName("grandTotal");
+    m_total->setStyleSheet("font-size: 24px; font-weight: 700; color: #2f9e44;");
+    h->addWidget(m_total);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName("saveButton");
+    save->setMinimumSize(120, 40);
+    save->setStyleSheet("background: #1f6feb; color: white; font-weight: 600; border-radius: 6px;");
+    QPointer<AddExpensePurchaseController> guard(c);
+    connect(save, &QPushButton::clicked, this, [guard] {
+        if (!guard) return;
+        auto task = guard->saveButtonHandler();
+        Q_UNUSED(task);
+    });
+    h->addWidget(save);
+    m_c->totalsTrigger.subscribe(this, [this] { redraw(); });
+    m_c->cartItems.subscribe(this, [this] { redraw(); });
+    m_c->discountController.text.subscribe(this, [this] { redraw(); });
+    m_c->freightChargesController.text.subscribe(this, [this] { redraw(); });
+    redraw();
+}
+
+QString ExpensePurchaseTotalBar::grandTotalText() const { return m_total->text(); }
+
+void ExpensePurchaseTotalBar::redraw() {
+    const int d = m_c->decimalPoints;
+    auto pair = [](const QString& label, const QString& value) -> QString { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
+    m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
+    m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
+    m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->grandTotal() - m_c->totalTax(), 'f', d)));
+    m_total->setText(expenseCurrency() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
+}
+
+// ---- large layout ----
+
+AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
+    setObjectName("addExpensePurchaseLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(expenseBackArrow());
+    auto* title = new QLabel;
+    title->setObjectName("expensePurchaseTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    auto retitle = [this, title] {
+        title->setText(m_c->isEdit.value()
+                           ? QStringLiteral("Edit Expense Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
+                           : QStringLiteral("Add Expense Purchase"));
+    };
+    m_c->isEdit.subscribe(title, retitle);
+    retitle();
+    top->addWidget(title);
+    top->addStretch(1);
+    top->addWidget(new QLabel(QStringLiteral("Tax:")));
+    DropDownOptions taxOptions;
+    taxOptions.initialvalue = m_c->gstType.value();
+    auto* tax = new CustomDropDownList(QStringLiteral("Tax Type"),
+                                       {{QString(), QStringLiteral("Non Tax")}, {"LGST", "LGST"}, {"IGST", "IGST"}},
+                                       [this](const QString& value, FocusNode*) { m_c->gstType.set(value); }, taxOptions);
+    tax->setObjectName("expenseTaxType");
+    tax->setFixedWidth(160);
+    m_c->gstType.subscribe(tax, [this, tax] { tax->setValue(m_c->gstType.value()); });
+    top->addWidget(tax);
+    if (!m_c->isEdit.value()) {
+        LocationDropDownOptions o;
+        if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
+        auto* location = LocationDropDown(
+            [this](const LocationModel& l, FocusNode*) {
+                if (l.id) m_c->selectedLocation.set(l);
+            },
+            o);
+        location->setObjectName("expenseLocation");
+        location->setFixedWidth(250);
+        top->addWidget(location);
+    }
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("expenseLinesScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(12, 4, 12, 12);
+    auto* rowsHost = new QWidget;
+    rowsHost->setObjectName("expenseLines");
+    m_rows = new QVBoxLayout(rowsHost);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(2);
+    bodyLayout->addWidget(rowsHost);
+    bodyLayout->addWidget(buildAdjustments());
+    bodyLayout->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    auto* overlay = new QLabel(scroll);
+    overlay->setObjectName("expenseLoading");
+    overlay->setAlignment(Qt::AlignCenter);
+    const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
+    if (icon.isNull()) overlay->setText(QStringLiteral("…"));
+    else overlay->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    overlay->setStyleSheet("background: rgba(0, 0, 0, 60);");
+    overlay->hide();
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] {
+        overlay->setGeometry(scroll->rect());
+        overlay->setVisible(m_c->isLoading.value());
+        overlay->raise();
+    });
+
+    root->addWidget(new ExpensePurchaseTotalBar(m_c));
+
+    rebuildRows();
+    m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        if (QApplication::focusWidget()) {
+            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+int AddExpensePurchaseLargescreenView::rowCount() const { return m_rows->count() - 1; }
+
+QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    auto* date = new QLineEdit;
+    date->setObjectName("expenseDate");
+    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
+    expenseDateFilter(date);
+    row->addWidget(expenseTitled("Date", date, true), 2);
+    auto* refNo = new QLineEdit;
+    refNo->setObjectName("refNo");
+    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(expenseTitled("Ref. No", refNo), 2);
+    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    auto* supplier = CustomerDropDownSearch(
+        PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->staticProductLine.focus("productFocusNode")},
+        [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
+    supplier->setObjectName("expenseSupplier");
+    row->addWidget(expenseTitled("Supplier", supplier, true), 3);
+    auto* buttons = new QWidget;
+    auto* b = new QHBoxLayout(buttons);
+    b->setContentsMargins(0, 0, 0, 0);
+    auto* newSupplier = new QPushButton(QStringLiteral("+ Supplier"));
+    newSupplier->setObjectName("newSupplierButton");
+    connect(newSupplier, &QPushButton::clicked, this, [this] {
+        QPointer<AddExpensePurchaseController> c(m_c);
+        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
+            if (!c) return;
+            c->supplierController.setText(a.name.value_or(QString()));
+            c->selectedSupplier.set(a);
+        });
+    });
+    auto* newProduct = new QPushButton(QStringLiteral("+ Product"));
+    newProduct->setObjectName("newProductButton");
+    connect(newProduct, &QPushButton::clicked, this, [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    });
+    b->addWidget(newSupplier);
+    b->addWidget(newProduct);
+    row->addWidget(expenseTitled(QString(), buttons), 1);
+    return header;
+}
+
+QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setPlaceholderText("0");
+        e->setFixedWidth(200);
+        bindLineEdit(e, text, focus);
+        expenseDecimalFilter(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    row->addWidget(expenseTitled("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(expenseTitled("Freight Charges",
+                                 field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
+    row->addStretch(1);
+    return box;
+}
+
+QLineEdit* AddExpensePurchaseLargescreenView::amountCell(bool entry, int index, const QString& key, const QString& focusKey,
+                                                         const QString& hint) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    e->setPlaceholderText(hint);
+    e->setAlignment(Qt::AlignCenter);
+    TextController* text = entry ? &m_c->staticProductLine.text(key) : &m_c->productDependencies.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr
+                                          : (entry ? &m_c->staticProductLine.focus(focusKey)
+                                                   : &m_c->productDependencies.focus(focusKey, index));
+    bindLineEdit(e, text, focus);
+    expenseDecimalFilter(e);
+    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    return e;
+}
+
+void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
+    m_c->convertIncExcAmountHandler(entry, index);
+    m_c->subTotalAmountHandler(entry, index);
+    const bool last = entry || index + 1 >= m_c->productDependencies.size();
+    QPointer<AddExpensePurchaseController> guard(m_c);
+    QPointer<AddExpensePurchaseLargescreenView> self(this);
+    // Read before the confirmation: the entry row's confirmation rebuilds the rows.
+    m_c->confirmAddProductHandler(entry, entry ? -1 : index);
+    if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+    QTimer::singleShot(timing::scaled(200), this, [self, guard, last, index] {
+        if (!self || !guard) return;
+        FocusNode& next = last ? guard->staticProductLine.focus("productFocusNode")
+                               : guard->productDependencies.focus("productFocusNode", index + 1);
+        next.requestFocus();
+    });
+}
+
+QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("expenseLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setObjectName(prefix + "_sn");
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    auto* sku = new QLineEdit;
+    sku->setObjectName(prefix + "_sku");
+    sku->setReadOnly(true);
+    sku->setFocusPolicy(Qt::NoFocus);
+    bindLineEdit(sku, entry ? &m_c->staticProductLine.text("sku") : &m_c->productDependencies.text("sku", index));
+    h->addWidget(sku, 2);
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
+    ServerPickerOptions pickerOptions;
+    pickerOptions.hintText = QStringLiteral("Select Product");
+    auto* item = ProductDropDownSearch(
+        PickerBinding{name, &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
+        [this, entry, index](const ProductModel& p) {
+            if (entry) m_c->selectProductHandler(p);
+            else m_c->editProduct(p, index);
+        },
+        pickerOptions);
+    item->setObjectName(prefix + "_item");
+    h->addWidget(item, 4);
+
+    auto* qty = amountCell(entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = amountCell(entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = amountCell(entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    auto* total = amountCell(entry, index, "lineTotal", QString(), "0");
+    total->setReadOnly(true);
+    total->setFocusPolicy(Qt::NoFocus);
+    auto* exc = new QLabel;
+    exc->setObjectName(prefix + "_exc");
+    exc->setStyleSheet("color: grey; font-size: 11px;");
+    exc->setAlignment(Qt::AlignCenter);
+    auto* totalBox = new QWidget;
+    auto* tv = new QVBoxLayout(totalBox);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(0);
+    tv->addWidget(total);
+    tv->addWidget(exc);
+    auto redrawExc = [this, exc, entry, index] { exc->setText(m_c->excText(entry, index)); };
+    m_c->totalsTrigger.subscribe(exc, redrawExc);
+    redrawExc();
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(costInc, 2);
+    h->addWidget(totalBox, 2);
+
+    connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostFocusNode").requestFocus();
+    });
+    connect(cost, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostIncFocusNode").requestFocus();
+    });
+    connect(costInc, &QLineEdit::returnPressed, this, [this, entry, index] { finishLine(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setFocusPolicy(Qt::NoFocus);
+    action->setStyleSheet(entry ? "color: #2f9e44; font-size: 16px;" : "color: #f08c00; font-size: 16px;");
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) m_c->confirmAddProductHandler(true, -1);
+        else m_c->removeProduct(index);
+    });
+    h->addWidget(action, 1);
+    return row;
+}
+
+void AddExpensePurchaseLargescreenView::rebuildRows() {
+    expenseClear(m_rows);
+    auto* head = new QWidget;
+    head->setObjectName("expenseTableHeader");
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const QList<std::pair<QString, int>> cols{{"Sn", 1},  {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2},
+                                              {"Unit Cost (Inc Tax)", 2}, {"Line Total", 2}, {"…", 1}};
+    for (const auto& [title, stretch] : cols) {
+        auto* l = new QLabel(title);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet("font-weight: 600;");
+        h->addWidget(l, stretch);
+    }
+    m_rows->addWidget(head);
+    for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
+    m_rows->addWidget(buildRow(true, 0));
+}
+
+// ---- small layout ----
+
+AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
+    setObjectName("addExpensePurchaseMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* bar = new QWidget;
+    bar->setObjectName("expenseMobileBar");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet("#expenseMobileBar { background: palette(button); }");
+    auto* top = new QHBoxLayout(bar);
+    top->setContentsMargins(8, 8, 8, 8);
+    top->addWidget(expenseBackArrow());
+    auto* title = new QLabel;
+    title->setObjectName("expenseMobileTitle");
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet("font-size: 17px; font-weight: 600;");
+    auto retitle = [this, title] {
+        title->setText((m_c->isEdit.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Expense Purchase"));
+    };
+    m_c->isEdit.subscribe(title, retitle);
+    retitle();
+    top->addWidget(title, 1);
+    top->addWidget(new QLabel(QStringLiteral("⋮")));
+    root->addWidget(bar);
+    auto* search = new QLabel(QStringLiteral("Search product.."));
+    search->setObjectName("expenseSearchBar");
+    search->setStyleSheet("color: grey; padding: 10px; margin: 6px; border: 1px solid palette(mid); border-radius: 8px;");
+    root->addWidget(search);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* tiles = new QWidget;
+    tiles->setObjectName("expenseTiles");
+    m_tiles = new QVBoxLayout(tiles);
+    m_tiles->setContentsMargins(0, 0, 0, 0);
+    m_tiles->setSpacing(0);
+    scroll->setWidget(tiles);
+    root->addWidget(scroll, 1);
+
+    auto* bottom = new QWidget;
+    bottom->setFixedHeight(56);
+    auto* b = new QHBoxLayout(bottom);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->setSpacing(0);
+    auto* total = new QLabel;
+    total->setObjectName("expenseMobileTotal");
+    total->setAlignment(Qt::AlignCenter);
+    total->setAttribute(Qt::WA_StyledBackground);
+    total->setStyleSheet("#expenseMobileTotal { background: palette(alternate-base); font-size: 18px; font-weight: 700; }");
+    auto redrawTotal = [this, total] {
+        total->setText(QStringLiteral("Total: ") + expenseCurrency() + QString::number(m_c->grandTotal(), 'f', 2));
+    };
+    m_c->totalsTrigger.subscribe(total, redrawTotal);
+    m_c->cartItems.subscribe(total, redrawTotal);
+    redrawTotal();
+    b->addWidget(total, 3);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName("saveButton");
+    save->setMinimumHeight(56);
+    save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
+    connect(save, &QPushButton::clicked, this, [this] {
+        auto task = m_c->saveButtonHandler();
+        Q_UNUSED(task);
+    });
+    b->addWidget(save, 2);
+    root->addWidget(bottom);
+
+    m_c->cartItems.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddExpensePurchaseMobileView::rebuildTiles() {
+    expenseClear(m_tiles);
+    const QString symbol = expenseCurrency();
+    for (int i = 0; i < m_c->cartItems.size(); ++i) {
+        const ExpenseItemLine& line = m_c->cartItems.at(i);
+        pos::CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("unitCostIncTax", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] { m_c->increment(i); };
+        o.onDecrement = [this, i] { m_c->decrement(i); };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new pos::CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("expenseTile_%1").arg(i));
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c, int index) {
+    QPointer<AddExpensePurchaseController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        struct Field {
+            const char* title;
+            const char* key;
+            const char* hint;
+            const char* focus;
+            bool convert;
+        };
+        static const Field fields[] = {{"Qty", "quantity", "1", "qtyFocusNode", false},
+                                       {"Unit Cost(Before Tax)", "unitCostBeforeTax", "0", "unitCostFocusNode", false},
+                                       {"Unit Cost (Inc Tax)", "unitCostIncTax", "0", "unitCostIncFocusNode", true},
+                                       {"Line Total", "lineTotal", "0", "", false}};
+        for (const Field& f : fields) {
+            auto* e = new QLineEdit;
+            e->setObjectName(QStringLiteral("sheet_%1").arg(QLatin1String(f.key)));
+            e->setPlaceholderText(QLatin1String(f.hint));
+            FocusNode* focus = *f.focus ? &guard->productDependencies.focus(QLatin1String(f.focus), index) : nullptr;
+            bindLineEdit(e, &guard->productDependencies.text(QLatin1String(f.key), index), focus);
+            expenseDecimalFilter(e);
+            if (!*f.focus) {
+                e->setReadOnly(true);
+                e->setFocusPolicy(Qt::NoFocus);
+            }
+            const bool convert = f.convert;
+            QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, convert, e] {
+                if (!guard) return;
+                if (convert) guard->convertIncExcAmountHandler(false, index);
+                else guard->subTotalAmountHandler(false, index);
+                if (QWidget* w = e->nextInFocusChain()) w->setFocus(Qt::TabFocusReason);
+            });
+            out << expenseTitled(QLatin1String(f.title), e);
+        }
+        auto* buttons = new QWidget;
+        auto* h = new QHBoxLayout(buttons);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setObjectName("sheetCancel");
+        auto* save = new QPushButton(QStringLiteral("Save"));
+        save->setObjectName("sheetSave");
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        });
+        QObject::connect(save, &QPushButton::clicked, save, [guard, index] {
+            if (guard) guard->subTotalAmountHandler(false, index);
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        });
+        h->addWidget(cancel);
+        h->addWidget(save);
+        out << buttons;
+        return out;
+    });
+}
+
+}  // namespace kemora::add_expense_purchase

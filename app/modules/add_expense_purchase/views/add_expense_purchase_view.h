@@ -1,0 +1,76 @@
+// The expense purchase form's page ("/add-expense-purchase"): the permission gate and the switch
+// between the keyboard layout (from 768 wide) and the touch layout below it.
+#pragma once
+
+#include <QWidget>
+
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace kemora {
+class AddExpensePurchaseController;
+}  // namespace kemora
+
+namespace kemora::add_expense_purchase {
+
+class AddExpensePurchaseView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddExpensePurchaseView(QWidget* parent = nullptr);
+};
+
+class AddExpensePurchaseLargescreenView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddExpensePurchaseLargescreenView(QWidget* parent = nullptr);
+    // The rows of the line table, the entry row included.
+    int rowCount() const;
+
+protected:
+    // Arrow keys that no field used move the focus along the screen.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildAdjustments();
+    QWidget* buildRow(bool entry, int index);
+    void rebuildRows();
+    QLineEdit* amountCell(bool entry, int index, const QString& key, const QString& focusKey, const QString& hint);
+    void finishLine(bool entry, int index);
+
+    AddExpensePurchaseController* m_c;
+    QVBoxLayout* m_rows = nullptr;
+};
+
+class AddExpensePurchaseMobileView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddExpensePurchaseMobileView(QWidget* parent = nullptr);
+    // The sheet that edits line `index`.
+    static void openLineSheet(AddExpensePurchaseController* c, int index);
+
+private:
+    void rebuildTiles();
+    AddExpensePurchaseController* m_c;
+    QVBoxLayout* m_tiles = nullptr;
+};
+
+// The total bar of the large layout: items, tax and taxable value, the grand total and "Save".
+class ExpensePurchaseTotalBar : public QWidget {
+    Q_OBJECT
+public:
+    ExpensePurchaseTotalBar(AddExpensePurchaseController* c, QWidget* parent = nullptr);
+    QString grandTotalText() const;
+
+private:
+    void redraw();
+    AddExpensePurchaseController* m_c;
+    QLabel* m_items;
+    QLabel* m_tax;
+    QLabel* m_taxable;
+    QLabel* m_total;
+};
+
+}  // namespace kemora::add_expense_purchase

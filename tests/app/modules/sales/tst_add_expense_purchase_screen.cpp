@@ -1,0 +1,294 @@
+// The expense purchase form in a real window on the stand-in: two lines typed through the entry
+// row, the split over two projects, a payment line in the "Payment Entry" dialog and the save that
+// the stand-in keeps; then the small layout with its split sheet and payment page. PNGs of each.
+#include "../auth/auth_fixture.h"
+
+#include "app/data/api/services/expense_purchase_services.h"
+#include "app/data/api/services/product_services.h"
+#include "app/platform/installation_settings.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
+#include "app/modules/add_expense_purchase/views/expense_purchase_payment_views.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/project_wise_entry.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "app/routes/app_pages.h"
+#include "tests/standin/demo_expense_purchase.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace tst_add_expense_purchase_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visibleIn(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestAddExpensePurchaseScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void savePng(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/expense_purchase_") + name + QStringLiteral("_") +
+                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resizeTo(QWidget* window, QSize size) {
+        QTRY_VERIFY([&] {
+            window->resize(size);
+            return window->size() == size;
+        }());
+    }
+    static void pick(PickerCore* picker, const QString& text) {
+        QVERIFY(picker);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
+        picker->choose(0);
+    }
+    static void signIn(MyApp& app, AuthFixture& f) {
+        QWidget* window = app.window();
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+    }
+    // One line through the entry row: the item, its quantity and cost, then Enter in the cost with tax.
+    static void typeLine(QWidget* window, AddExpensePurchaseController* c, const QString& search, const QString& qty,
+                         const QString& cost) {
+        const qsizetype before = c->cartItems.size();
+        pick(visibleIn<PickerCore>(window, "entry_item"), search);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), qty);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_unitCostBeforeTax"));
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), cost);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_unitCostIncTax"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->cartItems.size(), before + 1);
+        // The cursor comes back to the entry row's item, ready for the next one.
+        QTRY_VERIFY(visibleIn<PickerCore>(window, "entry_item") &&
+                    QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
+    }
+    // A project and its amount in the split's entry row, then Enter.
+    static void splitLine(QWidget* sheet, const QString& project, const QString& amount) {
+        auto* c = Registry::instance().find<ProjectWiseEntryController>();
+        const qsizetype before = c->projectLines.size();
+        pick(visibleIn<PickerCore>(sheet, "projectPicker"), project);
+        QLineEdit* field = visibleIn<QWidget>(sheet, "amountField")->findChild<QLineEdit*>();
+        field->setFocus();
+        QTest::keyClicks(field, amount);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(c->projectLines.size(), before + 1);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void twoLinesSplitOverTwoProjectsAndPaid() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signIn(app, f);
+
+        resizeTo(window, QSize(1366, 768));
+        auto task = app.navigator()->pushNamed(QStringLiteral("/add-expense-purchase"));
+        Q_UNUSED(task);
+        QTRY_VERIFY(visibleIn<add_expense_purchase::AddExpensePurchaseLargescreenView>(window));
+        QPointer<AddExpensePurchaseController> c = Registry::instance().find<AddExpensePurchaseController>();
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "expenseDate"));
+        QCOMPARE(visibleIn<QLabel>(window, "expensePurchaseTitle")->text(), QStringLiteral("Add Expense Purchase"));
+
+        // Without a supplier the large form's Save refuses.
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_COMPARE(toasts.messages(), QStringList{"Please select a supplier first"});
+
+        pick(visibleIn<PickerCore>(window, "expenseSupplier"), QStringLiteral("Cochin"));
+        QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
+        // Choosing the supplier moves on to the entry row's item.
+        QTRY_VERIFY(QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
+        typeLine(window, c, QStringLiteral("Printer Paper"), QStringLiteral("2"), QStringLiteral("12.5"));
+        typeLine(window, c, QStringLiteral("Diesel"), QStringLiteral("10"), QStringLiteral("95.5"));
+        QCOMPARE(visibleIn<QLabel>(window, "0_exc")->text(), QStringLiteral("25.00 exc"));
+        QCOMPARE(c->productDependencies.value("lineTotal", 1), QStringLiteral("955.00"));
+        const double total = c->grandTotal();
+        QCOMPARE(total, 980.0);
+        const QString symbol = f.state->currency().symbol.value_or(QString());
+        QCOMPARE(visibleIn<add_expense_purchase::ExpensePurchaseTotalBar>(window)->grandTotalText(),
+                 symbol + QStringLiteral(" 980.00/-"));
+
+        // Enter in the last row's cost with tax: the entry row's item takes the cursor.
+        QLineEdit* inc1 = visibleIn<QLineEdit>(window, "1_unitCostIncTax");
+        inc1->setFocus();
+        QTest::keyClick(inc1, Qt::Key_Return);
+        QTRY_VERIFY(QApplication::focusWidget() == visibleIn<PickerCore>(window, "entry_item")->lineEdit());
+        savePng(window, QStringLiteral("form"));
+
+        // Save: the split over two projects, then the payment dialog.
+        toasts.clear();
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        ProjectWiseEntryLargeView* split = nullptr;
+        QTRY_VERIFY((split = visibleIn<ProjectWiseEntryLargeView>(window)) != nullptr);
+        splitLine(split, QStringLiteral("Showroom"), QStringLiteral("600"));
+        splitLine(split, QStringLiteral("Warehouse"), QStringLiteral("380"));
+        savePng(window, QStringLiteral("split"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(split, "saveButton"), Qt::LeftButton);
+        add_expense_purchase::ExpensePurchasePaymentLinesView* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleIn<add_expense_purchase::ExpensePurchasePaymentLinesView>(window)) != nullptr);
+        QTRY_COMPARE(c->projectLines.size(), 2);
+        auto* account = visibleIn<PickerCore>(dialog, "paymentAccountPicker");
+        QTRY_COMPARE(QApplication::focusWidget(), account->lineEdit());
+        pick(account, QStringLiteral("Federal"));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(dialog, "paymentAmount"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("500"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->paymentLines.size(), 1);
+        QTRY_VERIFY(visibleIn<QWidget>(dialog, "paymentLineName_0"));
+        QCOMPARE(visibleIn<QLabel>(dialog, "paidTotal")->text(), QStringLiteral("Paid: 500.00"));
+        savePng(window, QStringLiteral("payment_dialog"));
+
+        QTest::mouseClick(visibleIn<QAbstractButton>(dialog, "paymentSaveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase added successfully"), 10000);
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+
+        // What the stand-in keeps is what was typed.
+        const auto kept = test::await(ExpensePurchaseServices::getPurchaseData(QueryParams().add("id", "ep-1")));
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->itemLines->size(), 2);
+        QCOMPARE(kept->supplier->id, std::optional<QString>("ac-cochin"));
+        QCOMPARE(kept->projectLines.size(), 2);
+        QCOMPARE(kept->projectLines.at(0).project->id, std::optional<QString>("pr-showroom"));
+        QCOMPARE(kept->projectLines.at(1).amount, std::optional<double>(380));
+        QCOMPARE(kept->paymentLines->size(), 1);
+        QCOMPARE(kept->paymentLines->first().name, std::optional<QString>("Federal Bank"));
+        QCOMPARE(kept->amoundPaid, std::optional<double>(500));
+        QTRY_VERIFY(!c);
+    }
+
+    // On a window of its own: the shell below the form would keep the window wider than a phone's.
+    void theSmallLayoutSplitsAndPaysOnAPage() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        state->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        state->decimal.set(2);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Expense purchase"), QSize(400, 800), &AppPages::table()));
+        QWidget* window = host.host();
+        auto task = host.nav()->pushNamed(QStringLiteral("/add-expense-purchase"));
+        Q_UNUSED(task);
+        QTRY_VERIFY(visibleIn<add_expense_purchase::AddExpensePurchaseMobileView>(window));
+        QPointer<AddExpensePurchaseController> c = Registry::instance().find<AddExpensePurchaseController>();
+        QCOMPARE(visibleIn<QLabel>(window, "expenseMobileTitle")->text(), QStringLiteral("Add Expense Purchase"));
+        // A line as the search panel's confirm sheet makes it.
+        const QJsonArray products = standin::DemoExpensePurchase::products();
+        QVERIFY(c->selectProductHandler(ProductModel::fromJson(products.at(2).toObject())));
+        c->staticProductLine.set("quantity", "2");
+        c->subTotalAmountHandler(true, -1);
+        QVERIFY(c->confirmAddProductHandler(true, -1));
+        QTRY_VERIFY(visibleIn<QWidget>(window, "expenseTile_0"));
+        QTRY_COMPARE(visibleIn<QLabel>(window, "expenseMobileTotal")->text(),
+                     QStringLiteral("Total: ") + state->currency().symbol.value_or(QString()) + QStringLiteral("80.00"));
+        savePng(window, QStringLiteral("small_form"));
+
+        // No supplier asked here: the split sheet opens; its Cancel returns to the form.
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        ProjectWiseEntryMobileView* sheet = nullptr;
+        QTRY_VERIFY((sheet = visibleIn<ProjectWiseEntryMobileView>(window)) != nullptr);
+        savePng(window, QStringLiteral("small_split"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "cancelButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<ProjectWiseEntryMobileView>(window));
+        QVERIFY(!visibleIn<add_expense_purchase::ExpPurchasePaymentView>(window));
+
+        // With nothing to split the sum 0 cannot match 80: the sheet stays; one project of 80 passes.
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY((sheet = visibleIn<ProjectWiseEntryMobileView>(window)) != nullptr);
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains("Amount paying is not fully used / Over used"));
+        auto* split = Registry::instance().find<ProjectWiseEntryController>();
+        ProjectModel showroom;
+        showroom.id = "pr-showroom";
+        showroom.name = "Showroom Renovation";
+        split->setPendingProject(showroom);
+        split->amountChanged("80");
+        QVERIFY(split->addProjectWiseLineHandler());
+        QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
+        add_expense_purchase::ExpPurchasePaymentView* page = nullptr;
+        QTRY_VERIFY((page = visibleIn<add_expense_purchase::ExpPurchasePaymentView>(window)) != nullptr);
+        QCOMPARE(c->projectLines.size(), 1);
+        savePng(window, QStringLiteral("small_payment_page"));
+
+        // "Multi Pay": the balance by "*", then an account option.
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "paymentTab_1"), Qt::LeftButton);
+        QTRY_VERIFY(visibleIn<QWidget>(page, "multiPayView"));
+        c->selectedSupplier.set([] {
+            AccountModel a;
+            a.id = "ac-cochin";
+            a.name = "Cochin Textiles";
+            return a;
+        }());
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "fillBalanceButton"), Qt::LeftButton);
+        QCOMPARE(visibleIn<QLineEdit>(page, "amountReceived")->text(), QStringLiteral("80.00"));
+        QAbstractButton* advance = visibleIn<QAbstractButton>(page, "paymentOption_Advance Balance");
+        QVERIFY(advance);
+        QTest::mouseClick(advance, Qt::LeftButton);
+        QTRY_COMPARE(c->paymentLines.size(), 1);
+        QTRY_VERIFY(visibleIn<QLabel>(page, "multiPayLine_0"));
+        QCOMPARE(c->paymentLines.at(0).from->id, std::optional<QString>("ac-cochin"));
+        savePng(window, QStringLiteral("small_multi_pay"));
+        // The tab chosen stays for the next opening of the page.
+        QCOMPARE(c->paymentViewIndex.value(), 1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddExpensePurchaseScreen)
+}  // namespace tst_add_expense_purchase_screen
+#include "tst_add_expense_purchase_screen.moc"
