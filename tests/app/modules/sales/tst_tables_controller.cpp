@@ -1,11 +1,15 @@
 // The restaurant floor's controller against a real HTTP server, without a window: grouping in
 // first-seen order, the group names, the selected group, the loading flag and a failed load, the
-// orders of an order page and of live changes on their tables, and orders kept over a table reload.
+// orders of an order page and of live changes on their tables, orders kept over a table reload, and
+// "View" of an order card by the user's rights.
 #include "app/data/models/order_model.h"
+#include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -80,6 +84,8 @@ private Q_SLOTS:
         installation::setApiBaseUrl(server->baseUrl().toString());
     }
     void cleanup() {
+        OrdersController::openRoute = nullptr;
+        timing::setScale(1.0);
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -173,6 +179,60 @@ private Q_SLOTS:
         QCOMPARE(orderIds(byId(c, "t2")->orders), QStringList{"o1"});
         QCOMPARE(orderIds(c->tablesByGroup.at(0).tables.at(1).orders), QStringList{"o1"});
         QVERIFY(byId(c, "t1")->orders.isEmpty());
+    }
+
+    // "View": refused with "No Permission" (the point of sale left alone), else the point of sale
+    // starts afresh and opens on the order, editing it, with its sale when it has one.
+    void viewOrder_data() {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<QString>("addedBy");
+        QTest::addColumn<bool>("withSale");
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("administrator") << true << "u-x" << false << true;
+        QTest::newRow("administrator, billed order") << true << "u-x" << true << true;
+        QTest::newRow("own orders, added it") << false << "u-me" << false << true;
+        QTest::newRow("own orders, neither added nor serves") << false << "u-x" << false << false;
+    }
+    void viewOrder() {
+        QFETCH(bool, admin);
+        QFETCH(QString, addedBy);
+        QFETCH(bool, withSale);
+        QFETCH(bool, admitted);
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        UserModel user;
+        user.id = QStringLiteral("u-me");
+        user.admin = admin;
+        UserRoleModel role;
+        role.permissions = QStringList{QStringLiteral("View Own Orders")};
+        user.role = role;
+        session->user.set(user);
+        QJsonObject o{{"_id", "o1"}, {"orderNo", "N-1"}, {"addedBy", QJsonObject{{"_id", addedBy}, {"name", "A"}}},
+                      {"table", QJsonArray{table("t1", "A")}}};
+        if (withSale) o.insert("invoiceId", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}});
+        const OrderModel order = OrderModel::fromJson(o);
+        QList<QVariantList> opened;
+        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) {
+            if (route == QStringLiteral("/pos-v2")) opened.append(args.toList());
+        };
+        timing::setScale(0.1);
+        Registry::instance().lazyPut<PosV2Controller>();
+        test::ToastRecorder toasts;
+        TablesController::openOrder(order);
+        QCOMPARE(toasts.messages(), admitted ? QStringList{} : QStringList{"No Permission"});
+        QCOMPARE(Registry::instance().isRegistered<PosV2Controller>(), !admitted);
+        if (!admitted) {
+            QVERIFY(!test::waitUntil([&] { return !opened.isEmpty(); }, timing::scaled(600)));
+            return;
+        }
+        QTRY_COMPARE(opened.size(), 1);
+        const QVariantList args = opened.first();
+        QCOMPARE(args.size(), 6);
+        QCOMPARE(args.at(0).toString(), QStringLiteral("/pos-v2"));
+        QCOMPARE(args.at(1).toBool(), withSale);
+        QCOMPARE(args.at(2).toJsonObject().value("_id").toString(), withSale ? QStringLiteral("s-1") : QString());
+        QCOMPARE(args.at(3).toBool(), true);
+        QCOMPARE(args.at(4).toBool(), true);
+        QCOMPARE(args.at(5).toJsonObject().value("_id").toString(), QStringLiteral("o1"));
     }
 };
 
