@@ -8,17 +8,19 @@
 
 namespace kemora::tables {
 
+namespace {
+void bindFloor() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>(Scope::Session);
+    if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>(Scope::Session);
+}
+}  // namespace
+
 void registerRoutes(ScreenRoutes& routes) {
     TablesController::dialogHook = &showOrdersDialog;
-    routes.addInShellPage(QStringLiteral("/tables"), {.open =
-                                                          [] {
-                                                              Registry& r = Registry::instance();
-                                                              if (!r.isRegistered<TablesController>())
-                                                                  r.lazyPut<TablesController>(Scope::Session);
-                                                              if (!r.isRegistered<OrdersController>())
-                                                                  r.lazyPut<OrdersController>(Scope::Session);
-                                                          },
-                                                      .page = [] { return new TablesView; }});
+    routes.addInShellPage(QStringLiteral("/tables"), {.open = &bindFloor, .page = [] { return new TablesView; }});
+    // The top bar and the More page open the floor above the shell, with a way back.
+    routes.addPage(QStringLiteral("/tables"), {.bind = &bindFloor, .page = [] { return new TablesView(true); }});
 }
 
 }  // namespace kemora::tables

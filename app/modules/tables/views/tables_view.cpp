@@ -278,8 +278,8 @@ QWidget* smallActions(QWidget* parent) {
     return box;
 }
 
-QWidget* floorLayout(TablesController* c, bool small, bool medium) {
-    PageScaffold s = makePageScaffold(QStringLiteral("Tables"), nullptr, false, false);
+QWidget* floorLayout(TablesController* c, bool small, bool medium, bool withBack) {
+    PageScaffold s = makePageScaffold(QStringLiteral("Tables"), nullptr, false, withBack);
     s.page->setObjectName(small ? QStringLiteral("TableMobileView") : QStringLiteral("TablesLargeScreenView"));
     s.page->setProperty("isMedium", medium);
     s.actions->addWidget(small ? smallActions(s.page) : TablesLargeScreenView::topButtons(s.page));
@@ -403,13 +403,14 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
     Q_UNUSED(task);
 }
 
-TablesView::TablesView(QWidget* parent) : QWidget(parent) {
+TablesView::TablesView(bool withBack, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TablesView"));
     Registry& r = Registry::instance();
     if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>(Scope::Session);
     TablesController* c = r.find<TablesController>();
-    auto* responsive = new ResponsiveWidget([c] { return floorLayout(c, false, false); }, [c] { return floorLayout(c, false, true); },
-                                            [c] { return floorLayout(c, true, false); });
+    auto* responsive = new ResponsiveWidget([c, withBack] { return floorLayout(c, false, false, withBack); },
+                                            [c, withBack] { return floorLayout(c, false, true, withBack); },
+                                            [c, withBack] { return floorLayout(c, true, false, withBack); });
     auto* gate = new PermissionCheckerView({QStringLiteral("View Tables")}, responsive, true, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

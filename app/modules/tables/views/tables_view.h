@@ -11,7 +11,8 @@ namespace kemora::tables {
 
 class TablesView : public QWidget {
 public:
-    explicit TablesView(QWidget* parent = nullptr);
+    // `withBack`: opened above the shell, so its bar leads back.
+    explicit TablesView(bool withBack = false, QWidget* parent = nullptr);
 };
 
 // The orders of one table, a card each, with "View" to reopen one in the point of sale. The dialog
