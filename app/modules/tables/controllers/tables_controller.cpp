@@ -1,6 +1,14 @@
 #include "app/modules/tables/controllers/tables_controller.h"
 
 #include "app/data/api/services/table_services.h"
+#include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+
+#include <QTimer>
+#include <QVariant>
 
 #include <QPointer>
 #include <algorithm>
@@ -11,11 +19,26 @@ void TablesController::onInit() { getTables(); }
 
 QCoro::Task<> TablesController::getTables() {
     QPointer<TablesController> self(this);
+    isLoading.set(true);
     auto loading = TableServices::getTables();
     const auto tables = co_await std::move(loading);
-    if (!self || !tables) co_return;
-    this->tables.assign(*tables);
-    regroup();
+    if (!self) co_return;
+    if (tables) {
+        QList<TableModel> fresh = *tables;
+        // Fresh tables carry no orders: put back the running ones the order list already holds.
+        Registry& r = Registry::instance();
+        if (r.isRegistered<OrdersController>())
+            if (OrdersController* orders = r.find<OrdersController>()) order_model::attachOrdersToTables(fresh, orders->orders.value());
+        this->tables.assign(fresh);
+        regroup();
+    }
+    isLoading.set(false);
+}
+
+QList<TableModel> TablesController::selectedGroupTables() const {
+    const int index = selectedGroupIndex();
+    if (index < 0 || index >= tablesByGroup.size()) return {};
+    return tablesByGroup.at(index).tables;
 }
 
 namespace {
@@ -66,6 +89,43 @@ void TablesController::setTableOrders(const QList<OrderModel>& orders) {
     order_model::attachOrdersToTables(list, orders);
     tables.assign(list);
     regroup();
+}
+
+void TablesController::showDialogBox(const QList<OrderModel>& orders, bool small, bool medium) {
+    if (dialogHook) dialogHook(orders, small, medium);
+}
+
+QVariantList TablesController::freeTableArguments(const TableModel& table) {
+    OrderModel order;
+    order.table = QList<TableModel>{table};
+    return {QStringLiteral("/pos-v2"), false, QVariant(), true, false, QVariant(order.toJson())};
+}
+
+QVariantList TablesController::orderArguments(const OrderModel& order) {
+    const bool invoice = order.invoiceId && order.invoiceId->id;
+    return {QStringLiteral("/pos-v2"), invoice, invoice ? QVariant(order.invoiceId->toJson()) : QVariant(), true, true,
+            QVariant(order.toJson())};
+}
+
+namespace {
+// The point of sale keeps its cart in its controller: drop it now, open the page a moment later.
+void openPosAfresh(QVariantList arguments) {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<PosV2Controller>()) r.remove<PosV2Controller>();
+    QTimer::singleShot(timing::scaled(200), [arguments = std::move(arguments)] {
+        OrdersController::navigate(QStringLiteral("/pos-v2"), arguments);
+    });
+}
+}  // namespace
+
+void TablesController::openFreeTable(const TableModel& table) { openPosAfresh(freeTableArguments(table)); }
+
+void TablesController::openOrder(const OrderModel& order) {
+    if (!OrdersController::mayOpenOrder(order)) {
+        snackbarV2(AlertType::error, QStringLiteral("No Permission"));
+        return;
+    }
+    openPosAfresh(orderArguments(order));
 }
 
 }  // namespace kemora

@@ -7,6 +7,7 @@
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 namespace kemora {
 
@@ -24,9 +25,15 @@ public:
     // The tables by group, the groups in the order in which each one's first table comes in `tables`;
     // a table without a group (or whose group has no "_id") is in none. Follows `tables`.
     RxList<TableGroupTables> tablesByGroup;
+    Rx<bool> isLoading{false};      // a table load under way
+    Rx<int> selectedGroupIndex{0};  // the group shown by the floor; kept over a reload
+
+    // The tables of the group at `selectedGroupIndex`; empty when it no longer fits the groups.
+    QList<TableModel> selectedGroupTables() const;
 
     void onInit() override;
-    // Reloads the tables; on failure the list stays as it was.
+    // Reloads the tables; on failure the list stays as it was. The orders of a registered
+    // OrdersController are attached again at once, so busy tables stay busy over a reload.
     QCoro::Task<> getTables();
     // A live order change: for each table of `order`, found by "_id" (and by group when the order's
     // table names one), drops the order with the same "_id" and appends `order`.
@@ -35,6 +42,23 @@ public:
     QStringList getTableGroups() const;
     // A loaded order page: every table's orders become those of `orders` that name it.
     void setTableOrders(const QList<OrderModel>& orders);
+
+    // The running orders of one table in the orders dialog; `small` and `medium` name the window
+    // class of the calling layout (the dialog's inset). Shown by `dialogHook`, which the module's
+    // routes fill (nothing without it).
+    static void showDialogBox(const QList<OrderModel>& orders, bool small, bool medium);
+    static inline std::function<void(const QList<OrderModel>& orders, bool small, bool medium)> dialogHook;
+
+    // The point-of-sale arguments of a new restaurant order holding `table` alone:
+    // ["/pos-v2", false, none, true, false, order].
+    static QVariantList freeTableArguments(const TableModel& table);
+    // Those of an existing order: ["/pos-v2", has a sale, the sale or none, true, true, order].
+    static QVariantList orderArguments(const OrderModel& order);
+    // A tap on a free table: a registered point of sale is dropped at once, so that it starts
+    // afresh, and "/pos-v2" opens on a new order for the table 200 ms later.
+    static void openFreeTable(const TableModel& table);
+    // "View" of an order card: "No Permission" when the user may not open it, else as above on the order.
+    static void openOrder(const OrderModel& order);
 
 private:
     void regroup();

@@ -232,7 +232,7 @@ private Q_SLOTS:
             {"/payments", "PaymentsView", "PaymentsController", "payment/search"},
             {"/receipts", "ReceiptsView", "ReceiptsController", "payment/search"},
             {"/journal", "JournalView", "JournalController", "payment/search"},
-            {"/tables", "TablesView", "", ""},
+            {"/tables", "TablesView", "TablesController", "table"},
             {"/dsr", "DsrView", "", ""},
             {"/expense", "ExpenseView", "", ""},
             {"/stock-report", "StockReportView", "", ""},

@@ -16,6 +16,7 @@
 #include "app/modules/sales/widgets/sale_card.h"
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/platform/ui/nested_navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"

@@ -1,0 +1,58 @@
+// The floor's drawing of one table: its chairs around the top, the chair labels inside it coloured by
+// the table's running orders, and the icon bar below, the table's only tap target. The point of
+// sale's picker tile uses the same geometry.
+#pragma once
+
+#include "app/data/models/order_model.h"
+
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+class QColor;
+
+namespace kemora::tables {
+
+// The layout of a table by its chairs: 2, 3 and 4 sit round a 135 x 135 top in a 150 x 150 box with
+// a 150-wide icon bar; 6 round a 305 x 135 top in a 320 x 150 box with a 310-wide bar. Any other
+// count (or none) has an empty box: the table is neither drawn nor tappable.
+struct TableGeometry {
+    QSize box;
+    QSize top;
+    int barWidth = 0;
+    bool drawn() const { return !box.isEmpty(); }
+};
+TableGeometry tableGeometry(std::optional<qint64> chairs);
+
+// Chair `chair` (from 1) is taken while it is not above `runningCount`: the primary colour; a free
+// bar is the primary at 20 % (0xFF989898 in the dark theme), a free label the primary at 20 %.
+QColor chairColour(int chair, int runningCount, bool bar, bool dark);
+
+class TableDrawing : public QWidget {
+public:
+    TableDrawing(TableModel table, std::function<void()> onIconBarTap, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    const TableModel& table() const { return m_table; }
+    int runningCount() const { return int(m_table.orders.size()); }
+    // Where things are drawn, in the widget's coordinates.
+    QRect topRect() const;
+    QRect iconBarRect() const;
+    QRect chairRect(int chair) const;  // empty for a chair the layout has not
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPoint labelCentre(int chair) const;
+    TableModel m_table;
+    TableGeometry m_geometry;
+    std::function<void()> m_onTap;
+};
+
+// One table of the floor. A tap on the icon bar of a busy table shows its orders (the registered
+// TablesController's dialog, with `isSmall`/`isMedium` for its inset); on a free one it opens the
+// point of sale on a new order for the table.
+QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QWidget* parent = nullptr);
+
+}  // namespace kemora::tables

@@ -1,0 +1,345 @@
+// The restaurant floor. The table drawing alone: its geometry by chairs, chair colours by running
+// orders in both themes read back from the painted pixels, and what a tap on the icon bar does (the
+// orders of a busy table, the point of sale on a new order for a free one, the top does nothing).
+// Then end to end in the program's window on the stand-in with the socket.io peer: signing in,
+// "/tables" with the demo groups, the group bar, a busy table's orders dialog, a live order that
+// colours a chair, and the small layout's group strip. PNGs at 1366 x 768, 1000 x 700 and 600 x 900.
+#include "../auth/auth_fixture.h"
+
+#include "app/helpers/socket_service.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/orders/controllers/orders_controller.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/tables/controllers/tables_controller.h"
+#include "app/modules/tables/views/tables_view.h"
+#include "app/modules/tables/widgets/table_drawing.h"
+#include "app/platform/registry.h"
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/nested_navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/socketio_peer.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScopeGuard>
+
+namespace tst_tables_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+using kemora::tables::TableDrawing;
+
+namespace {
+
+TableModel tableOf(std::optional<qint64> chairs, int orders = 0, const QString& id = QStringLiteral("t-x")) {
+    TableModel t;
+    t.id = id;
+    t.name = QStringLiteral("T9");
+    t.chairs = chairs;
+    for (int i = 0; i < orders; ++i) {
+        OrderModel o;
+        o.id = QStringLiteral("o-%1").arg(i);
+        t.orders.append(o);
+    }
+    return t;
+}
+
+QColor pixelAt(TableDrawing& d, QPoint p) { return d.grab().toImage().pixelColor(p); }
+
+template <class T = QWidget>
+T* visibleNamed(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QList<TableDrawing*> shownTables(QWidget* root) {
+    QList<TableDrawing*> out;
+    // The drawing has no meta-object of its own: find it by name, check its type by hand.
+    for (QWidget* w : root->findChildren<QWidget*>(QStringLiteral("floorTable")))
+        if (auto* d = dynamic_cast<TableDrawing*>(w); d && d->isVisible()) out << d;
+    return out;
+}
+
+TableDrawing* shownTable(QWidget* root, const QString& id) {
+    for (TableDrawing* d : shownTables(root))
+        if (d->table().id == id) return d;
+    return nullptr;
+}
+
+bool sameRgb(const QColor& a, const QColor& b) { return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12; }
+
+}  // namespace
+
+class TestTablesScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+    test::PeerServer m_peer{{}};
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/tables_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resizeTo(QWidget* window, QSize size) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_standin.start());
+        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
+    }
+    void cleanupTestCase() {
+        m_standin.stop();
+        m_peer.stop();
+    }
+    void cleanup() {
+        OrdersController::openRoute = nullptr;
+        timing::setScale(1.0);
+        Registry::instance().reset();
+    }
+
+    void geometryByChairs_data() {
+        QTest::addColumn<QVariant>("chairs");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("top");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("2") << QVariant(2) << QSize(150, 150) << QSize(135, 135) << 150;
+        QTest::newRow("3") << QVariant(3) << QSize(150, 150) << QSize(135, 135) << 150;
+        QTest::newRow("4") << QVariant(4) << QSize(150, 150) << QSize(135, 135) << 150;
+        QTest::newRow("6") << QVariant(6) << QSize(320, 150) << QSize(305, 135) << 310;
+        QTest::newRow("1") << QVariant(1) << QSize() << QSize() << 0;
+        QTest::newRow("5") << QVariant(5) << QSize() << QSize() << 0;
+        QTest::newRow("7") << QVariant(7) << QSize() << QSize() << 0;
+        QTest::newRow("0") << QVariant(0) << QSize() << QSize() << 0;
+        QTest::newRow("absent") << QVariant() << QSize() << QSize() << 0;
+    }
+    void geometryByChairs() {
+        QFETCH(QVariant, chairs);
+        QFETCH(QSize, box);
+        const std::optional<qint64> count = chairs.isValid() ? std::optional<qint64>(chairs.toLongLong()) : std::nullopt;
+        const tables::TableGeometry g = tables::tableGeometry(count);
+        QCOMPARE(g.box, box);
+        QTEST(g.top, "top");
+        QTEST(g.barWidth, "bar");
+        int taps = 0;
+        TableDrawing d(tableOf(count), [&] { ++taps; });
+        if (!g.drawn()) {
+            // Nothing drawn, nothing to tap.
+            QCOMPARE(d.size(), QSize(0, 0));
+            QVERIFY(d.iconBarRect().isEmpty());
+            return;
+        }
+        QCOMPARE(d.width(), box.width());
+        QCOMPARE(d.topRect().size(), g.top);
+        QCOMPARE(d.iconBarRect().width(), g.barWidth);
+        QVERIFY(d.iconBarRect().top() >= box.height() + 20);
+        for (int chair = 1; chair <= count.value(); ++chair) QVERIFY(QRect(QPoint(), box).contains(d.chairRect(chair)));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::mouseClick(&d, Qt::LeftButton, {}, d.topRect().center());
+        QCOMPARE(taps, 0);  // the top does not react
+        QTest::mouseClick(&d, Qt::LeftButton, {}, d.iconBarRect().center());
+        QCOMPARE(taps, 1);
+    }
+
+    // Chairs 1 to 3 of a four-chair table with three orders are taken, chair 4 faded; in the dark
+    // theme a free bar turns grey while a free label stays the faded primary.
+    void chairColours() {
+        const QColor primary = ThemeHelper::primaryColor();
+        for (int chair = 1; chair <= 3; ++chair) QCOMPARE(tables::chairColour(chair, 3, true, false), primary);
+        QCOMPARE(tables::chairColour(4, 3, true, false), withOpacity(primary, 0.2));
+        QCOMPARE(tables::chairColour(4, 3, true, true), QColor(0xFF989898));
+        QCOMPARE(tables::chairColour(4, 3, false, true), withOpacity(primary, 0.2));
+        QCOMPARE(tables::chairColour(2, 5, false, true), primary);  // more orders than chairs: all taken
+
+        QWidget host;
+        TableDrawing d(tableOf(4, 3), {}, &host);
+        host.setStyleSheet(QStringLiteral("background: white;"));
+        const QPoint centre1 = d.chairRect(1).center();
+        const QPoint centre3 = d.chairRect(3).center();
+        const QPoint centre4 = d.chairRect(4).center();
+        QVERIFY2(sameRgb(pixelAt(d, centre1), primary), qPrintable(pixelAt(d, centre1).name()));
+        QVERIFY2(sameRgb(pixelAt(d, centre3), primary), qPrintable(pixelAt(d, centre3).name()));
+        // A free chair: the primary at 20 % over the white behind it.
+        const QColor free4 = pixelAt(d, centre4);
+        const QColor faded(qRound(primary.red() * 0.2 + 255 * 0.8), qRound(primary.green() * 0.2 + 255 * 0.8),
+                           qRound(primary.blue() * 0.2 + 255 * 0.8));
+        QVERIFY2(sameRgb(free4, faded), qPrintable(free4.name(QColor::HexArgb) + QLatin1Char(' ') + faded.name()));
+
+        const QPalette light = QApplication::palette();
+        QPalette dark = light;
+        dark.setColor(QPalette::Window, QColor(0xFF101820));
+        QApplication::setPalette(dark);
+        const QColor darkFree = pixelAt(d, centre4);
+        QApplication::setPalette(light);
+        QVERIFY2(sameRgb(darkFree, QColor(0xFF989898)) && darkFree.alpha() == 255, qPrintable(darkFree.name(QColor::HexArgb)));
+    }
+
+    // A free table: a point of sale still registered is gone at once; "/pos-v2" opens a moment later
+    // on a new restaurant order holding the table. A busy one shows its orders and goes nowhere.
+    void iconBarTap() {
+        timing::setScale(0.5);
+        QList<QPair<QString, QVariant>> opened;
+        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) { opened.append({route, arguments}); };
+        // The program's hook is put back afterwards: the window below shows the real dialog.
+        const auto programHook = TablesController::dialogHook;
+        const auto restore = qScopeGuard([programHook] { TablesController::dialogHook = programHook; });
+        QList<QList<OrderModel>> dialogs;
+        QList<std::pair<bool, bool>> classes;
+        TablesController::dialogHook = [&](const QList<OrderModel>& orders, bool small, bool medium) {
+            dialogs.append(orders);
+            classes.append({small, medium});
+        };
+        Registry::instance().lazyPut<PosV2Controller>();
+
+        std::unique_ptr<QWidget> free(tables::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true));
+        auto* freeDrawing = static_cast<TableDrawing*>(free.get());
+        free->show();
+        QVERIFY(QTest::qWaitForWindowExposed(free.get()));
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(free.get(), Qt::LeftButton, {}, freeDrawing->iconBarRect().center());
+        QVERIFY(!Registry::instance().isRegistered<PosV2Controller>());
+        QVERIFY(opened.isEmpty());
+        QTRY_COMPARE(opened.size(), 1);
+        QVERIFY(clock.elapsed() >= timing::scaled(200) - 5);
+        QCOMPARE(opened.at(0).first, QStringLiteral("/pos-v2"));
+        const QVariantList args = opened.at(0).second.toList();
+        QCOMPARE(args.size(), 6);
+        QCOMPARE(args.at(0).toString(), QStringLiteral("/pos-v2"));
+        QCOMPARE(args.at(1).toBool(), false);
+        QVERIFY(!args.at(2).isValid());
+        QCOMPARE(args.at(3).toBool(), true);
+        QCOMPARE(args.at(4).toBool(), false);
+        const QJsonObject order = args.at(5).toJsonObject();
+        QCOMPARE(order.value("table").toArray().size(), 1);
+        QCOMPARE(order.value("table").toArray().at(0).toObject().value("_id").toString(), QStringLiteral("t-free"));
+        QVERIFY(dialogs.isEmpty());
+
+        std::unique_ptr<QWidget> busy(tables::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false));
+        busy->show();
+        QVERIFY(QTest::qWaitForWindowExposed(busy.get()));
+        QTest::mouseClick(busy.get(), Qt::LeftButton, {}, static_cast<TableDrawing*>(busy.get())->iconBarRect().center());
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.at(0).size(), 5);
+        QCOMPARE(classes.at(0), std::make_pair(true, false));
+        QVERIFY(!test::waitUntil([&] { return opened.size() > 1; }, timing::scaled(600)));
+        QCOMPARE(tables::ordersDialogInset(true, false), 20);
+        QCOMPARE(tables::ordersDialogInset(false, true), 50);
+        QCOMPARE(tables::ordersDialogInset(false, false), 400);
+    }
+
+    void floorEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        installation::setSocketUrl(m_peer.url().toString());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            auto* shell = window->findChild<layout::LayoutView*>();
+            return shell && f.state->startupControllerModel.value().isCompleted &&
+                   shell->currentLayout() != layout::LayoutView::Layout::sync;
+        }(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), 20000);
+        auto* shell = window->findChild<layout::LayoutView*>();
+        resizeTo(window, {1366, 768});
+
+        // The hall first: T1 (4 chairs), T2 (2) and T3 (6); the counter table has no group.
+        shell->navigator()->push(QStringLiteral("/tables"));
+        QTRY_VERIFY(visibleNamed(window, "TablesLargeScreenView"));
+        auto* c = Registry::instance().find<TablesController>();
+        auto* orders = Registry::instance().find<OrdersController>();
+        QVERIFY(c && orders);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && !orders->isLoading() && c->tablesByGroup.size() == 2, 10000);
+        QCOMPARE(c->getTableGroups(), (QStringList{"Hall", "Patio"}));
+        QTRY_COMPARE(shownTables(window).size(), 3);
+        QTRY_VERIFY(shownTable(window, "t-1") && shownTable(window, "t-1")->runningCount() > 0);
+        QCOMPARE(shownTable(window, "t-4")->width(), 320);
+        save(window, QStringLiteral("floor"));
+
+        // A busy table's icon bar: its orders in the dialog, one card each; nothing navigates.
+        TableDrawing* t1 = shownTable(window, "t-1");
+        const int t1Orders = t1->runningCount();
+        const int pages = app.navigator()->depth();
+        QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
+        QTRY_VERIFY(visibleNamed(window, "tableOrdersDialog"));
+        QCOMPARE(visibleNamed(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).size(), t1Orders);
+        save(window, QStringLiteral("orders_dialog"));
+        QVERIFY(Navigator::instance()->goBack());
+        QTRY_VERIFY(!visibleNamed(window, "tableOrdersDialog"));
+        QCOMPARE(app.navigator()->depth(), pages);
+
+        // A live order on T2 takes one more of its chairs, without a reload.
+        const int t2Before = shownTable(window, "t-2")->runningCount();
+        const QJsonObject pushed{{"_id", "o-live-t2"}, {"orderNo", "ORD-T2"}, {"orderType", "Dine In"}, {"isCanceled", false},
+                                 {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                                 {"table", QJsonArray{QJsonObject{{"_id", "t-2"}, {"name", "T2"}}}}, {"finalTotal", 99}};
+        SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
+                                           {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
+        QTRY_VERIFY_WITH_TIMEOUT(shownTable(window, "t-2") && shownTable(window, "t-2")->runningCount() == t2Before + 1, 10000);
+        if (t2Before + 1 <= 2) {
+            TableDrawing* t2 = shownTable(window, "t-2");
+            QTRY_VERIFY(sameRgb(t2->grab().toImage().pixelColor(t2->chairRect(t2Before + 1).center()), ThemeHelper::primaryColor()));
+        }
+
+        // The patio by its segment: no request, the other tables at once.
+        auto* bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups");
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(1).center());
+        QCOMPARE(c->selectedGroupIndex(), 1);
+        QTRY_VERIFY(shownTable(window, "t-3") && shownTable(window, "t-6") && shownTables(window).size() == 2);
+        QVERIFY(!c->isLoading());
+
+        // Medium, then small with its group strip.
+        resizeTo(window, {1000, 700});
+        QTRY_VERIFY(visibleNamed(window, "TablesLargeScreenView") && visibleNamed(window, "TablesLargeScreenView")->property("isMedium").toBool());
+        QTRY_COMPARE(shownTables(window).size(), 2);
+        save(window, QStringLiteral("floor"));
+        resizeTo(window, {600, 900});
+        QTRY_VERIFY(visibleNamed(window, "TableMobileView"));
+        QTRY_COMPARE(shownTables(window).size(), 2);
+        QList<QAbstractButton*> chips;
+        QTRY_VERIFY((chips = visibleNamed(window, "tableGroupStrip")->findChildren<QAbstractButton*>(QStringLiteral("tableGroupChip"))).size() == 2);
+        QTest::mouseClick(chips.at(0), Qt::LeftButton);
+        QCOMPARE(c->selectedGroupIndex(), 0);
+        QTRY_COMPARE(shownTables(window).size(), 3);
+        save(window, QStringLiteral("floor"));
+        resizeTo(window, {1366, 768});
+    }
+};
+
+KEMORA_TEST_MAIN(TestTablesScreen)
+}  // namespace tst_tables_screen
+#include "tst_tables_screen.moc"
