@@ -2,18 +2,13 @@
 // purchase details: the "Final"/"Payments" tables and the table of payment lines.
 #pragma once
 
+#include "app/data/models/transaction_model.h"
+
 #include <QList>
 #include <QPair>
 #include <QStringList>
 
 class QWidget;
-
-namespace kemora {
-namespace transaction_model {
-struct TransactionModel;
-}
-using transaction_model::TransactionModel;
-}  // namespace kemora
 
 namespace kemora::sale_detail {
 
