@@ -15,7 +15,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -56,11 +55,6 @@ PurchaseDetailController* detail() {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
-
-QString symbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
 
 QString addedByName(const PurchaseModel& p) {
     Registry& r = Registry::instance();
@@ -184,29 +178,6 @@ DataGrid* itemGrid(PurchaseDetailController* c) {
     for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
         if (QTableView* v = grid->view(pane)) v->viewport()->installEventFilter(tap);
     return grid;
-}
-
-QWidget* totalsBlock(const PurchaseModel& p, int lines, int width, int decimals) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("productTotal"));
-    box->setFixedWidth(width);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 6, 0, 6);
-    auto* first = new QHBoxLayout;
-    first->addWidget(text(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
-    first->addWidget(text(fixedOrEmpty(p.finalTotal, decimals), 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
-    col->addLayout(first);
-    auto* rule = new QWidget;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-    col->addWidget(rule);
-    auto* second = new QHBoxLayout;
-    second->addWidget(text(QStringLiteral("Total Amount"), 13, 600), 1);
-    auto* total = text(symbol() + QLatin1Char(' ') + fixedOrEmpty(p.finalTotal, decimals), 13, 600, kDetailGreen, Qt::AlignRight | Qt::AlignVCenter);
-    total->setObjectName(QStringLiteral("grandTotal"));
-    second->addWidget(total);
-    col->addLayout(second);
-    return box;
 }
 
 QScrollArea* scroller(QWidget* inner) {
@@ -392,7 +363,7 @@ void PurchaseDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * int(m_c->stateManager.tableRows.size()));
     flow->addWidget(grid);
-    flow->addWidget(totalsBlock(p, lines, 500, d), 0, Qt::AlignRight);
+    flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
         flow->addWidget(heading(QStringLiteral("Tax Summary")));
         auto* tax = sale_detail::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
@@ -541,7 +512,7 @@ void PurchaseDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * int(m_c->stateManager.tableRows.size()));
         flow->addWidget(grid);
-        flow->addWidget(totalsBlock(p, lines, 300, d), 0, Qt::AlignRight);
+        flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
         for (const purchase_model::ItemLine& l : *p.itemLines) {

@@ -15,7 +15,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/dialogue.h"
@@ -49,11 +48,6 @@ SaleDetailController* detail() {
 }
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
-
-QString symbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
 
 QString addedByName(const SaleModel& sale) {
     Registry& r = Registry::instance();
@@ -140,29 +134,6 @@ DataGrid* itemGrid(SaleDetailController* c) {
     grid->setRows(c->stateManager.tableRows.value());
     c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
     return grid;
-}
-
-QWidget* totalsBlock(const SaleModel& sale, int lines, int width, int decimals) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("productTotal"));
-    box->setFixedWidth(width);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 6, 0, 6);
-    auto* first = new QHBoxLayout;
-    first->addWidget(text(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
-    first->addWidget(text(fixed(sale.finalTotal.value_or(0), decimals), 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
-    col->addLayout(first);
-    auto* rule = new QWidget;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-    col->addWidget(rule);
-    auto* second = new QHBoxLayout;
-    second->addWidget(text(QStringLiteral("Total Amount"), 13, 600), 1);
-    auto* total = text(symbol() + QLatin1Char(' ') + fixed(sale.finalTotal.value_or(0), decimals), 13, 600, kGreen, Qt::AlignRight | Qt::AlignVCenter);
-    total->setObjectName(QStringLiteral("grandTotal"));
-    second->addWidget(total);
-    col->addLayout(second);
-    return box;
 }
 
 QWidget* taxBlock(const SaleModel& sale, int decimals) {
@@ -394,7 +365,7 @@ void SaleDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * lines);
     flow->addWidget(grid);
-    flow->addWidget(totalsBlock(sale, lines, 500, 2), 0, Qt::AlignRight);
+    flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
 
     auto* tables = new QHBoxLayout;
@@ -560,7 +531,7 @@ void SaleDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * lines);
         flow->addWidget(grid);
-        flow->addWidget(totalsBlock(sale, lines, 300, d), 0, Qt::AlignRight);
+        flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
     } else if (sale.itemLines) {
         int position = 0;
         for (const auto& l : *sale.itemLines) {

@@ -2,6 +2,7 @@
 
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/theme_helper.h"
+#include "app/session/session_state.h"
 #include "app/widgets/form_fields.h"
 
 #include <QGridLayout>
@@ -89,6 +90,31 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
     holder->setObjectName(QStringLiteral("paymentTable"));
     holder->setLayout(payments);
     return holder;
+}
+
+QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone) {
+    const SessionState* s = SessionState::current();
+    const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();
+    auto* box = new QWidget;
+    box->setObjectName(QStringLiteral("productTotal"));
+    box->setFixedWidth(width);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 6, 0, 6);
+    auto* first = new QHBoxLayout;
+    first->addWidget(tableText(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
+    first->addWidget(tableText(amount, 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
+    col->addLayout(first);
+    auto* rule = new QWidget;
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+    col->addWidget(rule);
+    auto* second = new QHBoxLayout;
+    second->addWidget(tableText(QStringLiteral("Total Amount"), 13, 600), 1);
+    auto* total = tableText(symbol + QLatin1Char(' ') + amount, 13, 600, tone, Qt::AlignRight | Qt::AlignVCenter);
+    total->setObjectName(QStringLiteral("grandTotal"));
+    second->addWidget(total);
+    col->addLayout(second);
+    return box;
 }
 
 }  // namespace kemora::sale_detail

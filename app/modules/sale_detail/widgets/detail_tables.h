@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QStringList>
 
+class QColor;
 class QWidget;
 
 namespace kemora::sale_detail {
@@ -23,5 +24,9 @@ QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, Q
 // The payment lines as a four-column table (date, number, accounts, amount) with the given
 // column stretches.
 QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, const QList<int>& stretches);
+
+// The block under the item grid: "Product Total (n item )" with `amount`, a rule, then
+// "Total Amount" with the currency symbol and `amount` in `tone`.
+QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone);
 
 }  // namespace kemora::sale_detail
