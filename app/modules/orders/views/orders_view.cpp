@@ -113,6 +113,57 @@ IconButtonV2* posButton(QWidget* parent) {
     return pos;
 }
 
+// The thin rule under a bar.
+QWidget* ordersRule(QWidget* parent) {
+    auto* rule = new QWidget(parent);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+    return rule;
+}
+
+// An order page follows the orders (the count and the cards) and the paging (the footer).
+void followOrders(OrdersController* c, sales::LazyCardGrid* cards, CustomText* total, std::function<void()> showCards, QWidget* owner) {
+    auto count = [c, total] { total->setText(QStringLiteral("Total Orders: ") + QString::number(c->orders.size())); };
+    c->orders.subscribe(owner, [count, showCards] {
+        count();
+        showCards();
+    });
+    for (auto* field : {&c->from, &c->to, &c->totalDocs, &c->pageNo, &c->limit, &c->totalPages})
+        field->subscribe(owner, [c, cards] { cards->setFooter(ordersPager(c)); });
+    count();
+    showCards();
+    cards->setFooter(ordersPager(c));
+}
+
+// The cards of the orders the signed-in user may open.
+template <class Card>
+void showOrderCards(OrdersController* controller, sales::LazyCardGrid* cards) {
+    QPointer<OrdersController> c(controller);
+    const QList<int> shown = visibleOrderIndexes(controller);
+    cards->setCards(int(shown.size()), [c, shown](int i) -> QWidget* {
+        if (!c || i >= shown.size() || shown.at(i) >= c->orders.size()) return nullptr;
+        return new Card(c->orders.at(shown.at(i)), c);
+    });
+}
+
+// A ticket page follows the tickets (the cards) and their paging (the footer).
+void followKots(OrdersController* c, sales::LazyCardGrid* cards, std::function<void()> showCards, QWidget* owner) {
+    c->kots.subscribe(owner, showCards);
+    for (auto* field : {&c->kotFrom, &c->kotTo, &c->kotTotalDocs, &c->kotPageNo, &c->kotLimit, &c->kotTotalPages})
+        field->subscribe(owner, [c, cards] { cards->setFooter(kotPager(c)); });
+    showCards();
+    cards->setFooter(kotPager(c));
+}
+
+template <class Card>
+void showKotCards(OrdersController* controller, sales::LazyCardGrid* cards, bool oneColumn) {
+    QPointer<OrdersController> c(controller);
+    cards->setCards(int(controller->kots.size()), [c, oneColumn](int i) -> QWidget* {
+        if (!c || i >= c->kots.size()) return nullptr;
+        return new Card(c->kots.at(i), oneColumn);
+    });
+}
+
 }  // namespace
 
 QList<QWidget*> ordersScreenPages(OrdersScreenSize size) {
@@ -152,10 +203,7 @@ OrderLargeScreenView::OrderLargeScreenView(bool medium, QWidget* parent) : QWidg
     row->addStretch(1);
     row->addWidget(topButtons());
     column->addWidget(bar);
-    auto* rule = new QWidget(this);
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
-    column->addWidget(rule);
+    column->addWidget(ordersRule(this));
     column->addWidget(mainBody(m_c, medium ? OrdersScreenSize::medium : OrdersScreenSize::large, this), 1);
 }
 
@@ -228,25 +276,11 @@ OrderPageLargeView::OrderPageLargeView(bool, bool, QWidget* parent) : QWidget(pa
     m_cards = new sales::LazyCardGrid(3, OrderDetailsCard::kLargeHeight, 12, this);
     m_cards->setObjectName(QStringLiteral("orderCards"));
     column->addWidget(m_cards, 1);
-    auto count = [this, total] { total->setText(QStringLiteral("Total Orders: ") + QString::number(m_c->orders.size())); };
-    m_c->orders.subscribe(this, [this, count] {
-        count();
-        showCards();
-    });
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { m_cards->setFooter(ordersPager(m_c)); });
-    count();
-    showCards();
-    m_cards->setFooter(ordersPager(m_c));
+    followOrders(m_c, m_cards, total, [this] { showCards(); }, this);
 }
 
 void OrderPageLargeView::showCards() {
-    QPointer<OrdersController> c(m_c);
-    const QList<int> shown = visibleOrderIndexes(m_c);
-    m_cards->setCards(int(shown.size()), [c, shown](int i) -> QWidget* {
-        if (!c || i >= shown.size() || shown.at(i) >= c->orders.size()) return nullptr;
-        return new OrderDetailsCard(c->orders.at(shown.at(i)), c);
-    });
+    showOrderCards<OrderDetailsCard>(m_c, m_cards);
 }
 
 OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* parent) : QWidget(parent), m_c(ordersController()) {
@@ -277,11 +311,8 @@ OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* 
     if (oneColumn) {
         column->addSpacing(5);
     } else {
-        auto* rule = new QWidget(this);
-        rule->setFixedHeight(1);
-        rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
         column->addSpacing(6);
-        column->addWidget(rule);
+        column->addWidget(ordersRule(this));
     }
     auto* total = new CustomText(QString(), {.size = oneColumn ? 15.0 : 20.0, .weight = 600}, this);
     total->setObjectName(QStringLiteral("totalOrders"));
@@ -290,25 +321,11 @@ OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* 
     m_cards = new sales::LazyCardGrid(ticketColumns(oneColumn, twoColumn), OrderDetailsCard::kSmallHeight, 10, this);
     m_cards->setObjectName(QStringLiteral("orderCards"));
     column->addWidget(m_cards, 1);
-    auto count = [this, total] { total->setText(QStringLiteral("Total Orders: ") + QString::number(m_c->orders.size())); };
-    m_c->orders.subscribe(this, [this, count] {
-        count();
-        showCards();
-    });
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { m_cards->setFooter(ordersPager(m_c)); });
-    count();
-    showCards();
-    m_cards->setFooter(ordersPager(m_c));
+    followOrders(m_c, m_cards, total, [this] { showCards(); }, this);
 }
 
 void OrderPageSmallView::showCards() {
-    QPointer<OrdersController> c(m_c);
-    const QList<int> shown = visibleOrderIndexes(m_c);
-    m_cards->setCards(int(shown.size()), [c, shown](int i) -> QWidget* {
-        if (!c || i >= shown.size() || shown.at(i) >= c->orders.size()) return nullptr;
-        return new OrderDetailsCardSmall(c->orders.at(shown.at(i)), c);
-    });
+    showOrderCards<OrderDetailsCardSmall>(m_c, m_cards);
 }
 
 // ---- ticket page ------------------------------------------------------------------------------------
@@ -374,20 +391,11 @@ KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* 
     m_cards = new sales::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, false), 12, this);
     m_cards->setObjectName(QStringLiteral("kotCards"));
     column->addWidget(m_cards, 1);
-    m_c->kots.subscribe(this, [this] { showCards(); });
-    for (auto* field : {&m_c->kotFrom, &m_c->kotTo, &m_c->kotTotalDocs, &m_c->kotPageNo, &m_c->kotLimit, &m_c->kotTotalPages})
-        field->subscribe(this, [this] { m_cards->setFooter(kotPager(m_c)); });
-    showCards();
-    m_cards->setFooter(kotPager(m_c));
+    followKots(m_c, m_cards, [this] { showCards(); }, this);
 }
 
 void KotLargeScreenView::showCards() {
-    QPointer<OrdersController> c(m_c);
-    const bool one = m_oneColumn;
-    m_cards->setCards(int(m_c->kots.size()), [c, one](int i) -> QWidget* {
-        if (!c || i >= c->kots.size()) return nullptr;
-        return new KotDetailsCard(c->kots.at(i), one);
-    });
+    showKotCards<KotDetailsCard>(m_c, m_cards, m_oneColumn);
 }
 
 KotSmallScreenView::KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* parent)
@@ -404,20 +412,11 @@ KotSmallScreenView::KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* 
     m_cards = new sales::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, true), 10, this);
     m_cards->setObjectName(QStringLiteral("kotCards"));
     column->addWidget(m_cards, 1);
-    m_c->kots.subscribe(this, [this] { showCards(); });
-    for (auto* field : {&m_c->kotFrom, &m_c->kotTo, &m_c->kotTotalDocs, &m_c->kotPageNo, &m_c->kotLimit, &m_c->kotTotalPages})
-        field->subscribe(this, [this] { m_cards->setFooter(kotPager(m_c)); });
-    showCards();
-    m_cards->setFooter(kotPager(m_c));
+    followKots(m_c, m_cards, [this] { showCards(); }, this);
 }
 
 void KotSmallScreenView::showCards() {
-    QPointer<OrdersController> c(m_c);
-    const bool one = m_oneColumn;
-    m_cards->setCards(int(m_c->kots.size()), [c, one](int i) -> QWidget* {
-        if (!c || i >= c->kots.size()) return nullptr;
-        return new KotDetailsCardSmall(c->kots.at(i), one);
-    });
+    showKotCards<KotDetailsCardSmall>(m_c, m_cards, m_oneColumn);
 }
 
 }  // namespace kemora::orders

@@ -1,8 +1,8 @@
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 
 #include "app/data/api/services/purchase_services.h"
-#include "app/helpers/export/export_helper.h"
 #include "app/helpers/settings_helper.h"
+#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -221,21 +221,11 @@ void PurchaseDetailController::setShowVariations(bool on) {
     });
 }
 
-GridSnapshot PurchaseDetailController::exportSnapshot() const {
-    GridSnapshot live = stateManager.gridState();
-    // Before a grid was built (the small layout's cards) the state holds columns alone: the export
-    // is then made of the controller's own columns and rows.
-    if (live.rows.isEmpty() && live.filters.isEmpty() && !stateManager.tableRows.isEmpty()) live.rows = stateManager.tableRows.value();
-    return live;
-}
+GridSnapshot PurchaseDetailController::exportSnapshot() const { return detailExportSnapshot(stateManager); }
 
 QString PurchaseDetailController::exportTitle() const { return QStringLiteral("Purchases #") + purchaseData.value().voucherNo.value_or(QString()); }
 
-QCoro::Task<> PurchaseDetailController::exportToCsv() {
-    const SessionState* s = SessionState::current();
-    const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(exportTitle(), exportSnapshot(), {}, business);
-}
+QCoro::Task<> PurchaseDetailController::exportToCsv() { co_await exportDetailToExcel(exportTitle(), exportSnapshot()); }
 
 QCoro::Task<> PurchaseDetailController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());

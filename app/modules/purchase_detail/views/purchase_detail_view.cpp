@@ -6,6 +6,7 @@
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
+#include "app/modules/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/views/sales_view.h"
@@ -14,7 +15,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -56,11 +56,6 @@ PurchaseDetailController* detail() {
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
 
-QString symbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
 QString addedByName(const PurchaseModel& p) {
     Registry& r = Registry::instance();
     QList<UserModel> users;
@@ -71,10 +66,6 @@ QString addedByName(const PurchaseModel& p) {
 QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
 
 QString phoneText(const PurchaseModel& p) { return p.supplier ? orNa(p.supplier->phone) : QStringLiteral("N/A"); }
-
-QString accountText(const TransactionModel& t) {
-    return (t.from ? t.from->name.value_or(QString()) : QString()) + QStringLiteral(" -> ") + (t.to ? t.to->name.value_or(QString()) : QString());
-}
 
 QString dateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
 
@@ -117,39 +108,6 @@ QWidget* field(const QString& label, const QString& value, std::optional<QColor>
     v->setWordWrap(maxLines > 1);
     if (maxLines > 1) v->setMaximumHeight(v->fontMetrics().lineSpacing() * maxLines + 2);
     col->addWidget(v);
-    return box;
-}
-
-QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("table:") + title);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(heading(title));
-    auto* grid = new QGridLayout;
-    grid->setSpacing(0);
-    int row = 0;
-    const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
-    for (const auto& [headers, values] : blocks) {
-        for (int i = 0; i < headers.size(); ++i) {
-            auto* h = text(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
-            h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
-            grid->addWidget(h, row, i);
-        }
-        for (int i = 0; i < values.size(); ++i) {
-            auto* holder = new QWidget;
-            holder->setObjectName(QStringLiteral("tableCell"));
-            holder->setAttribute(Qt::WA_StyledBackground);
-            holder->setStyleSheet(QStringLiteral("#tableCell{border:1px solid %1;}").arg(border));
-            auto* l = new QHBoxLayout(holder);
-            l->setContentsMargins(5, 5, 5, 5);
-            if (values.at(i)) l->addWidget(values.at(i), 0, Qt::AlignCenter);
-            grid->addWidget(holder, row + 1, i);
-        }
-        row += 2;
-    }
-    for (int i = 0; i < 3; ++i) grid->setColumnStretch(i, 1);
-    column->addLayout(grid);
     return box;
 }
 
@@ -220,29 +178,6 @@ DataGrid* itemGrid(PurchaseDetailController* c) {
     for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
         if (QTableView* v = grid->view(pane)) v->viewport()->installEventFilter(tap);
     return grid;
-}
-
-QWidget* totalsBlock(const PurchaseModel& p, int lines, int width, int decimals) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("productTotal"));
-    box->setFixedWidth(width);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 6, 0, 6);
-    auto* first = new QHBoxLayout;
-    first->addWidget(text(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
-    first->addWidget(text(fixedOrEmpty(p.finalTotal, decimals), 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
-    col->addLayout(first);
-    auto* rule = new QWidget;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-    col->addWidget(rule);
-    auto* second = new QHBoxLayout;
-    second->addWidget(text(QStringLiteral("Total Amount"), 13, 600), 1);
-    auto* total = text(symbol() + QLatin1Char(' ') + fixedOrEmpty(p.finalTotal, decimals), 13, 600, kDetailGreen, Qt::AlignRight | Qt::AlignVCenter);
-    total->setObjectName(QStringLiteral("grandTotal"));
-    second->addWidget(total);
-    col->addLayout(second);
-    return box;
 }
 
 QScrollArea* scroller(QWidget* inner) {
@@ -428,7 +363,7 @@ void PurchaseDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * int(m_c->stateManager.tableRows.size()));
     flow->addWidget(grid);
-    flow->addWidget(totalsBlock(p, lines, 500, d), 0, Qt::AlignRight);
+    flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
         flow->addWidget(heading(QStringLiteral("Tax Summary")));
         auto* tax = sale_detail::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
@@ -438,48 +373,24 @@ void PurchaseDetailLargeView::rebuild() {
 
     auto* tables = new QHBoxLayout;
     tables->setSpacing(16);
-    tables->addWidget(threeColumnTable(
+    tables->addWidget(sale_detail::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
           {text(sale_detail::plainDecimal(purchaseTotalQuantity(p))), text(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), text(fixedOrEmpty(p.taxableValue, d))}},
          {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
-          {text(fixedOrEmpty(p.taxValue, d)), text(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}}));
-    tables->addWidget(threeColumnTable(
+          {text(fixedOrEmpty(p.taxValue, d)), text(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
+        true));
+    tables->addWidget(sale_detail::threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
           {text(fixed(p.finalTotal.value_or(0), d)), text(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
            text(fixed(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QString()},
-          {text(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}}));
+          {text(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}},
+        true));
     flow->addLayout(tables);
 
-    if (p.paymentLines && !p.paymentLines->isEmpty()) {
-        auto* payments = new QGridLayout;
-        payments->setSpacing(0);
-        const int widths[] = {2, 3, 3, 2};
-        const QStringList heads{QStringLiteral("Date"), QStringLiteral("Transaction NO"), QStringLiteral("Account "), QStringLiteral("Amount")};
-        for (int i = 0; i < 4; ++i) {
-            auto* h = text(heads.at(i), 11, 600);
-            h->setStyleSheet(QStringLiteral("background:%1;padding:6px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
-            payments->addWidget(h, 0, i);
-            payments->setColumnStretch(i, widths[i]);
-        }
-        int row = 1;
-        for (const TransactionModel& t : *p.paymentLines) {
-            payments->addWidget(text(dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))), row, 0);
-            payments->addWidget(text(t.transactionNo.value_or(QString()), 12, 500, kDetailOrange), row, 1);
-            auto* account = new QVBoxLayout;
-            account->addWidget(text(accountText(t)));
-            account->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55)));
-            payments->addLayout(account, row, 2);
-            payments->addWidget(text(fixed(t.amount.value_or(0), d)), row, 3);
-            ++row;
-        }
-        auto* holder = new QWidget;
-        holder->setObjectName(QStringLiteral("paymentTable"));
-        holder->setLayout(payments);
-        flow->addWidget(holder);
-    }
+    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
     flow->addStretch(1);
     column->addWidget(scroller(inner), 1);
     if (hadFocus) setFocus();
@@ -601,7 +512,7 @@ void PurchaseDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * int(m_c->stateManager.tableRows.size()));
         flow->addWidget(grid);
-        flow->addWidget(totalsBlock(p, lines, 300, d), 0, Qt::AlignRight);
+        flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
         for (const purchase_model::ItemLine& l : *p.itemLines) {
@@ -659,7 +570,7 @@ void PurchaseDetailMobileView::rebuild() {
             box->addWidget(line(QStringLiteral("Date : "), dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
             box->addWidget(line(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
             box->addWidget(line(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2)));
-            box->addWidget(line(QStringLiteral("Account"), accountText(t)));
+            box->addWidget(line(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
             box->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
             QWidget* paymentCard = card(box);
             paymentCard->setProperty("paymentCard", true);

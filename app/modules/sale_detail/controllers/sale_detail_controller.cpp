@@ -136,21 +136,25 @@ QCoro::Task<> SaleDetailController::getData(QString id) {
 
 void SaleDetailController::getTableRows() { stateManager.tableRows.assign(saleItemRows(stateManager.tableColumns, sale.value())); }
 
-GridSnapshot SaleDetailController::exportSnapshot() const {
-    GridSnapshot live = stateManager.gridState();
-    // Before a grid was built (the small layout's cards) the state holds columns alone: the
-    // export is then made of the controller's own columns and rows.
-    if (live.rows.isEmpty() && live.filters.isEmpty() && !stateManager.tableRows.isEmpty()) live.rows = stateManager.tableRows.value();
+GridSnapshot detailExportSnapshot(const ListGridState& state) {
+    GridSnapshot live = state.gridState();
+    // Before a grid was built the state holds columns alone: the export is then made of the
+    // state's own columns and rows.
+    if (live.rows.isEmpty() && live.filters.isEmpty() && !state.tableRows.isEmpty()) live.rows = state.tableRows.value();
     return live;
 }
 
-QString SaleDetailController::exportTitle() const { return QStringLiteral("Sales #") + sale.value().invoiceNo.value_or(QString()); }
-
-QCoro::Task<> SaleDetailController::exportToCsv() {
+QCoro::Task<> exportDetailToExcel(QString title, GridSnapshot grid) {
     const SessionState* s = SessionState::current();
     const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(exportTitle(), exportSnapshot(), {}, business);
+    co_await ExportHelper().plutoToExcel(title, grid, {}, business);
 }
+
+GridSnapshot SaleDetailController::exportSnapshot() const { return detailExportSnapshot(stateManager); }
+
+QString SaleDetailController::exportTitle() const { return QStringLiteral("Sales #") + sale.value().invoiceNo.value_or(QString()); }
+
+QCoro::Task<> SaleDetailController::exportToCsv() { co_await exportDetailToExcel(exportTitle(), exportSnapshot()); }
 
 QCoro::Task<> SaleDetailController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());

@@ -22,6 +22,12 @@ QString saleItemText(const sale_model::ItemLine& line);
 // One row per item line, numbered from 1.
 QList<GridRow> saleItemRows(const QList<GridColumn>& columns, const SaleModel& sale);
 
+// What a detail screen's item-grid exports write: the live grid's state, else (before a grid was
+// built, as under the small layout's cards) the state's own columns and rows.
+GridSnapshot detailExportSnapshot(const ListGridState& state);
+// The Excel export of a detail screen's item grid, under the business's name.
+QCoro::Task<> exportDetailToExcel(QString title, GridSnapshot grid);
+
 class SaleDetailController : public Controller {
     Q_OBJECT
 public:

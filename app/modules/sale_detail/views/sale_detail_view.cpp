@@ -5,6 +5,7 @@
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/modules/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/views/sales_view.h"
@@ -14,7 +15,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/dialogue.h"
@@ -49,11 +49,6 @@ SaleDetailController* detail() {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
-QString symbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
 QString addedByName(const SaleModel& sale) {
     Registry& r = Registry::instance();
     QList<UserModel> users;
@@ -64,10 +59,6 @@ QString addedByName(const SaleModel& sale) {
 QString phoneText(const SaleModel& sale) {
     if (!sale.customer || !sale.customer->phone || sale.customer->phone->isEmpty()) return QStringLiteral("N/A");
     return *sale.customer->phone;
-}
-
-QString accountText(const TransactionModel& t) {
-    return (t.from ? t.from->name.value_or(QString()) : QString()) + QStringLiteral(" -> ") + (t.to ? t.to->name.value_or(QString()) : QString());
 }
 
 QString dateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
@@ -128,38 +119,6 @@ QString projectText(const SaleModel& sale, bool large) {
     return name.isEmpty() && large ? QStringLiteral("N/A") : name;
 }
 
-// A table of three equal columns: header rows in the table tint, value rows under them.
-QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("table:") + title);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(heading(title));
-    auto* grid = new QGridLayout;
-    grid->setSpacing(0);
-    int row = 0;
-    const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
-    for (const auto& [headers, values] : blocks) {
-        for (int i = 0; i < headers.size(); ++i) {
-            auto* h = text(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
-            h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
-            grid->addWidget(h, row, i);
-        }
-        for (int i = 0; i < values.size(); ++i) {
-            auto* holder = new QWidget;
-            holder->setStyleSheet(QStringLiteral("border:1px solid %1;").arg(border));
-            auto* l = new QHBoxLayout(holder);
-            l->setContentsMargins(5, 5, 5, 5);
-            l->addWidget(values.at(i), 0, Qt::AlignCenter);
-            grid->addWidget(holder, row + 1, i);
-        }
-        row += 2;
-    }
-    for (int i = 0; i < 3; ++i) grid->setColumnStretch(i, 1);
-    column->addLayout(grid);
-    return box;
-}
-
 QWidget* statusBadge(const SaleModel& sale, bool filled) {
     const bool paid = sale.isPaid.value_or(false);
     const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
@@ -175,29 +134,6 @@ DataGrid* itemGrid(SaleDetailController* c) {
     grid->setRows(c->stateManager.tableRows.value());
     c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
     return grid;
-}
-
-QWidget* totalsBlock(const SaleModel& sale, int lines, int width, int decimals) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("productTotal"));
-    box->setFixedWidth(width);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 6, 0, 6);
-    auto* first = new QHBoxLayout;
-    first->addWidget(text(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
-    first->addWidget(text(fixed(sale.finalTotal.value_or(0), decimals), 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
-    col->addLayout(first);
-    auto* rule = new QWidget;
-    rule->setFixedHeight(1);
-    rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-    col->addWidget(rule);
-    auto* second = new QHBoxLayout;
-    second->addWidget(text(QStringLiteral("Total Amount"), 13, 600), 1);
-    auto* total = text(symbol() + QLatin1Char(' ') + fixed(sale.finalTotal.value_or(0), decimals), 13, 600, kGreen, Qt::AlignRight | Qt::AlignVCenter);
-    total->setObjectName(QStringLiteral("grandTotal"));
-    second->addWidget(total);
-    col->addLayout(second);
-    return box;
 }
 
 QWidget* taxBlock(const SaleModel& sale, int decimals) {
@@ -429,7 +365,7 @@ void SaleDetailLargeView::rebuild() {
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * lines);
     flow->addWidget(grid);
-    flow->addWidget(totalsBlock(sale, lines, 500, 2), 0, Qt::AlignRight);
+    flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), 2), 500, kGreen), 0, Qt::AlignRight);
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
 
     auto* tables = new QHBoxLayout;
@@ -440,7 +376,8 @@ void SaleDetailLargeView::rebuild() {
           {text(plainDecimal(saleTotalQuantity(sale))), text(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), text(fixed(sale.taxableValue.value_or(0), d))}},
          {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
           {text(fixed(sale.taxValue.value_or(0), d)), text(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
-           text(fixed(sale.freightCharges.value_or(0), d))}}}));
+           text(fixed(sale.freightCharges.value_or(0), d))}}},
+        false));
     tables->addWidget(threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
@@ -448,36 +385,11 @@ void SaleDetailLargeView::rebuild() {
            text(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QStringLiteral("Round Off")},
           {text(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
-           text(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}}));
+           text(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
+        false));
     flow->addLayout(tables);
 
-    if (sale.paymentLines && !sale.paymentLines->isEmpty()) {
-        auto* payments = new QGridLayout;
-        payments->setSpacing(0);
-        const int widths[] = {2, 1, 3, 2};
-        const QStringList heads{QStringLiteral("Date"), QStringLiteral("Transaction NO"), QStringLiteral("Account "), QStringLiteral("Amount")};
-        for (int i = 0; i < 4; ++i) {
-            auto* h = text(heads.at(i), 11, 600);
-            h->setStyleSheet(QStringLiteral("background:%1;padding:6px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
-            payments->addWidget(h, 0, i);
-            payments->setColumnStretch(i, widths[i]);
-        }
-        int row = 1;
-        for (const TransactionModel& t : *sale.paymentLines) {
-            payments->addWidget(text(dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))), row, 0);
-            payments->addWidget(text(t.transactionNo.value_or(QString()), 12, 500, kOrange), row, 1);
-            auto* account = new QVBoxLayout;
-            account->addWidget(text(accountText(t)));
-            account->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55)));
-            payments->addLayout(account, row, 2);
-            payments->addWidget(text(fixed(t.amount.value_or(0), d)), row, 3);
-            ++row;
-        }
-        auto* holder = new QWidget;
-        holder->setObjectName(QStringLiteral("paymentTable"));
-        holder->setLayout(payments);
-        flow->addWidget(holder);
-    }
+    if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
     flow->addStretch(1);
     column->addWidget(scroller(inner), 1);
 }
@@ -619,7 +531,7 @@ void SaleDetailMobileView::rebuild() {
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * lines);
         flow->addWidget(grid);
-        flow->addWidget(totalsBlock(sale, lines, 300, d), 0, Qt::AlignRight);
+        flow->addWidget(productTotalBlock(lines, fixed(sale.finalTotal.value_or(0), d), 300, kGreen), 0, Qt::AlignRight);
     } else if (sale.itemLines) {
         int position = 0;
         for (const auto& l : *sale.itemLines) {
@@ -663,7 +575,7 @@ void SaleDetailMobileView::rebuild() {
             p->addWidget(line(QStringLiteral("Date : "), dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
             p->addWidget(line(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString())));
             p->addWidget(line(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2), {.highlighted = true}));
-            p->addWidget(line(QStringLiteral("Account"), accountText(t)));
+            p->addWidget(line(QStringLiteral("Account"), paymentAccountText(t)));
             p->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
             QWidget* paymentCard = card(p);
             paymentCard->setProperty("paymentCard", true);

@@ -4,7 +4,6 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/pos_v2/views/order_options_view.h"
-#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -34,14 +33,6 @@ namespace {
 
 constexpr auto kL2Primary = "#1565c0";
 
-void l2Clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        if (item->layout()) l2Clear(item->layout());
-        delete item;
-    }
-}
-
 QPushButton* l2Button(const QString& text, const char* name, const QString& background = {}) {
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
@@ -62,15 +53,6 @@ void l2Push(const QString& name) {
 void l2Checkout(PosV2Controller* c) {
     auto task = c->saveStep1Handler();
     Q_UNUSED(task);
-}
-
-QWidget* l2ScrollOf(QWidget* content, const char* name) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QString::fromLatin1(name));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
 }
 
 }  // namespace
@@ -301,11 +283,11 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     auto* list = new QVBoxLayout(listHost);
     list->setContentsMargins(6, 6, 6, 6);
     list->setSpacing(m_layout == 3 ? 10 : 4);
-    col->addWidget(l2ScrollOf(listHost, "categoryList"), 1);
+    col->addWidget(posScrollArea(listHost, "categoryList"), 1);
     PosV2Controller* c = m_c;
     const int layout = m_layout;
     auto rebuild = [c, list, layout] {
-        l2Clear(list);
+        posClearLayout(list);
         const QList<CategoryModel> categories = c->categories();
         const int selected = c->selectedCategoryIndex.value();
         for (int i = 0; i < categories.size(); ++i) {
@@ -379,7 +361,7 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
     m_cartList = new QVBoxLayout(host);
     m_cartList->setContentsMargins(0, 0, 0, 0);
     m_cartList->setSpacing(5);
-    m_cartScroll = static_cast<QScrollArea*>(l2ScrollOf(host, "cartList"));
+    m_cartScroll = posScrollArea(host, "cartList");
     cartCol->addWidget(m_cartScroll, 1);
     m_steps->addWidget(cartStep);
     // Order step: the order type, the order's tables, and the four order actions.
@@ -446,7 +428,7 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
 }
 
 void PosLayout2LargeScreenView::rebuildOrderTypes() {
-    l2Clear(m_orderTypes->layout());
+    posClearLayout(m_orderTypes->layout());
     PosV2Controller* c = m_c;
     for (const QString& type : orderTypesList()) {
         const bool chosen = c->orderType.value() == type;
@@ -461,30 +443,14 @@ void PosLayout2LargeScreenView::rebuildOrderTypes() {
 }
 
 void PosLayout2LargeScreenView::rebuildCart() {
-    l2Clear(m_cartList);
+    posClearLayout(m_cartList);
     PosV2Controller* c = m_c;
     const QString symbol = sessionCurrencySymbol();
     for (int i = 0; i < c->cartLines.size(); ++i) {
         const PosV2CartLine& entry = c->cartLines.at(i);
-        TouchCartTileOptions o;
-        o.index = i;
-        o.title = entry.line.product ? entry.line.product->name.value_or(QString()) : QString();
+        TouchCartTileOptions o = posCartTileOptions(c, i, symbol, true);
         const QString subSku = entry.line.variationId ? entry.line.variationId->subSku.value_or(QString()) : QString();
         o.sku = subSku.isEmpty() ? QStringLiteral("N/A") : subSku;
-        o.quantity = entry.inputs.quantity;
-        o.subtitle = symbol + entry.inputs.unitPrice + c->refreshTrigger.value();
-        o.onIncrement = [c, i] {
-            posBuzz();
-            c->increment(i);
-        };
-        o.onDecrement = [c, i] {
-            posBuzz();
-            c->decrement(i);
-        };
-        o.onTap = [c, i] {
-            auto task = openPriceEditor(c, i);
-            Q_UNUSED(task);
-        };
         auto* tile = new CartItemTile(o, m_layout == 3);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         m_cartList->addWidget(tile);
@@ -547,7 +513,7 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     m_cartList = new QVBoxLayout(host);
     m_cartList->setContentsMargins(0, 0, 0, 0);
     m_cartList->setSpacing(0);
-    col->addWidget(l2ScrollOf(host, "cartList"), 1);
+    col->addWidget(posScrollArea(host, "cartList"), 1);
     root->addWidget(body, 1);
     root->addWidget(new BottomTotalAeaSmallScreen(c, [c] { l2Checkout(c); }));
     auto* add = l2Button(QStringLiteral("+"), "addProductButton", QString::fromLatin1(kL2Primary));
@@ -569,29 +535,11 @@ void PosLayout2SmallScreenView::resizeEvent(QResizeEvent* event) {
 }
 
 void PosLayout2SmallScreenView::rebuildCart() {
-    l2Clear(m_cartList);
+    posClearLayout(m_cartList);
     PosV2Controller* c = m_c;
     const QString symbol = sessionCurrencySymbol();
     for (int i = 0; i < c->cartLines.size(); ++i) {
-        const PosV2CartLine& entry = c->cartLines.at(i);
-        TouchCartTileOptions o;
-        o.index = i;
-        o.title = entry.line.product ? entry.line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + entry.inputs.unitPrice + c->refreshTrigger.value();
-        o.quantity = entry.inputs.quantity;
-        o.onIncrement = [c, i] {
-            c->increment(i);
-            posBuzz();
-        };
-        o.onDecrement = [c, i] {
-            c->decrement(i);
-            posBuzz();
-        };
-        o.onTap = [c, i] {
-            auto task = openPriceEditor(c, i);
-            Q_UNUSED(task);
-        };
-        auto* tile = new CartListItemTileL2(o);
+        auto* tile = new CartListItemTileL2(posCartTileOptions(c, i, symbol, true));
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         m_cartList->addWidget(tile);
     }
@@ -671,25 +619,11 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     c->categoryList()->subscribe(items, header);
     header();
     col->addWidget(posProductList(c, PosProductRow::Form::layout2, true, this));
-    auto* scroll = l2ScrollOf(content, "pageScroll");
+    auto* scroll = posScrollArea(content, "pageScroll");
     root->addWidget(scroll, 1);
     posLoadingOverlay(c, scroll);
 
-    // The bottom bar: quantity and total, shown while the cart has lines; a tap goes back.
-    auto* bottom = l2Button(QString(), "pageBottomBar", QString::fromLatin1(kL2Primary));
-    bottom->setFixedHeight(56);
-    connect(bottom, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    });
-    root->addWidget(bottom);
-    auto refresh = [c, bottom] {
-        bottom->setVisible(!c->cartLines.isEmpty());
-        bottom->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty") + QStringLiteral("            ") +
-                        sessionCurrencySymbol() + posFixed(c->grandTotal(), 2) + QStringLiteral("  ➜"));
-    };
-    c->cartRefreshTrigger.subscribe(bottom, refresh);
-    c->refreshTrigger.subscribe(bottom, refresh);
-    refresh();
+    root->addWidget(posPageBottomBar(c));
 }
 
 Posv2SearchProductViewL2::~Posv2SearchProductViewL2() { posLeavePage(); }

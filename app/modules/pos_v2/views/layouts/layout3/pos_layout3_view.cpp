@@ -3,7 +3,6 @@
 #include "app/helpers/barcode_scan_source.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
-#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -35,14 +34,6 @@ namespace {
 
 constexpr auto kL3Primary = "#1565c0";
 
-void l3Clear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        if (item->layout()) l3Clear(item->layout());
-        delete item;
-    }
-}
-
 QPushButton* l3Button(const QString& text, const char* name, bool filled = false) {
     auto* b = new QPushButton(text);
     b->setObjectName(QString::fromLatin1(name));
@@ -55,15 +46,6 @@ QPushButton* l3Button(const QString& text, const char* name, bool filled = false
 
 void l3Back() {
     if (Navigator* nav = Navigator::instance()) nav->back();
-}
-
-QScrollArea* l3Scroll(QWidget* content, const char* name) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QString::fromLatin1(name));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    return scroll;
 }
 
 QWidget* l3Section(QVBoxLayout** body, const char* name) {
@@ -100,22 +82,6 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
 // "Total(3): ₹250.00" of the category page: quantity with no decimals, total with two.
 QString l3QuantityTotal(const PosV2Controller* c) {
     return QStringLiteral("Total(") + posFixed(c->qtyTotal(), 0) + QStringLiteral("): ") + sessionCurrencySymbol() + posFixed(c->grandTotal(), 2);
-}
-
-// The product pages' bottom bar: quantity and total, shown while the cart has lines; a tap goes back.
-QPushButton* l3PageBar(PosV2Controller* c) {
-    auto* bottom = l3Button(QString(), "pageBottomBar", true);
-    bottom->setFixedHeight(56);
-    QObject::connect(bottom, &QPushButton::clicked, bottom, [] { l3Back(); });
-    auto refresh = [c, bottom] {
-        bottom->setVisible(!c->cartLines.isEmpty());
-        bottom->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty            ") + sessionCurrencySymbol() +
-                        posFixed(c->grandTotal(), 2) + QStringLiteral("  ➜"));
-    };
-    c->cartRefreshTrigger.subscribe(bottom, refresh);
-    c->refreshTrigger.subscribe(bottom, refresh);
-    refresh();
-    return bottom;
 }
 
 }  // namespace
@@ -279,7 +245,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     connect(toggle, &QToolButton::toggled, box, &QWidget::setVisible);
     body->addWidget(box);
     sections->addStretch(1);
-    root->addWidget(l3Scroll(column, "billScroll"), 1);
+    root->addWidget(posScrollArea(column, "billScroll"), 1);
 
     // Payment bar.
     auto* pay = new QWidget;
@@ -321,7 +287,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
 }
 
 void PosLayout3SmallScreenView::rebuildCustomer() {
-    l3Clear(m_customer);
+    posClearLayout(m_customer);
     PosV2Controller* c = m_c;
     QPointer<PosV2Controller> guard(c);
     const AccountModel customer = c->selectedCustomer.value();
@@ -368,7 +334,7 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
 }
 
 void PosLayout3SmallScreenView::rebuildProducts() {
-    l3Clear(m_products);
+    posClearLayout(m_products);
     PosV2Controller* c = m_c;
     const int n = int(c->cartLines.size());
     m_count->setText(n > 0 ? QStringLiteral("(%1)").arg(n) : QString());
@@ -380,29 +346,9 @@ void PosLayout3SmallScreenView::rebuildProducts() {
     const QString symbol = sessionCurrencySymbol();
     for (int i = 0; i < n; ++i) {
         const PosV2CartLine& entry = c->cartLines.at(i);
-        if (i > 0) {
-            auto* divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-            m_products->addWidget(divider);
-        }
-        TouchCartTileOptions o;
-        o.title = entry.line.product ? entry.line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + entry.inputs.unitPrice + c->refreshTrigger.value();
-        o.quantity = entry.inputs.quantity;
+        if (i > 0) m_products->addWidget(posRowDivider());
+        TouchCartTileOptions o = posCartTileOptions(c, i, symbol, true);
         o.imageUrl = entry.line.product ? entry.line.product->images.value(0) : QString();
-        o.onIncrement = [c, i] {
-            c->increment(i);
-            posBuzz();
-        };
-        o.onDecrement = [c, i] {
-            c->decrement(i);
-            posBuzz();
-        };
-        o.onTap = [c, i] {
-            auto task = openPriceEditor(c, i);
-            Q_UNUSED(task);
-        };
         auto* tile = new CartListItemTileL3(o);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         m_products->addWidget(tile);
@@ -454,9 +400,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     auto* catHost = new QWidget;
     auto* cats = new QVBoxLayout(catHost);
     cats->setSpacing(10);
-    columns->addWidget(l3Scroll(catHost, "categoryList"), 1);
+    columns->addWidget(posScrollArea(catHost, "categoryList"), 1);
     auto rebuild = [c, cats] {
-        l3Clear(cats);
+        posClearLayout(cats);
         const QList<CategoryModel> list = c->categories();
         for (int i = 0; i < list.size(); ++i) {
             QPushButton* bubble = posCategoryBubble(c, i, list.at(i), i == c->selectedCategoryIndex.value());
@@ -471,7 +417,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     c->categoryList()->subscribe(catHost, rebuild);
     c->selectedCategoryIndex.subscribe(catHost, rebuild);
     rebuild();
-    columns->addWidget(l3Scroll(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll"), 2);
+    columns->addWidget(posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll"), 2);
     root->addWidget(body, 1);
     posLoadingOverlay(c, body);
     // Always shown: quantity and total, and "Continue" back to the bill.
@@ -539,10 +485,10 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(QWidget* parent) : QWidget(pa
     });
     bar->addWidget(scan);
     root->addLayout(bar);
-    auto* scroll = l3Scroll(posProductList(c, PosProductRow::Form::layout3, false, this), "productScroll");
+    auto* scroll = posScrollArea(posProductList(c, PosProductRow::Form::layout3, false, this), "productScroll");
     root->addWidget(scroll, 1);
     posLoadingOverlay(c, scroll);
-    auto* bottom = l3PageBar(c);
+    auto* bottom = posPageBottomBar(c);
     connect(bottom, &QPushButton::clicked, this, [c] { c->refreshTrigger.refresh(); });
     root->addWidget(bottom);
     setFocusProxy(search);
@@ -614,7 +560,7 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
     m_list = new QVBoxLayout(host);
     m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(0);
-    m_scroll = l3Scroll(host, "scanList");
+    m_scroll = posScrollArea(host, "scanList");
     col->addWidget(m_scroll, 1);
     auto* totals = new QHBoxLayout;
     m_total = new QLabel;
@@ -659,30 +605,14 @@ bool ScanView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScanView::rebuildList() {
-    l3Clear(m_list);
+    posClearLayout(m_list);
     PosV2Controller* c = m_c;
     const QString symbol = sessionCurrencySymbol();
     for (int i = 0; i < c->cartLines.size(); ++i) {
         const PosV2CartLine& entry = c->cartLines.at(i);
-        if (i > 0) {
-            auto* divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
-            m_list->addWidget(divider);
-        }
-        TouchCartTileOptions o;
-        o.title = entry.line.product ? entry.line.product->name.value_or(QString()) : QString();
-        o.subtitle = symbol + entry.inputs.unitPrice;
-        o.quantity = entry.inputs.quantity;
+        if (i > 0) m_list->addWidget(posRowDivider());
+        TouchCartTileOptions o = posCartTileOptions(c, i, symbol, false);
         o.imageUrl = entry.line.product ? entry.line.product->images.value(0) : QString();
-        o.onIncrement = [c, i] {
-            c->increment(i);
-            posBuzz();
-        };
-        o.onDecrement = [c, i] {
-            c->decrement(i);
-            posBuzz();
-        };
         auto* tile = new CartListItemTileL3(o);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         m_list->addWidget(tile);

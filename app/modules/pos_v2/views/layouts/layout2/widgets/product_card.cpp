@@ -5,6 +5,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
@@ -16,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -25,14 +27,6 @@ namespace kemora::pos_v2 {
 namespace {
 
 constexpr auto kPrimary = "#1565c0";
-
-void cardClear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        if (item->layout()) cardClear(item->layout());
-        delete item;
-    }
-}
 
 QLabel* cardLabel(const QString& text, const char* name, const QString& style = {}) {
     auto* l = new QLabel(text);
@@ -149,6 +143,73 @@ QString productCardTextPrice(const ProductModel& product, const QString& symbol)
 }
 
 void posBuzz() { Haptics::vibrate(); }
+
+void posClearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        if (item->layout()) posClearLayout(item->layout());
+        delete item;
+    }
+}
+
+QScrollArea* posScrollArea(QWidget* content, const char* name) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QString::fromLatin1(name));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QFrame* posRowDivider() {
+    auto* divider = new QFrame;
+    divider->setFrameShape(QFrame::HLine);
+    divider->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    return divider;
+}
+
+TouchCartTileOptions posCartTileOptions(PosV2Controller* c, int i, const QString& symbol, bool billTile) {
+    const PosV2CartLine& entry = c->cartLines.at(i);
+    TouchCartTileOptions o;
+    o.index = i;
+    o.title = entry.line.product ? entry.line.product->name.value_or(QString()) : QString();
+    o.subtitle = symbol + entry.inputs.unitPrice + (billTile ? c->refreshTrigger.value() : QString());
+    o.quantity = entry.inputs.quantity;
+    o.onIncrement = [c, i] {
+        c->increment(i);
+        posBuzz();
+    };
+    o.onDecrement = [c, i] {
+        c->decrement(i);
+        posBuzz();
+    };
+    if (billTile)
+        o.onTap = [c, i] {
+            auto task = openPriceEditor(c, i);
+            Q_UNUSED(task);
+        };
+    return o;
+}
+
+QPushButton* posPageBottomBar(PosV2Controller* c) {
+    auto* bottom = new QPushButton;
+    bottom->setObjectName(QStringLiteral("pageBottomBar"));
+    bottom->setFocusPolicy(Qt::NoFocus);
+    bottom->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(QLatin1String(kPrimary)));
+    bottom->setFixedHeight(56);
+    QObject::connect(bottom, &QPushButton::clicked, bottom, [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    auto refresh = [c, bottom] {
+        bottom->setVisible(!c->cartLines.isEmpty());
+        bottom->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty            ") + sessionCurrencySymbol() + posFixed(c->grandTotal(), 2) +
+                        QStringLiteral("  ➜"));
+    };
+    c->cartRefreshTrigger.subscribe(bottom, refresh);
+    c->refreshTrigger.subscribe(bottom, refresh);
+    refresh();
+    return bottom;
+}
 
 QString posPale(const QString& light) { return getThemeStatus() ? light : ThemeHelper::getDarkThemeColor(3).name(); }
 
@@ -277,8 +338,8 @@ void CategoryWidegtMobile::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CategoryWidegtMobile::rebuild() {
-    cardClear(m_title);
-    cardClear(m_more);
+    posClearLayout(m_title);
+    posClearLayout(m_more);
     const QList<CategoryModel> list = m_c->categories();
     const auto [titleCount, moreCount] = split(int(list.size()));
     const int selected = m_c->selectedCategoryIndex.value();
@@ -517,7 +578,7 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(form == PosProductRow::Form::layout2 ? 10 : 5);
     auto rebuild = [c, form, placeholders, list] {
-        cardClear(list);
+        posClearLayout(list);
         if (placeholders && c->isCategoryLoading.value()) {
             for (int i = 0; i < 10; ++i) list->addWidget(new Skelton(80, 0));
         } else if (c->products.isEmpty()) {

@@ -9,8 +9,12 @@
 #include <QWidget>
 #include <functional>
 
+class QFrame;
 class QGridLayout;
 class QLabel;
+class QLayout;
+class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace kemora {
@@ -178,5 +182,22 @@ QString posPale(const QString& light);
 
 // A short vibration, as every tap on the cart gives.
 void posBuzz();
+
+// Empties a layout: its widgets deleted later, nested layouts emptied too.
+void posClearLayout(QLayout* layout);
+
+// A frameless scroll area named `name` around `content`, which it resizes.
+QScrollArea* posScrollArea(QWidget* content, const char* name);
+
+// The thin grey rule between two rows of layout 3's lists.
+QFrame* posRowDivider();
+
+// The tile options of cart line `index`: name, price after `symbol`, quantity, and the steppers,
+// each with a vibration. A tile of the bill (`billTile`) also opens the price editor on a tap, and
+// its price text follows `refreshTrigger`.
+TouchCartTileOptions posCartTileOptions(PosV2Controller* controller, int index, const QString& symbol, bool billTile);
+
+// The product pages' bottom bar: quantity and total, shown while the cart has lines; a tap goes back.
+QPushButton* posPageBottomBar(PosV2Controller* controller);
 
 }  // namespace kemora::pos_v2
