@@ -1,5 +1,6 @@
 #include "app/widgets/text_binding.h"
 
+#include "app/helpers/form_helper.h"
 #include "app/platform/text_controller.h"
 #include "app/widgets/widget_style.h"
 
@@ -20,6 +21,26 @@ void bindLineEdit(QLineEdit* edit, TextController* text, FocusNode* focus) {
         if (edit->text() != text->text.value()) edit->setText(text->text.value());
     });
     bindFocus(edit, focus);
+}
+
+void keepDecimalText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString kept = leadingDecimalText(text);
+        if (kept != text) edit->setText(kept);
+    });
+}
+
+void keepDateText(QLineEdit* edit) {
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        QString digits;
+        for (const QChar ch : text)
+            if (ch.isDigit()) digits += ch;
+        digits.truncate(8);
+        QString out = digits.left(2);
+        if (digits.size() > 2) out += QLatin1Char('-') + digits.mid(2, 2);
+        if (digits.size() > 4) out += QLatin1Char('-') + digits.mid(4);
+        if (out != text) edit->setText(out);
+    });
 }
 
 }  // namespace kemora

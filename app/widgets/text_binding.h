@@ -11,4 +11,9 @@ class FocusNode;
 
 void bindLineEdit(QLineEdit* edit, TextController* text, FocusNode* focus = nullptr);
 
+// Figure fields: what the user types keeps only its leading decimal number ("12.3a4" → "12.3").
+void keepDecimalText(QLineEdit* edit);
+// Date fields: typed digits become dd-MM-yyyy; a ninth digit is dropped.
+void keepDateText(QLineEdit* edit);
+
 }  // namespace kemora

@@ -31,28 +31,6 @@ namespace kemora::add_expense_purchase {
 
 namespace {
 
-// Keeps only the leading digits with at most one point, as the amount fields take them.
-void expenseDecimalFilter(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString kept = leadingDecimalText(text);
-        if (kept != text) edit->setText(kept);
-    });
-}
-
-// Digits typed into the date become dd-MM-yyyy; a ninth digit is dropped.
-void expenseDateFilter(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        QString digits;
-        for (const QChar ch : text)
-            if (ch.isDigit()) digits += ch;
-        digits.truncate(8);
-        QString out = digits.left(2);
-        if (digits.size() > 2) out += '-' + digits.mid(2, 2);
-        if (digits.size() > 4) out += '-' + digits.mid(4);
-        if (out != text) edit->setText(out);
-    });
-}
-
 QWidget* expenseTitled(const QString& title, QWidget* child, bool required = false) {
     auto* box = new QWidget;
     auto* v = new QVBoxLayout(box);
@@ -277,7 +255,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
     auto* date = new QLineEdit;
     date->setObjectName("expenseDate");
     bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
-    expenseDateFilter(date);
+    keepDateText(date);
     row->addWidget(expenseTitled("Date", date, true), 2);
     auto* refNo = new QLineEdit;
     refNo->setObjectName("refNo");
@@ -326,7 +304,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
         e->setPlaceholderText("0");
         e->setFixedWidth(200);
         bindLineEdit(e, text, focus);
-        expenseDecimalFilter(e);
+        keepDecimalText(e);
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         return e;
     };
@@ -348,7 +326,7 @@ QLineEdit* AddExpensePurchaseLargescreenView::amountCell(bool entry, int index, 
                                           : (entry ? &m_c->staticProductLine.focus(focusKey)
                                                    : &m_c->productDependencies.focus(focusKey, index));
     bindLineEdit(e, text, focus);
-    expenseDecimalFilter(e);
+    keepDecimalText(e);
     if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
     return e;
 }
@@ -587,7 +565,7 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
             e->setPlaceholderText(QLatin1String(f.hint));
             FocusNode* focus = *f.focus ? &guard->productDependencies.focus(QLatin1String(f.focus), index) : nullptr;
             bindLineEdit(e, &guard->productDependencies.text(QLatin1String(f.key), index), focus);
-            expenseDecimalFilter(e);
+            keepDecimalText(e);
             if (!*f.focus) {
                 e->setReadOnly(true);
                 e->setFocusPolicy(Qt::NoFocus);

@@ -31,13 +31,6 @@ namespace kemora::add_expense_purchase {
 
 namespace {
 
-void expensePayDecimal(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString kept = leadingDecimalText(text);
-        if (kept != text) edit->setText(kept);
-    });
-}
-
 QPushButton* expensePayButton(const QString& text, const char* name, const char* colour) {
     auto* b = new QPushButton(text);
     b->setObjectName(QLatin1String(name));
@@ -115,7 +108,7 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
     amount->setPlaceholderText("1");
     amount->setAlignment(Qt::AlignCenter);
     amount->setStyleSheet("border: none;");
-    expensePayDecimal(amount);
+    keepDecimalText(amount);
     m_c->paymentAmountFocusNode.focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
     connect(amount, &QLineEdit::textEdited, this, [this](const QString& t) { m_c->setPaymentAmountText(t); });
     m_c->paymentLine.subscribe(amount, [this, amount] {
@@ -352,7 +345,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         auto* e = new QLineEdit;
         e->setObjectName(name);
         bindLineEdit(e, text, focus);
-        if (decimal) expensePayDecimal(e);
+        if (decimal) keepDecimalText(e);
         Q_UNUSED(this);
         return e;
     };
@@ -397,7 +390,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
     amount->setPlaceholderText(QStringLiteral("Amount Received"));
     amount->setStyleSheet("font-weight: 700; color: #2f9e44;");
     bindLineEdit(amount, &m_c->paymentAmountController);
-    expensePayDecimal(amount);
+    keepDecimalText(amount);
     amountRow->addWidget(amount, 1);
     const SessionState* s = SessionState::current();
     const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();

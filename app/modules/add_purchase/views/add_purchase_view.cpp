@@ -37,28 +37,6 @@ namespace kemora::add_purchase {
 
 namespace {
 
-// Keeps only the leading digits with at most one point, as the amount fields take them.
-void keepDecimalText(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString kept = leadingDecimalText(text);
-        if (kept != text) edit->setText(kept);
-    });
-}
-
-// Digits typed into a date field become dd-MM-yyyy; further digits are dropped.
-void keepDateText(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        QString digits;
-        for (const QChar ch : text)
-            if (ch.isDigit()) digits += ch;
-        digits.truncate(8);
-        QString out = digits.left(2);
-        if (digits.size() > 2) out += '-' + digits.mid(2, 2);
-        if (digits.size() > 4) out += '-' + digits.mid(4);
-        if (out != text) edit->setText(out);
-    });
-}
-
 QLabel* purchaseTitle(const QString& text, bool required = false) {
     auto* l = new QLabel(required ? QString(text + QStringLiteral(":<span style='color:#f08c00'>*</span>")) : QString(text + ':'));
     l->setStyleSheet("font-weight: 600;");

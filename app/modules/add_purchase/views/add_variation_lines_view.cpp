@@ -23,14 +23,6 @@ namespace kemora::add_purchase {
 
 namespace {
 
-// Letters and a second point never reach a batch figure.
-void keepBatchDecimalText(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString kept = leadingDecimalText(text);
-        if (kept != text) edit->setText(kept);
-    });
-}
-
 QLabel* batchSheetTitle(const QString& text) {
     auto* l = new QLabel(text + ':');
     l->setStyleSheet(QStringLiteral("font-weight: 600;"));
@@ -248,7 +240,7 @@ void AddVariationLinesView::openAddSheet() {
             auto* edit = new QLineEdit;
             edit->setObjectName(name);
             bindLineEdit(edit, text, focus);
-            keepBatchDecimalText(edit);
+            keepDecimalText(edit);
             v->addWidget(edit);
             figures << edit;
             out << box;

@@ -36,13 +36,6 @@ namespace kemora::add_purchase {
 
 namespace {
 
-void keepPaymentDecimal(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
-        const QString kept = leadingDecimalText(text);
-        if (kept != text) edit->setText(kept);
-    });
-}
-
 QLabel* paymentHeading(const QString& text) {
     auto* l = new QLabel(text);
     l->setStyleSheet("font-weight: 600;");
@@ -146,7 +139,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     amount->setPlaceholderText("1");
     amount->setAlignment(Qt::AlignCenter);
     amount->setStyleSheet("background: rgba(31, 111, 235, 26); border: none; font-size: 12px;");
-    keepPaymentDecimal(amount);
+    keepDecimalText(amount);
     m_c->paymentAmountFocusNode.focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
     connect(amount, &QLineEdit::textEdited, this, [this](const QString& t) { m_c->setPaymentAmountText(t); });
     // After a line is added the row shows empty.
@@ -442,7 +435,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
         e->setObjectName(name);
         e->setPlaceholderText("0");
         bindLineEdit(e, text, focus);
-        keepPaymentDecimal(e);
+        keepDecimalText(e);
         QObject::connect(e, &QLineEdit::textEdited, e, [guard](const QString& t) {
             if (guard && !t.isEmpty()) guard->refreshTick.set(guard->refreshTick.value() + 1);
         });
@@ -488,7 +481,7 @@ QWidget* AddPurchaseMultiPayView(AddPurchaseController* c) {
     amount->setPlaceholderText(QStringLiteral("Amount Received"));
     amount->setStyleSheet("color: #2e9d4d; font-weight: 700; font-size: 16px; padding: 8px;");
     bindLineEdit(amount, &c->multiPayAmountController);
-    keepPaymentDecimal(amount);
+    keepDecimalText(amount);
     amountRow->addWidget(amount, 1);
     const SessionState* s = SessionState::current();
     amountRow->addWidget(paymentHeading(s ? s->currency().symbol.value_or(QString()) : QString()));
