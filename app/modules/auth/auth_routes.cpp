@@ -5,6 +5,8 @@
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/business_switch_dialog.h"
 #include "app/modules/auth/views/users_view.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -29,6 +31,11 @@ void registerRoutes(ScreenRoutes& routes) {
         QPointer<BusinessSwitchController> c(controller);
         auto dialog = nav->showDialog([c] { return businessSwitchDialog(c); }, {.dismissible = true, .bottomSheet = narrow});
         Q_UNUSED(dialog);
+    };
+    UserstateController::businessSwitch = [](bool narrow) {
+        auto* c = Registry::instance().find<BusinessSwitchController>();
+        if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
+        if (c) c->switchToBusinessDialog(narrow);
     };
 }
 

@@ -2,7 +2,7 @@
 // default ticked, Yes / Open / Preview / Share reaching the dispatch, the opener and the share recorder,
 // safe file names from hostile business names and numbers, no action without a template; screenshots
 // of both dialogs and of the PDF preview at 1366 × 768 and small.
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/platform/registry.h"

@@ -4,7 +4,7 @@
 // and a thousand mangled frames.
 #include "app/helpers/notification_helper.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/orders/stream_handlers/collection_change_handler.h"
 #include "app/platform/installation_settings.h"

@@ -8,7 +8,7 @@
 #include "../modules/auth/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"

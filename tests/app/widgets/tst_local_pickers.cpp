@@ -1,6 +1,6 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"

@@ -2,7 +2,7 @@
 // module side menus; windows grabbed offscreen at the large and small sizes.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/account_menu.h"

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/services_common.h"
 #include "app/data/api/services/master_services.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/timing.h"

@@ -3,7 +3,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/tax_services.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/variations/controllers/variations_controller.h"
 #include "app/platform/picture_picker.h"

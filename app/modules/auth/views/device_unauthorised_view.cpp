@@ -4,8 +4,7 @@
 #include "app/modules/auth/controllers/business_switch_controller.h"
 #include "app/modules/auth/views/auth_pages.h"
 #include "app/modules/auth/views/auth_widgets.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/dashboard/views/session_dialogs.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/form_containers.h"
@@ -57,8 +56,8 @@ QWidget* accountMenu(QWidget* page) {
                 c->switchToBusinessDialog(ResponsiveWidget::isSmallScreen(page));
         });
         menu->addAction(QStringLiteral("Logout"), state, [state] {
-            if (!Navigator::instance()) return;
-            auto dialog = Navigator::instance()->showDialog([state] { return dashboard::logoutQuestionDialog(state); },
+            if (!Navigator::instance() || !UserstateController::logoutQuestionView) return;
+            auto dialog = Navigator::instance()->showDialog([state] { return UserstateController::logoutQuestionView(state); },
                                                             {.dismissible = false});
             Q_UNUSED(dialog);
         });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -4,7 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/dashboard/widgets/carosal_slider.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/dashboard/widgets/pie_chart.h"

@@ -2,7 +2,7 @@
 
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"

@@ -3,7 +3,7 @@
 #include "app/platform/session_access.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

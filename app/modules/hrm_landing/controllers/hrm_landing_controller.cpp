@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/models/location_model.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 

@@ -4,7 +4,7 @@
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/modules/user_state/helpers/startup_helper.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
@@ -337,7 +337,7 @@ QCoro::Task<> InventryController::getCategories() {
     const quint64 number = ++m_categoryNumber;
     isLoading.set(true);
     categoryGrid.tableLoading.set(true);
-    co_await dashboard::StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
+    co_await user_state::StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
                                              [this, number](const QList<CategoryModel>& list) {
                                                  if (number == m_categoryNumber) categories.assign(list);
                                              });

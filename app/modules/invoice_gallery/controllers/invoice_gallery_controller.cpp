@@ -5,7 +5,7 @@
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/design_studio/template_helper/image_helper.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/journal/controllers/journal_controller.h"

@@ -2,8 +2,8 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/dashboard/helpers/startup_helper.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/helpers/startup_helper.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
@@ -323,7 +323,7 @@ QWidget* LayoutView::buildSyncPanel() {
     retry->setFixedWidth(100);
     retry->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; padding: 6px; }")
                              .arg(ThemeHelper::primaryColor().name()));
-    connect(retry, &QPushButton::clicked, this, [] { dashboard::StartupHelper::retryHandler(); });
+    connect(retry, &QPushButton::clicked, this, [] { user_state::StartupHelper::retryHandler(); });
     m_retry = retry;
     column->addWidget(retry, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -350,7 +350,7 @@ void LayoutView::refreshSyncPanel() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 4, 0, 4);
         h->addWidget(new QLabel(line.name, row), 1);
-        h->addWidget(dashboard::StartupHelper::getStatusWidget(line.status, row));
+        h->addWidget(user_state::StartupHelper::getStatusWidget(line.status, row));
         lines->addWidget(row);
     }
     m_retry->setVisible(model.isError);

@@ -5,7 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/session_helpers.h"
 #include "app/modules/brands/views/brands_view.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/platform/registry.h"

@@ -20,6 +20,7 @@ public:
     // Needs "Delete Purchase Return" ("You Are Not Authorized For This"), then the passcode, then
     // "Are you sure you want to remove"; "Yes" sends {"_id"} and loads the same page again, no toast.
     void deleteHandler(const PurchaseModel& record);
+    void deleteRecord(const PurchaseModel& record) override { deleteHandler(record); }
 
 protected:
     QList<GridColumn> listColumns() const override { return purchaseReturnsColumns(); }

@@ -98,6 +98,8 @@ public:
     GridSnapshot exportSnapshot() const;
     QCoro::Task<> exportToCsv();
     QCoro::Task<> exportToPdf();
+    // The row menu's "Delete": each list asks and deletes its records in its own way.
+    virtual void deleteRecord(const PurchaseModel& record) = 0;
 
 protected:
     virtual QList<GridColumn> listColumns() const = 0;

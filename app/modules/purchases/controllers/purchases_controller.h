@@ -19,6 +19,7 @@ public:
     // "Are you sure want to delete?"; "Yes" deletes (the service checks "Delete Purchase"), then the
     // same page again and "Purchase Has Been Deleted Successfully". The question closes either way.
     void deleteHandler(const QString& id);
+    void deleteRecord(const PurchaseModel& record) override { deleteHandler(record.id.value_or(QString())); }
 
 protected:
     QList<GridColumn> listColumns() const override { return purchasesColumns(); }

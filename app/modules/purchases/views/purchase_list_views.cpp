@@ -5,7 +5,6 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
-#include "app/modules/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/controllers/sale_actions.h"
@@ -131,8 +130,7 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
         if (route == QLatin1String("/add-purchase") && c) reloadLater(c, arguments);
         SaleActions::openRoute(route, arguments);
     } else if (label == QLatin1String("Delete")) {
-        if (auto* returns = qobject_cast<PurchaseReturnsController*>(c)) returns->deleteHandler(p);
-        else if (auto* purchases = qobject_cast<PurchasesController*>(c)) purchases->deleteHandler(id);
+        if (c) c->deleteRecord(p);
     } else if (label == QLatin1String("Print Label")) {
         Haptics::vibrate();
         SaleActions::openRoute(QStringLiteral("/print-labels"), purchaseJson(p));

@@ -1,7 +1,7 @@
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/modules/user_state/helpers/startup_helper.h"
 
 namespace kemora {
 
@@ -11,7 +11,7 @@ void RepairCheckListController::onInit() {
 }
 
 QCoro::Task<> RepairCheckListController::getData() {
-    co_await dashboard::StartupHelper::track(QStringLiteral("Repair Checklist Master"), RepairServices::getCheckList(), this,
+    co_await user_state::StartupHelper::track(QStringLiteral("Repair Checklist Master"), RepairServices::getCheckList(), this,
                                   [this](const QList<RepairCheckListModel>& list) { checkList.assign(list); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/helpers/date_input_formatters.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"

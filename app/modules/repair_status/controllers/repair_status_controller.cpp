@@ -1,7 +1,7 @@
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/modules/user_state/helpers/startup_helper.h"
 
 namespace kemora {
 
@@ -11,7 +11,7 @@ void RepairStatusController::onInit() {
 }
 
 QCoro::Task<> RepairStatusController::getData() {
-    co_await dashboard::StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
+    co_await user_state::StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
                                   [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repairs/helpers/whatsapp_sender.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"

@@ -4,7 +4,7 @@
 #include "app/data/constant.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
 #include "app/modules/contacts/widgets/county_dropdown_search.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

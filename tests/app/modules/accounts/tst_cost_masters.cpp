@@ -5,7 +5,7 @@
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
 #include "app/modules/cost_categories/controllers/cost_categories_controller.h"
 #include "app/modules/cost_centre_list/controllers/cost_centre_list_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"

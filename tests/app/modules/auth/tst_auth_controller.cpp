@@ -2,7 +2,7 @@
 // user types, and the saved sessions in the in-memory secure store.
 #include "auth_fixture.h"
 
-#include "app/modules/auth/controllers/session_store.h"
+#include "app/modules/user_state/controllers/session_store.h"
 #include "app/modules/auth/views/verify_otp_view.h"
 #include "tests/support/test_main.h"
 

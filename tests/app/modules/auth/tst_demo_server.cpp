@@ -6,7 +6,7 @@
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
 #include "app/modules/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/sales/controllers/sales_controller.h"

@@ -63,13 +63,13 @@ private Q_SLOTS:
         // A shared widget reaching into a module, and a core helper into a widget.
         QTest::newRow("helpers and widgets include upwards")
             << TreeFiles{{QStringLiteral("app/widgets/print_dialog.cpp"),
-                          "#include \"app/modules/dashboard/controllers/userstate_controller.h\"\n"},
+                          "#include \"app/modules/user_state/controllers/userstate_controller.h\"\n"},
                          {QStringLiteral("app/helpers/voucher_helper.cpp"), "  #  include \"app/widgets/dialogue.h\"\n"}}
             << 1
             << QStringList{QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/widgets/dialogue.h (layer "
                                           "widgets above layer helpers)"),
                            QStringLiteral("app/widgets/print_dialog.cpp:1: includes "
-                                          "app/modules/dashboard/controllers/userstate_controller.h (layer modules above "
+                                          "app/modules/user_state/controllers/userstate_controller.h (layer modules above "
                                           "layer widgets)")};
         // Widgets of the helpers belong in app/widgets: a ui folder under the helpers is in no layer.
         QTest::newRow("a ui folder under the helpers")

@@ -2,7 +2,7 @@
 // or one below it, an edit whose category did not load sends nothing, the code shows "uId", and a
 // new category is posted with the business while a child without a parent is refused.
 #include "app/modules/add_category/controllers/add_category_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

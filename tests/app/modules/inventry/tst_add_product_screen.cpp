@@ -7,7 +7,7 @@
 
 #include "app/modules/add_product/controllers/add_product_controller.h"
 #include "app/modules/add_product/views/add_product_view.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/layout_view.h"

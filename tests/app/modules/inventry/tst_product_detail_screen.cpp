@@ -5,7 +5,7 @@
 // the new price shows. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/modules/layout/views/layout_view.h"

@@ -8,7 +8,7 @@
 
 #include "app/helpers/haptics.h"
 #include "app/modules/cart/controllers/cart_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/product_info/controllers/product_info_controller.h"
 #include "app/modules/product_info/views/product_info_view.h"

@@ -4,7 +4,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/widgets/project_wise_entry.h"

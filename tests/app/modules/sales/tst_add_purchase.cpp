@@ -6,7 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"

@@ -3,7 +3,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"

@@ -15,7 +15,7 @@
 #include "tests/support/temp_env.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/platform/registry.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"

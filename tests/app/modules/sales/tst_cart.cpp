@@ -3,7 +3,7 @@
 // and the completion with its customer branches and the new account it posts.
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/cart/views/cart_view.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/helpers/haptics.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"

@@ -4,7 +4,7 @@
 // from the list controllers' first loads, the picker's rows and the hand-offs to the designers.
 #include "app/data/models/barcode_item_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/payments/controllers/payments_controller.h"

@@ -6,7 +6,7 @@
 #include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/installation_settings.h"

@@ -2,7 +2,7 @@
 // merging and removing lines, line and bill discounts, the sale record sent, payments and the keypad,
 // the one busy flag, the reset, the route's arguments and the customer.
 #include "app/data/models/user_role_model.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/modules/tables/controllers/tables_controller.h"

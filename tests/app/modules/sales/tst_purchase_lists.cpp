@@ -4,7 +4,7 @@
 // 80 mm voucher read back with poppler.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/list_reload.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"

@@ -5,7 +5,7 @@
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/quotations/controllers/quotations_controller.h"
 #include "app/platform/http_overrides.h"

@@ -3,7 +3,7 @@
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/widgets/sale_card.h"

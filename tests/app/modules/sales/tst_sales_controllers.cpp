@@ -6,7 +6,7 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"

@@ -1,7 +1,7 @@
 // The printer set-up page: the test ticket's bytes per transport (read back by the ESC/POS decoder), a
 // test print to a loopback printer, connected only after a connect that succeeded, the typed address
 // and port, the record handed to the session; screenshots at 1366 × 768 and small.
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/settings/controllers/add_printer_controller.h"
 #include "app/modules/settings/views/add_printer_view.h"
 #include "app/platform/printing/thermal_printer_manager.h"

@@ -8,7 +8,7 @@
 #include "app/modules/add_location/controllers/add_location_controller.h"
 #include "app/modules/add_new_role/controllers/add_new_role_controller.h"
 #include "app/modules/contacts/widgets/county_dropdown_search.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/settings/widgets/settings_widgets.h"
 #include "app/modules/user_roles/controllers/user_roles_controller.h"

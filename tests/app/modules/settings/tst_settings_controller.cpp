@@ -4,7 +4,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"

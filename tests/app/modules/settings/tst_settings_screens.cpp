@@ -3,7 +3,7 @@
 // "Company" and "Import", a switch clicked through to the stored document, and the printers list.
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/settings/views/settings_view.h"
 #include "app/modules/settings/widgets/settings_widgets.h"

@@ -7,7 +7,7 @@
 #include "app/modules/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/custom_field_settings/controllers/create_custom_field_controller.h"
 #include "app/modules/custom_field_settings/controllers/custom_field_settings_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"

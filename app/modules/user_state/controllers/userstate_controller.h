@@ -38,6 +38,20 @@ public:
     static inline std::function<QWidget*(UserstateController* session, bool isClosable)> passcodeView;
     // The window-close confirmation: an event filter owned by the session, installed on the application.
     static inline std::function<QObject*(UserstateController* session)> closeGuard;
+    // The business switch (the auth module's chooser), installed at start.
+    static inline std::function<void(bool narrow)> businessSwitch;
+    // The sign-out question ("Do you want to save this account?"), for pages that ask it.
+    static inline std::function<QWidget*(UserstateController* session)> logoutQuestionView;
+    // The session's long-lived controllers, named where the modules are put together (the dashboard's
+    // routes file): this controller, which every module reads, knows none of them. Each registers
+    // its controllers in the session scope; an empty one registers nothing.
+    struct SessionControllers {
+        std::function<void()> hrm;                      // a staff-portal sign-in
+        std::function<void()> backOffice;               // a back-office sign-in, before its settings load
+        std::function<void()> backOfficeAfterSettings;  // ... once the settings load has started
+        std::function<void()> modules;                  // handleModuleControllers(false)
+    };
+    static inline SessionControllers sessionControllers;
     // Opens the loading dialog once (nested calls open nothing); hideLoading closes that very dialog.
     void showLoading();
     void hideLoading();

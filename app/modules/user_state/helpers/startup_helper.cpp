@@ -1,24 +1,18 @@
-#include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/modules/user_state/helpers/startup_helper.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/account_groups/controllers/account_groups_controller.h"
-#include "app/modules/brands/controllers/brands_controller.h"
-#include "app/modules/dashboard/controllers/userstate_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
-#include "app/modules/repair_status/controllers/repair_status_controller.h"
-#include "app/modules/users/controllers/users_controller.h"
-#include "app/modules/variations/controllers/variations_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 
 #include <QCoro/QCoroTimer>
+#include <QHash>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
 
-namespace kemora::dashboard {
+namespace kemora::user_state {
 
 namespace {
 
@@ -29,12 +23,9 @@ UserstateController* startupSession() { return Registry::instance().find<Usersta
 
 QCoro::Task<> realSleep(int ms) { co_await QCoro::sleepFor(std::chrono::milliseconds(timing::scaled(ms))); }
 
-template <class T, class Fn>
-void rerun(Fn fn) {
-    if (T* c = Registry::instance().find<T>()) {
-        auto task = fn(c);
-        Q_UNUSED(task);
-    }
+QHash<QString, std::function<void()>>& reloaders() {
+    static QHash<QString, std::function<void()>> table;
+    return table;
 }
 
 // The marks of the sync panel's lines.
@@ -178,6 +169,10 @@ QCoro::Task<> StartupHelper::doHandler() {
     }
 }
 
+void StartupHelper::setReloader(const QString& item, std::function<void()> reload) {
+    reloaders().insert(item, std::move(reload));
+}
+
 void StartupHelper::handleErroredProcess() {
     UserstateController* state = startupSession();
     if (!state) return;
@@ -185,20 +180,8 @@ void StartupHelper::handleErroredProcess() {
         if (name == QLatin1String("Day Register")) {
             auto task = state->getDayRegister();
             Q_UNUSED(task);
-        } else if (name == QLatin1String("Categories")) {
-            rerun<InventryController>([](auto* c) { return c->getCategories(); });
-        } else if (name == QLatin1String("Account Groups")) {
-            rerun<AccountGroupsController>([](auto* c) { return c->getData(); });
-        } else if (name == QLatin1String("Users Master")) {
-            rerun<UsersController>([](auto* c) { return c->getUsers(); });
-        } else if (name == QLatin1String("Variations")) {
-            rerun<VariationsController>([](auto* c) { return c->getData(); });
-        } else if (name == QLatin1String("Brands")) {
-            rerun<BrandsController>([](auto* c) { return c->getBarndsHandler(); });
-        } else if (name == QLatin1String("Repair Status Master")) {
-            rerun<RepairStatusController>([](auto* c) { return c->getData(); });
-        } else if (name == QLatin1String("Repair Checklist Master")) {
-            rerun<RepairCheckListController>([](auto* c) { return c->getData(); });
+        } else if (const auto reload = reloaders().constFind(name); reload != reloaders().cend() && *reload) {
+            (*reload)();
         }
     }
 }
@@ -224,4 +207,4 @@ QWidget* StartupHelper::getStatusWidget(const QString& status, QWidget* parent) 
     return empty;
 }
 
-}  // namespace kemora::dashboard
+}  // namespace kemora::user_state

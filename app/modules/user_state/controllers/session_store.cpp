@@ -1,4 +1,4 @@
-#include "app/modules/auth/controllers/session_store.h"
+#include "app/modules/user_state/controllers/session_store.h"
 
 #include "app/platform/secure_store.h"
 #include "app/platform/toasts.h"

@@ -18,7 +18,7 @@
 
 class QWidget;
 
-namespace kemora::dashboard {
+namespace kemora::user_state {
 
 class StartupHelper {
 public:
@@ -36,6 +36,9 @@ public:
     static QCoro::Task<> doHandler();
     // Runs again the loaders of the items in `errors` (started, not awaited).
     static void handleErroredProcess();
+    // How an item of the list loads again (its controller's load, when registered); set where the
+    // session's controllers are named, so that this helper knows none of them.
+    static void setReloader(const QString& item, std::function<void()> reload);
     // "Retry": the items still loading become errors, then a new run polls from the start.
     static void retryHandler();
     // The status mark of a line (pending, spinner, completed, error; else an empty box).
@@ -60,4 +63,4 @@ public:
     }
 };
 
-}  // namespace kemora::dashboard
+}  // namespace kemora::user_state

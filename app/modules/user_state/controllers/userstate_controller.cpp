@@ -1,35 +1,14 @@
-#include "app/modules/dashboard/controllers/userstate_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 
 #include "app/data/theme/themedata.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
-#include "app/modules/dashboard/helpers/startup_helper.h"
+#include "app/modules/user_state/helpers/startup_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/orders/stream_handlers/collection_change_handler.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/account_groups/controllers/account_groups_controller.h"
-#include "app/modules/accounts/controllers/accounts_controller.h"
-#include "app/modules/auth/controllers/business_switch_controller.h"
-#include "app/modules/auth/controllers/session_store.h"
-#include "app/modules/brands/controllers/brands_controller.h"
-#include "app/modules/cart/controllers/cart_controller.h"
-#include "app/modules/contacts/controllers/contacts_controller.h"
-#include "app/modules/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
-#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm_teams/controllers/hrm_teams_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/modules/price_groups/controllers/price_groups_controller.h"
-#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
-#include "app/modules/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/repairs/controllers/repairs_controller.h"
-#include "app/modules/sales/controllers/sales_controller.h"
-#include "app/modules/users/controllers/users_controller.h"
-#include "app/modules/variations/controllers/variations_controller.h"
-#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
-#include "app/modules/whatsapp_bot_status/controllers/whatsapp_bot_controller.h"
+#include "app/modules/user_state/controllers/session_store.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
@@ -53,8 +32,6 @@ UserstateController::~UserstateController() { SessionState::uninstall(this); }
 void UserstateController::onInit() {
     storage = &SecureStore::instance();
     SessionState::install(this);
-    // The live channel's order changes reach the order list and the table grid.
-    SocketService::setOrderEventHandler(&orders::CollectionChangeEventHandler::onOrderEvent);
     // The window-close confirmation: every guarded window asks before it closes.
     if (qApp && !m_closeGuard && closeGuard) {
         m_closeGuard = closeGuard(this);
@@ -85,9 +62,7 @@ void UserstateController::hideLoading() {
 }
 
 void UserstateController::openBusinessSwitch(bool narrow) {
-    auto* c = Registry::instance().find<BusinessSwitchController>();
-    if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
-    if (c) c->switchToBusinessDialog(narrow);
+    if (businessSwitch) businessSwitch(narrow);
 }
 
 void UserstateController::signOut(bool saveSession) { logoutV2(saveSession); }
@@ -218,14 +193,7 @@ void UserstateController::handleModuleControllers(bool remove) {
         return;
     }
     if (userType.value() != QLatin1String(kBackOfficeUser)) return;
-    Registry& registry = Registry::instance();
-    registry.putPermanent<ProjectLandingController>(Scope::Session);
-    registry.putPermanent<HrmDepartmentsController>(Scope::Session);
-    registry.putPermanent<HrmTeamsController>(Scope::Session);
-    // Its start registers the repair masters that the start-up checklist follows.
-    registry.putPermanent<RepairsController>(Scope::Session);
-    registry.putPermanent<HrmLandingController>(Scope::Session);
-    if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
+    if (sessionControllers.modules) sessionControllers.modules();
 }
 
 void UserstateController::handleRemoveAllControllers() {
@@ -327,11 +295,10 @@ QCoro::Task<> UserstateController::switchToBusinessHandler(BusinessModel chosen)
 }
 
 QCoro::Task<> UserstateController::initialServices() {
-    Registry& registry = Registry::instance();
     if (userType.value() == QLatin1String(kHrmUser)) {
         qInfo("********* Initial Services Inited HRM");
         SocketService::initializeSocket(token.value());
-        registry.putPermanent<AccountsController>(Scope::Session);
+        if (sessionControllers.hrm) sessionControllers.hrm();
         auto settings = loadSettings();
         getLogoBytes();
         co_await std::move(settings);
@@ -341,20 +308,9 @@ QCoro::Task<> UserstateController::initialServices() {
     qInfo("********* Initial Services Inited ERP");
     SocketService::initializeSocket(token.value());
     getDefaultDecimal();
-    registry.putPermanent<InventryController>(Scope::Session);
-    registry.putPermanent<ContactsController>(Scope::Session);
-    registry.putPermanent<AccountGroupsController>(Scope::Session);
-    registry.putPermanent<AccountsController>(Scope::Session);
-    registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
-    registry.putPermanent<SalesController>(Scope::Session);
-    registry.putPermanent<DashboardController>(Scope::Session);
-    registry.putPermanent<UsersController>(Scope::Session);
-    registry.putPermanent<VariationsController>(Scope::Session);
+    if (sessionControllers.backOffice) sessionControllers.backOffice();
     auto settings = loadSettings();
-    registry.putPermanent<BrandsController>(Scope::Session);
-    registry.putPermanent<VoucherSeriesController>(Scope::Session);
-    registry.putPermanent<CartController>(Scope::Session);
-    registry.putPermanent<PriceGroupsController>(Scope::Session);
+    if (sessionControllers.backOfficeAfterSettings) sessionControllers.backOfficeAfterSettings();
     auto day = getDayRegister();
     getSavedTemplate();
     getLogoBytes();
@@ -503,13 +459,13 @@ void UserstateController::moveDefaultInvoiceTemplateToFirst() {
 QCoro::Task<> UserstateController::getDayRegister() {
     QPointer<UserstateController> self(this);
     isLoading.set(true);
-    dashboard::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
+    user_state::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), QStringLiteral("loading"));
     auto call = PosServices::getDayRegister();
     const std::optional<DayRegisterModel> answer = co_await std::move(call);
     if (!self) co_return;
     if (answer) dayRegister.set(*answer);
     // Without an answer the item is in error, so the checklist asks again.
-    dashboard::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
+    user_state::StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
     isLoading.set(false);
 }
 
