@@ -159,6 +159,32 @@ SideDialogueWrapper::SideDialogueWrapper(const QString& title, QWidget* body, Ac
 
 // ---- FilterSideDialogueWrapper --------------------------------------------------------------------
 
+QWidget* dividerLine() {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
+    return line;
+}
+
+FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter, Action onReset) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(12);
+    fill(column);
+    column->addStretch(1);
+    return new FilterSideDialogueWrapper(
+        body,
+        [onFilter = std::move(onFilter)] {
+            navigatorBack();
+            if (onFilter) onFilter();
+        },
+        [onReset = std::move(onReset)] {
+            navigatorBack();
+            if (onReset) onReset();
+        });
+}
+
 FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget* body, Action onFilter, Action onReset, QWidget* parent)
     : QWidget(parent), m_largeHeader(new TitleBar(this)), m_smallHeader(new QWidget(this)) {
     auto* column = new QVBoxLayout(this);

@@ -52,6 +52,9 @@ public:
                         QWidget* parent = nullptr);
 };
 
+// The thin grey rule between the fields of a panel or the rows of a sheet.
+QWidget* dividerLine();
+
 // The frame of a list screen's filter panel: "Filter" header, body, "Reset" and "Filter".
 class FilterSideDialogueWrapper : public QWidget {
     Q_OBJECT
@@ -68,6 +71,11 @@ private:
     QWidget* m_largeHeader;
     QWidget* m_smallHeader;
 };
+
+// A list's filter panel in its frame: `fill` puts the fields into the body's column (top to bottom;
+// `dividerLine()` between them where wanted). "Filter" and "Reset" close the panel first, then run
+// their action.
+FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter, Action onReset);
 
 struct ExpansionOptions {
     QString subtitle;              // a badge under the title when given

@@ -42,13 +42,6 @@ void openNewAccount(const QString& type) {
     else add_new_account::addAccountDialog(type);
 }
 
-QWidget* divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 // The chosen locations as chips under the "Locations" button, kept in step with the list.
 QWidget* locationChips(RxList<MultiSelectItem>* locations) {
     auto* box = new QWidget;
@@ -91,50 +84,40 @@ AccountsController* accountsController() {
 void openAccountsFilter(AccountsController* c) {
     QPointer<AccountsController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* body = new QWidget;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        column->setSpacing(12);
-        auto* search = new CustomInputFormField({.controller = &self->searchController, .hintText = QStringLiteral("Search..."),
-                                                 .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
-        search->setObjectName(QStringLiteral("filterSearch"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
-        column->addWidget(divider());
-        auto* group = AccountGroupDropdown(QStringLiteral("Group"), self->accountGroups(), std::nullopt,
-                                           [self](const AccountGroupModel& g, FocusNode*) {
-                                               if (self) self->selectedGroup.set(g);
-                                           });
-        group->setObjectName(QStringLiteral("filterGroup"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
-        column->addWidget(divider());
-        auto* price = new CustomInputFormField({.controller = &self->priceGroupController, .hintText = QStringLiteral("Price Group"),
-                                                .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Inventory Price Group"), price));
-        column->addWidget(divider());
-        const QString typeHint = self->typeController.text().isEmpty() ? QStringLiteral("Type") : self->typeController.text();
-        auto* type = new CustomDropDownList(typeHint, [] {
-            QList<DropDownItem> items;
-            for (const QString& t : account_model::accountTypes()) items.append({t, t});
-            return items;
-        }(), [self](const QString& value, FocusNode*) {
-            if (self) self->typeController.setText(value);
-        });
-        type->setObjectName(QStringLiteral("filterType"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
-        column->addWidget(divider());
-        column->addWidget(locationsButton(&self->selectedLocations));
-        column->addWidget(locationChips(&self->selectedLocations));
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [self] {
-                navigatorBack();
-                if (self) self->filterHandler(false);
+        return listFilterPanel(
+            [self](QVBoxLayout* column) {
+                auto* search = new CustomInputFormField({.controller = &self->searchController, .hintText = QStringLiteral("Search..."),
+                                                         .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                search->setObjectName(QStringLiteral("filterSearch"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
+                column->addWidget(dividerLine());
+                auto* group = AccountGroupDropdown(QStringLiteral("Group"), self->accountGroups(), std::nullopt,
+                                                   [self](const AccountGroupModel& g, FocusNode*) {
+                                                       if (self) self->selectedGroup.set(g);
+                                                   });
+                group->setObjectName(QStringLiteral("filterGroup"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
+                column->addWidget(dividerLine());
+                auto* price = new CustomInputFormField({.controller = &self->priceGroupController, .hintText = QStringLiteral("Price Group"),
+                                                        .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Inventory Price Group"), price));
+                column->addWidget(dividerLine());
+                const QString typeHint = self->typeController.text().isEmpty() ? QStringLiteral("Type") : self->typeController.text();
+                auto* type = new CustomDropDownList(typeHint, [] {
+                    QList<DropDownItem> items;
+                    for (const QString& t : account_model::accountTypes()) items.append({t, t});
+                    return items;
+                }(), [self](const QString& value, FocusNode*) {
+                    if (self) self->typeController.setText(value);
+                });
+                type->setObjectName(QStringLiteral("filterType"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
+                column->addWidget(dividerLine());
+                column->addWidget(locationsButton(&self->selectedLocations));
+                column->addWidget(locationChips(&self->selectedLocations));
             },
-            [self] {
-                navigatorBack();
-                if (self) self->filterHandler(true);
-            });
+            [self] { if (self) self->filterHandler(false); },
+            [self] { if (self) self->filterHandler(true); });
     });
 }
 

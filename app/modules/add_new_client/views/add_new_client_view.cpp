@@ -1,6 +1,7 @@
 #include "app/modules/add_new_client/views/add_new_client_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -27,13 +28,6 @@ QWidget* labelled(const QString& label, QWidget* input) {
 }
 
 QWidget* text(const QString& hint) { return new CustomInputFormField({.hintText = hint, .required = false}); }
-
-QWidget* divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
 
 }  // namespace
 
@@ -63,11 +57,11 @@ AddNewClientLargeScreenView::AddNewClientLargeScreenView(bool compact, QWidget* 
     auto* top = new QGridLayout;
     for (int i = 0; i < first.size(); ++i) compact ? top->addWidget(first[i], i, 0) : top->addWidget(first[i], i / 3, i % 3);
     column->addLayout(top);
-    if (!compact) column->addWidget(divider());
+    if (!compact) column->addWidget(dividerLine());
     auto* mid = new QGridLayout;
     for (int i = 0; i < address.size(); ++i) compact ? mid->addWidget(address[i], i, 0) : mid->addWidget(address[i], i / 3, i % 3);
     column->addLayout(mid);
-    column->addWidget(divider());
+    column->addWidget(dividerLine());
     column->addWidget(new CustomText(QStringLiteral("More Data:"), {.size = 13, .weight = 500}));
     auto* more = new QGridLayout;
     auto* tile = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white), .icon = IconKind::add, .iconsize = 20});

@@ -115,13 +115,6 @@ PrintInvoiceControllerV2* printer(QObject* owner) {
     return new PrintInvoiceControllerV2(owner);
 }
 
-QWidget* divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 QWidget* chips(RxList<MultiSelectItem>& list, const char* name) {
     auto* box = new QWidget;
     box->setObjectName(QString::fromLatin1(name));
@@ -200,7 +193,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
             search->setObjectName(QStringLiteral("filterInvoiceNo"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto* type = new CustomDropDownList(QStringLiteral("Select Sales Type"), dropDownItems(c->salesTypes),
                                                 [c](const QString& v, FocusNode*) {
                                                     if (c) c->salesType.set(v);
@@ -208,7 +201,7 @@ void openAllSalesFilter(AllSalesController* controller) {
                                                 {.initialvalue = c->salesTypes.contains(c->salesType()) ? std::optional<QString>(c->salesType()) : std::nullopt});
             type->setObjectName(QStringLiteral("filterType"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             // The status in force is shown: a panel never hides a condition it applies.
             DropDownOptions statusOptions;
             if (c->paymentStatuses.contains(c->paymentController.text())) statusOptions.initialvalue = c->paymentController.text();
@@ -219,7 +212,7 @@ void openAllSalesFilter(AllSalesController* controller) {
                                                   statusOptions);
             status->setObjectName(QStringLiteral("filterStatus"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto* customer = CustomerDropDownSearch({.controller = &c->customerInputController, .focusNode = &c->customerFocusNode},
                                                     [c](const AccountModel& a) {
                                                         if (c) c->customerController.setText(a.id.value_or(QString()));
@@ -227,7 +220,7 @@ void openAllSalesFilter(AllSalesController* controller) {
                                                     {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
             customer->setObjectName(QStringLiteral("filterCustomer"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
             dateLine->setObjectName(QStringLiteral("filterDateLine"));
             auto showRange = [c, dateLine] {
@@ -246,7 +239,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             });
             range->setObjectName(QStringLiteral("filterDate"));
             column->addWidget(range);
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto users = [] {
                 Registry& r = Registry::instance();
                 return r.isBuilt<UsersController>() ? r.find<UsersController>()->users.value() : QList<UserModel>();
@@ -257,14 +250,14 @@ void openAllSalesFilter(AllSalesController* controller) {
                                              });
             staff->setObjectName(QStringLiteral("filterStaff"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Staff"), staff));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto* addedBy = UserDropDownSearch(users, {.controller = &c->addedByInputController, .focusNode = &c->addedByFocusNode},
                                                [c](const UserModel& u) {
                                                    if (c) c->addedByController.setText(u.id.value_or(QString()));
                                                });
             addedBy->setObjectName(QStringLiteral("filterAddedBy"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto pickerButton = [](const QString& title, IconKind icon, std::function<void()> tap, const char* name) {
                 auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = std::move(tap), .title = title,
                                             .icon = icon, .gap = 6, .showBorder = true});
@@ -282,7 +275,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             auto* locationBox = new QWidget;
             locationBox->setLayout(locations);
             column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locationBox));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto* categories = new QVBoxLayout;
             categories->addWidget(pickerButton(QStringLiteral("Categories"), IconKind::folder,
                                                [c] {
@@ -294,7 +287,7 @@ void openAllSalesFilter(AllSalesController* controller) {
             auto* categoryBox = new QWidget;
             categoryBox->setLayout(categories);
             column->addWidget(new FormChildWithTitle(QStringLiteral("Categories"), categoryBox));
-            column->addWidget(divider());
+            column->addWidget(dividerLine());
             auto* accounts = new QVBoxLayout;
             accounts->addWidget(pickerButton(QStringLiteral("Accounts"), IconKind::bank,
                                              [c] {

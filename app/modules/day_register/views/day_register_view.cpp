@@ -75,37 +75,27 @@ private:
 void openFilterMenuHandler(DayRegisterController* controller) {
     QPointer<DayRegisterController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* body = new QWidget;
-        if (!c) return body;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        column->setSpacing(12);
-        auto* line = new QHBoxLayout;
-        line->addWidget(new QLabel(QStringLiteral("Date:")));
-        auto* range = new QLabel;
-        range->setObjectName(QStringLiteral("filterDateRange"));
-        range->setStyleSheet("color: grey;");
-        auto show = [c, range] { if (c) range->setText(c->dateRangeText()); };
-        c->dateLabel.subscribe(range, show);
-        show();
-        line->addWidget(range, 1);
-        column->addLayout(line);
-        auto* dates = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
-            if (c) c->setDateRange(from, to);
-        });
-        dates->setObjectName(QStringLiteral("filterDates"));
-        column->addWidget(dates);
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [c] {
-                if (Navigator* nav = Navigator::instance()) nav->back();
-                if (c) fire(c->getRegisters());
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* line = new QHBoxLayout;
+                line->addWidget(new QLabel(QStringLiteral("Date:")));
+                auto* range = new QLabel;
+                range->setObjectName(QStringLiteral("filterDateRange"));
+                range->setStyleSheet("color: grey;");
+                auto show = [c, range] { if (c) range->setText(c->dateRangeText()); };
+                c->dateLabel.subscribe(range, show);
+                show();
+                line->addWidget(range, 1);
+                column->addLayout(line);
+                auto* dates = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
+                    if (c) c->setDateRange(from, to);
+                });
+                dates->setObjectName(QStringLiteral("filterDates"));
+                column->addWidget(dates);
             },
-            [c] {
-                if (Navigator* nav = Navigator::instance()) nav->back();
-                if (c) fire(c->resetFilter());
-            });
+            [c] { if (c) fire(c->getRegisters()); },
+            [c] { if (c) fire(c->resetFilter()); });
     });
 }
 

@@ -79,12 +79,7 @@ sales::SaleCardActions draftActions(DraftSalesController* controller, const Sale
                 const QStringList labels = draftMenuLabels(true);
                 const IconKind icons[] = {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download};
                 for (int i = 0; i < labels.size(); ++i) {
-                    if (i > 0) {
-                        auto* line = new QWidget;
-                        line->setFixedHeight(1);
-                        line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-                        tiles << line;
-                    }
+                    if (i > 0) tiles << dividerLine();
                     auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
                         navigatorBack();
                         fn();
@@ -110,24 +105,15 @@ QStringList draftMenuLabels(bool mobile) {
 void openDraftFilter(DraftSalesController* controller) {
     QPointer<DraftSalesController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* body = new QWidget;
-        if (!c) return body;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search"), .required = false});
-        search->setObjectName(QStringLiteral("filterSearch"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [c] {
-                navigatorBack();
-                if (c) c->searchHandler();
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search"), .required = false});
+                search->setObjectName(QStringLiteral("filterSearch"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
             },
-            [c] {
-                navigatorBack();
-                if (c) c->resetSearch();
-            });
+            [c] { if (c) c->searchHandler(); },
+            [c] { if (c) c->resetSearch(); });
     });
 }
 

@@ -112,40 +112,27 @@ void openProductForm(InventryController* c, const QString& productId) {
 void openInventryFilter(InventryController* c) {
     QPointer<InventryController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
-        auto* body = new QWidget;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        column->setSpacing(12);
-        auto* search = new CustomInputFormField({.controller = &self->searchController, .hintText = QStringLiteral("Search"),
-                                                 .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
-        search->setObjectName(QStringLiteral("filterSearch"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
-        auto* line = new QWidget;
-        line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-        column->addWidget(line);
-        QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
-        for (const CategoryModel& cat : self->categories.value())
-            items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
-        auto* category = new CustomDropDownList(
-            QStringLiteral("Category"), items,
-            [self](const QString& value, FocusNode*) {
-                if (self) self->categoryFilter.set(value);
+        return listFilterPanel(
+            [self](QVBoxLayout* column) {
+                auto* search = new CustomInputFormField({.controller = &self->searchController, .hintText = QStringLiteral("Search"),
+                                                         .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                search->setObjectName(QStringLiteral("filterSearch"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
+                column->addWidget(dividerLine());
+                QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
+                for (const CategoryModel& cat : self->categories.value())
+                    items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
+                auto* category = new CustomDropDownList(
+                    QStringLiteral("Category"), items,
+                    [self](const QString& value, FocusNode*) {
+                        if (self) self->categoryFilter.set(value);
+                    },
+                    {});
+                category->setObjectName(QStringLiteral("filterCategory"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Category"), category));
             },
-            {});
-        category->setObjectName(QStringLiteral("filterCategory"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Category"), category));
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [self] {
-                navigatorBack();
-                if (self) self->filterHandler();
-            },
-            [self] {
-                navigatorBack();
-                if (self) self->filterHandler(true);
-            });
+            [self] { if (self) self->filterHandler(); },
+            [self] { if (self) self->filterHandler(true); });
     });
 }
 

@@ -34,13 +34,6 @@ QuotationsController* quotationsList() {
     return r.find<QuotationsController>();
 }
 
-QWidget* quoteDivider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 QWidget* quotationsPager(QuotationsController* controller) {
     QPointer<QuotationsController> c(controller);
     auto* pager = new PaginationWidgetV2({.from = controller->from(), .to = controller->to(), .totalDocs = controller->totalDocs(),
@@ -101,7 +94,7 @@ QuotationCardActions quotationCardActions(QuotationsController* controller, cons
                 QList<QWidget*> tiles;
                 auto* view = new MobileBottomSheetOptionTile(QStringLiteral("View"), IconKind::arrowRight, [] { navigatorBack(); });
                 view->setObjectName(QStringLiteral("sheetEntry"));
-                tiles << view << quoteDivider();
+                tiles << view << dividerLine();
                 auto* del = new MobileBottomSheetOptionTile(QStringLiteral("Delete"), IconKind::remove, [remove] {
                     navigatorBack();  // the sheet closes first
                     remove();
@@ -118,33 +111,23 @@ QuotationCardActions quotationCardActions(QuotationsController* controller, cons
 void openQuotationsFilter(QuotationsController* controller) {
     QPointer<QuotationsController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* body = new QWidget;
-        if (!c) return body;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        column->setSpacing(12);
-        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search....."), .required = false});
-        search->setObjectName(QStringLiteral("filterSearch"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
-        column->addWidget(quoteDivider());
-        auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                                [c](const AccountModel& account) {
-                                                    if (c) c->customerIdController.setText(account.id.value_or(QString()));
-                                                },
-                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-        customer->setObjectName(QStringLiteral("filterCustomer"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [c] {
-                navigatorBack();
-                if (c) c->searchHandler();
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search....."), .required = false});
+                search->setObjectName(QStringLiteral("filterSearch"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
+                column->addWidget(dividerLine());
+                auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+                                                        [c](const AccountModel& account) {
+                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
+                                                        },
+                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                customer->setObjectName(QStringLiteral("filterCustomer"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
             },
-            [c] {
-                navigatorBack();
-                if (c) c->resetHandler();
-            });
+            [c] { if (c) c->searchHandler(); },
+            [c] { if (c) c->resetHandler(); });
     });
 }
 

@@ -43,13 +43,6 @@ PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
     return new PrintInvoiceControllerV2(owner);
 }
 
-QWidget* returnsDivider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 QWidget* returnsPager(SaleReturnsController* controller) {
     QPointer<SaleReturnsController> c(controller);
     auto* pager = new PaginationWidgetV2({.from = controller->from(), .to = controller->to(), .totalDocs = controller->totalDocs(),
@@ -102,7 +95,7 @@ sales::SaleCardActions returnCardActions(SaleReturnsController* controller, cons
                 const IconKind icons[] = {IconKind::arrowRight, IconKind::document, IconKind::edit,
                                           IconKind::remove,     IconKind::chat,     IconKind::download};
                 for (int i = 0; i < labels.size(); ++i) {
-                    if (i > 0) tiles << returnsDivider();
+                    if (i > 0) tiles << dividerLine();
                     auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
                         navigatorBack();  // the sheet closes first
                         fn();
@@ -127,42 +120,32 @@ QStringList returnMenuLabels() {
 void openSaleReturnsFilter(SaleReturnsController* controller) {
     QPointer<SaleReturnsController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* body = new QWidget;
-        if (!c) return body;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        column->setSpacing(12);
-        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
-        search->setObjectName(QStringLiteral("filterInvoiceNo"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
-        column->addWidget(returnsDivider());
-        // Built without a current value: a status in force is still sent, the hint shows.
-        auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentOptions),
-                                              [c](const QString& value, FocusNode*) {
-                                                  if (c && !value.isEmpty()) c->paymentController.setText(value);
-                                              });
-        status->setObjectName(QStringLiteral("filterStatus"));
-        c->statusFieldKey.subscribe(status, [status] { status->setValue(QString()); });
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-        column->addWidget(returnsDivider());
-        auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                                [c](const AccountModel& account) {
-                                                    if (c) c->customerIdController.setText(account.id.value_or(QString()));
-                                                },
-                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-        customer->setObjectName(QStringLiteral("filterCustomer"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [c] {
-                navigatorBack();
-                if (c) c->searchHandler();
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
+                search->setObjectName(QStringLiteral("filterInvoiceNo"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
+                column->addWidget(dividerLine());
+                // Built without a current value: a status in force is still sent, the hint shows.
+                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentOptions),
+                                                      [c](const QString& value, FocusNode*) {
+                                                          if (c && !value.isEmpty()) c->paymentController.setText(value);
+                                                      });
+                status->setObjectName(QStringLiteral("filterStatus"));
+                c->statusFieldKey.subscribe(status, [status] { status->setValue(QString()); });
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                column->addWidget(dividerLine());
+                auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+                                                        [c](const AccountModel& account) {
+                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
+                                                        },
+                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                customer->setObjectName(QStringLiteral("filterCustomer"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
             },
-            [c] {
-                navigatorBack();
-                if (c) c->resetHandler();
-            });
+            [c] { if (c) c->searchHandler(); },
+            [c] { if (c) c->resetHandler(); });
     });
 }
 

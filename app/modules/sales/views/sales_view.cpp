@@ -68,13 +68,6 @@ QWidget* backControl(QWidget* parent) {
 
 namespace {
 
-QWidget* divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background:rgba(128,128,128,60);"));
-    return line;
-}
-
 }  // namespace
 
 QStringList saleMenuLabels(bool mobile) {
@@ -153,7 +146,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
                 const IconKind icons[] = {IconKind::arrowRight, IconKind::edit,  IconKind::document, IconKind::swap, IconKind::remove,
                                           IconKind::chat,       IconKind::zoom,  IconKind::download, IconKind::chat};
                 for (int i = 0; i < labels.size(); ++i) {
-                    if (i > 0) tiles << divider();
+                    if (i > 0) tiles << dividerLine();
                     auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
                         navigatorBack();  // the sheet closes first
                         fn();
@@ -183,63 +176,53 @@ QWidget* salesPager(SalesController* controller) {
 void openSalesFilter(SalesController* controller) {
     QPointer<SalesController> c(controller);
     openFilterSideDialogue([c]() -> QWidget* {
-        auto* body = new QWidget;
-        if (!c) return body;
-        auto* column = new QVBoxLayout(body);
-        column->setContentsMargins(0, 10, 0, 0);
-        column->setSpacing(12);
-        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
-        search->setObjectName(QStringLiteral("filterInvoiceNo"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
-        column->addWidget(divider());
-        // The drop-down shows the status in force (nothing chosen: its hint).
-        DropDownOptions statusOptions;
-        if (!c->paymentController.text().isEmpty()) statusOptions.initialvalue = c->paymentController.text();
-        auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentStatuses),
-                                              [c](const QString& value, FocusNode*) {
-                                                  if (c) c->paymentController.setText(value);
-                                              },
-                                              statusOptions);
-        status->setObjectName(QStringLiteral("filterStatus"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-        column->addWidget(divider());
-        auto* customer = CustomerDropDownSearch({.controller = &c->customerInputController, .focusNode = &c->customerFocusNode},
-                                                [c](const AccountModel& account) {
-                                                    if (c) c->customerController.setText(account.id.value_or(QString()));
-                                                },
-                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
-        customer->setObjectName(QStringLiteral("filterCustomer"));
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
-        column->addWidget(divider());
-        auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
-        dateLine->setObjectName(QStringLiteral("filterDateLine"));
-        auto showRange = [c, dateLine] {
-            if (!c) return;
-            const QString from = c->fromDateController.text(), to = c->toDateController.text();
-            dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                             : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
-        };
-        showRange();
-        column->addWidget(dateLine);
-        auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [c, showRange](const QString& start, const QString& end) {
-            if (!c) return;
-            c->fromDateController.setText(start);
-            c->toDateController.setText(end);
-            showRange();
-        });
-        range->setObjectName(QStringLiteral("filterDate"));
-        column->addWidget(range);
-        column->addStretch(1);
-        return new FilterSideDialogueWrapper(
-            body,
-            [c] {
-                navigatorBack();
-                if (c) c->filterHandler(false);
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
+                search->setObjectName(QStringLiteral("filterInvoiceNo"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), search));
+                column->addWidget(dividerLine());
+                // The drop-down shows the status in force (nothing chosen: its hint).
+                DropDownOptions statusOptions;
+                if (!c->paymentController.text().isEmpty()) statusOptions.initialvalue = c->paymentController.text();
+                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentStatuses),
+                                                      [c](const QString& value, FocusNode*) {
+                                                          if (c) c->paymentController.setText(value);
+                                                      },
+                                                      statusOptions);
+                status->setObjectName(QStringLiteral("filterStatus"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                column->addWidget(dividerLine());
+                auto* customer = CustomerDropDownSearch({.controller = &c->customerInputController, .focusNode = &c->customerFocusNode},
+                                                        [c](const AccountModel& account) {
+                                                            if (c) c->customerController.setText(account.id.value_or(QString()));
+                                                        },
+                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                customer->setObjectName(QStringLiteral("filterCustomer"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                column->addWidget(dividerLine());
+                auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
+                dateLine->setObjectName(QStringLiteral("filterDateLine"));
+                auto showRange = [c, dateLine] {
+                    if (!c) return;
+                    const QString from = c->fromDateController.text(), to = c->toDateController.text();
+                    dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
+                                                                     : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+                };
+                showRange();
+                column->addWidget(dateLine);
+                auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [c, showRange](const QString& start, const QString& end) {
+                    if (!c) return;
+                    c->fromDateController.setText(start);
+                    c->toDateController.setText(end);
+                    showRange();
+                });
+                range->setObjectName(QStringLiteral("filterDate"));
+                column->addWidget(range);
             },
-            [c] {
-                navigatorBack();
-                if (c) c->filterHandler(true);
-            });
+            [c] { if (c) c->filterHandler(false); },
+            [c] { if (c) c->filterHandler(true); });
     });
 }
 
