@@ -33,20 +33,24 @@ RouteCallback expenseListReload(ExpensePurchasesController* c) {
 
 QList<GridColumn> expensePurchasesColumns() {
     using K = GridColumnKind;
-    GridColumn id = purchaseListColumn("id", "ID", K::text, 0);
+    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); the
+    // shares are sized so that the whole grid fits a 1366 window beside the 150-pixel action
+    // column, and the grid widens them on wider windows.
+    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share * 0.475); };
+    GridColumn id = column("id", "ID", K::text, 0);
     id.hidden = true;
     id.frozen = GridFrozen::start;
     id.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn sn = purchaseListColumn("sn", "S/n", K::number, 10);
+    GridColumn sn = column("sn", "S/n", K::number, 10);
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     sn.frozen = GridFrozen::start;
-    GridColumn date = purchaseListColumn("date", "Date", K::text, 25);
+    GridColumn date = column("date", "Date", K::text, 25);
     date.alignment = Qt::AlignCenter;
     date.frozen = GridFrozen::start;
-    GridColumn voucher = purchaseListColumn("voucherNo", "Voucher No", K::text, 20);
+    GridColumn voucher = column("voucherNo", "Voucher No", K::text, 20);
     voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-    GridColumn action = purchaseListColumn("action", "•••", K::text, 0);
+    GridColumn action = column("action", "•••", K::text, 0);
     action.width = {150, false};
     action.minWidth = {150, false};
     action.alignment = Qt::AlignCenter;
@@ -57,12 +61,12 @@ QList<GridColumn> expensePurchasesColumns() {
             sn,
             date,
             voucher,
-            purchaseListColumn("supplier", "Supplier", K::text, 25),
-            purchaseListColumn("taxableValue", "Taxable Value", K::number, 20),
-            purchaseListColumn("taxValue", "Tax Amount", K::number, 20),
-            purchaseListColumn("discount", "Discount Amount", K::number, 20),
-            purchaseListColumn("dueAmount", "Due Amount", K::number, 20),
-            purchaseListColumn("finalTotal", "Total Amount", K::number, 20),
+            column("supplier", "Supplier", K::text, 25),
+            column("taxableValue", "Taxable Value", K::number, 20),
+            column("taxValue", "Tax Amount", K::number, 20),
+            column("discount", "Discount Amount", K::number, 20),
+            column("dueAmount", "Due Amount", K::number, 20),
+            column("finalTotal", "Total Amount", K::number, 20),
             action};
 }
 

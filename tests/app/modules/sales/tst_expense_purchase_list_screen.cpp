@@ -149,6 +149,8 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(c->grandTotalValue(), 'f', 2));
         QVERIFY(shownChild<QWidget>(window, QStringLiteral("excelButton")) && shownChild<QWidget>(window, QStringLiteral("pdfButton")));
         QCOMPARE(labelText(window, "listTitle"), QString("Expense Purchases"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
+        QTest::qWait(300);  // the pager's first layout pass, for the picture only
         save(window, QStringLiteral("list"));
 
         // The pager's next page, then back to the first.
