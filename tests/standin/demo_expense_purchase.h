@@ -1,13 +1,19 @@
-// The demo business's expense purchases: POST "expense-purchase" keeps a new one (with a voucher
-// number), PATCH replaces a kept one by its "_id", GET "expense-purchase/single" reads one back.
+// The demo business's expense purchases: five kept at start (four purchases, one of them partly
+// returned, and that return), POST "expense-purchase" keeps a new one (with a voucher number), PATCH
+// replaces a kept one by its "_id", GET "expense-purchase/single" reads one back, GET
+// "expense-purchase/search" pages them (from 0) by "type", "supplier", a voucher "search", "from" and
+// "to" dates, the "Search" column filters and a sort by date, DELETE "expense-purchase/<id>" removes one.
 // Also the expense items that "product/search" finds by name or SKU (office supplies, fuel, a
 // variable one) and the projects an amount is split over ("project"). Header-only.
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <QUrlQuery>
+#include <algorithm>
 #include <optional>
 
 namespace standin {
@@ -25,6 +31,16 @@ public:
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "expense-purchase/search" && method == "GET") return search(query);
+        if (path.startsWith("expense-purchase/") && method == "DELETE") {
+            const QString id = path.mid(17);
+            for (qsizetype i = 0; i < m_purchases.size(); ++i)
+                if (m_purchases.at(i).toObject().value("_id").toString() == id) {
+                    m_purchases.removeAt(i);
+                    return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                }
+            return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
+        }
         if (path == "product/search" && method == "GET") {
             const QString search = query.queryItemValue("search", QUrl::FullyDecoded).trimmed();
             const QString sku = query.queryItemValue("sku", QUrl::FullyDecoded);
@@ -60,8 +76,9 @@ public:
             if (!body.value("supplier").isObject() || body.value("itemLines").toArray().isEmpty())
                 return Reply{400, {{"success", false}, {"response", "Supplier and lines are required"}}};
             QJsonObject kept = body;
-            kept.insert("_id", QStringLiteral("ep-%1").arg(m_purchases.size() + 1));
-            kept.insert("voucherNo", QStringLiteral("EP-%1").arg(m_purchases.size() + 1, 4, 10, QLatin1Char('0')));
+            ++m_posted;
+            kept.insert("_id", QStringLiteral("ep-%1").arg(m_posted));
+            kept.insert("voucherNo", QStringLiteral("EP-%1").arg(m_posted, 4, 10, QLatin1Char('0')));
             m_purchases.append(kept);
             return Reply{201, {{"success", true}, {"data", kept}}};
         }
@@ -82,7 +99,7 @@ public:
     static QJsonArray products() {
         auto item = [](const char* id, const char* sku, const char* name, double cost, double rate, bool variable = false) {
             QJsonObject p{{"_id", id}, {"sku", sku}, {"name", name}, {"isEnabled", true}, {"isVariable", variable},
-                          {"isForExpenseOnly", true}, {"isStockManaged", false}};
+                          {"isForExpenseOnly", true}, {"isStockManaged", false}, {"isPriceFixed", false}};
             if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", QStringLiteral("t-gst%1").arg(rate)}, {"name", QStringLiteral("GST %1%").arg(rate)}, {"value", rate}});
             p.insert("variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-line")},
                                                               {"product", id}, {"purchasePriceExc", cost},
@@ -103,7 +120,148 @@ public:
     const QJsonArray& purchases() const { return m_purchases; }
 
 private:
+    DemoExpensePurchase() { seed(); }
+
+    // Whole records, as the list and the detail read them: lines of the expense items with their
+    // batch, payments of the paid ones, a split over the projects, the tax block.
+    void seed() {
+        const QJsonArray items = products();
+        struct Seed {
+            const char* id;
+            const char* voucher;
+            int day;
+            const char* supplierId;
+            const char* supplier;  // empty: no supplier
+            QList<std::pair<int, double>> lines;  // item index, quantity
+            bool paid;
+            double returned;
+        };
+        QList<Seed> seeds{{"ep-demo-1", "EXP-1001", 2, "ac-cochin", "Cochin Textiles", {{0, 2}, {2, 1.5}}, true, 0},
+                          {"ep-demo-2", "EXP-1002", 5, "ac-deepa", "Deepa Stores", {{1, 4}}, false, 95.5},
+                          {"ep-demo-3", "EXP-1003", 9, "ac-cochin", "Cochin Textiles", {{0, 1}, {1, 2}, {2, 4}}, false, 0},
+                          {"ep-demo-4", "EXP-1004", 12, "", "", {{2, 3}}, true, 0}};
+        // Enough plain ones after them for a second page of 25 (days of November).
+        static const QList<QByteArray> more = [] {
+            QList<QByteArray> texts;
+            for (int i = 5; i <= 30; ++i) texts << QByteArray("ep-demo-") + QByteArray::number(i) << QByteArray("EXP-10") + QByteArray::number(i).rightJustified(2, '0');
+            return texts;
+        }();
+        for (int i = 5; i <= 30; ++i) {
+            const bool deepa = i % 3 == 0;
+            seeds.append({more.at((i - 5) * 2).constData(), more.at((i - 5) * 2 + 1).constData(), 30 + i, deepa ? "ac-deepa" : "ac-cochin",
+                          deepa ? "Deepa Stores" : "Cochin Textiles", {{i % 3, double(1 + i % 4)}}, i % 2 == 0, 0});
+        }
+        for (const Seed& seed : seeds) {
+            // Days past 30 are those of November, counted back.
+            const QDateTime when = seed.day <= 30 ? QDateTime(QDate(2026, 12, seed.day), QTime(11, 15), Qt::UTC)
+                                                  : QDateTime(QDate(2026, 11, 30 - (seed.day - 35)), QTime(9, 40), Qt::UTC);
+            QJsonArray lines;
+            double taxable = 0, tax = 0;
+            for (const auto& [index, qty] : seed.lines) {
+                const QJsonObject product = items.at(index).toObject();
+                const double cost = product.value("variationLines").toArray().at(0).toObject().value("purchasePriceExc").toDouble();
+                const double rate = product.value("taxScheme").toObject().value("value").toDouble();
+                QJsonObject batch = product.value("variationLines").toArray().at(0).toObject();
+                batch.insert("purchaseQty", qty);
+                lines.append(QJsonObject{{"_id", QStringLiteral("%1-l%2").arg(QString::fromLatin1(seed.id)).arg(lines.size() + 1)},
+                                         {"product", product}, {"variations", QJsonArray{batch}}, {"qty", qty}, {"unitMrp", 0},
+                                         {"unit_price", cost}, {"unit_price_exc_tax", cost}, {"unit_price_inc_tax", cost * (1 + rate / 100)},
+                                         {"item_tax", cost * rate / 100}});
+                taxable += cost * qty;
+                tax += cost * qty * rate / 100;
+            }
+            const double total = taxable + tax;
+            QJsonObject doc{{"_id", seed.id}, {"voucherNo", seed.voucher}, {"refNo", QStringLiteral("INV-%1").arg(seed.day * 7)},
+                            {"isPurchaseReturn", false}, {"type", "Purchase"}, {"status", "final"},
+                            {"purchaseDate", when.toString(Qt::ISODate)}, {"createdAt", when.toString(Qt::ISODate)},
+                            {"location", "l-kochi"}, {"gstType", seed.day % 2 ? "IGST" : "LGST"},
+                            {"taxableValue", taxable}, {"taxValue", tax}, {"discount", seed.day == 9 ? 25 : 0}, {"freightCharges", 0},
+                            {"roundOffAmount", 0}, {"finalTotal", total - (seed.day == 9 ? 25 : 0)},
+                            {"dueAmount", seed.paid ? 0 : total / 2}, {"isPaid", seed.paid}, {"paymentStatus", seed.paid ? "paid" : "due"},
+                            {"purchaseReturnTotal", seed.returned}, {"itemLines", lines},
+                            {"taxData", QJsonObject{{"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
+                                                    {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "9997"}, {"taxPercentage", 18},
+                                                                                            {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                                                    {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
+                                                                            QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
+                            {"paymentLines", seed.paid ? QJsonArray{QJsonObject{{"_id", QStringLiteral("%1-pay").arg(QString::fromLatin1(seed.id))},
+                                                                                {"date", when.toString(Qt::ISODate)},
+                                                                                {"transactionNo", QStringLiteral("PAY-%1").arg(seed.day + 500)},
+                                                                                {"amount", total}, {"name", "Cash"},
+                                                                                {"from", QJsonObject{{"name", "Cash"}}}}}
+                                                       : QJsonArray{}},
+                            {"projectLines", seed.day == 9 ? QJsonArray{QJsonObject{{"project", projects().at(0)}, {"amount", total - 25}}}
+                                                           : QJsonArray{}}};
+            if (*seed.supplier)
+                doc.insert("supplier", QJsonObject{{"_id", seed.supplierId}, {"name", seed.supplier}, {"type", "sundry-creditors"}});
+            m_purchases.append(doc);
+        }
+        // The return of the diesel of the second purchase.
+        QJsonObject back = m_purchases.at(1).toObject();
+        back.insert("_id", "ep-demo-r1");
+        back.insert("voucherNo", "EXR-2001");
+        back.insert("isPurchaseReturn", true);
+        back.insert("type", "Return");
+        back.insert("ogPurchaseId", "ep-demo-2");
+        back.insert("purchaseDate", QDateTime(QDate(2026, 12, 7), QTime(16, 0), Qt::UTC).toString(Qt::ISODate));
+        back.insert("purchaseReturnTotal", 0);
+        QJsonArray backLines = back.value("itemLines").toArray();
+        QJsonObject diesel = backLines.at(0).toObject();
+        diesel.insert("_id", "ep-demo-r1-l1");
+        diesel.insert("qty", 1);
+        backLines.replace(0, diesel);
+        back.insert("itemLines", backLines);
+        for (const char* key : {"taxableValue", "finalTotal"}) back.insert(key, 95.5);
+        back.insert("taxValue", 0);
+        back.insert("dueAmount", 0);
+        back.insert("isPaid", true);
+        m_purchases.append(back);
+    }
+
+    std::optional<Reply> search(const QUrlQuery& query) const {
+        auto value = [&query](const char* key) { return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded); };
+        const QDate from = QDate::fromString(value("from"), "dd-MM-yyyy"), to = QDate::fromString(value("to"), "dd-MM-yyyy");
+        // The column filters this server honours: "Search" (contains) on the voucher and the supplier.
+        QList<std::pair<QString, QString>> contains;
+        for (const QString& item : value("filter").split(',', Qt::SkipEmptyParts)) {
+            const QStringList parts = item.split(':');
+            if (parts.size() >= 3 && parts.at(1) == "Search") contains.append({parts.at(0), parts.mid(2).join(':')});
+        }
+        QList<QJsonObject> found;
+        for (const QJsonValue& v : m_purchases) {
+            const QJsonObject d = v.toObject();
+            const QString supplierName = d.value("supplier").toObject().value("name").toString();
+            const QDate day = QDateTime::fromString(d.value("purchaseDate").toString(), Qt::ISODate).date();
+            if (!value("type").isEmpty() && d.value("type").toString() != value("type")) continue;
+            if (!value("supplier").isEmpty() && d.value("supplier").toObject().value("_id").toString() != value("supplier")) continue;
+            if (!value("search").isEmpty() && !d.value("voucherNo").toString().contains(value("search"), Qt::CaseInsensitive)) continue;
+            if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
+            bool kept = true;
+            for (const auto& [key, text] : contains) {
+                const QString cell = key == "supplier" ? supplierName : d.value(key).toVariant().toString();
+                if (!cell.contains(text, Qt::CaseInsensitive)) kept = false;
+            }
+            if (kept) found.append(d);
+        }
+        const QString sort = value("sort");
+        if (sort.startsWith("date:"))
+            std::stable_sort(found.begin(), found.end(), [descending = sort.endsWith("descending")](const QJsonObject& a, const QJsonObject& b) {
+                const QString x = a.value("purchaseDate").toString(), y = b.value("purchaseDate").toString();
+                return descending ? y < x : x < y;
+            });
+        const int limit = qMax(1, value("limit").toInt());
+        const int pages = int((found.size() + limit - 1) / limit);
+        const int page = qBound(0, value("pageNo").toInt(), qMax(0, pages - 1));
+        QJsonArray docs;
+        for (qsizetype i = qsizetype(page) * limit; i < found.size() && i < qsizetype(page + 1) * limit; ++i) docs.append(found.at(i));
+        const int first = docs.isEmpty() ? 0 : page * limit + 1;
+        return Reply{200, {{"success", true},
+                           {"data", QJsonObject{{"docs", docs}, {"totalDocs", int(found.size())}, {"totalPages", pages}, {"limit", limit},
+                                                {"pageNo", page}, {"from", first}, {"to", first ? first + int(docs.size()) - 1 : 0}}}}};
+    }
+
     QJsonArray m_purchases;
+    int m_posted = 0;
 };
 
 }  // namespace standin

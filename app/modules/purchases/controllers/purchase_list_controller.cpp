@@ -65,9 +65,13 @@ QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol) {
 }
 
 PurchaseListController::PurchaseListController(QString type, QObject* parent)
+    : PurchaseListController(std::move(type), &PurchaseServices::getPurchasesV2, &serverFilterTypeTitle, parent) {}
+
+PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QString (*filterKind)(GridFilterType), QObject* parent)
     : Controller(parent),
-      list(new ListReload([this] { return PurchaseServices::getPurchasesV2(m_pendingQuery); }, kReloadDelayMs, this)),
-      m_type(std::move(type)) {
+      list(new ListReload([this, fetch = std::move(fetch)] { return fetch(m_pendingQuery); }, kReloadDelayMs, this)),
+      m_type(std::move(type)),
+      m_filterKind(filterKind) {
     list->isLoading.subscribe(this, [this] {
         isLoading.set(list->isLoading.value());
         stateManager.tableLoading.set(list->isLoading.value());
@@ -95,7 +99,7 @@ QueryParams PurchaseListController::getPayLoad() {
         .addIfSet(QStringLiteral("search"), searchController.text.value())
         .addIfSet(QStringLiteral("from"), fromDateController.text.value())
         .addIfSet(QStringLiteral("to"), toDateController.text.value());
-    const FilterMaps sent = addGridQuery(q, gridSort, gridFilters, &serverFilterTypeTitle);
+    const FilterMaps sent = addGridQuery(q, gridSort, gridFilters, m_filterKind);
     if (!gridFilters.isEmpty()) appliedFilters = sent;
     return q;
 }
@@ -117,8 +121,12 @@ void PurchaseListController::getTableRows() {
     QList<GridRow> rows;
     rows.reserve(records.size());
     int position = 0;
-    for (const PurchaseModel& p : records) rows.append(purchaseListRow(stateManager.tableColumns, p, ++position));
+    for (const PurchaseModel& p : records) rows.append(rowOf(p, ++position));
     stateManager.tableRows.assign(std::move(rows));
+}
+
+GridRow PurchaseListController::rowOf(const PurchaseModel& p, int position) const {
+    return purchaseListRow(stateManager.tableColumns, p, position);
 }
 
 void PurchaseListController::getTableHead() {
@@ -150,7 +158,7 @@ void PurchaseListController::gridStateChanged(const QList<GridFilter>& filters, 
     gridSort = shown;
     gridFilters = filters;
     FilterMaps now;
-    for (const GridFilter& f : filters) now.append({{f.columnKey, {serverFilterTypeTitle(f.type), f.value}}});
+    for (const GridFilter& f : filters) now.append({{f.columnKey, {m_filterKind(f.type), f.value}}});
     if (!now.isEmpty()) isFilterApplied = true;
     if (!now.isEmpty() && !areListsDeepEqual(now, appliedFilters)) {
         pageNo.set(0);

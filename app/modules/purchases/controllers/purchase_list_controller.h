@@ -9,6 +9,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/pagination_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
@@ -35,6 +36,9 @@ class PurchaseListController : public Controller {
     Q_OBJECT
 public:
     static constexpr int kReloadDelayMs = 500;
+
+    // Asks the server for one page of the query.
+    using PageFetch = std::function<QCoro::Task<std::optional<PaginationModel>>(QueryParams query)>;
 
     // `type` is the server's "type" of the documents listed: "Purchase" or "Return".
     PurchaseListController(QString type, QObject* parent);
@@ -85,7 +89,19 @@ public:
     // The panel's "Filter": the choices go out at the page shown.
     void filterHandler();
     // The panel's "Reset": supplier, search and dates cleared; page, size, sort and column filters kept.
-    void resetHandler();
+    virtual void resetHandler();
+
+    // What another family of documents listed through these screens does its own way. A row's tap
+    // opens `detailRoute` with [id]; the row menu and a card's sheet offer their labels (empty: the
+    // purchases' own); `runAction` takes a row's, card's or sheet's action first (true: handled);
+    // `cardDeletes` adds a delete button to the cards; `openNewForm` opens the form of a new
+    // document (false: the purchase form).
+    virtual QString detailRoute() const { return QStringLiteral("/purchase-detail"); }
+    virtual QStringList rowMenuLabels() const { return {}; }
+    virtual QStringList sheetLabels(const PurchaseModel&) const { return {}; }
+    virtual bool runAction(const PurchaseModel&, const QString&, bool /*fromCard*/) { return false; }
+    virtual bool cardDeletes() const { return false; }
+    virtual bool openNewForm() { return false; }
 
     double grandTotalValue() const;
     double totalDiscountValue() const;
@@ -102,13 +118,20 @@ public:
     virtual void deleteRecord(const PurchaseModel& record) = 0;
 
 protected:
+    // A list of the same shape served by another path, whose server reads the filter kinds through
+    // `filterKind`.
+    PurchaseListController(QString type, PageFetch fetch, QString (*filterKind)(GridFilterType), QObject* parent);
+
     virtual QList<GridColumn> listColumns() const = 0;
     virtual QString exportTitle() const = 0;
+    // The grid row of a document at `position` on its page (from 1).
+    virtual GridRow rowOf(const PurchaseModel& p, int position) const;
 
 private:
     void applyPage();
     QString m_type;
     QueryParams m_pendingQuery;
+    QString (*m_filterKind)(GridFilterType);
 };
 
 }  // namespace kemora

@@ -106,6 +106,7 @@ void reloadLater(PurchaseListController* c, QVariantList& arguments) {
 }  // namespace
 
 QStringList purchaseRowMenuLabels(const PurchaseListController* c) {
+    if (c && !c->rowMenuLabels().isEmpty()) return c->rowMenuLabels();
     if (isReturnList(c)) return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share")};
     return {QStringLiteral("View"),        QStringLiteral("Edit"),            QStringLiteral("Delete"),
             QStringLiteral("Print Label"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share")};
@@ -118,7 +119,8 @@ QStringList purchaseSheetLabels(const PurchaseModel& p) {
     return labels;
 }
 
-void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label) {
+void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label, bool fromCard) {
+    if (c && c->runAction(p, label, fromCard)) return;
     const QString id = p.id.value_or(QString());
     const bool isReturn = p.isPurchaseReturn.value_or(false);
     if (label == QLatin1String("View")) {
@@ -226,7 +228,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                            .grid = {.style = {.borderRadius = 10},
                                     .onRowTap =
                                         [c](const GridRow& r) {
-                                            if (c && !r.id.isEmpty()) SaleActions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{r.id});
+                                            if (c && !r.id.isEmpty()) SaleActions::openRoute(c->detailRoute(), QVariantList{r.id});
                                         }},
                            .onServerStateChanged =
                                [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
@@ -323,6 +325,7 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
                                       .onTap =
                                           [c] {
+                                              if (c && c->openNewForm()) return;
                                               QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
                                               if (c) reloadLater(c, arguments);
                                               SaleActions::openRoute(QStringLiteral("/add-purchase"), arguments);
@@ -361,9 +364,14 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     if (!isReturnList(m_c)) {
         // A new purchase from here does not reload the list when its form closes.
         auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
-                                      .onTap = [] { SaleActions::openRoute(QStringLiteral("/add-purchase"), QVariant()); }, .icon = IconKind::add,
-                                      .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});
+                                      .onTap =
+                                          [c] {
+                                              if (c && c->openNewForm()) return;
+                                              SaleActions::openRoute(QStringLiteral("/add-purchase"), QVariant());
+                                          },
+                                      .icon = IconKind::add, .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});
         fab->setObjectName(QStringLiteral("addButton"));
+        if (!m_texts.addTooltip.isEmpty()) fab->setToolTip(m_texts.addTooltip);
         column->addWidget(fab, 0, Qt::AlignRight);
     }
     for (const RxBase* field : std::initializer_list<const RxBase*>{&m_c->records, &m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit,
@@ -501,12 +509,16 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     };
     control(IconKind::zoom, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("View")); }, "cardView");
     control(IconKind::document, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Print/Share")); }, "cardPrint");
-    control(IconKind::edit, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Edit")); }, "cardEdit");
+    control(IconKind::edit, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Edit"), true); }, "cardEdit");
+    if (controller && controller->cardDeletes())
+        control(IconKind::remove, [c, copy] { runPurchaseAction(c, copy, QStringLiteral("Delete"), true); }, "cardDelete");
     control(IconKind::more,
             [c, copy] {
                 customBottomSheetMobile([c, copy]() {
                     QList<QWidget*> tiles;
-                    for (const QString& label : purchaseSheetLabels(copy)) {
+                    QStringList labels = c ? c->sheetLabels(copy) : QStringList();
+                    if (labels.isEmpty()) labels = purchaseSheetLabels(copy);
+                    for (const QString& label : labels) {
                         const IconKind kind = label == QLatin1String("View")              ? IconKind::zoom
                                               : label == QLatin1String("Edit")            ? IconKind::edit
                                               : label == QLatin1String("Print Label")     ? IconKind::qrCode
@@ -514,7 +526,7 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
                                                                                           : IconKind::document;
                         auto* tile = new MobileBottomSheetOptionTile(label, kind, [c, copy, label] {
                             navigatorBack();  // the sheet closes first, so what opens comes over the list
-                            runPurchaseAction(c, copy, label);
+                            runPurchaseAction(c, copy, label, true);
                         });
                         tile->setObjectName(QStringLiteral("sheetEntry"));
                         tiles << tile;

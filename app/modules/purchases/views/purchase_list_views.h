@@ -22,8 +22,9 @@ namespace kemora::purchases {
 QStringList purchaseRowMenuLabels(const PurchaseListController* c);
 // The card's sheet, by document kind.
 QStringList purchaseSheetLabels(const PurchaseModel& p);
-// Runs the action of that label on the document (rows, cards, sheets and the detail screen).
-void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label);
+// Runs the action of that label on the document (rows, cards, sheets and the detail screen); the
+// list's own action first, when it has one.
+void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label, bool fromCard = false);
 void openPurchaseListFilter(PurchaseListController* c);
 
 // The grid and its pager.
@@ -49,6 +50,7 @@ private:
 struct PurchaseListTexts {
     QString title;          // "Purchases", "Purchase Returns"
     QString newButton;      // "New Purchase"; empty: none
+    QString addTooltip;     // the small layout's add button
 };
 
 class PurchaseListLargeView : public QWidget {

@@ -1,0 +1,311 @@
+// The expense purchase list in the program's own window, signed in against the stand-in service
+// (started here as its own process): the grid and its footers, the next page, the filter panel's
+// "Filter" and "Reset", a row's menu with "View" and "Delete", the cards with their payment lines,
+// labels and totals table, the card's delete; pictures at 1366 x 768 and 700 x 900. And a page of
+// 1,000 purchases into the grid.
+#include "../auth/auth_fixture.h"
+
+#include "app/modules/expense_purchases/controllers/expense_purchases_controller.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/routes/my_app.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "tests/support/bench.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTableView>
+
+namespace tst_expense_purchase_list_screen {
+
+using kemora::purchases::PurchaseCardMobile;
+using kemora::purchases::PurchaseListTable;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* shownChild(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QString labelText(QWidget* root, const char* name) {
+    auto* l = root->findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QString();
+}
+
+}  // namespace
+
+class TestExpensePurchaseListScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/expense_purchases_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+    // The table of the grid's pane that shows the "•••" column.
+    static QTableView* actionPane(DataGrid* grid, int column) {
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = grid->view(pane);
+            if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) return v;
+        }
+        return nullptr;
+    }
+    // Opens row `row`'s "Action" menu and picks `label`; gives the menu's entries.
+    static QStringList pickFromRowMenu(QWidget* window, DataGrid* grid, int row, const QString& label) {
+        const int column = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* view = actionPane(grid, column);
+        if (!view) return {};
+        view->scrollTo(grid->shown()->index(row, column));
+        QRect cell;
+        if (!QTest::qWaitFor([&] { return (cell = view->visualRect(grid->shown()->index(row, column))).isValid() &&
+                                          view->viewport()->rect().contains(cell.center()); }))
+            return {};
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QMenu* menu = nullptr;
+        if (!QTest::qWaitFor([&] { return (menu = shownChild<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr; })) return {};
+        QStringList entries;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->text() == label) chosen = a;
+        }
+        if (chosen) chosen->trigger();
+        menu->close();
+        return entries;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void listEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+
+        // The administrator signs in with the demo code.
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+
+        // "/expense-purchases" over the shell: the first page of the demo's 30 purchases.
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchases"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchases"));
+        auto* c = Registry::instance().find<ExpensePurchasesController>();
+        QVERIFY(c);
+        auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 25 && idle(), 10000);
+        QCOMPARE(c->totalDocs(), 30);
+        // The grid as shown now (a new page may bring a new one).
+        auto shownGrid = [window]() -> DataGrid* {
+            PurchaseListTable* table = shownChild<PurchaseListTable>(window);
+            return table ? table->grid() : nullptr;
+        };
+        auto gridShows = [&](int rows) { return shownGrid() && shownGrid()->shown()->shownCount() == rows; };
+        QTRY_VERIFY(gridShows(25));
+        DataGrid* grid = shownGrid();
+        QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(c->grandTotalValue(), 'f', 2));
+        QVERIFY(shownChild<QWidget>(window, QStringLiteral("excelButton")) && shownChild<QWidget>(window, QStringLiteral("pdfButton")));
+        QCOMPARE(labelText(window, "listTitle"), QString("Expense Purchases"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
+        QTest::qWait(300);  // the pager's first layout pass, for the picture only
+        save(window, QStringLiteral("list"));
+
+        // The pager's next page, then back to the first.
+        QAbstractButton* next = nullptr;
+        QTRY_VERIFY((next = shownChild<QAbstractButton>(window, QStringLiteral("next"))) != nullptr);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->pageNo() == 1 && c->purchases.size() == 5 && idle(), 10000);
+        QTRY_VERIFY(gridShows(5));
+        QCOMPARE(shownGrid()->shown()->shownRow(0).cells.at(1).toInt(), 1);  // "S/n" from 1 on every page
+        save(window, QStringLiteral("second_page"));
+        QAbstractButton* previous = shownChild<QAbstractButton>(window, QStringLiteral("previous"));
+        QVERIFY(previous);
+        QTest::mouseClick(previous, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->pageNo() == 0 && c->purchases.size() == 25 && idle(), 10000);
+
+        // The filter panel: a voucher search with "Filter", then "Reset" keeps it.
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QWidget* search = nullptr;
+        QTRY_VERIFY((search = shownChild<QWidget>(window, QStringLiteral("filterSearch"))) != nullptr);
+        auto* searchEdit = search->findChild<QLineEdit*>();
+        QVERIFY(searchEdit);
+        searchEdit->setFocus();
+        QTest::keyClicks(searchEdit, QStringLiteral("EXP-100"));
+        save(window, QStringLiteral("filter"));
+        QTest::mouseClick(shownChild<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 9 && idle(), 10000);
+        QTRY_VERIFY(!shownChild<QWidget>(window, QStringLiteral("filterSearch")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<ResetButton>(window));
+        QTest::mouseClick(shownChild<ResetButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!shownChild<QWidget>(window, QStringLiteral("filterSearch")));
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 9 && idle(), 10000);
+        QCOMPARE(c->searchController.text(), QString("EXP-100"));
+        QTRY_VERIFY(gridShows(9));
+        grid = shownGrid();
+
+        // A row's menu: "View" opens the detail by route with the purchase's id.
+        const QString firstId = grid->shown()->shownRow(0).id;
+        QCOMPARE(pickFromRowMenu(window, grid, 0, QStringLiteral("View")),
+                 (QStringList{"View", "Edit", "Purchase Return", "Print/Share", "Delete"}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchase-detail"));
+        QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchases"));
+
+        // "Delete" on the first row: the question, "Yes", the same page again without it.
+        QTRY_VERIFY(gridShows(9));
+        grid = shownGrid();
+        pickFromRowMenu(window, grid, 0, QStringLiteral("Delete"));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        save(window, QStringLiteral("delete_question"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Expense Purchase Has Been Deleted Successfully")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 8 && idle(), 10000);
+        QVERIFY(!c->recordOf(firstId));
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+
+        // The small layout: a card per purchase, then the totals of the page.
+        c->searchController.clear();
+        c->getList();
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 25 && idle(), 10000);
+        resize(window, {700, 900});
+        QTRY_VERIFY(shownChild<PurchaseCardMobile>(window));
+        QTRY_COMPARE(window->findChildren<PurchaseCardMobile*>().size(), 25);
+        QVERIFY(!shownChild<QWidget>(window, QStringLiteral("excelButton")));
+        auto cardOf = [&](const QString& id) -> QWidget* {
+            for (PurchaseCardMobile* card : window->findChildren<PurchaseCardMobile*>())
+                if (card->property("purchaseId").toString() == id) return card;
+            return nullptr;
+        };
+        const QString symbol = SessionState::current()->currency().symbol.value_or(QString());
+        for (const PurchaseModel& p : c->purchases) {
+            QWidget* card = cardOf(p.id.value_or(QString()));
+            QVERIFY(card);
+            const QString total = symbol + QString::number(p.finalTotal.value_or(0), 'f', 2);
+            if (p.isPaid.value_or(false)) {
+                QCOMPARE(labelText(card, "cardBalance"), QLatin1Char(' ') + total);
+                QCOMPARE(labelText(card, "cardBalanceWord"), QString("Paid"));
+            } else {
+                QCOMPARE(labelText(card, "cardBalance"),
+                         QLatin1Char(' ') + symbol + QString::number(p.dueAmount.value_or(0), 'f', 2) + QStringLiteral(" of  ") + total);
+                QCOMPARE(labelText(card, "cardBalanceWord"), QString("Due"));
+            }
+            QStringList labels;
+            for (QLabel* l : card->findChildren<QLabel*>(QStringLiteral("cardLabel"))) labels << l->text();
+            QCOMPARE(labels.contains(QStringLiteral("RETURN")), p.purchaseReturnTotal.value_or(0) > 0);
+        }
+        QVERIFY(cardOf(QStringLiteral("ep-demo-2")));  // the purchase with a return
+        const QList<std::pair<const char*, double>> totals{{"total:Taxable Value", c->totalTaxableValue()}, {"total:Tax Value", c->totalTaxValue()},
+                                                           {"total:Discount", c->totalDiscountValue()}, {"total:Total Amount", c->grandTotalValue()},
+                                                           {"total:Total Due", c->totalDueValue()}};
+        for (const auto& [name, value] : totals) QCOMPARE(labelText(window, name), QString::number(value, 'f', 2));
+        double pageTotal = 0;
+        for (const PurchaseModel& p : c->purchases) pageTotal += p.finalTotal.value_or(0);
+        QCOMPARE(labelText(window, "total:Total Amount"), QString::number(pageTotal, 'f', 2));
+        save(window, QStringLiteral("cards"));
+        // The card's delete deletes nothing.
+        const int before = int(c->purchases.size());
+        QWidget* card = cardOf(QStringLiteral("ep-demo-2"));
+        auto* cardDelete = card->findChild<QWidget*>(QStringLiteral("cardDelete"));
+        QVERIFY(cardDelete);
+        for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                scroll->ensureWidgetVisible(cardDelete);
+                break;
+            }
+        QTest::mouseClick(cardDelete, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Oops!, Please Contact Support")));
+        QVERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(int(c->purchases.size()), before);
+        resize(window, {1366, 768});
+        QTRY_VERIFY(shownChild<PurchaseListTable>(window));
+        // Leaving the page ends the list.
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // A page of 1,000 expense purchases fills the grid and its footers in one reset.
+    void thousandExpensePurchases() {
+        auto* c = new ExpensePurchasesController(this);
+        c->getTableHead();
+        QList<PurchaseModel> page;
+        for (int i = 0; i < 1000; ++i) {
+            PurchaseModel p;
+            p.id = QStringLiteral("ep-%1").arg(i);
+            p.isPurchaseReturn = false;
+            p.isPaid = i % 2 == 0;
+            p.voucherNo = QStringLiteral("EXP-%1").arg(i);
+            p.purchaseDate = QDateTime(QDate(2026, 12, 1), QTime(10, 0));
+            p.finalTotal = 10.5;
+            p.taxableValue = 9;
+            page << p;
+        }
+        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        grid.resize(1366, 700);
+        grid.show();
+        QTRY_VERIFY(grid.grid());
+        int resets = 0;
+        connect(grid.grid()->model(), &QAbstractItemModel::modelReset, this, [&resets] { ++resets; });
+        QElapsedTimer clock;
+        clock.start();
+        c->purchases.assign(page);
+        c->getTableRows();
+        QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
+        QCOMPARE(grid.grid()->footerText(QStringLiteral("dueAmount")), QString("0.00"));
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(grid.grid()->shown()->shownCount(), 1000);
+        QCOMPARE(resets, 1);
+        KEMORA_BENCH_ROW("expense purchase page of 1,000 into the grid (one reset)", double(ms), 300, "ms");
+        delete c;
+    }
+};
+
+KEMORA_TEST_MAIN(TestExpensePurchaseListScreen)
+}  // namespace tst_expense_purchase_list_screen
+
+#include "tst_expense_purchase_list_screen.moc"
