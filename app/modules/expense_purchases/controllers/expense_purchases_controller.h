@@ -21,6 +21,7 @@ public:
     // then "Are you sure want to delete?"; "Yes" deletes, asks the same page again and says
     // "Expense Purchase Has Been Deleted Successfully". The question closes either way.
     void deletePurchase(const QString& id);
+    void deleteRecord(const PurchaseModel& record) override { deletePurchase(record.id.value_or(QString())); }
 
     // "Reset" clears supplier and dates; the search text stays.
     void resetHandler() override;
