@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
-#include "app/modules/tables/widgets/table_pos_tile.h"
+#include "app/modules/tables/widgets/table_drawing.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_containers.h"
@@ -25,7 +25,7 @@ namespace kemora::pos_v2 {
 
 namespace {
 
-constexpr int kOptTableWidth = 110;
+constexpr int kOptTableWidth = 150;  // the box of a table of 2, 3 or 4 chairs
 constexpr int kOptTableGap = 20;
 
 void optClearBox(QLayout* layout) {
