@@ -122,6 +122,7 @@ QWidget* formLayout(AddTableController* c, bool small) {
     column->setContentsMargins(small ? 12 : 20, 12, small ? 12 : 20, 12);
     column->addWidget(new ContainerWrapper(box, {.title = QStringLiteral("Table Information"),
                                                  .subtitle = QStringLiteral("Please Fill Table Information, Required *")}));
+    column->addSpacing(12);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), {.width = 200, .height = 45});
