@@ -479,39 +479,49 @@ private Q_SLOTS:
         };
         QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && managedRows("DineTablesTable") == 6, 10000);
         save(window, QStringLiteral("management"));
+        QTRY_VERIFY(visibleNamed(window, "addTableGroup"));
         QTest::mouseClick(visibleNamed(window, "addTableGroup"), Qt::LeftButton);
         QTRY_VERIFY(visibleNamed(window, "tableGroupForm"));
-        auto* groupName = visibleNamed<CustomInputFormField>(window, "tableGroupName");
-        QTRY_VERIFY(groupName && groupName->lineEdit()->isVisible());
+        CustomInputFormField* groupName = nullptr;
+        QTRY_VERIFY((groupName = visibleNamed<CustomInputFormField>(window, "tableGroupName")) && groupName->lineEdit()->isVisible());
         groupName->lineEdit()->setFocus();
         QTest::keyClicks(groupName->lineEdit(), QStringLiteral("Terrace"));
         save(window, QStringLiteral("group_form"));
+        QTRY_VERIFY(visibleNamed(window, "saveTableGroup"));
         QTest::mouseClick(visibleNamed(window, "saveTableGroup"), Qt::LeftButton);
         QTRY_VERIFY(!visibleNamed(window, "tableGroupForm"));
+        QTRY_VERIFY(visibleNamed(window, "tableManagementRefresh"));
         QTest::mouseClick(visibleNamed(window, "tableManagementRefresh"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->groups.size() == 3, 10000);
         const QString terraceId = manage->groups.value().last().id.value_or(QString());
         QVERIFY(!terraceId.isEmpty());
 
+        QTRY_VERIFY(visibleNamed(window, "addTable"));
         QTest::mouseClick(visibleNamed(window, "addTable"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-table"));
         auto* form = Registry::instance().find<AddTableController>();
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->tableGroups.size() == 3, 10000);
-        auto* tableName = visibleNamed<CustomInputFormField>(window, "tableNameField");
-        QTRY_VERIFY(tableName && tableName->lineEdit()->isVisible());
+        CustomInputFormField* tableName = nullptr;
+        QTRY_VERIFY((tableName = visibleNamed<CustomInputFormField>(window, "tableNameField")) && tableName->lineEdit()->isVisible());
         tableName->lineEdit()->setFocus();
         QTest::keyClicks(tableName->lineEdit(), QStringLiteral("R1"));
         QComboBox* groupBox = nullptr;
-        QTRY_VERIFY((groupBox = visibleNamed<CustomDropDownList>(window, "tableGroupField")->comboBox())->count() == 3);
+        // The drop-down is made again as the groups arrive: wait for the one that lists them.
+        QTRY_VERIFY([&] {
+            auto* groupField = visibleNamed<CustomDropDownList>(window, "tableGroupField");
+            return groupField && (groupBox = groupField->comboBox())->count() == 3;
+        }());
         groupBox->setCurrentIndex(2);
         Q_EMIT groupBox->activated(2);
         QCOMPARE(form->selectedGroupId(), terraceId);
-        auto* chairs = visibleNamed<CustomInputFormField>(window, "tableChairsField");
+        CustomInputFormField* chairs = nullptr;
+        QTRY_VERIFY((chairs = visibleNamed<CustomInputFormField>(window, "tableChairsField")) != nullptr);
         chairs->lineEdit()->setFocus();
         QTest::keyClicks(chairs->lineEdit(), QStringLiteral("4a"));  // digits only
         QCOMPARE(form->chairsController.text(), QStringLiteral("4"));
         save(window, QStringLiteral("table_form"));
+        QTRY_VERIFY(visibleNamed(window, "saveTable"));
         QTest::mouseClick(visibleNamed(window, "saveTable"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/table-management"));
         QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->tables.size() == 7 && managedRows("DineTablesTable") == 7, 10000);
