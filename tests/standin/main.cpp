@@ -17,7 +17,7 @@
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
-#include "demo_pos_v2_options.h"
+#include "demo_tables.h"
 #include "demo_pos_v2_layouts.h"
 #include "demo_admin_editors.h"
 #include "demo_purchases.h"
@@ -96,7 +96,7 @@ public:
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = DemoPosV2Options::handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = DemoTables::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = demoOrders().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};

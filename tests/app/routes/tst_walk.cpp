@@ -366,6 +366,10 @@ class TestWalk : public QObject {
         if (SessionState::current() && SessionState::current()->user.value().admin.value_or(false)) {
             doors << buttonDoor(QStringLiteral("/my-locations"), false, QStringLiteral("editLocation"), QStringLiteral("/add-location"));
             doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
+            // Table management from the floor's settings, and the table form from its add button.
+            doors << buttonDoor(QStringLiteral("/tables"), true, QStringLiteral("tablesSettings"), QStringLiteral("/table-management"));
+            doors << buttonDoor(QStringLiteral("/table-management"), false, narrow ? QStringLiteral("tableManagementAdd") : QStringLiteral("addTable"),
+                                QStringLiteral("/add-table"));
             if (!narrow) {
                 doors << buttonDoor(QStringLiteral("/sale-returns"), true, QStringLiteral("addNewButton"), QStringLiteral("/add-sales-return"));
                 doors << buttonDoor(QStringLiteral("/quotations"), true, QStringLiteral("newQuotationButton"), QStringLiteral("/add-quotation"));

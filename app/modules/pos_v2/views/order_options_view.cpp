@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
-#include "app/modules/tables/widgets/table_pos_tile.h"
+#include "app/modules/tables/widgets/table_drawing.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_containers.h"
@@ -25,7 +25,7 @@ namespace kemora::pos_v2 {
 
 namespace {
 
-constexpr int kOptTableWidth = 110;
+constexpr int kOptTableWidth = 150;  // the box of a table of 2, 3 or 4 chairs
 constexpr int kOptTableGap = 20;
 
 void optClearBox(QLayout* layout) {
@@ -149,10 +149,23 @@ void TableView::rebuild() {
         grid->setContentsMargins(0, 0, 0, 0);
         grid->setHorizontalSpacing(kOptTableGap);
         grid->setVerticalSpacing(kOptTableGap);
-        for (int i = 0; i < list.size(); ++i) {
+        // A six-chair table is two columns wide (320 = 2 x 150 + 20), so no row is wider than the view
+        // (a wider one would widen the view, change its columns and lay it out again); a table that
+        // draws nothing takes no place.
+        int row = 0;
+        int column = 0;
+        for (const TableModel& table : list) {
+            const tables::TableGeometry geometry = tables::tableGeometry(table.chairs);
+            if (!geometry.drawn()) continue;
+            const int span = qMin(m_columns, geometry.box.width() > kOptTableWidth ? 2 : 1);
+            if (column + span > m_columns) {
+                ++row;
+                column = 0;
+            }
             QWidget* tile = tables::getTableWidgetPOSView(
-                list[i], [c](const TableModel& t) { if (c) c->tableSelectHandler(t); }, m_c->isTableSelected(list[i]));
-            grid->addWidget(tile, i / m_columns, i % m_columns, Qt::AlignLeft);
+                table, [c](const TableModel& t) { if (c) c->tableSelectHandler(t); }, m_c->isTableSelected(table));
+            grid->addWidget(tile, row, column, 1, span, Qt::AlignLeft);
+            column += span;
         }
         grid->setColumnStretch(m_columns, 1);
         auto* tile = new CustomExpansionTile(title, {box});

@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora::tables {
 
@@ -99,12 +100,26 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
     if (small) scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPointer<TablesController> controller(c);
-    auto rebuild = [scroll, controller, small, medium] {
+    // The drawings shown; when the same tables come again (new orders, a live order), each drawing
+    // takes its table in place and only those whose look changed paint again.
+    auto shown = std::make_shared<QList<QPointer<TableDrawing>>>();
+    auto rebuild = [scroll, controller, small, medium, shown] {
+        const QList<TableModel> tables = controller ? controller->selectedGroupTables() : QList<TableModel>();
+        bool same = tables.size() == shown->size();
+        for (qsizetype i = 0; same && i < tables.size(); ++i) same = shown->at(i) && shown->at(i)->table().id == tables.at(i).id;
+        if (same) {
+            for (qsizetype i = 0; i < tables.size(); ++i) shown->at(i)->setTable(tables.at(i));
+            return;
+        }
         auto* content = new QWidget;
         content->setObjectName(QStringLiteral("floorTables"));
         auto* flow = new FloorFlow(content, 20);
-        if (controller)
-            for (const TableModel& t : controller->selectedGroupTables()) flow->addWidget(getTableWidget(t, small, medium, content));
+        shown->clear();
+        for (const TableModel& t : tables) {
+            auto* drawing = static_cast<TableDrawing*>(getTableWidget(t, small, medium, content));
+            flow->addWidget(drawing);
+            shown->append(drawing);
+        }
         const int position = scroll->verticalScrollBar()->value();
         retire(scroll->takeWidget());
         scroll->setWidget(content);

@@ -46,16 +46,32 @@ QColor chairColour(int chair, int runningCount, bool bar, bool dark) {
     return withOpacity(primary, 0.2);
 }
 
-TableDrawing::TableDrawing(TableModel table, std::function<void()> onIconBarTap, QWidget* parent)
-    : QWidget(parent), m_table(std::move(table)), m_geometry(tableGeometry(m_table.chairs)), m_onTap(std::move(onIconBarTap)) {
-    setObjectName(QStringLiteral("floorTable"));
+TableDrawing::TableDrawing(TableModel table, std::function<void()> onTap, QWidget* parent)
+    : TableDrawing(std::move(table), Mode::floor, false, std::move(onTap), parent) {}
+
+TableDrawing::TableDrawing(TableModel table, Mode mode, bool selected, std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), m_table(std::move(table)), m_geometry(tableGeometry(m_table.chairs)), m_mode(mode), m_selected(selected),
+      m_onTap(std::move(onTap)) {
+    setObjectName(mode == Mode::floor ? QStringLiteral("floorTable") : QStringLiteral("posTable"));
     setProperty("tableId", m_table.id.value_or(QString()));
+    setProperty("selected", selected);
     setFixedSize(sizeHint());
     if (m_geometry.drawn()) setToolTip(m_table.name.value_or(QString()));
 }
 
+void TableDrawing::setTable(TableModel table) {
+    const bool sameLook = table.chairs == m_table.chairs && table.name == m_table.name && table.orders.size() == m_table.orders.size();
+    m_table = std::move(table);
+    if (sameLook) return;
+    m_geometry = tableGeometry(m_table.chairs);
+    setFixedSize(sizeHint());
+    setToolTip(m_geometry.drawn() ? m_table.name.value_or(QString()) : QString());
+    update();
+}
+
 QSize TableDrawing::sizeHint() const {
     if (!m_geometry.drawn()) return {0, 0};
+    if (m_mode == Mode::picker) return m_geometry.box;
     return {m_geometry.box.width(), m_geometry.box.height() + kBarGap + kBarHeight + kShadowRoom};
 }
 
@@ -64,8 +80,10 @@ QRect TableDrawing::topRect() const {
     return QRect(QPoint(kChairShort, kChairShort), m_geometry.top);
 }
 
+QRect TableDrawing::boxRect() const { return m_geometry.drawn() ? QRect(QPoint(), m_geometry.box) : QRect(); }
+
 QRect TableDrawing::iconBarRect() const {
-    if (!m_geometry.drawn()) return {};
+    if (!m_geometry.drawn() || m_mode == Mode::picker) return {};
     return QRect((m_geometry.box.width() - m_geometry.barWidth) / 2, m_geometry.box.height() + kBarGap, m_geometry.barWidth,
                  kBarHeight);
 }
@@ -117,7 +135,8 @@ void TableDrawing::paintEvent(QPaintEvent*) {
     }
 
     p.setPen(QPen(primary, 1));
-    p.setBrush(surface);
+    // A picked table's top: the table-header tint (the primary at 20 %) in both themes.
+    p.setBrush(m_selected ? ThemeHelper::getTableHeaderColor() : surface);
     p.drawRoundedRect(QRectF(topRect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
 
     QFont labelFont = font();
@@ -145,6 +164,7 @@ void TableDrawing::paintEvent(QPaintEvent*) {
     p.drawText(nameRect, Qt::AlignCenter,
                QFontMetrics(nameFont).elidedText(m_table.name.value_or(QString()), Qt::ElideRight, nameRect.width()));
 
+    if (m_mode == Mode::picker) return;
     // The icon bar, over a soft shadow 4 below.
     const QRect bar = iconBarRect();
     p.setPen(Qt::NoPen);
@@ -163,14 +183,26 @@ void TableDrawing::paintEvent(QPaintEvent*) {
 }
 
 void TableDrawing::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && iconBarRect().contains(event->position().toPoint()) && m_onTap) m_onTap();
+    const QRect target = m_mode == Mode::picker ? boxRect() : iconBarRect();
+    if (event->button() == Qt::LeftButton && target.contains(event->position().toPoint()) && m_onTap) m_onTap();
     QWidget::mouseReleaseEvent(event);
 }
 
 QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QWidget* parent) {
-    return new TableDrawing(table, [table, isSmall, isMedium] {
-        if (table.orders.isEmpty()) TablesController::openFreeTable(table);
-        else TablesController::showDialogBox(table.orders, isSmall, isMedium);
+    auto* drawing = new TableDrawing(table, {}, parent);
+    // The tap reads the table the drawing holds now: the floor hands it fresh orders in place.
+    drawing->setOnTap([drawing, isSmall, isMedium] {
+        const TableModel& t = drawing->table();
+        if (t.orders.isEmpty()) TablesController::openFreeTable(t);
+        else TablesController::showDialogBox(t.orders, isSmall, isMedium);
+    });
+    return drawing;
+}
+
+QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const TableModel&)> onTableTap, bool isSelected,
+                               QWidget* parent) {
+    return new TableDrawing(table, TableDrawing::Mode::picker, isSelected, [table, onTableTap = std::move(onTableTap)] {
+        if (onTableTap) onTableTap(table);
     }, parent);
 }
 

@@ -59,8 +59,8 @@ T* visibleChild(QWidget* root, const QString& name = {}) {
     return nullptr;
 }
 
-QPushButton* tableTile(QWidget* root, const QString& id) {
-    for (QPushButton* b : root->findChildren<QPushButton*>(QStringLiteral("posTable")))
+QWidget* tableTile(QWidget* root, const QString& id) {
+    for (QWidget* b : root->findChildren<QWidget*>(QStringLiteral("posTable")))
         if (b->isVisible() && b->property("tableId").toString() == id) return b;
     return nullptr;
 }

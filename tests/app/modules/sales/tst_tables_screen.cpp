@@ -9,8 +9,10 @@
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/layout/views/layout_view.h"
+#include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/modules/tables/views/tables_view.h"
 #include "app/modules/tables/widgets/table_drawing.h"
@@ -20,18 +22,26 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScopeGuard>
 
@@ -245,6 +255,101 @@ private Q_SLOTS:
         QCOMPARE(tables::ordersDialogInset(false, false), 400);
     }
 
+
+    // The picker's drawing: the floor's table without its icon bar; anywhere on the box taps and hands
+    // back the very table drawn, busy or not.
+    void pickerTaps_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("the top") << QPoint(75, 75);
+        QTest::newRow("the left chair") << QPoint(3, 75);
+        QTest::newRow("between the left chair and the top") << QPoint(7, 30);
+        QTest::newRow("the upper chair") << QPoint(75, 3);
+        QTest::newRow("a corner of the box") << QPoint(1, 148);
+    }
+    void pickerTaps() {
+        QFETCH(QPoint, at);
+        QList<TableModel> tapped;
+        std::unique_ptr<QWidget> w(tables::getTableWidgetPOSView(tableOf(4, 3, QStringLiteral("t-pick")),
+                                                                 [&](const TableModel& t) { tapped << t; }, false));
+        auto* d = static_cast<TableDrawing*>(w.get());
+        QCOMPARE(d->size(), QSize(150, 150));  // no icon bar below
+        QVERIFY(d->iconBarRect().isEmpty());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTest::mouseClick(w.get(), Qt::LeftButton, {}, at);
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.first().id, std::optional<QString>(QStringLiteral("t-pick")));
+        QCOMPARE(tapped.first().orders.size(), 3);
+    }
+
+    // Selected: the top takes the table-header tint; chairs keep the floor's colours; 5 chairs: nothing.
+    void pickerLook() {
+        const QColor primary = ThemeHelper::primaryColor();
+        const QColor faded(qRound(primary.red() * 0.2 + 255 * 0.8), qRound(primary.green() * 0.2 + 255 * 0.8),
+                           qRound(primary.blue() * 0.2 + 255 * 0.8));
+        QWidget host;
+        host.setStyleSheet(QStringLiteral("background: white;"));
+        auto* selected = static_cast<TableDrawing*>(tables::getTableWidgetPOSView(tableOf(4, 3), {}, true, &host));
+        auto* plain = static_cast<TableDrawing*>(tables::getTableWidgetPOSView(tableOf(4, 3), {}, false, &host));
+        const QPoint inTop = selected->topRect().topLeft() + QPoint(8, 8);  // clear of labels and name
+        QVERIFY2(sameRgb(pixelAt(*selected, inTop), faded), qPrintable(pixelAt(*selected, inTop).name()));
+        QVERIFY2(sameRgb(pixelAt(*plain, inTop), QColor(Qt::white)), qPrintable(pixelAt(*plain, inTop).name()));
+        for (TableDrawing* d : {selected, plain}) {
+            QVERIFY(sameRgb(pixelAt(*d, d->chairRect(3).center()), primary));
+            QVERIFY(sameRgb(pixelAt(*d, d->chairRect(4).center()), faded));
+        }
+        auto* six = static_cast<TableDrawing*>(tables::getTableWidgetPOSView(tableOf(6), {}, false, &host));
+        QCOMPARE(six->size(), QSize(320, 150));
+
+        int taps = 0;
+        std::unique_ptr<QWidget> five(tables::getTableWidgetPOSView(tableOf(5), [&](const TableModel&) { ++taps; }, true));
+        QCOMPARE(five->size(), QSize(0, 0));
+        QVERIFY(static_cast<TableDrawing*>(five.get())->boxRect().isEmpty());
+        // A release handed to it straight away still finds nothing to tap.
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(five.get(), &release);
+        QCOMPARE(taps, 0);
+    }
+
+    // 300 tables in one group on the floor: a live order on one of them is shown (the view told and
+    // painted again) within one frame.
+    void threeHundredTables() {
+        AuthFixture f;
+        UserModel admin;
+        admin.id = QStringLiteral("u-admin");
+        admin.admin = true;
+        f.state->user.set(admin);
+        QJsonArray list;
+        const QJsonObject group{{"_id", "g-big"}, {"name", "Banquet"}};
+        for (int i = 1; i <= 300; ++i)
+            list.append(QJsonObject{{"_id", QStringLiteral("t-%1").arg(i)}, {"name", QStringLiteral("B%1").arg(i)},
+                                    {"chairs", QJsonArray{2, 4, 6}.at(i % 3)}, {"parentGroup", group}});
+        f.server.on("/api/v1/table", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}));
+        tables::TablesView view;
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* c = Registry::instance().find<TablesController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading() && c->tables.size() == 300);
+        QTRY_COMPARE(shownTables(&view).size(), 300);
+        view.repaint();
+        double best = 1e9;
+        for (int round = 0; round < benchRounds(9); ++round) {
+            const QJsonObject pushed{{"_id", QStringLiteral("o-live-%1").arg(round)}, {"orderNo", "ORD"},
+                                     {"table", QJsonArray{QJsonObject{{"_id", "t-150"}, {"parentGroup", group}}}}};
+            const OrderModel order = orderModelsFromJson(QJsonDocument(QJsonArray{pushed}).toJson()).first();
+            QElapsedTimer clock;
+            clock.start();
+            c->setTableOrder(order);  // what the live channel's order handler does for the floor
+            view.repaint();
+            best = std::min(best, clock.nsecsElapsed() / 1e6);
+            QCOMPARE(shownTable(&view, "t-150")->runningCount(), round + 1);
+        }
+        QCOMPARE(shownTables(&view).size(), 300);
+        KEMORA_BENCH_ROW("300 tables in one group: a live order shown and painted", best, 16.0, "ms");
+    }
+
     void floorEndToEnd() {
         AuthFixture f;
         f.nav.reset();
@@ -301,6 +406,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleNamed(window, "tableOrdersDialog"));
         QCOMPARE(app.navigator()->depth(), pages);
 
+        // "View" on the first card closes the dialog, drops a point of sale still registered, and a
+        // moment later opens that very order in it (the signed-in owner may open every order).
+        QList<QPair<QString, QVariant>> opened;
+        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) { opened.append({route, arguments}); };
+        Registry::instance().lazyPut<PosV2Controller>();
+        const OrderModel firstOrder = t1->table().orders.first();
+        QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
+        QTRY_VERIFY(visibleNamed(window, "tableOrdersDialog"));
+        QWidget* firstCard = visibleNamed(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).first();
+        QTest::mouseClick(firstCard->findChild<QWidget*>(QStringLiteral("viewTableOrder")), Qt::LeftButton);
+        QTRY_VERIFY(!visibleNamed(window, "tableOrdersDialog"));
+        QVERIFY(!Registry::instance().isRegistered<PosV2Controller>());
+        QTRY_COMPARE(opened.size(), 1);
+        QCOMPARE(opened.at(0).first, QStringLiteral("/pos-v2"));
+        const QVariantList viewArgs = opened.at(0).second.toList();
+        QCOMPARE(viewArgs.size(), 6);
+        QCOMPARE(viewArgs.at(3).toBool(), true);
+        QCOMPARE(viewArgs.at(5).toJsonObject().value("_id").toString(), firstOrder.id.value());
+        QCOMPARE(viewArgs.at(1).toBool(), bool(firstOrder.invoiceId && firstOrder.invoiceId->id));
+        QCOMPARE(viewArgs.at(4).toBool(), true);
+        QCOMPARE(app.navigator()->depth(), pages);
+        OrdersController::openRoute = nullptr;
+
         // A live order on T2 takes one more of its chairs, without a reload.
         const int t2Before = shownTable(window, "t-2")->runningCount();
         const QJsonObject pushed{{"_id", "o-live-t2"}, {"orderNo", "ORD-T2"}, {"orderType", "Dine In"}, {"isCanceled", false},
@@ -337,6 +465,88 @@ private Q_SLOTS:
         QTRY_COMPARE(shownTables(window).size(), 3);
         save(window, QStringLiteral("floor"));
         resizeTo(window, {1366, 768});
+
+        // An administrator adds a group and a four-chair table in it; the floor shows the table, and a
+        // live order on it takes its first chair.
+        QTRY_VERIFY(visibleNamed(window, "TablesLargeScreenView") && visibleNamed(window, "tablesSettings"));
+        QTest::mouseClick(visibleNamed(window, "tablesSettings"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/table-management"));
+        auto* manage = Registry::instance().find<TableManagementController>();
+        QVERIFY(manage);
+        auto managedRows = [window](const char* name) {
+            auto* list = visibleNamed<ListGrid>(window, QString::fromLatin1(name));
+            return list && list->grid() ? list->grid()->shown()->rowCount() : -1;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && managedRows("DineTablesTable") == 6, 10000);
+        save(window, QStringLiteral("management"));
+        QTRY_VERIFY(visibleNamed(window, "addTableGroup"));
+        QTest::mouseClick(visibleNamed(window, "addTableGroup"), Qt::LeftButton);
+        QTRY_VERIFY(visibleNamed(window, "tableGroupForm"));
+        CustomInputFormField* groupName = nullptr;
+        QTRY_VERIFY((groupName = visibleNamed<CustomInputFormField>(window, "tableGroupName")) && groupName->lineEdit()->isVisible());
+        groupName->lineEdit()->setFocus();
+        QTest::keyClicks(groupName->lineEdit(), QStringLiteral("Terrace"));
+        save(window, QStringLiteral("group_form"));
+        QTRY_VERIFY(visibleNamed(window, "saveTableGroup"));
+        QTest::mouseClick(visibleNamed(window, "saveTableGroup"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleNamed(window, "tableGroupForm"));
+        QTRY_VERIFY(visibleNamed(window, "tableManagementRefresh"));
+        QTest::mouseClick(visibleNamed(window, "tableManagementRefresh"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->groups.size() == 3, 10000);
+        const QString terraceId = manage->groups.value().last().id.value_or(QString());
+        QVERIFY(!terraceId.isEmpty());
+
+        QTRY_VERIFY(visibleNamed(window, "addTable"));
+        QTest::mouseClick(visibleNamed(window, "addTable"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-table"));
+        auto* form = Registry::instance().find<AddTableController>();
+        QVERIFY(form);
+        QTRY_VERIFY_WITH_TIMEOUT(form->tableGroups.size() == 3, 10000);
+        CustomInputFormField* tableName = nullptr;
+        QTRY_VERIFY((tableName = visibleNamed<CustomInputFormField>(window, "tableNameField")) && tableName->lineEdit()->isVisible());
+        tableName->lineEdit()->setFocus();
+        QTest::keyClicks(tableName->lineEdit(), QStringLiteral("R1"));
+        QComboBox* groupBox = nullptr;
+        // The drop-down is made again as the groups arrive: wait for the one that lists them.
+        QTRY_VERIFY([&] {
+            auto* groupField = visibleNamed<CustomDropDownList>(window, "tableGroupField");
+            return groupField && (groupBox = groupField->comboBox())->count() == 3;
+        }());
+        groupBox->setCurrentIndex(2);
+        Q_EMIT groupBox->activated(2);
+        QCOMPARE(form->selectedGroupId(), terraceId);
+        CustomInputFormField* chairs = nullptr;
+        QTRY_VERIFY((chairs = visibleNamed<CustomInputFormField>(window, "tableChairsField")) != nullptr);
+        chairs->lineEdit()->setFocus();
+        QTest::keyClicks(chairs->lineEdit(), QStringLiteral("4a"));  // digits only
+        QCOMPARE(form->chairsController.text(), QStringLiteral("4"));
+        save(window, QStringLiteral("table_form"));
+        QTRY_VERIFY(visibleNamed(window, "saveTable"));
+        QTest::mouseClick(visibleNamed(window, "saveTable"), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/table-management"));
+        QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->tables.size() == 7 && managedRows("DineTablesTable") == 7, 10000);
+        const QString r1Id = manage->tables.value().last().id.value_or(QString());
+
+        // Back on the floor: the table form reloaded its tables; the new group's segment shows R1.
+        QVERIFY(Navigator::instance()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->getTableGroups().contains(QStringLiteral("Terrace")), 10000);
+        bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups");
+        QTRY_VERIFY(bar && bar->isVisible());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(int(c->getTableGroups().indexOf(QStringLiteral("Terrace")))).center());
+        QTRY_VERIFY(shownTables(window).size() == 1 && shownTable(window, r1Id));
+        QCOMPARE(shownTable(window, r1Id)->width(), 150);
+        QCOMPARE(shownTable(window, r1Id)->runningCount(), 0);
+        const QJsonObject onR1{{"_id", "o-live-r1"}, {"orderNo", "ORD-R1"}, {"orderType", "Dine In"}, {"isCanceled", false},
+                               {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                               {"table", QJsonArray{QJsonObject{{"_id", r1Id}, {"name", "R1"}, {"parentGroup", QJsonObject{{"_id", terraceId}}}}}}};
+        SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
+                                           {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", onR1}}});
+        QTRY_VERIFY_WITH_TIMEOUT(shownTable(window, r1Id) && shownTable(window, r1Id)->runningCount() == 1, 10000);
+        TableDrawing* r1 = shownTable(window, r1Id);
+        QTRY_VERIFY(sameRgb(r1->grab().toImage().pixelColor(r1->chairRect(1).center()), ThemeHelper::primaryColor()));
+        QVERIFY(!sameRgb(r1->grab().toImage().pixelColor(r1->chairRect(2).center()), ThemeHelper::primaryColor()));
+        save(window, QStringLiteral("floor_new_table"));
     }
 };
 
