@@ -214,6 +214,22 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_COMPARE(toasts.messages(), QStringList{"Variable Products Not Allowed"});
         QTRY_VERIFY(!visibleIn<QAbstractButton>(window, "confirmAdd"));
         QCOMPARE(c->cartItems.size(), 1);
+        // A scanned code becomes a line as "Add" and "Confirm" make one; minus at 1 takes it out,
+        // and its tile offers "Add" again.
+        {
+            const auto keepScan = AddExpensePurchaseController::scanCode;
+            const auto restore = qScopeGuard([keepScan] { AddExpensePurchaseController::scanCode = keepScan; });
+            AddExpensePurchaseController::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("EXP-102"); };
+            toasts.clear();
+            QTest::mouseClick(visibleIn<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
+            QTRY_COMPARE(c->cartItems.size(), 2);
+        }
+        QTRY_COMPARE(toasts.messages(), QStringList{"Item has been added"});
+        QTRY_VERIFY(tile(1) && visibleIn<QAbstractButton>(tile(1), "tileMinus"));
+        QVERIFY(visibleIn<QLabel>(tile(1), "productName")->styleSheet().contains(QStringLiteral("color")));
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(1), "tileMinus"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 1);
+        QTRY_VERIFY(tile(1) && visibleIn<QAbstractButton>(tile(1), "addProduct"));
         // "Cancel" adds nothing either. On a large window too (the page and its sheet as drawn there).
         resizeTo(window, QSize(1366, 768));
         QTRY_VERIFY(visibleIn<AddExpensePurchaseProductSearchView>(window));
