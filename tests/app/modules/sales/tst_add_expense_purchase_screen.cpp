@@ -154,7 +154,7 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QTest::keyClicks(field, QStringLiteral("e"));
         QTRY_VERIFY(visibleIn<QWidget>(page, "productTile_3"));
-        auto tile = [page](int i) { return visibleIn<QWidget>(page, QStringLiteral("productTile_%1").arg(i)); };
+        auto tile = [&page](int i) { return visibleIn<QWidget>(page, QStringLiteral("productTile_%1").arg(i)); };
         QCOMPARE(visibleIn<QLabel>(tile(0), "productName")->text(), QStringLiteral("Printer Paper A4 Ream"));
         // One flag opens the price details of every tile.
         QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "priceToggle"), Qt::LeftButton);
@@ -253,6 +253,18 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "expenseAddFab"), Qt::LeftButton);
         QTRY_VERIFY((page = visibleIn<AddExpensePurchaseProductSearchView>(window)) != nullptr);
         QCOMPARE(visibleIn<QLineEdit>(page, "searchField")->text(), QString());
+        // A product without a batch keeps the price block, with blank figures, not "Out of Stock".
+        QTRY_VERIFY(!c->isLoading.value());
+        ProductModel bare;
+        bare.id = QStringLiteral("p-exp-courier");
+        bare.name = QStringLiteral("Courier Charges");
+        bare.variationLines = QList<ProductVariationModel>{};
+        c->products.assign({bare});
+        QTRY_VERIFY(tile(0) && visibleIn<QLabel>(tile(0), "figure_PP"));
+        QCOMPARE(visibleIn<QLabel>(tile(0), "figure_PP")->text(), QString());
+        QCOMPARE(visibleIn<QAbstractButton>(tile(0), "priceToggle")->text(), symbol + QStringLiteral("  ▲"));
+        for (QLabel* l : tile(0)->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Out of Stock"));
+        QVERIFY(visibleIn<QAbstractButton>(tile(0), "addProduct"));
         QTest::mouseClick(visibleIn<QAbstractButton>(page, "backButton"), Qt::LeftButton);
         QTRY_VERIFY(!visibleIn<AddExpensePurchaseProductSearchView>(window));
     }
