@@ -2,6 +2,7 @@
 // this module's payment dialog and page, and the navigator's closing of them.
 #include "app/modules/add_expense_purchase/bindings/add_expense_purchase_binding.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/add_expense_purchase/views/expense_purchase_payment_views.h"
 #include "app/platform/registry.h"
@@ -86,6 +87,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (nav && nav->currentName() == QLatin1String("/add-expense-purchase")) nav->back(true);
     };
     AddExpensePurchaseController::scanCode = [] { return scanBarcodeHelper(); };
+    AddExpensePurchaseController::openConfirmSheet = &AddExpensePurchaseProductSearchView::openConfirmSheet;
     routes.addPage(QStringLiteral("/add-expense-purchase"),
                    {.bind = &AddExpensePurchaseBinding::dependencies, .page = [] { return new AddExpensePurchaseView; }});
 }

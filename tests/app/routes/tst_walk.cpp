@@ -380,6 +380,14 @@ class TestWalk : public QObject {
                               Q_UNUSED(task);
                           },
                           QStringLiteral("/add-expense-purchase")};
+            // Its product search page, from the small layout's search bar.
+            if (window()->width() < 768)
+                doors << Door{QStringLiteral("expense purchase form"), QStringLiteral("expense product search"), [this] {
+                                  openList(QStringLiteral("/add-expense-purchase"), false);
+                                  QTRY_VERIFY(visibleChild(window(), {QStringLiteral("expenseSearchBar")}));
+                                  QWidget* bar = visibleChild(window(), {QStringLiteral("expenseSearchBar")});
+                                  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
+                              }};
             // A register of the day register list: the edit icon of its row.
             doors << Door{QStringLiteral("/day-register"), QStringLiteral("/add-day-register"), [this] {
                               openList(QStringLiteral("/day-register"), false);

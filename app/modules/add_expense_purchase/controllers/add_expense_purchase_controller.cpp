@@ -376,6 +376,13 @@ QCoro::Task<> AddExpensePurchaseController::scanBarcodeSku() {
     co_await searchProductWithSku(code);
 }
 
+void AddExpensePurchaseController::leaveSearchPanel() {
+    searchController.clear();
+    selectedCategoryId.set(QStringLiteral("all"));
+    auto task = searchProductsHandler();
+    Q_UNUSED(task);
+}
+
 void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& product) {
     // The sheet opens only over a product that loaded: a refused one has nothing to confirm.
     if (!selectProductHandler(product)) return;

@@ -46,6 +46,8 @@ public:
     TextController searchController;
     RxList<ProductModel> products;
     Rx<QString> selectedCategoryId{QStringLiteral("all")};
+    // Whether the price details of the result tiles are open; one flag for every tile.
+    Rx<bool> isProductExpanded{false};
     // The payment page's tab: 0 "Quick Pay", 1 "Multi Pay", 2 "Extra"; kept between openings.
     Rx<int> paymentViewIndex{0};
 
@@ -107,6 +109,9 @@ public:
     QCoro::Task<> scanBarcodeSku();
     // Loads the product into the entry row and opens the confirm sheet (`openConfirmSheet`).
     void getConfirmBottomSheet(const ProductModel& product);
+    // Leaving the search panel: no text, every category, and a search of the whole catalogue for
+    // the next opening.
+    void leaveSearchPanel();
     // The index of the item line of this product, or -1.
     int lineOfProduct(const QString& productId) const;
 

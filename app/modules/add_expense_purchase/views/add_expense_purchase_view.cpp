@@ -1,13 +1,16 @@
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
@@ -475,10 +478,20 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     top->addWidget(title, 1);
     top->addWidget(new QLabel(QStringLiteral("⋮")));
     root->addWidget(bar);
-    auto* search = new QLabel(QStringLiteral("Search product.."));
+    auto* strip = new QWidget;
+    strip->setObjectName("expenseSearchStrip");
+    strip->setAttribute(Qt::WA_StyledBackground);
+    strip->setStyleSheet("#expenseSearchStrip { background: palette(button); }");
+    auto* stripRow = new QHBoxLayout(strip);
+    stripRow->setContentsMargins(8, 0, 8, 8);
+    auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
     search->setObjectName("expenseSearchBar");
-    search->setStyleSheet("color: grey; padding: 10px; margin: 6px; border: 1px solid palette(mid); border-radius: 8px;");
-    root->addWidget(search);
+    search->setFocusPolicy(Qt::NoFocus);
+    search->setStyleSheet("text-align: left; color: grey; padding: 10px; background: palette(base);"
+                          " border: 1px solid palette(mid); border-radius: 8px;");
+    connect(search, &QPushButton::clicked, this, [] { AddExpensePurchaseProductSearchView::open(); });
+    stripRow->addWidget(search);
+    root->addWidget(strip);
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -490,6 +503,16 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     m_tiles->setSpacing(0);
     scroll->setWidget(tiles);
     root->addWidget(scroll, 1);
+    // The add button floats at the foot of the list, as the search bar it opens the search page.
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                                      .onTap = [] { AddExpensePurchaseProductSearchView::open(); },
+                                                      .tooltip = QStringLiteral("Add Item")});
+    add->setObjectName("expenseAddFab");
+    auto* fabRow = new QHBoxLayout;
+    fabRow->setContentsMargins(0, 0, 16, 12);
+    fabRow->addStretch(1);
+    fabRow->addWidget(add);
+    root->addLayout(fabRow);
 
     auto* bottom = new QWidget;
     bottom->setFixedHeight(56);

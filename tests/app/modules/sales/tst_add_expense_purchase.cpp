@@ -362,6 +362,26 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine.value("lineTotal"), QStringLiteral("100.00"));
     }
 
+    void leavingTheSearchPanelStartsAfresh() {
+        QList<QUrlQuery> asked;
+        server->on("/product/search", [&asked](const test::RecordedRequest& r) {
+            asked << r.query;
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{expenseProduct("A", 0)}}});
+        });
+        auto* c = open();
+        c->searchController.setText("pap");
+        c->selectedCategoryId.set("cat-1");
+        c->leaveSearchPanel();
+        QCOMPARE(c->searchController.text.value(), QString());
+        QCOMPARE(c->selectedCategoryId.value(), QStringLiteral("all"));
+        // The whole catalogue, for the next opening.
+        QTRY_COMPARE(c->products.size(), 1);
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().queryItemValue("search"), QString());
+        QVERIFY(!asked.first().hasQueryItem("category"));
+    }
+
     // ---- saving ----
 
     void theRecordAsSent() {

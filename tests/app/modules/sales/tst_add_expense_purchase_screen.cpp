@@ -7,6 +7,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/platform/installation_settings.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/add_expense_purchase/views/expense_purchase_payment_views.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -25,10 +26,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 namespace tst_add_expense_purchase_screen {
 
@@ -115,6 +122,151 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTest::keyClicks(field, amount);
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_COMPARE(c->projectLines.size(), before + 1);
+    }
+
+    // A session on the stand-in without the sign-in screens: the token its code check gives.
+    static QString standinToken(const QString& base) {
+        QNetworkAccessManager net;
+        QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished() && !finished.wait(10000)) return {};
+        const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
+        reply->deleteLater();
+        return token;
+    }
+    static QLineEdit* sheetField(QWidget* window, const char* key) {
+        return visibleIn<QLineEdit>(window, QStringLiteral("confirm_") + QLatin1String(key));
+    }
+    // The small form's search page: the search, the price details, the confirm sheet with its Enter
+    // chain, a variable product and a cancelled sheet adding nothing, the stepper and the foot bar;
+    // the paper line is left at 2 × 30.
+    static void addThroughTheSearchPage(QWidget* window, AddExpensePurchaseController* c, const QString& symbol) {
+        using add_expense_purchase::AddExpensePurchaseProductSearchView;
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "expenseSearchBar"), Qt::LeftButton);
+        AddExpensePurchaseProductSearchView* page = nullptr;
+        QTRY_VERIFY((page = visibleIn<AddExpensePurchaseProductSearchView>(window)) != nullptr);
+        // Nothing was searched yet; the foot bar waits for a line.
+        QVERIFY(visibleIn<QLabel>(page, "noProducts"));
+        QVERIFY(!visibleIn<QWidget>(page, "searchFootBar"));
+        QLineEdit* field = visibleIn<QLineEdit>(page, "searchField");
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, QStringLiteral("e"));
+        QTRY_VERIFY(visibleIn<QWidget>(page, "productTile_3"));
+        auto tile = [&page](int i) { return visibleIn<QWidget>(page, QStringLiteral("productTile_%1").arg(i)); };
+        QCOMPARE(visibleIn<QLabel>(tile(0), "productName")->text(), QStringLiteral("Printer Paper A4 Ream"));
+        // One flag opens the price details of every tile.
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "priceToggle"), Qt::LeftButton);
+        QTRY_VERIFY(tile(1) && visibleIn<QLabel>(tile(1), "figure_PP"));
+        QCOMPARE(visibleIn<QLabel>(tile(0), "figure_PP")->text(), QStringLiteral("250.0"));
+        QCOMPARE(visibleIn<QLabel>(tile(1), "figure_PP")->text(), QStringLiteral("95.5"));
+        QVERIFY(visibleIn<QAbstractButton>(tile(3), "priceToggle")->text().endsWith(QStringLiteral("▲")));
+        savePng(window, QStringLiteral("small_search"));
+
+        // "Add": the sheet over the entry line with the first batch's costs.
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(sheetField(window, "quantity"));
+        QCOMPARE(sheetField(window, "quantity")->text(), QStringLiteral("1"));
+        QCOMPARE(sheetField(window, "unitCostBeforeTax")->text(), QStringLiteral("250.00"));
+        QCOMPARE(sheetField(window, "unitCostIncTax")->text(), QStringLiteral("250.00"));
+        QCOMPARE(sheetField(window, "lineTotal")->text(), QStringLiteral("250.00"));
+        QTRY_COMPARE(QApplication::focusWidget(), sheetField(window, "quantity"));
+        savePng(window, QStringLiteral("small_confirm_sheet"));
+        // Enter in "Qty" works the line out and moves on.
+        sheetField(window, "quantity")->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(sheetField(window, "lineTotal")->text(), QStringLiteral("750.00"));
+        QTRY_COMPARE(QApplication::focusWidget(), sheetField(window, "unitCostBeforeTax"));
+        // Letters and a second point do not get in.
+        sheetField(window, "unitCostBeforeTax")->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2a0.5.0"));
+        QCOMPARE(sheetField(window, "unitCostBeforeTax")->text(), QStringLiteral("20.50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(sheetField(window, "lineTotal")->text(), QStringLiteral("61.50"));
+        QTRY_COMPARE(QApplication::focusWidget(), sheetField(window, "unitCostIncTax"));
+        // A cost with tax rewrites the cost before tax, not the line total; "Confirm" works it out.
+        sheetField(window, "unitCostIncTax")->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("30"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(sheetField(window, "unitCostBeforeTax")->text(), QStringLiteral("30.00"));
+        QCOMPARE(sheetField(window, "lineTotal")->text(), QStringLiteral("61.50"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 1);
+        QTRY_VERIFY(!sheetField(window, "quantity"));
+        QCOMPARE(c->productDependencies.value("lineTotal", 0), QStringLiteral("90.00"));
+
+        // The tile steps its line; the foot bar counts it.
+        QTRY_VERIFY(tile(0) && visibleIn<QLineEdit>(tile(0), "tileQuantity"));
+        QCOMPARE(visibleIn<QLineEdit>(tile(0), "tileQuantity")->text(), QStringLiteral("3"));
+        QTRY_COMPARE(visibleIn<QAbstractButton>(page, "searchFootBar")->text(),
+                     QStringLiteral("3.0 Qty        ") + symbol + QStringLiteral("90.00  →"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(0), "tileMinus"), Qt::LeftButton);
+        QTRY_COMPARE(visibleIn<QAbstractButton>(page, "searchFootBar")->text(),
+                     QStringLiteral("2.0 Qty        ") + symbol + QStringLiteral("60.00  →"));
+
+        // A variable product: the sheet opens, "Confirm" says why and adds nothing.
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(3), "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "confirmAdd"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmAdd"), Qt::LeftButton);
+        QTRY_COMPARE(toasts.messages(), QStringList{"Variable Products Not Allowed"});
+        QTRY_VERIFY(!visibleIn<QAbstractButton>(window, "confirmAdd"));
+        QCOMPARE(c->cartItems.size(), 1);
+        // A scanned code becomes a line as "Add" and "Confirm" make one; minus at 1 takes it out,
+        // and its tile offers "Add" again.
+        {
+            const auto keepScan = AddExpensePurchaseController::scanCode;
+            const auto restore = qScopeGuard([keepScan] { AddExpensePurchaseController::scanCode = keepScan; });
+            AddExpensePurchaseController::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("EXP-102"); };
+            toasts.clear();
+            QTest::mouseClick(visibleIn<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
+            QTRY_COMPARE(c->cartItems.size(), 2);
+        }
+        QTRY_COMPARE(toasts.messages(), QStringList{"Item has been added"});
+        QTRY_VERIFY(tile(1) && visibleIn<QAbstractButton>(tile(1), "tileMinus"));
+        QVERIFY(visibleIn<QLabel>(tile(1), "productName")->styleSheet().contains(QStringLiteral("color")));
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(1), "tileMinus"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 1);
+        QTRY_VERIFY(tile(1) && visibleIn<QAbstractButton>(tile(1), "addProduct"));
+        // "Cancel" adds nothing either. On a large window too (the page and its sheet as drawn there).
+        resizeTo(window, QSize(1366, 768));
+        QTRY_VERIFY(visibleIn<AddExpensePurchaseProductSearchView>(window));
+        QTRY_VERIFY(tile(1));
+        QTest::mouseClick(visibleIn<QAbstractButton>(tile(1), "addProduct"), Qt::LeftButton);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "confirmCancel"));
+        savePng(window, QStringLiteral("confirm_sheet"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmCancel"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<QAbstractButton>(window, "confirmCancel"));
+        QCOMPARE(c->cartItems.size(), 1);
+        savePng(window, QStringLiteral("search"));
+        resizeTo(window, QSize(400, 800));
+
+        // The foot bar leads back; the next visit starts from every category and no text.
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "searchFootBar"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<AddExpensePurchaseProductSearchView>(window));
+        QTRY_VERIFY(c->searchController.text.value().isEmpty());
+        QCOMPARE(c->selectedCategoryId.value(), QStringLiteral("all"));
+        // The floating add button opens the page as well; its back arrow returns to the form.
+        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "expenseAddFab"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "expenseAddFab"), Qt::LeftButton);
+        QTRY_VERIFY((page = visibleIn<AddExpensePurchaseProductSearchView>(window)) != nullptr);
+        QCOMPARE(visibleIn<QLineEdit>(page, "searchField")->text(), QString());
+        // A product without a batch keeps the price block, with blank figures, not "Out of Stock".
+        QTRY_VERIFY(!c->isLoading.value());
+        ProductModel bare;
+        bare.id = QStringLiteral("p-exp-courier");
+        bare.name = QStringLiteral("Courier Charges");
+        bare.variationLines = QList<ProductVariationModel>{};
+        c->products.assign({bare});
+        QTRY_VERIFY(tile(0) && visibleIn<QLabel>(tile(0), "figure_PP"));
+        QCOMPARE(visibleIn<QLabel>(tile(0), "figure_PP")->text(), QString());
+        QCOMPARE(visibleIn<QAbstractButton>(tile(0), "priceToggle")->text(), symbol + QStringLiteral("  ▲"));
+        for (QLabel* l : tile(0)->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Out of Stock"));
+        QVERIFY(visibleIn<QAbstractButton>(tile(0), "addProduct"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "backButton"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<AddExpensePurchaseProductSearchView>(window));
     }
 
 private Q_SLOTS:
@@ -219,6 +371,8 @@ private Q_SLOTS:
         here.id = QStringLiteral("l-kochi");
         state->selectedLocation.set(here);
         state->decimal.set(2);
+        state->token.set(standinToken(m_standin.base()));
+        QVERIFY(!state->token.value().isEmpty());
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Expense purchase"), QSize(400, 800), &AppPages::table()));
         QWidget* window = host.host();
@@ -227,15 +381,12 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleIn<add_expense_purchase::AddExpensePurchaseMobileView>(window));
         QPointer<AddExpensePurchaseController> c = Registry::instance().find<AddExpensePurchaseController>();
         QCOMPARE(visibleIn<QLabel>(window, "expenseMobileTitle")->text(), QStringLiteral("Add Expense Purchase"));
-        // A line as the search panel's confirm sheet makes it.
-        const QJsonArray products = standin::DemoExpensePurchase::products();
-        QVERIFY(c->selectProductHandler(ProductModel::fromJson(products.at(2).toObject())));
-        c->staticProductLine.set("quantity", "2");
-        c->subTotalAmountHandler(true, -1);
-        QVERIFY(c->confirmAddProductHandler(true, -1));
+        const QString symbol = state->currency().symbol.value_or(QString());
+        addThroughTheSearchPage(window, c, symbol);
+        if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(visibleIn<QWidget>(window, "expenseTile_0"));
-        QTRY_COMPARE(visibleIn<QLabel>(window, "expenseMobileTotal")->text(),
-                     QStringLiteral("Total: ") + state->currency().symbol.value_or(QString()) + QStringLiteral("80.00"));
+        QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
+        QTRY_COMPARE(visibleIn<QLabel>(window, "expenseMobileTotal")->text(), QStringLiteral("Total: ") + symbol + QStringLiteral("60.00"));
         savePng(window, QStringLiteral("small_form"));
 
         // No supplier asked here: the split sheet opens; its Cancel returns to the form.
@@ -247,7 +398,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleIn<ProjectWiseEntryMobileView>(window));
         QVERIFY(!visibleIn<add_expense_purchase::ExpPurchasePaymentView>(window));
 
-        // With nothing to split the sum 0 cannot match 80: the sheet stays; one project of 80 passes.
+        // With nothing to split the sum 0 cannot match 60: the sheet stays; one project of 60 passes.
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY((sheet = visibleIn<ProjectWiseEntryMobileView>(window)) != nullptr);
         test::ToastRecorder toasts;
@@ -258,7 +409,7 @@ private Q_SLOTS:
         showroom.id = "pr-showroom";
         showroom.name = "Showroom Renovation";
         split->setPendingProject(showroom);
-        split->amountChanged("80");
+        split->amountChanged("60");
         QVERIFY(split->addProjectWiseLineHandler());
         QTest::mouseClick(visibleIn<QAbstractButton>(sheet, "saveButton"), Qt::LeftButton);
         add_expense_purchase::ExpPurchasePaymentView* page = nullptr;
@@ -276,7 +427,7 @@ private Q_SLOTS:
             return a;
         }());
         QTest::mouseClick(visibleIn<QAbstractButton>(page, "fillBalanceButton"), Qt::LeftButton);
-        QCOMPARE(visibleIn<QLineEdit>(page, "amountReceived")->text(), QStringLiteral("80.00"));
+        QCOMPARE(visibleIn<QLineEdit>(page, "amountReceived")->text(), QStringLiteral("60.00"));
         QAbstractButton* advance = visibleIn<QAbstractButton>(page, "paymentOption_Advance Balance");
         QVERIFY(advance);
         QTest::mouseClick(advance, Qt::LeftButton);
@@ -286,6 +437,26 @@ private Q_SLOTS:
         savePng(window, QStringLiteral("small_multi_pay"));
         // The tab chosen stays for the next opening of the page.
         QCOMPARE(c->paymentViewIndex.value(), 1);
+
+        // The save: the stand-in keeps the line as confirmed, the split and the payment.
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "multiPaySave"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase added successfully"), 10000);
+        QTRY_VERIFY(!c);
+        std::optional<PurchaseModel> kept;
+        for (int i = 1; i < 100; ++i) {
+            auto found = test::await(ExpensePurchaseServices::getPurchaseData(QueryParams().add("id", QStringLiteral("ep-%1").arg(i))));
+            if (!found) break;
+            kept = found;
+        }
+        QVERIFY(kept.has_value());
+        QCOMPARE(kept->itemLines->size(), 1);
+        QCOMPARE(kept->itemLines->first().product->id, std::optional<QString>("p-exp-paper"));
+        QCOMPARE(kept->itemLines->first().variations->first().purchaseQty, std::optional<double>(2));
+        QCOMPARE(kept->itemLines->first().variations->first().purchasePriceExc, std::optional<double>(30));
+        QCOMPARE(kept->projectLines.size(), 1);
+        QCOMPARE(kept->projectLines.at(0).amount, std::optional<double>(60));
+        QCOMPARE(kept->paymentLines->size(), 1);
+        QCOMPARE(kept->amoundPaid, std::optional<double>(60));
     }
 };
 
