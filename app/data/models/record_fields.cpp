@@ -443,6 +443,11 @@ QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordCont
 QByteArray toText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 QByteArray toText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
 
+const QJsonValue& absentValue() {
+    static const QJsonValue absent(QJsonValue::Undefined);
+    return absent;
+}
+
 KeyLayouts::KeyLayouts() = default;
 KeyLayouts::~KeyLayouts() = default;
 
@@ -458,11 +463,14 @@ const KeyLayouts::Layout* KeyLayouts::match(const QJsonObject& json) const {
     if (!candidate) return nullptr;
     // The same storage as the object's: its keys are compared where they lie, no text is made.
     const QCborMap map = QCborMap::fromJsonObject(json);
+    if (map.size() != size) return nullptr;
+    // The sizes are equal: every slot of the layout meets one key of the object.
     std::size_t i = 0;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it, ++i) {
-        if (i >= candidate->keys.size() || !(it.key() == candidate->keys[i])) return nullptr;
+    const auto end = map.constEnd();
+    for (auto it = map.constBegin(); it != end; ++it, ++i) {
+        if (!(it.key() == candidate->keys[i])) return nullptr;
     }
-    return i == candidate->keys.size() ? candidate : nullptr;
+    return candidate;
 }
 
 void KeyLayouts::remember(Layout layout) {

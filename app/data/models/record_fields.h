@@ -100,6 +100,10 @@ inline constexpr int kMaxJsonTextDepth = 400;
 // unchanged (the parser then reports it). Gives `text` itself when nothing is cut.
 QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordContext& ctx);
 
+// The value a field reads when its key did not come (undefined); one shared value instead of one
+// made and dropped per absent field.
+const QJsonValue& absentValue();
+
 // The keys of objects lately read by one field list on one thread, with the field of each slot. The
 // objects of a list mostly share their keys: checking a key in place costs far less than making its
 // text and looking it up, which is what a key met for the first time costs.
@@ -602,7 +606,9 @@ public:
         if (m_spec.has(kWriteOnly)) return;
         JsonPathStep step{ctx.path(), m_key, nullptr, -1};
         const ReadContext here = ctx.at(&step);
-        if (value.isNull() || value.isUndefined()) {
+        // One call for the kind: each isNull()/isUndefined() asks the value for it again.
+        const QJsonValue::Type type = value.type();
+        if (type == QJsonValue::Null || type == QJsonValue::Undefined) {
             if (m_spec.has(kRequired)) here.issue(QStringLiteral("required value is missing"));
             applyDefault(record, here);
             return;
@@ -750,7 +756,7 @@ public:
             const Field<T>& f = m_fields[i];
             if (f.spec().has(kWriteOnly)) continue;  // a write-only key that came is neither read nor kept
             if (slot[i] < 0)
-                f.read(record, QJsonValue(QJsonValue::Undefined), ctx);
+                f.read(record, records::absentValue(), ctx);
             else
                 f.read(record, (begin + slot[i]).value(), ctx);
         }
