@@ -271,11 +271,13 @@ void ExpensePurchaseDetailLargeView::rebuild() {
         headRow->addWidget(icon);
         headRow->addWidget(sectionHeading(head), 1);
         col->addLayout(headRow);
-        for (const QList<QWidget*>& cells : {first, second}) {
+        // Two rows of values with a thin line between them.
+        const QList<QWidget*> rows[] = {first, second};
+        for (int r = 0; r < 2; ++r) {
             auto* line = new QHBoxLayout;
-            for (QWidget* w : cells) line->addWidget(w ? w : new QWidget, 1);
+            for (QWidget* w : rows[r]) line->addWidget(w ? w : new QWidget, 1);
             col->addLayout(line);
-            if (&cells == &first || cells.isEmpty()) {
+            if (r == 0) {
                 auto* h = new QWidget;
                 h->setFixedHeight(1);
                 h->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));

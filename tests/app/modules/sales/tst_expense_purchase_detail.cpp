@@ -263,6 +263,12 @@ private Q_SLOTS:
         QTEST(c->actionLabels(), "menu");
         QTEST(c->sheetLabels(), "sheet");
         QCOMPARE(c->exportTitle(), QString("Expense Purchases #EP-0007"));
+        // Before any grid was shown (the small layout's cards) the exports take the controller's rows,
+        // under the visible titles: the hidden "ID" stays out.
+        const GridSnapshot snapshot = c->exportSnapshot();
+        QCOMPARE(snapshot.rows.size(), 3);
+        QCOMPARE(snapshot.visibleTitles().size(), 10);
+        QVERIFY(!snapshot.visibleTitles().contains("ID"));
         delete c;
     }
 
