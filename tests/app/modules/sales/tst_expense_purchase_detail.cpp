@@ -398,6 +398,7 @@ private Q_SLOTS:
         ExpensePurchaseDetailController* c = openPage(window, expenseDoc("ep-1", true), {700, 900});
         QVERIFY(c);
         QWidget* root = window.host();
+        QTRY_VERIFY(shown<QLabel>(root, "detailTitle") && shown<QWidget>(root, "itemCard"));
         QTRY_COMPARE(root->findChildren<QWidget*>("itemCard").size(), 3);
         QCOMPARE(shown<QLabel>(root, "detailTitle")->text(), QString("Expense Purchase Return"));
         QVERIFY(!shown<DataGrid>(root, "itemGrid"));
