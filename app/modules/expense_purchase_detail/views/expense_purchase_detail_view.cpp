@@ -155,8 +155,9 @@ QScrollArea* scrolling(QWidget* inner) {
 DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
     QPointer<ExpensePurchaseDetailController> guard(c);
     DataGrid* grid = purchase_detail::itemLabelGrid(c->gridStateManager, c, [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
-    // The grid's full height, so that the page scrolls as a whole.
-    grid->setFixedHeight(50 + 50 * int(c->gridStateManager.tableRows.size()));
+    // The grid's full height, so that the page scrolls as a whole: 50 a row, and room for the
+    // two-line titles and the sideways scroll bar (50 alone left the last row under the bar).
+    grid->setFixedHeight(70 + 50 * int(c->gridStateManager.tableRows.size()));
     return grid;
 }
 
@@ -466,7 +467,8 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     itemsBar->addStretch(1);
     const int mode = m_c->itemViewMode();
     auto modeButton = [c, mode](IconKind icon, int value, const char* name) {
-        auto* b = new IconButtonV2({.iconColor = mode == value ? std::optional<QColor>(ThemeHelper::primaryColor()) : std::nullopt,
+        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                    .iconColor = mode == value ? std::optional<QColor>(ThemeHelper::primaryColor()) : std::nullopt,
                                     .onTap = [c, value] { if (c) c->itemViewMode.set(value); },
                                     .icon = icon,
                                     .iconsize = 18,

@@ -375,7 +375,7 @@ private Q_SLOTS:
             QVERIFY(showsText(root, "1234.50"));
             DataGrid* grid = shown<DataGrid>(root, "itemGrid");
             QVERIFY(grid);
-            QCOMPARE(grid->height(), 50 + 50 * 3);
+            QCOMPARE(grid->height(), 70 + 50 * 3);
             QCOMPARE(shown<CustomPopMenuButton>(root, "actionMenu")->menu()->actions().size(), 4);
             if (projects) QVERIFY(showsText(root, "Warehouse Expansion") && showsText(root, "234.5"));
         } else {

@@ -133,6 +133,7 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         signIn(app, f);
+        resize(window, {1366, 768});
 
         // One expense purchase as the form saves it; the server gives it its id and voucher number.
         const QString json = QString::fromUtf8(QJsonDocument(expensePurchaseToSave(QStringLiteral("REF-1"))).toJson(QJsonDocument::Compact));
