@@ -437,10 +437,18 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     // 1. "Info".
     flow->addWidget(sectionHeading(QStringLiteral("Info")));
     auto* info = new QVBoxLayout;
-    auto subHeading = [] {
-        auto* h = label(QStringLiteral("Title"), 12, 600);
-        h->setObjectName(QStringLiteral("infoTitle"));
-        return h;
+    const qreal ratio = devicePixelRatioF();
+    auto subHeading = [ratio] {
+        auto* box = new QWidget;
+        box->setObjectName(QStringLiteral("infoTitle"));
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 4, 0, 2);
+        line->setSpacing(6);
+        auto* icon = new QLabel;
+        icon->setPixmap(iconPixmap(IconKind::document, ThemeHelper::primaryColor(), 14, ratio));
+        line->addWidget(icon);
+        line->addWidget(label(QStringLiteral("Title"), 12, 600), 1);
+        return box;
     };
     info->addWidget(subHeading());
     info->addWidget(row(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));

@@ -413,6 +413,24 @@ private Q_SLOTS:
         // The first card's own total, once open: 2 × 100 with three places.
         QWidget* card = shown<QWidget>(root, "itemCard");
         QCOMPARE(card->findChild<vouchers::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
+
+        // The action sheet of a return: no "Purchase Return"; "Delete" closes the sheet, then asks.
+        QTest::mouseClick(shown<QAbstractButton>(root, "actionSheetButton"), Qt::LeftButton);
+        QTRY_VERIFY(window.nav()->isDialogOnTop() && shown<QAbstractButton>(window.nav()->currentWidget(), "sheetEntry"));
+        QStringList entries;
+        QAbstractButton* remove = nullptr;
+        for (QAbstractButton* b : window.nav()->currentWidget()->findChildren<QAbstractButton*>("sheetEntry")) {
+            entries << b->text();
+            if (b->text() == QLatin1String("Delete")) remove = b;
+        }
+        QCOMPARE(entries, (QStringList{"Export to PDF", "Export to Excel", "Edit", "Delete", "Print/Share"}));
+        std::optional<QString> asked;
+        SaleActions::confirm = [&](QString message, SaleActions::YesAction, bool) { asked = message; };
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QTRY_VERIFY(asked.has_value());
+        QCOMPARE(*asked, QString("Are you sure want to delete?"));
+        QTRY_VERIFY(!window.nav()->isDialogOnTop());
+        QCOMPARE(window.nav()->currentName(), QString("/expense-purchase-detail"));
     }
 
     // A line's label button opens label printing with that line alone.
