@@ -14,6 +14,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -30,7 +31,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace kemora::expense_purchase_detail {
 
@@ -185,19 +185,7 @@ ExpensePurchaseDetailView::ExpensePurchaseDetailView(QWidget* parent) : QWidget(
     // handing false to its opener.
     QPointer<ExpensePurchaseDetailView> self(this);
     expenseDetail()->isDeleted.subscribe(this, [self] {
-        Navigator* nav = Navigator::instance();
-        if (!self || !nav) return;
-        auto closeIfOnTop = [self, nav] {
-            QWidget* top = nav->currentWidget();
-            if (!self || !top || (top != self && !top->isAncestorOf(self))) return false;
-            nav->back(false);
-            return true;
-        };
-        if (closeIfOnTop()) return;
-        auto once = std::make_shared<QMetaObject::Connection>();
-        *once = QObject::connect(nav, &Navigator::stackChanged, self, [once, closeIfOnTop] {
-            if (closeIfOnTop()) QObject::disconnect(*once);
-        });
+        if (self) closePageWhenOnTop(self);
     });
 }
 

@@ -17,6 +17,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/dialogue.h"
@@ -176,12 +177,11 @@ PurchaseDetailView::PurchaseDetailView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new ResponsiveWidget([] { return new PurchaseDetailLargeView; }, {}, [] { return new PurchaseDetailMobileView; }, this));
-    // A deleted document never stays on screen with its actions.
+    // A deleted document never stays on screen with its actions: the page closes once the question
+    // over it has.
     QPointer<PurchaseDetailView> self(this);
     detail()->isDeleted.subscribe(this, [self] {
-        if (!self) return;
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back();
+        if (self) closePageWhenOnTop(self);
     });
 }
 
