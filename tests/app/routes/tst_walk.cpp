@@ -7,6 +7,7 @@
 // running program, so a screen that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
 
+#include "app/data/api/base_api.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
@@ -20,6 +21,7 @@
 #include "app/routes/my_app.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -30,6 +32,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -388,6 +393,20 @@ class TestWalk : public QObject {
                                   QWidget* bar = visibleChild(window(), {QStringLiteral("expenseSearchBar")});
                                   QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() / 2));
                               }};
+            // An expense purchase's detail as its list opens it, on one saved here (the list's rows
+            // come with the list).
+            doors << Door{QStringLiteral("expense purchases"), QStringLiteral("/expense-purchase-detail"), [this] {
+                              const QJsonObject doc{{"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Stationers"}}},
+                                                    {"type", "Purchase"}, {"paymentStatus", "due"}, {"finalTotal", 590},
+                                                    {"itemLines", QJsonArray{QJsonObject{{"_id", "walk-line"}, {"qty", 2}, {"unit_price_inc_tax", 295},
+                                                                                         {"product", QJsonObject{{"name", "Printer Paper A4 Ream"}, {"sku", "EXP-101"}}}}}}};
+                              const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact))));
+                              QVERIFY(saved.has_value());
+                              auto task = nav()->pushNamed(QStringLiteral("/expense-purchase-detail"),
+                                                           QVariantList{saved->toObject().value("data").toObject().value("_id").toString()});
+                              Q_UNUSED(task);
+                          },
+                          QStringLiteral("/expense-purchase-detail")};
             // A register of the day register list: the edit icon of its row.
             doors << Door{QStringLiteral("/day-register"), QStringLiteral("/add-day-register"), [this] {
                               openList(QStringLiteral("/day-register"), false);

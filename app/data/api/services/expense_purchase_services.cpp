@@ -35,10 +35,10 @@ QCoro::Task<bool> ExpensePurchaseServices::editPurchase(QString json) {
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId) {
+QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId, bool isReturn) {
     if (purchaseId.isEmpty()) co_return false;
-    // The same guard as the stock purchase's delete; the server stays the authority.
-    if (!SessionAccess::permitted({QStringLiteral("Delete Expense Purchase")})) {
+    // The same guard as the stock purchase's delete, by the document's kind; the server stays the authority.
+    if (!SessionAccess::permitted({isReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase")})) {
         snackbarV2(AlertType::error, QStringLiteral("Access Denied"));
         co_return false;
     }

@@ -146,6 +146,19 @@ double purchasePaidAmount(const PurchaseModel& purchase) {
     return paid;
 }
 
+std::optional<PurchaseModel> purchaseOfOneLine(const PurchaseModel& document, const QString& lineId) {
+    if (lineId.isEmpty() || !document.itemLines) return std::nullopt;
+    for (const purchase_model::ItemLine& l : *document.itemLines) {
+        if (l.id.value_or(QString()) != lineId) continue;
+        PurchaseModel one;
+        one.isPurchaseReturn = false;
+        one.isPaid = false;
+        one.itemLines = QList<purchase_model::ItemLine>{l};
+        return one;
+    }
+    return std::nullopt;
+}
+
 PurchaseDetailController::PurchaseDetailController(QObject* parent) : Controller(parent) {
     if (const SessionState* s = SessionState::current()) decimals = s->decimal.value();
     purchaseData.set(emptyPurchase());

@@ -25,6 +25,9 @@ QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const Purchase
 double purchaseTotalQuantity(const PurchaseModel& purchase);
 // The sum of the payment lines' "amount".
 double purchasePaidAmount(const PurchaseModel& purchase);
+// A new document (not a return, not paid) whose only item line is the line of `document` with that
+// id, as label printing takes one line; nothing when no line has it.
+std::optional<PurchaseModel> purchaseOfOneLine(const PurchaseModel& document, const QString& lineId);
 
 class PurchaseDetailController : public Controller {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
@@ -16,6 +17,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/dialogue.h"
@@ -30,11 +32,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kemora::purchase_detail {
@@ -121,63 +120,9 @@ QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
     return b;
 }
 
-void paintLabelButton(QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
-    if (row.cells.isEmpty() || row.cells.first().toString().isEmpty()) return;  // a batch row
-    p.save();
-    p.drawPixmap(QRect(cell.center().x() - 9, cell.center().y() - 9, 18, 18),
-                 iconPixmap(IconKind::qrCode, ThemeHelper::primaryColor(), 18, p.device() ? p.device()->devicePixelRatioF() : 1.0));
-    p.restore();
-}
-
-// A tap on a line row's label icon opens label printing with that one line.
-class LabelCellTap : public QObject {
-public:
-    LabelCellTap(PurchaseDetailController* c, DataGrid* grid) : QObject(grid), m_c(c), m_grid(grid) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonRelease || !m_c || !m_grid) return false;
-        auto* viewport = qobject_cast<QWidget*>(watched);
-        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-        if (!view) return false;
-        const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-        const auto& columns = m_c->stateManager.tableColumns;
-        if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action")) return false;
-        const QString id = m_grid->shown()->shownRow(index.row()).cells.value(0).toString();
-        const PurchaseModel& doc = m_c->purchaseData.value();
-        if (id.isEmpty() || !doc.itemLines) return true;
-        for (const purchase_model::ItemLine& l : *doc.itemLines) {
-            if (l.id.value_or(QString()) != id) continue;
-            PurchaseModel one;
-            one.isPurchaseReturn = false;
-            one.isPaid = false;
-            one.itemLines = QList<purchase_model::ItemLine>{l};
-            SaleActions::openRoute(QStringLiteral("/print-labels"), QVariant(one.toJson()));
-            break;
-        }
-        return true;
-    }
-
-private:
-    QPointer<PurchaseDetailController> m_c;
-    QPointer<DataGrid> m_grid;
-};
-
 DataGrid* itemGrid(PurchaseDetailController* c) {
-    QList<GridColumn> columns = c->stateManager.tableColumns;
-    for (GridColumn& col : columns)
-        if (col.key == QLatin1String("action")) col.painter = paintLabelButton;
-    auto* grid = new DataGrid(columns, {.filterRow = false, .tinted = [](const GridRow& r) {
-                                            const int sn = 1;
-                                            return r.cells.size() > sn && r.cells.at(sn).toString().contains(QLatin1Char('.'));
-                                        }});
-    grid->setObjectName(QStringLiteral("itemGrid"));
-    grid->setRows(c->stateManager.tableRows.value());
-    c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
-    auto* tap = new LabelCellTap(c, grid);
-    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-        if (QTableView* v = grid->view(pane)) v->viewport()->installEventFilter(tap);
-    return grid;
+    QPointer<PurchaseDetailController> guard(c);
+    return itemLabelGrid(c->stateManager, c, [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
 }
 
 QScrollArea* scroller(QWidget* inner) {
@@ -232,12 +177,11 @@ PurchaseDetailView::PurchaseDetailView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new ResponsiveWidget([] { return new PurchaseDetailLargeView; }, {}, [] { return new PurchaseDetailMobileView; }, this));
-    // A deleted document never stays on screen with its actions.
+    // A deleted document never stays on screen with its actions: the page closes once the question
+    // over it has.
     QPointer<PurchaseDetailView> self(this);
     detail()->isDeleted.subscribe(this, [self] {
-        if (!self) return;
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back();
+        if (self) closePageWhenOnTop(self);
     });
 }
 

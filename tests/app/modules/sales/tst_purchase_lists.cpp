@@ -15,18 +15,24 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/routes/app_pages.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -536,6 +542,40 @@ private Q_SLOTS:
         QTEST(c->isDeleted(), "closes");
         if (isReturn && permitted) QCOMPARE(server->requestsTo("/purchase/return").first().json().toObject(), (QJsonObject{{"_id", "d-1"}}));
         delete c;
+    }
+
+    // In a window: "Delete" in the "Action" menu, "Yes": the question closes, then the page.
+    void detailDeleteClosesThePage() {
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100)}}));
+        server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        auto task = window.nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{"d-1"});
+        Q_UNUSED(task);
+        PurchaseDetailController* c = nullptr;
+        QVERIFY(test::waitUntil([&] {
+            c = Registry::instance().findIfRegistered<PurchaseDetailController>();
+            return c && c->purchaseData().id.has_value() && !c->isLoading();
+        }));
+        CustomPopMenuButton* menu = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* m : window.host()->findChildren<CustomPopMenuButton*>(QStringLiteral("actionMenu")))
+                if (m->isVisible()) menu = m;
+            return menu != nullptr;
+        }());
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == QLatin1String("Delete")) a->trigger();
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY([&] {
+            if (!window.nav()->isDialogOnTop()) return false;
+            for (QAbstractButton* b : window.nav()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+            return yes != nullptr;
+        }());
+        test::ToastRecorder toasts;
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_COMPARE(window.nav()->names(), QStringList{""});
+        QCOMPARE(toasts.messages(), QStringList{"Purchase Has Been Deleted Successfully"});
     }
 
     // ---- the voucher --------------------------------------------------------------------------------

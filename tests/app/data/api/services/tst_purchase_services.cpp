@@ -130,25 +130,34 @@ private Q_SLOTS:
     }
 
     // Either delete without its permission: nothing sent, "Access Denied", false; holding the
-    // other class's permission does not unlock it.
+    // other class's (or the other kind's) permission does not unlock it. An expense purchase
+    // return asks for its own permission, which the same path then deletes with.
     void deleteWithoutPermission_data() {
         QTest::addColumn<bool>("expense");
+        QTest::addColumn<bool>("isReturn");
         QTest::addColumn<QString>("held");
-        QTest::newRow("purchase") << false << "Delete Expense Purchase";
-        QTest::newRow("expense purchase") << true << "Delete Purchase";
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("purchase") << false << false << "Delete Expense Purchase" << false;
+        QTest::newRow("expense purchase") << true << false << "Delete Purchase" << false;
+        QTest::newRow("expense purchase, the return's right") << true << false << "Delete Expense Purchase Return" << false;
+        QTest::newRow("expense return, the purchase's right") << true << true << "Delete Expense Purchase" << false;
+        QTest::newRow("expense return, its own right") << true << true << "Delete Expense Purchase Return" << true;
     }
     void deleteWithoutPermission() {
         QFETCH(bool, expense);
+        QFETCH(bool, isReturn);
         QFETCH(QString, held);
+        QFETCH(bool, sent);
         Fixture fx;
         fx.session.grantAll = false;
         fx.session.permissions = {held};
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        const bool done = expense ? test::await(ExpensePurchaseServices::deletePurchase("pu1"))
+        const bool done = expense ? test::await(ExpensePurchaseServices::deletePurchase("pu1", isReturn))
                                   : test::await(PurchaseServices::deletePurchase("pu1"));
-        QVERIFY(!done);
-        QCOMPARE(fx.server.requests.size(), 0);
-        QCOMPARE(toastTexts(fx.toasts), QStringList{err("Access Denied")});
+        QCOMPARE(done, sent);
+        QCOMPARE(fx.server.requests.size(), sent ? 1 : 0);
+        if (sent) QCOMPARE(QString::fromUtf8(fx.server.requests.first().rawPath), QString("/api/v1/expense-purchase/pu1"));
+        QCOMPARE(toastTexts(fx.toasts), sent ? QStringList{} : QStringList{err("Access Denied")});
     }
 
     // "data" null is a failure of both lists, silently; a location without id leaves "location=" empty.
