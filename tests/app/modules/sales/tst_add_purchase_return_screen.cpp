@@ -12,6 +12,7 @@
 #include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/dashboard/controllers/userstate_controller.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
@@ -142,6 +143,10 @@ private Q_SLOTS:
         Q_UNUSED(task);
         auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
         QVERIFY(detail);
+        // While the purchase loads its actions do nothing: a return opened now would start empty.
+        QVERIFY(!detail->purchaseData.value().id.has_value());
+        purchase_detail::runDetailAction(detail, QStringLiteral("Purchase Return"));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
         QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && detail->purchaseData.value().id == QStringLiteral("pl-1"), 10000);
         QTRY_VERIFY(visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
         QMenu* menu = visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu();
