@@ -17,6 +17,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -248,6 +250,59 @@ private Q_SLOTS:
         QCOMPARE(sent.itemLines->at(0).product->id, std::optional<QString>("p-shirt"));
         QCOMPARE(sent.itemLines->at(1).product->id, std::optional<QString>("p-kurta"));
         QCOMPARE(sent.supplier->id, std::optional<QString>("sup-1"));
+    }
+
+    // The gate by the opening: adding needs "Add Purchase Return", editing "Edit Purchase Return";
+    // an edit has its own title and keeps its location (no drop-down).
+    void theGateAndTheEditTitle_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("adding, may add") << false << QStringList{"Add Purchase Return"} << true;
+        QTest::newRow("editing, may only add") << true << QStringList{"Add Purchase Return"} << false;
+        QTest::newRow("editing, may edit") << true << QStringList{"Edit Purchase Return"} << true;
+    }
+    void theGateAndTheEditTitle() {
+        QFETCH(bool, edit);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, granted);
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel user;
+        user.id = QStringLiteral("u-staff");
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        state->user.set(user);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(1366, 768), &AppPages::table()));
+        QWidget* window = host.host();
+        const QJsonObject stored{{"_id", "pr-7"}, {"isPurchaseReturn", true}, {"ogPurchaseId", "pl-1"}, {"voucherNo", "PR-7"},
+                                 {"purchaseDate", "2026-12-05T10:30:00Z"}, {"itemLines", QJsonArray{}}};
+        auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase-return"),
+                                          QVariantList{QStringLiteral("/add-purchase-return"), edit, stored});
+        Q_UNUSED(task);
+        PermissionCheckerView* gate = nullptr;
+        QTRY_VERIFY((gate = visibleIn<PermissionCheckerView>(window)) != nullptr);
+        QCOMPARE(gate->isGranted(), granted);
+        if (!granted) {
+            QTRY_VERIFY(gate->deniedPage()->isVisible());
+            QVERIFY(!visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+            return;
+        }
+        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(),
+                 edit ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+        QCOMPARE(visibleIn<QWidget>(window, "returnLocation") != nullptr, !edit);
+        // An edit keeps its own date.
+        QCOMPARE(visibleIn<QLineEdit>(window, "returnDate")->text(),
+                 edit ? QDateTime::fromString("2026-12-05T10:30:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy")
+                      : QDate::currentDate().toString("dd-MM-yyyy"));
     }
 
     // A phone-sized window: the search page adds a product at once and steps it, the cart's line
