@@ -343,6 +343,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && !c->productSearch.searchedProducts.isEmpty(), 10000);
         QTRY_VERIFY(visibleIn<QAbstractButton>(page, "addProduct"));
         QVERIFY(!visibleIn<QWidget>(page, "searchBottomBar"));
+        // The camera reads a code nothing has: said so, no line, the whole list searched again.
+        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("NO-SUCH-CODE"); };
+        {
+            test::ToastRecorder toasts;
+            QTest::mouseClick(visibleIn<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
+            QTRY_COMPARE(toasts.messages(), QStringList{QStringLiteral("Product Not Found")});
+            QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+            QCOMPARE(c->cartItems.size(), 0);
+        }
+        visibleIn<QLineEdit>(page, "searchField")->setFocus();
+        visibleIn<QLineEdit>(page, "searchField")->selectAll();
+        QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1 &&
+                                     c->productSearch.searchedProducts.at(0).id == QStringLiteral("p-tea"),
+                                 10000);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "addProduct"));
         QTest::mouseClick(visibleIn<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
         QVERIFY(!visibleIn<QLineEdit>(window, "confirm_quantity"));
