@@ -169,6 +169,12 @@ private Q_SLOTS:
         QCOMPARE(visibleIn<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(visibleIn<PickerCore>(window, "returnSupplier")->lineEdit()->text(), QStringLiteral("Malabar Traders"));
         save(window, QStringLiteral("form"));
+        // Enter in a line's selling price confirms it and goes on to the next line's item.
+        QLineEdit* price0 = visibleIn<QLineEdit>(window, "0_unitPrice");
+        price0->setFocus();
+        QTest::keyClick(price0, Qt::Key_Return);
+        QTRY_VERIFY(visibleIn<PickerCore>(window, "1_item") && QApplication::focusWidget() == visibleIn<PickerCore>(window, "1_item")->lineEdit());
+        QCOMPARE(c->cartItems.at(0).variations.value_or(QList<ProductVariationModel>{}).size(), 2);  // its batches kept
 
         // The second line goes; the first keeps its figures.
         const QString firstTotal = c->productDependencies.value("lineTotal", 0);
