@@ -1,5 +1,6 @@
 // Purchase returns as the return form sends them: a new one is kept with an id of its own, an edit
-// replaces the one with its id. The returns list keeps its own documents; this only answers the form.
+// replaces the one with its id; "purchase/single" reads a kept one back. The returns list keeps its own
+// documents; this only answers the form.
 #pragma once
 
 #include "demo_catalogue.h"
@@ -16,11 +17,16 @@ class DemoPurchaseReturns {
 public:
     using Reply = DemoCatalogue::Reply;
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery&, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "purchase/single" && method == "GET") {
+            for (const QJsonValue& kept : m_saved)
+                if (kept.toObject().value("_id").toString() == query.queryItemValue("id")) return Reply{200, {{"success", true}, {"data", kept}}};
+            return std::nullopt;
+        }
         if (path != "purchase/return") return std::nullopt;
         if (method == "POST") {
             QJsonObject saved = body;
-            saved.insert("_id", QStringLiteral("pr-%1").arg(++m_next));
+            saved.insert("_id", QStringLiteral("prn-%1").arg(++m_next));
             m_saved.append(saved);
             return Reply{200, {{"success", true}, {"data", saved}}};
         }

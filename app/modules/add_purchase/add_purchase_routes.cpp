@@ -3,7 +3,6 @@
 #include "app/modules/add_purchase/bindings/add_purchase_binding.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_view.h"
-#include "app/modules/add_purchase/views/add_variation_lines_view.h"
 #include "app/modules/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 #include "app/platform/registry.h"
@@ -19,40 +18,14 @@ namespace kemora::add_purchase {
 
 namespace {
 
-// The batch-wise entry in a sheet as large as the window; a cancel gives back the batches the line had.
-QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(
+// The batch-wise entry over the form's `batchEntry`, loaded with the entry row's figures.
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openFormBatchEntry(
     QPointer<AddPurchaseController> c, ProductModel product, QList<ProductVariationModel> have, bool entry,
     QList<product_variation_model::PriceGroupLines> groups) {
-    Navigator* nav = Navigator::instance();
-    if (!c || !nav) co_return have;
+    if (!c) co_return have;
     c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
                        c->staticProductLine.value("unitMrp"), c->staticProductLine.value("unitPrice"));
-    DialogOptions o;
-    o.dismissible = false;
-    o.bottomSheet = true;
-    o.margins = QMargins();
-    QPointer<QWidget> host(nav->host());
-    // Small windows get the cards and sheet, a dialog that nothing outside it closes.
-    const bool small = host && ResponsiveWidget::isSmallScreen(host);
-    if (small) o.bottomSheet = false;
-    const NavResult result = co_await nav->showDialog(
-        [c, product, host, small]() -> QWidget* {
-            auto close = [](const QVariantList& answer) {
-                if (Navigator* n = Navigator::instance()) n->back(answer);
-            };
-            QWidget* view = small ? static_cast<QWidget*>(new AddVariationLinesView(&c->batchEntry, product, close))
-                                  : new SelectVariationPurchaseView(&c->batchEntry, product, close);
-            if (host) view->setMinimumSize(host->size());
-            return view;
-        },
-        o);
-    if (!c) co_return std::nullopt;
-    const QVariantList answer = result ? result->toList() : QVariantList{};
-    if (answer.size() != 2 || answer.at(0).toBool()) {
-        c->batchEntry.resetVariationDependencies();
-        co_return have;
-    }
-    co_return answer.at(1).value<QList<ProductVariationModel>>();
+    co_return co_await openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product), std::move(have));
 }
 
 }  // namespace
@@ -110,7 +83,7 @@ void registerRoutes(ScreenRoutes& routes) {
                            QPointer<AddPurchaseController> c(r.find<AddPurchaseController>());
                            c->selectVariationHandler = [c](ProductModel p, QList<ProductVariationModel> have, bool entry,
                                                            QList<product_variation_model::PriceGroupLines> groups) {
-                               return openPurchaseBatchEntry(c, std::move(p), std::move(have), entry, std::move(groups));
+                               return openFormBatchEntry(c, std::move(p), std::move(have), entry, std::move(groups));
                            };
                        }
                        return view;

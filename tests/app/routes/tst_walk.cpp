@@ -13,6 +13,9 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/widgets/buttons.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -494,6 +497,28 @@ class TestWalk : public QObject {
                               }
                           },
                           QStringLiteral("/purchase-detail")};
+        // The return form from a purchase's detail, its "Purchase Return" action (the menu on a wide
+        // window, the actions sheet's entry on a narrow one).
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
+            doors << Door{QStringLiteral("purchase detail"), QStringLiteral("/add-purchase-return"), [this, narrow] {
+                              auto task = nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
+                              Q_UNUSED(task);
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/purchase-detail"));
+                              m_through = nav()->names();
+                              auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
+                              QVERIFY(detail);
+                              QTRY_VERIFY(!detail->isLoading.value() && detail->purchaseData.value().id.has_value());
+                              if (narrow) {
+                                  purchase_detail::runDetailAction(detail, QStringLiteral("Purchase Return"));
+                                  return;
+                              }
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              QVERIFY(menu);
+                              for (QAction* a : menu->menu()->actions())
+                                  if (a->text() == QLatin1String("Purchase Return")) a->trigger();
+                          },
+                          QStringLiteral("/add-purchase-return")};
         // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
         // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
         // way back leads to it first.

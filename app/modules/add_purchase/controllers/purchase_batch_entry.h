@@ -42,6 +42,9 @@ public:
     // The return form refuses a batch with an empty quantity, MRP or sale price instead of taking
     // the defaults.
     bool requireAllFigures = false;
+    // The return form shows the variation values of the lines added as they will be saved: they
+    // are not edited in place there.
+    bool lineValuesReadOnly = false;
 
     // The batch being typed; outlives an entry, cleared after every added line.
     std::shared_ptr<BatchFields> variationStaticLine;

@@ -1,6 +1,9 @@
 #include "app/modules/add_purchase/views/select_variation_purchase_view.h"
 
 #include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/views/add_variation_lines_view.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
 
 #include <QGridLayout>
@@ -139,7 +142,14 @@ void SelectVariationPurchaseView::rebuild() {
             bindLineEdit(edit, text);
             m_grid->addWidget(edit, i + 2, col++);
         };
-        for (int k = 0; k < n; ++k) cell(QStringLiteral("value%1").arg(k + 1), &l.values[k]);
+        for (int k = 0; k < n; ++k) {
+            cell(QStringLiteral("value%1").arg(k + 1), &l.values[k]);
+            if (m_entry->lineValuesReadOnly)
+                if (auto* value = qobject_cast<QLineEdit*>(m_grid->itemAtPosition(i + 2, col - 1)->widget())) {
+                    value->setReadOnly(true);
+                    value->setFocusPolicy(Qt::NoFocus);
+                }
+        }
         cell("quantity", &l.quantityController);
         cell("mrp", &l.mrpController);
         cell("salePrice", &l.salePriceController);
@@ -172,6 +182,39 @@ void SelectVariationPurchaseView::save() {
 void SelectVariationPurchaseView::cancel() {
     m_entry->cancelVariationsHandler();
     if (m_close) m_close(QVariantList{true, QVariant()});
+}
+
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(QPointer<QObject> owner, PurchaseBatchEntry* entry,
+                                                                                ProductModel product,
+                                                                                QList<ProductVariationModel> have) {
+    Navigator* nav = Navigator::instance();
+    if (!owner || !nav) co_return have;
+    DialogOptions o;
+    o.dismissible = false;
+    o.bottomSheet = true;
+    o.margins = QMargins();
+    QPointer<QWidget> host(nav->host());
+    // Small windows get the cards and sheet, a dialog that nothing outside it closes.
+    const bool small = host && ResponsiveWidget::isSmallScreen(host);
+    if (small) o.bottomSheet = false;
+    const NavResult result = co_await nav->showDialog(
+        [entry, product, host, small]() -> QWidget* {
+            auto close = [](const QVariantList& answer) {
+                if (Navigator* n = Navigator::instance()) n->back(answer);
+            };
+            QWidget* view = small ? static_cast<QWidget*>(new AddVariationLinesView(entry, product, close))
+                                  : new SelectVariationPurchaseView(entry, product, close);
+            if (host) view->setMinimumSize(host->size());
+            return view;
+        },
+        o);
+    if (!owner) co_return std::nullopt;
+    const QVariantList answer = result ? result->toList() : QVariantList{};
+    if (answer.size() != 2 || answer.at(0).toBool()) {
+        entry->resetVariationDependencies();
+        co_return have;
+    }
+    co_return answer.at(1).value<QList<ProductVariationModel>>();
 }
 
 }  // namespace kemora::add_purchase

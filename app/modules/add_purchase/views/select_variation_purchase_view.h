@@ -5,9 +5,13 @@
 
 #include "app/data/models/product_model.h"
 
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QGridLayout;
 class QLineEdit;
@@ -37,5 +41,12 @@ private:
     QGridLayout* m_grid = nullptr;
     QWidget* m_table = nullptr;
 };
+
+// Opens the batch-wise entry over `entry` (already loaded): a sheet as large as the window on wide
+// windows, the cards in a dialog as large as the window on small ones. Gives the batches saved, or
+// `have` when cancelled; nothing once `owner` (the form) is gone.
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(QPointer<QObject> owner, PurchaseBatchEntry* entry,
+                                                                                ProductModel product,
+                                                                                QList<ProductVariationModel> have);
 
 }  // namespace kemora::add_purchase

@@ -2,10 +2,12 @@
 
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/rx.h"
 #include "app/session/session_state.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace kemora::add_purchase {
@@ -16,8 +18,25 @@ QString purchaseFigure(const QString& label, const QString& value) {
 }
 }  // namespace
 
+BottomTotalFigures AddPurchaseBottomTotalArea::forPurchase(AddPurchaseController* c) {
+    BottomTotalFigures f;
+    QPointer<AddPurchaseController> g(c);
+    // Discount, freight and round-off move the total as they are typed.
+    f.redrawOn = {&c->productLines, &c->refreshTick, &c->discountController.text, &c->freightChargesController.text,
+                  &c->roundOffController.text};
+    f.items = [g] { return g ? static_cast<int>(g->productLines.size()) : 0; };
+    f.tax = [g] { return g ? g->totalTax() : 0.0; };
+    f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    f.totalDecimals = [g] { return g ? g->decimals : 2; };
+    f.taxDecimals = f.totalDecimals;
+    return f;
+}
+
 AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(std::function<void()> onSave, QWidget* parent)
-    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
+    : AddPurchaseBottomTotalArea(forPurchase(Registry::instance().find<AddPurchaseController>()), std::move(onSave), parent) {}
+
+AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave, QWidget* parent)
+    : QWidget(parent), m_f(std::move(figures)) {
     setObjectName("purchaseBottomTotalArea");
     setFixedHeight(70);
     auto* row = new QHBoxLayout(this);
@@ -25,7 +44,9 @@ AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(std::function<void()> onS
     row->setSpacing(24);
     m_items = new QLabel;
     m_tax = new QLabel;
+    m_tax->setObjectName("totalTax");
     m_taxable = new QLabel;
+    m_taxable->setObjectName("taxableValue");
     row->addWidget(m_items);
     row->addWidget(m_tax);
     row->addWidget(m_taxable);
@@ -42,26 +63,25 @@ AddPurchaseBottomTotalArea::AddPurchaseBottomTotalArea(std::function<void()> onS
         if (onSave) onSave();
     });
     row->addWidget(m_save);
-    m_c->productLines.subscribe(this, [this] { redraw(); });
-    m_c->refreshTick.subscribe(this, [this] { redraw(); });
-    // Discount, freight and round-off move the total as they are typed.
-    m_c->discountController.text.subscribe(this, [this] { redraw(); });
-    m_c->freightChargesController.text.subscribe(this, [this] { redraw(); });
-    m_c->roundOffController.text.subscribe(this, [this] { redraw(); });
+    for (const RxBase* rx : m_f.redrawOn) rx->subscribe(this, [this] { redraw(); });
     redraw();
 }
 
 QString AddPurchaseBottomTotalArea::grandTotalText() const { return m_total->text(); }
+QString AddPurchaseBottomTotalArea::taxText() const { return m_tax->text(); }
+QString AddPurchaseBottomTotalArea::taxableText() const { return m_taxable->text(); }
 
 void AddPurchaseBottomTotalArea::redraw() {
-    const double tax = m_c->totalTax();
-    const double total = m_c->grandTotal();
-    m_items->setText(purchaseFigure("Items: ", QString::number(m_c->productLines.size())));
-    m_tax->setText(purchaseFigure("Tax: ", m_c->amountText(tax)));
-    m_taxable->setText(purchaseFigure("Taxable Value: ", m_c->amountText(total - tax)));
+    const double tax = m_f.tax ? m_f.tax() : 0.0;
+    const double total = m_f.grandTotal ? m_f.grandTotal() : 0.0;
+    const int places = m_f.totalDecimals ? m_f.totalDecimals() : 2;
+    const int taxPlaces = m_f.taxDecimals ? m_f.taxDecimals() : 2;
+    m_items->setText(purchaseFigure("Items: ", QString::number(m_f.items ? m_f.items() : 0)));
+    m_tax->setText(purchaseFigure("Tax: ", QString::number(tax, 'f', taxPlaces)));
+    m_taxable->setText(purchaseFigure("Taxable Value: ", QString::number(total - tax, 'f', taxPlaces)));
     const SessionState* s = SessionState::current();
     const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();
-    m_total->setText((symbol.isEmpty() ? QString() : symbol + QLatin1Char(' ')) + m_c->amountText(total) + "/-");
+    m_total->setText((symbol.isEmpty() ? QString() : symbol + QLatin1Char(' ')) + QString::number(total, 'f', places) + "/-");
 }
 
 }  // namespace kemora::add_purchase

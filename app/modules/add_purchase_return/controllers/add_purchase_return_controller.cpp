@@ -69,6 +69,7 @@ AddPurchaseReturnController::AddPurchaseReturnController(QObject* parent)
     for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
         staticProductLine.set(key, "0");
     batchEntry.requireAllFigures = true;
+    batchEntry.lineValuesReadOnly = true;
 }
 
 QStringList AddPurchaseReturnController::getPermissions(bool isEdit) {

@@ -144,6 +144,9 @@ QString titleOf(const PurchaseModel& p) { return QStringLiteral("Purchase ") + (
 void runDetailAction(PurchaseDetailController* c, const QString& label) {
     if (!c) return;
     const PurchaseModel doc = c->purchaseData.value();
+    // The menu is there while the document loads: an edit or a return opened over the empty record
+    // would start blank and lose its tie to the purchase.
+    if (!doc.id || doc.id->isEmpty()) return;
     const QString id = doc.id.value_or(QString());
     const bool isReturn = doc.isPurchaseReturn.value_or(false);
     const QVariant json(doc.toJson());

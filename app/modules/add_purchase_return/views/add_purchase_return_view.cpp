@@ -1,0 +1,777 @@
+#include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/pos/widgets/list_item_tile_cart.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_drop_downs.h"
+#include "app/widgets/text_binding.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kemora::add_purchase_return {
+
+namespace {
+
+void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
+
+QWidget* returnTitled(const QString& title, QWidget* child, bool required = false) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    auto* label = new QLabel(title.isEmpty() ? QStringLiteral(" ")
+                             : required      ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
+                                             : QString(title + ':'));
+    label->setStyleSheet("font-weight: 600;");
+    v->addWidget(label);
+    v->addWidget(child);
+    return box;
+}
+
+QPushButton* returnBackArrow() {
+    auto* back = new QPushButton(QStringLiteral("←"));
+    back->setObjectName("backButton");
+    back->setFocusPolicy(Qt::NoFocus);
+    back->setFixedWidth(36);
+    QObject::connect(back, &QPushButton::clicked, back, [] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
+    return back;
+}
+
+QString returnCurrencySymbol() {
+    const SessionState* s = SessionState::current();
+    return s ? s->currency().symbol.value_or(QString()) : QString();
+}
+
+// Quantities on the search page read as decimal numbers: 2 reads "2.0".
+QString returnQuantityTotal(double value) {
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
+    return text;
+}
+
+// The next control in the focus chain that takes the keyboard focus.
+void returnFocusOn(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+// The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
+CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString& name, const QStringList& values,
+                                  std::function<void()> chosen) {
+    QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
+    for (const QString& v : values) items << DropDownItem{v, v};
+    DropDownOptions o;
+    if (!c->gstType.value().isEmpty() && values.contains(c->gstType.value())) o.initialvalue = c->gstType.value();
+    o.currentFocus = &c->taxTypeFocusNode;
+    QPointer<AddPurchaseReturnController> g(c);
+    auto* list = new CustomDropDownList(
+        QStringLiteral("Tax Type"), items,
+        [g, chosen](const QString& value, FocusNode*) {
+            if (!g) return;
+            g->gstType.set(value);
+            if (chosen) chosen();
+        },
+        o);
+    list->setObjectName(name);
+    c->gstType.subscribe(list, [g, list, values] {
+        if (g) list->setValue(values.contains(g->gstType.value()) ? g->gstType.value() : QString());
+    });
+    return list;
+}
+
+QWidget* returnLocation(AddPurchaseReturnController* c) {
+    LocationDropDownOptions o;
+    if (c->selectedLocation.value().id) o.selected = c->selectedLocation.value();
+    QPointer<AddPurchaseReturnController> g(c);
+    auto* location = LocationDropDown(
+        [g](const LocationModel& l, FocusNode*) {
+            if (g && l.id) g->selectedLocation.set(l);
+        },
+        o);
+    location->setObjectName("returnLocation");
+    return location;
+}
+
+}  // namespace
+
+// ---- the page ----
+
+AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) {
+    setObjectName("addPurchaseReturnView");
+    auto* c = Registry::instance().find<AddPurchaseReturnController>();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto build = [c, layout] {
+        while (QLayoutItem* item = layout->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        auto* sizes = new ResponsiveWidget([] { return new AddPurchaseReturnLargescreenView; }, nullptr,
+                                           [] { return new AddPurchaseReturnMobileView; });
+        layout->addWidget(
+            new PermissionCheckerView(AddPurchaseReturnController::getPermissions(c->isEdit.value()), sizes, true));
+    };
+    c->isEdit.subscribe(this, build);
+    build();
+}
+
+// ---- large layout ----
+
+AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseReturnController>()) {
+    setObjectName("addPurchaseReturnLargescreenView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* top = new QHBoxLayout;
+    top->setContentsMargins(12, 8, 12, 8);
+    top->addWidget(returnBackArrow());
+    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    title->setObjectName("returnTitle");
+    title->setStyleSheet("font-size: 18px; font-weight: 600;");
+    top->addWidget(title);
+    top->addStretch(1);
+    // An edited return keeps its location.
+    if (!m_c->isEdit.value()) {
+        QWidget* location = returnLocation(m_c);
+        location->setFixedWidth(250);
+        top->addWidget(location);
+    }
+    root->addLayout(top);
+    root->addWidget(buildHeader());
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName("returnLinesScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(12, 4, 12, 300);
+    auto* rowsHost = new QWidget;
+    rowsHost->setObjectName("returnLines");
+    m_rows = new QVBoxLayout(rowsHost);
+    m_rows->setContentsMargins(0, 0, 0, 0);
+    m_rows->setSpacing(2);
+    bodyLayout->addWidget(rowsHost);
+    bodyLayout->addWidget(buildAdjustments());
+    bodyLayout->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    auto* overlay = new QLabel(QStringLiteral("…"), scroll);
+    overlay->setObjectName("returnLoading");
+    overlay->setAlignment(Qt::AlignCenter);
+    overlay->setStyleSheet("background: rgba(0, 0, 0, 60); font-size: 28px;");
+    overlay->hide();
+    m_c->isLoading.subscribe(this, [this, overlay, scroll] {
+        overlay->setGeometry(scroll->rect());
+        overlay->setVisible(m_c->isLoading.value());
+        overlay->raise();
+    });
+
+    add_purchase::BottomTotalFigures figures;
+    QPointer<AddPurchaseReturnController> g(m_c);
+    figures.redrawOn = {&m_c->cartItems, &m_c->totalsTrigger, &m_c->discountController.text, &m_c->freightChargesController.text};
+    figures.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
+    figures.tax = [g] { return g ? g->totalTax() : 0.0; };
+    figures.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };
+    figures.totalDecimals = [g] { return g ? g->decimalPoints : 2; };
+    // Tax and taxable value always with two places, whatever the session's decimals.
+    figures.taxDecimals = [] { return 2; };
+    root->addWidget(new add_purchase::AddPurchaseBottomTotalArea(figures, [this] { m_c->saveButtonHandler(); }));
+
+    // The lines are few and typed by hand: the table is drawn again when they change.
+    rebuildRows();
+    m_c->cartItems.subscribe(this, [this] { rebuildRows(); });
+
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* save = new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        save->setObjectName("saveReturnShortcut");
+        connect(save, &QShortcut::activated, this, [this] { m_c->saveButtonHandler(); });
+    }
+    QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
+}
+
+void AddPurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+        if (QApplication::focusWidget()) {
+            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
+    auto* header = new QWidget;
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 0, 12, 8);
+    row->setSpacing(12);
+    auto* date = new QLineEdit;
+    date->setObjectName("returnDate");
+    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
+    keepDateText(date);
+    row->addWidget(returnTitled("Date", date, true), 2);
+    auto* refNo = new QLineEdit;
+    refNo->setObjectName("refNo");
+    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    row->addWidget(returnTitled("Ref. No", refNo), 1);
+    for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+    auto* supplier = CustomerDropDownSearch(
+        PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode},
+        [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
+    supplier->setObjectName("returnSupplier");
+    row->addWidget(returnTitled("Supplier", supplier, true), 2);
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
+    if (on.gst) row->addWidget(returnTitled("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
+    if (on.vat)
+        row->addWidget(returnTitled("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
+    return header;
+}
+
+QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 12, 0, 0);
+    auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
+        auto* e = new QLineEdit;
+        e->setObjectName(name);
+        e->setPlaceholderText("0");
+        e->setFixedWidth(200);
+        bindLineEdit(e, text, focus);
+        keepDecimalText(e);
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    row->addWidget(returnTitled("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(
+        returnTitled("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
+    row->addStretch(1);
+    return box;
+}
+
+QLineEdit* AddPurchaseReturnLargescreenView::amountCell(bool entry, int index, const QString& key, const QString& focusKey,
+                                                        const QString& hint) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    e->setPlaceholderText(hint);
+    e->setAlignment(Qt::AlignCenter);
+    TextController* text = entry ? &m_c->staticProductLine.text(key) : &m_c->productDependencies.text(key, index);
+    FocusNode* focus = focusKey.isEmpty() ? nullptr
+                                          : (entry ? &m_c->staticProductLine.focus(focusKey)
+                                                   : &m_c->productDependencies.focus(focusKey, index));
+    bindLineEdit(e, text, focus);
+    keepDecimalText(e);
+    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    return e;
+}
+
+void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
+    QPointer<AddPurchaseReturnLargescreenView> self(this);
+    auto run = [](QPointer<AddPurchaseReturnLargescreenView> view, QPointer<AddPurchaseReturnController> c, bool entry,
+                  int index) -> QCoro::Task<> {
+        if (!c) co_return;
+        c->subTotalAmountHandler(entry, index);
+        co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
+        if (!view || !c) co_return;
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        QTimer::singleShot(timing::scaled(200), view, [c, entry, index] {
+            if (!c) return;
+            const bool last = entry || index + 1 >= c->productDependencies.size();
+            FocusNode& next = last ? c->staticProductLine.focus("productFocusNode")
+                                   : c->productDependencies.focus("productFocusNode", index + 1);
+            next.requestFocus();
+        });
+    };
+    runReturnTask(run(self, m_c, entry, index));
+}
+
+QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
+    auto* row = new QWidget;
+    row->setObjectName(entry ? QStringLiteral("entryRow") : QStringLiteral("returnLine_%1").arg(index));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    const bool mrp = !m_c->isMrpDisabled();
+    auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
+    sn->setAlignment(Qt::AlignCenter);
+    h->addWidget(sn, 1);
+    auto* sku = new QLineEdit;
+    sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    sku->setReadOnly(true);
+    sku->setFocusPolicy(Qt::NoFocus);
+    if (entry) sku->setFrame(false);
+    bindLineEdit(sku, entry ? &m_c->staticProductLine.text("sku") : &m_c->productDependencies.text("sku", index));
+    h->addWidget(sku, 2);
+    TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
+    FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
+                                    : &m_c->productDependencies.focus("productFocusNode", index);
+    FocusNode* qtyFocus = entry ? &m_c->staticProductLine.focus("qtyFocusNode") : &m_c->productDependencies.focus("qtyFocusNode", index);
+    auto* item = ProductDropDownSearch(PickerBinding{name, productFocus, qtyFocus}, [this, entry, index](const ProductModel& p) {
+        if (entry) m_c->selectProductHandler(p);
+        else m_c->editProduct(p, index);
+    });
+    item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
+    h->addWidget(item, 4);
+
+    auto* qty = amountCell(entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = amountCell(entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = amountCell(entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    auto* total = amountCell(entry, index, "lineTotal", QString(), "0");
+    total->setReadOnly(true);
+    total->setFocusPolicy(Qt::NoFocus);
+    auto* exc = new QLabel;
+    exc->setStyleSheet("color: grey; font-size: 11px;");
+    exc->setAlignment(Qt::AlignCenter);
+    auto* totalBox = new QWidget;
+    auto* tv = new QVBoxLayout(totalBox);
+    tv->setContentsMargins(0, 0, 0, 0);
+    tv->setSpacing(0);
+    tv->addWidget(total);
+    tv->addWidget(exc);
+    // Quantity times the cost before tax, two places; an empty figure counts 0.
+    auto redrawExc = [this, exc, entry, index] {
+        if (!entry && index >= m_c->productDependencies.size()) return;
+        TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
+        TextController& c = entry ? m_c->staticProductLine.text("unitCostBeforeTax")
+                                  : m_c->productDependencies.text("unitCostBeforeTax", index);
+        exc->setText(QString::number(getDoubleFromInputController(q) * getDoubleFromInputController(c), 'f', 2) + " exc");
+    };
+    m_c->totalsTrigger.subscribe(exc, redrawExc);
+    redrawExc();
+    QLineEdit* mrpCell = mrp ? amountCell(entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = amountCell(entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    h->addWidget(qty, 2);
+    h->addWidget(cost, 2);
+    h->addWidget(costInc, 2);
+    h->addWidget(totalBox, 2);
+    if (mrpCell) h->addWidget(mrpCell, 2);
+    h->addWidget(price, 2);
+
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
+    };
+    auto recompute = [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->subTotalAmountHandler(entry, index);
+    };
+    connect(qty, &QLineEdit::textEdited, this, recompute);
+    connect(cost, &QLineEdit::textEdited, this, recompute);
+    if (mrpCell) connect(mrpCell, &QLineEdit::textEdited, this, recompute);
+    connect(costInc, &QLineEdit::textEdited, this, [this, entry, index](const QString& text) {
+        if (!text.isEmpty()) m_c->convertIncExcAmountHandler(entry, index);
+    });
+    connect(qty, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostFocusNode").requestFocus();
+    });
+    connect(cost, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
+        m_c->subTotalAmountHandler(entry, index);
+        focusOf("unitCostIncFocusNode").requestFocus();
+    });
+    // The line total is read-only: Enter goes past it.
+    connect(costInc, &QLineEdit::returnPressed, this, [this, focusOf, entry, index, mrp] {
+        m_c->convertIncExcAmountHandler(entry, index);
+        focusOf(mrp ? "unitMrpFocusNode" : "unitPriceFocusNode").requestFocus();
+    });
+    if (mrpCell)
+        connect(mrpCell, &QLineEdit::returnPressed, this, [this, focusOf, entry, index] {
+            m_c->subTotalAmountHandler(entry, index);
+            focusOf("unitPriceFocusNode").requestFocus();
+        });
+    connect(price, &QLineEdit::returnPressed, this, [this, entry, index] { submitPrice(entry, index); });
+
+    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⋮"));
+    action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
+    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    connect(action, &QPushButton::clicked, this, [this, entry, index] {
+        if (entry) runReturnTask(m_c->confirmAddProductHandler(true, -1));
+        else m_c->removeProduct(index);
+    });
+    h->addWidget(action, 1);
+    return row;
+}
+
+void AddPurchaseReturnLargescreenView::rebuildRows() {
+    while (QLayoutItem* item = m_rows->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const bool mrp = !m_c->isMrpDisabled();
+    auto* head = new QWidget;
+    head->setObjectName("returnTableHeader");
+    auto* h = new QHBoxLayout(head);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    QList<std::pair<QString, int>> cols{{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2},
+                                        {"Unit Cost (Inc Tax)", 2}, {"Line Total", 2}};
+    if (mrp) cols.append({"MRP", 2});
+    cols.append({"Unit Selling Price (inc.tax)", 2});
+    cols.append({"", 1});
+    for (const auto& [title, stretch] : cols) {
+        auto* l = new QLabel(title);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->setStyleSheet("font-weight: 600;");
+        h->addWidget(l, stretch);
+    }
+    m_rows->addWidget(head);
+    const int n = static_cast<int>(m_c->cartItems.size());
+    for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
+    m_rows->addWidget(buildRow(true, 0));
+}
+
+// ---- small layout ----
+
+AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
+    : QWidget(parent), m_c(Registry::instance().find<AddPurchaseReturnController>()) {
+    setObjectName("addPurchaseReturnMobileView");
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* bar = new QWidget;
+    bar->setObjectName("returnMobileBar");
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet("#returnMobileBar { background: palette(button); }");
+    auto* top = new QHBoxLayout(bar);
+    top->setContentsMargins(8, 8, 8, 8);
+    top->addWidget(returnBackArrow());
+    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    title->setObjectName("returnTitle");
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet("font-size: 17px; font-weight: 600;");
+    top->addWidget(title, 1);
+    top->addSpacing(36);
+    root->addWidget(bar);
+    // The search strip and "+" both open the product search page, the way lines come in here.
+    auto openSearch = [this] {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        QPointer<AddPurchaseReturnController> c(m_c);
+        auto task = nav->push([c]() -> QWidget* {
+            return c ? new add_purchase::AddPurchaseSearchProductView(searchPage(c)) : new QWidget;
+        });
+        Q_UNUSED(task);
+    };
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(6, 6, 6, 6);
+    auto* search = new QPushButton(QStringLiteral("⌕  Search product.."));
+    search->setObjectName("returnSearchBar");
+    search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
+    connect(search, &QPushButton::clicked, this, openSearch);
+    searchRow->addWidget(search, 1);
+    auto* plus = new QPushButton(QStringLiteral("+"));
+    plus->setObjectName("returnAddProduct");
+    plus->setFixedSize(40, 40);
+    plus->setStyleSheet("background: #1f6feb; color: white; font-size: 20px; border: none; border-radius: 20px;");
+    connect(plus, &QPushButton::clicked, this, openSearch);
+    searchRow->addWidget(plus);
+    root->addLayout(searchRow);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* tiles = new QWidget;
+    tiles->setObjectName("returnTiles");
+    m_tiles = new QVBoxLayout(tiles);
+    m_tiles->setContentsMargins(0, 0, 0, 0);
+    m_tiles->setSpacing(0);
+    scroll->setWidget(tiles);
+    root->addWidget(scroll, 1);
+
+    auto* bottom = new QWidget;
+    bottom->setFixedHeight(56);
+    auto* b = new QHBoxLayout(bottom);
+    b->setContentsMargins(0, 0, 0, 0);
+    b->setSpacing(0);
+    auto* totals = new QWidget;
+    totals->setObjectName("returnMobileTotal");
+    totals->setAttribute(Qt::WA_StyledBackground);
+    totals->setStyleSheet("#returnMobileTotal { background: palette(alternate-base); border-top: 1px solid palette(mid); }");
+    auto* tv = new QVBoxLayout(totals);
+    tv->setContentsMargins(12, 4, 12, 4);
+    tv->setSpacing(0);
+    tv->addWidget(new QLabel(QStringLiteral("Total: ")));
+    auto* total = new QLabel;
+    total->setObjectName("grandTotal");
+    total->setStyleSheet("font-size: 18px; font-weight: 700;");
+    tv->addWidget(total);
+    // Two places here, whatever the session's decimals.
+    auto redrawTotal = [this, total] {
+        total->setText(returnCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+    };
+    m_c->totalsTrigger.subscribe(total, redrawTotal);
+    m_c->cartItems.subscribe(total, redrawTotal);
+    m_c->discountController.text.subscribe(total, redrawTotal);
+    m_c->freightChargesController.text.subscribe(total, redrawTotal);
+    redrawTotal();
+    b->addWidget(totals, 3);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setObjectName("saveButton");
+    save->setMinimumHeight(56);
+    save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
+    connect(save, &QPushButton::clicked, this, [this] { openConfirmSheet(m_c); });
+    b->addWidget(save, 2);
+    root->addWidget(bottom);
+
+    m_c->cartItems.subscribe(this, [this] { rebuildTiles(); });
+    rebuildTiles();
+}
+
+void AddPurchaseReturnMobileView::rebuildTiles() {
+    while (QLayoutItem* item = m_tiles->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const QString symbol = returnCurrencySymbol();
+    for (int i = 0; i < m_c->cartItems.size(); ++i) {
+        const purchase_model::ItemLine& line = m_c->cartItems.at(i);
+        pos::CartListItemTileOptions o;
+        o.title = line.product ? line.product->name.value_or(QString()) : QString();
+        o.subtitle = symbol + m_c->productDependencies.value("unitPrice", i);
+        o.index = i;
+        o.quantityController = &m_c->productDependencies.text("quantity", i);
+        o.onIncrement = [this, i] { m_c->increment(i); };
+        o.onDecrement = [this, i] { m_c->decrement(i); };
+        o.onTap = [this, i] { openLineSheet(m_c, i); };
+        auto* tile = new pos::CartListItemTile(o);
+        tile->setObjectName(QStringLiteral("returnTile_%1").arg(i));
+        // The quantity is stepped, not typed.
+        if (tile->quantityField()) tile->quantityField()->setEnabled(false);
+        QPointer<pos::CartListItemTile> t(tile);
+        m_c->totalsTrigger.subscribe(tile, [this, t, i, symbol] {
+            if (!t || i >= m_c->productDependencies.size()) return;
+            for (QLabel* l : t->findChildren<QLabel*>())
+                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
+                    l->setText(symbol + m_c->productDependencies.value("unitPrice", i));
+        });
+        m_tiles->addWidget(tile);
+    }
+    m_tiles->addStretch(1);
+}
+
+void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, int index) {
+    QPointer<AddPurchaseReturnController> guard(c);
+    customBottomSheetMobile([guard, index]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard || index >= guard->productDependencies.size()) return out;
+        AddPurchaseReturnController* c = guard;
+        auto field = [c, index](const QString& title, const QString& key, const QString& name, const QString& focusKey,
+                                bool readOnly) {
+            auto* e = new QLineEdit;
+            e->setObjectName(QStringLiteral("sheet_%1").arg(name));
+            e->setPlaceholderText(QStringLiteral("0"));
+            bindLineEdit(e, &c->productDependencies.text(key, index),
+                         focusKey.isEmpty() ? nullptr : &c->productDependencies.focus(focusKey, index));
+            keepDecimalText(e);
+            e->setReadOnly(readOnly);
+            if (readOnly) e->setFocusPolicy(Qt::NoFocus);
+            return std::make_pair(returnTitled(title, e), e);
+        };
+        const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
+        const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
+        const auto cost = field("Unit Cost(Before Tax)", "unitCostBeforeTax", "unitCostBeforeTax", "unitCostFocusNode", false);
+        const auto inc = field("Unit Cost(Inc Tax)", "unitCostIncTax", "unitCostIncTax", "unitCostIncFocusNode", false);
+        const auto total = field("Line Total", "lineTotal", "lineTotal", QString(), true);
+        const auto mrp = field("MRP", "unitMrp", "unitMrp", "unitMrpFocusNode", false);
+        const auto price = field("Unit Selling Price (Inc.tax)", "unitPrice", "unitPrice", "unitPriceFocusNode", false);
+        auto recomputeOnEnter = [guard, index](QLineEdit* e) {
+            QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
+                if (guard) guard->subTotalAmountHandler(false, index);
+                returnFocusOn(e);
+            });
+        };
+        QObject::connect(qty.second, &QLineEdit::textEdited, qty.second, [guard, index](const QString& t) {
+            if (guard && !t.isEmpty()) guard->subTotalAmountHandler(false, index);
+        });
+        recomputeOnEnter(qty.second);
+        recomputeOnEnter(cost.second);
+        recomputeOnEnter(total.second);
+        recomputeOnEnter(mrp.second);
+        QObject::connect(inc.second, &QLineEdit::returnPressed, inc.second, [guard, index, e = inc.second] {
+            if (guard) guard->convertIncExcAmountHandler(false, index);
+            returnFocusOn(e);
+        });
+        QObject::connect(price.second, &QLineEdit::returnPressed, price.second, [guard, index] {
+            auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
+                if (!g) co_return;
+                g->subTotalAmountHandler(false, i);
+                co_await g->confirmAddProductHandler(false, i);
+            };
+            runReturnTask(run(guard, index));
+        });
+        out << qty.first << sale.first << cost.first << inc.first << total.first << mrp.first << price.first;
+        auto* buttons = new QWidget;
+        auto* h = new QHBoxLayout(buttons);
+        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+        cancel->setObjectName("sheetCancel");
+        cancel->setFixedHeight(45);
+        cancel->setMaximumWidth(200);
+        auto* save = new QPushButton(QStringLiteral("Save"));
+        save->setObjectName("sheetSave");
+        save->setFixedHeight(45);
+        save->setMaximumWidth(200);
+        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        });
+        QObject::connect(save, &QPushButton::clicked, save, [guard, index] {
+            auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
+                if (!g) co_return;
+                g->subTotalAmountHandler(false, i);
+                co_await g->confirmAddProductHandler(false, i);
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            };
+            runReturnTask(run(guard, index));
+        });
+        h->addWidget(cancel);
+        h->addWidget(save);
+        out << buttons;
+        return out;
+    });
+}
+
+void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* c) {
+    QPointer<AddPurchaseReturnController> guard(c);
+    customBottomSheetMobile([guard]() -> QList<QWidget*> {
+        QList<QWidget*> out;
+        if (!guard) return out;
+        AddPurchaseReturnController* c = guard;
+        auto* supplier = CustomerDropDownSearch(
+            PickerBinding{&c->supplierController, &c->supplierFocusNode, nullptr},
+            [guard](const AccountModel& a) {
+                if (guard) guard->selectedSupplier.set(a);
+            },
+            {"sundry-debtors", "sundry-creditors"});
+        supplier->setObjectName("confirmSupplier");
+        out << returnTitled("Customer/Supplier", supplier);
+
+        auto* dates = new QWidget;
+        auto* d = new QHBoxLayout(dates);
+        d->setContentsMargins(0, 0, 0, 0);
+        auto* date = new QPushButton(c->dateController.text.value());
+        date->setObjectName("confirmDate");
+        date->setStyleSheet("text-align: left; padding: 6px;");
+        c->dateController.text.subscribe(date, [guard, date] {
+            if (guard) date->setText(guard->dateController.text.value());
+        });
+        QObject::connect(date, &QPushButton::clicked, date, [guard] {
+            auto run = [](QPointer<AddPurchaseReturnController> g) -> QCoro::Task<> {
+                const std::optional<QDate> day = co_await pickDate();
+                if (!g || !day) co_return;
+                g->dateController.setText(day->toString("dd-MM-yyyy"));
+                g->totalsTrigger.set(g->totalsTrigger.value() + 1);
+            };
+            runReturnTask(run(guard));
+        });
+        auto* refNo = new QLineEdit;
+        refNo->setObjectName("confirmRefNo");
+        bindLineEdit(refNo, &c->refNoController, &c->refNoFocusNode);
+        d->addWidget(returnTitled("Date", date), 1);
+        d->addWidget(returnTitled("Ref No", refNo), 1);
+        out << dates;
+
+        auto* choices = new QWidget;
+        auto* t = new QHBoxLayout(choices);
+        t->setContentsMargins(0, 0, 0, 0);
+        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        if (on.gst) t->addWidget(returnTitled("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
+        if (on.vat)
+            t->addWidget(returnTitled("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
+        t->addWidget(returnTitled("Location", returnLocation(c)), 1);
+        out << choices;
+
+        auto* confirm = new QPushButton(QStringLiteral("Confirm"));
+        confirm->setObjectName("confirmReturn");
+        confirm->setFixedHeight(45);
+        confirm->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none; border-radius: 6px;");
+        // As the large layout's save: no return without a supplier; a saved one closes the form.
+        QObject::connect(confirm, &QPushButton::clicked, confirm, [guard] {
+            if (guard) guard->saveButtonHandler();
+        });
+        out << confirm;
+        return out;
+    });
+}
+
+add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
+    add_purchase::ProductSearchPageOptions o;
+    QPointer<AddPurchaseReturnController> g(c);
+    o.search = &c->productSearch;
+    o.owner = c;
+    o.redrawOn = {&c->cartItems, &c->totalsTrigger, &c->isLoading};
+    o.lineOf = [g](const QString& id) {
+        if (!g || id.isEmpty()) return -1;
+        for (int i = 0; i < g->cartItems.size(); ++i) {
+            const auto& p = g->cartItems.at(i).product;
+            if (p && p->id.value_or(QString()) == id) return i;
+        }
+        return -1;
+    };
+    // A product joins as a line at once, with its first batch; a variable one through its batches.
+    o.add = [g](const ProductModel& p) {
+        if (!g) return;
+        g->selectProductHandler(p);
+        runReturnTask(g->confirmAddProductHandler(true, -1));
+    };
+    o.reopen = [g](const ProductModel&, int line) {
+        if (!g) return;
+        g->subTotalAmountHandler(false, line);
+        runReturnTask(g->confirmAddProductHandler(false, line));
+    };
+    o.increment = [g](int line) {
+        if (g) g->increment(line);
+    };
+    o.decrement = [g](int line) {
+        if (g) g->decrement(line);
+    };
+    o.quantityText = [g](int line) -> TextController* {
+        return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
+    };
+    o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
+    o.bottomQuantity = [g] { return g ? returnQuantityTotal(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? returnCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
+    o.scan = [g] {
+        if (g) runReturnTask(g->scanBarcodeSku());
+    };
+    o.createItem = [] {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+            Q_UNUSED(task);
+        }
+    };
+    return o;
+}
+
+}  // namespace kemora::add_purchase_return

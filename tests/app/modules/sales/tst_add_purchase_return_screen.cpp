@@ -1,0 +1,422 @@
+// The purchase-return form in a real window on the stand-in: a purchase returned from its detail's
+// action menu (a line removed, a variable product's batch typed, the save the stand-in keeps), then
+// the small layout with its cart, sheets and the product search page. PNGs of each.
+#include "../auth/auth_fixture.h"
+
+#include "app/data/api/services/purchase_services.h"
+#include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/add_purchase/views/select_variation_purchase_view.h"
+#include "app/modules/add_purchase/widgets/bottom_total_area.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_purchase_return/views/add_purchase_return_view.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "app/routes/app_pages.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+
+namespace tst_add_purchase_return_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visibleIn(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestAddPurchaseReturnScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/purchase_return_") + name + QStringLiteral("_") +
+                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resizeTo(QWidget* window, QSize size) {
+        QTRY_VERIFY([&] {
+            window->resize(size);
+            return window->size() == size;
+        }());
+    }
+    static void pick(PickerCore* picker, const QString& text) {
+        QVERIFY(picker);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
+        picker->choose(0);
+    }
+    static void signIn(MyApp& app, AuthFixture& f) {
+        QWidget* window = app.window();
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+    }
+    // The returns the stand-in kept, read back one by one until one is missing.
+    static QList<PurchaseModel> keptReturns() {
+        QList<PurchaseModel> out;
+        for (int i = 1;; ++i) {
+            const auto kept = test::await(PurchaseServices::getPurchaseData(QueryParams().add("id", QStringLiteral("prn-%1").arg(i))));
+            if (!kept) return out;
+            out << *kept;
+        }
+    }
+
+    // A session on the stand-in without the sign-in screens: the token its code check gives.
+    static QString standinToken(const QString& base) {
+        QNetworkAccessManager net;
+        QNetworkRequest request(QUrl(base + QStringLiteral("/auth/otp/get/919000000001")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        QNetworkReply* reply = net.post(request, QJsonDocument(QJsonObject{{"password", "123456"}}).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished() && !finished.wait(10000)) return {};
+        const QString token = QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
+        reply->deleteLater();
+        return token;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    // From the purchase detail's "Purchase Return": the purchase's lines, the second removed, a
+    // variable product added through its batch entry, the total bar at three places, the save.
+    void aPurchaseReturnedFromItsDetail() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signIn(app, f);
+        resizeTo(window, QSize(1366, 768));
+        f.state->decimal.set(3);
+        auto restore = qScopeGuard([&f] { f.state->decimal.set(2); });
+
+        auto task = app.navigator()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
+        Q_UNUSED(task);
+        auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
+        QVERIFY(detail);
+        // While the purchase loads its actions do nothing: a return opened now would start empty.
+        QVERIFY(!detail->purchaseData.value().id.has_value());
+        purchase_detail::runDetailAction(detail, QStringLiteral("Purchase Return"));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && detail->purchaseData.value().id == QStringLiteral("pl-1"), 10000);
+        QTRY_VERIFY(visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
+        QMenu* menu = visibleIn<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu();
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Purchase Return")) action = a;
+        QVERIFY(action);
+        action->trigger();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-purchase-return"));
+        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        QPointer<AddPurchaseReturnController> c = Registry::instance().find<AddPurchaseReturnController>();
+        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(), QStringLiteral("Add Purchase Return"));
+        QVERIFY(visibleIn<QWidget>(window, "returnLocation"));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "returnDate"));
+        QCOMPARE(visibleIn<QLineEdit>(window, "returnDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
+        QCOMPARE(c->cartItems.size(), 2);
+        QCOMPARE(visibleIn<QLineEdit>(window, "0_sku")->text(), QStringLiteral("SKU-1001"));
+        QCOMPARE(visibleIn<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(visibleIn<PickerCore>(window, "returnSupplier")->lineEdit()->text(), QStringLiteral("Malabar Traders"));
+        save(window, QStringLiteral("form"));
+        // Enter in a line's selling price confirms it and goes on to the next line's item.
+        QLineEdit* price0 = visibleIn<QLineEdit>(window, "0_unitPrice");
+        price0->setFocus();
+        QTest::keyClick(price0, Qt::Key_Return);
+        QTRY_VERIFY(visibleIn<PickerCore>(window, "1_item") && QApplication::focusWidget() == visibleIn<PickerCore>(window, "1_item")->lineEdit());
+        QCOMPARE(c->cartItems.at(0).variations.value_or(QList<ProductVariationModel>{}).size(), 2);  // its batches kept
+
+        // The second line goes; the first keeps its figures.
+        const QString firstTotal = c->productDependencies.value("lineTotal", 0);
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 1);
+        QTRY_VERIFY(!visibleIn<QWidget>(window, "returnLine_1"));
+        QCOMPARE(visibleIn<QLineEdit>(window, "0_lineTotal")->text(), firstTotal);
+
+        // A variable product through the entry row: Enter in its selling price opens its batches.
+        pick(visibleIn<PickerCore>(window, "entry_item"), QStringLiteral("Kurta"));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        visibleIn<QLineEdit>(window, "entry_quantity")->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, QString::fromLatin1(next)));
+            if (QLatin1String(next) == QLatin1String("entry_unitCostBeforeTax")) {
+                visibleIn<QLineEdit>(window, "entry_unitCostBeforeTax")->selectAll();
+                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+            }
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        add_purchase::SelectVariationPurchaseView* batches = nullptr;
+        QTRY_VERIFY((batches = visibleIn<add_purchase::SelectVariationPurchaseView>(window)) != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(batches, "batchValue1"));
+        // The batch starts from the line's quantity, 2.
+        QCOMPARE(visibleIn<QLineEdit>(batches, "batchQuantity")->text(), QStringLiteral("2"));
+        for (const char* typed : {"M", "Blue", "", "999", "899"}) {
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(c->batchEntry.variationLines.size(), 1);
+        // The line's values read as they will be saved; its figures stay editable.
+        QTRY_VERIFY(visibleIn<QLineEdit>(batches, "batch0_value1"));
+        QVERIFY(visibleIn<QLineEdit>(batches, "batch0_value1")->isReadOnly());
+        QVERIFY(!visibleIn<QLineEdit>(batches, "batch0_quantity")->isReadOnly());
+        save(window, QStringLiteral("batch_view"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(batches, "saveBatches"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<add_purchase::SelectVariationPurchaseView>(window));
+        QTRY_COMPARE(c->cartItems.size(), 2);
+        QCOMPARE(c->cartItems.at(1).product->id, std::optional<QString>("p-kurta"));
+        QCOMPARE(c->cartItems.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 1);
+        QCOMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("2"));
+        QCOMPARE(c->cartItems.at(1).variations->at(0).purchaseQty, std::optional<double>(2));
+        QTRY_VERIFY(visibleIn<QWidget>(window, "returnLine_1"));
+
+        // The total bar at three places: the grand total with three, tax and taxable value with two.
+        auto* bar = visibleIn<add_purchase::AddPurchaseBottomTotalArea>(window);
+        QVERIFY(bar);
+        // A discount with three places: the grand total shows them, the taxable value rounds to two.
+        QLineEdit* discount = visibleIn<QLineEdit>(window, "discountAmount");
+        discount->setFocus();
+        discount->selectAll();
+        QTest::keyClicks(discount, QStringLiteral("10.125"));
+        QCOMPARE(c->discountController.text.value(), QStringLiteral("10.125"));
+        QTRY_VERIFY2(bar->grandTotalText().contains(QString::number(c->grandTotal(), 'f', 3) + "/-"), qPrintable(bar->grandTotalText()));
+        QVERIFY(bar->grandTotalText().contains(QRegularExpression("\\.\\d\\d5/-$")));
+        QVERIFY2(bar->taxText().contains(QString::number(c->totalTax(), 'f', 2) + "</b>"), qPrintable(bar->taxText()));
+        QVERIFY2(bar->taxableText().contains(QString::number(c->grandTotal() - c->totalTax(), 'f', 2) + "</b>"),
+                 qPrintable(bar->taxableText()));
+        QVERIFY(bar->grandTotalText().contains(QRegularExpression("\\.\\d{3}/-$")));
+        QVERIFY(bar->taxText().contains(QRegularExpression("\\.\\d{2}</b>$")));
+        save(window, QStringLiteral("lines"));
+
+        const int before = static_cast<int>(keptReturns().size());
+        test::ToastRecorder toasts;
+        QTest::mouseClick(bar->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains("Purchase Return added successfully"), qPrintable(toasts.messages().join(" | ")), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
+        QTRY_VERIFY(!c);
+
+        // What the stand-in keeps: the purchase's id, the two lines as they stood, paid.
+        const QList<PurchaseModel> kept = keptReturns();
+        QCOMPARE(kept.size(), before + 1);
+        const PurchaseModel& sent = kept.last();
+        QCOMPARE(sent.ogPurchaseId, std::optional<QString>("pl-1"));
+        QCOMPARE(sent.isPurchaseReturn, std::optional<bool>(true));
+        QCOMPARE(sent.itemLines->size(), 2);
+        QCOMPARE(sent.itemLines->at(0).product->id, std::optional<QString>("p-shirt"));
+        QCOMPARE(sent.itemLines->at(1).product->id, std::optional<QString>("p-kurta"));
+        QCOMPARE(sent.supplier->id, std::optional<QString>("sup-1"));
+    }
+
+    // The gate by the opening: adding needs "Add Purchase Return", editing "Edit Purchase Return";
+    // an edit has its own title and keeps its location (no drop-down).
+    void theGateAndTheEditTitle_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("adding, may add") << false << QStringList{"Add Purchase Return"} << true;
+        QTest::newRow("editing, may only add") << true << QStringList{"Add Purchase Return"} << false;
+        QTest::newRow("editing, may edit") << true << QStringList{"Edit Purchase Return"} << true;
+    }
+    void theGateAndTheEditTitle() {
+        QFETCH(bool, edit);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, granted);
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel user;
+        user.id = QStringLiteral("u-staff");
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        state->user.set(user);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(1366, 768), &AppPages::table()));
+        QWidget* window = host.host();
+        const QJsonObject stored{{"_id", "pr-7"}, {"isPurchaseReturn", true}, {"ogPurchaseId", "pl-1"}, {"voucherNo", "PR-7"},
+                                 {"purchaseDate", "2026-12-05T10:30:00Z"}, {"itemLines", QJsonArray{}}};
+        auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase-return"),
+                                          QVariantList{QStringLiteral("/add-purchase-return"), edit, stored});
+        Q_UNUSED(task);
+        PermissionCheckerView* gate = nullptr;
+        QTRY_VERIFY((gate = visibleIn<PermissionCheckerView>(window)) != nullptr);
+        QCOMPARE(gate->isGranted(), granted);
+        if (!granted) {
+            QTRY_VERIFY(gate->deniedPage()->isVisible());
+            QVERIFY(!visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+            return;
+        }
+        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(),
+                 edit ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+        QCOMPARE(visibleIn<QWidget>(window, "returnLocation") != nullptr, !edit);
+        // An edit keeps its own date.
+        QCOMPARE(visibleIn<QLineEdit>(window, "returnDate")->text(),
+                 edit ? QDateTime::fromString("2026-12-05T10:30:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy")
+                      : QDate::currentDate().toString("dd-MM-yyyy"));
+    }
+
+    // A phone-sized window: the search page adds a product at once and steps it, the cart's line
+    // sheet, the confirm sheet refusing a return without a supplier, then the save closing the form.
+    void theSmallLayoutItsSheetsAndTheSearchPage() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] {
+            PurchaseBatchEntry::scanCode = {};
+            Registry::instance().reset();
+        });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        state->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        state->token.set(standinToken(m_standin.base()));
+        QVERIFY(!state->token.value().isEmpty());
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(400, 800), &AppPages::table()));
+        QWidget* window = host.host();
+        Navigator* nav = host.nav();
+        auto task = nav->pushNamed(QStringLiteral("/add-purchase-return"));
+        Q_UNUSED(task);
+        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnMobileView>(window));
+        QPointer<AddPurchaseReturnController> c = Registry::instance().find<AddPurchaseReturnController>();
+        QCOMPARE(visibleIn<QLabel>(window, "returnTitle")->text(), QStringLiteral("Add Purchase Return"));
+        QCOMPARE(c->cartItems.size(), 0);
+
+        // The search page: "Add" makes the line at once, no sheet; the stepper then counts it.
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "returnSearchBar"), Qt::LeftButton);
+        add_purchase::AddPurchaseSearchProductView* page = nullptr;
+        QTRY_VERIFY((page = visibleIn<add_purchase::AddPurchaseSearchProductView>(window)) != nullptr);
+        QTRY_VERIFY(visibleIn<QLineEdit>(page, "searchField"));
+        visibleIn<QLineEdit>(page, "searchField")->setFocus();
+        QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && !c->productSearch.searchedProducts.isEmpty(), 10000);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "addProduct"));
+        QVERIFY(!visibleIn<QWidget>(page, "searchBottomBar"));
+        // The camera reads a code nothing has: said so, no line, the whole list searched again.
+        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("NO-SUCH-CODE"); };
+        {
+            test::ToastRecorder toasts;
+            QTest::mouseClick(visibleIn<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
+            QTRY_COMPARE(toasts.messages(), QStringList{QStringLiteral("Product Not Found")});
+            QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+            QCOMPARE(c->cartItems.size(), 0);
+        }
+        visibleIn<QLineEdit>(page, "searchField")->setFocus();
+        visibleIn<QLineEdit>(page, "searchField")->selectAll();
+        QTest::keyClicks(visibleIn<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1 &&
+                                     c->productSearch.searchedProducts.at(0).id == QStringLiteral("p-tea"),
+                                 10000);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "addProduct"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 1);
+        QVERIFY(!visibleIn<QLineEdit>(window, "confirm_quantity"));
+        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "tilePlus"));
+        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "searchBottomBar"));
+        QVERIFY(visibleIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("1.0 Qty")));
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "tilePlus"), Qt::LeftButton);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("2.0 Qty")));
+        QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
+        save(window, QStringLiteral("search_page"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<add_purchase::AddPurchaseSearchProductView>(window));
+
+        // The cart: one tile; its line sheet works the line out as the quantity is typed.
+        QTRY_VERIFY(visibleIn<QWidget>(window, "returnTile_0"));
+        QVERIFY(visibleIn<QLabel>(window, "grandTotal")->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
+        save(window, QStringLiteral("cart"));
+        add_purchase_return::AddPurchaseReturnMobileView::openLineSheet(c, 0);
+        QTRY_VERIFY(visibleIn<QLineEdit>(window, "sheet_quantity"));
+        const QString before = visibleIn<QLineEdit>(window, "sheet_lineTotal")->text();
+        visibleIn<QLineEdit>(window, "sheet_quantity")->setFocus();
+        visibleIn<QLineEdit>(window, "sheet_quantity")->selectAll();
+        QTest::keyClicks(visibleIn<QLineEdit>(window, "sheet_quantity"), QStringLiteral("3"));
+        QTRY_VERIFY(visibleIn<QLineEdit>(window, "sheet_lineTotal")->text() != before);
+        save(window, QStringLiteral("line_sheet"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "sheetCancel"), Qt::LeftButton);
+        QTRY_VERIFY(!visibleIn<QLineEdit>(window, "sheet_quantity"));
+
+        // The confirm sheet: no return without a supplier, then the save closes the whole form.
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "confirmReturn"));
+        save(window, QStringLiteral("confirm_sheet"));
+        test::ToastRecorder toasts;
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmReturn"), Qt::LeftButton);
+        QTRY_COMPARE(toasts.messages(), QStringList{QStringLiteral("Please select a supplier first")});
+        QVERIFY(visibleIn<QAbstractButton>(window, "confirmReturn"));
+        pick(visibleIn<PickerCore>(window, "confirmSupplier"), QStringLiteral("Cochin"));
+        QTRY_VERIFY(c->selectedSupplier.value().id.has_value());
+        const int kept = static_cast<int>(keptReturns().size());
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "confirmReturn"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Purchase Return added successfully"), 10000);
+        QTRY_VERIFY(!c);
+        QVERIFY(!nav->names().contains(QStringLiteral("/add-purchase-return")));
+        QVERIFY(!visibleIn<QAbstractButton>(window, "confirmReturn"));
+        const QList<PurchaseModel> all = keptReturns();
+        QCOMPARE(all.size(), kept + 1);
+        QVERIFY(!all.last().ogPurchaseId.has_value() || all.last().ogPurchaseId->isEmpty());
+        QCOMPARE(all.last().itemLines->size(), 1);
+        QCOMPARE(all.last().itemLines->at(0).variations->at(0).purchaseQty, std::optional<double>(3));
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddPurchaseReturnScreen)
+}  // namespace tst_add_purchase_return_screen
+#include "tst_add_purchase_return_screen.moc"
