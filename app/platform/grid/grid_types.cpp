@@ -8,6 +8,18 @@
 
 namespace kemora {
 
+void fitPercentWidths(QList<GridColumn>& columns, double limit) {
+    double total = 0;
+    for (const GridColumn& c : columns)
+        if (!c.hidden && c.width.percent) total += c.width.value;
+    if (total <= limit) return;
+    const double factor = limit / total;
+    for (GridColumn& c : columns) {
+        if (c.width.percent) c.width.value *= factor;
+        if (c.minWidth.percent) c.minWidth.value *= factor;
+    }
+}
+
 int columnIndex(const QList<GridColumn>& columns, const QString& key) {
     for (int i = 0; i < columns.size(); ++i)
         if (columns[i].key == key) return i;

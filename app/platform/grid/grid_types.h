@@ -66,6 +66,10 @@ struct GridRow {
 
 // The index of the column keyed `key`, or -1.
 int columnIndex(const QList<GridColumn>& columns, const QString& key);
+// Scales the window shares of the shown columns (width and least width) down to `limit` percent in
+// all when they add up to more: a grid widens columns but never narrows them, so shares over the
+// whole window would push the last columns out of sight.
+void fitPercentWidths(QList<GridColumn>& columns, double limit = 92);
 // A row of `columns.size()` cells set by key; keys that name no column are ignored.
 GridRow makeRow(const QList<GridColumn>& columns, const QString& id, const QList<std::pair<QString, QVariant>>& values);
 

@@ -126,6 +126,7 @@ QList<GridColumn> TableManagementController::getTableHeadTables() {
     GridColumn group = managementColumn("group", "Group", 20);
     group.titleAlignment = Qt::AlignCenter;
     columns << name << managementColumn("shape", "Shape", 20) << chairs << group << tableActionColumn();
+    fitPercentWidths(columns);
     return columns;
 }
 

@@ -514,6 +514,33 @@ private Q_SLOTS:
         QTest::keyClick(middle, Qt::Key_Escape);
         QCOMPARE(escapes, 1);
     }
+
+    // Shares over the window are scaled to the limit, 92 by default (hidden columns count for nothing); shares
+    // within it and pixel widths stay as they are.
+    void fitPercentWidths_data() {
+        QTest::addColumn<QList<double>>("shares");
+        QTest::addColumn<QList<bool>>("hidden");
+        QTest::addColumn<QList<double>>("expected");
+        QTest::newRow("over: scaled to 92") << QList<double>{10, 35, 20, 25, 20, 25} << QList<bool>{false, false, false, false, false, false}
+                                            << QList<double>{10 * 92.0 / 135, 35 * 92.0 / 135, 20 * 92.0 / 135, 25 * 92.0 / 135, 20 * 92.0 / 135, 25 * 92.0 / 135};
+        QTest::newRow("within: kept") << QList<double>{10, 35, 25} << QList<bool>{false, false, false} << QList<double>{10, 35, 25};
+        QTest::newRow("hidden share not counted") << QList<double>{60, 30, 40} << QList<bool>{true, false, false} << QList<double>{60, 30, 40};
+    }
+    void fitPercentWidths() {
+        QFETCH(QList<double>, shares);
+        QFETCH(QList<bool>, hidden);
+        QFETCH(QList<double>, expected);
+        QList<GridColumn> columns;
+        for (int i = 0; i < shares.size(); ++i)
+            columns.append(GridColumn{.key = QString::number(i), .hidden = hidden.at(i), .width = {shares.at(i), true}, .minWidth = {shares.at(i), true}});
+        columns.append(GridColumn{.key = QStringLiteral("pixels"), .width = {150, false}});
+        kemora::fitPercentWidths(columns);
+        for (int i = 0; i < expected.size(); ++i) {
+            QVERIFY2(qAbs(columns.at(i).width.value - expected.at(i)) < 1e-9, qPrintable(QString::number(i)));
+            QVERIFY(qAbs(columns.at(i).minWidth.value - expected.at(i)) < 1e-9);
+        }
+        QCOMPARE(columns.last().width.value, 150.0);
+    }
 };
 
 KEMORA_TEST_MAIN(TestDataGrid)
