@@ -5,6 +5,7 @@
 // 1,000 purchases into the grid.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/routes/my_app.h"
@@ -193,6 +194,11 @@ private Q_SLOTS:
                  (QStringList{"View", "Edit", "Purchase Return", "Print/Share", "Delete"}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchase-detail"));
         QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
+        // The detail shows that very purchase, read from the same service the list pages through.
+        ExpensePurchaseDetailController* detail = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((detail = Registry::instance().find<ExpensePurchaseDetailController>()) && detail->shownId() == firstId, 10000);
+        QTRY_VERIFY(!detail->isLoading());
+        QCOMPARE(detail->purchase().voucherNo.value_or(QString()), c->recordOf(firstId)->voucherNo.value_or(QString()));
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchases"));
 
