@@ -162,8 +162,9 @@ private Q_SLOTS:
         QTRY_VERIFY(gridShows(5));
         QCOMPARE(shownGrid()->shown()->shownRow(0).cells.at(1).toInt(), 1);  // "S/n" from 1 on every page
         save(window, QStringLiteral("second_page"));
-        QAbstractButton* previous = shownChild<QAbstractButton>(window, QStringLiteral("previous"));
-        QVERIFY(previous);
+        // The pager is built again for the new page: wait for its button.
+        QAbstractButton* previous = nullptr;
+        QTRY_VERIFY((previous = shownChild<QAbstractButton>(window, QStringLiteral("previous"))) != nullptr);
         QTest::mouseClick(previous, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pageNo() == 0 && c->purchases.size() == 25 && idle(), 10000);
 
