@@ -564,29 +564,8 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
     bar->addWidget(back);
-    auto* search = new QLineEdit;
-    search->setObjectName(QStringLiteral("pageSearch"));
-    search->setPlaceholderText(QStringLiteral("Search"));
-    search->setFocusPolicy(Qt::ClickFocus);
-    bindLineEdit(search, &c->productSearchController);
-    // Every keystroke searches at once; the controller shows only the latest answer.
-    connect(search, &QLineEdit::textEdited, this, [c](const QString& text) {
-        auto task = c->searchProductsHandler(text);
-        Q_UNUSED(task);
-    });
+    auto* search = posAddSearchField(c, PosProductRow::Form::layout2, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    bar->addWidget(search, 1);
-    auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setText(QStringLiteral("✕"));
-    connect(clear, &QToolButton::clicked, this, [c, search] {
-        search->clearFocus();
-        c->productSearchController.clear();
-        c->isSearchActive.set(false);
-        auto task = c->searchProductsHandler();
-        Q_UNUSED(task);
-    });
-    bar->addWidget(clear);
     auto* scan = l2Button(QStringLiteral("Scan"), "scanButton");
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();

@@ -27,6 +27,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace kemora::pos_v2 {
 
@@ -46,6 +47,17 @@ QPushButton* l3Button(const QString& text, const char* name, bool filled = false
 
 void l3Back() {
     if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+// The top row of the layout's own pages: a back button, then whatever the page adds to the row.
+QHBoxLayout* l3TopBar(QWidget* page, const QMargins& margins, std::function<void()> onBack = &l3Back) {
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(margins);
+    auto* back = l3Button(QStringLiteral("←"), "backButton");
+    back->setFixedWidth(40);
+    QObject::connect(back, &QPushButton::clicked, page, std::move(onBack));
+    bar->addWidget(back);
+    return bar;
 }
 
 QWidget* l3Section(QVBoxLayout** body, const char* name) {
@@ -124,12 +136,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 6, 8, 6);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, l3Back);
-    bar->addWidget(back);
+    auto* bar = l3TopBar(this, QMargins(8, 6, 8, 6));
     auto* title = new QLabel(c->isEditingSale.value() ? QStringLiteral("Edit Bill") : QStringLiteral("New Bill"));
     title->setObjectName(QStringLiteral("smallTitle"));
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
@@ -363,12 +370,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 8, 8, 4);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, l3Back);
-    bar->addWidget(back);
+    auto* bar = l3TopBar(this, QMargins(8, 8, 8, 4));
     // The search box is one button: it opens the search page on the result of an empty search.
     auto* box = new QPushButton(QStringLiteral("🔍  Search                     ✕"));
     box->setObjectName(QStringLiteral("searchBox"));
@@ -449,35 +451,12 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(QWidget* parent) : QWidget(pa
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, [c] {
+    auto* bar = l3TopBar(this, QMargins(8, 8, 8, 8), [c] {
         l3Back();
         c->refreshTrigger.refresh();
     });
-    bar->addWidget(back);
-    auto* search = new QLineEdit;
-    search->setObjectName(QStringLiteral("pageSearch"));
-    search->setPlaceholderText(QStringLiteral("Search"));
-    bindLineEdit(search, &c->productSearchController);
-    connect(search, &QLineEdit::textEdited, this, [c](const QString& text) {
-        auto task = c->searchProductsHandler(text);
-        Q_UNUSED(task);
-    });
+    auto* search = posAddSearchField(c, PosProductRow::Form::layout3, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    bar->addWidget(search, 1);
-    auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setText(QStringLiteral("✕"));
-    connect(clear, &QToolButton::clicked, this, [c, search] {
-        search->clearFocus();
-        c->productSearchController.clear();
-        auto task = c->searchProductsHandler();
-        Q_UNUSED(task);
-    });
-    bar->addWidget(clear);
     auto* scan = l3Button(QStringLiteral("Scan"), "scanButton");
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();
@@ -520,12 +499,7 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 6, 8, 6);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, l3Back);
-    bar->addWidget(back);
+    auto* bar = l3TopBar(this, QMargins(8, 6, 8, 6));
     auto* title = new QLabel(QStringLiteral("Scan Barcode"));
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500;"));
     bar->addWidget(title, 1);
