@@ -403,22 +403,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     auto* cats = new QVBoxLayout(catHost);
     cats->setSpacing(10);
     columns->addWidget(posScrollArea(catHost, "categoryList"), 1);
-    auto rebuild = [c, cats] {
-        posClearLayout(cats);
-        const QList<CategoryModel> list = c->categories();
-        for (int i = 0; i < list.size(); ++i) {
-            QPushButton* bubble = posCategoryBubble(c, i, list.at(i), i == c->selectedCategoryIndex.value());
-            QObject::connect(bubble, &QPushButton::clicked, bubble, [c, i] {
-                auto task = c->categoryApiHandler(i);
-                Q_UNUSED(task);
-            });
-            cats->addWidget(bubble);
-        }
-        cats->addStretch(1);
-    };
-    c->categoryList()->subscribe(catHost, rebuild);
-    c->selectedCategoryIndex.subscribe(catHost, rebuild);
-    rebuild();
+    posFillCategoryList(c, cats, catHost, [c](int i, const CategoryModel& category, bool selected) {
+        return posCategoryBubble(c, i, category, selected);
+    });
     columns->addWidget(posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll"), 2);
     root->addWidget(body, 1);
     posLoadingOverlay(c, body);
