@@ -49,6 +49,13 @@ void l3Back() {
     if (Navigator* nav = Navigator::instance()) nav->back();
 }
 
+// "Continue" of the adding pages (categories, camera): back to the bill.
+QPushButton* l3ContinueButton(QWidget* page) {
+    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
+    QObject::connect(next, &QPushButton::clicked, page, l3Back);
+    return next;
+}
+
 // The top row of the layout's own pages: a back button, then whatever the page adds to the row.
 QHBoxLayout* l3TopBar(QWidget* page, const QMargins& margins, std::function<void()> onBack = &l3Back) {
     auto* bar = new QHBoxLayout;
@@ -418,9 +425,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     totals->setObjectName(QStringLiteral("categoryTotals"));
     totals->setStyleSheet(QStringLiteral("font-weight: 600;"));
     row->addWidget(totals, 1);
-    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
-    connect(next, &QPushButton::clicked, this, l3Back);
-    row->addWidget(next);
+    row->addWidget(l3ContinueButton(this));
     root->addWidget(bottom);
     auto refresh = [c, totals] { totals->setText(l3QuantityTotal(c)); };
     c->cartRefreshTrigger.subscribe(totals, refresh);
@@ -528,9 +533,8 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
     m_total->setObjectName(QStringLiteral("scanTotal"));
     m_total->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     totals->addWidget(m_total, 1);
-    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
+    auto* next = l3ContinueButton(this);
     next->setMinimumHeight(40);
-    connect(next, &QPushButton::clicked, this, l3Back);
     totals->addWidget(next);
     col->addLayout(totals);
     m_splitter->addWidget(listPart);
