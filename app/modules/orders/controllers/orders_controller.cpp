@@ -3,8 +3,6 @@
 #include "app/data/api/services/order_services.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/lookup_helpers.h"
-#include "app/modules/tables/controllers/tables_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -109,11 +107,7 @@ void OrdersController::applyOrderPage(const std::optional<PaginationModel>& answ
         page.prepend(order);
     }
     orders.assign(page);
-    if (answer) {
-        Registry& r = Registry::instance();
-        if (r.isRegistered<TablesController>())
-            if (TablesController* tables = r.find<TablesController>()) tables->setTableOrders(orders.value());
-    }
+    if (answer && pageToTables) pageToTables(orders.value());
 }
 
 void OrdersController::getDataPagination(int page, int pageSize) {

@@ -106,6 +106,11 @@ public:
     static inline std::function<void(const QString& route, const QVariant& arguments)> openRoute;
     static void navigate(const QString& route, const QVariant& arguments = {});
 
+    // The restaurant floor above this module follows the orders through these: a loaded order page,
+    // and a live order change. The floor fills them when it is first built; nothing without it.
+    static inline std::function<void(const QList<OrderModel>& page)> pageToTables;
+    static inline std::function<void(const OrderModel& order)> liveOrderToTables;
+
     // A live order: the one with the same "_id" leaves the list and `order` goes first. One that
     // arrives while an order page loads is applied again once that page is in place.
     void putFirst(const OrderModel& order);

@@ -1,7 +1,6 @@
 #include "app/modules/orders/stream_handlers/collection_change_handler.h"
 
 #include "app/modules/orders/controllers/orders_controller.h"
-#include "app/modules/tables/controllers/tables_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora::orders {
@@ -12,9 +11,7 @@ void CollectionChangeEventHandler::onOrderEvent(const QString& type, const Order
     OrdersController* orders = registry.find<OrdersController>();
     if (type != QLatin1String("update") && type != QLatin1String("new")) return;
     if (orders) orders->putFirst(order);
-    if (registry.isRegistered<TablesController>()) {
-        if (TablesController* tables = registry.find<TablesController>()) tables->setTableOrder(order);
-    }
+    if (OrdersController::liveOrderToTables) OrdersController::liveOrderToTables(order);
 }
 
 }  // namespace kemora::orders

@@ -2,7 +2,6 @@
 
 #include "app/data/api/services/table_services.h"
 #include "app/modules/orders/controllers/orders_controller.h"
-#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -15,7 +14,20 @@
 
 namespace kemora {
 
-void TablesController::onInit() { getTables(); }
+void TablesController::onInit() {
+    // From now on the order list's pages and live changes reach the registered floor.
+    OrdersController::pageToTables = [](const QList<OrderModel>& page) {
+        Registry& r = Registry::instance();
+        if (r.isRegistered<TablesController>())
+            if (TablesController* tables = r.find<TablesController>()) tables->setTableOrders(page);
+    };
+    OrdersController::liveOrderToTables = [](const OrderModel& order) {
+        Registry& r = Registry::instance();
+        if (r.isRegistered<TablesController>())
+            if (TablesController* tables = r.find<TablesController>()) tables->setTableOrder(order);
+    };
+    getTables();
+}
 
 QCoro::Task<> TablesController::getTables() {
     QPointer<TablesController> self(this);
@@ -109,9 +121,11 @@ QVariantList TablesController::orderArguments(const OrderModel& order) {
 
 namespace {
 // The point of sale keeps its cart in its controller: drop it now, open the page a moment later.
+// It stands above the floor, so it is named by its registry key rather than by its type.
 void openPosAfresh(QVariantList arguments) {
     Registry& r = Registry::instance();
-    if (r.isRegistered<PosV2Controller>()) r.remove<PosV2Controller>();
+    const QByteArray pointOfSale = Registry::typeKey("kemora::PosV2Controller");
+    if (r.isRegistered(pointOfSale)) r.remove(pointOfSale, false);
     QTimer::singleShot(timing::scaled(200), [arguments = std::move(arguments)] {
         OrdersController::navigate(QStringLiteral("/pos-v2"), arguments);
     });

@@ -6,6 +6,7 @@
 
 #include "app/data/models/media_model.h"
 #include "app/data/models/user_model.h"
+#include "app/data/models/user_role_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -41,6 +42,14 @@ public:
 
     // Opens the user form (a side dialog); the module's routes file fills it with the view.
     static inline std::function<void(UsersController*)> openAddUserDialog;
+    // The user form's role choice: the business's roles (made, and loading, on first use) and the
+    // text shown for a role's name. The roles module, above this one, fills it in its routes; the
+    // choice is empty without it.
+    struct RoleChoice {
+        RxList<UserRoleModel>* roles = nullptr;  // in the server's order
+        QString (*shownText)(const std::optional<QString>& name) = nullptr;
+    };
+    static inline std::function<RoleChoice()> roleChoice;
     // Closes the open form; the dialog sets it while it is shown.
     std::function<void()> closeDialog;
 

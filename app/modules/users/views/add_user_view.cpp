@@ -1,11 +1,9 @@
 // The user form: photo box, fields, role, locations and the three switches, over the long-lived
 // controller's state (so a failed save leaves everything in place).
 #include "app/helpers/theme_helper.h"
-#include "app/modules/user_roles/controllers/user_roles_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/users/views/admin_widgets.h"
 #include "app/modules/users/views/users_view.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
@@ -126,10 +124,11 @@ private:
 
 QWidget* addUserBody(UsersController* c) {
     QPointer<UsersController> controller(c);
-    Registry& r = Registry::instance();
     // The first form shown creates the role list, which loads the roles.
-    if (!r.isRegistered<UserRolesController>()) r.lazyPut<UserRolesController>();
-    UserRolesController* roles = r.find<UserRolesController>();
+    const UsersController::RoleChoice choice = UsersController::roleChoice ? UsersController::roleChoice()
+                                                                           : UsersController::RoleChoice{};
+    RxList<UserRoleModel>* roles = choice.roles;
+    const auto shownText = choice.shownText;
 
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
@@ -155,8 +154,8 @@ QWidget* addUserBody(UsersController* c) {
     password->setObjectName(QStringLiteral("userPassword"));
 
     QList<DropDownItem> roleItems;
-    for (const UserRoleModel& role : roles->roles)
-        roleItems << DropDownItem{role.id.value_or(QString()), UserRolesController::shownText(role.name)};
+    if (roles)
+        for (const UserRoleModel& role : *roles) roleItems << DropDownItem{role.id.value_or(QString()), shownText(role.name)};
     auto* role = new CustomDropDownList(QStringLiteral("Select User Role"), roleItems,
                                         [controller](const QString& value, FocusNode*) {
                                             if (controller) controller->selectedRoleId.set(value);
@@ -166,11 +165,10 @@ QWidget* addUserBody(UsersController* c) {
     role->setValue(c->selectedRoleId.value());
     // The roles may arrive after the form opened: the choice is rebuilt with them.
     QPointer<CustomDropDownList> roleChoice(role);
-    roles->roles.subscribe(role, [roleChoice, controller, roles] {
+    if (roles) roles->subscribe(role, [roleChoice, controller, roles, shownText] {
         if (!roleChoice || !controller) return;
         QList<DropDownItem> items;
-        for (const UserRoleModel& r : roles->roles)
-            items << DropDownItem{r.id.value_or(QString()), UserRolesController::shownText(r.name)};
+        for (const UserRoleModel& r : *roles) items << DropDownItem{r.id.value_or(QString()), shownText(r.name)};
         auto* parent = roleChoice->parentWidget();
         auto* fresh = new CustomDropDownList(QStringLiteral("Select User Role"), items,
                                              [controller](const QString& value, FocusNode*) {

@@ -90,6 +90,31 @@ QPushButton* posCategoryBubble(PosV2Controller* c, int index, const CategoryMode
     return row;
 }
 
+void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
+                         std::function<QPushButton*(int, const CategoryModel&, bool)> makeRow) {
+    auto rebuild = [c, list, makeRow = std::move(makeRow)] {
+        posClearLayout(list);
+        const QList<CategoryModel> categories = c->categories();
+        const int selected = c->selectedCategoryIndex.value();
+        for (int i = 0; i < categories.size(); ++i) {
+            QPushButton* row = makeRow(i, categories.at(i), i == selected);
+            row->setObjectName(QStringLiteral("categoryRow"));
+            row->setProperty("categoryIndex", i);
+            row->setProperty("selected", i == selected);
+            row->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(row, &QPushButton::clicked, row, [c, i] {
+                auto task = c->categoryApiHandler(i);
+                Q_UNUSED(task);
+            });
+            list->addWidget(row);
+        }
+        list->addStretch(1);
+    };
+    c->categoryList()->subscribe(owner, rebuild);
+    c->selectedCategoryIndex.subscribe(owner, rebuild);
+    rebuild();
+}
+
 void posLeavePage() {
     if (auto* c = Registry::instance().findIfRegistered<PosV2Controller>()) c->productSearchController.clear();
 }
@@ -286,36 +311,14 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     col->addWidget(posScrollArea(listHost, "categoryList"), 1);
     PosV2Controller* c = m_c;
     const int layout = m_layout;
-    auto rebuild = [c, list, layout] {
-        posClearLayout(list);
-        const QList<CategoryModel> categories = c->categories();
-        const int selected = c->selectedCategoryIndex.value();
-        for (int i = 0; i < categories.size(); ++i) {
-            const QString name = categories.at(i).name.value_or(QString());
-            QPushButton* row = nullptr;
-            if (layout == 3) {
-                row = posCategoryBubble(c, i, categories.at(i), i == selected);
-            } else {
-                row = new QPushButton(name);
-                row->setFixedHeight(i == selected ? 55 : 45);
-                row->setStyleSheet(i == selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(kL2Primary))
-                                                 : QStringLiteral("QPushButton { border: none; border-radius: 6px; background: palette(alternate-base); }"));
-            }
-            row->setObjectName(QStringLiteral("categoryRow"));
-            row->setProperty("categoryIndex", i);
-            row->setProperty("selected", i == selected);
-            row->setFocusPolicy(Qt::NoFocus);
-            QObject::connect(row, &QPushButton::clicked, row, [c, i] {
-                auto task = c->categoryApiHandler(i);
-                Q_UNUSED(task);
-            });
-            list->addWidget(row);
-        }
-        list->addStretch(1);
-    };
-    c->categoryList()->subscribe(panel, rebuild);
-    c->selectedCategoryIndex.subscribe(panel, rebuild);
-    rebuild();
+    posFillCategoryList(c, list, panel, [c, layout](int i, const CategoryModel& category, bool selected) {
+        if (layout == 3) return posCategoryBubble(c, i, category, selected);
+        auto* row = new QPushButton(category.name.value_or(QString()));
+        row->setFixedHeight(selected ? 55 : 45);
+        row->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(kL2Primary))
+                                    : QStringLiteral("QPushButton { border: none; border-radius: 6px; background: palette(alternate-base); }"));
+        return row;
+    });
     return panel;
 }
 
@@ -564,29 +567,8 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
     bar->addWidget(back);
-    auto* search = new QLineEdit;
-    search->setObjectName(QStringLiteral("pageSearch"));
-    search->setPlaceholderText(QStringLiteral("Search"));
-    search->setFocusPolicy(Qt::ClickFocus);
-    bindLineEdit(search, &c->productSearchController);
-    // Every keystroke searches at once; the controller shows only the latest answer.
-    connect(search, &QLineEdit::textEdited, this, [c](const QString& text) {
-        auto task = c->searchProductsHandler(text);
-        Q_UNUSED(task);
-    });
+    auto* search = posAddSearchField(c, PosProductRow::Form::layout2, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    bar->addWidget(search, 1);
-    auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setText(QStringLiteral("✕"));
-    connect(clear, &QToolButton::clicked, this, [c, search] {
-        search->clearFocus();
-        c->productSearchController.clear();
-        c->isSearchActive.set(false);
-        auto task = c->searchProductsHandler();
-        Q_UNUSED(task);
-    });
-    bar->addWidget(clear);
     auto* scan = l2Button(QStringLiteral("Scan"), "scanButton");
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();

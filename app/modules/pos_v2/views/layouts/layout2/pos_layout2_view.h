@@ -6,6 +6,7 @@
 #include "app/data/models/category_model.h"
 
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 class QScrollArea;
@@ -87,6 +88,11 @@ void openSearchProductViewL2();
 QWidget* posOrderModeSwitch(PosV2Controller* controller, bool smallScreen);
 // A category of layout 3: its picture in a ring (coloured when `selected`) over its name.
 QPushButton* posCategoryBubble(PosV2Controller* controller, int index, const CategoryModel& category, bool selected);
+// Fills `list` with the controller's categories, one button a category made by `makeRow(index,
+// category, selected)`, named "categoryRow" with its index and choice, then a stretch; it is rebuilt
+// while `owner` lives whenever the categories or the chosen one change. A tap loads that category.
+void posFillCategoryList(PosV2Controller* controller, QVBoxLayout* list, QWidget* owner,
+                         std::function<QPushButton*(int index, const CategoryModel& category, bool selected)> makeRow);
 // Leaving a product page clears the search text.
 void posLeavePage();
 

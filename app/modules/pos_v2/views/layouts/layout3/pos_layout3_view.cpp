@@ -27,6 +27,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace kemora::pos_v2 {
 
@@ -46,6 +47,24 @@ QPushButton* l3Button(const QString& text, const char* name, bool filled = false
 
 void l3Back() {
     if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+// "Continue" of the adding pages (categories, camera): back to the bill.
+QPushButton* l3ContinueButton(QWidget* page) {
+    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
+    QObject::connect(next, &QPushButton::clicked, page, l3Back);
+    return next;
+}
+
+// The top row of the layout's own pages: a back button, then whatever the page adds to the row.
+QHBoxLayout* l3TopBar(QWidget* page, const QMargins& margins, std::function<void()> onBack = &l3Back) {
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(margins);
+    auto* back = l3Button(QStringLiteral("←"), "backButton");
+    back->setFixedWidth(40);
+    QObject::connect(back, &QPushButton::clicked, page, std::move(onBack));
+    bar->addWidget(back);
+    return bar;
 }
 
 QWidget* l3Section(QVBoxLayout** body, const char* name) {
@@ -124,12 +143,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 6, 8, 6);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, l3Back);
-    bar->addWidget(back);
+    auto* bar = l3TopBar(this, QMargins(8, 6, 8, 6));
     auto* title = new QLabel(c->isEditingSale.value() ? QStringLiteral("Edit Bill") : QStringLiteral("New Bill"));
     title->setObjectName(QStringLiteral("smallTitle"));
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
@@ -363,12 +377,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 8, 8, 4);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, l3Back);
-    bar->addWidget(back);
+    auto* bar = l3TopBar(this, QMargins(8, 8, 8, 4));
     // The search box is one button: it opens the search page on the result of an empty search.
     auto* box = new QPushButton(QStringLiteral("🔍  Search                     ✕"));
     box->setObjectName(QStringLiteral("searchBox"));
@@ -401,22 +410,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     auto* cats = new QVBoxLayout(catHost);
     cats->setSpacing(10);
     columns->addWidget(posScrollArea(catHost, "categoryList"), 1);
-    auto rebuild = [c, cats] {
-        posClearLayout(cats);
-        const QList<CategoryModel> list = c->categories();
-        for (int i = 0; i < list.size(); ++i) {
-            QPushButton* bubble = posCategoryBubble(c, i, list.at(i), i == c->selectedCategoryIndex.value());
-            QObject::connect(bubble, &QPushButton::clicked, bubble, [c, i] {
-                auto task = c->categoryApiHandler(i);
-                Q_UNUSED(task);
-            });
-            cats->addWidget(bubble);
-        }
-        cats->addStretch(1);
-    };
-    c->categoryList()->subscribe(catHost, rebuild);
-    c->selectedCategoryIndex.subscribe(catHost, rebuild);
-    rebuild();
+    posFillCategoryList(c, cats, catHost, [c](int i, const CategoryModel& category, bool selected) {
+        return posCategoryBubble(c, i, category, selected);
+    });
     columns->addWidget(posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll"), 2);
     root->addWidget(body, 1);
     posLoadingOverlay(c, body);
@@ -429,9 +425,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     totals->setObjectName(QStringLiteral("categoryTotals"));
     totals->setStyleSheet(QStringLiteral("font-weight: 600;"));
     row->addWidget(totals, 1);
-    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
-    connect(next, &QPushButton::clicked, this, l3Back);
-    row->addWidget(next);
+    row->addWidget(l3ContinueButton(this));
     root->addWidget(bottom);
     auto refresh = [c, totals] { totals->setText(l3QuantityTotal(c)); };
     c->cartRefreshTrigger.subscribe(totals, refresh);
@@ -449,35 +443,12 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(QWidget* parent) : QWidget(pa
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, [c] {
+    auto* bar = l3TopBar(this, QMargins(8, 8, 8, 8), [c] {
         l3Back();
         c->refreshTrigger.refresh();
     });
-    bar->addWidget(back);
-    auto* search = new QLineEdit;
-    search->setObjectName(QStringLiteral("pageSearch"));
-    search->setPlaceholderText(QStringLiteral("Search"));
-    bindLineEdit(search, &c->productSearchController);
-    connect(search, &QLineEdit::textEdited, this, [c](const QString& text) {
-        auto task = c->searchProductsHandler(text);
-        Q_UNUSED(task);
-    });
+    auto* search = posAddSearchField(c, PosProductRow::Form::layout3, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    bar->addWidget(search, 1);
-    auto* clear = new QToolButton;
-    clear->setObjectName(QStringLiteral("clearSearch"));
-    clear->setText(QStringLiteral("✕"));
-    connect(clear, &QToolButton::clicked, this, [c, search] {
-        search->clearFocus();
-        c->productSearchController.clear();
-        auto task = c->searchProductsHandler();
-        Q_UNUSED(task);
-    });
-    bar->addWidget(clear);
     auto* scan = l3Button(QStringLiteral("Scan"), "scanButton");
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();
@@ -520,12 +491,7 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(8, 6, 8, 6);
-    auto* back = l3Button(QStringLiteral("←"), "backButton");
-    back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, l3Back);
-    bar->addWidget(back);
+    auto* bar = l3TopBar(this, QMargins(8, 6, 8, 6));
     auto* title = new QLabel(QStringLiteral("Scan Barcode"));
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 500;"));
     bar->addWidget(title, 1);
@@ -567,9 +533,8 @@ ScanView::ScanView(QWidget* parent) : QWidget(parent) {
     m_total->setObjectName(QStringLiteral("scanTotal"));
     m_total->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
     totals->addWidget(m_total, 1);
-    auto* next = l3Button(QStringLiteral("Continue  ➜"), "continueButton", true);
+    auto* next = l3ContinueButton(this);
     next->setMinimumHeight(40);
-    connect(next, &QPushButton::clicked, this, l3Back);
     totals->addWidget(next);
     col->addLayout(totals);
     m_splitter->addWidget(listPart);

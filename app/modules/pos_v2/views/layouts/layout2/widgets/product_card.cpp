@@ -9,11 +9,13 @@
 #include "app/session/session_state.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/text_binding.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -612,5 +614,31 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
 }
 
 QWidget* posLoadingOverlay(PosV2Controller* c, QWidget* over) { return new LoadingVeil(c, over); }
+
+QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBoxLayout* bar, QWidget* owner) {
+    const bool layout2 = form == PosProductRow::Form::layout2;
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("pageSearch"));
+    search->setPlaceholderText(QStringLiteral("Search"));
+    if (layout2) search->setFocusPolicy(Qt::ClickFocus);
+    bindLineEdit(search, &c->productSearchController);
+    QObject::connect(search, &QLineEdit::textEdited, owner, [c](const QString& text) {
+        auto task = c->searchProductsHandler(text);
+        Q_UNUSED(task);
+    });
+    bar->addWidget(search, 1);
+    auto* clear = new QToolButton;
+    clear->setObjectName(QStringLiteral("clearSearch"));
+    clear->setText(QStringLiteral("✕"));
+    QObject::connect(clear, &QToolButton::clicked, owner, [c, search, layout2] {
+        search->clearFocus();
+        c->productSearchController.clear();
+        if (layout2) c->isSearchActive.set(false);
+        auto task = c->searchProductsHandler();
+        Q_UNUSED(task);
+    });
+    bar->addWidget(clear);
+    return search;
+}
 
 }  // namespace kemora::pos_v2

@@ -11,8 +11,10 @@
 
 class QFrame;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
@@ -199,5 +201,11 @@ TouchCartTileOptions posCartTileOptions(PosV2Controller* controller, int index, 
 
 // The product pages' bottom bar: quantity and total, shown while the cart has lines; a tap goes back.
 QPushButton* posPageBottomBar(PosV2Controller* controller);
+
+// The search field ("pageSearch") and its clear button ("clearSearch") of the product pages, added
+// to `bar`. Every keystroke searches at once (the controller shows only the latest answer); the
+// button empties the field and shows the answer of an empty search. Layout 2's field takes the
+// keyboard on a click only, and its button also ends the search mode.
+QLineEdit* posAddSearchField(PosV2Controller* controller, PosProductRow::Form form, QHBoxLayout* bar, QWidget* owner);
 
 }  // namespace kemora::pos_v2
