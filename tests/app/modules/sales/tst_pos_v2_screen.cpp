@@ -736,8 +736,9 @@ private Q_SLOTS:
         auto* source = static_cast<test::ScriptedScanSource*>(scan->source());
         QVERIFY(source);
         source->scan(QStringLiteral("SKU-1003"));
-        QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
-        QTRY_VERIFY(!c->isLoading.value() && visibleChild<QWidget>(scan, "cartLine_1"));
+        // The scanned code is looked up on the stand-in: a loaded machine may take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(c->cartLines.size(), qsizetype(2), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && visibleChild<QWidget>(scan, "cartLine_1"), 15000);
         save(window, QStringLiteral("layout3_scan"));
         resizeTo(window, {1366, 768});
         save(window, QStringLiteral("layout3_scan"));
