@@ -15,12 +15,10 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
@@ -54,36 +52,17 @@ bool isTaxedPurchase(const QString& gstType) {
 
 }  // namespace
 
-const QStringList& AddPurchaseController::lineTextKeys() {
-    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
-                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
-    return keys;
-}
-
-const QStringList& AddPurchaseController::lineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",       "productFocusNode",  "qtyFocusNode",      "unitCostFocusNode",
-                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
-    return keys;
-}
-
 AddPurchaseController::AddPurchaseController(QObject* parent)
-    : Controller(parent),
-      openedAt(QDateTime::currentDateTime()),
-      staticProductLine(lineTextKeys(), lineFocusKeys()),
-      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    : PurchaseLineForm(parent), openedAt(QDateTime::currentDateTime()) {
+    m_quantityBelowOneIsOne = true;
     if (const SessionState* s = SessionState::current()) decimals = s->decimal.value();
     Registry& r = Registry::instance();
     if (r.isRegistered<PriceGroupsController>()) priceGroups = r.find<PriceGroupsController>()->priceGroups.value();
-    freightChargesController.setText("0");
-    discountController.setText("0");
     multiPayAmountController.setText("0");
     roundOffController.setText("0");
     TransactionModel empty;
     empty.amount = 0.0;
     newPaymentLine.set(empty);
-    staticProductLine.set("quantity", "1");
-    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        staticProductLine.set(key, "0");
 }
 
 QStringList AddPurchaseController::getPermissions(bool isEdit) {
@@ -105,18 +84,14 @@ void AddPurchaseController::onInit() {
     defaultPaymentAccountId.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
 
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = routeArguments();
     purchaseData.isPurchaseReturn = false;
     purchaseData.isPaid = false;
     if (verifyArgumentsHandler(kPurchaseRoute, arguments)) {
         const QVariantList list = arguments.toList();
         if (list.value(1).toBool()) {
             isEdit.set(true);
-            const QVariant third = list.value(2);
-            if (third.metaType() == QMetaType::fromType<PurchaseModel>()) purchaseData = third.value<PurchaseModel>();
-            else if (third.typeId() == QMetaType::QJsonObject) purchaseData = PurchaseModel::fromJson(third.toJsonObject());
-            else purchaseData = PurchaseModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            purchaseData = purchaseFromArgument(list.value(2));
             loadPurchase();
         } else {
             purchaseData = PurchaseModel{};
@@ -127,8 +102,7 @@ void AddPurchaseController::onInit() {
             if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
                 selectedVoucherSeries.set(series->id.value_or(QString()));
         }
-        const QVariant fourth = list.value(3);
-        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>()) onCloseCallback = fourth.value<RouteCallback>();
+        if (RouteCallback action = closingAction(list.value(3))) onCloseCallback = action;
     }
     if (!isEdit.value() && settings.tax && settings.tax->isTaxFirst.value_or(false)) {
         if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
@@ -187,12 +161,7 @@ void AddPurchaseController::loadPurchase() {
     if (p.refDate) refDateController.setText(p.refDate->toLocalTime().toString("dd-MM-yyyy"));
     gstType.set(p.gstType.value_or(QString()));
     purchaseReturnTotal.set(p.purchaseReturnTotal.value_or(0.0));
-    for (const PurchaseLine& line : p.itemLines.value_or(QList<PurchaseLine>{})) {
-        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
-                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
-                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
-                                 line.itemTax.value_or(0.0));
-    }
+    loadItemLines(p);
     if (p.voucherSeries && !p.voucherSeries->isEmpty()) selectedVoucherSeries.set(*p.voucherSeries);
     bump();
 }
@@ -202,28 +171,6 @@ void AddPurchaseController::onClose() {
 }
 
 // ---- lines ----
-
-void AddPurchaseController::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
-                                                     double unitMrp, double unitPrice, double unitCostBeforeTax,
-                                                     double quantity, double unitTax) {
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticProductLine.set("quantity", clean(quantity));
-    staticProductLine.set("unitMrp", clean(unitMrp));
-    staticProductLine.set("unitPrice", clean(unitPrice));
-    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
-    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
-    staticProductLine.set("itemTax", clean(unitTax * quantity));
-    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
-    productDependencyAddHandler();
-    PurchaseLine line;
-    line.product = product;
-    line.variations = variations;
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    productLines.append(std::move(line));
-    resetStaticProductLine();
-}
 
 void AddPurchaseController::productDependencyAddHandler() {
     QHash<QString, QString> texts = staticProductLine.snapshot();
@@ -277,54 +224,11 @@ bool AddPurchaseController::selectProductHandler(const ProductModel& product) {
 }
 
 void AddPurchaseController::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    fillEntryRow(product, variation, QString());
+    // The cost with tax keeps every decimal place, trailing zeros too.
     const double cost = variation.purchasePriceExc.value_or(0.0);
     const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticVariation = variation;
-    staticProductLine.set("quantity", QString());
-    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
-    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
-    staticProductLine.set("unitCostBeforeTax", clean(cost));
     staticProductLine.set("unitCostIncTax", QString::number(cost + tax, 'f', decimals));
-    staticProductLine.set("itemTax", clean(tax));
-    staticProductLine.set("lineTotal", clean(cost + tax));
-    bump();
-}
-
-TextController& AddPurchaseController::lineText(bool isStaticLine, int index, const QString& key) {
-    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
-}
-
-const ProductModel* AddPurchaseController::lineProduct(bool isStaticLine, int index) const {
-    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
-    if (index < 0 || index >= productLines.size()) return nullptr;
-    return productLines.at(index).product.get();
-}
-
-void AddPurchaseController::subTotalAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto quantity = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
-    const auto cost = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
-    // A lone "." is no number: the line keeps its last worked-out figures; the save names the field.
-    if (!quantity || !cost) return;
-    const double q = purchaseUnits(*quantity);
-    const ProductModel* product = lineProduct(isStaticLine, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *cost) : 0.0;
-    lineText(isStaticLine, index, "lineTotal").setText(clean((*cost + t) * q));
-    lineText(isStaticLine, index, "itemTax").setText(clean(t * q));
-    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*cost + t));
-    bump();
-}
-
-void AddPurchaseController::convertIncExcAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
-    if (!inc) return;
-    const ProductModel* product = lineProduct(isStaticLine, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
-    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
     bump();
 }
 
@@ -357,15 +261,6 @@ void AddPurchaseController::removeProduct(int index) {
     isLoading.set(false);
     bump();
     snackbarV2(AlertType::success, QStringLiteral("Item Removed"));
-}
-
-void AddPurchaseController::editProduct(const ProductModel& product, int index) {
-    if (index < 0 || index >= productLines.size()) return;
-    PurchaseLine line = productLines.at(index);
-    if (line.product && line.product->id == product.id) return;
-    line.product = product;
-    line.variations = QList<ProductVariationModel>{};
-    productLines.replace(index, std::move(line));
 }
 
 bool AddPurchaseController::priceGroupsInUse() const {
