@@ -4,6 +4,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -221,36 +222,12 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
 }
 
 void PurchasePaymentLinesView::rebuildTable() {
-    while (QLayoutItem* item = m_table->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    const QStringList heads{"S/n", "Account", "Amount", "🗑"};
-    for (int col = 0; col < heads.size(); ++col) {
-        auto* h = new QLabel(heads[col]);
-        h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet(col == 3 ? "color: #f08c00; background: palette(alternate-base); padding: 6px; font-weight: 600;"
-                                  : "background: palette(alternate-base); padding: 6px; font-weight: 600;");
-        m_table->addWidget(h, 0, col);
-    }
-    for (int i = 0; i < m_c->paymentLines.size(); ++i) {
-        const TransactionModel& line = m_c->paymentLines.at(i);
-        auto* n = new QLabel(QString::number(i + 1));
-        n->setAlignment(Qt::AlignCenter);
-        auto* name = new QLabel(line.name.value_or(QString()));
-        name->setObjectName(QStringLiteral("paymentLineName_%1").arg(i));
-        auto* amount = new QLabel(m_c->amountText(line.amount.value_or(0.0)));
-        amount->setAlignment(Qt::AlignCenter);
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
-        remove->setText(QStringLiteral("✕"));
-        remove->setStyleSheet("color: #f08c00;");
-        connect(remove, &QToolButton::clicked, this, [this, i] { m_c->removePaymentLine(i); });
-        m_table->addWidget(n, i + 1, 0);
-        m_table->addWidget(name, i + 1, 1);
-        m_table->addWidget(amount, i + 1, 2);
-        m_table->addWidget(remove, i + 1, 3, Qt::AlignCenter);
-    }
+    PaymentTableLook look;
+    look.removeHead = QStringLiteral("🗑");
+    look.removeGlyph = QStringLiteral("✕");
+    look.orangeRemoveHead = true;
+    look.amountText = [this](double v) { return m_c->amountText(v); };
+    fillPaymentTable(m_table, this, m_c->paymentLines.value(), look, [this](int i) { m_c->removePaymentLine(i); });
 }
 
 // ---- the accounts to pay from ----
@@ -283,10 +260,7 @@ QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& t
 }
 
 void AddPurchasePaymentAccountsSections::rebuild() {
-    while (QLayoutItem* item = m_list->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(m_list);
     auto divider = [] {
         auto* f = new QFrame;
         f->setFrameShape(QFrame::HLine);
@@ -596,10 +570,7 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
 }
 
 void AddPurchasePaymentView::showTab() {
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(m_body);
     switch (m_c->paymentTabIndex.value()) {
     case 1: m_body->addWidget(AddPurchaseMultiPayView(m_c)); break;
     case 2: m_body->addWidget(AddPurchaseExtraView(m_c)); break;
