@@ -3,12 +3,12 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
-#include "app/data/models/sale_pricing.h"
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
@@ -46,9 +46,6 @@ const AccountsController* purchaseAccounts() {
     return r.isRegistered<AccountsController>() ? r.find<AccountsController>() : nullptr;
 }
 
-bool isTaxedPurchase(const QString& gstType) {
-    return gstType == "LGST" || gstType == "IGST" || gstType == "Domestic";
-}
 
 }  // namespace
 
@@ -744,17 +741,14 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
     }
     const QString gst = gstType.value();
-    const bool taxed = isTaxedPurchase(gst);
+    const bool taxed = isTaxedPurchaseTreatment(gst);
     const bool batchWise = [] {
         const SessionState* s = SessionState::current();
         return s && s->settingsModel.value().isStrictBatchWiseInventoryEnabled.value_or(false);
     }();
     const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
                                             : selectedLocation.value().id.value_or(QString());
-    double tax = 0.0;
-    double taxable = 0.0;
-    QList<sale_pricing::TaxInputLine> taxInputs;
-    QList<PurchaseLine> lines;
+    PurchaseSentLines sent;
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
                                                                {"unitMrp", "MRP"},
@@ -775,7 +769,6 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         if (own.isEmpty()) return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
         const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
         const double u = c * r / 100.0;
-        const double e = u * q;
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {
             double sum = 0.0;
@@ -808,38 +801,11 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
             if (v.product.value_or(QString()) != product.id.value_or(QString()))
                 return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
         }
-        PurchaseLine out;
-        out.product = product;
-        out.variations = variations;
-        out.unitPrice = p;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + u;
-        out.unitPriceExcTax = c;
-        out.itemTax = u;
-        lines << out;
-        if (gst == "LGST" || gst == "IGST") {
-            sale_pricing::TaxInputLine in;
-            in.taxId = product.taxId;
-            in.ratePercent = r;
-            in.quantity = q;
-            in.unitPriceIncTax = c + u;
-            in.unitPriceExcTax = c;
-            in.itemTax = e;
-            taxInputs << in;
-        }
-        tax += e;
-        taxable += c * q;
+        sent.add(product, variations, q, c, m, p, r, gst);
     }
 
-    sale_pricing::TaxBlockFields fields;
-    fields.documentTotal = grandTotal();
-    sale_model::TaxData block = sale_pricing::buildTaxData(taxInputs, taxed ? gst : QString(), fields);
-    block.customerTreatment = std::nullopt;
-    if (taxed) {
-        block.totalTaxAmount = tax;
-        block.totalTaxableAmount = taxable;
-    }
-    const double finalTotal = taxable + tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
+    const sale_model::TaxData block = sent.taxBlock(gst, taxed, grandTotal());
+    const double finalTotal = sent.taxable + sent.tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
     const double paid = totalPaid();
     if (money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(finalTotal, decimals)), decimals))
         return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
@@ -872,8 +838,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     doc.paymentStatus = QStringLiteral("due");
     doc.isPaid = false;
     doc.refNo = refNoController.text.value();
-    doc.taxableValue = taxable;
-    doc.taxValue = tax;
+    doc.taxableValue = sent.taxable;
+    doc.taxValue = sent.tax;
     doc.freightCharges = totalFreightCharges();
     doc.discount = totalDiscount();
     doc.roundOffAmount = roundOffAmount();
@@ -882,7 +848,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     doc.amoundPaid = paid;
     doc.gstType = gst;
     doc.staffNote = purchaseNoteController.text.value();
-    doc.itemLines = lines;
+    doc.itemLines = sent.lines;
     doc.paymentLines = paymentLines.value();
     doc.projectLines = {};
     doc.taxData = block;

@@ -3,8 +3,8 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
-#include "app/data/models/sale_pricing.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -19,7 +19,6 @@ namespace {
 
 const QString kReturnRoute = QStringLiteral("/add-purchase-return");
 
-bool isTaxedReturn(const QString& gstType) { return gstType == "LGST" || gstType == "IGST" || gstType == "Domestic"; }
 
 // The shortest decimal form that reads back as the same number, whole numbers with ".0".
 QString returnQuantityText(double v) {
@@ -346,13 +345,10 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
     }
     const QString gst = gstType.value();
-    const bool taxed = isTaxedReturn(gst);
+    const bool taxed = isTaxedPurchaseTreatment(gst);
     const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
                                             : selectedLocation.value().id.value_or(QString());
-    double tax = 0.0;
-    double taxable = 0.0;
-    QList<sale_pricing::TaxInputLine> taxInputs;
-    QList<purchase_model::ItemLine> lines;
+    PurchaseSentLines sent;
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
                                                                {"unitMrp", "MRP"},
@@ -373,7 +369,6 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         // The save taxes by the treatment and the product's rate, whatever the settings' switches say.
         const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
         const double u = c * r / 100.0;
-        const double e = u * q;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> batches;
         if (product.isVariable.value_or(false)) {
@@ -407,37 +402,10 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
             if (v.product.value_or(QString()) != product.id.value_or(QString()))
                 return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
         }
-        purchase_model::ItemLine out;
-        out.product = product;
-        out.variations = batches;
-        out.unitPrice = p;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + u;
-        out.unitPriceExcTax = c;
-        out.itemTax = u;
-        lines << out;
-        if (gst == "LGST" || gst == "IGST") {
-            sale_pricing::TaxInputLine in;
-            in.taxId = product.taxId;
-            in.ratePercent = r;
-            in.quantity = q;
-            in.unitPriceIncTax = c + u;
-            in.unitPriceExcTax = c;
-            in.itemTax = e;
-            taxInputs << in;
-        }
-        tax += e;
-        taxable += c * q;
+        sent.add(product, batches, q, c, m, p, r, gst);
     }
 
-    sale_pricing::TaxBlockFields fields;
-    fields.documentTotal = grandTotal();
-    sale_model::TaxData block = sale_pricing::buildTaxData(taxInputs, taxed ? gst : QString(), fields);
-    block.customerTreatment = std::nullopt;
-    if (taxed) {
-        block.totalTaxAmount = tax;
-        block.totalTaxableAmount = taxable;
-    }
+    const sale_model::TaxData block = sent.taxBlock(gst, taxed, grandTotal());
 
     const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
@@ -459,15 +427,15 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
     doc.paymentStatus = QStringLiteral("paid");
     doc.isPaid = true;
     doc.refNo = refNoController.text.value();
-    doc.taxableValue = taxable;
-    doc.taxValue = tax;
+    doc.taxableValue = sent.taxable;
+    doc.taxValue = sent.tax;
     doc.gstType = gst;
     doc.discount = totalDiscount();
     doc.freightCharges = totalFreightCharges();
-    doc.finalTotal = taxable + tax + totalFreightCharges() - totalDiscount();
+    doc.finalTotal = sent.taxable + sent.tax + totalFreightCharges() - totalDiscount();
     doc.dueAmount = 0.0;
     doc.roundOffAmount = 0.0;
-    doc.itemLines = lines;
+    doc.itemLines = sent.lines;
     doc.paymentLines = QList<TransactionModel>{};
     doc.projectLines = {};
     // Tied to the purchase it returns; an edit keeps the tie it had.
