@@ -859,22 +859,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
 QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     QPointer<AddPurchaseController> self(this);
     if (closeTop) closeTop();
-    if (productLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
-    }
-    if (isLoading.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
-    isLoading.set(true);
-    QString error;
-    const std::optional<PurchaseModel> doc = buildPurchase(&error);
-    if (!doc) {
-        snackbarV2(AlertType::error, error);
-        isLoading.set(false);
-        co_return;
-    }
+    const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildPurchase(error); });
+    if (!doc) co_return;
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PurchaseServices::editPurchase(json) : co_await PurchaseServices::postPurchase(json);

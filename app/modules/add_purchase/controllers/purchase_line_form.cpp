@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QJsonObject>
@@ -136,6 +137,26 @@ void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
     line.product = product;
     line.variations = QList<ProductVariationModel>{};
     lines().replace(index, std::move(line));
+}
+
+std::optional<PurchaseModel> PurchaseLineForm::checkedSaveBody(
+    const std::function<std::optional<PurchaseModel>(QString*)>& build) {
+    if (lines().isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        return std::nullopt;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        return std::nullopt;
+    }
+    isLoading.set(true);
+    QString error;
+    std::optional<PurchaseModel> body = build(&error);
+    if (!body) {
+        snackbarV2(AlertType::error, error);
+        isLoading.set(false);
+    }
+    return body;
 }
 
 }  // namespace kemora

@@ -14,6 +14,7 @@
 #include "app/platform/text_controller.h"
 
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace kemora {
@@ -80,6 +81,11 @@ protected:
     void loadItemLines(const PurchaseModel& document);
     // The entry row from a product and one of its batches (quantity text as given).
     void fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity);
+
+    // What a save checks first: lines to send ("Can't continue with empty cart"), no work running
+    // ("Please wait while loading") and a body that `build` accepts (else its message). Each refusal is
+    // a toast and gives nothing; a body comes back with the busy flag set.
+    std::optional<PurchaseModel> checkedSaveBody(const std::function<std::optional<PurchaseModel>(QString*)>& build);
 
     // The purchase form counts a quantity of zero or less as one unit when working out a line.
     bool m_quantityBelowOneIsOne = false;

@@ -447,22 +447,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
 
 QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
     QPointer<AddPurchaseReturnController> self(this);
-    if (cartItems.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
-    }
-    if (isLoading.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
-    isLoading.set(true);
-    QString error;
-    const std::optional<PurchaseModel> doc = buildReturn(&error);
-    if (!doc) {
-        snackbarV2(AlertType::error, error);
-        isLoading.set(false);
-        co_return;
-    }
+    const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildReturn(error); });
+    if (!doc) co_return;
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(json)
