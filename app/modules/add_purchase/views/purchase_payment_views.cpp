@@ -61,15 +61,6 @@ QPushButton* paymentButton(const QString& text, const QString& name, const QStri
     return b;
 }
 
-void paymentFocusOn(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
 void runQuickSave(AddPurchaseController* c, bool cash, bool bank) {
     auto task = c->quickSaveButtonHandler(cash, bank);
     Q_UNUSED(task);
@@ -399,7 +390,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     auto* refNo = new QLineEdit;
     refNo->setObjectName("quickPayRefNo");
     bindLineEdit(refNo, &c->refNoController, &c->refNoFocusNode);
-    QObject::connect(refNo, &QLineEdit::returnPressed, refNo, [refNo] { paymentFocusOn(refNo); });
+    QObject::connect(refNo, &QLineEdit::returnPressed, refNo, [refNo] { focusNextControl(refNo); });
     dateRow->addWidget(paymentTitled("Ref No", refNo), 1);
     v->addLayout(dateRow);
 
@@ -413,7 +404,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
         QObject::connect(e, &QLineEdit::textEdited, e, [guard](const QString& t) {
             if (guard && !t.isEmpty()) guard->refreshTick.set(guard->refreshTick.value() + 1);
         });
-        QObject::connect(e, &QLineEdit::returnPressed, e, [e] { paymentFocusOn(e); });
+        QObject::connect(e, &QLineEdit::returnPressed, e, [e] { focusNextControl(e); });
         return e;
     };
     adjustRow->addWidget(paymentTitled("Discount Amount", adjust("quickPayDiscount", &c->discountController, &c->discountFocusNode)), 1);
