@@ -5,15 +5,12 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -33,30 +30,10 @@ bool hasId(const AccountModel& a) { return a.id && !a.id->isEmpty(); }
 
 }  // namespace
 
-const QStringList& AddExpensePurchaseController::lineTextKeys() {
-    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
-                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
-    return keys;
-}
-
-const QStringList& AddExpensePurchaseController::lineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",         "productFocusNode", "qtyFocusNode",      "unitCostFocusNode",
-                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
-    return keys;
-}
-
 AddExpensePurchaseController::AddExpensePurchaseController(QObject* parent)
-    : Controller(parent),
-      currentDateTime(QDateTime::currentDateTime()),
-      staticProductLine(lineTextKeys(), lineFocusKeys()),
-      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    : PurchaseLineForm(parent), currentDateTime(QDateTime::currentDateTime()) {
     if (const SessionState* s = SessionState::current()) decimalPoints = s->decimal.value();
-    freightChargesController.setText("0");
-    discountController.setText("0");
     paymentAmountController.setText("0");
-    staticProductLine.set("quantity", "1");
-    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        staticProductLine.set(key, "0");
 }
 
 QStringList AddExpensePurchaseController::getPermissions(bool isEdit) {
@@ -74,8 +51,7 @@ void AddExpensePurchaseController::onInit() {
     const SessionState* s = SessionState::current();
     if (s) selectedLocation.set(s->selectedLocation.value());
 
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = routeArguments();
     purchaseData = PurchaseModel{};
     purchaseData.isPurchaseReturn = false;
     purchaseData.isPaid = false;
@@ -84,18 +60,13 @@ void AddExpensePurchaseController::onInit() {
         const QVariantList list = arguments.toList();
         if (list.value(1).toBool()) {
             isEdit.set(true);
-            const QVariant third = list.value(2);
-            if (third.metaType() == QMetaType::fromType<PurchaseModel>()) purchaseData = third.value<PurchaseModel>();
-            else if (third.typeId() == QMetaType::QJsonObject) purchaseData = PurchaseModel::fromJson(third.toJsonObject());
-            else purchaseData = PurchaseModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            purchaseData = purchaseFromArgument(list.value(2));
             loadPurchase();
         } else {
             const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
             if (settings.tax && settings.tax->isTaxFirst.value_or(false)) gstType.set(QStringLiteral("LGST"));
         }
-        const QVariant fourth = list.value(3);
-        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>())
-            closeCallback = fourth.value<RouteCallback>();
+        if (RouteCallback action = closingAction(list.value(3))) closeCallback = action;
     }
     bump();
 }
@@ -113,12 +84,7 @@ void AddExpensePurchaseController::loadPurchase() {
     refNoController.setText(p.refNo.value_or(QString()));
     gstType.set(p.gstType.value_or(QString()));
     projectLines.assign(p.projectLines);
-    for (const ExpenseItemLine& line : p.itemLines.value_or(QList<ExpenseItemLine>{})) {
-        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
-                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
-                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
-                                 line.itemTax.value_or(0.0));
-    }
+    loadItemLines(p);
 }
 
 void AddExpensePurchaseController::onClose() {
@@ -126,31 +92,6 @@ void AddExpensePurchaseController::onClose() {
 }
 
 // ---- lines ----
-
-void AddExpensePurchaseController::addProductHandlerForEdit(const ProductModel& product,
-                                                            const QList<ProductVariationModel>& variations, double unitMrp,
-                                                            double unitPrice, double unitCostBeforeTax, double quantity,
-                                                            double unitTax) {
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticProductLine.set("quantity", clean(quantity));
-    staticProductLine.set("unitMrp", clean(unitMrp));
-    staticProductLine.set("unitPrice", clean(unitPrice));
-    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
-    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
-    staticProductLine.set("itemTax", clean(unitTax * quantity));
-    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
-    productDependencyAddHandler();
-    ExpenseItemLine line;
-    line.product = product;
-    line.variations = variations;
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    cartItems.append(std::move(line));
-    resetStaticProductLine();
-}
-
-void AddExpensePurchaseController::productDependencyAddHandler() { productDependencies.append(staticProductLine.snapshot()); }
 
 void AddExpensePurchaseController::productDependencyRemoveHandler(int index) { productDependencies.removeAt(index); }
 
@@ -174,54 +115,7 @@ bool AddExpensePurchaseController::selectProductHandler(const ProductModel& prod
 }
 
 void AddExpensePurchaseController::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
-    const double cost = variation.purchasePriceExc.value_or(0.0);
-    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticVariation = variation;
-    staticProductLine.set("quantity", "1");
-    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
-    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
-    staticProductLine.set("unitCostBeforeTax", clean(cost));
-    staticProductLine.set("unitCostIncTax", clean(cost + tax));
-    staticProductLine.set("itemTax", clean(tax));
-    staticProductLine.set("lineTotal", clean(cost + tax));
-}
-
-TextController& AddExpensePurchaseController::lineText(bool isStaticLine, int index, const QString& key) {
-    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
-}
-
-const ProductModel* AddExpensePurchaseController::lineProduct(bool isStaticLine, int index) const {
-    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
-    if (index < 0 || index >= cartItems.size()) return nullptr;
-    return cartItems.at(index).product.get();
-}
-
-void AddExpensePurchaseController::subTotalAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto q = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
-    const auto c = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
-    // A lone "." is no number: the line keeps its last figures; the save names the field.
-    if (!q || !c) return;
-    const ProductModel* product = lineProduct(isStaticLine, index);
-    // The unit tax is never rounded on its own: the line total and item tax use it whole.
-    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *c) : 0.0;
-    lineText(isStaticLine, index, "lineTotal").setText(clean((*c + t) * *q));
-    lineText(isStaticLine, index, "itemTax").setText(clean(t * *q));
-    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*c + t));
-    bump();
-}
-
-void AddExpensePurchaseController::convertIncExcAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
-    if (!inc) return;
-    const ProductModel* product = lineProduct(isStaticLine, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
-    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
-    bump();
+    fillEntryRow(product, variation, QStringLiteral("1"));
 }
 
 bool AddExpensePurchaseController::confirmAddProductHandler(bool isStaticLine, int index) {
@@ -273,15 +167,6 @@ bool AddExpensePurchaseController::confirmAddProductHandler(bool isStaticLine, i
     isLoading.set(false);
     bump();
     return added;
-}
-
-void AddExpensePurchaseController::editProduct(const ProductModel& product, int index) {
-    if (index < 0 || index >= cartItems.size()) return;
-    ExpenseItemLine line = cartItems.at(index);
-    if (line.product && line.product->id == product.id) return;
-    line.product = product;
-    line.variations = QList<ProductVariationModel>{};
-    cartItems.replace(index, std::move(line));
 }
 
 void AddExpensePurchaseController::removeProduct(int index) {

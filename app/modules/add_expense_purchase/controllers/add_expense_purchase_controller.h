@@ -4,41 +4,26 @@
 // from those texts.
 #pragma once
 
-#include "app/data/models/account_model.h"
-#include "app/data/models/location_model.h"
-#include "app/data/models/purchase_model.h"
-#include "app/helpers/document_lines/document_lines.h"
-#include "app/helpers/route_arguments_helper.h"
-#include "app/platform/controller.h"
-#include "app/platform/rx.h"
-#include "app/platform/text_controller.h"
+#include "app/modules/add_purchase/controllers/purchase_line_form.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QVariant>
 #include <functional>
-#include <optional>
 
 namespace kemora {
 
 using ExpenseItemLine = purchase_model::ItemLine;
 
-class AddExpensePurchaseController : public Controller {
+class AddExpensePurchaseController : public PurchaseLineForm {
     Q_OBJECT
 public:
     explicit AddExpensePurchaseController(QObject* parent = nullptr);
 
-    Rx<bool> isLoading{false};
     // Bumped by every recalculation, conversion and removal; totals and line cells redraw on it.
     Rx<int> totalsTrigger{0};
     int decimalPoints = 2;
-    Rx<QString> gstType;
     QDateTime currentDateTime;
-    Rx<AccountModel> selectedSupplier;
-    PurchaseModel purchaseData;
-    Rx<bool> isEdit{false};
     RouteCallback closeCallback;
-    Rx<LocationModel> selectedLocation;
     Rx<QString> defaultPaymentAccount;
     Rx<QString> defaultBankAccount;
 
@@ -52,11 +37,8 @@ public:
     Rx<int> paymentViewIndex{0};
 
     TextController dateController;
-    TextController refNoController;
     TextController supplierController;
     TextController staffNoteController;
-    TextController freightChargesController;
-    TextController discountController;
     TextController paymentAmountController;
     FocusNode refNoFocusNode, supplierFocusNode, dateFocusNode, discountFocusNode, freightChargesFocusNode;
 
@@ -66,36 +48,21 @@ public:
     FocusNode paymentAccountFocusNode, paymentAmountFocusNode;
     TextController paymentAccountController;
 
-    static const QStringList& lineTextKeys();
-    static const QStringList& lineFocusKeys();
-    document_lines::EntryRow staticProductLine;
-    std::optional<ProductModel> staticProduct;
-    std::optional<ProductVariationModel> staticVariation;
-    document_lines::LineFields productDependencies;
+    // The item lines, index for index with `productDependencies`.
     RxList<ExpenseItemLine> cartItems;
-
-    // The route's arguments ([ "/add-expense-purchase", edit flag, purchase, closing action ]); read
-    // from the navigator at onInit unless set before.
-    std::optional<QVariant> openingArguments;
 
     void onInit() override;
     void onClose() override;
     static QStringList getPermissions(bool isEdit);
 
     // Lines (entry row when `isStaticLine`, else item row `index`).
-    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations, double unitMrp,
-                                  double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
-    void productDependencyAddHandler();
     void productDependencyRemoveHandler(int index);
-    void resetStaticProductLine();
+    void resetStaticProductLine() override;
     // False when the product is refused (a toast says why; nothing changed).
     bool selectProductHandler(const ProductModel& product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
-    void subTotalAmountHandler(bool isStaticLine, int index);
-    void convertIncExcAmountHandler(bool isStaticLine, int index);
     // True when the entry row became an item row (or the row took its batch).
     bool confirmAddProductHandler(bool isStaticLine, int index);
-    void editProduct(const ProductModel& product, int index);
     void removeProduct(int index);
     void increment(int index);
     void decrement(int index);
@@ -165,10 +132,10 @@ public:
     static inline std::function<QCoro::Task<QString>()> scanCode;
 
 private:
-    TextController& lineText(bool isStaticLine, int index, const QString& key);
-    const ProductModel* lineProduct(bool isStaticLine, int index) const;
-    void bump() { totalsTrigger.set(totalsTrigger.value() + 1); }
-    QString clean(double value) const;
+    RxList<ExpenseItemLine>& lines() override { return cartItems; }
+    const RxList<ExpenseItemLine>& lines() const override { return cartItems; }
+    void bump() override { totalsTrigger.set(totalsTrigger.value() + 1); }
+    QString clean(double value) const override;
     void loadPurchase();
     bool m_saving = false;
     quint64 m_searchGeneration = 0;

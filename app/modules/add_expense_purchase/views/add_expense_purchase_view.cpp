@@ -5,11 +5,11 @@
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
-#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -32,47 +32,6 @@
 
 namespace kemora::add_expense_purchase {
 
-namespace {
-
-QWidget* expenseTitled(const QString& title, QWidget* child, bool required = false) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* l = new QLabel(title.isEmpty() ? QStringLiteral(" ")
-                         : required     ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
-                                        : QString(title + ':'));
-    l->setStyleSheet("font-weight: 600;");
-    v->addWidget(l);
-    v->addWidget(child);
-    return box;
-}
-
-QPushButton* expenseBackArrow() {
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName("backButton");
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setFixedWidth(36);
-    QObject::connect(back, &QPushButton::clicked, back, [] {
-        if (Navigator* nav = Navigator::instance()) nav->goBack();
-    });
-    return back;
-}
-
-QString expenseCurrency() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
-void expenseClear(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-}
-
-}  // namespace
-
 // ---- the page ----
 
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
@@ -81,7 +40,7 @@ AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
-        expenseClear(layout);
+        add_purchase::clearLayout(layout);
         auto* sizes = new ResponsiveWidget([] { return new AddExpensePurchaseLargescreenView; }, nullptr,
                                            [] { return new AddExpensePurchaseMobileView; });
         layout->addWidget(new PermissionCheckerView(AddExpensePurchaseController::getPermissions(c->isEdit.value()), sizes, true));
@@ -146,7 +105,7 @@ void ExpensePurchaseTotalBar::redraw() {
     m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
     m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
     m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->grandTotal() - m_c->totalTax(), 'f', d)));
-    m_total->setText(expenseCurrency() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
+    m_total->setText(add_purchase::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
 }
 
 // ---- large layout ----
@@ -160,7 +119,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(expenseBackArrow());
+    top->addWidget(add_purchase::formBackArrow());
     auto* title = new QLabel;
     title->setObjectName("expensePurchaseTitle");
     title->setStyleSheet("font-size: 18px; font-weight: 600;");
@@ -259,17 +218,17 @@ QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
     date->setObjectName("expenseDate");
     bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
     keepDateText(date);
-    row->addWidget(expenseTitled("Date", date, true), 2);
+    row->addWidget(add_purchase::titledField("Date", date, true), 2);
     auto* refNo = new QLineEdit;
     refNo->setObjectName("refNo");
     bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(expenseTitled("Ref. No", refNo), 2);
+    row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
     for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     auto* supplier = CustomerDropDownSearch(
         PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->staticProductLine.focus("productFocusNode")},
         [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("expenseSupplier");
-    row->addWidget(expenseTitled("Supplier", supplier, true), 3);
+    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
     auto* buttons = new QWidget;
     auto* b = new QHBoxLayout(buttons);
     b->setContentsMargins(0, 0, 0, 0);
@@ -293,7 +252,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
     });
     b->addWidget(newSupplier);
     b->addWidget(newProduct);
-    row->addWidget(expenseTitled(QString(), buttons), 1);
+    row->addWidget(add_purchase::titledField(QString(), buttons), 1);
     return header;
 }
 
@@ -311,8 +270,8 @@ QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         return e;
     };
-    row->addWidget(expenseTitled("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
-    row->addWidget(expenseTitled("Freight Charges",
+    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(add_purchase::titledField("Freight Charges",
                                  field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
     row->addStretch(1);
     return box;
@@ -431,7 +390,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddExpensePurchaseLargescreenView::rebuildRows() {
-    expenseClear(m_rows);
+    add_purchase::clearLayout(m_rows);
     auto* head = new QWidget;
     head->setObjectName("expenseTableHeader");
     auto* h = new QHBoxLayout(head);
@@ -465,7 +424,7 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     bar->setStyleSheet("#expenseMobileBar { background: palette(button); }");
     auto* top = new QHBoxLayout(bar);
     top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(expenseBackArrow());
+    top->addWidget(add_purchase::formBackArrow());
     auto* title = new QLabel;
     title->setObjectName("expenseMobileTitle");
     title->setAlignment(Qt::AlignCenter);
@@ -525,7 +484,7 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     total->setAttribute(Qt::WA_StyledBackground);
     total->setStyleSheet("#expenseMobileTotal { background: palette(alternate-base); font-size: 18px; font-weight: 700; }");
     auto redrawTotal = [this, total] {
-        total->setText(QStringLiteral("Total: ") + expenseCurrency() + QString::number(m_c->grandTotal(), 'f', 2));
+        total->setText(QStringLiteral("Total: ") + add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
     };
     m_c->totalsTrigger.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
@@ -547,8 +506,8 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
 }
 
 void AddExpensePurchaseMobileView::rebuildTiles() {
-    expenseClear(m_tiles);
-    const QString symbol = expenseCurrency();
+    add_purchase::clearLayout(m_tiles);
+    const QString symbol = add_purchase::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const ExpenseItemLine& line = m_c->cartItems.at(i);
         pos::CartListItemTileOptions o;
@@ -600,7 +559,7 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
                 else guard->subTotalAmountHandler(false, index);
                 if (QWidget* w = e->nextInFocusChain()) w->setFocus(Qt::TabFocusReason);
             });
-            out << expenseTitled(QLatin1String(f.title), e);
+            out << add_purchase::titledField(QLatin1String(f.title), e);
         }
         auto* buttons = new QWidget;
         auto* h = new QHBoxLayout(buttons);

@@ -3,6 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -49,13 +50,6 @@ QWidget* expensePayTitled(const QString& title, QWidget* child) {
     v->addWidget(l);
     v->addWidget(child);
     return box;
-}
-
-void expensePayClear(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
 }
 
 }  // namespace
@@ -180,32 +174,12 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
 }
 
 void ExpensePurchasePaymentLinesView::rebuildTable() {
-    expensePayClear(m_table);
-    const QStringList heads{"S/n", "Account", "Amount", "⋯"};
-    for (int col = 0; col < heads.size(); ++col) {
-        auto* h = new QLabel(heads[col]);
-        h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet("background: palette(alternate-base); padding: 6px; font-weight: 600;");
-        m_table->addWidget(h, 0, col);
-    }
-    for (int i = 0; i < m_c->paymentLines.size(); ++i) {
-        const TransactionModel& line = m_c->paymentLines.at(i);
-        auto* n = new QLabel(QString::number(i + 1));
-        n->setAlignment(Qt::AlignCenter);
-        auto* name = new QLabel(line.name.value_or(QString()));
-        name->setObjectName(QStringLiteral("paymentLineName_%1").arg(i));
-        auto* amount = new QLabel(QString::number(line.amount.value_or(0.0), 'f', 2));
-        amount->setAlignment(Qt::AlignCenter);
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
-        remove->setText(QStringLiteral("⊖"));
-        remove->setStyleSheet("color: #f08c00;");
-        connect(remove, &QToolButton::clicked, this, [this, i] { m_c->removePaymentLine(i); });
-        m_table->addWidget(n, i + 1, 0);
-        m_table->addWidget(name, i + 1, 1);
-        m_table->addWidget(amount, i + 1, 2);
-        m_table->addWidget(remove, i + 1, 3, Qt::AlignCenter);
-    }
+    add_purchase::PaymentTableLook look;
+    look.removeHead = QStringLiteral("⋯");
+    look.removeGlyph = QStringLiteral("⊖");
+    look.amountText = [](double v) { return QString::number(v, 'f', 2); };
+    add_purchase::fillPaymentTable(m_table, this, m_c->paymentLines.value(), look,
+                                   [this](int i) { m_c->removePaymentLine(i); });
 }
 
 // ---- the page of small windows ----
@@ -411,7 +385,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
     optionsLayout->setContentsMargins(4, 4, 4, 4);
     options->setWidget(optionsHost);
     auto rebuildOptions = [this, optionsLayout] {
-        expensePayClear(optionsLayout);
+        add_purchase::clearLayout(optionsLayout);
         auto option = [this](const QString& title, const QString& icon, const QString& accountId) {
             auto* b = new QPushButton(icon + QStringLiteral("  ") + title);
             b->setObjectName(QStringLiteral("paymentOption_") + title);
@@ -456,7 +430,7 @@ QWidget* ExpPurchasePaymentView::multiPay() {
 }
 
 void ExpPurchasePaymentView::rebuildLines(QVBoxLayout* list) {
-    expensePayClear(list);
+    add_purchase::clearLayout(list);
     list->addWidget(new QLabel(QStringLiteral("<b>Payment Lines</b>")));
     for (int i = 0; i < m_c->paymentLines.size(); ++i) {
         const TransactionModel& t = m_c->paymentLines.at(i);

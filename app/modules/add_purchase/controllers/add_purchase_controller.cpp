@@ -3,24 +3,22 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
-#include "app/data/models/sale_pricing.h"
 #include "app/helpers/export/excel_to_json.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
 #include <cmath>
@@ -48,42 +46,20 @@ const AccountsController* purchaseAccounts() {
     return r.isRegistered<AccountsController>() ? r.find<AccountsController>() : nullptr;
 }
 
-bool isTaxedPurchase(const QString& gstType) {
-    return gstType == "LGST" || gstType == "IGST" || gstType == "Domestic";
-}
 
 }  // namespace
 
-const QStringList& AddPurchaseController::lineTextKeys() {
-    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
-                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
-    return keys;
-}
-
-const QStringList& AddPurchaseController::lineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",       "productFocusNode",  "qtyFocusNode",      "unitCostFocusNode",
-                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
-    return keys;
-}
-
 AddPurchaseController::AddPurchaseController(QObject* parent)
-    : Controller(parent),
-      openedAt(QDateTime::currentDateTime()),
-      staticProductLine(lineTextKeys(), lineFocusKeys()),
-      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    : PurchaseLineForm(parent), openedAt(QDateTime::currentDateTime()) {
+    m_quantityBelowOneIsOne = true;
     if (const SessionState* s = SessionState::current()) decimals = s->decimal.value();
     Registry& r = Registry::instance();
     if (r.isRegistered<PriceGroupsController>()) priceGroups = r.find<PriceGroupsController>()->priceGroups.value();
-    freightChargesController.setText("0");
-    discountController.setText("0");
     multiPayAmountController.setText("0");
     roundOffController.setText("0");
     TransactionModel empty;
     empty.amount = 0.0;
     newPaymentLine.set(empty);
-    staticProductLine.set("quantity", "1");
-    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        staticProductLine.set(key, "0");
 }
 
 QStringList AddPurchaseController::getPermissions(bool isEdit) {
@@ -105,18 +81,14 @@ void AddPurchaseController::onInit() {
     defaultPaymentAccountId.set(SharedPref::readString("defaultPaymentAccount").value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString("defaultBankAccount").value_or(QString()));
 
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = routeArguments();
     purchaseData.isPurchaseReturn = false;
     purchaseData.isPaid = false;
     if (verifyArgumentsHandler(kPurchaseRoute, arguments)) {
         const QVariantList list = arguments.toList();
         if (list.value(1).toBool()) {
             isEdit.set(true);
-            const QVariant third = list.value(2);
-            if (third.metaType() == QMetaType::fromType<PurchaseModel>()) purchaseData = third.value<PurchaseModel>();
-            else if (third.typeId() == QMetaType::QJsonObject) purchaseData = PurchaseModel::fromJson(third.toJsonObject());
-            else purchaseData = PurchaseModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            purchaseData = purchaseFromArgument(list.value(2));
             loadPurchase();
         } else {
             purchaseData = PurchaseModel{};
@@ -127,8 +99,7 @@ void AddPurchaseController::onInit() {
             if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Purchase Voucher")))
                 selectedVoucherSeries.set(series->id.value_or(QString()));
         }
-        const QVariant fourth = list.value(3);
-        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>()) onCloseCallback = fourth.value<RouteCallback>();
+        if (RouteCallback action = closingAction(list.value(3))) onCloseCallback = action;
     }
     if (!isEdit.value() && settings.tax && settings.tax->isTaxFirst.value_or(false)) {
         if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
@@ -187,12 +158,7 @@ void AddPurchaseController::loadPurchase() {
     if (p.refDate) refDateController.setText(p.refDate->toLocalTime().toString("dd-MM-yyyy"));
     gstType.set(p.gstType.value_or(QString()));
     purchaseReturnTotal.set(p.purchaseReturnTotal.value_or(0.0));
-    for (const PurchaseLine& line : p.itemLines.value_or(QList<PurchaseLine>{})) {
-        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
-                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
-                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
-                                 line.itemTax.value_or(0.0));
-    }
+    loadItemLines(p);
     if (p.voucherSeries && !p.voucherSeries->isEmpty()) selectedVoucherSeries.set(*p.voucherSeries);
     bump();
 }
@@ -202,28 +168,6 @@ void AddPurchaseController::onClose() {
 }
 
 // ---- lines ----
-
-void AddPurchaseController::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
-                                                     double unitMrp, double unitPrice, double unitCostBeforeTax,
-                                                     double quantity, double unitTax) {
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticProductLine.set("quantity", clean(quantity));
-    staticProductLine.set("unitMrp", clean(unitMrp));
-    staticProductLine.set("unitPrice", clean(unitPrice));
-    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
-    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
-    staticProductLine.set("itemTax", clean(unitTax * quantity));
-    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
-    productDependencyAddHandler();
-    PurchaseLine line;
-    line.product = product;
-    line.variations = variations;
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    productLines.append(std::move(line));
-    resetStaticProductLine();
-}
 
 void AddPurchaseController::productDependencyAddHandler() {
     QHash<QString, QString> texts = staticProductLine.snapshot();
@@ -277,54 +221,11 @@ bool AddPurchaseController::selectProductHandler(const ProductModel& product) {
 }
 
 void AddPurchaseController::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+    fillEntryRow(product, variation, QString());
+    // The cost with tax keeps every decimal place, trailing zeros too.
     const double cost = variation.purchasePriceExc.value_or(0.0);
     const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticVariation = variation;
-    staticProductLine.set("quantity", QString());
-    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
-    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
-    staticProductLine.set("unitCostBeforeTax", clean(cost));
     staticProductLine.set("unitCostIncTax", QString::number(cost + tax, 'f', decimals));
-    staticProductLine.set("itemTax", clean(tax));
-    staticProductLine.set("lineTotal", clean(cost + tax));
-    bump();
-}
-
-TextController& AddPurchaseController::lineText(bool isStaticLine, int index, const QString& key) {
-    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
-}
-
-const ProductModel* AddPurchaseController::lineProduct(bool isStaticLine, int index) const {
-    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
-    if (index < 0 || index >= productLines.size()) return nullptr;
-    return productLines.at(index).product.get();
-}
-
-void AddPurchaseController::subTotalAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto quantity = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
-    const auto cost = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
-    // A lone "." is no number: the line keeps its last worked-out figures; the save names the field.
-    if (!quantity || !cost) return;
-    const double q = purchaseUnits(*quantity);
-    const ProductModel* product = lineProduct(isStaticLine, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *cost) : 0.0;
-    lineText(isStaticLine, index, "lineTotal").setText(clean((*cost + t) * q));
-    lineText(isStaticLine, index, "itemTax").setText(clean(t * q));
-    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*cost + t));
-    bump();
-}
-
-void AddPurchaseController::convertIncExcAmountHandler(bool isStaticLine, int index) {
-    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
-    if (!inc) return;
-    const ProductModel* product = lineProduct(isStaticLine, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
-    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
     bump();
 }
 
@@ -357,15 +258,6 @@ void AddPurchaseController::removeProduct(int index) {
     isLoading.set(false);
     bump();
     snackbarV2(AlertType::success, QStringLiteral("Item Removed"));
-}
-
-void AddPurchaseController::editProduct(const ProductModel& product, int index) {
-    if (index < 0 || index >= productLines.size()) return;
-    PurchaseLine line = productLines.at(index);
-    if (line.product && line.product->id == product.id) return;
-    line.product = product;
-    line.variations = QList<ProductVariationModel>{};
-    productLines.replace(index, std::move(line));
 }
 
 bool AddPurchaseController::priceGroupsInUse() const {
@@ -849,17 +741,14 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
     }
     const QString gst = gstType.value();
-    const bool taxed = isTaxedPurchase(gst);
+    const bool taxed = isTaxedPurchaseTreatment(gst);
     const bool batchWise = [] {
         const SessionState* s = SessionState::current();
         return s && s->settingsModel.value().isStrictBatchWiseInventoryEnabled.value_or(false);
     }();
     const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
                                             : selectedLocation.value().id.value_or(QString());
-    double tax = 0.0;
-    double taxable = 0.0;
-    QList<sale_pricing::TaxInputLine> taxInputs;
-    QList<PurchaseLine> lines;
+    PurchaseSentLines sent;
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
                                                                {"unitMrp", "MRP"},
@@ -880,7 +769,6 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         if (own.isEmpty()) return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
         const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
         const double u = c * r / 100.0;
-        const double e = u * q;
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {
             double sum = 0.0;
@@ -913,38 +801,11 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
             if (v.product.value_or(QString()) != product.id.value_or(QString()))
                 return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
         }
-        PurchaseLine out;
-        out.product = product;
-        out.variations = variations;
-        out.unitPrice = p;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + u;
-        out.unitPriceExcTax = c;
-        out.itemTax = u;
-        lines << out;
-        if (gst == "LGST" || gst == "IGST") {
-            sale_pricing::TaxInputLine in;
-            in.taxId = product.taxId;
-            in.ratePercent = r;
-            in.quantity = q;
-            in.unitPriceIncTax = c + u;
-            in.unitPriceExcTax = c;
-            in.itemTax = e;
-            taxInputs << in;
-        }
-        tax += e;
-        taxable += c * q;
+        sent.add(product, variations, q, c, m, p, r, gst);
     }
 
-    sale_pricing::TaxBlockFields fields;
-    fields.documentTotal = grandTotal();
-    sale_model::TaxData block = sale_pricing::buildTaxData(taxInputs, taxed ? gst : QString(), fields);
-    block.customerTreatment = std::nullopt;
-    if (taxed) {
-        block.totalTaxAmount = tax;
-        block.totalTaxableAmount = taxable;
-    }
-    const double finalTotal = taxable + tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
+    const sale_model::TaxData block = sent.taxBlock(gst, taxed, grandTotal());
+    const double finalTotal = sent.taxable + sent.tax + totalFreightCharges() + roundOffAmount() - totalDiscount();
     const double paid = totalPaid();
     if (money::toUnits(paid, decimals) > money::toUnits(std::ceil(money::rounded(finalTotal, decimals)), decimals))
         return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
@@ -977,8 +838,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     doc.paymentStatus = QStringLiteral("due");
     doc.isPaid = false;
     doc.refNo = refNoController.text.value();
-    doc.taxableValue = taxable;
-    doc.taxValue = tax;
+    doc.taxableValue = sent.taxable;
+    doc.taxValue = sent.tax;
     doc.freightCharges = totalFreightCharges();
     doc.discount = totalDiscount();
     doc.roundOffAmount = roundOffAmount();
@@ -987,7 +848,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     doc.amoundPaid = paid;
     doc.gstType = gst;
     doc.staffNote = purchaseNoteController.text.value();
-    doc.itemLines = lines;
+    doc.itemLines = sent.lines;
     doc.paymentLines = paymentLines.value();
     doc.projectLines = {};
     doc.taxData = block;
@@ -998,22 +859,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
 QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     QPointer<AddPurchaseController> self(this);
     if (closeTop) closeTop();
-    if (productLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
-    }
-    if (isLoading.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
-    isLoading.set(true);
-    QString error;
-    const std::optional<PurchaseModel> doc = buildPurchase(&error);
-    if (!doc) {
-        snackbarV2(AlertType::error, error);
-        isLoading.set(false);
-        co_return;
-    }
+    const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildPurchase(error); });
+    if (!doc) co_return;
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PurchaseServices::editPurchase(json) : co_await PurchaseServices::postPurchase(json);

@@ -3,23 +3,14 @@
 // index for index with `productLines`; the save builds the lines that are sent from those texts.
 #pragma once
 
-#include "app/data/models/account_model.h"
-#include "app/data/models/location_model.h"
 #include "app/data/models/price_group_model.h"
-#include "app/data/models/purchase_model.h"
-#include "app/helpers/document_lines/document_lines.h"
-#include "app/helpers/route_arguments_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/controllers/purchase_line_form.h"
 #include "app/modules/add_purchase/controllers/purchase_product_search.h"
-#include "app/platform/controller.h"
-#include "app/platform/rx.h"
-#include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QVariant>
 #include <functional>
-#include <optional>
 
 namespace kemora {
 
@@ -27,34 +18,25 @@ struct ExcelJson;
 
 using PurchaseLine = purchase_model::ItemLine;
 
-class AddPurchaseController : public Controller {
+class AddPurchaseController : public PurchaseLineForm {
     Q_OBJECT
 public:
     explicit AddPurchaseController(QObject* parent = nullptr);
 
-    Rx<bool> isLoading{false};
     // Bumped by every line handler; the totals and line cells redraw on it.
     Rx<int> refreshTick{0};
     int decimals = 2;
-    Rx<QString> gstType;
     QDateTime openedAt;
-    Rx<AccountModel> selectedSupplier;
-    PurchaseModel purchaseData;
-    Rx<bool> isEdit{false};
     RouteCallback onCloseCallback;
     Rx<QString> selectedVoucherSeries;
-    Rx<LocationModel> selectedLocation;
     QList<PriceGroupModel> priceGroups;
     Rx<QString> defaultPaymentAccountId;
     Rx<QString> defaultBankAccountId;
 
     TextController purchaseDateController;
-    TextController refNoController;
     TextController refDateController;
     TextController supplierNameController;
     TextController purchaseNoteController;
-    TextController freightChargesController;
-    TextController discountController;
     TextController multiPayAmountController;
     TextController roundOffController;
     FocusNode refNoFocusNode, refDateFocusNode, supplierFocusNode, purchaseDateFocusNode, discountFocusNode,
@@ -68,37 +50,23 @@ public:
     Rx<int> paymentTabIndex{0};
     Rx<double> purchaseReturnTotal{0.0};
 
-    // The entry row, its chosen product and batch; the purchase lines and their texts.
-    static const QStringList& lineTextKeys();
-    static const QStringList& lineFocusKeys();
-    document_lines::EntryRow staticProductLine;
-    std::optional<ProductModel> staticProduct;
-    std::optional<ProductVariationModel> staticVariation;
-    document_lines::LineFields productDependencies;
+    // The purchase lines, index for index with `productDependencies`.
     RxList<PurchaseLine> productLines;
-
-    // The route's arguments ([ "/add-purchase", edit flag, purchase, closing action ]); read from the
-    // navigator at onInit unless set before.
-    std::optional<QVariant> openingArguments;
 
     void onInit() override;
     void onClose() override;
     static QStringList getPermissions(bool isEdit);
 
     // Lines (entry row when `isStaticLine`, else purchase line `index`).
-    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations, double unitMrp,
-                                  double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
-    void productDependencyAddHandler();
-    void resetStaticProductLine();
+    // A blank quantity is carried over as "1".
+    void productDependencyAddHandler() override;
+    void resetStaticProductLine() override;
     // False when the product is refused (a toast says why; nothing changed).
     bool selectProductHandler(const ProductModel& product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
-    void subTotalAmountHandler(bool isStaticLine, int index);
-    void convertIncExcAmountHandler(bool isStaticLine, int index);
     void increment(int index);
     void decrement(int index);
     void removeProduct(int index);
-    void editProduct(const ProductModel& product, int index);
     // Turns the entry row into a purchase line (`isStaticLine`), or gives line `index` its batches.
     QCoro::Task<> confirmAddProductHandler(bool isStaticLine, int index);
     // The batch-wise entry: the product, its batches so far, whether the entry row is meant and the
@@ -168,10 +136,10 @@ public:
     static inline std::function<QCoro::Task<std::optional<ExcelJson>>()> pickSpreadsheet;
 
 private:
-    TextController& lineText(bool isStaticLine, int index, const QString& key);
-    const ProductModel* lineProduct(bool isStaticLine, int index) const;
-    void bump() { refreshTick.set(refreshTick.value() + 1); }
-    QString clean(double value) const;
+    RxList<PurchaseLine>& lines() override { return productLines; }
+    const RxList<PurchaseLine>& lines() const override { return productLines; }
+    void bump() override { refreshTick.set(refreshTick.value() + 1); }
+    QString clean(double value) const override;
     void loadPurchase();
 };
 

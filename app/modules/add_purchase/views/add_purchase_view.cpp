@@ -5,12 +5,12 @@
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
-#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
@@ -35,52 +35,6 @@
 
 namespace kemora::add_purchase {
 
-namespace {
-
-QLabel* purchaseTitle(const QString& text, bool required = false) {
-    auto* l = new QLabel(required ? QString(text + QStringLiteral(":<span style='color:#f08c00'>*</span>")) : QString(text + ':'));
-    l->setStyleSheet("font-weight: 600;");
-    return l;
-}
-
-QWidget* titled(const QString& title, QWidget* child, bool required = false) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    v->addWidget(title.isEmpty() ? new QLabel(QStringLiteral(" ")) : purchaseTitle(title, required));
-    v->addWidget(child);
-    return box;
-}
-
-QPushButton* backArrow() {
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName("backButton");
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setFixedWidth(36);
-    QObject::connect(back, &QPushButton::clicked, back, [] {
-        if (Navigator* nav = Navigator::instance()) nav->goBack();
-    });
-    return back;
-}
-
-// The next control in the focus chain that takes the keyboard focus.
-void purchaseFocusOn(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-}
-
-QString currencySymbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
-}  // namespace
-
 // ---- the page ----
 
 AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
@@ -99,10 +53,7 @@ AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        clearLayout(layout);
         auto* sizes = new ResponsiveWidget([] { return new AddPurchaseLargescreenView; }, nullptr,
                                            [] { return new AddPurchaseMobileV2View; });
         layout->addWidget(new PermissionCheckerView(AddPurchaseController::getPermissions(c->isEdit.value()), sizes, true));
@@ -140,7 +91,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(backArrow());
+    top->addWidget(formBackArrow());
     auto* title = new QLabel;
     title->setObjectName("purchaseTitle");
     title->setStyleSheet("font-size: 18px; font-weight: 600;");
@@ -241,23 +192,23 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     date->setObjectName("purchaseDate");
     bindLineEdit(date, &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
     keepDateText(date);
-    row->addWidget(titled("Date", date, true), 2);
+    row->addWidget(titledField("Date", date, true), 2);
     auto* refNo = new QLineEdit;
     refNo->setObjectName("refNo");
     bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(titled("Ref. No", refNo), 1);
+    row->addWidget(titledField("Ref. No", refNo), 1);
     auto* refDate = new QLineEdit;
     refDate->setObjectName("refDate");
     bindLineEdit(refDate, &m_c->refDateController, &m_c->refDateFocusNode);
     keepDateText(refDate);
-    row->addWidget(titled("Ref. Date", refDate), 1);
+    row->addWidget(titledField("Ref. Date", refDate), 1);
     for (QLineEdit* e : {date, refNo, refDate})
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     auto* supplier = CustomerDropDownSearch(
         PickerBinding{&m_c->supplierNameController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode},
         [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("purchaseSupplier");
-    row->addWidget(titled("Supplier", supplier, true), 2);
+    row->addWidget(titledField("Supplier", supplier, true), 2);
     auto* buttons = new QWidget;
     auto* b = new QHBoxLayout(buttons);
     b->setContentsMargins(0, 0, 0, 0);
@@ -294,7 +245,7 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     b->addWidget(import);
     b->addWidget(newSupplier);
     b->addWidget(newProduct);
-    row->addWidget(titled(QString(), buttons), 1);
+    row->addWidget(titledField(QString(), buttons), 1);
 
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto taxList = [this](const QString& name, const QStringList& values) {
@@ -316,8 +267,8 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
         });
         return list;
     };
-    if (on.gst) row->addWidget(titled("Tax", taxList("purchaseGst", {"LGST", "IGST"})), 1);
-    if (on.vat) row->addWidget(titled("VAT", taxList("purchaseVat", {"Domestic", "Intra GCC", "Outside GCC"})), 1);
+    if (on.gst) row->addWidget(titledField("Tax", taxList("purchaseGst", {"LGST", "IGST"})), 1);
+    if (on.vat) row->addWidget(titledField("VAT", taxList("purchaseVat", {"Domestic", "Intra GCC", "Outside GCC"})), 1);
     return header;
 }
 
@@ -351,9 +302,9 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
     connect(discount, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(freight, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     connect(roundOff, &QLineEdit::returnPressed, this, [this] { m_c->refreshTick.set(m_c->refreshTick.value() + 1); });
-    row->addWidget(titled("Discount Amount", discount));
-    row->addWidget(titled("Freight Charges", freight));
-    row->addWidget(titled("Round Off", roundOff));
+    row->addWidget(titledField("Discount Amount", discount));
+    row->addWidget(titledField("Freight Charges", freight));
+    row->addWidget(titledField("Round Off", roundOff));
     row->addStretch(1);
     return box;
 }
@@ -518,10 +469,7 @@ QWidget* purchaseTableHeader(bool mrp) {
 }
 
 void AddPurchaseLargescreenView::rebuildRows() {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(m_rows);
     m_rows->addWidget(purchaseTableHeader(!m_c->isMrpDisabled()));
     const int n = static_cast<int>(m_c->productLines.size());
     for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
@@ -548,7 +496,7 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
     bar->setStyleSheet("#purchaseMobileBar { background: palette(button); }");
     auto* top = new QHBoxLayout(bar);
     top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(backArrow());
+    top->addWidget(formBackArrow());
     auto* title = new QLabel;
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet("font-size: 17px; font-weight: 600;");
@@ -569,75 +517,28 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
         });
         Q_UNUSED(task);
     };
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(6, 6, 6, 6);
-    auto* search = new QPushButton(QStringLiteral("⌕  Search product.."));
-    search->setObjectName("purchaseSearchBar");
-    search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
-    connect(search, &QPushButton::clicked, this, openSearch);
-    searchRow->addWidget(search, 1);
-    auto* plus = new QPushButton(QStringLiteral("+"));
-    plus->setObjectName("purchaseAddProduct");
-    plus->setFixedSize(40, 40);
-    plus->setStyleSheet("background: #1f6feb; color: white; font-size: 20px; border: none; border-radius: 20px;");
-    connect(plus, &QPushButton::clicked, this, openSearch);
-    searchRow->addWidget(plus);
-    root->addLayout(searchRow);
+    root->addLayout(mobileSearchStrip(this, QStringLiteral("purchase"), openSearch));
+    root->addWidget(mobileTileList(QStringLiteral("purchase"), &m_tiles), 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* tiles = new QWidget;
-    tiles->setObjectName("purchaseTiles");
-    m_tiles = new QVBoxLayout(tiles);
-    m_tiles->setContentsMargins(0, 0, 0, 0);
-    m_tiles->setSpacing(0);
-    scroll->setWidget(tiles);
-    root->addWidget(scroll, 1);
-
-    auto* bottom = new QWidget;
-    bottom->setFixedHeight(56);
-    auto* b = new QHBoxLayout(bottom);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->setSpacing(0);
-    auto* totals = new QWidget;
-    totals->setObjectName("purchaseMobileTotal");
-    totals->setAttribute(Qt::WA_StyledBackground);
-    totals->setStyleSheet("#purchaseMobileTotal { background: palette(alternate-base); border-top: 1px solid palette(mid); }");
-    auto* tv = new QVBoxLayout(totals);
-    tv->setContentsMargins(12, 4, 12, 4);
-    tv->setSpacing(0);
-    tv->addWidget(new QLabel(QStringLiteral("Total: ")));
-    auto* total = new QLabel;
-    total->setObjectName("grandTotal");
-    total->setStyleSheet("font-size: 18px; font-weight: 700;");
-    tv->addWidget(total);
+    const MobileFoot foot = mobileFoot(QStringLiteral("purchase"));
+    QLabel* total = foot.total;
     auto redrawTotal = [this, total] {
-        const QString symbol = currencySymbol();
+        const QString symbol = formCurrencySymbol();
         total->setText((symbol.isEmpty() ? QString() : symbol + ' ') + m_c->amountText(m_c->grandTotal()) + "/-");
     };
     m_c->refreshTick.subscribe(total, redrawTotal);
     m_c->productLines.subscribe(total, redrawTotal);
     redrawTotal();
-    b->addWidget(totals, 3);
-    auto* save = new QPushButton(QStringLiteral("Save"));
-    save->setObjectName("saveButton");
-    save->setMinimumHeight(56);
-    save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
-    connect(save, &QPushButton::clicked, this, [this] { m_c->saveButtonHandler(); });
-    b->addWidget(save, 2);
-    root->addWidget(bottom);
+    connect(foot.save, &QPushButton::clicked, this, [this] { m_c->saveButtonHandler(); });
+    root->addWidget(foot.bar);
 
     m_c->productLines.subscribe(this, [this] { rebuildTiles(); });
     rebuildTiles();
 }
 
 void AddPurchaseMobileV2View::rebuildTiles() {
-    while (QLayoutItem* item = m_tiles->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    const QString symbol = currencySymbol();
+    clearLayout(m_tiles);
+    const QString symbol = formCurrencySymbol();
     for (int i = 0; i < m_c->productLines.size(); ++i) {
         const PurchaseLine& line = m_c->productLines.at(i);
         pos::CartListItemTileOptions o;
@@ -680,7 +581,7 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
             keepDecimalText(e);
             e->setReadOnly(readOnly);
             if (readOnly) e->setFocusPolicy(Qt::NoFocus);
-            return std::make_pair(titled(title, e), e);
+            return std::make_pair(titledField(title, e), e);
         };
         const auto qtyField = field("Qty", "quantity", "qtyFocusNode", "1", false);
         const auto costField = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
@@ -692,7 +593,7 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
         QLineEdit* cost = costField.second;
         QLineEdit* inc = incField.second;
         for (QLineEdit* e : {mrpField.second, priceField.second})
-            QObject::connect(e, &QLineEdit::returnPressed, e, [e] { purchaseFocusOn(e); });
+            QObject::connect(e, &QLineEdit::returnPressed, e, [e] { focusNextControl(e); });
         QObject::connect(totalField.second, &QLineEdit::returnPressed, totalField.second, [guard, index] {
             if (guard) guard->subTotalAmountHandler(false, index);
         });
@@ -706,11 +607,11 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
         });
         QObject::connect(cost, &QLineEdit::returnPressed, cost, [guard, index, cost] {
             if (guard) guard->subTotalAmountHandler(false, index);
-            purchaseFocusOn(cost);
+            focusNextControl(cost);
         });
         QObject::connect(inc, &QLineEdit::returnPressed, inc, [guard, index, inc] {
             if (guard) guard->convertIncExcAmountHandler(false, index);
-            purchaseFocusOn(inc);
+            focusNextControl(inc);
         });
         out << qtyField.first << costField.first << incField.first << mrpField.first << priceField.first << totalField.first;
         auto* buttons = new QWidget;

@@ -4,6 +4,7 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -58,15 +59,6 @@ QPushButton* paymentButton(const QString& text, const QString& name, const QStri
     b->setMinimumHeight(45);
     b->setStyleSheet(QStringLiteral("background: %1; color: white; border: none; border-radius: 4px; font-weight: 600;").arg(colour));
     return b;
-}
-
-void paymentFocusOn(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 void runQuickSave(AddPurchaseController* c, bool cash, bool bank) {
@@ -221,36 +213,12 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
 }
 
 void PurchasePaymentLinesView::rebuildTable() {
-    while (QLayoutItem* item = m_table->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    const QStringList heads{"S/n", "Account", "Amount", "🗑"};
-    for (int col = 0; col < heads.size(); ++col) {
-        auto* h = new QLabel(heads[col]);
-        h->setAlignment(Qt::AlignCenter);
-        h->setStyleSheet(col == 3 ? "color: #f08c00; background: palette(alternate-base); padding: 6px; font-weight: 600;"
-                                  : "background: palette(alternate-base); padding: 6px; font-weight: 600;");
-        m_table->addWidget(h, 0, col);
-    }
-    for (int i = 0; i < m_c->paymentLines.size(); ++i) {
-        const TransactionModel& line = m_c->paymentLines.at(i);
-        auto* n = new QLabel(QString::number(i + 1));
-        n->setAlignment(Qt::AlignCenter);
-        auto* name = new QLabel(line.name.value_or(QString()));
-        name->setObjectName(QStringLiteral("paymentLineName_%1").arg(i));
-        auto* amount = new QLabel(m_c->amountText(line.amount.value_or(0.0)));
-        amount->setAlignment(Qt::AlignCenter);
-        auto* remove = new QToolButton;
-        remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
-        remove->setText(QStringLiteral("✕"));
-        remove->setStyleSheet("color: #f08c00;");
-        connect(remove, &QToolButton::clicked, this, [this, i] { m_c->removePaymentLine(i); });
-        m_table->addWidget(n, i + 1, 0);
-        m_table->addWidget(name, i + 1, 1);
-        m_table->addWidget(amount, i + 1, 2);
-        m_table->addWidget(remove, i + 1, 3, Qt::AlignCenter);
-    }
+    PaymentTableLook look;
+    look.removeHead = QStringLiteral("🗑");
+    look.removeGlyph = QStringLiteral("✕");
+    look.orangeRemoveHead = true;
+    look.amountText = [this](double v) { return m_c->amountText(v); };
+    fillPaymentTable(m_table, this, m_c->paymentLines.value(), look, [this](int i) { m_c->removePaymentLine(i); });
 }
 
 // ---- the accounts to pay from ----
@@ -283,10 +251,7 @@ QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& t
 }
 
 void AddPurchasePaymentAccountsSections::rebuild() {
-    while (QLayoutItem* item = m_list->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(m_list);
     auto divider = [] {
         auto* f = new QFrame;
         f->setFrameShape(QFrame::HLine);
@@ -425,7 +390,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     auto* refNo = new QLineEdit;
     refNo->setObjectName("quickPayRefNo");
     bindLineEdit(refNo, &c->refNoController, &c->refNoFocusNode);
-    QObject::connect(refNo, &QLineEdit::returnPressed, refNo, [refNo] { paymentFocusOn(refNo); });
+    QObject::connect(refNo, &QLineEdit::returnPressed, refNo, [refNo] { focusNextControl(refNo); });
     dateRow->addWidget(paymentTitled("Ref No", refNo), 1);
     v->addLayout(dateRow);
 
@@ -439,7 +404,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
         QObject::connect(e, &QLineEdit::textEdited, e, [guard](const QString& t) {
             if (guard && !t.isEmpty()) guard->refreshTick.set(guard->refreshTick.value() + 1);
         });
-        QObject::connect(e, &QLineEdit::returnPressed, e, [e] { paymentFocusOn(e); });
+        QObject::connect(e, &QLineEdit::returnPressed, e, [e] { focusNextControl(e); });
         return e;
     };
     adjustRow->addWidget(paymentTitled("Discount Amount", adjust("quickPayDiscount", &c->discountController, &c->discountFocusNode)), 1);
@@ -596,10 +561,7 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
 }
 
 void AddPurchasePaymentView::showTab() {
-    while (QLayoutItem* item = m_body->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    clearLayout(m_body);
     switch (m_c->paymentTabIndex.value()) {
     case 1: m_body->addWidget(AddPurchaseMultiPayView(m_c)); break;
     case 2: m_body->addWidget(AddPurchaseExtraView(m_c)); break;

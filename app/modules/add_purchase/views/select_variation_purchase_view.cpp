@@ -2,6 +2,7 @@
 
 #include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
 #include "app/modules/add_purchase/views/add_variation_lines_view.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
@@ -67,10 +68,7 @@ SelectVariationPurchaseView::SelectVariationPurchaseView(PurchaseBatchEntry* ent
 }
 
 void SelectVariationPurchaseView::rebuild() {
-    while (QLayoutItem* item = m_grid->takeAt(0)) {
-        if (QWidget* w = item->widget()) w->deleteLater();
-        delete item;
-    }
+    clearLayout(m_grid);
     const int n = PurchaseBatchEntry::valueCount(m_product);
     const QList<VariationModel> types = m_product.variations.value_or(QList<VariationModel>{});
     QStringList heads;

@@ -3,17 +3,14 @@
 #include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
-#include "app/data/models/sale_pricing.h"
 #include "app/helpers/form_helper.h"
-#include "app/helpers/tax_helpers.h"
+#include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
-#include <QJsonObject>
 #include <QPointer>
 
 namespace kemora {
@@ -22,19 +19,12 @@ namespace {
 
 const QString kReturnRoute = QStringLiteral("/add-purchase-return");
 
-bool isTaxedReturn(const QString& gstType) { return gstType == "LGST" || gstType == "IGST" || gstType == "Domestic"; }
 
 // The shortest decimal form that reads back as the same number, whole numbers with ".0".
 QString returnQuantityText(double v) {
     QString t = QString::number(v, 'g', 15);
     if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
     return t;
-}
-
-PurchaseModel purchaseFromArgument(const QVariant& v) {
-    if (v.metaType() == QMetaType::fromType<PurchaseModel>()) return v.value<PurchaseModel>();
-    if (v.typeId() == QMetaType::QJsonObject) return PurchaseModel::fromJson(v.toJsonObject());
-    return PurchaseModel::fromJson(QJsonObject::fromVariantMap(v.toMap()));
 }
 
 ProductVariationModel zeroBatch() {
@@ -45,29 +35,9 @@ ProductVariationModel zeroBatch() {
 
 }  // namespace
 
-const QStringList& AddPurchaseReturnController::lineTextKeys() {
-    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
-                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
-    return keys;
-}
-
-const QStringList& AddPurchaseReturnController::lineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",       "productFocusNode",  "qtyFocusNode",      "unitCostFocusNode",
-                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
-    return keys;
-}
-
 AddPurchaseReturnController::AddPurchaseReturnController(QObject* parent)
-    : Controller(parent),
-      currentDateTime(QDateTime::currentDateTime()),
-      staticProductLine(lineTextKeys(), lineFocusKeys()),
-      productDependencies(lineTextKeys(), lineFocusKeys()) {
+    : PurchaseLineForm(parent), currentDateTime(QDateTime::currentDateTime()) {
     if (const SessionState* s = SessionState::current()) decimalPoints = s->decimal.value();
-    freightChargesController.setText("0");
-    discountController.setText("0");
-    staticProductLine.set("quantity", "1");
-    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        staticProductLine.set(key, "0");
     batchEntry.requireAllFigures = true;
     batchEntry.lineValuesReadOnly = true;
 }
@@ -76,9 +46,9 @@ QStringList AddPurchaseReturnController::getPermissions(bool isEdit) {
     return isEdit ? QStringList{"Edit Purchase Return"} : QStringList{"Add Purchase Return"};
 }
 
-QString AddPurchaseReturnController::fixed(double value) const { return QString::number(value, 'f', decimalPoints); }
+QString AddPurchaseReturnController::clean(double value) const { return QString::number(value, 'f', decimalPoints); }
 
-QString AddPurchaseReturnController::amountText(double value) const { return fixed(value); }
+QString AddPurchaseReturnController::amountText(double value) const { return clean(value); }
 
 void AddPurchaseReturnController::onInit() {
     const SessionState* s = SessionState::current();
@@ -87,15 +57,12 @@ void AddPurchaseReturnController::onInit() {
     batchEntry.decimals = decimalPoints;
     dateController.setText(currentDateTime.toString("dd-MM-yyyy"));
 
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = routeArguments();
     if (verifyArgumentsHandler(kReturnRoute, arguments)) {
         const QVariantList list = arguments.toList();
         isEdit.set(list.value(1).toBool());
         purchaseData = purchaseFromArgument(list.value(2));
-        const QVariant fourth = list.value(3);
-        if (fourth.metaType() == QMetaType::fromType<RouteCallback>() && fourth.value<RouteCallback>())
-            closeCallback = fourth.value<RouteCallback>();
+        if (RouteCallback action = closingAction(list.value(3))) closeCallback = action;
         loadDocument();
     } else {
         purchaseData = PurchaseModel{};
@@ -123,18 +90,13 @@ void AddPurchaseReturnController::loadDocument() {
         selectedSupplier.set(*p.supplier);
         supplierController.setText(p.supplier->name.value_or(QString()));
     }
-    discountController.setText(fixed(p.discount.value_or(0.0)));
-    freightChargesController.setText(fixed(p.freightCharges.value_or(0.0)));
+    discountController.setText(clean(p.discount.value_or(0.0)));
+    freightChargesController.setText(clean(p.freightCharges.value_or(0.0)));
     // A purchase being returned is returned today; only an edited return keeps its own date.
     if (isEdit.value() && p.purchaseDate) dateController.setText(p.purchaseDate->toLocalTime().toString("dd-MM-yyyy"));
     refNoController.setText(p.refNo.value_or(QString()));
     gstType.set(p.gstType.value_or(QString()));
-    for (const purchase_model::ItemLine& line : p.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
-        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
-                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
-                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
-                                 line.itemTax.value_or(0.0));
-    }
+    loadItemLines(p);
     bump();
 }
 
@@ -143,30 +105,6 @@ void AddPurchaseReturnController::onClose() {
 }
 
 // ---- lines ----
-
-void AddPurchaseReturnController::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& batches,
-                                                           double unitMrp, double unitPrice, double unitCostBeforeTax,
-                                                           double quantity, double unitTax) {
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticProductLine.set("quantity", fixed(quantity));
-    staticProductLine.set("unitMrp", fixed(unitMrp));
-    staticProductLine.set("unitPrice", fixed(unitPrice));
-    staticProductLine.set("unitCostBeforeTax", fixed(unitCostBeforeTax));
-    staticProductLine.set("unitCostIncTax", fixed(unitCostBeforeTax + unitTax));
-    staticProductLine.set("itemTax", fixed(unitTax * quantity));
-    staticProductLine.set("lineTotal", fixed((unitCostBeforeTax + unitTax) * quantity));
-    productDependencyAddHandler();
-    purchase_model::ItemLine line;
-    line.product = product;
-    line.variations = batches;
-    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
-    cartItems.append(std::move(line));
-    resetStaticProductLine();
-}
-
-void AddPurchaseReturnController::productDependencyAddHandler() { productDependencies.append(staticProductLine.snapshot()); }
 
 void AddPurchaseReturnController::productDependencyRemoveHandler(int index) { productDependencies.removeAt(index); }
 
@@ -183,53 +121,7 @@ void AddPurchaseReturnController::selectProductHandler(const ProductModel& produ
 }
 
 void AddPurchaseReturnController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
-    const double cost = batch.purchasePriceExc.value_or(0.0);
-    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
-    staticProduct = product;
-    staticVariation = batch;
-    staticProductLine.set("quantity", QStringLiteral("1"));
-    staticProductLine.set("unitMrp", fixed(batch.mrpInc.value_or(0.0)));
-    staticProductLine.set("unitPrice", fixed(batch.salePriceInc.value_or(0.0)));
-    staticProductLine.set("unitCostBeforeTax", fixed(cost));
-    staticProductLine.set("unitCostIncTax", fixed(cost + tax));
-    staticProductLine.set("itemTax", fixed(tax));
-    staticProductLine.set("lineTotal", fixed(cost + tax));
-    bump();
-}
-
-TextController& AddPurchaseReturnController::lineText(bool isNew, int index, const QString& key) {
-    return isNew ? staticProductLine.text(key) : productDependencies.text(key, index);
-}
-
-const ProductModel* AddPurchaseReturnController::lineProduct(bool isNew, int index) const {
-    if (isNew) return staticProduct ? &*staticProduct : nullptr;
-    if (index < 0 || index >= cartItems.size()) return nullptr;
-    return cartItems.at(index).product.get();
-}
-
-void AddPurchaseReturnController::subTotalAmountHandler(bool isNew, int index) {
-    if (!isNew && (index < 0 || index >= productDependencies.size())) return;
-    const auto q = readDecimalText(lineText(isNew, index, "quantity").text.value());
-    const auto c = readDecimalText(lineText(isNew, index, "unitCostBeforeTax").text.value());
-    // A lone "." is no number: the line keeps its last figures; a confirm or the save names the field.
-    if (!q || !c) return;
-    const ProductModel* product = lineProduct(isNew, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *c) : 0.0;
-    lineText(isNew, index, "lineTotal").setText(fixed((*c + t) * *q));
-    lineText(isNew, index, "itemTax").setText(fixed(t * *q));
-    lineText(isNew, index, "unitCostIncTax").setText(fixed(*c + t));
-    bump();
-}
-
-void AddPurchaseReturnController::convertIncExcAmountHandler(bool isNew, int index) {
-    if (!isNew && (index < 0 || index >= productDependencies.size())) return;
-    const auto inc = readDecimalText(lineText(isNew, index, "unitCostIncTax").text.value());
-    if (!inc) return;
-    const ProductModel* product = lineProduct(isNew, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
-    lineText(isNew, index, "unitCostBeforeTax").setText(fixed(*inc - t));
+    fillEntryRow(product, batch, QStringLiteral("1"));
     bump();
 }
 
@@ -271,15 +163,6 @@ void AddPurchaseReturnController::removeProduct(int index) {
     isLoading.set(false);
     bump();
     snackbarV2(AlertType::success, QStringLiteral("Item Removed"));
-}
-
-void AddPurchaseReturnController::editProduct(const ProductModel& product, int index) {
-    if (index < 0 || index >= cartItems.size()) return;
-    purchase_model::ItemLine line = cartItems.at(index);
-    if (line.product && line.product->id == product.id) return;
-    line.product = product;
-    line.variations = QList<ProductVariationModel>{};
-    cartItems.replace(index, std::move(line));
 }
 
 QCoro::Task<> AddPurchaseReturnController::confirmAddProductHandler(bool isNew, int index) {
@@ -462,13 +345,10 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
     }
     const QString gst = gstType.value();
-    const bool taxed = isTaxedReturn(gst);
+    const bool taxed = isTaxedPurchaseTreatment(gst);
     const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
                                             : selectedLocation.value().id.value_or(QString());
-    double tax = 0.0;
-    double taxable = 0.0;
-    QList<sale_pricing::TaxInputLine> taxInputs;
-    QList<purchase_model::ItemLine> lines;
+    PurchaseSentLines sent;
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
                                                                {"unitMrp", "MRP"},
@@ -489,7 +369,6 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         // The save taxes by the treatment and the product's rate, whatever the settings' switches say.
         const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
         const double u = c * r / 100.0;
-        const double e = u * q;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> batches;
         if (product.isVariable.value_or(false)) {
@@ -523,37 +402,10 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
             if (v.product.value_or(QString()) != product.id.value_or(QString()))
                 return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
         }
-        purchase_model::ItemLine out;
-        out.product = product;
-        out.variations = batches;
-        out.unitPrice = p;
-        out.unitMrp = m;
-        out.unitPriceIncTax = c + u;
-        out.unitPriceExcTax = c;
-        out.itemTax = u;
-        lines << out;
-        if (gst == "LGST" || gst == "IGST") {
-            sale_pricing::TaxInputLine in;
-            in.taxId = product.taxId;
-            in.ratePercent = r;
-            in.quantity = q;
-            in.unitPriceIncTax = c + u;
-            in.unitPriceExcTax = c;
-            in.itemTax = e;
-            taxInputs << in;
-        }
-        tax += e;
-        taxable += c * q;
+        sent.add(product, batches, q, c, m, p, r, gst);
     }
 
-    sale_pricing::TaxBlockFields fields;
-    fields.documentTotal = grandTotal();
-    sale_model::TaxData block = sale_pricing::buildTaxData(taxInputs, taxed ? gst : QString(), fields);
-    block.customerTreatment = std::nullopt;
-    if (taxed) {
-        block.totalTaxAmount = tax;
-        block.totalTaxableAmount = taxable;
-    }
+    const sale_model::TaxData block = sent.taxBlock(gst, taxed, grandTotal());
 
     const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
@@ -575,15 +427,15 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
     doc.paymentStatus = QStringLiteral("paid");
     doc.isPaid = true;
     doc.refNo = refNoController.text.value();
-    doc.taxableValue = taxable;
-    doc.taxValue = tax;
+    doc.taxableValue = sent.taxable;
+    doc.taxValue = sent.tax;
     doc.gstType = gst;
     doc.discount = totalDiscount();
     doc.freightCharges = totalFreightCharges();
-    doc.finalTotal = taxable + tax + totalFreightCharges() - totalDiscount();
+    doc.finalTotal = sent.taxable + sent.tax + totalFreightCharges() - totalDiscount();
     doc.dueAmount = 0.0;
     doc.roundOffAmount = 0.0;
-    doc.itemLines = lines;
+    doc.itemLines = sent.lines;
     doc.paymentLines = QList<TransactionModel>{};
     doc.projectLines = {};
     // Tied to the purchase it returns; an edit keeps the tie it had.
@@ -595,22 +447,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
 
 QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
     QPointer<AddPurchaseReturnController> self(this);
-    if (cartItems.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
-        co_return;
-    }
-    if (isLoading.value()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
-        co_return;
-    }
-    isLoading.set(true);
-    QString error;
-    const std::optional<PurchaseModel> doc = buildReturn(&error);
-    if (!doc) {
-        snackbarV2(AlertType::error, error);
-        isLoading.set(false);
-        co_return;
-    }
+    const std::optional<PurchaseModel> doc = checkedSaveBody([this](QString* error) { return buildReturn(error); });
+    if (!doc) co_return;
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(json)

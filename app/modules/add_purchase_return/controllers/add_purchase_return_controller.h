@@ -4,57 +4,33 @@
 // return is saved as paid against the purchase it returns.
 #pragma once
 
-#include "app/data/models/account_model.h"
-#include "app/data/models/location_model.h"
-#include "app/data/models/purchase_model.h"
-#include "app/helpers/document_lines/document_lines.h"
-#include "app/helpers/route_arguments_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_batch_entry.h"
+#include "app/modules/add_purchase/controllers/purchase_line_form.h"
 #include "app/modules/add_purchase/controllers/purchase_product_search.h"
-#include "app/platform/controller.h"
-#include "app/platform/rx.h"
-#include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
-#include <QVariant>
 #include <functional>
-#include <optional>
 
 namespace kemora {
 
-class AddPurchaseReturnController : public Controller {
+class AddPurchaseReturnController : public PurchaseLineForm {
     Q_OBJECT
 public:
     explicit AddPurchaseReturnController(QObject* parent = nullptr);
 
-    Rx<bool> isLoading{false};
     // Bumped by every line handler; the totals redraw on it.
     Rx<int> totalsTrigger{0};
     int decimalPoints = 2;
-    Rx<QString> gstType;
     QDateTime currentDateTime;
-    Rx<AccountModel> selectedSupplier;
-    PurchaseModel purchaseData;
-    Rx<bool> isEdit{false};
     RouteCallback closeCallback;
     Rx<QString> voucherSeries;
-    Rx<LocationModel> selectedLocation;
 
     TextController dateController;
-    TextController refNoController;
     TextController supplierController;
-    TextController freightChargesController;
-    TextController discountController;
     FocusNode refNoFocusNode, supplierFocusNode, dateFocusNode, discountFocusNode, freightChargesFocusNode, taxTypeFocusNode;
 
-    // The entry row with its chosen product and batch; the lines and their texts.
-    static const QStringList& lineTextKeys();
-    static const QStringList& lineFocusKeys();
-    document_lines::EntryRow staticProductLine;
-    std::optional<ProductModel> staticProduct;
-    std::optional<ProductVariationModel> staticVariation;
-    document_lines::LineFields productDependencies;
+    // The lines, index for index with `productDependencies`.
     RxList<purchase_model::ItemLine> cartItems;
 
     // The batch-wise entry; its `variationLines` are this form's batch lines (`variationItems`).
@@ -62,28 +38,18 @@ public:
     // The search page's state (`pageIndex`, `products`, `allProducts`, ... live there).
     PurchaseProductSearch productSearch{&isLoading};
 
-    // The route's arguments ([ "/add-purchase-return", edit flag, purchase or return, closing action ]);
-    // read from the navigator at onInit unless set before.
-    std::optional<QVariant> openingArguments;
-
     void onInit() override;
     void onClose() override;
     static QStringList getPermissions(bool isEdit);
 
     // Lines (the entry row when `isNew`, else line `index`).
-    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& batches, double unitMrp,
-                                  double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
-    void productDependencyAddHandler();
     void productDependencyRemoveHandler(int index);
-    void resetStaticProductLine();
+    void resetStaticProductLine() override;
     void selectProductHandler(const ProductModel& product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& batch);
-    void subTotalAmountHandler(bool isNew, int index);
-    void convertIncExcAmountHandler(bool isNew, int index);
     void increment(int index);
     void decrement(int index);
     void removeProduct(int index);
-    void editProduct(const ProductModel& product, int index);
     // Turns the entry row into a line (`isNew`), or gives line `index` its batches.
     QCoro::Task<> confirmAddProductHandler(bool isNew, int index);
     // Opens the batch-wise entry over `batchEntry` for the product and the batches it starts with
@@ -115,10 +81,10 @@ public:
     static inline std::function<void()> closeForm;
 
 private:
-    TextController& lineText(bool isNew, int index, const QString& key);
-    const ProductModel* lineProduct(bool isNew, int index) const;
-    void bump() { totalsTrigger.set(totalsTrigger.value() + 1); }
-    QString fixed(double value) const;
+    RxList<purchase_model::ItemLine>& lines() override { return cartItems; }
+    const RxList<purchase_model::ItemLine>& lines() const override { return cartItems; }
+    void bump() override { totalsTrigger.set(totalsTrigger.value() + 1); }
+    QString clean(double value) const override;
     void loadDocument();
     double sumOf(const QString& key) const;
 };

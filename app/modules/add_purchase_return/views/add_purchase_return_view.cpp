@@ -3,13 +3,13 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/add_purchase/widgets/bottom_total_area.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
-#include "app/session/session_state.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -38,51 +38,11 @@ namespace {
 
 void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
 
-QWidget* returnTitled(const QString& title, QWidget* child, bool required = false) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* label = new QLabel(title.isEmpty() ? QStringLiteral(" ")
-                             : required      ? QString(title + QStringLiteral(":<span style='color:#f08c00'>*</span>"))
-                                             : QString(title + ':'));
-    label->setStyleSheet("font-weight: 600;");
-    v->addWidget(label);
-    v->addWidget(child);
-    return box;
-}
-
-QPushButton* returnBackArrow() {
-    auto* back = new QPushButton(QStringLiteral("←"));
-    back->setObjectName("backButton");
-    back->setFocusPolicy(Qt::NoFocus);
-    back->setFixedWidth(36);
-    QObject::connect(back, &QPushButton::clicked, back, [] {
-        if (Navigator* nav = Navigator::instance()) nav->goBack();
-    });
-    return back;
-}
-
-QString returnCurrencySymbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
 // Quantities on the search page read as decimal numbers: 2 reads "2.0".
 QString returnQuantityTotal(double value) {
     QString text = QString::number(value, 'f', 6);
     while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
     return text;
-}
-
-// The next control in the focus chain that takes the keyboard focus.
-void returnFocusOn(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 // The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
@@ -132,10 +92,7 @@ AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
-        while (QLayoutItem* item = layout->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
+        add_purchase::clearLayout(layout);
         auto* sizes = new ResponsiveWidget([] { return new AddPurchaseReturnLargescreenView; }, nullptr,
                                            [] { return new AddPurchaseReturnMobileView; });
         layout->addWidget(
@@ -156,7 +113,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    top->addWidget(returnBackArrow());
+    top->addWidget(add_purchase::formBackArrow());
     auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
     title->setObjectName("returnTitle");
     title->setStyleSheet("font-size: 18px; font-weight: 600;");
@@ -243,22 +200,22 @@ QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
     date->setObjectName("returnDate");
     bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
     keepDateText(date);
-    row->addWidget(returnTitled("Date", date, true), 2);
+    row->addWidget(add_purchase::titledField("Date", date, true), 2);
     auto* refNo = new QLineEdit;
     refNo->setObjectName("refNo");
     bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
-    row->addWidget(returnTitled("Ref. No", refNo), 1);
+    row->addWidget(add_purchase::titledField("Ref. No", refNo), 1);
     for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     auto* supplier = CustomerDropDownSearch(
         PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode},
         [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("returnSupplier");
-    row->addWidget(returnTitled("Supplier", supplier, true), 2);
+    row->addWidget(add_purchase::titledField("Supplier", supplier, true), 2);
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
-    if (on.gst) row->addWidget(returnTitled("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
+    if (on.gst) row->addWidget(add_purchase::titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
     if (on.vat)
-        row->addWidget(returnTitled("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
+        row->addWidget(add_purchase::titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
     return header;
 }
 
@@ -276,9 +233,9 @@ QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         return e;
     };
-    row->addWidget(returnTitled("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
+    row->addWidget(add_purchase::titledField("Discount Amount", field("discountAmount", &m_c->discountController, &m_c->discountFocusNode)));
     row->addWidget(
-        returnTitled("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
+        add_purchase::titledField("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
     row->addStretch(1);
     return box;
 }
@@ -425,10 +382,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
 }
 
 void AddPurchaseReturnLargescreenView::rebuildRows() {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    add_purchase::clearLayout(m_rows);
     const bool mrp = !m_c->isMrpDisabled();
     auto* head = new QWidget;
     head->setObjectName("returnTableHeader");
@@ -467,7 +421,7 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
     bar->setStyleSheet("#returnMobileBar { background: palette(button); }");
     auto* top = new QHBoxLayout(bar);
     top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(returnBackArrow());
+    top->addWidget(add_purchase::formBackArrow());
     auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
     title->setObjectName("returnTitle");
     title->setAlignment(Qt::AlignCenter);
@@ -485,77 +439,30 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
         });
         Q_UNUSED(task);
     };
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(6, 6, 6, 6);
-    auto* search = new QPushButton(QStringLiteral("⌕  Search product.."));
-    search->setObjectName("returnSearchBar");
-    search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
-    connect(search, &QPushButton::clicked, this, openSearch);
-    searchRow->addWidget(search, 1);
-    auto* plus = new QPushButton(QStringLiteral("+"));
-    plus->setObjectName("returnAddProduct");
-    plus->setFixedSize(40, 40);
-    plus->setStyleSheet("background: #1f6feb; color: white; font-size: 20px; border: none; border-radius: 20px;");
-    connect(plus, &QPushButton::clicked, this, openSearch);
-    searchRow->addWidget(plus);
-    root->addLayout(searchRow);
+    root->addLayout(add_purchase::mobileSearchStrip(this, QStringLiteral("return"), openSearch));
+    root->addWidget(add_purchase::mobileTileList(QStringLiteral("return"), &m_tiles), 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* tiles = new QWidget;
-    tiles->setObjectName("returnTiles");
-    m_tiles = new QVBoxLayout(tiles);
-    m_tiles->setContentsMargins(0, 0, 0, 0);
-    m_tiles->setSpacing(0);
-    scroll->setWidget(tiles);
-    root->addWidget(scroll, 1);
-
-    auto* bottom = new QWidget;
-    bottom->setFixedHeight(56);
-    auto* b = new QHBoxLayout(bottom);
-    b->setContentsMargins(0, 0, 0, 0);
-    b->setSpacing(0);
-    auto* totals = new QWidget;
-    totals->setObjectName("returnMobileTotal");
-    totals->setAttribute(Qt::WA_StyledBackground);
-    totals->setStyleSheet("#returnMobileTotal { background: palette(alternate-base); border-top: 1px solid palette(mid); }");
-    auto* tv = new QVBoxLayout(totals);
-    tv->setContentsMargins(12, 4, 12, 4);
-    tv->setSpacing(0);
-    tv->addWidget(new QLabel(QStringLiteral("Total: ")));
-    auto* total = new QLabel;
-    total->setObjectName("grandTotal");
-    total->setStyleSheet("font-size: 18px; font-weight: 700;");
-    tv->addWidget(total);
+    const add_purchase::MobileFoot foot = add_purchase::mobileFoot(QStringLiteral("return"));
+    QLabel* total = foot.total;
     // Two places here, whatever the session's decimals.
     auto redrawTotal = [this, total] {
-        total->setText(returnCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+        total->setText(add_purchase::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
     };
     m_c->totalsTrigger.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
     m_c->discountController.text.subscribe(total, redrawTotal);
     m_c->freightChargesController.text.subscribe(total, redrawTotal);
     redrawTotal();
-    b->addWidget(totals, 3);
-    auto* save = new QPushButton(QStringLiteral("Save"));
-    save->setObjectName("saveButton");
-    save->setMinimumHeight(56);
-    save->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none;");
-    connect(save, &QPushButton::clicked, this, [this] { openConfirmSheet(m_c); });
-    b->addWidget(save, 2);
-    root->addWidget(bottom);
+    connect(foot.save, &QPushButton::clicked, this, [this] { openConfirmSheet(m_c); });
+    root->addWidget(foot.bar);
 
     m_c->cartItems.subscribe(this, [this] { rebuildTiles(); });
     rebuildTiles();
 }
 
 void AddPurchaseReturnMobileView::rebuildTiles() {
-    while (QLayoutItem* item = m_tiles->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    const QString symbol = returnCurrencySymbol();
+    add_purchase::clearLayout(m_tiles);
+    const QString symbol = add_purchase::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
         pos::CartListItemTileOptions o;
@@ -598,7 +505,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
             keepDecimalText(e);
             e->setReadOnly(readOnly);
             if (readOnly) e->setFocusPolicy(Qt::NoFocus);
-            return std::make_pair(returnTitled(title, e), e);
+            return std::make_pair(add_purchase::titledField(title, e), e);
         };
         const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
         const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
@@ -610,7 +517,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         auto recomputeOnEnter = [guard, index](QLineEdit* e) {
             QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
                 if (guard) guard->subTotalAmountHandler(false, index);
-                returnFocusOn(e);
+                add_purchase::focusNextControl(e);
             });
         };
         QObject::connect(qty.second, &QLineEdit::textEdited, qty.second, [guard, index](const QString& t) {
@@ -622,7 +529,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         recomputeOnEnter(mrp.second);
         QObject::connect(inc.second, &QLineEdit::returnPressed, inc.second, [guard, index, e = inc.second] {
             if (guard) guard->convertIncExcAmountHandler(false, index);
-            returnFocusOn(e);
+            add_purchase::focusNextControl(e);
         });
         QObject::connect(price.second, &QLineEdit::returnPressed, price.second, [guard, index] {
             auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
@@ -675,7 +582,7 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
             },
             {"sundry-debtors", "sundry-creditors"});
         supplier->setObjectName("confirmSupplier");
-        out << returnTitled("Customer/Supplier", supplier);
+        out << add_purchase::titledField("Customer/Supplier", supplier);
 
         auto* dates = new QWidget;
         auto* d = new QHBoxLayout(dates);
@@ -698,18 +605,18 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
         auto* refNo = new QLineEdit;
         refNo->setObjectName("confirmRefNo");
         bindLineEdit(refNo, &c->refNoController, &c->refNoFocusNode);
-        d->addWidget(returnTitled("Date", date), 1);
-        d->addWidget(returnTitled("Ref No", refNo), 1);
+        d->addWidget(add_purchase::titledField("Date", date), 1);
+        d->addWidget(add_purchase::titledField("Ref No", refNo), 1);
         out << dates;
 
         auto* choices = new QWidget;
         auto* t = new QHBoxLayout(choices);
         t->setContentsMargins(0, 0, 0, 0);
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-        if (on.gst) t->addWidget(returnTitled("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
+        if (on.gst) t->addWidget(add_purchase::titledField("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
         if (on.vat)
-            t->addWidget(returnTitled("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
-        t->addWidget(returnTitled("Location", returnLocation(c)), 1);
+            t->addWidget(add_purchase::titledField("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
+        t->addWidget(add_purchase::titledField("Location", returnLocation(c)), 1);
         out << choices;
 
         auto* confirm = new QPushButton(QStringLiteral("Confirm"));
@@ -761,7 +668,7 @@ add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(A
     };
     o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
     o.bottomQuantity = [g] { return g ? returnQuantityTotal(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? returnCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
+    o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
     o.scan = [g] {
         if (g) runReturnTask(g->scanBarcodeSku());
     };

@@ -1,0 +1,162 @@
+#include "app/modules/add_purchase/controllers/purchase_line_form.h"
+
+#include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+
+#include <QJsonObject>
+
+namespace kemora {
+
+const QStringList& PurchaseLineForm::lineTextKeys() {
+    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
+                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
+    return keys;
+}
+
+const QStringList& PurchaseLineForm::lineFocusKeys() {
+    static const QStringList keys{"skuFocusNode",         "productFocusNode", "qtyFocusNode",      "unitCostFocusNode",
+                                  "unitCostIncFocusNode", "unitMrpFocusNode", "unitPriceFocusNode"};
+    return keys;
+}
+
+PurchaseLineForm::PurchaseLineForm(QObject* parent)
+    : Controller(parent), staticProductLine(lineTextKeys(), lineFocusKeys()), productDependencies(lineTextKeys(), lineFocusKeys()) {
+    freightChargesController.setText("0");
+    discountController.setText("0");
+    staticProductLine.set("quantity", "1");
+    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+        staticProductLine.set(key, "0");
+}
+
+QVariant PurchaseLineForm::routeArguments() const {
+    if (openingArguments) return *openingArguments;
+    return Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant();
+}
+
+PurchaseModel PurchaseLineForm::purchaseFromArgument(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<PurchaseModel>()) return value.value<PurchaseModel>();
+    if (value.typeId() == QMetaType::QJsonObject) return PurchaseModel::fromJson(value.toJsonObject());
+    return PurchaseModel::fromJson(QJsonObject::fromVariantMap(value.toMap()));
+}
+
+RouteCallback PurchaseLineForm::closingAction(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<RouteCallback>()) return value.value<RouteCallback>();
+    return {};
+}
+
+void PurchaseLineForm::loadItemLines(const PurchaseModel& document) {
+    for (const purchase_model::ItemLine& line : document.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
+                                 line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
+                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
+                                 line.itemTax.value_or(0.0));
+    }
+}
+
+void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                                                double unitMrp, double unitPrice, double unitCostBeforeTax, double quantity,
+                                                double unitTax) {
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticProductLine.set("quantity", clean(quantity));
+    staticProductLine.set("unitMrp", clean(unitMrp));
+    staticProductLine.set("unitPrice", clean(unitPrice));
+    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
+    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
+    staticProductLine.set("itemTax", clean(unitTax * quantity));
+    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
+    productDependencyAddHandler();
+    purchase_model::ItemLine line;
+    line.product = product;
+    line.variations = variations;
+    line.unitPrice = line.unitMrp = line.unitPriceIncTax = line.unitPriceExcTax = line.itemTax = 0.0;
+    lines().append(std::move(line));
+    resetStaticProductLine();
+}
+
+void PurchaseLineForm::productDependencyAddHandler() { productDependencies.append(staticProductLine.snapshot()); }
+
+void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity) {
+    const double cost = variation.purchasePriceExc.value_or(0.0);
+    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    staticProductLine.set("productName", product.name.value_or(QString()));
+    staticProductLine.set("sku", product.sku.value_or(QString()));
+    staticProduct = product;
+    staticVariation = variation;
+    staticProductLine.set("quantity", quantity);
+    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
+    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
+    staticProductLine.set("unitCostBeforeTax", clean(cost));
+    staticProductLine.set("unitCostIncTax", clean(cost + tax));
+    staticProductLine.set("itemTax", clean(tax));
+    staticProductLine.set("lineTotal", clean(cost + tax));
+}
+
+TextController& PurchaseLineForm::lineText(bool isStaticLine, int index, const QString& key) {
+    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
+}
+
+const ProductModel* PurchaseLineForm::lineProduct(bool isStaticLine, int index) const {
+    if (isStaticLine) return staticProduct ? &*staticProduct : nullptr;
+    if (index < 0 || index >= lines().size()) return nullptr;
+    return lines().at(index).product.get();
+}
+
+void PurchaseLineForm::subTotalAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto quantity = readDecimalText(lineText(isStaticLine, index, "quantity").text.value());
+    const auto cost = readDecimalText(lineText(isStaticLine, index, "unitCostBeforeTax").text.value());
+    if (!quantity || !cost) return;
+    const double q = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    // The unit tax is never rounded on its own: the line total and item tax use it whole.
+    const double t = product ? TaxHelpers::getProductTaxAmountFromExcTax(product->taxScheme.get(), gstType.value(), *cost) : 0.0;
+    lineText(isStaticLine, index, "lineTotal").setText(clean((*cost + t) * q));
+    lineText(isStaticLine, index, "itemTax").setText(clean(t * q));
+    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(*cost + t));
+    bump();
+}
+
+void PurchaseLineForm::convertIncExcAmountHandler(bool isStaticLine, int index) {
+    if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
+    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
+    if (!inc) return;
+    const ProductModel* product = lineProduct(isStaticLine, index);
+    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
+    bump();
+}
+
+void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
+    if (index < 0 || index >= lines().size()) return;
+    purchase_model::ItemLine line = lines().at(index);
+    if (line.product && line.product->id == product.id) return;
+    line.product = product;
+    line.variations = QList<ProductVariationModel>{};
+    lines().replace(index, std::move(line));
+}
+
+std::optional<PurchaseModel> PurchaseLineForm::checkedSaveBody(
+    const std::function<std::optional<PurchaseModel>(QString*)>& build) {
+    if (lines().isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
+        return std::nullopt;
+    }
+    if (isLoading.value()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please wait while loading"));
+        return std::nullopt;
+    }
+    isLoading.set(true);
+    QString error;
+    std::optional<PurchaseModel> body = build(&error);
+    if (!body) {
+        snackbarV2(AlertType::error, error);
+        isLoading.set(false);
+    }
+    return body;
+}
+
+}  // namespace kemora

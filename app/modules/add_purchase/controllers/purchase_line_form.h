@@ -1,0 +1,94 @@
+// What the purchase-like forms (the purchase, the purchase return and the expense purchase) share:
+// the header fields they all have, the line kit (an entry row, and the lines' texts index for index
+// with the form's own list of lines) and the handlers that work a line's figures out of its texts.
+// Each form keeps its own list, number format and redraw signal, reached through the hooks below.
+#pragma once
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/location_model.h"
+#include "app/data/models/purchase_model.h"
+#include "app/helpers/document_lines/document_lines.h"
+#include "app/helpers/route_arguments_helper.h"
+#include "app/platform/controller.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace kemora {
+
+class PurchaseLineForm : public Controller {
+public:
+    Rx<bool> isLoading{false};
+    Rx<QString> gstType;
+    Rx<AccountModel> selectedSupplier;
+    PurchaseModel purchaseData;
+    Rx<bool> isEdit{false};
+    Rx<LocationModel> selectedLocation;
+    TextController refNoController;
+    TextController freightChargesController;
+    TextController discountController;
+
+    // The entry row, its chosen product and batch; the lines' texts.
+    static const QStringList& lineTextKeys();
+    static const QStringList& lineFocusKeys();
+    document_lines::EntryRow staticProductLine;
+    std::optional<ProductModel> staticProduct;
+    std::optional<ProductVariationModel> staticVariation;
+    document_lines::LineFields productDependencies;
+
+    // The route's arguments ([ route, edit flag, document, closing action ]); read from the navigator
+    // at onInit unless set before.
+    std::optional<QVariant> openingArguments;
+
+    // A saved line back into the form: its figures through the entry row, then a line of its own.
+    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations, double unitMrp,
+                                  double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
+    // The entry row's texts become a line's texts.
+    virtual void productDependencyAddHandler();
+    virtual void resetStaticProductLine() = 0;
+    // Line total, item tax and cost with tax from the quantity and the cost before tax (the entry row
+    // when `isStaticLine`, else line `index`); a lone "." is no number: the line keeps its last figures
+    // and the save names the field.
+    void subTotalAmountHandler(bool isStaticLine, int index);
+    // The cost before tax from the cost with tax.
+    void convertIncExcAmountHandler(bool isStaticLine, int index);
+    // Another product on line `index` drops the line's batches; the same product changes nothing.
+    void editProduct(const ProductModel& product, int index);
+
+protected:
+    explicit PurchaseLineForm(QObject* parent = nullptr);
+
+    // The form's lines, index for index with `productDependencies`.
+    virtual RxList<purchase_model::ItemLine>& lines() = 0;
+    virtual const RxList<purchase_model::ItemLine>& lines() const = 0;
+    // A figure as the form writes it into a text.
+    virtual QString clean(double value) const = 0;
+    // Tells the totals and line cells to redraw.
+    virtual void bump() = 0;
+
+    TextController& lineText(bool isStaticLine, int index, const QString& key);
+    const ProductModel* lineProduct(bool isStaticLine, int index) const;
+    // `openingArguments` when set, else what the navigator holds.
+    QVariant routeArguments() const;
+    // The document argument: a record, a JSON object or a map.
+    static PurchaseModel purchaseFromArgument(const QVariant& value);
+    // The closing action argument, or none.
+    static RouteCallback closingAction(const QVariant& value);
+    // Every item line of a saved document, through `addProductHandlerForEdit`.
+    void loadItemLines(const PurchaseModel& document);
+    // The entry row from a product and one of its batches (quantity text as given).
+    void fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity);
+
+    // What a save checks first: lines to send ("Can't continue with empty cart"), no work running
+    // ("Please wait while loading") and a body that `build` accepts (else its message). Each refusal is
+    // a toast and gives nothing; a body comes back with the busy flag set.
+    std::optional<PurchaseModel> checkedSaveBody(const std::function<std::optional<PurchaseModel>(QString*)>& build);
+
+    // The purchase form counts a quantity of zero or less as one unit when working out a line.
+    bool m_quantityBelowOneIsOne = false;
+};
+
+}  // namespace kemora

@@ -1,0 +1,31 @@
+// The lines a purchase-like save sends, gathered one by one: each line's record, its GST tax input
+// and the running tax and taxable sums, then the document's tax block from them. The purchase and
+// the purchase return build their bodies through it.
+#pragma once
+
+#include "app/data/models/purchase_model.h"
+#include "app/data/models/sale_pricing.h"
+
+#include <QList>
+#include <QString>
+
+namespace kemora {
+
+struct PurchaseSentLines {
+    QList<purchase_model::ItemLine> lines;
+    QList<sale_pricing::TaxInputLine> taxInputs;
+    double tax = 0.0;
+    double taxable = 0.0;
+
+    // One line: `quantity` units at `cost` before tax, `mrp` and selling `price`, taxed at `ratePercent`
+    // (0 when untaxed) under treatment `gst` (only "LGST" and "IGST" give a tax input).
+    void add(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity, double cost,
+             double mrp, double price, double ratePercent, const QString& gst);
+    // The document's tax block: built from the tax inputs, with the sums when `taxed`.
+    sale_model::TaxData taxBlock(const QString& gst, bool taxed, double documentTotal) const;
+};
+
+// Whether the treatment carries tax ("LGST", "IGST" or "Domestic").
+bool isTaxedPurchaseTreatment(const QString& gst);
+
+}  // namespace kemora
