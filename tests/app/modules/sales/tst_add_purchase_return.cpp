@@ -537,6 +537,8 @@ private Q_SLOTS:
         // The product list is reloaded all the same.
         QTRY_VERIFY(server->requestsTo("/product/search/v2").size() > reloads);
         QVERIFY(!c->isLoading.value());
+        // That reload ends before the next save is watched: its own messages are not the save's.
+        QTRY_VERIFY(!inventory->isWaiting() && !inventory->isLoading.value());
 
         server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
         toasts.clear();
