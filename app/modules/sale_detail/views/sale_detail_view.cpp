@@ -16,6 +16,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -228,12 +229,11 @@ SaleDetailView::SaleDetailView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new ResponsiveWidget([] { return new SaleDetailLargeView; }, {}, [] { return new SaleDetailMobileView; }, this));
-    // A deleted record never stays on screen with its actions.
+    // A deleted record never stays on screen with its actions: the page closes once the question
+    // that asked for the delete has gone.
     QPointer<SaleDetailView> self(this);
     detail()->isDeleted.subscribe(this, [self] {
-        if (!self) return;
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back();
+        if (self) closePageWhenOnTop(self);
     });
 }
 
