@@ -66,12 +66,9 @@ void ExpensePurchaseDetailController::onInit() {
 }
 
 void ExpensePurchaseDetailController::setArguments(const QVariant& arguments) {
-    const QVariantList list = arguments.toList();
-    if (list.isEmpty() || list.first().typeId() != QMetaType::QString || list.first().toString().isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Id is required"));
-        return;
-    }
-    auto task = getData(list.first().toString());
+    const std::optional<QString> id = detailIdArgument(arguments);
+    if (!id) return;
+    auto task = getData(*id);
     Q_UNUSED(task);
 }
 

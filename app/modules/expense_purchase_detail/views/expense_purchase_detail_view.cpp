@@ -36,6 +36,15 @@ namespace kemora::expense_purchase_detail {
 
 namespace {
 
+using sale_detail::detailActionMenu;
+using sale_detail::detailCard;
+using sale_detail::detailHeading;
+using sale_detail::detailLine;
+using sale_detail::detailMobileBar;
+using sale_detail::detailPageBar;
+using sale_detail::detailSheetTile;
+using sale_detail::detailText;
+
 using vouchers::LineDataOptions;
 using vouchers::LineDataWidget;
 
@@ -66,31 +75,6 @@ QString expenseTitle(const PurchaseModel& p) {
     return QStringLiteral("Expense Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
 }
 
-CustomText* label(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    return new CustomText(t, {.size = size, .color = color, .weight = weight, .align = align});
-}
-
-QWidget* sectionHeading(const QString& t) {
-    auto* h = label(t, 15, 600);
-    h->setObjectName(QStringLiteral("heading"));
-    return h;
-}
-
-QWidget* framed(QLayout* content) {
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("detailCard"));
-    frame->setStyleSheet(QStringLiteral("#detailCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
-    content->setContentsMargins(12, 10, 12, 10);
-    frame->setLayout(content);
-    return frame;
-}
-
-LineDataWidget* row(const QString& title, const QString& value, LineDataOptions options = {}) {
-    auto* w = new LineDataWidget(title, value, options);
-    w->setObjectName(QStringLiteral("line:") + title.trimmed());
-    return w;
-}
 
 // A label under its value, as the large layout's header card shows them.
 QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) {
@@ -99,8 +83,8 @@ QWidget* labelled(const QString& title, const QString& value, std::optional<QCol
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 2, 0, 2);
     col->setSpacing(1);
-    col->addWidget(label(title, 11, 400, withOpacity(inkColor(), 0.6)));
-    auto* v = label(value, 13, 500, tone);
+    col->addWidget(detailText(title, 11, 400, withOpacity(inkColor(), 0.6)));
+    auto* v = detailText(value, 13, 500, tone);
     v->setObjectName(QStringLiteral("value"));
     col->addWidget(v);
     return box;
@@ -108,7 +92,7 @@ QWidget* labelled(const QString& title, const QString& value, std::optional<QCol
 
 QWidget* paymentBadge(const PurchaseModel& p, const QColor& unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    auto* b = label(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
+    auto* b = detailText(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
     b->setObjectName(QStringLiteral("paymentStatusBadge"));
     b->setProperty("paid", paid);
     b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg((paid ? kExpenseGreen : unpaid).name(QColor::HexArgb)));
@@ -124,7 +108,7 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
     grid->setSpacing(0);
     const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
     for (int i = 0; i < headers.size(); ++i) {
-        auto* h = label(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
+        auto* h = detailText(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
         h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
         grid->addWidget(h, 0, i);
         grid->setColumnStretch(i, stretches.value(i, 1));
@@ -215,24 +199,14 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = label(expenseTitle(p), 18, 600);
-    title->setObjectName(QStringLiteral("detailTitle"));
-    bar->addWidget(title);
-    bar->addStretch(1);
+    auto* bar = detailPageBar(expenseTitle(p));
     auto* pdf = new PdfButton([c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); });
     pdf->setObjectName(QStringLiteral("pdfButton"));
     bar->addWidget(pdf);
     auto* excel = new ExcelButton([c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
     excel->setObjectName(QStringLiteral("excelButton"));
     bar->addWidget(excel);
-    const QStringList labels = m_c->actionLabels();
-    QList<Action> actions;
-    for (const QString& l : labels) actions << [c, l] { runExpenseDetailAction(c, l); };
-    auto* menu = new CustomPopMenuButton(labels, actions);
-    menu->setObjectName(QStringLiteral("actionMenu"));
-    bar->addWidget(menu);
+    bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
     column->addLayout(bar);
 
     if (m_c->isLoading()) {
@@ -258,7 +232,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
         icon->setAlignment(Qt::AlignCenter);
         icon->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
         headRow->addWidget(icon);
-        headRow->addWidget(sectionHeading(head), 1);
+        headRow->addWidget(detailHeading(head), 1);
         col->addLayout(headRow);
         // Two rows of values with a thin line between them.
         const QList<QWidget*> rows[] = {first, second};
@@ -297,46 +271,46 @@ void ExpensePurchaseDetailLargeView::rebuild() {
         if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
         section(QStringLiteral("Final"), {nullptr}, {nullptr, total}, 3, false);
     }
-    flow->addWidget(framed(band));
+    flow->addWidget(detailCard(band));
 
     // 2. The items.
-    flow->addWidget(sectionHeading(QStringLiteral("Items")));
+    flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     flow->addWidget(expenseItemGrid(m_c));
     flow->addWidget(sale_detail::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kExpenseGreen), 0, Qt::AlignRight);
 
     // 3. "Final".
-    flow->addWidget(sectionHeading(QStringLiteral("Final")));
-    auto* grand = label(amountText(p.finalTotal.value_or(0), d), 12, 600, kExpenseGreen);
+    flow->addWidget(detailHeading(QStringLiteral("Final")));
+    auto* grand = detailText(amountText(p.finalTotal.value_or(0), d), 12, 600, kExpenseGreen);
     grand->setObjectName(QStringLiteral("finalGrandTotal"));
     flow->addWidget(headedTable(QStringLiteral("finalTable"),
                                 {QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total")},
                                 {2, 3, 3, 4},
-                                {{label(expenseQuantityText(purchaseTotalQuantity(p))), label(amountOrEmpty(p.discount, d), 12, 500, kExpenseOrange),
-                                  label(amountOrEmpty(p.taxValue, d)), grand}}));
+                                {{detailText(expenseQuantityText(purchaseTotalQuantity(p))), detailText(amountOrEmpty(p.discount, d), 12, 500, kExpenseOrange),
+                                  detailText(amountOrEmpty(p.taxValue, d)), grand}}));
 
     // 4. "Payments".
-    flow->addWidget(sectionHeading(QStringLiteral("Payments")));
-    auto* paid = label(amountText(purchasePaidAmount(p), d), 12, 600, kExpenseGreen);
+    flow->addWidget(detailHeading(QStringLiteral("Payments")));
+    auto* paid = detailText(amountText(purchasePaidAmount(p), d), 12, 600, kExpenseGreen);
     paid->setObjectName(QStringLiteral("paidAmount"));
     flow->addWidget(headedTable(QStringLiteral("paymentsTable"),
                                 {QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount "), QStringLiteral("Returned"),
                                  QStringLiteral("Payment Status")},
                                 {2, 3, 3, 2, 2},
-                                {{label(amountText(p.finalTotal.value_or(0), d)), paid, label(amountText(p.dueAmount.value_or(0), d), 12, 600, kExpenseOrange),
-                                  label(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kExpenseOrange), paymentBadge(p, kExpenseOrange)}}));
+                                {{detailText(amountText(p.finalTotal.value_or(0), d)), paid, detailText(amountText(p.dueAmount.value_or(0), d), 12, 600, kExpenseOrange),
+                                  detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kExpenseOrange), paymentBadge(p, kExpenseOrange)}}));
 
     // 5. The payment lines, when there are any.
     if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
 
     // 6. The split over projects, when there is one.
     if (!p.projectLines.isEmpty()) {
-        flow->addWidget(sectionHeading(QStringLiteral("Project Wise")));
+        flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
         QList<QList<QWidget*>> projectRows;
         int n = 0;
         for (const auto& l : p.projectLines)
-            projectRows << QList<QWidget*>{label(QString::number(++n)), label(l.project ? l.project->name.value_or(QString()) : QString()),
-                                           label(expenseQuantityText(l.amount.value_or(0)))};
+            projectRows << QList<QWidget*>{detailText(QString::number(++n)), detailText(l.project ? l.project->name.value_or(QString()) : QString()),
+                                           detailText(expenseQuantityText(l.amount.value_or(0)))};
         flow->addWidget(headedTable(QStringLiteral("projectTable"), {QStringLiteral("Sn"), QStringLiteral("Project"), QStringLiteral("Amount")}, {2, 3, 3},
                                     projectRows));
     }
@@ -371,47 +345,29 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = label(expenseTitle(p), 16, 600);
-    title->setObjectName(QStringLiteral("detailTitle"));
-    bar->addWidget(title, 1);
-    auto* refresh = new RefreshButtonMobile([c] { runExpenseDetailAction(c, QStringLiteral("Reload")); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* actions = new FilterButtonMobile(
-        [c] {
-            if (!c) return;
-            customBottomSheetMobile([c]() {
-                QList<QWidget*> tiles;
-                if (!c) return tiles;
-                for (const QString& entry : c->sheetLabels()) {
-                    const bool keepsSheet = entry.startsWith(QLatin1String("Export"));
-                    const IconKind icon = entry == QLatin1String("Export to PDF")     ? IconKind::pdf
-                                          : entry == QLatin1String("Export to Excel") ? IconKind::excel
-                                          : entry == QLatin1String("Edit")            ? IconKind::edit
-                                          : entry == QLatin1String("Delete")          ? IconKind::remove
-                                          : entry == QLatin1String("Purchase Return") ? IconKind::swap
-                                                                                      : IconKind::document;
-                    if (entry == QLatin1String("Edit")) {
-                        auto* gap = new QWidget;
-                        gap->setFixedHeight(8);
-                        tiles << gap;
-                    }
-                    auto* tile = new MobileBottomSheetOptionTile(entry, icon, [c, entry, keepsSheet] {
-                        if (!keepsSheet) navigatorBack();  // the exports keep the sheet open
-                        runExpenseDetailAction(c, entry);
-                    });
-                    tile->setObjectName(QStringLiteral("sheetEntry"));
-                    tiles << tile;
+    auto openSheet = [c] {
+        if (!c) return;
+        customBottomSheetMobile([c]() {
+            QList<QWidget*> tiles;
+            if (!c) return tiles;
+            for (const QString& entry : c->sheetLabels()) {
+                const IconKind icon = entry == QLatin1String("Export to PDF")     ? IconKind::pdf
+                                      : entry == QLatin1String("Export to Excel") ? IconKind::excel
+                                      : entry == QLatin1String("Edit")            ? IconKind::edit
+                                      : entry == QLatin1String("Delete")          ? IconKind::remove
+                                      : entry == QLatin1String("Purchase Return") ? IconKind::swap
+                                                                                  : IconKind::document;
+                if (entry == QLatin1String("Edit")) {
+                    auto* gap = new QWidget;
+                    gap->setFixedHeight(8);
+                    tiles << gap;
                 }
-                return tiles;
-            });
-        },
-        IconKind::more);
-    actions->setObjectName(QStringLiteral("actionSheetButton"));
-    bar->addWidget(actions);
-    column->addLayout(bar);
+                tiles << detailSheetTile(entry, icon, [c, entry] { runExpenseDetailAction(c, entry); });
+            }
+            return tiles;
+        });
+    };
+    column->addLayout(detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more));
 
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
@@ -423,7 +379,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     flow->setSpacing(10);
 
     // 1. "Info".
-    flow->addWidget(sectionHeading(QStringLiteral("Info")));
+    flow->addWidget(detailHeading(QStringLiteral("Info")));
     auto* info = new QVBoxLayout;
     const qreal ratio = devicePixelRatioF();
     auto subHeading = [ratio] {
@@ -435,31 +391,31 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         auto* icon = new QLabel;
         icon->setPixmap(iconPixmap(IconKind::document, ThemeHelper::primaryColor(), 14, ratio));
         line->addWidget(icon);
-        line->addWidget(label(QStringLiteral("Title"), 12, 600), 1);
+        line->addWidget(detailText(QStringLiteral("Title"), 12, 600), 1);
         return box;
     };
     info->addWidget(subHeading());
-    info->addWidget(row(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
-    info->addWidget(row(QStringLiteral("Date :"), dayText(p.purchaseDate)));
-    info->addWidget(row(QStringLiteral("Reference No :"), textOrNa(p.refNo)));
-    info->addWidget(row(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
+    info->addWidget(detailLine(QStringLiteral("Date :"), dayText(p.purchaseDate)));
+    info->addWidget(detailLine(QStringLiteral("Reference No :"), textOrNa(p.refNo)));
+    info->addWidget(detailLine(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
     info->addWidget(subHeading());
     // The document's own GST type, as the large layout shows it.
-    info->addWidget(row(QStringLiteral("GST Type :"), textOrNa(p.gstType)));
-    info->addWidget(row(QStringLiteral("Supplier :"), supplierName(p), {.highlighted = true}));
-    info->addWidget(row(QStringLiteral("Phone No :"), supplierPhone(p), {.highlighted = true}));
-    info->addWidget(row(QStringLiteral("Added By :"), addedByOf(p)));
-    info->addWidget(row(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(row(QStringLiteral("Staff Note :"), textOrNa(p.staffNote)));
+    info->addWidget(detailLine(QStringLiteral("GST Type :"), textOrNa(p.gstType)));
+    info->addWidget(detailLine(QStringLiteral("Supplier :"), supplierName(p), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Phone No :"), supplierPhone(p), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByOf(p)));
+    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Staff Note :"), textOrNa(p.staffNote)));
     info->addWidget(subHeading());
-    auto* infoTotal = row(QStringLiteral("Total Amount"), amountOrEmpty(p.finalTotal, 2), {.highlighted = true});
+    auto* infoTotal = detailLine(QStringLiteral("Total Amount"), amountOrEmpty(p.finalTotal, 2), {.highlighted = true});
     infoTotal->valueLabel()->setFont(appFont(16, 700));
     info->addWidget(infoTotal);
-    flow->addWidget(framed(info));
+    flow->addWidget(detailCard(info));
 
     // 2. "Items" with the two view buttons.
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(sectionHeading(QStringLiteral("Items")));
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
     const int mode = m_c->itemViewMode();
     auto modeButton = [c, mode](IconKind icon, int value, const char* name) {
@@ -487,29 +443,29 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         int position = 0;
         for (const purchase_model::ItemLine& l : *p.itemLines) {
             ++position;
-            auto* total = row(QStringLiteral("Total Amount"), amountText(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
+            auto* total = detailLine(QStringLiteral("Total Amount"), amountText(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
             total->valueLabel()->setFont(appFont(15, 700));
             const QList<ProductVariationModel> batches = l.variations.value_or(QList<ProductVariationModel>{});
             QList<QWidget*> batchCards;
             for (const ProductVariationModel& v : batches) {
                 auto* box = new QVBoxLayout;
-                box->addWidget(row(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
+                box->addWidget(detailLine(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
                 for (const auto* var : {&v.variation1, &v.variation2, &v.variation3})
                     if (*var && (*var)->id && (*var)->id->name)
-                        box->addWidget(row(*(*var)->id->name + QStringLiteral(" :"), (*var)->value.value_or(QString())));
-                box->addWidget(row(QStringLiteral("Qty :"), v.purchaseQty ? expenseQuantityText(*v.purchaseQty) : QString()));
-                box->addWidget(row(QStringLiteral("MRP :"), amountText(v.mrpInc.value_or(0), d)));
-                box->addWidget(row(QStringLiteral("Unit (Selling Price) :"), amountText(v.salePriceInc.value_or(0), d)));
-                batchCards << framed(box);
+                        box->addWidget(detailLine(*(*var)->id->name + QStringLiteral(" :"), (*var)->value.value_or(QString())));
+                box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? expenseQuantityText(*v.purchaseQty) : QString()));
+                box->addWidget(detailLine(QStringLiteral("MRP :"), amountText(v.mrpInc.value_or(0), d)));
+                box->addWidget(detailLine(QStringLiteral("Unit (Selling Price) :"), amountText(v.salePriceInc.value_or(0), d)));
+                batchCards << detailCard(box);
             }
             auto* variations = new CustomExpansionTile(QStringLiteral("Variations"), batchCards);
             variations->setObjectName(QStringLiteral("variationsSection"));
             auto* tile = new CustomExpansionTile(
                 l.product ? l.product->name.value_or(QString()) : QString(),
-                {row(QStringLiteral("S/n :"), QString::number(position)), row(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 row(QStringLiteral("Unit Cost (Before Tax) :"), amountOrEmpty(l.unitPriceExcTax, d)),
-                 row(QStringLiteral("Unit Cost (Inc Tax) :"), amountOrEmpty(l.unitPriceIncTax, d)), row(QStringLiteral("MRP :"), amountOrEmpty(l.unitMrp, d)),
-                 row(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : amountOrEmpty(batches.first().salePriceInc, d)), total,
+                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), amountOrEmpty(l.unitPriceExcTax, d)),
+                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), amountOrEmpty(l.unitPriceIncTax, d)), detailLine(QStringLiteral("MRP :"), amountOrEmpty(l.unitMrp, d)),
+                 detailLine(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : amountOrEmpty(batches.first().salePriceInc, d)), total,
                  variations},
                 {.subtitle = QStringLiteral("Qty : ") + (l.qty ? expenseQuantityText(*l.qty) : QString())});
             tile->setObjectName(QStringLiteral("itemCard"));
@@ -518,48 +474,48 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     }
 
     // 4. "Final".
-    flow->addWidget(sectionHeading(QStringLiteral("Final")));
+    flow->addWidget(detailHeading(QStringLiteral("Final")));
     auto* final = new QVBoxLayout;
-    final->addWidget(row(QStringLiteral("Total Qty"), expenseQuantityText(purchaseTotalQuantity(p))));
-    final->addWidget(row(QStringLiteral("Discount"), amountOrEmpty(p.discount, 2)));
-    final->addWidget(row(QStringLiteral("Total Tax Amount"), amountOrEmpty(p.taxValue, 2)));
-    final->addWidget(row(QStringLiteral("Grand Total"), amountText(p.finalTotal.value_or(0), 2), {.highlighted = true}));
-    flow->addWidget(framed(final));
+    final->addWidget(detailLine(QStringLiteral("Total Qty"), expenseQuantityText(purchaseTotalQuantity(p))));
+    final->addWidget(detailLine(QStringLiteral("Discount"), amountOrEmpty(p.discount, 2)));
+    final->addWidget(detailLine(QStringLiteral("Total Tax Amount"), amountOrEmpty(p.taxValue, 2)));
+    final->addWidget(detailLine(QStringLiteral("Grand Total"), amountText(p.finalTotal.value_or(0), 2), {.highlighted = true}));
+    flow->addWidget(detailCard(final));
 
     // 5. "Payments".
-    flow->addWidget(sectionHeading(QStringLiteral("Payments")));
+    flow->addWidget(detailHeading(QStringLiteral("Payments")));
     auto* pay = new QVBoxLayout;
-    pay->addWidget(row(QStringLiteral("Payable Amount"), amountText(p.finalTotal.value_or(0), 2)));
-    pay->addWidget(row(QStringLiteral("Paid Amount"), amountText(purchasePaidAmount(p), 2)));
-    pay->addWidget(row(QStringLiteral("Due Amount"), amountText(p.dueAmount.value_or(0), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Payable Amount"), amountText(p.finalTotal.value_or(0), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Paid Amount"), amountText(purchasePaidAmount(p), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Due Amount"), amountText(p.dueAmount.value_or(0), 2)));
     auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(label(QStringLiteral("Payment Status")), 1);
+    statusRow->addWidget(detailText(QStringLiteral("Payment Status")), 1);
     statusRow->addWidget(paymentBadge(p, QColor::fromRgba(palette::kError)));
     pay->addLayout(statusRow);
-    flow->addWidget(framed(pay));
+    flow->addWidget(detailCard(pay));
 
     // 6. The payment lines, then the split over projects: both only with payment lines.
     if (p.paymentLines && !p.paymentLines->isEmpty()) {
         for (const TransactionModel& t : *p.paymentLines) {
             auto* box = new QVBoxLayout;
-            box->addWidget(row(QStringLiteral("Date : "), t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm AP")) : QString()));
-            box->addWidget(row(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
-            box->addWidget(row(QStringLiteral("Amount :"), amountText(t.amount.value_or(0), 2)));
-            box->addWidget(row(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
-            box->addWidget(label(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
-            QWidget* paymentCard = framed(box);
+            box->addWidget(detailLine(QStringLiteral("Date : "), t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm AP")) : QString()));
+            box->addWidget(detailLine(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
+            box->addWidget(detailLine(QStringLiteral("Amount :"), amountText(t.amount.value_or(0), 2)));
+            box->addWidget(detailLine(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
+            box->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
+            QWidget* paymentCard = detailCard(box);
             paymentCard->setProperty("paymentCard", true);
             flow->addWidget(paymentCard);
         }
         if (!p.projectLines.isEmpty()) {
-            flow->addWidget(sectionHeading(QStringLiteral("Project Wise")));
+            flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
             int n = 0;
             for (const auto& l : p.projectLines) {
                 auto* box = new QVBoxLayout;
-                box->addWidget(row(QStringLiteral("S/N :"), QString::number(++n)));
-                box->addWidget(row(QStringLiteral("Project :"), l.project ? l.project->name.value_or(QString()) : QString()));
-                box->addWidget(row(QStringLiteral("Amount :"), amountOrEmpty(l.amount, d)));
-                QWidget* projectCard = framed(box);
+                box->addWidget(detailLine(QStringLiteral("S/N :"), QString::number(++n)));
+                box->addWidget(detailLine(QStringLiteral("Project :"), l.project ? l.project->name.value_or(QString()) : QString()));
+                box->addWidget(detailLine(QStringLiteral("Amount :"), amountOrEmpty(l.amount, d)));
+                QWidget* projectCard = detailCard(box);
                 projectCard->setProperty("projectCard", true);
                 flow->addWidget(projectCard);
             }

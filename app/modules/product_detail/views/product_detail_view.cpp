@@ -12,6 +12,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_fields.h"
@@ -279,9 +280,7 @@ ProductDetailView::ProductDetailView(QWidget* parent) : QWidget(parent) {
     // A deleted product never stays on screen with its actions.
     QPointer<ProductDetailView> self(this);
     productDetail()->isDeleted.subscribe(this, [self] {
-        if (!self) return;
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back(false);
+        if (self) closePageWhenOnTop(self);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 
 #include "app/data/api/services/purchase_services.h"
+#include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/controllers/sale_actions.h"
@@ -172,12 +173,9 @@ void PurchaseDetailController::onInit() {
 }
 
 void PurchaseDetailController::setArguments(const QVariant& arguments) {
-    const QVariantList list = arguments.toList();
-    if (list.isEmpty() || list.first().typeId() != QMetaType::QString || list.first().toString().isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Id is required"));
-        return;
-    }
-    auto task = getData(list.first().toString());
+    const std::optional<QString> id = detailIdArgument(arguments);
+    if (!id) return;
+    auto task = getData(*id);
     Q_UNUSED(task);
 }
 

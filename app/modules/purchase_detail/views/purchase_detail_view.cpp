@@ -40,6 +40,16 @@ namespace kemora::purchase_detail {
 
 namespace {
 
+using sale_detail::detailActionMenu;
+using sale_detail::detailCard;
+using sale_detail::detailHeading;
+using sale_detail::detailLine;
+using sale_detail::detailMobileBar;
+using sale_detail::detailPageBar;
+using sale_detail::detailSheetTile;
+using sale_detail::detailText;
+using sale_detail::localDateText;
+
 using vouchers::LineDataOptions;
 using vouchers::LineDataWidget;
 
@@ -66,33 +76,6 @@ QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v :
 
 QString phoneText(const PurchaseModel& p) { return p.supplier ? orNa(p.supplier->phone) : QStringLiteral("N/A"); }
 
-QString dateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
-
-CustomText* text(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    return new CustomText(t, {.size = size, .color = color, .weight = weight, .align = align});
-}
-
-QWidget* heading(const QString& t) {
-    auto* h = text(t, 15, 600);
-    h->setObjectName(QStringLiteral("heading"));
-    return h;
-}
-
-QWidget* card(QLayout* content) {
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("detailCard"));
-    frame->setStyleSheet(QStringLiteral("#detailCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
-    content->setContentsMargins(12, 10, 12, 10);
-    frame->setLayout(content);
-    return frame;
-}
-
-LineDataWidget* line(const QString& label, const QString& value, LineDataOptions options = {}) {
-    auto* w = new LineDataWidget(label, value, options);
-    w->setObjectName(QStringLiteral("line:") + label.trimmed());
-    return w;
-}
 
 // A label under its value, as the large layout's information band shows them.
 QWidget* field(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, int maxLines = 1) {
@@ -101,8 +84,8 @@ QWidget* field(const QString& label, const QString& value, std::optional<QColor>
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 2, 0, 2);
     col->setSpacing(1);
-    col->addWidget(text(label, 11, 400, withOpacity(inkColor(), 0.6)));
-    auto* v = text(value, 13, 500, tone);
+    col->addWidget(detailText(label, 11, 400, withOpacity(inkColor(), 0.6)));
+    auto* v = detailText(value, 13, 500, tone);
     v->setObjectName(QStringLiteral("value"));
     v->setWordWrap(maxLines > 1);
     if (maxLines > 1) v->setMaximumHeight(v->fontMetrics().lineSpacing() * maxLines + 2);
@@ -113,7 +96,7 @@ QWidget* field(const QString& label, const QString& value, std::optional<QColor>
 QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
     const bool paid = p.isPaid.value_or(false);
     const QColor tone = paid ? kDetailGreen : unpaid;
-    auto* b = text(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
+    auto* b = detailText(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
     b->setObjectName(QStringLiteral("paymentStatusBadge"));
     b->setProperty("paid", paid);
     b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg(tone.name(QColor::HexArgb)));
@@ -224,12 +207,7 @@ void PurchaseDetailLargeView::rebuild() {
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = text(titleOf(p), 18, 600);
-    title->setObjectName(QStringLiteral("detailTitle"));
-    bar->addWidget(title);
-    bar->addStretch(1);
+    auto* bar = detailPageBar(titleOf(p));
     auto* variations = new CustomToggleButtonV2(m_c->showVariationsInfo(), [c](bool on) { if (c) c->setShowVariations(on); },
                                                 {.label = QStringLiteral("Show Variations Info:")});
     variations->setObjectName(QStringLiteral("variationsSwitch"));
@@ -243,12 +221,7 @@ void PurchaseDetailLargeView::rebuild() {
     auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
     excel->setObjectName(QStringLiteral("excelButton"));
     bar->addWidget(excel);
-    const QStringList labels = m_c->actionLabels();
-    QList<Action> actions;
-    for (const QString& l : labels) actions << [c, l] { runDetailAction(c, l); };
-    auto* menu = new CustomPopMenuButton(labels, actions);
-    menu->setObjectName(QStringLiteral("actionMenu"));
-    bar->addWidget(menu);
+    bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
     column->addLayout(bar);
 
     if (m_c->isLoading()) {
@@ -274,7 +247,7 @@ void PurchaseDetailLargeView::rebuild() {
         icon->setAlignment(Qt::AlignCenter);
         icon->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
         headRow->addWidget(icon);
-        headRow->addWidget(heading(head), 1);
+        headRow->addWidget(detailHeading(head), 1);
         col->addLayout(headRow);
         auto* grid = new QGridLayout;
         for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
@@ -290,7 +263,7 @@ void PurchaseDetailLargeView::rebuild() {
     };
     const QColor primary = ThemeHelper::primaryColor();
     panel(QStringLiteral("Basic Information"),
-          {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), field(QStringLiteral("Date"), dateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
+          {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), field(QStringLiteral("Date"), localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
            field(QStringLiteral("Reference No"), orNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
           3, true);
     panel(QStringLiteral("Additional Information"),
@@ -303,16 +276,16 @@ void PurchaseDetailLargeView::rebuild() {
         if (auto* v = total->findChild<QLabel*>(QStringLiteral("value"))) v->setFont(appFont(18, 700));
         panel(QStringLiteral("Final"), {total}, 3, false);
     }
-    flow->addWidget(card(band));
+    flow->addWidget(detailCard(band));
 
-    flow->addWidget(heading(QStringLiteral("Items")));
+    flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * int(m_c->stateManager.tableRows.size()));
     flow->addWidget(grid);
     flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
-        flow->addWidget(heading(QStringLiteral("Tax Summary")));
+        flow->addWidget(detailHeading(QStringLiteral("Tax Summary")));
         auto* tax = sale_detail::getTaxSummaryTable(p.taxData.get(), *p.gstType == QLatin1String("LGST"), d);
         tax->setObjectName(QStringLiteral("taxSummary"));
         flow->addWidget(tax);
@@ -323,17 +296,17 @@ void PurchaseDetailLargeView::rebuild() {
     tables->addWidget(sale_detail::threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Taxable Amount")},
-          {text(sale_detail::plainDecimal(purchaseTotalQuantity(p))), text(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), text(fixedOrEmpty(p.taxableValue, d))}},
+          {detailText(sale_detail::plainDecimal(purchaseTotalQuantity(p))), detailText(fixedOrEmpty(p.discount, d), 12, 500, kDetailOrange), detailText(fixedOrEmpty(p.taxableValue, d))}},
          {{QStringLiteral("Tax Amount"), QStringLiteral("Grand Total"), QString()},
-          {text(fixedOrEmpty(p.taxValue, d)), text(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
+          {detailText(fixedOrEmpty(p.taxValue, d)), detailText(fixedOrEmpty(p.finalTotal, d), 12, 600, kDetailGreen), nullptr}}},
         true));
     tables->addWidget(sale_detail::threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
-          {text(fixed(p.finalTotal.value_or(0), d)), text(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
-           text(fixed(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange)}},
+          {detailText(fixed(p.finalTotal.value_or(0), d)), detailText(fixed(purchasePaidAmount(p), d), 12, 600, kDetailGreen),
+           detailText(fixed(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QString()},
-          {text(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}},
+          {detailText(fixed(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), statusBadge(p, kDetailOrange), nullptr}}},
         true));
     flow->addLayout(tables);
 
@@ -370,53 +343,35 @@ void PurchaseDetailMobileView::rebuild() {
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = text(titleOf(p), 16, 600);
-    title->setObjectName(QStringLiteral("detailTitle"));
-    bar->addWidget(title, 1);
-    auto* refresh = new RefreshButtonMobile([c] { reload(c); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* actions = new FilterButtonMobile(
-        [c] {
-            if (!c) return;
-            customBottomSheetMobile([c]() {
-                QList<QWidget*> tiles;
-                if (!c) return tiles;
-                for (const QString& label : c->sheetLabels()) {
-                    const bool export_ = label.startsWith(QLatin1String("Export"));
-                    const IconKind icon = label == QLatin1String("Export to PDF")     ? IconKind::pdf
-                                          : label == QLatin1String("Export to Excel") ? IconKind::excel
-                                          : label == QLatin1String("Edit")            ? IconKind::edit
-                                          : label == QLatin1String("Delete")          ? IconKind::remove
-                                          : label == QLatin1String("Print Label")     ? IconKind::qrCode
-                                          : label == QLatin1String("Purchase Return") ? IconKind::swap
-                                                                                      : IconKind::document;
-                    if (label == QLatin1String("Edit")) {
-                        // The variations switch sits before "Edit" in the sheet.
-                        auto* toggle = new CustomToggleButtonV2(c->showVariationsInfo(), [c](bool on) {
-                            if (!c) return;
-                            c->setShowVariations(on);
-                            navigatorBack();
-                        }, {.label = QStringLiteral("Show Variations Info:")});
-                        toggle->setObjectName(QStringLiteral("variationsSwitch"));
-                        tiles << toggle;
-                    }
-                    auto* tile = new MobileBottomSheetOptionTile(label, icon, [c, label, export_] {
-                        if (!export_) navigatorBack();  // the exports keep the sheet open
-                        runDetailAction(c, label);
-                    });
-                    tile->setObjectName(QStringLiteral("sheetEntry"));
-                    tiles << tile;
+    auto openSheet = [c] {
+        if (!c) return;
+        customBottomSheetMobile([c]() {
+            QList<QWidget*> tiles;
+            if (!c) return tiles;
+            for (const QString& label : c->sheetLabels()) {
+                const IconKind icon = label == QLatin1String("Export to PDF")     ? IconKind::pdf
+                                      : label == QLatin1String("Export to Excel") ? IconKind::excel
+                                      : label == QLatin1String("Edit")            ? IconKind::edit
+                                      : label == QLatin1String("Delete")          ? IconKind::remove
+                                      : label == QLatin1String("Print Label")     ? IconKind::qrCode
+                                      : label == QLatin1String("Purchase Return") ? IconKind::swap
+                                                                                  : IconKind::document;
+                if (label == QLatin1String("Edit")) {
+                    // The variations switch sits before "Edit" in the sheet.
+                    auto* toggle = new CustomToggleButtonV2(c->showVariationsInfo(), [c](bool on) {
+                        if (!c) return;
+                        c->setShowVariations(on);
+                        navigatorBack();
+                    }, {.label = QStringLiteral("Show Variations Info:")});
+                    toggle->setObjectName(QStringLiteral("variationsSwitch"));
+                    tiles << toggle;
                 }
-                return tiles;
-            });
-        },
-        IconKind::more);
-    actions->setObjectName(QStringLiteral("actionSheetButton"));
-    bar->addWidget(actions);
-    column->addLayout(bar);
+                tiles << detailSheetTile(label, icon, [c, label] { runDetailAction(c, label); });
+            }
+            return tiles;
+        });
+    };
+    column->addLayout(detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more));
 
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
@@ -427,27 +382,27 @@ void PurchaseDetailMobileView::rebuild() {
     flow->setContentsMargins(0, 0, 4, 0);
     flow->setSpacing(10);
     auto* info = new QVBoxLayout;
-    info->addWidget(heading(QStringLiteral("Basic Info")));
-    info->addWidget(line(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
-    info->addWidget(line(QStringLiteral("Date :"), dateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))));
-    info->addWidget(line(QStringLiteral("Reference No :"), orNa(p.refNo)));
-    info->addWidget(line(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
-    info->addWidget(heading(QStringLiteral("Additional Info")));
+    info->addWidget(detailHeading(QStringLiteral("Basic Info")));
+    info->addWidget(detailLine(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
+    info->addWidget(detailLine(QStringLiteral("Date :"), localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))));
+    info->addWidget(detailLine(QStringLiteral("Reference No :"), orNa(p.refNo)));
+    info->addWidget(detailLine(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
+    info->addWidget(detailHeading(QStringLiteral("Additional Info")));
     // The document's own GST type, as the large layout shows it.
-    info->addWidget(line(QStringLiteral("GST Type :"), orNa(p.gstType)));
-    info->addWidget(line(QStringLiteral("Supplier :"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), {.highlighted = true}));
-    info->addWidget(line(QStringLiteral("Phone No :"), phoneText(p), {.highlighted = true}));
-    info->addWidget(line(QStringLiteral("Added By :"), addedByName(p)));
-    info->addWidget(line(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(line(QStringLiteral("Staff Note :"), orNa(p.staffNote)));
-    info->addWidget(heading(QStringLiteral("Final")));
-    auto* basicTotal = line(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true});
+    info->addWidget(detailLine(QStringLiteral("GST Type :"), orNa(p.gstType)));
+    info->addWidget(detailLine(QStringLiteral("Supplier :"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Phone No :"), phoneText(p), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(p)));
+    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Staff Note :"), orNa(p.staffNote)));
+    info->addWidget(detailHeading(QStringLiteral("Final")));
+    auto* basicTotal = detailLine(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true});
     basicTotal->valueLabel()->setFont(appFont(16, 700));
     info->addWidget(basicTotal);
-    flow->addWidget(card(info));
+    flow->addWidget(detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(heading(QStringLiteral("Items")));
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
     const bool table = m_c->showItemsAsTable();
     auto* flip = new FormIconButton(table ? IconKind::table : IconKind::menu, [c] { if (c) c->showItemsAsTable.set(!c->showItemsAsTable()); });
@@ -464,29 +419,29 @@ void PurchaseDetailMobileView::rebuild() {
         int position = 0;
         for (const purchase_model::ItemLine& l : *p.itemLines) {
             ++position;
-            auto* total = line(QStringLiteral("Total Amount"), fixed(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
+            auto* total = detailLine(QStringLiteral("Total Amount"), fixed(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
             total->valueLabel()->setFont(appFont(15, 700));
             QList<QWidget*> variations;
             for (const ProductVariationModel& v : l.variations.value_or(QList<ProductVariationModel>{})) {
                 auto* box = new QVBoxLayout;
-                box->addWidget(line(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
+                box->addWidget(detailLine(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
                 for (const auto* var : {&v.variation1, &v.variation2, &v.variation3})
                     if (*var && (*var)->id && (*var)->id->id)
-                        box->addWidget(line((*var)->id->name.value_or(QString()) + QStringLiteral(" :"), (*var)->value.value_or(QString())));
-                box->addWidget(line(QStringLiteral("Qty :"), v.purchaseQty ? sale_detail::plainDecimal(*v.purchaseQty) : QString()));
-                box->addWidget(line(QStringLiteral("MRP :"), fixed(v.mrpInc.value_or(0), d)));
-                box->addWidget(line(QStringLiteral("Unit (Selling Price) :"), fixed(v.salePriceInc.value_or(0), d)));
-                variations << card(box);
+                        box->addWidget(detailLine((*var)->id->name.value_or(QString()) + QStringLiteral(" :"), (*var)->value.value_or(QString())));
+                box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? sale_detail::plainDecimal(*v.purchaseQty) : QString()));
+                box->addWidget(detailLine(QStringLiteral("MRP :"), fixed(v.mrpInc.value_or(0), d)));
+                box->addWidget(detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(v.salePriceInc.value_or(0), d)));
+                variations << detailCard(box);
             }
             auto* variationTile = new CustomExpansionTile(QStringLiteral("Variations"), variations);
             variationTile->setObjectName(QStringLiteral("variationsSection"));
             const QList<ProductVariationModel> batches = l.variations.value_or(QList<ProductVariationModel>{});
             auto* tile = new CustomExpansionTile(
                 l.product ? l.product->name.value_or(QString()) : QString(),
-                {line(QStringLiteral("S/n :"), QString::number(position)), line(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 line(QStringLiteral("Unit Cost (Before Tax) :"), fixedOrEmpty(l.unitPriceExcTax, d)),
-                 line(QStringLiteral("Unit Cost (Inc Tax) :"), fixedOrEmpty(l.unitPriceIncTax, d)), line(QStringLiteral("MRP :"), fixedOrEmpty(l.unitMrp, d)),
-                 line(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : fixedOrEmpty(batches.first().salePriceInc, d)), total,
+                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixedOrEmpty(l.unitPriceExcTax, d)),
+                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixedOrEmpty(l.unitPriceIncTax, d)), detailLine(QStringLiteral("MRP :"), fixedOrEmpty(l.unitMrp, d)),
+                 detailLine(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : fixedOrEmpty(batches.first().salePriceInc, d)), total,
                  variationTile},
                 {.subtitle = QStringLiteral("Qty : ") + (l.qty ? sale_detail::plainDecimal(*l.qty) : QString())});
             tile->setObjectName(QStringLiteral("itemCard"));
@@ -495,31 +450,31 @@ void PurchaseDetailMobileView::rebuild() {
     }
 
     auto* final = new QVBoxLayout;
-    final->addWidget(heading(QStringLiteral("Final")));
-    final->addWidget(line(QStringLiteral("Total Qty"), sale_detail::plainDecimal(purchaseTotalQuantity(p))));
-    final->addWidget(line(QStringLiteral("Discount"), fixedOrEmpty(p.discount, 2)));
-    final->addWidget(line(QStringLiteral("Total Tax Amount"), fixedOrEmpty(p.taxValue, 2)));
-    final->addWidget(line(QStringLiteral("Grand Total"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true}));
-    flow->addWidget(card(final));
+    final->addWidget(detailHeading(QStringLiteral("Final")));
+    final->addWidget(detailLine(QStringLiteral("Total Qty"), sale_detail::plainDecimal(purchaseTotalQuantity(p))));
+    final->addWidget(detailLine(QStringLiteral("Discount"), fixedOrEmpty(p.discount, 2)));
+    final->addWidget(detailLine(QStringLiteral("Total Tax Amount"), fixedOrEmpty(p.taxValue, 2)));
+    final->addWidget(detailLine(QStringLiteral("Grand Total"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true}));
+    flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
-    pay->addWidget(heading(QStringLiteral("Payments")));
-    pay->addWidget(line(QStringLiteral("Payable Amount"), fixed(p.finalTotal.value_or(0), 2)));
-    pay->addWidget(line(QStringLiteral("Paid Amount"), fixed(purchasePaidAmount(p), 2)));
-    pay->addWidget(line(QStringLiteral("Due Amount"), fixed(p.dueAmount.value_or(0), 2)));
+    pay->addWidget(detailHeading(QStringLiteral("Payments")));
+    pay->addWidget(detailLine(QStringLiteral("Payable Amount"), fixed(p.finalTotal.value_or(0), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Paid Amount"), fixed(purchasePaidAmount(p), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Due Amount"), fixed(p.dueAmount.value_or(0), 2)));
     auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(text(QStringLiteral("Payment Status")), 1);
+    statusRow->addWidget(detailText(QStringLiteral("Payment Status")), 1);
     statusRow->addWidget(statusBadge(p, QColor::fromRgba(palette::kError)));
     pay->addLayout(statusRow);
-    flow->addWidget(card(pay));
+    flow->addWidget(detailCard(pay));
     if (p.paymentLines) {
         for (const TransactionModel& t : *p.paymentLines) {
             auto* box = new QVBoxLayout;
-            box->addWidget(line(QStringLiteral("Date : "), dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-            box->addWidget(line(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
-            box->addWidget(line(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2)));
-            box->addWidget(line(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
-            box->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
-            QWidget* paymentCard = card(box);
+            box->addWidget(detailLine(QStringLiteral("Date : "), localDateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+            box->addWidget(detailLine(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
+            box->addWidget(detailLine(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2)));
+            box->addWidget(detailLine(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
+            box->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
+            QWidget* paymentCard = detailCard(box);
             paymentCard->setProperty("paymentCard", true);
             flow->addWidget(paymentCard);
         }

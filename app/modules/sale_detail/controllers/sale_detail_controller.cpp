@@ -2,11 +2,11 @@
 
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
-#include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
@@ -111,12 +111,10 @@ void SaleDetailController::onInit() {
 }
 
 void SaleDetailController::setArguments(const QVariant& arguments) {
-    const QVariantList list = arguments.toList();
-    if (list.isEmpty() || list.first().typeId() != QMetaType::QString) {
-        snackbarV2(AlertType::error, QStringLiteral("Id is required"));
-        return;
-    }
-    auto task = getData(list.first().toString());
+    // An empty id still asks: the server answers for it.
+    const std::optional<QString> id = detailIdArgument(arguments, true);
+    if (!id) return;
+    auto task = getData(*id);
     Q_UNUSED(task);
 }
 

@@ -16,6 +16,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -61,33 +62,6 @@ QString phoneText(const SaleModel& sale) {
     return *sale.customer->phone;
 }
 
-QString dateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
-
-CustomText* text(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
-                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    return new CustomText(t, {.size = size, .color = color, .weight = weight, .align = align});
-}
-
-QWidget* heading(const QString& t) {
-    auto* h = text(t, 15, 600);
-    h->setObjectName(QStringLiteral("heading"));
-    return h;
-}
-
-QWidget* card(QLayout* content) {
-    auto* frame = new QFrame;
-    frame->setObjectName(QStringLiteral("detailCard"));
-    frame->setStyleSheet(QStringLiteral("#detailCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
-    content->setContentsMargins(12, 10, 12, 10);
-    frame->setLayout(content);
-    return frame;
-}
-
-LineDataWidget* line(const QString& label, const QString& value, LineDataOptions options = {}) {
-    auto* w = new LineDataWidget(label, value, options);
-    w->setObjectName(QStringLiteral("line:") + label.trimmed());
-    return w;
-}
 
 QWidget* copyIcon(const SaleModel& sale) {
     const QString uId = sale.uId.value_or(QString());
@@ -122,7 +96,7 @@ QString projectText(const SaleModel& sale, bool large) {
 QWidget* statusBadge(const SaleModel& sale, bool filled) {
     const bool paid = sale.isPaid.value_or(false);
     const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
-    auto* b = text(sale.paymentStatus.value_or(QString()).toUpper(), 11, 600, filled ? QColor(Qt::white) : tone, Qt::AlignCenter);
+    auto* b = detailText(sale.paymentStatus.value_or(QString()).toUpper(), 11, 600, filled ? QColor(Qt::white) : tone, Qt::AlignCenter);
     b->setObjectName(QStringLiteral("paymentStatusBadge"));
     b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg((filled ? tone : withOpacity(tone, 0.15)).name(QColor::HexArgb)));
     return b;
@@ -141,7 +115,7 @@ QWidget* taxBlock(const SaleModel& sale, int decimals) {
     auto* box = new QWidget;
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(heading(QStringLiteral("Tax Summary")));
+    col->addWidget(detailHeading(QStringLiteral("Tax Summary")));
     col->addWidget(getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
     return box;
 }
@@ -228,12 +202,11 @@ SaleDetailView::SaleDetailView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new ResponsiveWidget([] { return new SaleDetailLargeView; }, {}, [] { return new SaleDetailMobileView; }, this));
-    // A deleted record never stays on screen with its actions.
+    // A deleted record never stays on screen with its actions: the page closes once the question
+    // that asked for the delete has gone.
     QPointer<SaleDetailView> self(this);
     detail()->isDeleted.subscribe(this, [self] {
-        if (!self) return;
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->currentWidget() && (nav->currentWidget() == self || nav->currentWidget()->isAncestorOf(self))) nav->back();
+        if (self) closePageWhenOnTop(self);
     });
 }
 
@@ -265,12 +238,7 @@ void SaleDetailLargeView::rebuild() {
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = text(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "), 18, 600);
-    title->setObjectName(QStringLiteral("detailTitle"));
-    bar->addWidget(title);
-    bar->addStretch(1);
+    auto* bar = detailPageBar(isReturn ? QStringLiteral("Sale Return ") : QStringLiteral("Sale "));
     auto* refresh = new RefreshButton([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, true);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
@@ -282,12 +250,7 @@ void SaleDetailLargeView::rebuild() {
                                     .title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
     bar->addWidget(print);
-    const QStringList labels = largeActionLabels(sale);
-    QList<Action> actions;
-    for (const QString& l : labels) actions << [c, l] { runDetailAction(c, l, false); };
-    auto* menu = new CustomPopMenuButton(labels, actions);
-    menu->setObjectName(QStringLiteral("actionMenu"));
-    bar->addWidget(menu);
+    bar->addWidget(detailActionMenu(largeActionLabels(sale), [c](const QString& l) { runDetailAction(c, l, false); }));
     column->addLayout(bar);
 
     if (m_c->isLoading()) {
@@ -306,7 +269,7 @@ void SaleDetailLargeView::rebuild() {
     auto panel = [&](const QString& head, QList<QWidget*> lines, int stretch, bool rule) {
         auto* p = new QVBoxLayout;
         p->setContentsMargins(12, 0, 12, 0);
-        p->addWidget(heading(head));
+        p->addWidget(detailHeading(head));
         for (QWidget* w : lines) p->addWidget(w);
         p->addStretch(1);
         band->addLayout(p, stretch);
@@ -322,29 +285,29 @@ void SaleDetailLargeView::rebuild() {
     QString type = saleTypeText(sale);
     if (sale.taxData && sale.taxData->customerTreatment) type += QStringLiteral(" (") + *sale.taxData->customerTreatment + QLatin1Char(')');
     panel(QStringLiteral("Basic Information"),
-          {line(QStringLiteral("Invoice No"), invoice), line(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
-           line(QStringLiteral("Date"), dateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
-           line(QStringLiteral("Time"), dateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
-           line(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), line(QStringLiteral("Type"), type, {.highlighted = true})},
+          {detailLine(QStringLiteral("Invoice No"), invoice), detailLine(QStringLiteral("UID"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}),
+           detailLine(QStringLiteral("Date"), localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy"))),
+           detailLine(QStringLiteral("Time"), localDateText(sale.saleDate, QStringLiteral("hh:mm:ss AP"))),
+           detailLine(QStringLiteral("Reference No"), sale.refNo.value_or(QStringLiteral("N/A"))), detailLine(QStringLiteral("Type"), type, {.highlighted = true})},
           3, true);
     const SaleModel copy = sale;
     panel(QStringLiteral("Additional Information"),
-          {line(QStringLiteral("GST Type"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")),
-           line(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
+          {detailLine(QStringLiteral("GST Type"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")),
+           detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
                 {.highlighted = true, .onTap = sale.customer ? std::function<void()>([copy] { openLedger(copy); }) : std::function<void()>()}),
-           line(QStringLiteral("Phone No"), phoneText(sale)),
-           line(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
-           line(QStringLiteral("Added By"), addedByName(sale)),
-           line(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
+           detailLine(QStringLiteral("Phone No"), phoneText(sale)),
+           detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
+           detailLine(QStringLiteral("Added By"), addedByName(sale)),
+           detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
           5, true);
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
-    auto* total = line(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
+    auto* total = detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true});
     total->valueLabel()->setFont(appFont(16, 700));
     panel(QStringLiteral("Final"),
-          {line(QStringLiteral("Project"), projectText(sale, true),
+          {detailLine(QStringLiteral("Project"), projectText(sale, true),
                 {.highlighted = project, .onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}),
-           line(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+           detailLine(QStringLiteral("Repair"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
                 {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}),
            total},
           3, false);
@@ -352,7 +315,7 @@ void SaleDetailLargeView::rebuild() {
 
     // Items.
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(heading(QStringLiteral("Items")));
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
     auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
     pdf->setObjectName(QStringLiteral("pdfButton"));
@@ -373,19 +336,19 @@ void SaleDetailLargeView::rebuild() {
     tables->addWidget(threeColumnTable(
         QStringLiteral("Final"),
         {{{QStringLiteral("Total Quantity"), QStringLiteral("Discount"), QStringLiteral("Taxable Value")},
-          {text(plainDecimal(saleTotalQuantity(sale))), text(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), text(fixed(sale.taxableValue.value_or(0), d))}},
+          {detailText(plainDecimal(saleTotalQuantity(sale))), detailText(fixed(sale.discount.value_or(0), d), 12, 500, kOrange), detailText(fixed(sale.taxableValue.value_or(0), d))}},
          {{QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total"), QStringLiteral("Freight")},
-          {text(fixed(sale.taxValue.value_or(0), d)), text(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
-           text(fixed(sale.freightCharges.value_or(0), d))}}},
+          {detailText(fixed(sale.taxValue.value_or(0), d)), detailText(fixed(sale.finalTotal.value_or(0), d), 12, 600, kGreen),
+           detailText(fixed(sale.freightCharges.value_or(0), d))}}},
         false));
     tables->addWidget(threeColumnTable(
         QStringLiteral("Payments"),
         {{{QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount ")},
-          {text(fixed(sale.finalTotal.value_or(0), d)), text(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
-           text(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
+          {detailText(fixed(sale.finalTotal.value_or(0), d)), detailText(fixed(salePaidAmount(sale), d), 12, 600, kGreen),
+           detailText(fixed(sale.dueAmount.value_or(0), d), 12, 600, kOrange)}},
          {{QStringLiteral("Returned"), QStringLiteral("Payment Status"), QStringLiteral("Round Off")},
-          {text(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
-           text(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
+          {detailText(fixed(sale.saleReturnTotal.value_or(0), d), 12, 500, kOrange), statusBadge(sale, false),
+           detailText(fixed(sale.roundOffAmount.value_or(0), d), 12, 500, kOrange)}}},
         false));
     flow->addLayout(tables);
 
@@ -440,22 +403,13 @@ void SaleDetailMobileView::rebuild() {
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
 
-    auto* bar = new QHBoxLayout;
-    bar->addWidget(sales::backControl());
-    auto* title = text(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()), 16, 600);
-    title->setObjectName(QStringLiteral("detailTitle"));
-    bar->addWidget(title, 1);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* actions = new FilterButtonMobile([c] {
+    auto openSheet = [c] {
         if (!c) return;
         customBottomSheetMobile([c]() {
             QList<QWidget*> tiles;
             if (!c) return tiles;
             const QStringList labels = sheetActionLabels(c->sale.value());
             for (const QString& label : labels) {
-                const bool export_ = label.startsWith(QLatin1String("Export"));
                 IconKind icon = label == QLatin1String("Export to PDF") ? IconKind::pdf
                                 : label == QLatin1String("Export to Excel") ? IconKind::excel
                                 : label == QLatin1String("Edit") ? IconKind::edit
@@ -463,19 +417,13 @@ void SaleDetailMobileView::rebuild() {
                                 : label == QLatin1String("Sale Return") ? IconKind::swap
                                 : label == QLatin1String("Share PDF") ? IconKind::chat
                                                                       : IconKind::remove;
-                auto* tile = new MobileBottomSheetOptionTile(label, icon, [c, label, export_] {
-                    if (!export_) navigatorBack();  // the exports keep the sheet open
-                    runDetailAction(c, label, true);
-                });
-                tile->setObjectName(QStringLiteral("sheetEntry"));
-                tiles << tile;
+                tiles << detailSheetTile(label, icon, [c, label] { runDetailAction(c, label, true); });
             }
             return tiles;
         });
-    });
-    actions->setObjectName(QStringLiteral("actionSheetButton"));
-    bar->addWidget(actions);
-    column->addLayout(bar);
+    };
+    column->addLayout(detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
+                                      [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter));
 
     if (m_c->isLoading()) {
         column->addWidget(new CustomLoading, 1, Qt::AlignCenter);
@@ -489,31 +437,31 @@ void SaleDetailMobileView::rebuild() {
     const bool project = sale.isForProject.value_or(false);
     const bool repair = sale.isForRepair.value_or(false);
     auto* info = new QVBoxLayout;
-    info->addWidget(heading(QStringLiteral("Basic Info")));
-    info->addWidget(line(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
-    info->addWidget(line(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
-    info->addWidget(line(QStringLiteral("Date :"), dateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-    info->addWidget(line(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
-    info->addWidget(line(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
-    info->addWidget(heading(QStringLiteral("Additional Info")));
+    info->addWidget(detailHeading(QStringLiteral("Basic Info")));
+    info->addWidget(detailLine(QStringLiteral("Invoice No :"), sale.invoiceNo.value_or(QString())));
+    info->addWidget(detailLine(QStringLiteral("UID :"), sale.uId.value_or(QString()), {.trailing = copyIcon(sale)}));
+    info->addWidget(detailLine(QStringLiteral("Date :"), localDateText(sale.saleDate, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+    info->addWidget(detailLine(QStringLiteral("Reference No :"), sale.refNo.value_or(QStringLiteral("N/A"))));
+    info->addWidget(detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
+    info->addWidget(detailHeading(QStringLiteral("Additional Info")));
     // The sale's own GST type, as the large layout shows it.
-    info->addWidget(line(QStringLiteral("GST Type :"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")));
-    info->addWidget(line(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
-    info->addWidget(line(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
-    info->addWidget(line(QStringLiteral("Added By :"), addedByName(sale)));
-    info->addWidget(line(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
-    info->addWidget(line(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(line(QStringLiteral("Staff Note :"), sale.staffNote && !sale.staffNote->isEmpty() ? *sale.staffNote : QStringLiteral("N/A")));
-    info->addWidget(heading(QStringLiteral("Final")));
-    info->addWidget(line(QStringLiteral("Project :"), projectText(sale, false),
+    info->addWidget(detailLine(QStringLiteral("GST Type :"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")));
+    info->addWidget(detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(sale)));
+    info->addWidget(detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
+    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Staff Note :"), sale.staffNote && !sale.staffNote->isEmpty() ? *sale.staffNote : QStringLiteral("N/A")));
+    info->addWidget(detailHeading(QStringLiteral("Final")));
+    info->addWidget(detailLine(QStringLiteral("Project :"), projectText(sale, false),
                          {.onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}));
-    info->addWidget(line(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
+    info->addWidget(detailLine(QStringLiteral("Repair :"), repair ? QStringLiteral("Go to Repair") : QStringLiteral("N/A"),
                          {.onTap = repair ? std::function<void()>([copy] { openRepair(copy); }) : std::function<void()>()}));
-    info->addWidget(line(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
-    flow->addWidget(card(info));
+    info->addWidget(detailLine(QStringLiteral("Total Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    flow->addWidget(detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
-    itemsBar->addWidget(heading(QStringLiteral("Items")));
+    itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
     const QColor primary = ThemeHelper::primaryColor();
     auto toggle = [&](IconKind icon, int mode, const char* name) {
@@ -537,14 +485,14 @@ void SaleDetailMobileView::rebuild() {
         for (const auto& l : *sale.itemLines) {
             ++position;
             const double qty = l.quantity.value_or(0);
-            auto* total = line(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
+            auto* total = detailLine(QStringLiteral("Total Amount"), fixed(qty * l.unitPriceIncTax.value_or(0), d), {.highlighted = true});
             total->valueLabel()->setFont(appFont(15, 700));
             auto* tile = new CustomExpansionTile(
                 l.product ? l.product->name.value_or(QString()) : QString(),
-                {line(QStringLiteral("S/n :"), QString::number(position)), line(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 line(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
-                 line(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
-                 line(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), line(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
+                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
+                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixed(l.unitPriceExcTax.value_or(0), d)),
+                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixed(l.unitPriceIncTax.value_or(0), d)),
+                 detailLine(QStringLiteral("MRP :"), fixed(l.unitMrp.value_or(0), d)), detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(l.unitPrice.value_or(0), d)),
                  total},
                 {.subtitle = QStringLiteral("Qty : ") + plainDecimal(qty)});
             tile->setObjectName(QStringLiteral("itemCard"));
@@ -553,31 +501,31 @@ void SaleDetailMobileView::rebuild() {
     }
 
     auto* final = new QVBoxLayout;
-    final->addWidget(heading(QStringLiteral("Final")));
-    final->addWidget(line(QStringLiteral("Total Qty"), plainDecimal(saleTotalQuantity(sale))));
-    final->addWidget(line(QStringLiteral("Discount"), fixed(sale.discount.value_or(0), 2)));
-    final->addWidget(line(QStringLiteral("Total Tax Amount"), fixed(sale.taxValue.value_or(0), 2)));
-    final->addWidget(line(QStringLiteral("Grand Total"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true}));
-    flow->addWidget(card(final));
+    final->addWidget(detailHeading(QStringLiteral("Final")));
+    final->addWidget(detailLine(QStringLiteral("Total Qty"), plainDecimal(saleTotalQuantity(sale))));
+    final->addWidget(detailLine(QStringLiteral("Discount"), fixed(sale.discount.value_or(0), 2)));
+    final->addWidget(detailLine(QStringLiteral("Total Tax Amount"), fixed(sale.taxValue.value_or(0), 2)));
+    final->addWidget(detailLine(QStringLiteral("Grand Total"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true}));
+    flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
-    pay->addWidget(heading(QStringLiteral("Payments")));
-    pay->addWidget(line(QStringLiteral("Payable Amount"), fixed(sale.finalTotal.value_or(0), 2)));
-    pay->addWidget(line(QStringLiteral("Paid Amount"), fixed(salePaidAmount(sale), 2)));
-    pay->addWidget(line(QStringLiteral("Due Amount"), fixed(sale.dueAmount.value_or(0), 2)));
+    pay->addWidget(detailHeading(QStringLiteral("Payments")));
+    pay->addWidget(detailLine(QStringLiteral("Payable Amount"), fixed(sale.finalTotal.value_or(0), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Paid Amount"), fixed(salePaidAmount(sale), 2)));
+    pay->addWidget(detailLine(QStringLiteral("Due Amount"), fixed(sale.dueAmount.value_or(0), 2)));
     auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(text(QStringLiteral("Payment Status")), 1);
+    statusRow->addWidget(detailText(QStringLiteral("Payment Status")), 1);
     statusRow->addWidget(statusBadge(sale, true));
     pay->addLayout(statusRow);
-    flow->addWidget(card(pay));
+    flow->addWidget(detailCard(pay));
     if (sale.paymentLines) {
         for (const TransactionModel& t : *sale.paymentLines) {
             auto* p = new QVBoxLayout;
-            p->addWidget(line(QStringLiteral("Date : "), dateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-            p->addWidget(line(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString())));
-            p->addWidget(line(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2), {.highlighted = true}));
-            p->addWidget(line(QStringLiteral("Account"), paymentAccountText(t)));
-            p->addWidget(text(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
-            QWidget* paymentCard = card(p);
+            p->addWidget(detailLine(QStringLiteral("Date : "), localDateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
+            p->addWidget(detailLine(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString())));
+            p->addWidget(detailLine(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2), {.highlighted = true}));
+            p->addWidget(detailLine(QStringLiteral("Account"), paymentAccountText(t)));
+            p->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
+            QWidget* paymentCard = detailCard(p);
             paymentCard->setProperty("paymentCard", true);
             flow->addWidget(paymentCard);
         }

@@ -3,8 +3,13 @@
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/session/session_state.h"
+#include "app/modules/sales/views/sales_view.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/widget_style.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,12 +20,77 @@ namespace {
 
 const QColor kTableOrange = QColor::fromRgba(0xFFF6761A);
 
-CustomText* tableText(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt,
-                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+}  // namespace
+
+CustomText* detailText(const QString& t, double size, int weight, std::optional<QColor> color, Qt::Alignment align) {
     return new CustomText(t, {.size = size, .color = color, .weight = weight, .align = align});
 }
 
-}  // namespace
+QWidget* detailHeading(const QString& t) {
+    auto* h = detailText(t, 15, 600);
+    h->setObjectName(QStringLiteral("heading"));
+    return h;
+}
+
+QWidget* detailCard(QLayout* content) {
+    auto* frame = new QFrame;
+    frame->setObjectName(QStringLiteral("detailCard"));
+    frame->setStyleSheet(QStringLiteral("#detailCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+    content->setContentsMargins(12, 10, 12, 10);
+    frame->setLayout(content);
+    return frame;
+}
+
+vouchers::LineDataWidget* detailLine(const QString& label, const QString& value, vouchers::LineDataOptions options) {
+    auto* w = new vouchers::LineDataWidget(label, value, options);
+    w->setObjectName(QStringLiteral("line:") + label.trimmed());
+    return w;
+}
+
+QString localDateText(const std::optional<QDateTime>& d, const QString& format) { return d ? d->toLocalTime().toString(format) : QString(); }
+
+QHBoxLayout* detailPageBar(const QString& title) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* heading = detailText(title, 18, 600);
+    heading->setObjectName(QStringLiteral("detailTitle"));
+    bar->addWidget(heading);
+    bar->addStretch(1);
+    return bar;
+}
+
+QWidget* detailActionMenu(const QStringList& labels, std::function<void(const QString&)> run) {
+    QList<Action> actions;
+    for (const QString& l : labels) actions << [run, l] { run(l); };
+    auto* menu = new CustomPopMenuButton(labels, actions);
+    menu->setObjectName(QStringLiteral("actionMenu"));
+    return menu;
+}
+
+QHBoxLayout* detailMobileBar(const QString& title, std::function<void()> reload, std::function<void()> openSheet, IconKind sheetIcon) {
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(sales::backControl());
+    auto* heading = detailText(title, 16, 600);
+    heading->setObjectName(QStringLiteral("detailTitle"));
+    bar->addWidget(heading, 1);
+    auto* refresh = new RefreshButtonMobile(std::move(reload));
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    auto* actions = new FilterButtonMobile(std::move(openSheet), sheetIcon);
+    actions->setObjectName(QStringLiteral("actionSheetButton"));
+    bar->addWidget(actions);
+    return bar;
+}
+
+QWidget* detailSheetTile(const QString& label, IconKind icon, std::function<void()> run) {
+    const bool keepsSheet = label.startsWith(QLatin1String("Export"));
+    auto* tile = new MobileBottomSheetOptionTile(label, icon, [keepsSheet, run = std::move(run)] {
+        if (!keepsSheet) navigatorBack();
+        run();
+    });
+    tile->setObjectName(QStringLiteral("sheetEntry"));
+    return tile;
+}
 
 QString paymentAccountText(const TransactionModel& t) {
     return (t.from ? t.from->name.value_or(QString()) : QString()) + QStringLiteral(" -> ") + (t.to ? t.to->name.value_or(QString()) : QString());
@@ -31,7 +101,7 @@ QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, Q
     box->setObjectName(QStringLiteral("table:") + title);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* heading = tableText(title, 15, 600);
+    auto* heading = detailText(title, 15, 600);
     heading->setObjectName(QStringLiteral("heading"));
     column->addWidget(heading);
     auto* grid = new QGridLayout;
@@ -40,7 +110,7 @@ QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, Q
     const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
     for (const auto& [headers, values] : blocks) {
         for (int i = 0; i < headers.size(); ++i) {
-            auto* h = tableText(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
+            auto* h = detailText(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
             h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
             grid->addWidget(h, row, i);
         }
@@ -70,20 +140,20 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
     payments->setSpacing(0);
     const QStringList heads{QStringLiteral("Date"), QStringLiteral("Transaction NO"), QStringLiteral("Account "), QStringLiteral("Amount")};
     for (int i = 0; i < 4; ++i) {
-        auto* h = tableText(heads.at(i), 11, 600);
+        auto* h = detailText(heads.at(i), 11, 600);
         h->setStyleSheet(QStringLiteral("background:%1;padding:6px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
         payments->addWidget(h, 0, i);
         payments->setColumnStretch(i, stretches.value(i, 1));
     }
     int row = 1;
     for (const TransactionModel& t : lines) {
-        payments->addWidget(tableText(t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm AP")) : QString()), row, 0);
-        payments->addWidget(tableText(t.transactionNo.value_or(QString()), 12, 500, kTableOrange), row, 1);
+        payments->addWidget(detailText(t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm AP")) : QString()), row, 0);
+        payments->addWidget(detailText(t.transactionNo.value_or(QString()), 12, 500, kTableOrange), row, 1);
         auto* account = new QVBoxLayout;
-        account->addWidget(tableText(paymentAccountText(t)));
-        account->addWidget(tableText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55)));
+        account->addWidget(detailText(paymentAccountText(t)));
+        account->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55)));
         payments->addLayout(account, row, 2);
-        payments->addWidget(tableText(QString::number(t.amount.value_or(0), 'f', decimals)), row, 3);
+        payments->addWidget(detailText(QString::number(t.amount.value_or(0), 'f', decimals)), row, 3);
         ++row;
     }
     auto* holder = new QWidget;
@@ -101,16 +171,16 @@ QWidget* productTotalBlock(int lines, const QString& amount, int width, const QC
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 6, 0, 6);
     auto* first = new QHBoxLayout;
-    first->addWidget(tableText(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
-    first->addWidget(tableText(amount, 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
+    first->addWidget(detailText(QStringLiteral("Product Total (") + QString::number(lines) + QStringLiteral(" item )"), 12, 500), 1);
+    first->addWidget(detailText(amount, 12, 500, std::nullopt, Qt::AlignRight | Qt::AlignVCenter));
     col->addLayout(first);
     auto* rule = new QWidget;
     rule->setFixedHeight(1);
     rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
     col->addWidget(rule);
     auto* second = new QHBoxLayout;
-    second->addWidget(tableText(QStringLiteral("Total Amount"), 13, 600), 1);
-    auto* total = tableText(symbol + QLatin1Char(' ') + amount, 13, 600, tone, Qt::AlignRight | Qt::AlignVCenter);
+    second->addWidget(detailText(QStringLiteral("Total Amount"), 13, 600), 1);
+    auto* total = detailText(symbol + QLatin1Char(' ') + amount, 13, 600, tone, Qt::AlignRight | Qt::AlignVCenter);
     total->setObjectName(QStringLiteral("grandTotal"));
     second->addWidget(total);
     col->addLayout(second);

@@ -513,6 +513,25 @@ private Q_SLOTS:
         QVERIFY(!shownChild<QWidget>(host, "editVariationDialog"));
     }
 
+    // "Delete", "Yes": the question closes, then the page of the deleted product.
+    void deleteClosesThePage() {
+        m_server->on(kApi + "product/p1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        auto* c = openDetail({1366, 768});
+        QVERIFY(c);
+        QWidget* host = m_window.host();
+        QAbstractButton* remove = nullptr;
+        QTRY_VERIFY((remove = shownChild<QAbstractButton>(host, "deleteProductButton")) != nullptr);
+        ToastRecorder toasts;
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownChild<QAbstractButton>(host, "yes")) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(c->isDeleted.value());
+        QTRY_COMPARE(m_window.nav()->depth(), 1);
+        QCOMPARE(m_server->requestsTo(kApi + "product/p1").size(), 1);
+        QCOMPARE(toasts.messages(), QStringList{"Product Has Been Deleted Successfully"});
+    }
+
     void screenshots_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("table");

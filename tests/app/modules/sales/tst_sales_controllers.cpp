@@ -882,6 +882,26 @@ private Q_SLOTS:
         QTRY_COMPARE(window.nav()->depth(), 1);
         QCOMPARE(window.nav()->currentName(), QString());
     }
+    // With the real question: the delete ends while the question is still on top; the question
+    // closes after it, then the detail.
+    void deletedSaleClosesTheDetailAfterTheQuestion() {
+        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
+        server->on("/sale", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "DELETE");
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
+        auto* c = Registry::instance().find<SaleDetailController>();
+        QVERIFY(c);
+        QTRY_VERIFY(c->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1") && !c->isLoading());
+        SaleActions::passcode = [](std::function<void()> action) { action(); };
+        c->deleteSaleHandler(c->sale.value());
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr && yes->isVisible());
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(c->isDeleted());
+        QTRY_COMPARE(window.nav()->depth(), 1);
+        QCOMPARE(window.nav()->currentName(), QString());
+    }
     // The shared question: a second "Yes" while the delete runs sends nothing more; a refused
     // delete leaves the question open, an accepted one closes it.
     void deleteQuestion_data() {
