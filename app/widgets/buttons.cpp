@@ -294,6 +294,40 @@ RefreshButtonMobile::RefreshButtonMobile(Action onTap, QWidget* parent)
           }(),
           parent) {}
 
+QWidget* listFilterButton(Action onFilter, bool small, QWidget* parent) {
+    QWidget* filter = small ? static_cast<QWidget*>(new FilterButtonMobile(std::move(onFilter), IconKind::filter, parent))
+                            : new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = std::move(onFilter),
+                                                .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true},
+                                               parent);
+    filter->setObjectName(QStringLiteral("filterButton"));
+    return filter;
+}
+
+void addRefreshAndFilter(QHBoxLayout* bar, bool small, Action onRefresh, Action onFilter, QWidget* parent) {
+    QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(std::move(onRefresh), parent))
+                             : new RefreshButton(std::move(onRefresh), true, parent);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    bar->addWidget(listFilterButton(std::move(onFilter), small, parent));
+}
+
+void popupMenuUnder(QWidget* anchor, const QString& objectName, const QStringList& labels, const QList<Action>& actions) {
+    auto* menu = new QMenu(anchor);
+    menu->setObjectName(objectName);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (qsizetype i = 0; i < labels.size(); ++i) menu->addAction(labels.at(i), anchor, actions.at(i));
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+void addExportButtons(QHBoxLayout* bar, Action onPdf, Action onExcel, QWidget* parent) {
+    auto* pdf = new PdfButton(std::move(onPdf), parent);
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    bar->addWidget(pdf);
+    auto* excel = new ExcelButton(std::move(onExcel), {}, std::nullopt, parent);
+    excel->setObjectName(QStringLiteral("excelButton"));
+    bar->addWidget(excel);
+}
+
 ExcelButton::ExcelButton(Action onTap, const QString& title, std::optional<QColor> bgColor, QWidget* parent)
     : IconButtonV2(
           [&] {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QMenu;
 class QTimer;
 
@@ -153,6 +154,18 @@ class PdfButton : public IconButtonV2 {
 public:
     explicit PdfButton(Action onTap, QWidget* parent = nullptr);
 };
+
+// The buttons at the end of a list's top bar, named for the tests ("refreshButton", "filterButton",
+// "pdfButton", "excelButton"). The filter opens the list's filter panel: an icon on a small window,
+// a framed "Filter" in the primary tint on a large one.
+QWidget* listFilterButton(Action onFilter, bool small, QWidget* parent = nullptr);
+// Refresh then filter, the pair every list's top bar ends with.
+void addRefreshAndFilter(QHBoxLayout* bar, bool small, Action onRefresh, Action onFilter, QWidget* parent = nullptr);
+// The grid's export pair: PDF then Excel.
+void addExportButtons(QHBoxLayout* bar, Action onPdf, Action onExcel, QWidget* parent = nullptr);
+// The menu a card's "more" button opens under itself: one entry per label, running the action of
+// the same place; it deletes itself once closed.
+void popupMenuUnder(QWidget* anchor, const QString& objectName, const QStringList& labels, const QList<Action>& actions);
 
 struct FormIconColors {
     std::optional<QColor> bgColor;      // default: the table-header tint

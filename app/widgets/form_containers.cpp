@@ -166,6 +166,20 @@ QWidget* dividerLine() {
     return line;
 }
 
+QList<QWidget*> sheetOptionTiles(const QStringList& titles, const QList<IconKind>& icons, const QList<Action>& actions) {
+    QList<QWidget*> tiles;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (i > 0) tiles << dividerLine();
+        auto* tile = new MobileBottomSheetOptionTile(titles.at(i), icons.at(i), [fn = actions.at(i)] {
+            navigatorBack();  // the sheet closes first
+            if (fn) fn();
+        });
+        tile->setObjectName(QStringLiteral("sheetEntry"));
+        tiles << tile;
+    }
+    return tiles;
+}
+
 FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter, Action onReset) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);

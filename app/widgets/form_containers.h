@@ -127,6 +127,10 @@ private:
     IconKind m_icon;
 };
 
+// The rows of a small-screen action sheet, a divider between each, named "sheetEntry": a tap closes
+// the sheet first, then runs the row's action (an empty action: the tap only closes).
+QList<QWidget*> sheetOptionTiles(const QStringList& titles, const QList<IconKind>& icons, const QList<Action>& actions);
+
 // The collapsible "Filter" box of a report page.
 class CustomFilterBox : public QWidget {
     Q_OBJECT

@@ -391,4 +391,21 @@ bool areListsDeepEqual(const FilterMaps& lhs, const FilterMaps& rhs) {
     return true;
 }
 
+GridReload columnFilterReload(const QList<GridFilter>& filters, QString (*typeTitle)(GridFilterType), const FilterMaps& lastLoaded,
+                              bool& hadFilter) {
+    FilterMaps now;
+    for (const GridFilter& f : filters) now.append({{f.columnKey, {typeTitle(f.type), f.value}}});
+    if (!now.isEmpty()) hadFilter = true;
+    if (!now.isEmpty() && !areListsDeepEqual(now, lastLoaded)) return GridReload::firstPage;
+    if (now.isEmpty() && hadFilter) {
+        hadFilter = false;
+        return GridReload::samePage;
+    }
+    return GridReload::none;
+}
+
+std::optional<GridSort> sortInForce(const std::optional<GridSort>& sort) {
+    return sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+}
+
 }  // namespace kemora

@@ -173,4 +173,13 @@ FilterMaps filtersAsMaps(const QList<GridFilter>& filters);
 // Same length, same keys per position (in any order), same texts in the same order.
 bool areListsDeepEqual(const FilterMaps& lhs, const FilterMaps& rhs);
 
+// What new column filters of a server-paged grid ask of its list: filters other than those of the
+// last load (`lastLoaded`, each filter type named by `typeTitle`) reload from page 0; the last
+// filter removed reloads the page in force. `hadFilter` keeps whether a column filter was in force.
+enum class GridReload { none, samePage, firstPage };
+GridReload columnFilterReload(const QList<GridFilter>& filters, QString (*typeTitle)(GridFilterType), const FilterMaps& lastLoaded,
+                              bool& hadFilter);
+// The sort a server-paged list keeps of its grid's: none while no column is sorted.
+std::optional<GridSort> sortInForce(const std::optional<GridSort>& sort);
+
 }  // namespace kemora

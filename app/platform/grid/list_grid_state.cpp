@@ -50,14 +50,7 @@ QCoro::Task<> ListGridState::choosePageSize(QString choice) {
 }
 
 bool ServerGridFilters::gridChanged(const QList<GridFilter>& filters) {
-    const FilterMaps maps = filtersAsMaps(filters);
-    if (!maps.isEmpty()) filterInForce = true;
-    if (!maps.isEmpty() && !areListsDeepEqual(maps, sentFilters)) return true;
-    if (maps.isEmpty() && filterInForce) {
-        filterInForce = false;
-        return true;
-    }
-    return false;
+    return columnFilterReload(filters, filterTypeTitle, sentFilters, filterInForce) != GridReload::none;
 }
 
 }  // namespace kemora

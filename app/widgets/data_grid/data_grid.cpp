@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -471,6 +472,23 @@ GridSnapshot DataGrid::snapshot() const {
     s.filters = filters();
     s.sort = m_sort;
     return s;
+}
+
+void DataGrid::watchCellTaps(QObject* filter) const {
+    for (QTableView* v : m_views)
+        if (v) v->viewport()->installEventFilter(filter);
+}
+
+std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns, QLatin1String columnKey) {
+    if (event->type() != QEvent::MouseButtonRelease) return std::nullopt;
+    auto* viewport = qobject_cast<QWidget*>(watched);
+    auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
+    if (!view) return std::nullopt;
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QModelIndex index = view->indexAt(pos);
+    if (!index.isValid() || index.column() >= columns.size()) return std::nullopt;
+    if (!columnKey.isEmpty() && columns[index.column()].key != columnKey) return std::nullopt;
+    return GridCellTap{view, index, pos};
 }
 
 }  // namespace kemora

@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/grid_style.h"
 
 #include <QCoro/QCoroTask>
+#include <QModelIndex>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -70,6 +71,8 @@ public:
     QTableView* view(Pane pane) const { return m_views[pane]; }
     GridHeader* header(Pane pane) const;
     QScrollBar* sideScrollBar() const { return m_hbar; }
+    // Sends the mouse events on every pane's cells to `filter` (a row menu's owner: see cellTapIn).
+    void watchCellTaps(QObject* filter) const;
 
     // Rows held and shown (all-rows and server-paged grids), into the grid's model.
     void setRows(QList<GridRow> rows);
@@ -158,5 +161,14 @@ private:
     int m_page = 1;
     int m_totalPages = 0;
 };
+
+// A mouse release on a cell of a pane watched through watchCellTaps, in the column of `columnKey`
+// (any column when empty): the pane's view, the cell and the point in the viewport.
+struct GridCellTap {
+    QTableView* view;
+    QModelIndex index;
+    QPoint pos;
+};
+std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns, QLatin1String columnKey = {});
 
 }  // namespace kemora

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora {
 
@@ -35,6 +38,25 @@ QList<PageSlot> pageWindow(int totalPages, int pageNo) {
             out.append({PageSlot::ellipsis, i});
     }
     return out;
+}
+
+QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent) {
+    auto* frame = new QWidget(parent);
+    auto* box = new QVBoxLayout(frame);
+    box->setContentsMargins(0, 0, 0, 0);
+    auto current = std::make_shared<QPointer<QWidget>>();
+    auto rebuild = [box, current, build = std::move(build)] {
+        if (QWidget* old = *current) {
+            box->removeWidget(old);
+            retireWidget(old);
+        }
+        QWidget* pager = build();
+        *current = pager;
+        if (pager) box->addWidget(pager);
+    };
+    for (const RxBase* field : fields) field->subscribe(frame, rebuild);
+    rebuild();
+    return frame;
 }
 
 QString pageWindowText(int totalPages, int pageNo) {

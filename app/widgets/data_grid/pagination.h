@@ -4,14 +4,18 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 class QHBoxLayout;
 class QLabel;
 
 namespace kemora {
+
+class RxBase;
 
 // One slot of the numbers row: a page button (index counted from 0) or the ellipsis.
 struct PageSlot {
@@ -92,6 +96,41 @@ class PaginationWidget : public PaginationWidgetV2 {
 public:
     PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
 };
+
+// A server-paged list's pager. Its controller keeps the paging fields of the last reply (from, to,
+// totalDocs, pageNo, limit, totalPages) and loads a page with getData(pageNo, limit); the pager shows
+// those figures and asks the controller for the page chosen, while the controller lives.
+template <class Paged>
+PaginationFigures pagingFigures(const Paged& list) {
+    return {.from = list.from(), .to = list.to(), .totalDocs = list.totalDocs(), .pageNo = list.pageNo(),
+            .limit = QString::number(list.limit()), .totalPages = list.totalPages()};
+}
+template <class Paged>
+PaginationWidgetV2* listPager(Paged* list, const QString& objectName) {
+    QPointer<Paged> c(list);
+    auto* pager = new PaginationWidgetV2(pagingFigures(*list), [c](int page, int limit) {
+        if (c) c->getData(page, limit);
+    });
+    pager->setObjectName(objectName);
+    return pager;
+}
+
+// Calls `fn` after each change of a server-paged list's paging fields, while `context` lives.
+template <class Paged, class F>
+void onPagingChanged(const Paged& list, const QObject* context, const F& fn) {
+    for (const auto* field : {&list.from, &list.to, &list.totalDocs, &list.pageNo, &list.limit, &list.totalPages})
+        field->subscribe(context, fn);
+}
+
+// A frame that holds a pager built by `build` and builds it afresh whenever one of `fields` changes
+// (the pager keeps no state of its own).
+QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const RxBase*> fields, QWidget* parent);
+// The pager slot under a server-paged grid: listPager rebuilt on each change of the paging fields.
+template <class Paged>
+QWidget* listPagerSlot(Paged* list, const QString& objectName, QWidget* parent) {
+    return pagerSlot([list, objectName] { return listPager(list, objectName); },
+                     {&list->from, &list->to, &list->totalDocs, &list->pageNo, &list->limit, &list->totalPages}, parent);
+}
 
 // The paging control of a lazily paged grid: arrows and page numbers, pages counted from 1.
 class LazyPagination : public QWidget {

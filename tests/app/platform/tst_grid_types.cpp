@@ -1,6 +1,6 @@
 // The widget-free grid layer: number texts, the one filter conversion, type-aware comparison,
-// local pages (never a division by zero), filter-list equality, server filter tracking and the
-// snapshot's texts and sums.
+// local pages (never a division by zero), filter-list equality, server filter tracking (which page a
+// column filter reloads, the sort kept) and the snapshot's texts and sums.
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/timing.h"
@@ -234,6 +234,30 @@ private Q_SLOTS:
         QVERIFY(f.gridChanged({}));     // the last filter removed: reload once
         QVERIFY(!f.gridChanged({}));
         QCOMPARE(filtersAsMaps(one).first().value("name"), (QStringList{"Search", "ab"}));
+    }
+
+    void columnFiltersReloadFromTheRightPage() {
+        FilterMaps loaded;
+        bool hadFilter = false;
+        const QList<GridFilter> one{{"name", GridFilterType::contains, "ab"}};
+        QCOMPARE(columnFilterReload({}, filterTypeTitle, loaded, hadFilter), GridReload::none);  // nothing was filtered
+        QCOMPARE(columnFilterReload(one, filterTypeTitle, loaded, hadFilter), GridReload::firstPage);
+        QVERIFY(hadFilter);
+        loaded = filtersAsMaps(one);  // what the load sent
+        QCOMPARE(columnFilterReload(one, filterTypeTitle, loaded, hadFilter), GridReload::none);
+        QCOMPARE(columnFilterReload({}, filterTypeTitle, loaded, hadFilter), GridReload::samePage);  // the last filter removed
+        QVERIFY(!hadFilter);
+        QCOMPARE(columnFilterReload({}, filterTypeTitle, loaded, hadFilter), GridReload::none);
+        // The titles are the list's own: the same filter named otherwise differs from what went out.
+        hadFilter = true;
+        QCOMPARE(columnFilterReload(one, [](GridFilterType) { return QStringLiteral("Contains"); }, loaded, hadFilter), GridReload::firstPage);
+    }
+
+    void sortInForceDropsAnUnsortedColumn() {
+        QVERIFY(!sortInForce(std::nullopt));
+        QVERIFY(!sortInForce(GridSort{"name", SortDirection::none}));
+        const GridSort down{"amount", SortDirection::descending};
+        QVERIFY(sortInForce(down) == down);
     }
 
     void snapshotTextsAndSums() {

@@ -19,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -185,8 +184,7 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
                                .onServerStateChanged =
                                    [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                        if (!c) return;
-                                       const std::optional<GridSort> shown =
-                                           sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+                                       const std::optional<GridSort> shown = sortInForce(sort);
                                        if (shown != c->gridSort) c->setGridSort(shown);
                                        c->setGridFilters(filters);
                                    }},
@@ -195,8 +193,7 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
     auto attach = [this](DataGrid* g) {
         m_grid = g;
         if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        g->watchCellTaps(this);
         if (m_options.checkable && m_options.onChecks) {
             GridModel* model = g->model();
             connect(model, &GridModel::checkedChanged, this, [this, model] {
@@ -216,13 +213,7 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
     column->addWidget(grid, 1);
     list->isFiltered.subscribe(this, [this] { syncFooter(); });
 
-    auto* pagerFrame = new QWidget(this);
-    m_pagerBox = new QVBoxLayout(pagerFrame);
-    m_pagerBox->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(pagerFrame);
-    for (auto* field : {&list->from, &list->to, &list->totalDocs, &list->pageNo, &list->limit, &list->totalPages})
-        field->subscribe(this, [this] { rebuildPager(); });
-    rebuildPager();
+    column->addWidget(listPagerSlot(list, QStringLiteral("accountPager"), this));
 }
 
 DataGrid* AccountListLarge::grid() const { return m_grid; }
@@ -233,38 +224,19 @@ void AccountListLarge::syncFooter() {
     m_grid->refreshFooters();
 }
 
-void AccountListLarge::rebuildPager() {
-    if (QWidget* old = m_pager) {
-        m_pagerBox->removeWidget(old);
-        retireWidget(old);
-    }
-    if (!m_list) return;
-    QPointer<AccountListBase> c(m_list);
-    auto* pager = new PaginationWidgetV2({.from = m_list->from(), .to = m_list->to(), .totalDocs = m_list->totalDocs(), .pageNo = m_list->pageNo(),
-                                          .limit = QString::number(m_list->limit()), .totalPages = m_list->totalPages()},
-                                         [c](int page, int limit) {
-                                             if (c) c->getData(page, limit);
-                                         });
-    pager->setObjectName(QStringLiteral("accountPager"));
-    m_pager = pager;
-    m_pagerBox->addWidget(pager);
-}
-
 bool AccountListLarge::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_list) return QWidget::eventFilter(watched, event);
-    auto* viewport = qobject_cast<QWidget*>(watched);
-    auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-    if (!view) return QWidget::eventFilter(watched, event);
-    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const QModelIndex index = view->indexAt(pos);
     const auto& columns = m_list->grid.tableColumns;
-    if (!index.isValid() || index.column() >= columns.size()) return QWidget::eventFilter(watched, event);
+    const std::optional<GridCellTap> tap = cellTapIn(watched, event, columns);
+    if (!tap) return QWidget::eventFilter(watched, event);
+    const QModelIndex index = tap->index;
+    const QPoint pos = tap->pos;
     const QString key = columns[index.column()].key;
     if (key != QLatin1String("action") && key != QLatin1String("isFavourite")) return QWidget::eventFilter(watched, event);
     const QString id = m_grid->shown()->shownRow(index.row()).id;
     const AccountModel* account = m_list->accountById(id);
     if (!account) return true;
-    const QRect cell = view->visualRect(index);
+    const QRect cell = tap->view->visualRect(index);
     const bool favourite = key == QLatin1String("isFavourite") || (!m_options.favouriteColumn && pos.x() < cell.center().x());
     if (favourite) {
         fire(m_list->favouriteHandler(id));
@@ -279,7 +251,7 @@ bool AccountListLarge::eventFilter(QObject* watched, QEvent* event) {
     const RowMenu kind = m_options.menu;
     for (const QString& entry : rowMenuEntries(kind, copy.type.value_or(QString())))
         menu->addAction(entry, menu, [c, kind, entry, copy] { runRowMenuEntry(c, kind, entry, copy); });
-    menu->popup(viewport->mapToGlobal(cell.bottomLeft()));
+    menu->popup(tap->view->viewport()->mapToGlobal(cell.bottomLeft()));
     return true;
 }
 
@@ -342,13 +314,7 @@ void AccountListMobile::showPage() {
         }, c));
     }
     cards->addSpacing(20);
-    auto* pager = new PaginationWidgetV2({.from = m_list->from(), .to = m_list->to(), .totalDocs = m_list->totalDocs(), .pageNo = m_list->pageNo(),
-                                          .limit = QString::number(m_list->limit()), .totalPages = m_list->totalPages()},
-                                         [c](int page, int limit) {
-                                             if (c) c->getData(page, limit);
-                                         });
-    pager->setObjectName(QStringLiteral("accountPager"));
-    cards->addWidget(pager);
+    cards->addWidget(listPager(m_list.data(), QStringLiteral("accountPager")));
     cards->addSpacing(m_options.menu == RowMenu::accounts ? 80 : 10);
     cards->addStretch(1);
     scroll->setWidget(inner);

@@ -52,13 +52,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rebuildPager();
     void syncFooter();
     QPointer<AccountListBase> m_list;
     AccountListOptions m_options;
     QHBoxLayout* m_bar;
-    QVBoxLayout* m_pagerBox;
-    QPointer<QWidget> m_pager;
     QPointer<DataGrid> m_grid;
 };
 

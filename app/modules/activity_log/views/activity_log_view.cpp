@@ -29,10 +29,7 @@ ActivityLogController* logController() {
     return r.isRegistered<ActivityLogController>() ? r.find<ActivityLogController>() : r.put<ActivityLogController>();
 }
 
-PaginationFigures logFigures(const ActivityLogController* c) {
-    return {.from = c->from(), .to = c->to(), .totalDocs = c->totalDocs(), .pageNo = c->pageNo(),
-            .limit = QString::number(c->limit()), .totalPages = c->totalPages()};
-}
+PaginationFigures logFigures(const ActivityLogController* c) { return pagingFigures(*c); }
 
 // Holds the pager and builds it again, once per turn of the event loop, whenever a paging figure
 // changes (an answer changes several at once).

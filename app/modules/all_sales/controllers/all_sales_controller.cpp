@@ -267,24 +267,13 @@ void AllSalesController::getTableRows() {
 }
 
 void AllSalesController::gridStateChanged(const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
-    const std::optional<GridSort> shown = sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+    const std::optional<GridSort> shown = sortInForce(sort);
     const bool sortChanged = shown != gridSort;
     gridSort = shown;
     gridFilters = filters;
-    FilterMaps now;
-    for (const GridFilter& f : filters) now.append({{f.columnKey, {saleFilterTypeTitle(f.type), f.value}}});
-    if (!now.isEmpty()) hadColumnFilter = true;
-    if (!now.isEmpty() && !areListsDeepEqual(now, lastColumnFilters)) {
-        pageNo.set(0);
-        getSales();
-        return;
-    }
-    if (now.isEmpty() && hadColumnFilter) {
-        hadColumnFilter = false;
-        getSales();
-        return;
-    }
-    if (sortChanged) getSales();
+    const GridReload reload = columnFilterReload(filters, saleFilterTypeTitle, lastColumnFilters, hadColumnFilter);
+    if (reload == GridReload::firstPage) pageNo.set(0);
+    if (reload != GridReload::none || sortChanged) getSales();
 }
 
 void AllSalesController::setShowProfit(bool on) {

@@ -34,7 +34,6 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTableView>
@@ -342,51 +341,22 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
     m_list->setObjectName(QStringLiteral("salesGrid"));
     auto attach = [this](DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     };
     connect(m_list, &ListGrid::gridBuilt, this, attach);
     attach(m_list->grid());
     column->addWidget(m_list, 1);
     new auth::LoadingOverlay(m_c->isLoading, m_list);
-    auto* pagerFrame = new QWidget(this);
-    m_pagerBox = new QVBoxLayout(pagerFrame);
-    m_pagerBox->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(pagerFrame);
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { rebuildPager(); });
-    rebuildPager();
+    column->addWidget(listPagerSlot(m_c, QStringLiteral("salesPager"), this));
 }
 
 DataGrid* SalesTable::grid() const { return m_grid; }
 
-void SalesTable::rebuildPager() {
-    if (QWidget* old = m_pager) {
-        m_pagerBox->removeWidget(old);
-        retireWidget(old);
-    }
-    QPointer<AllSalesController> c(m_c);
-    auto* pager = new PaginationWidgetV2({.from = m_c->from(), .to = m_c->to(), .totalDocs = m_c->totalDocs(), .pageNo = m_c->pageNo(),
-                                          .limit = QString::number(m_c->limit()), .totalPages = m_c->totalPages()},
-                                         [c](int page, int size) {
-                                             if (c) c->getData(page, size);
-                                         });
-    pager->setObjectName(QStringLiteral("salesPager"));
-    m_pager = pager;
-    m_pagerBox->addWidget(pager);
-}
-
 bool SalesTable::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    auto* viewport = qobject_cast<QWidget*>(watched);
-    auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-    if (!view) return QWidget::eventFilter(watched, event);
-    const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    const auto& columns = m_c->stateManager.tableColumns;
-    if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
-        return QWidget::eventFilter(watched, event);
-    const SaleModel* sale = m_c->saleOf(m_grid->shown()->shownRow(index.row()).id);
+    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->stateManager.tableColumns, QLatin1String("action"));
+    if (!tap) return QWidget::eventFilter(watched, event);
+    const SaleModel* sale = m_c->saleOf(m_grid->shown()->shownRow(tap->index.row()).id);
     if (!sale) return true;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("rowMenu"));
@@ -394,7 +364,7 @@ bool SalesTable::eventFilter(QObject* watched, QEvent* event) {
     QPointer<AllSalesController> c(m_c);
     const SaleModel copy = *sale;
     for (const QString& label : rowMenuLabels()) menu->addAction(label, this, [c, copy, label] { runRowAction(c, copy, label); });
-    menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
+    menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
     return true;  // the row's own tap does not follow
 }
 
@@ -425,16 +395,8 @@ AllSalesLargeScreenView::AllSalesLargeScreenView(QWidget* parent) : QWidget(pare
     profit->setObjectName(QStringLiteral("profitSwitch"));
     controller->showProfit.subscribe(profit, [profit, c] { if (c) profit->setValue(c->showProfit()); });
     bar->addWidget(profit);
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true});
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    bar->addWidget(pdf);
-    auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    bar->addWidget(excel);
+    bar->addWidget(listFilterButton([c] { if (c) c->openFilterMenuHandler(); }, false));
+    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     column->addLayout(bar);
     column->addWidget(new SalesTable(controller, this), 1);
 }
@@ -448,12 +410,7 @@ AllSalesSmallScreenView::AllSalesSmallScreenView(QWidget* parent) : QWidget(pare
     auto* bar = new QHBoxLayout;
     bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("All Sales"), {.size = 17, .weight = 600}), 1);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) c->getSales(); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); });
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
+    addRefreshAndFilter(bar, true, [c] { if (c) c->getSales(); }, [c] { if (c) c->openFilterMenuHandler(); });
     column->addLayout(bar);
     column->addWidget(new SalesTable(controller, this), 1);
 }

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-class QVBoxLayout;
 
 namespace kemora {
 class AllSalesController;
@@ -35,12 +34,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rebuildPager();
     AllSalesController* m_c;
     ListGrid* m_list;
     QPointer<DataGrid> m_grid;
-    QVBoxLayout* m_pagerBox;
-    QPointer<QWidget> m_pager;
 };
 
 class AllSalesLargeScreenView : public QWidget {

@@ -24,7 +24,6 @@
 
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -47,8 +46,7 @@ QCoro::Task<> bookingsToExcel(GridSnapshot grid) {
 
 QWidget* bookingsPager(BookingsController* controller, bool older) {
     QPointer<BookingsController> c(controller);
-    const PaginationFigures figures{.from = c->from(), .to = c->to(), .totalDocs = c->totalDocs(), .pageNo = c->pageNo(),
-                                    .limit = QString::number(c->limit()), .totalPages = c->totalPages()};
+    const PaginationFigures figures = pagingFigures(*controller);
     // The server takes no page: a choice loads the list again.
     auto reload = [c](int, int) {
         if (c) fire(c->getData());
@@ -77,23 +75,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        auto* viewport = qobject_cast<QWidget*>(watched);
-        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        const QModelIndex index = view ? view->indexAt(at) : QModelIndex();
-        const auto& columns = m_c->grid.tableColumns;
-        if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
-            return false;
-        openBookingActionMenu(m_c, m_grid->shown()->shownRow(index.row()).id, viewport->mapToGlobal(at));
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        openBookingActionMenu(m_c, m_grid->shown()->shownRow(tap->index.row()).id, tap->view->viewport()->mapToGlobal(tap->pos));
         return true;
     }
 
 private:
     void attach(DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     }
     QPointer<BookingsController> m_c;
     QPointer<DataGrid> m_grid;
@@ -169,8 +160,7 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(pare
     column->addWidget(list, 1);
     m_pagerSlot = new QVBoxLayout;
     column->addLayout(m_pagerSlot);
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { showPager(); });
+    onPagingChanged(*m_c, this, [this] { showPager(); });
     showPager();
     new auth::LoadingOverlay(m_c->isLoading, this);
 }
@@ -208,8 +198,7 @@ BookingsSmallScreenView::BookingsSmallScreenView(QWidget* parent) : QWidget(pare
     add->setFixedSize(52, 52);
     addRow->addWidget(add);
     column->addLayout(addRow);
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { showPager(); });
+    onPagingChanged(*m_c, this, [this] { showPager(); });
     showPager();
 }
 

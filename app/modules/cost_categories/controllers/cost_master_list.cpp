@@ -59,19 +59,12 @@ void CostMasterList::setGridSort(std::optional<GridSort> sort) {
 void CostMasterList::setGridFilters(QList<GridFilter> filters) {
     gridFilters = std::move(filters);
     // The comparison is with what went out, which carries "Contains" for the contains kind.
-    FilterMaps now;
-    for (const GridFilter& f : gridFilters) now.append({{f.columnKey, {costFilterTypeTitle(f.type), f.value}}});
-    if (!now.isEmpty()) serverFilters.filterInForce = true;
-    if (!now.isEmpty() && !areListsDeepEqual(now, serverFilters.sentFilters)) {
-        pageNo.set(0);
-        auto task = getCostCentre();
-        Q_UNUSED(task);
-    } else if (now.isEmpty() && serverFilters.filterInForce) {
-        serverFilters.filterInForce = false;
-        serverFilters.sentFilters.clear();
-        auto task = getCostCentre();
-        Q_UNUSED(task);
-    }
+    const GridReload reload = columnFilterReload(gridFilters, costFilterTypeTitle, serverFilters.sentFilters, serverFilters.filterInForce);
+    if (reload == GridReload::none) return;
+    if (reload == GridReload::firstPage) pageNo.set(0);
+    else serverFilters.sentFilters.clear();
+    auto task = getCostCentre();
+    Q_UNUSED(task);
 }
 
 }  // namespace kemora

@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -31,32 +30,6 @@ namespace kemora::cost_categories {
 
 namespace {
 
-// The pager under a list, rebuilt whenever its figures change.
-QWidget* pagerOf(CostMasterList* list) {
-    auto* frame = new QWidget;
-    auto* box = new QVBoxLayout(frame);
-    box->setContentsMargins(0, 0, 0, 0);
-    auto current = std::make_shared<QPointer<QWidget>>();
-    QPointer<CostMasterList> c(list);
-    auto rebuild = [box, current, c] {
-        if (QWidget* old = *current) {
-            box->removeWidget(old);
-            retireWidget(old);
-        }
-        if (!c) return;
-        auto* pager = new PaginationWidgetV2({.from = c->from(), .to = c->to(), .totalDocs = c->totalDocs(), .pageNo = c->pageNo(),
-                                              .limit = QString::number(c->limit()), .totalPages = c->totalPages()},
-                                             [c](int page, int limit) {
-                                                 if (c) c->getData(page, limit);
-                                             });
-        *current = pager;
-        box->addWidget(pager);
-    };
-    for (auto* field : {&list->from, &list->to, &list->totalDocs, &list->pageNo, &list->limit, &list->totalPages}) field->subscribe(frame, rebuild);
-    rebuild();
-    return frame;
-}
-
 class RowMenuTap : public QObject {
 public:
     RowMenuTap(ListGrid* list, CostMasterList* c, std::function<void(const QString&, bool)> onEdit)
@@ -66,11 +39,10 @@ public:
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        auto* viewport = qobject_cast<QWidget*>(watched);
-        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-        const QModelIndex index = view ? view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : QModelIndex();
-        const auto& columns = m_c->grid.tableColumns;
-        if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action")) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        QTableView* view = tap->view;
+        const QModelIndex index = tap->index;
         const QString id = m_grid->shown()->shownRow(index.row()).id;
         if (id.isEmpty()) return true;
         auto* menu = new QMenu(view);
@@ -78,16 +50,14 @@ public:
         menu->setAttribute(Qt::WA_DeleteOnClose);
         auto edit = m_onEdit;
         menu->addAction(QStringLiteral("Edit"), menu, [edit, id] { edit(id, true); });
-        menu->popup(viewport->mapToGlobal(view->visualRect(index).bottomLeft()));
+        menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
         return true;
     }
 
 private:
     void attach(DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     }
     QPointer<CostMasterList> m_c;
     std::function<void(const QString&, bool)> m_onEdit;
@@ -131,15 +101,14 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
                                         .onServerStateChanged =
                                             [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                                 if (!self) return;
-                                                const std::optional<GridSort> shown =
-                                                    sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+                                                const std::optional<GridSort> shown = sortInForce(sort);
                                                 if (shown != self->gridSort) self->setGridSort(shown);
                                                 self->setGridFilters(filters);
                                             }});
     list->setObjectName(QStringLiteral("costGrid"));
     new RowMenuTap(list, c, o.onEdit);
     column->addWidget(list, 1);
-    column->addWidget(pagerOf(c));
+    column->addWidget(listPagerSlot(c, QString(), nullptr));
     return view;
 }
 
@@ -165,7 +134,7 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
     column->addLayout(bar);
     auto* body = new QVBoxLayout;
     column->addLayout(body, 1);
-    column->addWidget(pagerOf(c));
+    column->addWidget(listPagerSlot(c, QString(), nullptr));
     auto content = std::make_shared<QPointer<QWidget>>();
     auto show = [self, body, content, o] {
         if (QWidget* old = *content) {

@@ -21,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTableView>
@@ -49,22 +48,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
-        auto* viewport = qobject_cast<QWidget*>(watched);
-        auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-        const QModelIndex index = view ? view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : QModelIndex();
-        const auto& columns = m_c->grid.tableColumns;
-        if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
-            return false;
-        openRegisterForm(m_c, m_grid->shown()->shownRow(index.row()).id);
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        openRegisterForm(m_c, m_grid->shown()->shownRow(tap->index.row()).id);
         return true;
     }
 
 private:
     void attach(DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     }
     QPointer<DayRegisterController> m_c;
     QPointer<DataGrid> m_grid;

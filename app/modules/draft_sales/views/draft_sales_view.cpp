@@ -1,6 +1,5 @@
 #include "app/modules/draft_sales/views/draft_sales_view.h"
 
-#include "app/helpers/theme_helper.h"
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
@@ -15,13 +14,10 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace kemora::draft_sales {
@@ -63,31 +59,13 @@ sales::SaleCardActions draftActions(DraftSalesController* controller, const Sale
     a.remove = remove;
     if (!mobile) {
         const QList<std::function<void()>> actions = {printDialog, savePdf, edit, remove, preview};
-        a.more = [actions](QWidget* anchor) {
-            auto* menu = new QMenu(anchor);
-            menu->setObjectName(QStringLiteral("draftCardMenu"));
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            const QStringList labels = draftMenuLabels(false);
-            for (int i = 0; i < labels.size(); ++i) menu->addAction(labels.at(i), anchor, actions.at(i));
-            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
-        };
+        a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("draftCardMenu"), draftMenuLabels(false), actions); };
     } else {
         const QList<std::function<void()>> actions = {edit, printDialog, remove, preview, savePdf};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
-                QList<QWidget*> tiles;
-                const QStringList labels = draftMenuLabels(true);
-                const IconKind icons[] = {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download};
-                for (int i = 0; i < labels.size(); ++i) {
-                    if (i > 0) tiles << dividerLine();
-                    auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
-                        navigatorBack();
-                        fn();
-                    });
-                    tile->setObjectName(QStringLiteral("sheetEntry"));
-                    tiles << tile;
-                }
-                return tiles;
+                return sheetOptionTiles(draftMenuLabels(true),
+                                        {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download}, actions);
             });
         };
     }
@@ -136,17 +114,7 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
     if (topLevel) bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("Drafts"), {.size = mobile ? 17.0 : 18.0, .weight = 600}), 1);
     QPointer<DraftSalesController> c(m_c);
-    QWidget* refresh = mobile ? static_cast<QWidget*>(new RefreshButtonMobile([c] { if (c) c->refresh(); }))
-                              : static_cast<QWidget*>(new RefreshButton([c] { if (c) c->refresh(); }, true));
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    QWidget* filter = mobile ? static_cast<QWidget*>(new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); }))
-                             : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
-                                                                       .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                                                       .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6,
-                                                                       .showBorder = true}));
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
+    addRefreshAndFilter(bar, mobile, [c] { if (c) c->refresh(); }, [c] { if (c) c->openFilterMenuHandler(); });
     column->addLayout(bar);
     m_body = new QVBoxLayout;
     column->addLayout(m_body, 1);
@@ -156,35 +124,17 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
 }
 
 void DraftSalesScreen::showBody() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    if (m_c->isLoading()) {
-        m_content = new CustomLoading;
-        m_body->addWidget(m_content, 1, Qt::AlignCenter);
-        return;
-    }
-    const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::draftMobile : sales::SaleCardKind::draftLarge;
-    auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
-    cards->setObjectName(QStringLiteral("draftCards"));
-    QPointer<DraftSalesController> c(m_c);
-    const bool mobile = m_mobile;
-    cards->setCards(int(m_c->sales.size()), [c, kind, mobile](int i) -> QWidget* {
-        if (!c || i >= c->sales.size()) return nullptr;
-        const SaleModel& draft = c->sales.at(i);
-        return new sales::SaleCard(draft, kind, draftActions(c, draft, mobile));
+    sales::LazyCardGrid* cards = sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+        const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::draftMobile : sales::SaleCardKind::draftLarge;
+        auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
+        cards->setObjectName(QStringLiteral("draftCards"));
+        QPointer<DraftSalesController> c(m_c);
+        const bool mobile = m_mobile;
+        sales::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& draft) { return draftActions(c, draft, mobile); });
+        cards->setFooter(listPager(m_c, QStringLiteral("draftsPager")));
+        return cards;
     });
-    auto* pager = new PaginationWidgetV2({.from = m_c->from(), .to = m_c->to(), .totalDocs = m_c->totalDocs(), .pageNo = m_c->pageNo(),
-                                          .limit = QString::number(m_c->limit()), .totalPages = m_c->totalPages()},
-                                         [c](int page, int size) {
-                                             if (c) c->getData(page, size);
-                                         });
-    pager->setObjectName(QStringLiteral("draftsPager"));
-    cards->setFooter(pager);
-    m_cards = cards;
-    m_content = cards;
-    m_body->addWidget(cards, 1);
+    if (cards) m_cards = cards;
 }
 
 }  // namespace kemora::draft_sales

@@ -246,16 +246,9 @@ void InventryController::setGridSort(std::optional<GridSort> sort) {
 
 void InventryController::setGridFilters(QList<GridFilter> filters) {
     gridFilters = std::move(filters);
-    FilterMaps now;
-    for (const GridFilter& f : gridFilters) now.append({{f.columnKey, {productFilterTypeTitle(f.type), f.value}}});
-    if (!now.isEmpty()) hadFilter = true;
-    if (!now.isEmpty() && !areListsDeepEqual(now, lastFilters)) {
-        pageNo.set(0);
-        getProducts();
-    } else if (now.isEmpty() && hadFilter) {
-        hadFilter = false;
-        getProducts();
-    }
+    const GridReload reload = columnFilterReload(gridFilters, productFilterTypeTitle, lastFilters, hadFilter);
+    if (reload == GridReload::firstPage) pageNo.set(0);
+    if (reload != GridReload::none) getProducts();
 }
 
 void InventryController::filterHandler(bool isReset) {

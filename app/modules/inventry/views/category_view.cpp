@@ -19,7 +19,6 @@
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
@@ -125,9 +124,7 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(pare
     list->setObjectName(QStringLiteral("categoryGrid"));
     auto attach = [this](DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     };
     connect(list, &ListGrid::gridBuilt, this, attach);
     attach(list->grid());
@@ -138,17 +135,11 @@ DataGrid* CategoryLargeScreenView::grid() const { return m_grid; }
 
 bool CategoryLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    auto* viewport = qobject_cast<QWidget*>(watched);
-    auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-    if (!view) return QWidget::eventFilter(watched, event);
-    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const QModelIndex index = view->indexAt(pos);
-    const auto& columns = m_c->categoryGrid.tableColumns;
-    if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
-        return QWidget::eventFilter(watched, event);
-    const QRect cell = view->visualRect(index);
-    const QString id = m_grid->shown()->shownRow(index.row()).id;
-    if (pos.x() - cell.left() < cell.width() / 2) openCategoryForm(m_c, id);
+    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->categoryGrid.tableColumns, QLatin1String("action"));
+    if (!tap) return QWidget::eventFilter(watched, event);
+    const QRect cell = tap->view->visualRect(tap->index);
+    const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+    if (tap->pos.x() - cell.left() < cell.width() / 2) openCategoryForm(m_c, id);
     else fire(m_c->deleteCategorys(id));
     return true;
 }

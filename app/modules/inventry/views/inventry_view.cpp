@@ -22,7 +22,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -186,8 +185,7 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
                                .onServerStateChanged =
                                    [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                        if (!c) return;
-                                       const std::optional<GridSort> shown =
-                                           sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+                                       const std::optional<GridSort> shown = sortInForce(sort);
                                        if (shown != c->gridSort) c->setGridSort(shown);
                                        c->setGridFilters(filters);
                                    }},
@@ -195,54 +193,24 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
     list->setObjectName(QStringLiteral("productGrid"));
     auto attach = [this](DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     };
     connect(list, &ListGrid::gridBuilt, this, attach);
     attach(list->grid());
     column->addWidget(list, 1);
 
-    auto* pagerFrame = new QWidget(this);
-    m_pagerBox = new QVBoxLayout(pagerFrame);
-    m_pagerBox->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(pagerFrame);
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { rebuildPager(); });
-    rebuildPager();
+    column->addWidget(listPagerSlot(m_c, QStringLiteral("productPager"), this));
 }
 
 DataGrid* InventryLargescreenView::grid() const { return m_grid; }
 
-void InventryLargescreenView::rebuildPager() {
-    if (QWidget* old = m_pager) {
-        m_pagerBox->removeWidget(old);
-        retireWidget(old);
-    }
-    QPointer<InventryController> c(m_c);
-    auto* pager = new PaginationWidgetV2({.from = m_c->from(), .to = m_c->to(), .totalDocs = m_c->totalDocs(), .pageNo = m_c->pageNo(),
-                                          .limit = QString::number(m_c->limit()), .totalPages = m_c->totalPages()},
-                                         [c](int page, int limit) {
-                                             if (c) c->getData(page, limit);
-                                         });
-    pager->setObjectName(QStringLiteral("productPager"));
-    m_pager = pager;
-    m_pagerBox->addWidget(pager);
-}
-
 bool InventryLargescreenView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    auto* viewport = qobject_cast<QWidget*>(watched);
-    auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-    if (!view) return QWidget::eventFilter(watched, event);
-    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-    const QModelIndex index = view->indexAt(pos);
-    const auto& columns = m_c->grid.tableColumns;
-    if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
-        return QWidget::eventFilter(watched, event);
-    const QRect cell = view->visualRect(index);
-    const QString id = m_grid->shown()->shownRow(index.row()).id;
-    switch (actionAt(pos.x() - cell.left(), cell.width())) {
+    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+    if (!tap) return QWidget::eventFilter(watched, event);
+    const QRect cell = tap->view->visualRect(tap->index);
+    const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+    switch (actionAt(tap->pos.x() - cell.left(), cell.width())) {
     case 0: openProductDetail(id); break;
     case 1: openProductForm(m_c, id); break;
     default: fire(m_c->deleteHandler(id)); break;

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 class QLabel;
-class QVBoxLayout;
 
 namespace kemora {
 class DataGrid;
@@ -38,11 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rebuildPager();
     InventryController* m_c;
     QPointer<DataGrid> m_grid;
-    QVBoxLayout* m_pagerBox;
-    QPointer<QWidget> m_pager;
 };
 
 class InventryMobileView : public QWidget {

@@ -47,12 +47,9 @@ QList<int> visibleOrderIndexes(const OrdersController* c) {
 
 QWidget* ordersPager(OrdersController* controller) {
     QPointer<OrdersController> c(controller);
-    auto* pager = new PaginationWidgetV2({.from = controller->from(), .to = controller->to(), .totalDocs = controller->totalDocs(),
-                                          .pageNo = controller->pageNo(), .limit = QString::number(controller->limit()),
-                                          .totalPages = controller->totalPages()},
-                                         [c](int page, int size) {
-                                             if (c) c->getDataPagination(page, size);
-                                         });
+    auto* pager = new PaginationWidgetV2(pagingFigures(*controller), [c](int page, int size) {
+        if (c) c->getDataPagination(page, size);
+    });
     pager->setObjectName(QStringLiteral("ordersPager"));
     return pager;
 }
@@ -128,8 +125,7 @@ void followOrders(OrdersController* c, sales::LazyCardGrid* cards, CustomText* t
         count();
         showCards();
     });
-    for (auto* field : {&c->from, &c->to, &c->totalDocs, &c->pageNo, &c->limit, &c->totalPages})
-        field->subscribe(owner, [c, cards] { cards->setFooter(ordersPager(c)); });
+    onPagingChanged(*c, owner, [c, cards] { cards->setFooter(ordersPager(c)); });
     count();
     showCards();
     cards->setFooter(ordersPager(c));

@@ -153,24 +153,13 @@ void PurchaseListController::getData(int page, int size) {
 }
 
 void PurchaseListController::gridStateChanged(const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
-    const std::optional<GridSort> shown = sort && sort->direction != SortDirection::none ? sort : std::nullopt;
+    const std::optional<GridSort> shown = sortInForce(sort);
     const bool sortChanged = shown != gridSort;
     gridSort = shown;
     gridFilters = filters;
-    FilterMaps now;
-    for (const GridFilter& f : filters) now.append({{f.columnKey, {m_filterKind(f.type), f.value}}});
-    if (!now.isEmpty()) isFilterApplied = true;
-    if (!now.isEmpty() && !areListsDeepEqual(now, appliedFilters)) {
-        pageNo.set(0);
-        getList();
-        return;
-    }
-    if (now.isEmpty() && isFilterApplied) {
-        isFilterApplied = false;
-        getList();
-        return;
-    }
-    if (sortChanged) getList();
+    const GridReload reload = columnFilterReload(filters, m_filterKind, appliedFilters, isFilterApplied);
+    if (reload == GridReload::firstPage) pageNo.set(0);
+    if (reload != GridReload::none || sortChanged) getList();
 }
 
 void PurchaseListController::openFilterMenuHandler() {

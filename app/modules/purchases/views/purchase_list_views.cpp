@@ -31,7 +31,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QTableView>
@@ -238,51 +237,22 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
     m_list->setObjectName(QStringLiteral("purchaseGrid"));
     auto attach = [this](DataGrid* g) {
         m_grid = g;
-        if (!g) return;
-        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = g->view(pane)) v->viewport()->installEventFilter(this);
+        if (g) g->watchCellTaps(this);
     };
     connect(m_list, &ListGrid::gridBuilt, this, attach);
     attach(m_list->grid());
     column->addWidget(m_list, 1);
     new auth::LoadingOverlay(m_c->isLoading, m_list);
-    auto* pagerFrame = new QWidget(this);
-    m_pagerBox = new QVBoxLayout(pagerFrame);
-    m_pagerBox->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(pagerFrame);
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { rebuildPager(); });
-    rebuildPager();
+    column->addWidget(listPagerSlot(m_c, QStringLiteral("purchasePager"), this));
 }
 
 DataGrid* PurchaseListTable::grid() const { return m_grid; }
 
-void PurchaseListTable::rebuildPager() {
-    if (QWidget* old = m_pager) {
-        m_pagerBox->removeWidget(old);
-        retireWidget(old);
-    }
-    QPointer<PurchaseListController> c(m_c);
-    auto* pager = new PaginationWidgetV2({.from = m_c->from(), .to = m_c->to(), .totalDocs = m_c->totalDocs(), .pageNo = m_c->pageNo(),
-                                          .limit = QString::number(m_c->limit()), .totalPages = m_c->totalPages()},
-                                         [c](int page, int size) {
-                                             if (c) c->getData(page, size);
-                                         });
-    pager->setObjectName(QStringLiteral("purchasePager"));
-    m_pager = pager;
-    m_pagerBox->addWidget(pager);
-}
-
 bool PurchaseListTable::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonRelease || !m_grid) return QWidget::eventFilter(watched, event);
-    auto* viewport = qobject_cast<QWidget*>(watched);
-    auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
-    if (!view) return QWidget::eventFilter(watched, event);
-    const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    const auto& columns = m_c->stateManager.tableColumns;
-    if (!index.isValid() || index.column() >= columns.size() || columns[index.column()].key != QLatin1String("action"))
-        return QWidget::eventFilter(watched, event);
-    const PurchaseModel* record = m_c->recordOf(m_grid->shown()->shownRow(index.row()).id);
+    const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->stateManager.tableColumns, QLatin1String("action"));
+    if (!tap) return QWidget::eventFilter(watched, event);
+    const PurchaseModel* record = m_c->recordOf(m_grid->shown()->shownRow(tap->index.row()).id);
     if (!record) return true;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("rowMenu"));
@@ -290,7 +260,7 @@ bool PurchaseListTable::eventFilter(QObject* watched, QEvent* event) {
     QPointer<PurchaseListController> c(m_c);
     const PurchaseModel copy = *record;
     for (const QString& label : purchaseRowMenuLabels(m_c)) menu->addAction(label, this, [c, copy, label] { runPurchaseAction(c, copy, label); });
-    menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
+    menu->popup(tap->view->viewport()->mapToGlobal(tap->view->visualRect(tap->index).bottomLeft()));
     return true;  // the row's own tap does not follow
 }
 
@@ -308,19 +278,8 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    auto* refresh = new RefreshButton([c] { if (c) c->getList(); }, true);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true});
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    bar->addWidget(pdf);
-    auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    bar->addWidget(excel);
+    addRefreshAndFilter(bar, false, [c] { if (c) c->getList(); }, [c] { if (c) c->openFilterMenuHandler(); });
+    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     if (!texts.newButton.isEmpty()) {
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
                                       .onTap =
@@ -349,12 +308,7 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     auto* title = new CustomText(m_texts.title, {.size = 16});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title, 1);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) c->getList(); });
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); });
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
+    addRefreshAndFilter(bar, true, [c] { if (c) c->getList(); }, [c] { if (c) c->openFilterMenuHandler(); });
     column->addLayout(bar);
     auto* holder = new QWidget(this);
     m_body = new QVBoxLayout(holder);
@@ -420,11 +374,9 @@ void PurchaseListMobileView::rebuild() {
     grid->setColumnStretch(1, 1);
     column->addWidget(totals);
     QPointer<PurchaseListController> c(m_c);
-    auto* pager = new PaginationWidget({.from = m_c->from(), .to = m_c->to(), .totalDocs = m_c->totalDocs(), .pageNo = m_c->pageNo(),
-                                        .limit = QString::number(m_c->limit()), .totalPages = m_c->totalPages()},
-                                       [c](int page, int size) {
-                                           if (c) c->getData(page, size);
-                                       });
+    auto* pager = new PaginationWidget(pagingFigures(*m_c), [c](int page, int size) {
+        if (c) c->getData(page, size);
+    });
     pager->setObjectName(QStringLiteral("purchasePager"));
     column->addWidget(pager);
     column->addStretch(1);

@@ -39,12 +39,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void rebuildPager();
     PurchaseListController* m_c;
     ListGrid* m_list;
     QPointer<DataGrid> m_grid;
-    QVBoxLayout* m_pagerBox;
-    QPointer<QWidget> m_pager;
 };
 
 struct PurchaseListTexts {

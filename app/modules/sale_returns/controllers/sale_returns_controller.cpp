@@ -3,7 +3,6 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
-#include "app/platform/session_access.h"
 
 #include <QDateTime>
 #include <QJsonDocument>
@@ -18,20 +17,8 @@ void SaleReturnsController::onInit() {
 }
 
 QCoro::Task<> SaleReturnsController::getSales(QueryParams filter) {
-    QPointer<SaleReturnsController> self(this);
-    const quint64 number = ++m_request;
-    isLoading.set(true);
-    QueryParams query;
-    query.add(QStringLiteral("type"), QStringLiteral("Return"))
-        .add(QStringLiteral("pageNo"), pageNo.value())
-        .add(QStringLiteral("limit"), limit.value())
-        .append(filter);
-    auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
-    // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
-    if (!self || number != m_request) co_return;
-    if (answer) applySalePage({pageNo, limit, from, to, totalDocs, totalPages, sales}, *answer);
-    isLoading.set(false);
+    return loadSalePage(this, m_request, QStringLiteral("Return"), {pageNo, limit, from, to, totalDocs, totalPages, sales}, isLoading,
+                        std::move(filter));
 }
 
 QueryParams SaleReturnsController::filterQuery() const {

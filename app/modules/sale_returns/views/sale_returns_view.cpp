@@ -17,14 +17,11 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace kemora::sale_returns {
@@ -43,17 +40,7 @@ PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
     return new PrintInvoiceControllerV2(owner);
 }
 
-QWidget* returnsPager(SaleReturnsController* controller) {
-    QPointer<SaleReturnsController> c(controller);
-    auto* pager = new PaginationWidgetV2({.from = controller->from(), .to = controller->to(), .totalDocs = controller->totalDocs(),
-                                          .pageNo = controller->pageNo(), .limit = QString::number(controller->limit()),
-                                          .totalPages = controller->totalPages()},
-                                         [c](int page, int size) {
-                                             if (c) c->getData(page, size);
-                                         });
-    pager->setObjectName(QStringLiteral("returnsPager"));
-    return pager;
-}
+QWidget* returnsPager(SaleReturnsController* controller) { return listPager(controller, QStringLiteral("returnsPager")); }
 
 sales::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SaleReturnsController> c(controller);
@@ -79,31 +66,14 @@ sales::SaleCardActions returnCardActions(SaleReturnsController* controller, cons
     a.edit = edit;
     a.remove = remove;
     if (!mobile) {
-        a.more = [actions](QWidget* anchor) {
-            auto* menu = new QMenu(anchor);
-            menu->setObjectName(QStringLiteral("returnCardMenu"));
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            const QStringList labels = returnMenuLabels();
-            for (int i = 0; i < labels.size(); ++i) menu->addAction(labels.at(i), anchor, actions.at(i));
-            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
-        };
+        a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("returnCardMenu"), returnMenuLabels(), actions); };
     } else {
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
-                QList<QWidget*> tiles;
-                const QStringList labels = returnMenuLabels();
-                const IconKind icons[] = {IconKind::arrowRight, IconKind::document, IconKind::edit,
-                                          IconKind::remove,     IconKind::chat,     IconKind::download};
-                for (int i = 0; i < labels.size(); ++i) {
-                    if (i > 0) tiles << dividerLine();
-                    auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
-                        navigatorBack();  // the sheet closes first
-                        fn();
-                    });
-                    tile->setObjectName(QStringLiteral("sheetEntry"));
-                    tiles << tile;
-                }
-                return tiles;
+                return sheetOptionTiles(returnMenuLabels(),
+                                        {IconKind::arrowRight, IconKind::document, IconKind::edit, IconKind::remove, IconKind::chat,
+                                         IconKind::download},
+                                        actions);
             });
         };
     }
@@ -169,25 +139,8 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
     if (topLevel) bar->addWidget(sales::backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Sale Returns"), {.size = 18, .weight = 600}, this), 1);
     QPointer<SaleReturnsController> c(m_c);
-    auto reload = [c] {
-        if (c) fire(c->getSales());
-    };
-    if (mobile) {
-        auto* refresh = new RefreshButtonMobile(reload, this);
-        refresh->setObjectName(QStringLiteral("refreshButton"));
-        bar->addWidget(refresh);
-        auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); }, IconKind::filter, this);
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
-    } else {
-        auto* refresh = new RefreshButton(reload, true, this);
-        refresh->setObjectName(QStringLiteral("refreshButton"));
-        bar->addWidget(refresh);
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true},
-                                        this);
-        filter->setObjectName(QStringLiteral("filterButton"));
-        bar->addWidget(filter);
+    addRefreshAndFilter(bar, mobile, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
+    if (!mobile) {
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .onTap = [c] {
                                           if (c) SaleActions::openSaleScreen(QStringLiteral("/add-sales-return"), false,
                                                                              SaleReturnsController::newReturnRecord(), c, false);
@@ -202,34 +155,21 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
     column->addLayout(m_body, 1);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->sales.subscribe(this, [this] { showBody(); });
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { showBody(); });
+    onPagingChanged(*m_c, this, [this] { showBody(); });
     showBody();
 }
 
 void SaleReturnsScreen::showBody() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    if (m_c->isLoading()) {
-        m_content = new CustomLoading;
-        m_body->addWidget(m_content, 1, Qt::AlignCenter);
-        return;
-    }
-    const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
-    auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
-    cards->setObjectName(QStringLiteral("returnCards"));
-    QPointer<SaleReturnsController> c(m_c);
-    const bool mobile = m_mobile;
-    cards->setCards(int(m_c->sales.size()), [c, kind, mobile](int i) -> QWidget* {
-        if (!c || i >= c->sales.size()) return nullptr;
-        const SaleModel& sale = c->sales.at(i);
-        return new sales::SaleCard(sale, kind, returnCardActions(c, sale, mobile));
+    sales::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+        const sales::SaleCardKind kind = m_mobile ? sales::SaleCardKind::returnMobile : sales::SaleCardKind::returnLarge;
+        auto* cards = new sales::LazyCardGrid(m_mobile ? 1 : 2, sales::SaleCard::heightOf(kind), 10);
+        cards->setObjectName(QStringLiteral("returnCards"));
+        QPointer<SaleReturnsController> c(m_c);
+        const bool mobile = m_mobile;
+        sales::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
+        cards->setFooter(returnsPager(m_c));
+        return cards;
     });
-    cards->setFooter(returnsPager(m_c));
-    m_content = cards;
-    m_body->addWidget(cards, 1);
 }
 
 }  // namespace kemora::sale_returns

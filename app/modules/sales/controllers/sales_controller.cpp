@@ -22,21 +22,27 @@ void applySalePage(SalePageFields fields, const PaginationModel& answer) {
     fields.sales.assign(page.docs);
 }
 
-QCoro::Task<> SalesController::getSales(QueryParams filter) {
-    QPointer<SalesController> self(this);
-    const quint64 number = ++m_request;
+QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
+                           QueryParams filter) {
+    QPointer<QObject> self(owner);
+    const quint64 number = ++request;
     isLoading.set(true);
     QueryParams query;
-    query.add(QStringLiteral("type"), QStringLiteral("Sales"))
-        .add(QStringLiteral("pageNo"), pageNo.value())
-        .add(QStringLiteral("limit"), limit.value())
+    query.add(QStringLiteral("type"), type)
+        .add(QStringLiteral("pageNo"), fields.pageNo.value())
+        .add(QStringLiteral("limit"), fields.limit.value())
         .append(filter);
     auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
     const std::optional<PaginationModel> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
-    if (!self || number != m_request) co_return;
-    if (answer) applySalePage({pageNo, limit, from, to, totalDocs, totalPages, sales}, *answer);
+    if (!self || number != request) co_return;
+    if (answer) applySalePage(fields, *answer);
     isLoading.set(false);
+}
+
+QCoro::Task<> SalesController::getSales(QueryParams filter) {
+    return loadSalePage(this, m_request, QStringLiteral("Sales"), {pageNo, limit, from, to, totalDocs, totalPages, sales}, isLoading,
+                        std::move(filter));
 }
 
 QueryParams SalesController::filterQuery() const {

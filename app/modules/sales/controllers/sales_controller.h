@@ -32,6 +32,12 @@ struct SalePageFields {
     RxList<SaleModel>& sales;
 };
 void applySalePage(SalePageFields fields, const PaginationModel& answer);
+// Loads the page at `pageNo` and `limit` of the current location's records of `type` ("Sales",
+// "Return"): "type", "pageNo", "limit", then `filter`'s keys in their order. `request` numbers the
+// list's loads: only the newest answer fills `fields` and ends `isLoading`; nothing is touched once
+// `owner` is gone.
+QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
+                           QueryParams filter);
 
 class SalesController : public Controller {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "app/modules/sales/views/sales_view.h"
 
-#include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
@@ -19,14 +18,11 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace kemora::sales {
@@ -118,14 +114,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             },
             [sale] { whatsappNow(sale); },
             [sale] { fire(print_invoice::PosHelpers::sharePdfHandler(sale, QString(), false, true)); }};
-        a.more = [actions](QWidget* anchor) {
-            auto* menu = new QMenu(anchor);
-            menu->setObjectName(QStringLiteral("saleCardMenu"));
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            const QStringList labels = saleMenuLabels(false);
-            for (int i = 0; i < labels.size(); ++i) menu->addAction(labels.at(i), anchor, actions.at(i));
-            menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
-        };
+        a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions); };
     } else {
         const QList<std::function<void()>> actions = {
             view,
@@ -141,37 +130,17 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             [sale] { whatsappNow(sale); }};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
-                QList<QWidget*> tiles;
-                const QStringList labels = saleMenuLabels(true);
-                const IconKind icons[] = {IconKind::arrowRight, IconKind::edit,  IconKind::document, IconKind::swap, IconKind::remove,
-                                          IconKind::chat,       IconKind::zoom,  IconKind::download, IconKind::chat};
-                for (int i = 0; i < labels.size(); ++i) {
-                    if (i > 0) tiles << dividerLine();
-                    auto* tile = new MobileBottomSheetOptionTile(labels.at(i), icons[i], [fn = actions.at(i)] {
-                        navigatorBack();  // the sheet closes first
-                        fn();
-                    });
-                    tile->setObjectName(QStringLiteral("sheetEntry"));
-                    tiles << tile;
-                }
-                return tiles;
+                return sheetOptionTiles(saleMenuLabels(true),
+                                        {IconKind::arrowRight, IconKind::edit, IconKind::document, IconKind::swap, IconKind::remove,
+                                         IconKind::chat, IconKind::zoom, IconKind::download, IconKind::chat},
+                                        actions);
             });
         };
     }
     return a;
 }
 
-QWidget* salesPager(SalesController* controller) {
-    QPointer<SalesController> c(controller);
-    auto* pager = new PaginationWidgetV2({.from = controller->from(), .to = controller->to(), .totalDocs = controller->totalDocs(),
-                                          .pageNo = controller->pageNo(), .limit = QString::number(controller->limit()),
-                                          .totalPages = controller->totalPages()},
-                                         [c](int page, int size) {
-                                             if (c) c->getData(page, size);
-                                         });
-    pager->setObjectName(QStringLiteral("salesPager"));
-    return pager;
-}
+QWidget* salesPager(SalesController* controller) { return listPager(controller, QStringLiteral("salesPager")); }
 
 void openSalesFilter(SalesController* controller) {
     QPointer<SalesController> c(controller);
@@ -248,21 +217,13 @@ SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) 
     bar->addWidget(barTitle(QStringLiteral("Sales"), this));
     bar->addStretch(1);
     QPointer<SalesController> c(m_c);
-    auto* refresh = new RefreshButton([c] { if (c) c->filterHandler(true); }, true, this);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true},
-                                    this);
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
+    addRefreshAndFilter(bar, false, [c] { if (c) c->filterHandler(true); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
     column->addLayout(bar);
     m_cards = new LazyCardGrid(columns, SaleCard::kLargeHeight, 12, this);
     m_cards->setObjectName(QStringLiteral("salesCards"));
     column->addWidget(m_cards, 1);
     m_c->sales.subscribe(this, [this] { showCards(); });
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] { rebuildPager(); });
+    onPagingChanged(*m_c, this, [this] { rebuildPager(); });
     showCards();
     rebuildPager();
     new auth::LoadingOverlay(m_c->isLoading, this);
@@ -270,11 +231,7 @@ SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) 
 
 void SalesLargeScreen::showCards() {
     QPointer<SalesController> c(m_c);
-    m_cards->setCards(int(m_c->sales.size()), [c](int i) -> QWidget* {
-        if (!c || i >= c->sales.size()) return nullptr;
-        const SaleModel& sale = c->sales.at(i);
-        return new SaleCard(sale, SaleCardKind::saleLarge, saleCardActions(c, sale, false));
-    });
+    setSaleCards(m_cards, m_c, m_c->sales, SaleCardKind::saleLarge, [c](const SaleModel& sale) { return saleCardActions(c, sale, false); });
 }
 
 void SalesLargeScreen::rebuildPager() { m_cards->setFooter(salesPager(m_c)); }
@@ -288,46 +245,28 @@ SalesMobileView::SalesMobileView(bool topLevel, QWidget* parent) : QWidget(paren
     if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(barTitle(QStringLiteral("Sales"), this), 1);
     QPointer<SalesController> c(m_c);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) c->filterHandler(true); }, this);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
-    auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); }, IconKind::filter, this);
-    filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
+    addRefreshAndFilter(bar, true, [c] { if (c) c->filterHandler(true); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
     column->addLayout(bar);
     m_body = new QVBoxLayout;
     column->addLayout(m_body, 1);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->sales.subscribe(this, [this] { showBody(); });
-    for (auto* field : {&m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
-        field->subscribe(this, [this] {
-            if (m_cards) m_cards->setFooter(salesPager(m_c));
-        });
+    onPagingChanged(*m_c, this, [this] {
+        if (m_cards) m_cards->setFooter(salesPager(m_c));
+    });
     showBody();
 }
 
 void SalesMobileView::showBody() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    if (m_c->isLoading()) {
-        m_content = new CustomLoading;
-        m_body->addWidget(m_content, 1, Qt::AlignCenter);
-        return;
-    }
-    auto* cards = new LazyCardGrid(1, SaleCard::kMobileHeight, 10);
-    cards->setObjectName(QStringLiteral("salesCards"));
-    QPointer<SalesController> c(m_c);
-    cards->setCards(int(m_c->sales.size()), [c](int i) -> QWidget* {
-        if (!c || i >= c->sales.size()) return nullptr;
-        const SaleModel& sale = c->sales.at(i);
-        return new SaleCard(sale, SaleCardKind::saleMobile, saleCardActions(c, sale, true));
+    LazyCardGrid* cards = showCardBody(m_body, m_content, m_c->isLoading(), [this] {
+        auto* cards = new LazyCardGrid(1, SaleCard::kMobileHeight, 10);
+        cards->setObjectName(QStringLiteral("salesCards"));
+        QPointer<SalesController> c(m_c);
+        setSaleCards(cards, m_c, m_c->sales, SaleCardKind::saleMobile, [c](const SaleModel& sale) { return saleCardActions(c, sale, true); });
+        cards->setFooter(salesPager(m_c));
+        return cards;
     });
-    cards->setFooter(salesPager(m_c));
-    m_cards = cards;
-    m_content = cards;
-    m_body->addWidget(cards, 1);
+    if (cards) m_cards = cards;
 }
 
 }  // namespace kemora::sales

@@ -1,7 +1,11 @@
 #include "app/modules/sales/widgets/lazy_card_grid.h"
 
+#include "app/widgets/placeholders.h"
+#include "app/widgets/retire_widget.h"
+
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace kemora::sales {
@@ -93,6 +97,22 @@ void LazyCardGrid::resizeEvent(QResizeEvent* event) {
 void LazyCardGrid::scrollContentsBy(int dx, int dy) {
     QScrollArea::scrollContentsBy(dx, dy);
     fill();
+}
+
+LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid) {
+    if (QWidget* old = shown) {
+        body->removeWidget(old);
+        retireWidget(old);
+    }
+    if (loading) {
+        shown = new CustomLoading;
+        body->addWidget(shown, 1, Qt::AlignCenter);
+        return nullptr;
+    }
+    LazyCardGrid* cards = makeGrid();
+    shown = cards;
+    body->addWidget(cards, 1);
+    return cards;
 }
 
 }  // namespace kemora::sales

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
+
+class QVBoxLayout;
 
 namespace kemora::sales {
 
@@ -43,5 +46,9 @@ private:
     QWidget* m_footer = nullptr;
     QHash<int, QWidget*> m_built;
 };
+
+// The body of a card list, put in `body` in place of the widget `shown` holds: the spinner while
+// `loading`, else the grid `makeGrid` builds (returned; null while loading).
+LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid);
 
 }  // namespace kemora::sales

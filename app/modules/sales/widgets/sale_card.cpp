@@ -2,6 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/controllers/sales_controller.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
+#include "app/platform/rx.h"
 #include "app/session/session_state.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
@@ -10,6 +12,7 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace kemora::sales {
@@ -182,6 +185,17 @@ void SaleCard::paintEvent(QPaintEvent*) {
     const bool light = getThemeStatus();
     paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
                  withOpacity(inkColor(), 0.12), 1);
+}
+
+void setSaleCards(LazyCardGrid* cards, const QObject* owner, const RxList<SaleModel>& sales, SaleCardKind kind,
+                  std::function<SaleCardActions(const SaleModel&)> actions) {
+    QPointer<const QObject> alive(owner);
+    const RxList<SaleModel>* list = &sales;
+    cards->setCards(int(sales.size()), [alive, list, kind, actions = std::move(actions)](int i) -> QWidget* {
+        if (!alive || i >= list->size()) return nullptr;
+        const SaleModel& sale = list->at(i);
+        return new SaleCard(sale, kind, actions(sale));
+    });
 }
 
 }  // namespace kemora::sales

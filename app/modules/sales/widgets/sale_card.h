@@ -8,7 +8,14 @@
 #include <QWidget>
 #include <functional>
 
+namespace kemora {
+template <class T>
+class RxList;
+}
+
 namespace kemora::sales {
+
+class LazyCardGrid;
 
 // " ₹123.40" for a paid sale; " ₹18.00 of  ₹118.00" otherwise (two blanks after "of").
 QString saleAmountText(const SaleModel& sale, const QString& symbol);
@@ -40,5 +47,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Fills `cards` with the cards of `sales`, of one kind, built as they come into view; `actions` gives
+// each card its buttons. Nothing is built once `owner` (the list's controller, holding `sales`) is gone.
+void setSaleCards(LazyCardGrid* cards, const QObject* owner, const RxList<SaleModel>& sales, SaleCardKind kind,
+                  std::function<SaleCardActions(const SaleModel&)> actions);
 
 }  // namespace kemora::sales
