@@ -55,7 +55,8 @@ struct Page {
                 here.issue(QStringLiteral("document skipped: not an object"));
                 continue;
             }
-            out.docs.append(T::fromJson(doc.toObject(), here.nested()));
+            const QJsonObject object = doc.toObject();
+            out.docs.emplaceBack(records::ReadInPlace<T>{object, here.nested()});  // no record moved in
         }
         return out;
     }

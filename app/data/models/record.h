@@ -76,6 +76,22 @@ private:
 using ReadContext = RecordContext;
 using WriteContext = RecordContext;
 
+namespace records {
+// Reads a record straight into the place where it is to live. Handed to a list's `emplaceBack` (or
+// to `Box::readInPlace`), it converts to the record there: `T::fromJson` then builds the record in
+// that very slot, where building it aside and moving it in walks every member of a large record twice
+// more.
+//   list.emplaceBack(records::ReadInPlace<ProductModel>{object, context});
+template <class T>
+struct ReadInPlace {
+    const QJsonObject& json;
+    ReadContext context;
+
+    // The record made from the conversion's result is that result itself: no copy, no move.
+    operator T() const { return T::fromJson(json, context); }  // NOLINT(google-explicit-constructor)
+};
+}  // namespace records
+
 // A nullable holder of one nested record that copies deeply (two parents never share a record).
 // It also breaks the cycle of recursive records: `Box<CategoryModel> parent` inside CategoryModel.
 template <class T>
@@ -97,6 +113,15 @@ public:
         return *this;
     }
     ~Box() = default;
+
+    // A box holding the record that `reader` converts to (a records::ReadInPlace), built in the box
+    // itself: no record is made aside and moved in.
+    template <class Reader>
+    static Box readInPlace(const Reader& reader) {
+        Box box;
+        box.m_ptr.reset(new T(reader));
+        return box;
+    }
 
     bool has_value() const { return m_ptr != nullptr; }
     explicit operator bool() const { return m_ptr != nullptr; }

@@ -328,7 +328,8 @@ struct ElementCodec<Box<T>> {
     static bool read(const QJsonValue& v, Box<T>& out, const ReadContext& ctx) {
         // Straight into the box: a record is large, and a spare one to move from costs.
         if (!ElementCodec<T>::accepts(v, ctx)) return false;
-        out = Box<T>(T::fromJson(v.toObject(), ctx.nested()));
+        const QJsonObject object = v.toObject();
+        out = Box<T>::readInPlace(records::ReadInPlace<T>{object, ctx.nested()});
         return true;
     }
     static QJsonValue write(const Box<T>& m, const WriteContext& ctx) {
@@ -404,9 +405,17 @@ bool readArray(const QJsonValue& v, QList<E>& out, const ReadContext& ctx) {
     out.reserve(array.size());
     for (qsizetype i = 0; i < array.size(); ++i) {
         JsonPathStep step{ctx.path(), nullptr, nullptr, i};
-        // Read in place: records are large, and moving each one into the list costs.
-        out.emplaceBack();
-        if (!ElementCodec<E>::read(array.at(i), out.last(), ctx.at(&step))) out.removeLast();
+        if constexpr (JsonRecord<E>) {
+            // Made in the list's slot: records are large, and moving each one into the list costs.
+            const QJsonValue element = array.at(i);
+            const ReadContext here = ctx.at(&step);
+            if (!ElementCodec<E>::accepts(element, here)) continue;
+            const QJsonObject object = element.toObject();
+            out.emplaceBack(ReadInPlace<E>{object, here.nested()});
+        } else {
+            out.emplaceBack();
+            if (!ElementCodec<E>::read(array.at(i), out.last(), ctx.at(&step))) out.removeLast();
+        }
     }
     return true;
 }

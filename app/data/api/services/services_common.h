@@ -13,6 +13,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/api/base_api.h"
+#include "app/data/models/record.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/toasts.h"
@@ -71,8 +72,14 @@ template <class T>
 QList<T> readList(const QJsonArray& array) {
     QList<T> out;
     out.reserve(array.size());
-    for (const QJsonValue& element : array)
-        if (element.isObject()) out.append(T::fromJson(element.toObject()));
+    for (const QJsonValue& element : array) {
+        if (!element.isObject()) continue;
+        const QJsonObject object = element.toObject();
+        if constexpr (requires { T::fromJson(object, ReadContext{}); })
+            out.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
+        else
+            out.append(T::fromJson(object));
+    }
     return out;
 }
 
