@@ -33,10 +33,10 @@ RouteCallback expenseListReload(ExpensePurchasesController* c) {
 
 QList<GridColumn> expensePurchasesColumns() {
     using K = GridColumnKind;
-    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); the
-    // shares are sized so that the whole grid fits a 1366 window beside the 150-pixel action
-    // column, and the grid widens them on wider windows.
-    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share * 0.475); };
+    // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
+    // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
+    // 150-pixel action column, and the grid widens them on wider windows.
+    auto column = [](const char* key, const char* title, K kind, double share) { return purchaseListColumn(key, title, kind, share); };
     GridColumn id = column("id", "ID", K::text, 0);
     id.hidden = true;
     id.frozen = GridFrozen::start;
@@ -57,17 +57,19 @@ QList<GridColumn> expensePurchasesColumns() {
     action.enableSorting = false;
     action.columnMenu = false;
     action.filterItem = false;
-    return {id,
-            sn,
-            date,
-            voucher,
-            column("supplier", "Supplier", K::text, 25),
-            column("taxableValue", "Taxable Value", K::number, 20),
-            column("taxValue", "Tax Amount", K::number, 20),
-            column("discount", "Discount Amount", K::number, 20),
-            column("dueAmount", "Due Amount", K::number, 20),
-            column("finalTotal", "Total Amount", K::number, 20),
-            action};
+    QList<GridColumn> columns{id,
+                              sn,
+                              date,
+                              voucher,
+                              column("supplier", "Supplier", K::text, 25),
+                              column("taxableValue", "Taxable Value", K::number, 20),
+                              column("taxValue", "Tax Amount", K::number, 20),
+                              column("discount", "Discount Amount", K::number, 20),
+                              column("dueAmount", "Due Amount", K::number, 20),
+                              column("finalTotal", "Total Amount", K::number, 20),
+                              action};
+    fitPercentWidths(columns, 85.5);
+    return columns;
 }
 
 // Its server reads the filter kinds as the grid titles them ("Search" for contains).

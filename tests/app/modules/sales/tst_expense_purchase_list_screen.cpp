@@ -151,7 +151,12 @@ private Q_SLOTS:
         QVERIFY(shownChild<QWidget>(window, QStringLiteral("excelButton")) && shownChild<QWidget>(window, QStringLiteral("pdfButton")));
         QCOMPARE(labelText(window, "listTitle"), QString("Expense Purchases"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
-        QTest::qWait(300);  // the pager's first layout pass, for the picture only
+        // The picture waits for the pager's content (built again once it knows its width): its page
+        // button shown inside the window.
+        QTRY_VERIFY([window] {
+            QWidget* next = shownChild<QAbstractButton>(window, QStringLiteral("next"));
+            return next && !next->visibleRegion().isEmpty() && next->mapTo(window, QPoint(0, next->height())).y() <= window->height();
+        }());
         save(window, QStringLiteral("list"));
 
         // The pager's next page, then back to the first.
