@@ -45,19 +45,20 @@ struct Page {
         out.pageNo = page.pageNo.value_or(0);
         out.from = page.from.value_or(0);
         out.to = page.to.value_or(0);
-        out.docs.reserve(page.docs.size());
         JsonPathStep docsStep{context.path(), "docs", nullptr, -1};
-        for (qsizetype i = 0; i < page.docs.size(); ++i) {
-            JsonPathStep step{&docsStep, nullptr, nullptr, i};
-            const ReadContext here = context.at(&step);
-            const QJsonValue doc = page.docs.at(i);
-            if (!doc.isObject()) {
-                here.issue(QStringLiteral("document skipped: not an object"));
-                continue;
-            }
-            const QJsonObject object = doc.toObject();
-            out.docs.emplaceBack(records::ReadInPlace<T>{object, here.nested()});  // no record moved in
-        }
+        const QJsonArray& docs = page.docs;
+        records::readListInParts(docs.size(), out.docs, context.at(&docsStep),
+                                 [&docs](qsizetype i, QList<T>& list, const ReadContext& c) {
+                                     JsonPathStep step{c.path(), nullptr, nullptr, i};
+                                     const ReadContext here = c.at(&step);
+                                     const QJsonValue doc = docs.at(i);
+                                     if (!doc.isObject()) {
+                                         here.issue(QStringLiteral("document skipped: not an object"));
+                                         return;
+                                     }
+                                     const QJsonObject object = doc.toObject();
+                                     list.emplaceBack(records::ReadInPlace<T>{object, here.nested()});  // no record moved in
+                                 });
         return out;
     }
     static Page fromJson(const QJsonObject& json, ReadContext context = {}) {

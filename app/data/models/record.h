@@ -8,10 +8,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace kemora {
 
@@ -62,6 +65,12 @@ public:
         c.m_path = step;
         return c;
     }
+    // The same place, its issues collected in `issues` (a part of a list read on another thread).
+    RecordContext collectingIn(QList<RecordIssue>* issues) const {
+        RecordContext c = *this;
+        c.m_issues = issues;
+        return c;
+    }
 
     // Records an issue at the current path.
     void issue(const QString& problem) const;
@@ -90,6 +99,44 @@ struct ReadInPlace {
     // The record made from the conversion's result is that result itself: no copy, no move.
     operator T() const { return T::fromJson(json, context); }  // NOLINT(google-explicit-constructor)
 };
+
+// Lists longer than this are read in parts of this many elements, on the calling thread and on
+// idle threads of the global pool; shorter ones on the calling thread alone.
+inline constexpr qsizetype kListPart = 64;
+
+// Runs `work(part)` for every part in [0, parts) and returns when all are done. The calling thread
+// takes parts as well, and only threads that are idle right now help: a busy pool, or a call from
+// one of the pool's own threads, never waits for a thread that does not come.
+void runParts(qsizetype parts, const std::function<void(qsizetype)>& work);
+
+// The records of elements [0, count), in order: `readOne(i, list, context)` appends element i's
+// record to `list`, or records why it is skipped. A long list is read in parts on several threads;
+// the records and the issues come out in the order of the elements all the same.
+template <class T, class ReadOne>
+void readListInParts(qsizetype count, QList<T>& out, const RecordContext& context, const ReadOne& readOne) {
+    if (count <= 2 * kListPart) {
+        out.reserve(out.size() + count);
+        for (qsizetype i = 0; i < count; ++i) readOne(i, out, context);
+        return;
+    }
+    const qsizetype parts = (count + kListPart - 1) / kListPart;
+    std::vector<QList<T>> lists(parts);
+    std::vector<QList<RecordIssue>> issues(context.issues() ? parts : 0);
+    runParts(parts, [&](qsizetype part) {
+        const qsizetype begin = part * kListPart;
+        const qsizetype end = std::min(count, begin + kListPart);
+        const RecordContext here = context.issues() ? context.collectingIn(&issues[part]) : context;
+        lists[part].reserve(end - begin);
+        for (qsizetype i = begin; i < end; ++i) readOne(i, lists[part], here);
+    });
+    out.reserve(out.size() + count);
+    for (QList<T>& list : lists) {
+        for (T& record : list) out.append(std::move(record));
+    }
+    if (QList<RecordIssue>* all = context.issues()) {
+        for (const QList<RecordIssue>& part : issues) all->append(part);
+    }
+}
 }  // namespace records
 
 // A nullable holder of one nested record that copies deeply (two parents never share a record).

@@ -3,7 +3,12 @@
 #include <QCborMap>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimeZone>
+#include <QWaitCondition>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -42,6 +47,46 @@ void RecordContext::issue(const QString& problem) const {
 }
 
 namespace records {
+
+void runParts(qsizetype parts, const std::function<void(qsizetype)>& work) {
+    if (parts <= 1) {
+        if (parts == 1) work(0);
+        return;
+    }
+    // Shared with the helpers: one that starts after the last part was taken finds nothing to do
+    // and only touches this, which it keeps alive. `work` is called only for a part taken, and
+    // every part taken is done before this function returns.
+    struct Shared {
+        std::atomic<qsizetype> next{0};
+        std::atomic<qsizetype> done{0};
+        qsizetype parts = 0;
+        const std::function<void(qsizetype)>* work = nullptr;
+        QMutex mutex;
+        QWaitCondition allDone;
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->parts = parts;
+    shared->work = &work;
+    const auto drain = [](Shared& s) {
+        for (;;) {
+            const qsizetype part = s.next.fetch_add(1);
+            if (part >= s.parts) return;
+            (*s.work)(part);
+            if (s.done.fetch_add(1) + 1 == s.parts) {
+                QMutexLocker lock(&s.mutex);
+                s.allDone.wakeAll();
+            }
+        }
+    };
+    const qsizetype helpers = std::min<qsizetype>(QThread::idealThreadCount() - 1, parts - 1);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    for (qsizetype i = 0; i < helpers; ++i) {
+        if (!pool->tryStart([shared, drain] { drain(*shared); })) break;
+    }
+    drain(*shared);
+    QMutexLocker lock(&shared->mutex);
+    while (shared->done.load() < parts) shared->allDone.wait(&shared->mutex);
+}
 
 QString kindName(const QJsonValue& value) {
     switch (value.type()) {

@@ -402,17 +402,20 @@ bool readArray(const QJsonValue& v, QList<E>& out, const ReadContext& ctx) {
     }
     const QJsonArray array = v.toArray();
     out.clear();
-    out.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        JsonPathStep step{ctx.path(), nullptr, nullptr, i};
-        if constexpr (JsonRecord<E>) {
-            // Made in the list's slot: records are large, and moving each one into the list costs.
+    if constexpr (JsonRecord<E>) {
+        readListInParts(array.size(), out, ctx, [&array](qsizetype i, QList<E>& list, const ReadContext& c) {
+            JsonPathStep step{c.path(), nullptr, nullptr, i};
             const QJsonValue element = array.at(i);
-            const ReadContext here = ctx.at(&step);
-            if (!ElementCodec<E>::accepts(element, here)) continue;
+            const ReadContext here = c.at(&step);
+            if (!ElementCodec<E>::accepts(element, here)) return;
             const QJsonObject object = element.toObject();
-            out.emplaceBack(ReadInPlace<E>{object, here.nested()});
-        } else {
+            // Made in the list's slot: records are large, and moving each one into the list costs.
+            list.emplaceBack(ReadInPlace<E>{object, here.nested()});
+        });
+    } else {
+        out.reserve(array.size());
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            JsonPathStep step{ctx.path(), nullptr, nullptr, i};
             out.emplaceBack();
             if (!ElementCodec<E>::read(array.at(i), out.last(), ctx.at(&step))) out.removeLast();
         }

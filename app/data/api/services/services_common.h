@@ -67,19 +67,20 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail 
                                   Condition condition = Condition::answered);
 
 // A list of records from a JSON array, each element read by T::fromJson, in array order.
-// An element that is not an object is skipped, as the record layer's list readers do.
+// An element that is not an object is skipped, as the record layer's list readers do. A long list
+// is read in parts on several threads, so T::fromJson must touch nothing but its argument.
 template <class T>
 QList<T> readList(const QJsonArray& array) {
     QList<T> out;
-    out.reserve(array.size());
-    for (const QJsonValue& element : array) {
-        if (!element.isObject()) continue;
+    records::readListInParts(array.size(), out, ReadContext{}, [&array](qsizetype i, QList<T>& list, const ReadContext&) {
+        const QJsonValue element = array.at(i);
+        if (!element.isObject()) return;
         const QJsonObject object = element.toObject();
         if constexpr (requires { T::fromJson(object, ReadContext{}); })
-            out.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
+            list.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
         else
-            out.append(T::fromJson(object));
-    }
+            list.append(T::fromJson(object));
+    });
     return out;
 }
 

@@ -6,6 +6,9 @@
 #include "tests/support/test_main.h"
 
 #include <QJsonDocument>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <QtConcurrent>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -170,6 +173,8 @@ private Q_SLOTS:
     void boxCopiesDeeply();
     void fileLevelFunctions();
     void page();
+    void longListsKeepOrderAndIssues_data();
+    void longListsKeepOrderAndIssues();
 };
 
 // One row per kind and tag: the object read, the key looked at, what toJson writes under it, and the
@@ -616,6 +621,103 @@ void TestRecordLayer::page() {
     const PaginationModel none = paginationModelFromJson("{}");
     QVERIFY(none.docs.isEmpty());
     QCOMPARE(none.toJson().value(QLatin1String("docs")), QJsonValue(QJsonArray()));
+}
+
+void TestRecordLayer::longListsKeepOrderAndIssues_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("busyPoolThreads");  // pool threads kept busy while the list is read
+    QTest::addColumn<bool>("fromPoolThread");  // the list is read on a thread of the pool itself
+    QTest::newRow("one part") << int(2 * records::kListPart) << 0 << false;
+    QTest::newRow("just over one part") << int(2 * records::kListPart + 1) << 0 << false;
+    QTest::newRow("thousand") << 1000 << 0 << false;
+    QTest::newRow("thousand, every pool thread busy") << 1000 << -1 << false;
+    QTest::newRow("thousand, on a pool thread, the others busy") << 1000 << -2 << true;
+}
+
+// A long list is read in parts on several threads: records, kept keys and issues still come in
+// the order of the elements, and a busy pool only means fewer helpers.
+void TestRecordLayer::longListsKeepOrderAndIssues() {
+    QFETCH(int, count);
+    QFETCH(int, busyPoolThreads);
+    QFETCH(bool, fromPoolThread);
+
+    // Every 7th element is no object, every 5th has a name of the wrong kind, every 3rd a kept key.
+    QJsonArray docs;
+    for (int i = 0; i < count; ++i) {
+        if (i % 7 == 3) {
+            docs.append(i);
+            continue;
+        }
+        QJsonObject o{{QStringLiteral("_id"), QStringLiteral("id%1").arg(i)}};
+        o.insert(QStringLiteral("name"), i % 5 == 1 ? QJsonValue(i) : QJsonValue(QStringLiteral("n%1").arg(i)));
+        if (i % 3 == 0) o.insert(QStringLiteral("k%1").arg(i), i);
+        docs.append(o);
+    }
+    QStringList expectedIds;
+    QStringList expectedListIssues;
+    QStringList expectedPageIssues;
+    for (int i = 0; i < count; ++i) {
+        if (i % 7 == 3) {
+            expectedListIssues << QStringLiteral("$[%1]").arg(i);
+            expectedPageIssues << QStringLiteral("$.docs[%1]").arg(i);
+            continue;
+        }
+        expectedIds << QStringLiteral("id%1").arg(i);
+        if (i % 5 == 1) {
+            expectedListIssues << QStringLiteral("$[%1].name").arg(i);
+            expectedPageIssues << QStringLiteral("$.docs[%1].name").arg(i);
+        }
+    }
+
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int keepFree = fromPoolThread ? 1 : 0;
+    const int busy = busyPoolThreads < 0 ? pool->maxThreadCount() - keepFree : busyPoolThreads;
+    QSemaphore started;
+    QSemaphore release;
+    for (int i = 0; i < busy; ++i) {
+        pool->start([&] {
+            started.release();
+            release.acquire();
+        });
+    }
+    started.acquire(busy);  // every one of them holds a pool thread now
+
+    QList<RecordIssue> listIssues;
+    QList<RecordIssue> pageIssues;
+    QList<Child> list;
+    Page<Child> page;
+    const auto read = [&] {
+        list = recordsFromJsonArray<Child>(docs, &listIssues);
+        PaginationModel raw;
+        raw.docs = docs;
+        page = Page<Child>::fromPagination(raw, &pageIssues);
+    };
+    if (fromPoolThread) {
+        QFuture<void> done = QtConcurrent::run(pool, read);
+        done.waitForFinished();
+    } else {
+        read();
+    }
+    release.release(busy);
+    pool->waitForDone();
+
+    for (const QList<Child>* records : {&list, &page.docs}) {
+        QCOMPARE(records->size(), qsizetype(expectedIds.size()));
+        for (qsizetype r = 0; r < records->size(); ++r) {
+            const Child& c = records->at(r);
+            QCOMPARE(*c.id, expectedIds.at(r));
+            const int i = c.id->mid(2).toInt();
+            QCOMPARE(bool(c.name), i % 5 != 1);
+            QCOMPARE(c.extras.values.keys(), i % 3 == 0 ? QStringList{QStringLiteral("k%1").arg(i)} : QStringList{});
+        }
+    }
+    const auto paths = [](const QList<RecordIssue>& issues) {
+        QStringList out;
+        for (const RecordIssue& issue : issues) out << issue.path;
+        return out;
+    };
+    QCOMPARE(paths(listIssues), expectedListIssues);
+    QCOMPARE(paths(pageIssues), expectedPageIssues);
 }
 
 KEMORA_TEST_MAIN(TestRecordLayer)
