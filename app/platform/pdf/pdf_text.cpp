@@ -18,6 +18,8 @@
 #include <atomic>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 Q_GUI_EXPORT int qt_defaultDpiY();  // Qt's own default font resolution
 
@@ -227,15 +229,34 @@ namespace {
 thread_local int t_measuringOnly = 0;
 
 // What a one-line paragraph of printable ASCII needs to be measured without shaping, for one style:
-// the advance of each character (negative: not in the face, another face would draw it) and the
-// height of a line, taken from a laid-out line so that it is the engine's own.
+// the advance of each character laid out alone (negative: not in the face, another face would draw
+// it), what each pair of characters adds to that when laid out together (kerning, a ligature),
+// taken the first time the pair is met, and the height of a line. Every figure comes from the
+// layout engine itself, with the options a paragraph is laid out with.
 struct LineMeasures {
-    std::array<double, 95> advance{};  // ' ' to '~'
+    static constexpr int kChars = 95;  // ' ' to '~'
+    std::array<double, kChars> advance{};
+    std::vector<double> pairExtra;  // kChars x kChars; NaN until the pair is met
     double lineHeight = 0;
     double pixelSize = 0;
+    QFont font;
 };
 
-const LineMeasures& lineMeasures(const TextStyle& style, const QFont& font, int facesChanged) {
+// One line of `text` at an unbounded width: its height and its advance, trailing blanks included.
+std::pair<double, double> lineOf(const QString& text, const QFont& font) {
+    QTextLayout probe(text, font);
+    QTextOption opt;
+    opt.setUseDesignMetrics(true);
+    opt.setWrapMode(QTextOption::NoWrap);
+    probe.setTextOption(opt);
+    probe.beginLayout();
+    QTextLine line = probe.createLine();
+    line.setLineWidth(1e6);
+    probe.endLayout();
+    return {probe.boundingRect().height(), line.horizontalAdvance()};
+}
+
+LineMeasures& lineMeasures(const TextStyle& style, const QFont& font, int facesChanged) {
     thread_local QHash<FontKey, LineMeasures> table;
     thread_local int tableFaces = -1;
     if (tableFaces != facesChanged || table.size() >= 256) {
@@ -246,22 +267,26 @@ const LineMeasures& lineMeasures(const TextStyle& style, const QFont& font, int 
     auto it = table.find(key);
     if (it != table.end()) return *it;
     LineMeasures m;
+    m.font = font;
     const QFontMetricsF metrics(font);
-    for (int i = 0; i < int(m.advance.size()); ++i) {
+    for (int i = 0; i < LineMeasures::kChars; ++i) {
         const QChar c(char16_t(0x20 + i));
-        m.advance[i] = metrics.inFont(c) ? metrics.horizontalAdvance(c) : -1;
+        m.advance[i] = metrics.inFont(c) ? lineOf(QString(c), font).second : -1;
     }
-    QTextLayout probe(QStringLiteral("x"), font);
-    QTextOption opt;
-    opt.setUseDesignMetrics(true);
-    probe.setTextOption(opt);
-    probe.beginLayout();
-    QTextLine line = probe.createLine();
-    line.setLineWidth(1e6);
-    probe.endLayout();
-    m.lineHeight = probe.boundingRect().height();
+    m.pairExtra.assign(LineMeasures::kChars * LineMeasures::kChars, std::numeric_limits<double>::quiet_NaN());
+    m.lineHeight = lineOf(QStringLiteral("x"), font).first;
     m.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / pointScale();
     return *table.insert(key, m);
+}
+
+// What characters `a` and `b` (0 for ' ', as in the table) add to their two advances side by side.
+double pairExtra(LineMeasures& m, int a, int b) {
+    double& extra = m.pairExtra[a * LineMeasures::kChars + b];
+    if (std::isnan(extra)) {
+        const QChar pair[2] = {QChar(char16_t(0x20 + a)), QChar(char16_t(0x20 + b))};
+        extra = lineOf(QString(pair, 2), m.font).second - m.advance[a] - m.advance[b];
+    }
+    return extra;
 }
 }  // namespace
 
@@ -299,18 +324,22 @@ qint64 toFixed(double v) { return qint64(std::llround(v * 64)); }
 
 std::optional<double> Text::oneLineHeight(const QFont& font, double width) const {
     if (m_text.isEmpty() || m_rtl) return std::nullopt;
-    const LineMeasures& m = lineMeasures(m_style, font, FontRegistry::instance().impl().facesChanged.load());
+    LineMeasures& m = lineMeasures(m_style, font, FontRegistry::instance().impl().facesChanged.load());
     double advance = 0;
+    int previous = -1;
     for (const QChar ch : m_text) {
         const char16_t u = ch.unicode();
         if (u < 0x20 || u > 0x7e) return std::nullopt;
-        const double a = m.advance[u - 0x20];
-        if (a < 0) return std::nullopt;
-        advance += a + m_style.letterSpacing;
+        const int i = u - 0x20;
+        if (m.advance[i] < 0) return std::nullopt;
+        advance += m.advance[i];
+        if (previous >= 0) advance += pairExtra(m, previous, i);
+        previous = i;
     }
-    // Kerning moves glyphs by a small part of the size; a tenth of it per character is far more than
-    // any face gives, so a line within that margin is surely one line.
-    const double margin = 0.1 * m.pixelSize * m_text.size() + 1;
+    // The shaper works pair by pair for plain Latin text; what reaches across more characters (a
+    // ligature of three, the engine's rounding of each advance) is far below a hundredth of the
+    // size per character, so a line within that margin is surely one line.
+    const double margin = 0.01 * m.pixelSize * m_text.size() + 0.5;
     if (advance + margin > width) return std::nullopt;
     return m.lineHeight;
 }

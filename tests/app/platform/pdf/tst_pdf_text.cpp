@@ -469,6 +469,51 @@ private Q_SLOTS:
         QCOMPARE(measured.firstBaseline(), full.firstBaseline());
     }
 
+    // Around the width where a paragraph stops fitting on one line, measuring alone gives the full
+    // layout's size at every width: kerned pairs, ligatures, trailing blanks, letter spacing.
+    void measuringOnlyNearTheEdge_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("spacing");
+        QTest::newRow("kerned pairs") << QStringLiteral("AVAWAY To Ty LT P. 7/4") << 9.0 << false << 0.0;
+        QTest::newRow("ligatures") << QStringLiteral("office affluent fjord ffi") << 11.0 << false << 0.0;
+        QTest::newRow("bold digits") << QStringLiteral("Cell 20399.6") << 9.0 << true << 0.0;
+        QTest::newRow("trailing blanks") << QStringLiteral("Total   ") << 9.0 << false << 0.0;
+        QTest::newRow("letter spacing") << QStringLiteral("WAVE 1.5") << 8.0 << false << 1.2;
+    }
+    void measuringOnlyNearTheEdge() {
+        QFETCH(QString, text);
+        QFETCH(double, size);
+        QFETCH(bool, bold);
+        QFETCH(double, spacing);
+        TextStyle st = style(size, QString(), bold);
+        st.letterSpacing = spacing;
+        Text natural(text, st);
+        const double naturalWidth = natural.layout({0, kUnbounded, 0, kUnbounded}).width();
+        int measuredAlone = 0;
+        for (double offset = -3; offset <= 6; offset += 0.125) {
+            const double width = naturalWidth + offset;
+            const Constraints tight{width, width, 0, kUnbounded};
+            Text full(text, st);
+            const QSizeF expected = full.layout(tight);
+            Text measured(text, st);
+            QSizeF got;
+            {
+                MeasuringOnly only;
+                got = measured.layout(tight);
+            }
+            if (measured.firstBaseline() == 0) ++measuredAlone;  // not shaped: no lines kept
+            QVERIFY2(got == expected, qPrintable(QStringLiteral("%1 wide: %2 x %3 against %4 x %5")
+                                                     .arg(width, 0, 'f', 3)
+                                                     .arg(got.width(), 0, 'f', 6)
+                                                     .arg(got.height(), 0, 'f', 6)
+                                                     .arg(expected.width(), 0, 'f', 6)
+                                                     .arg(expected.height(), 0, 'f', 6)));
+        }
+        QVERIFY(measuredAlone > 0);  // the quick measure was used near the edge
+    }
+
     void centredTextSitsInTheMiddle() {
         Probe probe;
         const auto words =
