@@ -78,7 +78,8 @@ void runParts(qsizetype parts, const std::function<void(qsizetype)>& work) {
             }
         }
     };
-    const qsizetype helpers = std::min<qsizetype>(QThread::idealThreadCount() - 1, parts - 1);
+    // One core is left to the window, which goes on painting while a list loads.
+    const qsizetype helpers = std::clamp<qsizetype>(QThread::idealThreadCount() - 2, 0, parts - 1);
     QThreadPool* pool = QThreadPool::globalInstance();
     for (qsizetype i = 0; i < helpers; ++i) {
         if (!pool->tryStart([shared, drain] { drain(*shared); })) break;
