@@ -89,11 +89,7 @@ QString cleanDoubleValueDecimals(int decimals, double value) {
 }
 
 double getDoubleFromInputController(const TextController& controller) {
-    const QString text = controller.text.value().trimmed();
-    if (text.isEmpty()) return 0;
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    return ok ? v : 0;
+    return readDecimalText(controller.text.value()).value_or(0.0);
 }
 
 std::optional<qint64> getIntFromInputController(const TextController& controller) {
@@ -121,10 +117,16 @@ QString leadingDecimalText(const QString& text) {
 }
 
 std::optional<double> readDecimalText(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    return readRequiredDecimalText(text);
+}
+
+std::optional<double> readRequiredDecimalText(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return 0.0;
+    if (t.isEmpty()) return std::nullopt;
     bool ok = false;
     const double v = t.toDouble(&ok);
+    // Qt reads "inf" and "nan" as numbers; no amount or quantity is either.
     if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
 }

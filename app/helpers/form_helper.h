@@ -21,7 +21,7 @@ inline QString cleanDoubleDecimalsToString(double value, int decimals = 2) {
 }
 }  // namespace NumberFormatting
 
-// The trimmed text as a decimal number; 0 when it is empty or not a number.
+// The trimmed text as a decimal number; 0 when it is empty or not a (finite) number.
 double getDoubleFromInputController(const TextController& controller);
 // The trimmed text as a whole number; nothing when it is empty or not a whole number.
 std::optional<qint64> getIntFromInputController(const TextController& controller);
@@ -29,7 +29,10 @@ std::optional<qint64> getIntFromInputController(const TextController& controller
 // The price fields' filter: the part of `text` from its start that reads as digits, at most one
 // decimal point and more digits ("12.3a4" → "12.3", "1.2.3" → "1.2", "7.5kg" → "7.5").
 QString leadingDecimalText(const QString& text);
-// The trimmed text as a decimal number, 0 when empty; nothing when it is no number (a lone ".").
+// The trimmed text as a decimal number, 0 when empty; nothing when it is no number (a lone ".",
+// "inf", "nan").
 std::optional<double> readDecimalText(const QString& text);
+// As readDecimalText, for a field that must be filled: an empty text is no number either.
+std::optional<double> readRequiredDecimalText(const QString& text);
 
 }  // namespace kemora

@@ -74,28 +74,47 @@ private Q_SLOTS:
         QCOMPARE(NumberFormatting::cleanDoubleDecimalsToString(7.256, 1), QStringLiteral("7.3"));
     }
 
+    // Typed numbers: the input controllers' readers and the decimal readers of the forms. Qt reads
+    // "inf" and "nan" as numbers; no field takes them (they made endless totals).
     void numbersFromInputs_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("asDouble");
         QTest::addColumn<bool>("hasInt");
         QTest::addColumn<qint64>("asInt");
-        QTest::newRow("blanks") << "   " << 0.0 << false << qint64(0);
-        QTest::newRow("empty") << "" << 0.0 << false << qint64(0);
-        QTest::newRow("decimal between blanks") << " 12.5 " << 12.5 << false << qint64(0);
-        QTest::newRow("whole") << " 42" << 42.0 << true << qint64(42);
-        QTest::newRow("not a number") << "abc" << 0.0 << false << qint64(0);
+        QTest::addColumn<bool>("hasDecimal");  // readDecimalText: empty is 0
+        QTest::addColumn<bool>("hasRequired");  // readRequiredDecimalText: empty is no number
+        QTest::newRow("blanks") << "   " << 0.0 << false << qint64(0) << true << false;
+        QTest::newRow("empty") << "" << 0.0 << false << qint64(0) << true << false;
+        QTest::newRow("decimal between blanks") << " 12.5 " << 12.5 << false << qint64(0) << true << true;
+        QTest::newRow("whole") << " 42" << 42.0 << true << qint64(42) << true << true;
+        QTest::newRow("negative") << "-3.25" << -3.25 << false << qint64(0) << true << true;
+        QTest::newRow("not a number") << "abc" << 0.0 << false << qint64(0) << false << false;
+        QTest::newRow("lone point") << "." << 0.0 << false << qint64(0) << false << false;
+        QTest::newRow("inf") << "inf" << 0.0 << false << qint64(0) << false << false;
+        QTest::newRow("minus inf") << " -inf " << 0.0 << false << qint64(0) << false << false;
+        QTest::newRow("nan") << "nan" << 0.0 << false << qint64(0) << false << false;
+        QTest::newRow("NaN") << "NaN" << 0.0 << false << qint64(0) << false << false;
+        QTest::newRow("past the largest double") << "1e999" << 0.0 << false << qint64(0) << false << false;
     }
     void numbersFromInputs() {
         QFETCH(QString, text);
         QFETCH(double, asDouble);
         QFETCH(bool, hasInt);
         QFETCH(qint64, asInt);
+        QFETCH(bool, hasDecimal);
+        QFETCH(bool, hasRequired);
         TextController c;
         c.setText(text);
         QCOMPARE(getDoubleFromInputController(c), asDouble);
         const std::optional<qint64> i = getIntFromInputController(c);
         QCOMPARE(i.has_value(), hasInt);
         if (hasInt) QCOMPARE(*i, asInt);
+        const std::optional<double> decimal = readDecimalText(text);
+        QCOMPARE(decimal.has_value(), hasDecimal);
+        if (hasDecimal) QCOMPARE(*decimal, asDouble);
+        const std::optional<double> required = readRequiredDecimalText(text);
+        QCOMPARE(required.has_value(), hasRequired);
+        if (hasRequired) QCOMPARE(*required, asDouble);
     }
 
     void routeArguments_data() {

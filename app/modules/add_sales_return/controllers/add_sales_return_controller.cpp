@@ -3,6 +3,7 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/models/sale_pricing.h"
+#include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
@@ -22,20 +23,10 @@ namespace {
 
 // The value of a typed amount: blanks around it ignored, a blank text is 0; nullopt when it is not
 // a number.
-std::optional<double> returnNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> returnNumber(const QString& text) { return readDecimalText(text); }
 
 // A quantity must be typed: an empty text is not a number here.
-std::optional<double> returnQuantity(const QString& text) {
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok && !text.trimmed().isEmpty() ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> returnQuantity(const QString& text) { return readRequiredDecimalText(text); }
 
 const QString kDateFormat = QStringLiteral("dd-MM-yyyy HH:mm");
 

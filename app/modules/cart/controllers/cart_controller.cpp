@@ -4,6 +4,7 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/data/models/pagination_model.h"
+#include "app/helpers/form_helper.h"
 #include "app/helpers/haptics.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
@@ -27,13 +28,7 @@ QString cartLocationId() {
 }
 
 // A text field's number: blanks around it ignored, a blank text reading 0; nothing when it is no number.
-std::optional<double> cartNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> cartNumber(const QString& text) { return readDecimalText(text); }
 
 // The plain form of a quantity, always with a decimal point: 1 → "1.0", 2.5 → "2.5".
 QString quantityText(double q) {

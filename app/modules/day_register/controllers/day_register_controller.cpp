@@ -1,6 +1,7 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/helpers/form_helper.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
@@ -222,10 +223,7 @@ bool DayRegisterController::isBalanceInput(const QString& text) {
 std::optional<double> DayRegisterController::balanceValue(const QString& text) {
     const QString t = text.trimmed();
     if (!isBalanceInput(t)) return std::nullopt;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok) return std::nullopt;
-    return v;
+    return readRequiredDecimalText(t);
 }
 
 QCoro::Task<bool> DayRegisterController::openRegister() {

@@ -6,16 +6,17 @@
 #include "app/data/constant.h"
 #include "app/data/models/money.h"
 #include "app/data/models/sale_pricing.h"
+#include "app/helpers/form_helper.h"
+#include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/sales/controllers/sales_controller.h"
-#include "app/platform/registry.h"
-#include "app/helpers/tax_helpers.h"
-#include "app/platform/timing.h"
-#include "app/helpers/route_arguments_helper.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -42,28 +43,13 @@ bool posRight(const char* permission) {
 
 // A number typed in a field: blanks around it ignored, a blank text is 0; nullopt when it is not a
 // number.
-std::optional<double> posNumber(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> posNumber(const QString& text) { return readDecimalText(text); }
 
 // An amount field: a blank text is no amount (not 0), nor is a text that is no number.
-std::optional<double> posAmountOrNone(const QString& text) {
-    const QString t = text.trimmed();
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && !t.isEmpty() ? std::optional<double>(v) : std::nullopt;
-}
+std::optional<double> posAmountOrNone(const QString& text) { return readRequiredDecimalText(text); }
 
 // A field that must hold a number before a line is added: blank is refused too.
-bool posStrictNumber(const QString& text) {
-    bool ok = false;
-    text.trimmed().toDouble(&ok);
-    return ok && !text.trimmed().isEmpty();
-}
+bool posStrictNumber(const QString& text) { return readRequiredDecimalText(text).has_value(); }
 
 }  // namespace
 
@@ -922,15 +908,16 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& kept = itemLines.at(i);
         // A quantity or MRP that is no number stops the save; it is not read as 0.
-        bool qtyOk = false;
-        const double quantity = lineFields.value("quantity", i).trimmed().toDouble(&qtyOk);
+        const std::optional<double> typedQuantity = readRequiredDecimalText(lineFields.value("quantity", i));
         const QString mrpText = lineFields.value("unitMrp", i).trimmed();
-        bool mrpOk = false;
-        const double mrp = mrpText.isEmpty() && isMrpDisabled() ? 0.0 : mrpText.toDouble(&mrpOk);
-        if (!qtyOk || (!mrpOk && !(mrpText.isEmpty() && isMrpDisabled()))) {
-            if (error) *error = QStringLiteral("Enter a valid %1 on line %2").arg(qtyOk ? QStringLiteral("MRP") : QStringLiteral("Quantity")).arg(i + 1);
+        const std::optional<double> typedMrp =
+            mrpText.isEmpty() && isMrpDisabled() ? std::optional<double>(0.0) : readRequiredDecimalText(mrpText);
+        if (!typedQuantity || !typedMrp) {
+            if (error) *error = QStringLiteral("Enter a valid %1 on line %2").arg(typedQuantity ? QStringLiteral("MRP") : QStringLiteral("Quantity")).arg(i + 1);
             return std::nullopt;
         }
+        const double quantity = *typedQuantity;
+        const double mrp = *typedMrp;
         const double price = posNumber(lineFields.value("unitPrice", i)).value_or(0);
         const double discount = posNumber(lineFields.value("lineDiscountAmount", i)).value_or(0);
         const double rate = taxed ? sale_pricing::productTaxRate(kept.product ? &*kept.product : nullptr) : 0.0;

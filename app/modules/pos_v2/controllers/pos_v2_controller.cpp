@@ -8,11 +8,12 @@
 #include "app/data/constant.h"
 #include "app/data/models/pagination_model.h"
 #include "app/data/models/sale_pricing.h"
+#include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/sales/controllers/sales_controller.h"
@@ -45,10 +46,8 @@ bool v2Right(const char* permission) {
 // An editor text as a number: empty (or a lone point) is 0; nullopt when it is not a number.
 std::optional<double> v2Number(const QString& text) {
     const QString t = text.trimmed();
-    if (t.isEmpty() || t == QLatin1String(".")) return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
+    if (t == QLatin1String(".")) return 0.0;
+    return readDecimalText(t);
 }
 
 double v2Value(const QString& text) { return v2Number(text).value_or(0.0); }
