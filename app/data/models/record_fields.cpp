@@ -78,8 +78,9 @@ void runParts(qsizetype parts, const std::function<void(qsizetype)>& work) {
             }
         }
     };
-    // One core is left to the window, which goes on painting while a list loads.
-    const qsizetype helpers = std::clamp<qsizetype>(QThread::idealThreadCount() - 2, 0, parts - 1);
+    // Every core: a list loads in tens of milliseconds, and the window, one thread among a few,
+    // keeps its turns meanwhile (the window pause benchmark watches it).
+    const qsizetype helpers = std::clamp<qsizetype>(QThread::idealThreadCount() - 1, 0, parts - 1);
     QThreadPool* pool = QThreadPool::globalInstance();
     for (qsizetype i = 0; i < helpers; ++i) {
         if (!pool->tryStart([shared, drain] { drain(*shared); })) break;
