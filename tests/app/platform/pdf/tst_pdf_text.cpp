@@ -107,6 +107,35 @@ ElementPtr placed(ElementPtr paragraph, double width) {
     box->padding = {13.3, 20.7, 0, 0};
     return box;
 }
+// A paragraph laid out in full at a tight width, and the same paragraph measured alone there.
+struct MeasuredTwice {
+    QSizeF full;
+    QSizeF measured;
+    bool measuredWithoutShaping = false;  // the quick measure kept no lines
+    Text measuredText;
+
+    MeasuredTwice(const QString& text, const TextStyle& st, double width)
+        : measuredText(text, st) {
+        const Constraints tight{width, width, 0, kUnbounded};
+        Text fullText(text, st);
+        full = fullText.layout(tight);
+        {
+            MeasuringOnly only;
+            measured = measuredText.layout(tight);
+        }
+        measuredWithoutShaping = measuredText.firstBaseline() == 0;
+    }
+    // Exactly: the row heights of a table add up, and a fuzzy match would hide a drift.
+    bool same() const { return measured.width() == full.width() && measured.height() == full.height(); }
+    QString difference() const {
+        return QStringLiteral("%1 x %2 against %3 x %4")
+            .arg(measured.width(), 0, 'f', 6)
+            .arg(measured.height(), 0, 'f', 6)
+            .arg(full.width(), 0, 'f', 6)
+            .arg(full.height(), 0, 'f', 6);
+    }
+};
+
 }  // namespace
 
 class TestPdfText : public QObject {
@@ -449,24 +478,14 @@ private Q_SLOTS:
         TextStyle st = style(size, font, bold);
         st.italic = italic;
         st.letterSpacing = spacing;
-        const Constraints tight{width, width, 0, kUnbounded};
-        Text full(text, st);
-        const QSizeF expected = full.layout(tight);
-        Text measured(text, st);
-        QSizeF got;
-        {
-            MeasuringOnly only;
-            got = measured.layout(tight);
-        }
-        QVERIFY2(got.width() == expected.width() && got.height() == expected.height(),
-                 qPrintable(QStringLiteral("%1 x %2 against %3 x %4")
-                                .arg(got.width(), 0, 'f', 6)
-                                .arg(got.height(), 0, 'f', 6)
-                                .arg(expected.width(), 0, 'f', 6)
-                                .arg(expected.height(), 0, 'f', 6)));
+        MeasuredTwice twice(text, st, width);
+        QVERIFY2(twice.same(), qPrintable(twice.difference()));
         // Laid out again outside the scope, it is the full paragraph, ready to paint.
-        QCOMPARE(measured.layout(tight), expected);
-        QCOMPARE(measured.firstBaseline(), full.firstBaseline());
+        const Constraints tight{width, width, 0, kUnbounded};
+        QCOMPARE(twice.measuredText.layout(tight), twice.full);
+        Text full(text, st);
+        full.layout(tight);
+        QCOMPARE(twice.measuredText.firstBaseline(), full.firstBaseline());
     }
 
     // Around the width where a paragraph stops fitting on one line, measuring alone gives the full
@@ -494,22 +513,10 @@ private Q_SLOTS:
         int measuredAlone = 0;
         for (double offset = -3; offset <= 6; offset += 0.125) {
             const double width = naturalWidth + offset;
-            const Constraints tight{width, width, 0, kUnbounded};
-            Text full(text, st);
-            const QSizeF expected = full.layout(tight);
-            Text measured(text, st);
-            QSizeF got;
-            {
-                MeasuringOnly only;
-                got = measured.layout(tight);
-            }
-            if (measured.firstBaseline() == 0) ++measuredAlone;  // not shaped: no lines kept
-            QVERIFY2(got == expected, qPrintable(QStringLiteral("%1 wide: %2 x %3 against %4 x %5")
-                                                     .arg(width, 0, 'f', 3)
-                                                     .arg(got.width(), 0, 'f', 6)
-                                                     .arg(got.height(), 0, 'f', 6)
-                                                     .arg(expected.width(), 0, 'f', 6)
-                                                     .arg(expected.height(), 0, 'f', 6)));
+            const MeasuredTwice twice(text, st, width);
+            if (twice.measuredWithoutShaping) ++measuredAlone;
+            QVERIFY2(twice.same(),
+                     qPrintable(QStringLiteral("%1 wide: ").arg(width, 0, 'f', 3) + twice.difference()));
         }
         QVERIFY(measuredAlone > 0);  // the quick measure was used near the edge
     }
