@@ -9,7 +9,6 @@
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/views/sales_view.h"
-#include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -23,13 +22,10 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::sale_detail {
@@ -50,17 +46,7 @@ SaleDetailController* detail() {
 
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
-QString addedByName(const SaleModel& sale) {
-    Registry& r = Registry::instance();
-    QList<UserModel> users;
-    if (r.isBuilt<UsersController>()) users = r.find<UsersController>()->users.value();
-    return userNameFromId(users, sale.addedBy.value_or(QString()));
-}
-
-QString phoneText(const SaleModel& sale) {
-    if (!sale.customer || !sale.customer->phone || sale.customer->phone->isEmpty()) return QStringLiteral("N/A");
-    return *sale.customer->phone;
-}
+QString phoneText(const SaleModel& sale) { return sale.customer ? textOrNa(sale.customer->phone) : QStringLiteral("N/A"); }
 
 
 QWidget* copyIcon(const SaleModel& sale) {
@@ -96,10 +82,7 @@ QString projectText(const SaleModel& sale, bool large) {
 QWidget* statusBadge(const SaleModel& sale, bool filled) {
     const bool paid = sale.isPaid.value_or(false);
     const QColor tone = paid ? kGreen : (filled ? QColor::fromRgba(palette::kError) : kOrange);
-    auto* b = detailText(sale.paymentStatus.value_or(QString()).toUpper(), 11, 600, filled ? QColor(Qt::white) : tone, Qt::AlignCenter);
-    b->setObjectName(QStringLiteral("paymentStatusBadge"));
-    b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg((filled ? tone : withOpacity(tone, 0.15)).name(QColor::HexArgb)));
-    return b;
+    return paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
 }
 
 DataGrid* itemGrid(SaleDetailController* c) {
@@ -118,14 +101,6 @@ QWidget* taxBlock(const SaleModel& sale, int decimals) {
     col->addWidget(detailHeading(QStringLiteral("Tax Summary")));
     col->addWidget(getTaxSummaryTable(sale.taxData.get(), *sale.gstType == QLatin1String("LGST"), decimals));
     return box;
-}
-
-QScrollArea* scroller(QWidget* inner) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
-    return scroll;
 }
 
 }  // namespace
@@ -223,16 +198,7 @@ SaleDetailLargeView::SaleDetailLargeView(QWidget* parent) : QWidget(parent), m_c
 }
 
 void SaleDetailLargeView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
     const SaleModel& sale = m_c->sale.value();
     const bool isReturn = sale.isSaleReturn.value_or(false);
     const int d = m_c->decimals;
@@ -268,17 +234,9 @@ void SaleDetailLargeView::rebuild() {
     band->setSpacing(0);
     auto panel = [&](const QString& head, QList<QWidget*> lines, int stretch, bool rule) {
         auto* p = new QVBoxLayout;
-        p->setContentsMargins(12, 0, 12, 0);
         p->addWidget(detailHeading(head));
         for (QWidget* w : lines) p->addWidget(w);
-        p->addStretch(1);
-        band->addLayout(p, stretch);
-        if (rule) {
-            auto* v = new QWidget;
-            v->setFixedWidth(1);
-            v->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-            band->addWidget(v);
-        }
+        addBandPanel(band, p, stretch, rule);
     };
     QString invoice = sale.invoiceNo.value_or(QString());
     if (isReturn) invoice += QStringLiteral(" (") + (sale.ogSaleId ? sale.ogSaleId->invoiceNo.value_or(QString()) : QString()) + QLatin1Char(')');
@@ -292,12 +250,12 @@ void SaleDetailLargeView::rebuild() {
           3, true);
     const SaleModel copy = sale;
     panel(QStringLiteral("Additional Information"),
-          {detailLine(QStringLiteral("GST Type"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")),
+          {detailLine(QStringLiteral("GST Type"), textOrNa(sale.gstType)),
            detailLine(QStringLiteral("Customer"), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
                 {.highlighted = true, .onTap = sale.customer ? std::function<void()>([copy] { openLedger(copy); }) : std::function<void()>()}),
            detailLine(QStringLiteral("Phone No"), phoneText(sale)),
            detailLine(QStringLiteral("Location"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}),
-           detailLine(QStringLiteral("Added By"), addedByName(sale)),
+           detailLine(QStringLiteral("Added By"), addedByName(sale.addedBy)),
            detailLine(QStringLiteral("Staff"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A"), {.maxLines = 2})},
           5, true);
     const bool project = sale.isForProject.value_or(false);
@@ -354,7 +312,7 @@ void SaleDetailLargeView::rebuild() {
 
     if (sale.paymentLines && !sale.paymentLines->isEmpty()) flow->addWidget(paymentLinesTable(*sale.paymentLines, d, {2, 1, 3, 2}));
     flow->addStretch(1);
-    column->addWidget(scroller(inner), 1);
+    column->addWidget(detailScroller(inner), 1);
 }
 
 // ---- small -------------------------------------------------------------------------------------
@@ -389,16 +347,7 @@ SaleDetailMobileView::SaleDetailMobileView(QWidget* parent) : QWidget(parent), m
 }
 
 void SaleDetailMobileView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
     const SaleModel& sale = m_c->sale.value();
     const int d = m_c->decimals;
     QPointer<SaleDetailController> c(m_c);
@@ -409,16 +358,7 @@ void SaleDetailMobileView::rebuild() {
             QList<QWidget*> tiles;
             if (!c) return tiles;
             const QStringList labels = sheetActionLabels(c->sale.value());
-            for (const QString& label : labels) {
-                IconKind icon = label == QLatin1String("Export to PDF") ? IconKind::pdf
-                                : label == QLatin1String("Export to Excel") ? IconKind::excel
-                                : label == QLatin1String("Edit") ? IconKind::edit
-                                : label == QLatin1String("Print Invoice") ? IconKind::document
-                                : label == QLatin1String("Sale Return") ? IconKind::swap
-                                : label == QLatin1String("Share PDF") ? IconKind::chat
-                                                                      : IconKind::remove;
-                tiles << detailSheetTile(label, icon, [c, label] { runDetailAction(c, label, true); });
-            }
+            for (const QString& label : labels) tiles << detailSheetTile(label, detailSheetIcon(label), [c, label] { runDetailAction(c, label, true); });
             return tiles;
         });
     };
@@ -445,13 +385,13 @@ void SaleDetailMobileView::rebuild() {
     info->addWidget(detailLine(QStringLiteral("Type :"), saleTypeText(sale), {.highlighted = true}));
     info->addWidget(detailHeading(QStringLiteral("Additional Info")));
     // The sale's own GST type, as the large layout shows it.
-    info->addWidget(detailLine(QStringLiteral("GST Type :"), sale.gstType && !sale.gstType->isEmpty() ? *sale.gstType : QStringLiteral("N/A")));
+    info->addWidget(detailLine(QStringLiteral("GST Type :"), textOrNa(sale.gstType)));
     info->addWidget(detailLine(QStringLiteral("Customer :"), sale.customer ? sale.customer->name.value_or(QString()) : QString(), {.highlighted = true}));
     info->addWidget(detailLine(QStringLiteral("Phone No :"), phoneText(sale), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(sale)));
+    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(sale.addedBy)));
     info->addWidget(detailLine(QStringLiteral("Staff :"), sale.staff && sale.staff->name ? *sale.staff->name : QStringLiteral("N/A")));
     info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(sale.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Staff Note :"), sale.staffNote && !sale.staffNote->isEmpty() ? *sale.staffNote : QStringLiteral("N/A")));
+    info->addWidget(detailLine(QStringLiteral("Staff Note :"), textOrNa(sale.staffNote)));
     info->addWidget(detailHeading(QStringLiteral("Final")));
     info->addWidget(detailLine(QStringLiteral("Project :"), projectText(sale, false),
                          {.onTap = project ? std::function<void()>([copy] { openProject(copy); }) : std::function<void()>()}));
@@ -502,37 +442,18 @@ void SaleDetailMobileView::rebuild() {
 
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
-    final->addWidget(detailLine(QStringLiteral("Total Qty"), plainDecimal(saleTotalQuantity(sale))));
-    final->addWidget(detailLine(QStringLiteral("Discount"), fixed(sale.discount.value_or(0), 2)));
-    final->addWidget(detailLine(QStringLiteral("Total Tax Amount"), fixed(sale.taxValue.value_or(0), 2)));
-    final->addWidget(detailLine(QStringLiteral("Grand Total"), fixed(sale.finalTotal.value_or(0), 2), {.highlighted = true}));
+    addFinalLines(final, plainDecimal(saleTotalQuantity(sale)), fixed(sale.discount.value_or(0), 2), fixed(sale.taxValue.value_or(0), 2),
+                  fixed(sale.finalTotal.value_or(0), 2));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
     pay->addWidget(detailHeading(QStringLiteral("Payments")));
-    pay->addWidget(detailLine(QStringLiteral("Payable Amount"), fixed(sale.finalTotal.value_or(0), 2)));
-    pay->addWidget(detailLine(QStringLiteral("Paid Amount"), fixed(salePaidAmount(sale), 2)));
-    pay->addWidget(detailLine(QStringLiteral("Due Amount"), fixed(sale.dueAmount.value_or(0), 2)));
-    auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(detailText(QStringLiteral("Payment Status")), 1);
-    statusRow->addWidget(statusBadge(sale, true));
-    pay->addLayout(statusRow);
+    addPaymentSummary(pay, fixed(sale.finalTotal.value_or(0), 2), fixed(salePaidAmount(sale), 2), fixed(sale.dueAmount.value_or(0), 2), statusBadge(sale, true));
     flow->addWidget(detailCard(pay));
-    if (sale.paymentLines) {
-        for (const TransactionModel& t : *sale.paymentLines) {
-            auto* p = new QVBoxLayout;
-            p->addWidget(detailLine(QStringLiteral("Date : "), localDateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-            p->addWidget(detailLine(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString())));
-            p->addWidget(detailLine(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2), {.highlighted = true}));
-            p->addWidget(detailLine(QStringLiteral("Account"), paymentAccountText(t)));
-            p->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
-            QWidget* paymentCard = detailCard(p);
-            paymentCard->setProperty("paymentCard", true);
-            flow->addWidget(paymentCard);
-        }
-    }
+    if (sale.paymentLines)
+        for (const TransactionModel& t : *sale.paymentLines) flow->addWidget(paymentLineCard(t, true));
     if (QWidget* tax = taxBlock(sale, d)) flow->addWidget(tax);
     flow->addStretch(1);
-    column->addWidget(scroller(inner), 1);
+    column->addWidget(detailScroller(inner), 1);
 }
 
 }  // namespace kemora::sale_detail
