@@ -11,7 +11,6 @@
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/views/sales_view.h"
-#include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -26,13 +25,12 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QScrollArea>
+#include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -40,15 +38,26 @@ namespace kemora::purchase_detail {
 
 namespace {
 
+using sale_detail::addBandPanel;
+using sale_detail::addedByName;
+using sale_detail::addFinalLines;
+using sale_detail::addPaymentSummary;
 using sale_detail::detailActionMenu;
 using sale_detail::detailCard;
+using sale_detail::detailField;
+using sale_detail::detailFreshPage;
 using sale_detail::detailHeading;
+using sale_detail::detailIconHeading;
 using sale_detail::detailLine;
 using sale_detail::detailMobileBar;
 using sale_detail::detailPageBar;
+using sale_detail::detailScroller;
+using sale_detail::detailSheetIcon;
 using sale_detail::detailSheetTile;
 using sale_detail::detailText;
 using sale_detail::localDateText;
+using sale_detail::paymentLineCard;
+using sale_detail::textOrNa;
 
 using vouchers::LineDataOptions;
 using vouchers::LineDataWidget;
@@ -65,55 +74,21 @@ PurchaseDetailController* detail() {
 QString fixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString fixedOrEmpty(const std::optional<double>& v, int decimals) { return v ? fixed(*v, decimals) : QString(); }
 
-QString addedByName(const PurchaseModel& p) {
-    Registry& r = Registry::instance();
-    QList<UserModel> users;
-    if (r.isBuilt<UsersController>()) users = r.find<UsersController>()->users.value();
-    return userNameFromId(users, p.addedBy.value_or(QString()));
-}
+QString phoneText(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
 
-QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
-
-QString phoneText(const PurchaseModel& p) { return p.supplier ? orNa(p.supplier->phone) : QStringLiteral("N/A"); }
-
-
-// A label under its value, as the large layout's information band shows them.
+// The band's values keep to one line unless told otherwise.
 QWidget* field(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, int maxLines = 1) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("field:") + label);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 2, 0, 2);
-    col->setSpacing(1);
-    col->addWidget(detailText(label, 11, 400, withOpacity(inkColor(), 0.6)));
-    auto* v = detailText(value, 13, 500, tone);
-    v->setObjectName(QStringLiteral("value"));
-    v->setWordWrap(maxLines > 1);
-    if (maxLines > 1) v->setMaximumHeight(v->fontMetrics().lineSpacing() * maxLines + 2);
-    col->addWidget(v);
-    return box;
+    return detailField(label, value, tone, maxLines);
 }
 
 QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    const QColor tone = paid ? kDetailGreen : unpaid;
-    auto* b = detailText(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
-    b->setObjectName(QStringLiteral("paymentStatusBadge"));
-    b->setProperty("paid", paid);
-    b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg(tone.name(QColor::HexArgb)));
-    return b;
+    return sale_detail::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
 }
 
 DataGrid* itemGrid(PurchaseDetailController* c) {
     QPointer<PurchaseDetailController> guard(c);
     return itemLabelGrid(c->stateManager, c, [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
-}
-
-QScrollArea* scroller(QWidget* inner) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
-    return scroll;
 }
 
 void reload(PurchaseDetailController* c) {
@@ -193,16 +168,7 @@ PurchaseDetailLargeView::PurchaseDetailLargeView(QWidget* parent) : QWidget(pare
 
 void PurchaseDetailLargeView::rebuild() {
     const bool hadFocus = hasFocus() || (m_content && m_content->isAncestorOf(focusWidget()));
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
     const PurchaseModel& p = m_c->purchaseData.value();
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
@@ -237,39 +203,24 @@ void PurchaseDetailLargeView::rebuild() {
 
     auto* band = new QHBoxLayout;
     band->setSpacing(0);
+    // Each section shows its fields two to a row.
     auto panel = [&](const QString& head, QList<QWidget*> fields, int stretch, bool rule) {
         auto* col = new QVBoxLayout;
-        col->setContentsMargins(12, 0, 12, 0);
-        auto* headRow = new QHBoxLayout;
-        auto* icon = new QLabel;
-        icon->setPixmap(iconPixmap(IconKind::document, QColor(Qt::white), 14, devicePixelRatioF()));
-        icon->setFixedSize(24, 24);
-        icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
-        headRow->addWidget(icon);
-        headRow->addWidget(detailHeading(head), 1);
-        col->addLayout(headRow);
+        col->addLayout(detailIconHeading(head, devicePixelRatioF()));
         auto* grid = new QGridLayout;
         for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / 2, i % 2);
         col->addLayout(grid);
-        col->addStretch(1);
-        band->addLayout(col, stretch);
-        if (rule) {
-            auto* v = new QWidget;
-            v->setFixedWidth(1);
-            v->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-            band->addWidget(v);
-        }
+        addBandPanel(band, col, stretch, rule);
     };
     const QColor primary = ThemeHelper::primaryColor();
     panel(QStringLiteral("Basic Information"),
           {field(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), field(QStringLiteral("Date"), localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))),
-           field(QStringLiteral("Reference No"), orNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
+           field(QStringLiteral("Reference No"), textOrNa(p.refNo)), field(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
           3, true);
     panel(QStringLiteral("Additional Information"),
-          {field(QStringLiteral("GST Type"), orNa(p.gstType)), field(QStringLiteral("Supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), primary),
+          {field(QStringLiteral("GST Type"), textOrNa(p.gstType)), field(QStringLiteral("Supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), primary),
            field(QStringLiteral("Phone No"), phoneText(p)), field(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
-           field(QStringLiteral("Added BY"), addedByName(p)), field(QStringLiteral("Staff Note"), orNa(p.staffNote), std::nullopt, 2)},
+           field(QStringLiteral("Added BY"), addedByName(p.addedBy)), field(QStringLiteral("Staff Note"), textOrNa(p.staffNote), std::nullopt, 2)},
           5, true);
     {
         auto* total = field(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, d), primary);
@@ -312,7 +263,7 @@ void PurchaseDetailLargeView::rebuild() {
 
     if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(sale_detail::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}));
     flow->addStretch(1);
-    column->addWidget(scroller(inner), 1);
+    column->addWidget(detailScroller(inner), 1);
     if (hadFocus) setFocus();
 }
 
@@ -329,16 +280,7 @@ PurchaseDetailMobileView::PurchaseDetailMobileView(QWidget* parent) : QWidget(pa
 }
 
 void PurchaseDetailMobileView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
     const PurchaseModel& p = m_c->purchaseData.value();
     const int d = m_c->decimals;
     QPointer<PurchaseDetailController> c(m_c);
@@ -349,13 +291,6 @@ void PurchaseDetailMobileView::rebuild() {
             QList<QWidget*> tiles;
             if (!c) return tiles;
             for (const QString& label : c->sheetLabels()) {
-                const IconKind icon = label == QLatin1String("Export to PDF")     ? IconKind::pdf
-                                      : label == QLatin1String("Export to Excel") ? IconKind::excel
-                                      : label == QLatin1String("Edit")            ? IconKind::edit
-                                      : label == QLatin1String("Delete")          ? IconKind::remove
-                                      : label == QLatin1String("Print Label")     ? IconKind::qrCode
-                                      : label == QLatin1String("Purchase Return") ? IconKind::swap
-                                                                                  : IconKind::document;
                 if (label == QLatin1String("Edit")) {
                     // The variations switch sits before "Edit" in the sheet.
                     auto* toggle = new CustomToggleButtonV2(c->showVariationsInfo(), [c](bool on) {
@@ -366,7 +301,7 @@ void PurchaseDetailMobileView::rebuild() {
                     toggle->setObjectName(QStringLiteral("variationsSwitch"));
                     tiles << toggle;
                 }
-                tiles << detailSheetTile(label, icon, [c, label] { runDetailAction(c, label); });
+                tiles << detailSheetTile(label, detailSheetIcon(label), [c, label] { runDetailAction(c, label); });
             }
             return tiles;
         });
@@ -382,23 +317,7 @@ void PurchaseDetailMobileView::rebuild() {
     flow->setContentsMargins(0, 0, 4, 0);
     flow->setSpacing(10);
     auto* info = new QVBoxLayout;
-    info->addWidget(detailHeading(QStringLiteral("Basic Info")));
-    info->addWidget(detailLine(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
-    info->addWidget(detailLine(QStringLiteral("Date :"), localDateText(p.purchaseDate, QStringLiteral("dd-MM-yyyy"))));
-    info->addWidget(detailLine(QStringLiteral("Reference No :"), orNa(p.refNo)));
-    info->addWidget(detailLine(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
-    info->addWidget(detailHeading(QStringLiteral("Additional Info")));
-    // The document's own GST type, as the large layout shows it.
-    info->addWidget(detailLine(QStringLiteral("GST Type :"), orNa(p.gstType)));
-    info->addWidget(detailLine(QStringLiteral("Supplier :"), p.supplier ? p.supplier->name.value_or(QString()) : QString(), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Phone No :"), phoneText(p), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByName(p)));
-    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Staff Note :"), orNa(p.staffNote)));
-    info->addWidget(detailHeading(QStringLiteral("Final")));
-    auto* basicTotal = detailLine(QStringLiteral("Total Amount"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true});
-    basicTotal->valueLabel()->setFont(appFont(16, 700));
-    info->addWidget(basicTotal);
+    sale_detail::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
     flow->addWidget(detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;
@@ -417,70 +336,22 @@ void PurchaseDetailMobileView::rebuild() {
         flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) {
-            ++position;
-            auto* total = detailLine(QStringLiteral("Total Amount"), fixed(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
-            total->valueLabel()->setFont(appFont(15, 700));
-            QList<QWidget*> variations;
-            for (const ProductVariationModel& v : l.variations.value_or(QList<ProductVariationModel>{})) {
-                auto* box = new QVBoxLayout;
-                box->addWidget(detailLine(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
-                for (const auto* var : {&v.variation1, &v.variation2, &v.variation3})
-                    if (*var && (*var)->id && (*var)->id->id)
-                        box->addWidget(detailLine((*var)->id->name.value_or(QString()) + QStringLiteral(" :"), (*var)->value.value_or(QString())));
-                box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? sale_detail::plainDecimal(*v.purchaseQty) : QString()));
-                box->addWidget(detailLine(QStringLiteral("MRP :"), fixed(v.mrpInc.value_or(0), d)));
-                box->addWidget(detailLine(QStringLiteral("Unit (Selling Price) :"), fixed(v.salePriceInc.value_or(0), d)));
-                variations << detailCard(box);
-            }
-            auto* variationTile = new CustomExpansionTile(QStringLiteral("Variations"), variations);
-            variationTile->setObjectName(QStringLiteral("variationsSection"));
-            const QList<ProductVariationModel> batches = l.variations.value_or(QList<ProductVariationModel>{});
-            auto* tile = new CustomExpansionTile(
-                l.product ? l.product->name.value_or(QString()) : QString(),
-                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), fixedOrEmpty(l.unitPriceExcTax, d)),
-                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), fixedOrEmpty(l.unitPriceIncTax, d)), detailLine(QStringLiteral("MRP :"), fixedOrEmpty(l.unitMrp, d)),
-                 detailLine(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : fixedOrEmpty(batches.first().salePriceInc, d)), total,
-                 variationTile},
-                {.subtitle = QStringLiteral("Qty : ") + (l.qty ? sale_detail::plainDecimal(*l.qty) : QString())});
-            tile->setObjectName(QStringLiteral("itemCard"));
-            flow->addWidget(tile);
-        }
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sale_detail::purchaseItemCard(l, ++position, d, false));
     }
 
     auto* final = new QVBoxLayout;
     final->addWidget(detailHeading(QStringLiteral("Final")));
-    final->addWidget(detailLine(QStringLiteral("Total Qty"), sale_detail::plainDecimal(purchaseTotalQuantity(p))));
-    final->addWidget(detailLine(QStringLiteral("Discount"), fixedOrEmpty(p.discount, 2)));
-    final->addWidget(detailLine(QStringLiteral("Total Tax Amount"), fixedOrEmpty(p.taxValue, 2)));
-    final->addWidget(detailLine(QStringLiteral("Grand Total"), fixedOrEmpty(p.finalTotal, 2), {.highlighted = true}));
+    addFinalLines(final, sale_detail::plainDecimal(purchaseTotalQuantity(p)), fixedOrEmpty(p.discount, 2), fixedOrEmpty(p.taxValue, 2), fixedOrEmpty(p.finalTotal, 2));
     flow->addWidget(detailCard(final));
     auto* pay = new QVBoxLayout;
     pay->addWidget(detailHeading(QStringLiteral("Payments")));
-    pay->addWidget(detailLine(QStringLiteral("Payable Amount"), fixed(p.finalTotal.value_or(0), 2)));
-    pay->addWidget(detailLine(QStringLiteral("Paid Amount"), fixed(purchasePaidAmount(p), 2)));
-    pay->addWidget(detailLine(QStringLiteral("Due Amount"), fixed(p.dueAmount.value_or(0), 2)));
-    auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(detailText(QStringLiteral("Payment Status")), 1);
-    statusRow->addWidget(statusBadge(p, QColor::fromRgba(palette::kError)));
-    pay->addLayout(statusRow);
+    addPaymentSummary(pay, fixed(p.finalTotal.value_or(0), 2), fixed(purchasePaidAmount(p), 2), fixed(p.dueAmount.value_or(0), 2),
+                      statusBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
-    if (p.paymentLines) {
-        for (const TransactionModel& t : *p.paymentLines) {
-            auto* box = new QVBoxLayout;
-            box->addWidget(detailLine(QStringLiteral("Date : "), localDateText(t.date, QStringLiteral("dd-MM-yyyy hh:mm AP"))));
-            box->addWidget(detailLine(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
-            box->addWidget(detailLine(QStringLiteral("Amount :"), fixed(t.amount.value_or(0), 2)));
-            box->addWidget(detailLine(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
-            box->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
-            QWidget* paymentCard = detailCard(box);
-            paymentCard->setProperty("paymentCard", true);
-            flow->addWidget(paymentCard);
-        }
-    }
+    if (p.paymentLines)
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(paymentLineCard(t, false));
     flow->addStretch(1);
-    column->addWidget(scroller(inner), 1);
+    column->addWidget(detailScroller(inner), 1);
 }
 
 }  // namespace kemora::purchase_detail
