@@ -8,7 +8,6 @@
 #include "app/modules/purchase_detail/widgets/item_label_grid.h"
 #include "app/modules/sale_detail/widgets/detail_tables.h"
 #include "app/modules/sales/views/sales_view.h"
-#include "app/modules/users/controllers/users_controller.h"
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -22,28 +21,40 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/retire_widget.h"
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace kemora::expense_purchase_detail {
 
 namespace {
 
+using sale_detail::addBandPanel;
+using sale_detail::addedByName;
+using sale_detail::addFinalLines;
+using sale_detail::addPaymentSummary;
 using sale_detail::detailActionMenu;
 using sale_detail::detailCard;
+using sale_detail::detailField;
+using sale_detail::detailFreshPage;
 using sale_detail::detailHeading;
+using sale_detail::detailIconHeading;
 using sale_detail::detailLine;
 using sale_detail::detailMobileBar;
 using sale_detail::detailPageBar;
+using sale_detail::detailScroller;
+using sale_detail::detailSheetIcon;
 using sale_detail::detailSheetTile;
 using sale_detail::detailText;
+using sale_detail::localDateText;
+using sale_detail::paymentLineCard;
+using sale_detail::tableHeaderCell;
+using sale_detail::tableValueCell;
+using sale_detail::textOrNa;
 
 using vouchers::LineDataOptions;
 using vouchers::LineDataWidget;
@@ -59,44 +70,20 @@ ExpensePurchaseDetailController* expenseDetail() {
 
 QString amountText(double v, int decimals) { return QString::number(v, 'f', decimals); }
 QString amountOrEmpty(const std::optional<double>& v, int decimals) { return v ? amountText(*v, decimals) : QString(); }
-QString textOrNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
 QString supplierPhone(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
 QString supplierName(const PurchaseModel& p) { return p.supplier ? p.supplier->name.value_or(QString()) : QString(); }
-QString dayText(const std::optional<QDateTime>& d) { return d ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
-
-QString addedByOf(const PurchaseModel& p) {
-    Registry& r = Registry::instance();
-    QList<UserModel> users;
-    if (r.isBuilt<UsersController>()) users = r.find<UsersController>()->users.value();
-    return userNameFromId(users, p.addedBy.value_or(QString()));
-}
+QString dayText(const std::optional<QDateTime>& d) { return localDateText(d, QStringLiteral("dd-MM-yyyy")); }
 
 QString expenseTitle(const PurchaseModel& p) {
     return QStringLiteral("Expense Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
 }
 
-
-// A label under its value, as the large layout's header card shows them.
-QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("field:") + title);
-    auto* col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 2, 0, 2);
-    col->setSpacing(1);
-    col->addWidget(detailText(title, 11, 400, withOpacity(inkColor(), 0.6)));
-    auto* v = detailText(value, 13, 500, tone);
-    v->setObjectName(QStringLiteral("value"));
-    col->addWidget(v);
-    return box;
-}
+// The header card's values wrap freely.
+QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return detailField(title, value, tone); }
 
 QWidget* paymentBadge(const PurchaseModel& p, const QColor& unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    auto* b = detailText(p.paymentStatus.value_or(QString()).toUpper(), 11, 600, QColor(Qt::white), Qt::AlignCenter);
-    b->setObjectName(QStringLiteral("paymentStatusBadge"));
-    b->setProperty("paid", paid);
-    b->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:3px 10px;").arg((paid ? kExpenseGreen : unpaid).name(QColor::HexArgb)));
-    return b;
+    return sale_detail::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kExpenseGreen : unpaid, true);
 }
 
 // A table with a tinted header row and the given column stretches; a null cell stays empty.
@@ -108,32 +95,12 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
     grid->setSpacing(0);
     const QString border = withOpacity(inkColor(), 0.15).name(QColor::HexArgb);
     for (int i = 0; i < headers.size(); ++i) {
-        auto* h = detailText(headers.at(i), 11, 600, std::nullopt, Qt::AlignCenter);
-        h->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb), border));
-        grid->addWidget(h, 0, i);
+        grid->addWidget(tableHeaderCell(headers.at(i), border), 0, i);
         grid->setColumnStretch(i, stretches.value(i, 1));
     }
-    for (int r = 0; r < rows.size(); ++r) {
-        for (int i = 0; i < rows.at(r).size(); ++i) {
-            auto* holder = new QWidget;
-            holder->setObjectName(QStringLiteral("tableCell"));
-            holder->setAttribute(Qt::WA_StyledBackground);
-            holder->setStyleSheet(QStringLiteral("#tableCell{border:1px solid %1;}").arg(border));
-            auto* l = new QHBoxLayout(holder);
-            l->setContentsMargins(5, 5, 5, 5);
-            if (QWidget* cell = rows.at(r).at(i)) l->addWidget(cell, 0, Qt::AlignCenter);
-            grid->addWidget(holder, r + 1, i);
-        }
-    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
     return box;
-}
-
-QScrollArea* scrolling(QWidget* inner) {
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(inner);
-    return scroll;
 }
 
 DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
@@ -185,16 +152,7 @@ ExpensePurchaseDetailLargeView::ExpensePurchaseDetailLargeView(QWidget* parent) 
 }
 
 void ExpensePurchaseDetailLargeView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 10);
     const PurchaseModel& p = m_c->purchase.value();
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
@@ -224,16 +182,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     band->setSpacing(0);
     auto section = [&](const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch, bool rule) {
         auto* col = new QVBoxLayout;
-        col->setContentsMargins(12, 0, 12, 0);
-        auto* headRow = new QHBoxLayout;
-        auto* icon = new QLabel;
-        icon->setPixmap(iconPixmap(IconKind::document, QColor(Qt::white), 14, devicePixelRatioF()));
-        icon->setFixedSize(24, 24);
-        icon->setAlignment(Qt::AlignCenter);
-        icon->setStyleSheet(QStringLiteral("background:%1;border-radius:12px;").arg(ThemeHelper::primaryColor().name(QColor::HexArgb)));
-        headRow->addWidget(icon);
-        headRow->addWidget(detailHeading(head), 1);
-        col->addLayout(headRow);
+        col->addLayout(detailIconHeading(head, devicePixelRatioF()));
         // Two rows of values with a thin line between them.
         const QList<QWidget*> rows[] = {first, second};
         for (int r = 0; r < 2; ++r) {
@@ -247,14 +196,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
                 col->addWidget(h);
             }
         }
-        col->addStretch(1);
-        band->addLayout(col, stretch);
-        if (rule) {
-            auto* v = new QWidget;
-            v->setFixedWidth(1);
-            v->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
-            band->addWidget(v);
-        }
+        addBandPanel(band, col, stretch, rule);
     };
     const QColor primary = ThemeHelper::primaryColor();
     section(QStringLiteral("Basic Information"),
@@ -264,7 +206,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
             {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)), labelled(QStringLiteral("Supplier"), supplierName(p), primary),
              labelled(QStringLiteral("Phone No"), supplierPhone(p))},
             {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
-             labelled(QStringLiteral("Added By"), addedByOf(p)), nullptr},
+             labelled(QStringLiteral("Added By"), addedByName(p.addedBy)), nullptr},
             5, true);
     {
         auto* total = labelled(QStringLiteral("Total Amount"), amountOrEmpty(p.finalTotal, 2), primary);
@@ -315,7 +257,7 @@ void ExpensePurchaseDetailLargeView::rebuild() {
                                     projectRows));
     }
     flow->addStretch(1);
-    column->addWidget(scrolling(inner), 1);
+    column->addWidget(detailScroller(inner), 1);
 }
 
 // ---- small -------------------------------------------------------------------------------------
@@ -331,16 +273,7 @@ ExpensePurchaseDetailMobileView::ExpensePurchaseDetailMobileView(QWidget* parent
 }
 
 void ExpensePurchaseDetailMobileView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* page = new QWidget;
-    m_content = page;
-    m_body->addWidget(page);
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    QVBoxLayout* column = detailFreshPage(m_body, m_content, 8);
     const PurchaseModel& p = m_c->purchase.value();
     const int d = m_c->decimalPoints;
     QPointer<ExpensePurchaseDetailController> c(m_c);
@@ -351,18 +284,12 @@ void ExpensePurchaseDetailMobileView::rebuild() {
             QList<QWidget*> tiles;
             if (!c) return tiles;
             for (const QString& entry : c->sheetLabels()) {
-                const IconKind icon = entry == QLatin1String("Export to PDF")     ? IconKind::pdf
-                                      : entry == QLatin1String("Export to Excel") ? IconKind::excel
-                                      : entry == QLatin1String("Edit")            ? IconKind::edit
-                                      : entry == QLatin1String("Delete")          ? IconKind::remove
-                                      : entry == QLatin1String("Purchase Return") ? IconKind::swap
-                                                                                  : IconKind::document;
                 if (entry == QLatin1String("Edit")) {
                     auto* gap = new QWidget;
                     gap->setFixedHeight(8);
                     tiles << gap;
                 }
-                tiles << detailSheetTile(entry, icon, [c, entry] { runExpenseDetailAction(c, entry); });
+                tiles << detailSheetTile(entry, detailSheetIcon(entry), [c, entry] { runExpenseDetailAction(c, entry); });
             }
             return tiles;
         });
@@ -394,23 +321,8 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         line->addWidget(detailText(QStringLiteral("Title"), 12, 600), 1);
         return box;
     };
-    info->addWidget(subHeading());
-    info->addWidget(detailLine(QStringLiteral("Voucher No :"), p.voucherNo.value_or(QString())));
-    info->addWidget(detailLine(QStringLiteral("Date :"), dayText(p.purchaseDate)));
-    info->addWidget(detailLine(QStringLiteral("Reference No :"), textOrNa(p.refNo)));
-    info->addWidget(detailLine(QStringLiteral("Type :"), p.type.value_or(QString()).toUpper(), {.highlighted = true}));
-    info->addWidget(subHeading());
-    // The document's own GST type, as the large layout shows it.
-    info->addWidget(detailLine(QStringLiteral("GST Type :"), textOrNa(p.gstType)));
-    info->addWidget(detailLine(QStringLiteral("Supplier :"), supplierName(p), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Phone No :"), supplierPhone(p), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Added By :"), addedByOf(p)));
-    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(p.location.value_or(QString())), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Staff Note :"), textOrNa(p.staffNote)));
-    info->addWidget(subHeading());
-    auto* infoTotal = detailLine(QStringLiteral("Total Amount"), amountOrEmpty(p.finalTotal, 2), {.highlighted = true});
-    infoTotal->valueLabel()->setFont(appFont(16, 700));
-    info->addWidget(infoTotal);
+    // Each group opens with the same "Title" line, whatever its name.
+    sale_detail::addPurchaseInfoLines(info, p, [&subHeading](const QString&) { return subHeading(); });
     flow->addWidget(detailCard(info));
 
     // 2. "Items" with the two view buttons.
@@ -441,72 +353,25 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         flow->addWidget(sale_detail::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kExpenseGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) {
-            ++position;
-            auto* total = detailLine(QStringLiteral("Total Amount"), amountText(l.unitPriceIncTax.value_or(0) * l.qty.value_or(0), d), {.highlighted = true});
-            total->valueLabel()->setFont(appFont(15, 700));
-            const QList<ProductVariationModel> batches = l.variations.value_or(QList<ProductVariationModel>{});
-            QList<QWidget*> batchCards;
-            for (const ProductVariationModel& v : batches) {
-                auto* box = new QVBoxLayout;
-                box->addWidget(detailLine(QStringLiteral("SKU :"), v.subSku.value_or(QString())));
-                for (const auto* var : {&v.variation1, &v.variation2, &v.variation3})
-                    if (*var && (*var)->id && (*var)->id->name)
-                        box->addWidget(detailLine(*(*var)->id->name + QStringLiteral(" :"), (*var)->value.value_or(QString())));
-                box->addWidget(detailLine(QStringLiteral("Qty :"), v.purchaseQty ? expenseQuantityText(*v.purchaseQty) : QString()));
-                box->addWidget(detailLine(QStringLiteral("MRP :"), amountText(v.mrpInc.value_or(0), d)));
-                box->addWidget(detailLine(QStringLiteral("Unit (Selling Price) :"), amountText(v.salePriceInc.value_or(0), d)));
-                batchCards << detailCard(box);
-            }
-            auto* variations = new CustomExpansionTile(QStringLiteral("Variations"), batchCards);
-            variations->setObjectName(QStringLiteral("variationsSection"));
-            auto* tile = new CustomExpansionTile(
-                l.product ? l.product->name.value_or(QString()) : QString(),
-                {detailLine(QStringLiteral("S/n :"), QString::number(position)), detailLine(QStringLiteral("SKU :"), l.product ? l.product->sku.value_or(QString()) : QString()),
-                 detailLine(QStringLiteral("Unit Cost (Before Tax) :"), amountOrEmpty(l.unitPriceExcTax, d)),
-                 detailLine(QStringLiteral("Unit Cost (Inc Tax) :"), amountOrEmpty(l.unitPriceIncTax, d)), detailLine(QStringLiteral("MRP :"), amountOrEmpty(l.unitMrp, d)),
-                 detailLine(QStringLiteral("Unit (Selling Price) :"), batches.isEmpty() ? QString() : amountOrEmpty(batches.first().salePriceInc, d)), total,
-                 variations},
-                {.subtitle = QStringLiteral("Qty : ") + (l.qty ? expenseQuantityText(*l.qty) : QString())});
-            tile->setObjectName(QStringLiteral("itemCard"));
-            flow->addWidget(tile);
-        }
+        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(sale_detail::purchaseItemCard(l, ++position, d, true));
     }
 
     // 4. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
     auto* final = new QVBoxLayout;
-    final->addWidget(detailLine(QStringLiteral("Total Qty"), expenseQuantityText(purchaseTotalQuantity(p))));
-    final->addWidget(detailLine(QStringLiteral("Discount"), amountOrEmpty(p.discount, 2)));
-    final->addWidget(detailLine(QStringLiteral("Total Tax Amount"), amountOrEmpty(p.taxValue, 2)));
-    final->addWidget(detailLine(QStringLiteral("Grand Total"), amountText(p.finalTotal.value_or(0), 2), {.highlighted = true}));
+    addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
     flow->addWidget(detailCard(final));
 
     // 5. "Payments".
     flow->addWidget(detailHeading(QStringLiteral("Payments")));
     auto* pay = new QVBoxLayout;
-    pay->addWidget(detailLine(QStringLiteral("Payable Amount"), amountText(p.finalTotal.value_or(0), 2)));
-    pay->addWidget(detailLine(QStringLiteral("Paid Amount"), amountText(purchasePaidAmount(p), 2)));
-    pay->addWidget(detailLine(QStringLiteral("Due Amount"), amountText(p.dueAmount.value_or(0), 2)));
-    auto* statusRow = new QHBoxLayout;
-    statusRow->addWidget(detailText(QStringLiteral("Payment Status")), 1);
-    statusRow->addWidget(paymentBadge(p, QColor::fromRgba(palette::kError)));
-    pay->addLayout(statusRow);
+    addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
+                      paymentBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
 
     // 6. The payment lines, then the split over projects: both only with payment lines.
     if (p.paymentLines && !p.paymentLines->isEmpty()) {
-        for (const TransactionModel& t : *p.paymentLines) {
-            auto* box = new QVBoxLayout;
-            box->addWidget(detailLine(QStringLiteral("Date : "), t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy hh:mm AP")) : QString()));
-            box->addWidget(detailLine(QStringLiteral("Transaction No :"), t.transactionNo.value_or(QString()), {.highlighted = true}));
-            box->addWidget(detailLine(QStringLiteral("Amount :"), amountText(t.amount.value_or(0), 2)));
-            box->addWidget(detailLine(QStringLiteral("Account"), sale_detail::paymentAccountText(t)));
-            box->addWidget(detailText(t.description.value_or(QString()), 11, 400, withOpacity(inkColor(), 0.55), Qt::AlignRight | Qt::AlignVCenter));
-            QWidget* paymentCard = detailCard(box);
-            paymentCard->setProperty("paymentCard", true);
-            flow->addWidget(paymentCard);
-        }
+        for (const TransactionModel& t : *p.paymentLines) flow->addWidget(paymentLineCard(t, false));
         if (!p.projectLines.isEmpty()) {
             flow->addWidget(detailHeading(QStringLiteral("Project Wise")));
             int n = 0;
@@ -522,7 +387,7 @@ void ExpensePurchaseDetailMobileView::rebuild() {
         }
     }
     flow->addStretch(1);
-    column->addWidget(scrolling(inner), 1);
+    column->addWidget(detailScroller(inner), 1);
 }
 
 }  // namespace kemora::expense_purchase_detail
