@@ -3,6 +3,7 @@
 // show under their items: the "Final"/"Payments" tables and the table of payment lines.
 #pragma once
 
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/modules/vouchers/widgets/line_data_widget.h"
 
@@ -24,11 +25,6 @@ class QWidget;
 namespace kemora {
 class CustomText;
 enum class IconKind;
-}
-
-namespace kemora::purchase_model {
-struct ItemLine;
-struct PurchaseModel;
 }
 
 namespace kemora::sale_detail {
