@@ -158,12 +158,8 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     QPointer<ExpensePurchaseDetailController> c(m_c);
 
     auto* bar = detailPageBar(expenseTitle(p));
-    auto* pdf = new PdfButton([c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); });
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    bar->addWidget(pdf);
-    auto* excel = new ExcelButton([c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    bar->addWidget(excel);
+    sale_detail::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
+                                  [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
     bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
     column->addLayout(bar);
 
@@ -280,19 +276,13 @@ void ExpensePurchaseDetailMobileView::rebuild() {
 
     auto openSheet = [c] {
         if (!c) return;
-        customBottomSheetMobile([c]() {
-            QList<QWidget*> tiles;
-            if (!c) return tiles;
-            for (const QString& entry : c->sheetLabels()) {
-                if (entry == QLatin1String("Edit")) {
-                    auto* gap = new QWidget;
-                    gap->setFixedHeight(8);
-                    tiles << gap;
-                }
-                tiles << detailSheetTile(entry, detailSheetIcon(entry), [c, entry] { runExpenseDetailAction(c, entry); });
-            }
-            return tiles;
-        });
+        // A small gap sets the exports apart from the rest.
+        auto gap = []() -> QWidget* {
+            auto* g = new QWidget;
+            g->setFixedHeight(8);
+            return g;
+        };
+        sale_detail::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
     };
     column->addLayout(detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more));
 

@@ -181,12 +181,7 @@ void PurchaseDetailLargeView::rebuild() {
     auto* refresh = new RefreshButton([c] { reload(c); }, true);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    bar->addWidget(pdf);
-    auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    bar->addWidget(excel);
+    sale_detail::addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     bar->addWidget(detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runDetailAction(c, l); }));
     column->addLayout(bar);
 
@@ -287,24 +282,17 @@ void PurchaseDetailMobileView::rebuild() {
 
     auto openSheet = [c] {
         if (!c) return;
-        customBottomSheetMobile([c]() {
-            QList<QWidget*> tiles;
-            if (!c) return tiles;
-            for (const QString& label : c->sheetLabels()) {
-                if (label == QLatin1String("Edit")) {
-                    // The variations switch sits before "Edit" in the sheet.
-                    auto* toggle = new CustomToggleButtonV2(c->showVariationsInfo(), [c](bool on) {
-                        if (!c) return;
-                        c->setShowVariations(on);
-                        navigatorBack();
-                    }, {.label = QStringLiteral("Show Variations Info:")});
-                    toggle->setObjectName(QStringLiteral("variationsSwitch"));
-                    tiles << toggle;
-                }
-                tiles << detailSheetTile(label, detailSheetIcon(label), [c, label] { runDetailAction(c, label); });
-            }
-            return tiles;
-        });
+        // The variations switch sits before "Edit" in the sheet.
+        auto variationsSwitch = [c]() -> QWidget* {
+            auto* toggle = new CustomToggleButtonV2(c && c->showVariationsInfo(), [c](bool on) {
+                if (!c) return;
+                c->setShowVariations(on);
+                navigatorBack();
+            }, {.label = QStringLiteral("Show Variations Info:")});
+            toggle->setObjectName(QStringLiteral("variationsSwitch"));
+            return toggle;
+        };
+        sale_detail::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
     };
     column->addLayout(detailMobileBar(titleOf(p), [c] { reload(c); }, openSheet, IconKind::more));
 

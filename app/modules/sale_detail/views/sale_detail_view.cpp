@@ -275,12 +275,7 @@ void SaleDetailLargeView::rebuild() {
     auto* itemsBar = new QHBoxLayout;
     itemsBar->addWidget(detailHeading(QStringLiteral("Items")));
     itemsBar->addStretch(1);
-    auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    itemsBar->addWidget(pdf);
-    auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    itemsBar->addWidget(excel);
+    addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     flow->addLayout(itemsBar);
     const int lines = int(m_c->stateManager.tableRows.size());
     DataGrid* grid = itemGrid(m_c);
@@ -353,14 +348,8 @@ void SaleDetailMobileView::rebuild() {
     QPointer<SaleDetailController> c(m_c);
 
     auto openSheet = [c] {
-        if (!c) return;
-        customBottomSheetMobile([c]() {
-            QList<QWidget*> tiles;
-            if (!c) return tiles;
-            const QStringList labels = sheetActionLabels(c->sale.value());
-            for (const QString& label : labels) tiles << detailSheetTile(label, detailSheetIcon(label), [c, label] { runDetailAction(c, label, true); });
-            return tiles;
-        });
+        if (c)
+            openDetailSheet([c] { return c ? sheetActionLabels(c->sale.value()) : QStringList(); }, [c](const QString& label) { runDetailAction(c, label, true); });
     };
     column->addLayout(detailMobileBar(QStringLiteral("Sale #") + sale.invoiceNo.value_or(QString()),
                                       [c] { if (c) fire(c->getData(c->sale.value().id.value_or(QString()))); }, openSheet, IconKind::filter));

@@ -10,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/retire_widget.h"
@@ -89,6 +90,26 @@ QHBoxLayout* detailMobileBar(const QString& title, std::function<void()> reload,
     actions->setObjectName(QStringLiteral("actionSheetButton"));
     bar->addWidget(actions);
     return bar;
+}
+
+void addExportButtons(QHBoxLayout* row, std::function<void()> toPdf, std::function<void()> toExcel) {
+    auto* pdf = new PdfButton(std::move(toPdf));
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    row->addWidget(pdf);
+    auto* excel = new ExcelButton(std::move(toExcel));
+    excel->setObjectName(QStringLiteral("excelButton"));
+    row->addWidget(excel);
+}
+
+void openDetailSheet(std::function<QStringList()> labels, std::function<void(const QString&)> run, std::function<QWidget*()> beforeEdit) {
+    customBottomSheetMobile([labels = std::move(labels), run = std::move(run), beforeEdit = std::move(beforeEdit)]() {
+        QList<QWidget*> tiles;
+        for (const QString& label : labels()) {
+            if (beforeEdit && label == QLatin1String("Edit")) tiles << beforeEdit();
+            tiles << detailSheetTile(label, detailSheetIcon(label), [run, label] { run(label); });
+        }
+        return tiles;
+    });
 }
 
 QWidget* detailSheetTile(const QString& label, IconKind icon, std::function<void()> run) {

@@ -56,6 +56,13 @@ QWidget* detailActionMenu(const QStringList& labels, std::function<void(const QS
 // the button that opens the action sheet ("actionSheetButton", drawn with `sheetIcon`).
 QHBoxLayout* detailMobileBar(const QString& title, std::function<void()> reload, std::function<void()> openSheet, IconKind sheetIcon);
 
+// Adds the export buttons ("pdfButton", "excelButton") to `row`.
+void addExportButtons(QHBoxLayout* row, std::function<void()> toPdf, std::function<void()> toExcel);
+
+// Opens the small layout's action sheet: an entry for each of `labels()` (asked as it opens), each
+// running `run` with its label; `beforeEdit`, when given, makes what stands just before "Edit".
+void openDetailSheet(std::function<QStringList()> labels, std::function<void(const QString&)> run, std::function<QWidget*()> beforeEdit = {});
+
 // An entry of the action sheet ("sheetEntry"): it closes the sheet, then runs `run`; the exports
 // keep the sheet open.
 QWidget* detailSheetTile(const QString& label, IconKind icon, std::function<void()> run);
