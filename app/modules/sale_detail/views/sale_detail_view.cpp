@@ -17,7 +17,6 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
