@@ -406,22 +406,9 @@ void AddExpensePurchaseController::addPaymentHandler() {
 
 QCoro::Task<> AddExpensePurchaseController::quickSaveButtonHandler(bool cash, bool bank) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!hasId(supplier)) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        co_return;
-    }
-    if ((cash || bank) && !paymentLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
-        co_return;
-    }
-    if (cash || bank) {
-        const QString account = cash ? defaultPaymentAccount.value() : defaultBankAccount.value();
-        if (account.isEmpty()) {
-            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
-            co_return;
-        }
-        paymentLines.append(purchase_payments::quickSaveLine(cash, account, getGrandTotal(), supplier));
-    }
+    const QString account = cash ? defaultPaymentAccount.value() : defaultBankAccount.value();
+    if (!purchase_payments::quickSaveAllowed(cash, bank, supplier, paymentLines, account)) co_return;
+    if (cash || bank) paymentLines.append(purchase_payments::quickSaveLine(cash, account, getGrandTotal(), supplier));
     co_await saveSaleHandler();
 }
 

@@ -651,20 +651,9 @@ void AddPurchaseController::saveButtonHandler() {
 
 QCoro::Task<> AddPurchaseController::quickSaveButtonHandler(bool cash, bool bank) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!supplier.id || supplier.id->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        co_return;
-    }
-    if ((cash || bank) && !paymentLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
-        co_return;
-    }
+    const QString account = cash ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
+    if (!purchase_payments::quickSaveAllowed(cash, bank, supplier, paymentLines, account)) co_return;
     if (cash || bank) {
-        const QString account = cash ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
-        if (account.isEmpty()) {
-            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
-            co_return;
-        }
         QString error;
         const std::optional<PurchaseModel> draft = buildPurchase(&error);
         // What the purchase totals, round-off included: paying getGrandTotal() would leave an

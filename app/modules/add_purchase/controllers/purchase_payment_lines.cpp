@@ -46,6 +46,24 @@ TransactionModel quickSaveLine(bool cash, const QString& accountId, double amoun
     return line;
 }
 
+bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const RxList<TransactionModel>& lines,
+                      const QString& defaultAccount) {
+    if (!supplier.id || supplier.id->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+        return false;
+    }
+    if (!cash && !bank) return true;
+    if (!lines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
+        return false;
+    }
+    if (defaultAccount.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
+        return false;
+    }
+    return true;
+}
+
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start) {
     double sum = start;
     for (const TransactionModel& t : lines) sum += t.amount.value_or(0.0);

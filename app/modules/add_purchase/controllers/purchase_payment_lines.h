@@ -23,6 +23,12 @@ TransactionModel multiPayLine(const QString& accountId, const QString& accountNa
 // The one line of a quick save from the default cash or bank account.
 TransactionModel quickSaveLine(bool cash, const QString& accountId, double amount, const AccountModel& supplier);
 
+// What a quick save checks before it adds its line: a supplier chosen ("Please select a supplier
+// first") and, for a cash or bank save, no payment lines yet and its default account set up
+// (`defaultAccount`). False after a toast naming what failed.
+bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const RxList<TransactionModel>& lines,
+                      const QString& defaultAccount);
+
 // `start` and the amounts of every line, added in that order.
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start = 0.0);
 
