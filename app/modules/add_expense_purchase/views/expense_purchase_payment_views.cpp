@@ -4,8 +4,8 @@
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/add_purchase/views/purchase_payment_views.h"
 #include "app/platform/registry.h"
-#include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
@@ -14,7 +14,6 @@
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,35 +96,17 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
         });
     account->setObjectName("paymentAccountPicker");
     e->addWidget(account, 0, 1);
-    auto* amount = new QLineEdit;
-    amount->setObjectName("paymentAmount");
-    amount->setPlaceholderText("1");
-    amount->setAlignment(Qt::AlignCenter);
+    auto* amount = add_purchase::paymentAmountCell(
+        this, m_c, &m_c->paymentAmountFocusNode, &m_c->paymentAccountFocusNode,
+        [this](const QString& t) { m_c->setPaymentAmountText(t); }, [this] { m_c->addPaymentLine(); });
     amount->setStyleSheet("border: none;");
-    keepDecimalText(amount);
-    m_c->paymentAmountFocusNode.focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
-    connect(amount, &QLineEdit::textEdited, this, [this](const QString& t) { m_c->setPaymentAmountText(t); });
     m_c->paymentLine.subscribe(amount, [this, amount] {
         if (!m_c->paymentLine.value().amount) amount->clear();
     });
-    connect(amount, &QLineEdit::returnPressed, this, [this] {
-        m_c->addPaymentLine();
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        QPointer<AddExpensePurchaseController> g(m_c);
-        QTimer::singleShot(timing::scaled(100), this, [g] {
-            if (g) g->paymentAccountFocusNode.requestFocus();
-        });
-    });
     e->addWidget(amount, 0, 2);
-    auto* tick = new QToolButton;
-    tick->setObjectName("addPaymentLineButton");
-    tick->setText(QStringLiteral("✓"));
-    tick->setStyleSheet("color: #2f9e44; font-weight: 700;");
-    connect(tick, &QToolButton::clicked, this, [this] {
-        m_c->addPaymentLine();
-        m_c->paymentAccountFocusNode.requestFocus();
-    });
-    e->addWidget(tick, 0, 3);
+    e->addWidget(add_purchase::paymentAddTick(this, QStringLiteral("#2f9e44"), &m_c->paymentAccountFocusNode,
+                                              [this] { m_c->addPaymentLine(); }),
+                 0, 3);
     hostLayout->addWidget(entry);
     hostLayout->addStretch(1);
     box->setWidget(host);
