@@ -33,13 +33,6 @@ const QString kPurchaseRoute = QStringLiteral("/add-purchase");
 // A line quantity that is zero, negative or empty counts as one unit.
 double purchaseUnits(double q) { return q > 0 ? q : 1.0; }
 
-// The plain decimal form that always carries a fraction: 3.0, -0.5.
-QString purchaseFractionText(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
-    return t;
-}
-
 }  // namespace
 
 AddPurchaseController::AddPurchaseController(QObject* parent)
@@ -140,7 +133,7 @@ void AddPurchaseController::loadPurchase() {
         supplierNameController.setText(p.supplier->name.value_or(QString()));
     }
     paymentLines.assign(p.paymentLines.value_or(QList<TransactionModel>{}));
-    roundOffController.setText(purchaseFractionText(p.roundOffAmount.value_or(0.0)));
+    roundOffController.setText(fractionText(p.roundOffAmount.value_or(0.0)));
     discountController.setText(clean(p.discount.value_or(0.0)));
     freightChargesController.setText(clean(p.freightCharges.value_or(0.0)));
     if (p.purchaseDate) purchaseDateController.setText(p.purchaseDate->toLocalTime().toString("dd-MM-yyyy"));
@@ -223,7 +216,7 @@ void AddPurchaseController::increment(int index) {
     if (index < 0 || index >= productDependencies.size()) return;
     TextController& q = productDependencies.text("quantity", index);
     const double v = readDecimalText(q.text.value()).value_or(0.0);
-    q.setText(purchaseFractionText((v > 0 ? v : 1.0) + 1));
+    q.setText(fractionText((v > 0 ? v : 1.0) + 1));
     subTotalAmountHandler(false, index);
 }
 
@@ -232,7 +225,7 @@ void AddPurchaseController::decrement(int index) {
     TextController& q = productDependencies.text("quantity", index);
     const double v = readDecimalText(q.text.value()).value_or(0.0);
     if (v > 1) {
-        q.setText(purchaseFractionText(v - 1));
+        q.setText(fractionText(v - 1));
         subTotalAmountHandler(false, index);
     } else {
         removeProduct(index);

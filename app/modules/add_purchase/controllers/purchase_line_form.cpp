@@ -143,6 +143,12 @@ void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
     lines().replace(index, std::move(line));
 }
 
+QString PurchaseLineForm::fractionText(double value) {
+    QString t = QString::number(value, 'g', 15);
+    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
+    return t;
+}
+
 double PurchaseLineForm::totalDiscount() const { return getDoubleFromInputController(discountController); }
 
 double PurchaseLineForm::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }

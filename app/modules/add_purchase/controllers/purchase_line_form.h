@@ -92,6 +92,9 @@ protected:
     // The entry row from a product and one of its batches (quantity text as given).
     void fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity);
 
+    // A figure as the quantity steppers and the round-off write it: the shortest decimal form that
+    // reads back as the same number, whole numbers with ".0" (3.0, -0.5).
+    static QString fractionText(double value);
     // One text added up over every line (an empty or unreadable text counts 0).
     double sumOf(const QString& key) const;
     // The treatment a new document starts with when the settings put tax first: "Domestic" under VAT,

@@ -18,13 +18,6 @@ namespace {
 const QString kReturnRoute = QStringLiteral("/add-purchase-return");
 
 
-// The shortest decimal form that reads back as the same number, whole numbers with ".0".
-QString returnQuantityText(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
-    return t;
-}
-
 ProductVariationModel zeroBatch() {
     ProductVariationModel b;
     b.inStock = b.purchasePriceExc = b.purchasePriceTax = b.mrpInc = b.salePriceInc = 0.0;
@@ -130,7 +123,7 @@ void AddPurchaseReturnController::increment(int index) {
     TextController& q = productDependencies.text("quantity", index);
     const auto v = readDecimalText(q.text.value());
     if (!v) return;
-    q.setText(returnQuantityText(*v + 1));
+    q.setText(fractionText(*v + 1));
     subTotalAmountHandler(false, index);
 }
 
@@ -144,7 +137,7 @@ void AddPurchaseReturnController::decrement(int index) {
     }
     const auto v = readDecimalText(text);
     if (!v) return;
-    q.setText(returnQuantityText(*v - 1));
+    q.setText(fractionText(*v - 1));
     subTotalAmountHandler(false, index);
 }
 
