@@ -39,18 +39,6 @@ QPushButton* expensePayButton(const QString& text, const char* name, const char*
     return b;
 }
 
-QWidget* expensePayTitled(const QString& title, QWidget* child) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* l = new QLabel(title);
-    l->setStyleSheet("font-weight: 600;");
-    v->addWidget(l);
-    v->addWidget(child);
-    return box;
-}
-
 }  // namespace
 
 // ---- the dialog of large windows ----
@@ -260,7 +248,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
                                             },
                                             {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("quickPaySupplier");
-    supplierRow->addWidget(expensePayTitled("Supplier", supplier), 1);
+    supplierRow->addWidget(add_purchase::paymentTitled("Supplier", supplier), 1);
     auto* add = new QToolButton;
     add->setObjectName("quickPayNewSupplier");
     add->setText(QStringLiteral("+"));
@@ -284,7 +272,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
                                        },
                                        taxOptions);
     tax->setObjectName("quickPayTax");
-    taxRow->addWidget(expensePayTitled("Tax", tax), 1);
+    taxRow->addWidget(add_purchase::paymentTitled("Tax", tax), 1);
     LocationDropDownOptions o;
     if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
     auto* location = LocationDropDown(
@@ -293,7 +281,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         },
         o);
     location->setObjectName("quickPayLocation");
-    taxRow->addWidget(expensePayTitled("Location", location), 1);
+    taxRow->addWidget(add_purchase::paymentTitled("Location", location), 1);
     v->addLayout(taxRow);
 
     auto field = [this](const QString& name, TextController* text, FocusNode* focus, bool decimal) {
@@ -305,13 +293,13 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         return e;
     };
     auto* dates = new QHBoxLayout;
-    dates->addWidget(expensePayTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
-    dates->addWidget(expensePayTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
+    dates->addWidget(add_purchase::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
+    dates->addWidget(add_purchase::paymentTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
     v->addLayout(dates);
     auto* money = new QHBoxLayout;
-    money->addWidget(expensePayTitled("Discount Amount",
+    money->addWidget(add_purchase::paymentTitled("Discount Amount",
                                       field("quickPayDiscount", &m_c->discountController, &m_c->discountFocusNode, true)), 1);
-    money->addWidget(expensePayTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
+    money->addWidget(add_purchase::paymentTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
                                                                &m_c->freightChargesFocusNode, true)), 1);
     v->addLayout(money);
     v->addWidget(summary());
@@ -444,7 +432,7 @@ QWidget* ExpPurchasePaymentView::extra() {
     connect(note, &QPlainTextEdit::textChanged, this, [c, note] {
         if (c) c->staffNoteController.setText(note->toPlainText());
     });
-    v->addWidget(expensePayTitled("Purchase Note", note));
+    v->addWidget(add_purchase::paymentTitled("Purchase Note", note));
     v->addStretch(1);
     auto* save = expensePayButton(QStringLiteral("Save"), "extraSave", "#1f6feb");
     connect(save, &QPushButton::clicked, this, [c] {

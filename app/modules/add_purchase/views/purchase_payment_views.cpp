@@ -43,16 +43,6 @@ QLabel* paymentHeading(const QString& text) {
     return l;
 }
 
-QWidget* paymentTitled(const QString& title, QWidget* child) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    v->addWidget(paymentHeading(title));
-    v->addWidget(child);
-    return box;
-}
-
 QPushButton* paymentButton(const QString& text, const QString& name, const QString& colour) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -67,6 +57,16 @@ void runQuickSave(AddPurchaseController* c, bool cash, bool bank) {
 }
 
 }  // namespace
+
+QWidget* paymentTitled(const QString& title, QWidget* child) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(paymentHeading(title));
+    v->addWidget(child);
+    return box;
+}
 
 // ---- the sheet of large windows ----
 

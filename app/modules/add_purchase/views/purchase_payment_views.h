@@ -55,6 +55,9 @@ private:
     QVBoxLayout* m_body;
 };
 
+// A field of the payment pages under its bold title.
+QWidget* paymentTitled(const QString& title, QWidget* child);
+
 // The amount cell and the tick of the entry row of a purchase form's payment sheet (the purchase's
 // and the expense purchase's). The cell takes the focus `amountFocus` asks for and hands each edit to
 // `typed`; "Enter" in it or the tick adds the line through `add`, and the account picker
