@@ -112,14 +112,8 @@ QCoro::Task<> AddPurchaseController::scanBarcodeSku() {
 
 QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString code) {
     QPointer<AddPurchaseController> self(this);
-    isLoading.set(true);
-    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
-    if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
-        co_return false;
-    }
+    const auto found = co_await productsWithSku(code);
+    if (!self || !found) co_return false;
     selectProductHandler(found->first());
     if (found->size() > 1) snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + code);
     snackbarV2(AlertType::success, QStringLiteral("Item has been added"));

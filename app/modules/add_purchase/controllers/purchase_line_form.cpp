@@ -1,5 +1,6 @@
 #include "app/modules/add_purchase/controllers/purchase_line_form.h"
 
+#include "app/data/api/services/product_services.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
@@ -10,6 +11,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace kemora {
 
@@ -147,6 +149,19 @@ QString PurchaseLineForm::fractionText(double value) {
     QString t = QString::number(value, 'g', 15);
     if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
     return t;
+}
+
+QCoro::Task<std::optional<QList<ProductModel>>> PurchaseLineForm::productsWithSku(QString code) {
+    QPointer<PurchaseLineForm> self(this);
+    isLoading.set(true);
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    if (!self) co_return std::nullopt;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return std::nullopt;
+    }
+    co_return found;
 }
 
 double PurchaseLineForm::totalDiscount() const { return getDoubleFromInputController(discountController); }

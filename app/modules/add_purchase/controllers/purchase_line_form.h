@@ -13,6 +13,7 @@
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -95,6 +96,9 @@ protected:
     // A figure as the quantity steppers and the round-off write it: the shortest decimal form that
     // reads back as the same number, whole numbers with ".0" (3.0, -0.5).
     static QString fractionText(double value);
+    // The products whose SKU is `code`, looked up with the busy flag up; nothing when none matched
+    // (a toast says "Product Not Found") or when the form went meanwhile.
+    QCoro::Task<std::optional<QList<ProductModel>>> productsWithSku(QString code);
     // One text added up over every line (an empty or unreadable text counts 0).
     double sumOf(const QString& key) const;
     // The treatment a new document starts with when the settings put tax first: "Domestic" under VAT,

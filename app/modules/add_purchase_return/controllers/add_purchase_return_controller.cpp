@@ -1,6 +1,5 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 
-#include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
@@ -265,12 +264,9 @@ QCoro::Task<> AddPurchaseReturnController::scanBarcodeSku() {
 
 QCoro::Task<bool> AddPurchaseReturnController::searchProductWithSku(QString code) {
     QPointer<AddPurchaseReturnController> self(this);
-    isLoading.set(true);
-    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    const auto found = co_await productsWithSku(code);
     if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+    if (!found) {
         // The page shows the whole list again rather than an empty one.
         auto again = productSearch.searchProductsHandler();
         Q_UNUSED(again);
