@@ -25,8 +25,6 @@ QString expenseFractionText(double v) {
     return t;
 }
 
-bool hasId(const AccountModel& a) { return a.id && !a.id->isEmpty(); }
-
 }  // namespace
 
 AddExpensePurchaseController::AddExpensePurchaseController(QObject* parent)
@@ -326,11 +324,7 @@ void AddExpensePurchaseController::setPaymentAmountText(const QString& text) {
 
 bool AddExpensePurchaseController::addPaymentLine() {
     const TransactionModel line = paymentLine.value();
-    // A line must name the account that pays and carry an amount the totals can add.
-    if (!line.from || !hasId(*line.from) || !line.amount || !(*line.amount > 0)) {
-        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
-        return false;
-    }
+    if (!purchase_payments::lineReady(line)) return false;
     paymentLines.append(line);
     paymentLine.set(TransactionModel{});
     paymentAccountController.clear();
@@ -340,10 +334,7 @@ bool AddExpensePurchaseController::addPaymentLine() {
 
 void AddExpensePurchaseController::addPaymentLineV2(const QString& accountId, const QString& accountName) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!hasId(supplier)) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return;
-    }
+    if (!purchase_payments::supplierChosen(supplier)) return;
     const QString text = paymentAmountController.text.value().trimmed();
     if (text.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter amount first"));
@@ -378,10 +369,7 @@ void AddExpensePurchaseController::removePaymentLine(int index) {
 QCoro::Task<> AddExpensePurchaseController::saveButtonHandler() {
     QPointer<AddExpensePurchaseController> self(this);
     const bool small = isSmallWindow && isSmallWindow();
-    if (!small && !hasId(selectedSupplier.value())) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        co_return;
-    }
+    if (!small && !purchase_payments::supplierChosen(selectedSupplier.value())) co_return;
     if (!openProjectSplit) co_return;
     const auto saved = co_await openProjectSplit(this, small);
     if (!self) co_return;

@@ -550,11 +550,7 @@ bool AddPurchaseController::setPaymentAmountText(const QString& text) {
 
 void AddPurchaseController::addPaymentLine() {
     const TransactionModel line = newPaymentLine.value();
-    const bool hasAccount = line.from && line.from->id && !line.from->id->isEmpty();
-    if (!hasAccount || !line.amount || !(*line.amount > 0)) {
-        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
-        return;
-    }
+    if (!purchase_payments::lineReady(line)) return;
     if (money::toUnits(totalPaid() + *line.amount, decimals) > money::toUnits(grandTotal(), decimals)) {
         snackbarV2(AlertType::error, QStringLiteral("Already Used / Overused full amount"));
         return;
@@ -569,10 +565,7 @@ void AddPurchaseController::addPaymentLine() {
 
 void AddPurchaseController::addPaymentLineV2(const QString& accountId, const QString& accountName) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!supplier.id || supplier.id->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return;
-    }
+    if (!purchase_payments::supplierChosen(supplier)) return;
     const QString text = multiPayAmountController.text.value().trimmed();
     const auto amount = readDecimalText(text);
     if (text.isEmpty() || !amount) {
@@ -620,11 +613,7 @@ void AddPurchaseController::fillBalance() {
 
 void AddPurchaseController::saveButtonHandler() {
     const bool small = isSmallWindow && isSmallWindow();
-    const AccountModel supplier = selectedSupplier.value();
-    if (!small && (!supplier.id || supplier.id->isEmpty())) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return;
-    }
+    if (!small && !purchase_payments::supplierChosen(selectedSupplier.value())) return;
     if (small) {
         if (openPaymentPage) openPaymentPage(this);
     } else if (openPaymentSheet) {

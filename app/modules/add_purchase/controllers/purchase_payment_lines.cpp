@@ -46,12 +46,22 @@ TransactionModel quickSaveLine(bool cash, const QString& accountId, double amoun
     return line;
 }
 
+bool supplierChosen(const AccountModel& supplier) {
+    if (supplier.id && !supplier.id->isEmpty()) return true;
+    snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
+    return false;
+}
+
+bool lineReady(const TransactionModel& line) {
+    const bool hasAccount = line.from && line.from->id && !line.from->id->isEmpty();
+    if (hasAccount && line.amount && *line.amount > 0) return true;
+    snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
+    return false;
+}
+
 bool quickSaveAllowed(bool cash, bool bank, const AccountModel& supplier, const RxList<TransactionModel>& lines,
                       const QString& defaultAccount) {
-    if (!supplier.id || supplier.id->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return false;
-    }
+    if (!supplierChosen(supplier)) return false;
     if (!cash && !bank) return true;
     if (!lines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));

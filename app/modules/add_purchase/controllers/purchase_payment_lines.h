@@ -23,6 +23,13 @@ TransactionModel multiPayLine(const QString& accountId, const QString& accountNa
 // The one line of a quick save from the default cash or bank account.
 TransactionModel quickSaveLine(bool cash, const QString& accountId, double amount, const AccountModel& supplier);
 
+// Whether a supplier is chosen; false after the toast "Please select a supplier first".
+bool supplierChosen(const AccountModel& supplier);
+
+// Whether a typed line names the account that pays and carries an amount above zero; false after
+// the toast "Select Payment Account and Enter Amount First".
+bool lineReady(const TransactionModel& line);
+
 // What a quick save checks before it adds its line: a supplier chosen ("Please select a supplier
 // first") and, for a cash or bank save, no payment lines yet and its default account set up
 // (`defaultAccount`). False after a toast naming what failed.
