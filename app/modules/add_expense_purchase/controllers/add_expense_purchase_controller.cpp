@@ -5,9 +5,8 @@
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/controllers/accounts_controller.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
-#include "app/platform/registry.h"
+#include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
+#include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
@@ -25,8 +24,6 @@ QString expenseFractionText(double v) {
     if (!t.contains('.') && !t.contains('e')) t += QStringLiteral(".0");
     return t;
 }
-
-bool hasId(const AccountModel& a) { return a.id && !a.id->isEmpty(); }
 
 }  // namespace
 
@@ -276,33 +273,13 @@ void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& pro
 
 // ---- totals ----
 
-double AddExpensePurchaseController::totalDiscount() const { return getDoubleFromInputController(discountController); }
-double AddExpensePurchaseController::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
+double AddExpensePurchaseController::totalTax() const { return sumOf("itemTax"); }
 
-double AddExpensePurchaseController::totalTax() const {
-    double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
-    return sum;
-}
+double AddExpensePurchaseController::grandTotal() const { return sumOf("lineTotal") - totalDiscount() + totalFreightCharges(); }
 
-double AddExpensePurchaseController::grandTotal() const {
-    double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i)
-        sum += readDecimalText(productDependencies.value("lineTotal", i)).value_or(0.0);
-    return sum - totalDiscount() + totalFreightCharges();
-}
+double AddExpensePurchaseController::totalPaid() const { return purchase_payments::sumOfAmounts(paymentLines); }
 
-double AddExpensePurchaseController::totalPaid() const {
-    double sum = 0.0;
-    for (const TransactionModel& t : paymentLines) sum += t.amount.value_or(0.0);
-    return sum;
-}
-
-double AddExpensePurchaseController::qtyTotal() const {
-    double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
-    return sum;
-}
+double AddExpensePurchaseController::qtyTotal() const { return sumOf("quantity"); }
 
 // ---- payments ----
 
@@ -325,19 +302,11 @@ void AddExpensePurchaseController::fillBalance() {
 }
 
 const RxList<AccountModel>& AddExpensePurchaseController::paymentAccounts() const {
-    static const RxList<AccountModel> none;
-    Registry& r = Registry::instance();
-    return r.isRegistered<AccountsController>() ? r.find<AccountsController>()->paymentAccounts : none;
+    return purchase_payments::sessionPaymentAccounts();
 }
 
 void AddExpensePurchaseController::choosePaymentAccount(const AccountModel& account) {
-    TransactionModel line;
-    line.name = account.name;
-    line.type = QStringLiteral("expensePurchase");
-    line.amount = 0.0;
-    line.from = account;
-    line.to = selectedSupplier.value();
-    paymentLine.set(line);
+    paymentLine.set(purchase_payments::chosenAccountLine(account, QStringLiteral("expensePurchase"), selectedSupplier.value()));
     paymentLines.refresh();
     paymentAmountFocusNode.requestFocus();
 }
@@ -355,11 +324,7 @@ void AddExpensePurchaseController::setPaymentAmountText(const QString& text) {
 
 bool AddExpensePurchaseController::addPaymentLine() {
     const TransactionModel line = paymentLine.value();
-    // A line must name the account that pays and carry an amount the totals can add.
-    if (!line.from || !hasId(*line.from) || !line.amount || !(*line.amount > 0)) {
-        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
-        return false;
-    }
+    if (!purchase_payments::lineReady(line)) return false;
     paymentLines.append(line);
     paymentLine.set(TransactionModel{});
     paymentAccountController.clear();
@@ -369,10 +334,7 @@ bool AddExpensePurchaseController::addPaymentLine() {
 
 void AddExpensePurchaseController::addPaymentLineV2(const QString& accountId, const QString& accountName) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!hasId(supplier)) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return;
-    }
+    if (!purchase_payments::supplierChosen(supplier)) return;
     const QString text = paymentAmountController.text.value().trimmed();
     if (text.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter amount first"));
@@ -392,28 +354,14 @@ void AddExpensePurchaseController::addPaymentLineV2(const QString& accountId, co
         snackbarV2(AlertType::error, QStringLiteral("0 is not a valid amount"));
         return;
     }
-    TransactionModel line;
-    line.name = accountName;
-    line.type = QStringLiteral("expensePurchase");
-    line.amount = *amount;
-    AccountModel from;
-    from.id = accountName == "Advance Balance" ? supplier.id : std::optional<QString>(accountId);
-    line.from = from;
-    line.to = supplier;
-    paymentLines.append(line);
+    paymentLines.append(purchase_payments::multiPayLine(accountId, accountName, *amount, supplier));
     paymentLine.set(TransactionModel{});
     paymentAccountController.clear();
     bump();
 }
 
 void AddExpensePurchaseController::removePaymentLine(int index) {
-    if (index < 0 || index >= paymentLines.size()) return;
-    if (paymentLines.at(index).isChild.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
-        return;
-    }
-    paymentLines.removeAt(index);
-    bump();
+    if (purchase_payments::removeLine(paymentLines, index)) bump();
 }
 
 // ---- saving ----
@@ -421,10 +369,7 @@ void AddExpensePurchaseController::removePaymentLine(int index) {
 QCoro::Task<> AddExpensePurchaseController::saveButtonHandler() {
     QPointer<AddExpensePurchaseController> self(this);
     const bool small = isSmallWindow && isSmallWindow();
-    if (!small && !hasId(selectedSupplier.value())) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        co_return;
-    }
+    if (!small && !purchase_payments::supplierChosen(selectedSupplier.value())) co_return;
     if (!openProjectSplit) co_return;
     const auto saved = co_await openProjectSplit(this, small);
     if (!self) co_return;
@@ -449,30 +394,9 @@ void AddExpensePurchaseController::addPaymentHandler() {
 
 QCoro::Task<> AddExpensePurchaseController::quickSaveButtonHandler(bool cash, bool bank) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!hasId(supplier)) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        co_return;
-    }
-    if ((cash || bank) && !paymentLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
-        co_return;
-    }
-    if (cash || bank) {
-        const QString account = cash ? defaultPaymentAccount.value() : defaultBankAccount.value();
-        if (account.isEmpty()) {
-            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
-            co_return;
-        }
-        TransactionModel line;
-        line.name = cash ? QStringLiteral("Cash Purchase") : QStringLiteral("Bank Purchase");
-        line.type = QStringLiteral("expensePurchase");
-        line.amount = getGrandTotal();
-        AccountModel from;
-        from.id = account;
-        line.from = from;
-        line.to = supplier;
-        paymentLines.append(line);
-    }
+    const QString account = cash ? defaultPaymentAccount.value() : defaultBankAccount.value();
+    if (!purchase_payments::quickSaveAllowed(cash, bank, supplier, paymentLines, account)) co_return;
+    if (cash || bank) paymentLines.append(purchase_payments::quickSaveLine(cash, account, getGrandTotal(), supplier));
     co_await saveSaleHandler();
 }
 
@@ -481,12 +405,9 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    for (const auto& [title, field] : {std::pair<QString, const TextController*>{"Discount Amount", &discountController},
-                                       {"Freight Charges", &freightChargesController}}) {
-        if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
-    }
-    const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
-                                            : selectedLocation.value().id.value_or(QString());
+    if (const auto refusal = invalidFieldRefusal({{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
+        return refuse(*refusal);
+    const QString location = sentLocation();
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
                                                                {"unitMrp", "MRP"},
@@ -498,10 +419,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
         const QString name = product.name.value_or(sku);
-        for (const auto& [key, title] : lineFields) {
-            if (!readDecimalText(productDependencies.value(key, i)))
-                return refuse(QStringLiteral("Enter a valid %1 for %2").arg(title, name));
-        }
+        if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, name));
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax per unit divides by the quantity: a line of none is refused before anything is sent.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + name);
@@ -514,33 +432,12 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {
             double sum = 0.0;
-            for (ProductVariationModel v : own) {
-                v.location = location;
-                v.inStock = v.purchaseQty.value_or(0.0);
-                v.purchasePriceExc = c;
-                v.purchasePriceTax = t;
-                sum += v.purchaseQty.value_or(0.0);
-                variations << v;
-            }
-            if (sum != q)
-                return refuse(QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":");
+            variations = sentBatchWiseBatches(own, location, c, t, &sum);
+            if (sum != q) return refuse(batchQuantityRefusal(sku));
         } else {
-            ProductVariationModel v;
-            v.id = own.isEmpty() ? std::nullopt : own.first().id;
-            v.inStock = q;
-            v.purchaseQty = q;
-            v.purchasePriceExc = c;
-            v.purchasePriceTax = t;
-            v.mrpInc = m;
-            v.salePriceInc = p;
-            v.product = product.id;
-            v.location = location;
-            variations << v;
+            variations << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, t, m, p);
         }
-        for (const ProductVariationModel& v : variations) {
-            if (v.product.value_or(QString()) != product.id.value_or(QString()))
-                return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
-        }
+        if (const auto refusal = foreignBatchRefusal(product, variations)) return refuse(*refusal);
         ExpenseItemLine out;
         out.product = product;
         out.variations = variations;
@@ -555,15 +452,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
 
     PurchaseModel doc;
-    const SessionState* s = SessionState::current();
-    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
-    if (s) {
-        const BusinessModel business = s->business.value();
-        doc.business = business.id;
-        if (business.financialYear) doc.financialYear = business.financialYear->id;
-    }
-    doc.location = location;
-    doc.purchaseDate = QDateTime(day, QTime(currentDateTime.time().hour(), currentDateTime.time().minute()));
+    fillSentHeader(doc, location, day, currentDateTime);
     doc.supplier = selectedSupplier.value();
     purchase_model::markAsPurchase(doc);
     doc.refNo = refNoController.text.value();
@@ -609,8 +498,7 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await ExpensePurchaseServices::editPurchase(json)
                             : co_await ExpensePurchaseServices::postPurchase(json);
-    Registry& r = Registry::instance();
-    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    reloadInventory();
     if (!self) co_return;
     m_saving = false;
     isLoading.set(false);

@@ -82,9 +82,7 @@ public:
     // The index of the item line of this product, or -1.
     int lineOfProduct(const QString& productId) const;
 
-    // Totals, read afresh from the texts.
-    double totalDiscount() const;
-    double totalFreightCharges() const;
+    // Totals, read afresh from the texts (the discount and freight charges are the base's).
     double totalTax() const;
     double grandTotal() const;
     double getGrandTotal() const { return grandTotal(); }

@@ -4,8 +4,8 @@
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/views/purchase_form_parts.h"
+#include "app/modules/add_purchase/views/purchase_payment_views.h"
 #include "app/platform/registry.h"
-#include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
@@ -14,7 +14,6 @@
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,18 +37,6 @@ QPushButton* expensePayButton(const QString& text, const char* name, const char*
     b->setMinimumHeight(40);
     b->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: 600; border-radius: 6px;").arg(QLatin1String(colour)));
     return b;
-}
-
-QWidget* expensePayTitled(const QString& title, QWidget* child) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    auto* l = new QLabel(title);
-    l->setStyleSheet("font-weight: 600;");
-    v->addWidget(l);
-    v->addWidget(child);
-    return box;
 }
 
 }  // namespace
@@ -97,35 +84,17 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
         });
     account->setObjectName("paymentAccountPicker");
     e->addWidget(account, 0, 1);
-    auto* amount = new QLineEdit;
-    amount->setObjectName("paymentAmount");
-    amount->setPlaceholderText("1");
-    amount->setAlignment(Qt::AlignCenter);
+    auto* amount = add_purchase::paymentAmountCell(
+        this, m_c, &m_c->paymentAmountFocusNode, &m_c->paymentAccountFocusNode,
+        [this](const QString& t) { m_c->setPaymentAmountText(t); }, [this] { m_c->addPaymentLine(); });
     amount->setStyleSheet("border: none;");
-    keepDecimalText(amount);
-    m_c->paymentAmountFocusNode.focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
-    connect(amount, &QLineEdit::textEdited, this, [this](const QString& t) { m_c->setPaymentAmountText(t); });
     m_c->paymentLine.subscribe(amount, [this, amount] {
         if (!m_c->paymentLine.value().amount) amount->clear();
     });
-    connect(amount, &QLineEdit::returnPressed, this, [this] {
-        m_c->addPaymentLine();
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        QPointer<AddExpensePurchaseController> g(m_c);
-        QTimer::singleShot(timing::scaled(100), this, [g] {
-            if (g) g->paymentAccountFocusNode.requestFocus();
-        });
-    });
     e->addWidget(amount, 0, 2);
-    auto* tick = new QToolButton;
-    tick->setObjectName("addPaymentLineButton");
-    tick->setText(QStringLiteral("✓"));
-    tick->setStyleSheet("color: #2f9e44; font-weight: 700;");
-    connect(tick, &QToolButton::clicked, this, [this] {
-        m_c->addPaymentLine();
-        m_c->paymentAccountFocusNode.requestFocus();
-    });
-    e->addWidget(tick, 0, 3);
+    e->addWidget(add_purchase::paymentAddTick(this, QStringLiteral("#2f9e44"), &m_c->paymentAccountFocusNode,
+                                              [this] { m_c->addPaymentLine(); }),
+                 0, 3);
     hostLayout->addWidget(entry);
     hostLayout->addStretch(1);
     box->setWidget(host);
@@ -279,7 +248,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
                                             },
                                             {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName("quickPaySupplier");
-    supplierRow->addWidget(expensePayTitled("Supplier", supplier), 1);
+    supplierRow->addWidget(add_purchase::paymentTitled("Supplier", supplier), 1);
     auto* add = new QToolButton;
     add->setObjectName("quickPayNewSupplier");
     add->setText(QStringLiteral("+"));
@@ -303,7 +272,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
                                        },
                                        taxOptions);
     tax->setObjectName("quickPayTax");
-    taxRow->addWidget(expensePayTitled("Tax", tax), 1);
+    taxRow->addWidget(add_purchase::paymentTitled("Tax", tax), 1);
     LocationDropDownOptions o;
     if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
     auto* location = LocationDropDown(
@@ -312,7 +281,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         },
         o);
     location->setObjectName("quickPayLocation");
-    taxRow->addWidget(expensePayTitled("Location", location), 1);
+    taxRow->addWidget(add_purchase::paymentTitled("Location", location), 1);
     v->addLayout(taxRow);
 
     auto field = [this](const QString& name, TextController* text, FocusNode* focus, bool decimal) {
@@ -324,13 +293,13 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         return e;
     };
     auto* dates = new QHBoxLayout;
-    dates->addWidget(expensePayTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
-    dates->addWidget(expensePayTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
+    dates->addWidget(add_purchase::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
+    dates->addWidget(add_purchase::paymentTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
     v->addLayout(dates);
     auto* money = new QHBoxLayout;
-    money->addWidget(expensePayTitled("Discount Amount",
+    money->addWidget(add_purchase::paymentTitled("Discount Amount",
                                       field("quickPayDiscount", &m_c->discountController, &m_c->discountFocusNode, true)), 1);
-    money->addWidget(expensePayTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
+    money->addWidget(add_purchase::paymentTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
                                                                &m_c->freightChargesFocusNode, true)), 1);
     v->addLayout(money);
     v->addWidget(summary());
@@ -463,7 +432,7 @@ QWidget* ExpPurchasePaymentView::extra() {
     connect(note, &QPlainTextEdit::textChanged, this, [c, note] {
         if (c) c->staffNoteController.setText(note->toPlainText());
     });
-    v->addWidget(expensePayTitled("Purchase Note", note));
+    v->addWidget(add_purchase::paymentTitled("Purchase Note", note));
     v->addStretch(1);
     auto* save = expensePayButton(QStringLiteral("Save"), "extraSave", "#1f6feb");
     connect(save, &QPushButton::clicked, this, [c] {

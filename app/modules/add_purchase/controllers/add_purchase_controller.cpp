@@ -7,9 +7,8 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
@@ -33,19 +32,6 @@ const QString kPurchaseRoute = QStringLiteral("/add-purchase");
 
 // A line quantity that is zero, negative or empty counts as one unit.
 double purchaseUnits(double q) { return q > 0 ? q : 1.0; }
-
-// The plain decimal form that always carries a fraction: 3.0, -0.5.
-QString purchaseFractionText(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
-    return t;
-}
-
-const AccountsController* purchaseAccounts() {
-    Registry& r = Registry::instance();
-    return r.isRegistered<AccountsController>() ? r.find<AccountsController>() : nullptr;
-}
-
 
 }  // namespace
 
@@ -101,10 +87,7 @@ void AddPurchaseController::onInit() {
         }
         if (RouteCallback action = closingAction(list.value(3))) onCloseCallback = action;
     }
-    if (!isEdit.value() && settings.tax && settings.tax->isTaxFirst.value_or(false)) {
-        if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
-        else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
-    }
+    if (!isEdit.value()) applyTaxFirstTreatment();
     // The search page opens on the catalogue's first results.
     auto search = productSearch.searchProductsHandler();
     Q_UNUSED(search);
@@ -129,14 +112,8 @@ QCoro::Task<> AddPurchaseController::scanBarcodeSku() {
 
 QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString code) {
     QPointer<AddPurchaseController> self(this);
-    isLoading.set(true);
-    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
-    if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
-        co_return false;
-    }
+    const auto found = co_await productsWithSku(code);
+    if (!self || !found) co_return false;
     selectProductHandler(found->first());
     if (found->size() > 1) snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + code);
     snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
@@ -150,7 +127,7 @@ void AddPurchaseController::loadPurchase() {
         supplierNameController.setText(p.supplier->name.value_or(QString()));
     }
     paymentLines.assign(p.paymentLines.value_or(QList<TransactionModel>{}));
-    roundOffController.setText(purchaseFractionText(p.roundOffAmount.value_or(0.0)));
+    roundOffController.setText(fractionText(p.roundOffAmount.value_or(0.0)));
     discountController.setText(clean(p.discount.value_or(0.0)));
     freightChargesController.setText(clean(p.freightCharges.value_or(0.0)));
     if (p.purchaseDate) purchaseDateController.setText(p.purchaseDate->toLocalTime().toString("dd-MM-yyyy"));
@@ -233,7 +210,7 @@ void AddPurchaseController::increment(int index) {
     if (index < 0 || index >= productDependencies.size()) return;
     TextController& q = productDependencies.text("quantity", index);
     const double v = readDecimalText(q.text.value()).value_or(0.0);
-    q.setText(purchaseFractionText((v > 0 ? v : 1.0) + 1));
+    q.setText(fractionText((v > 0 ? v : 1.0) + 1));
     subTotalAmountHandler(false, index);
 }
 
@@ -242,7 +219,7 @@ void AddPurchaseController::decrement(int index) {
     TextController& q = productDependencies.text("quantity", index);
     const double v = readDecimalText(q.text.value()).value_or(0.0);
     if (v > 1) {
-        q.setText(purchaseFractionText(v - 1));
+        q.setText(fractionText(v - 1));
         subTotalAmountHandler(false, index);
     } else {
         removeProduct(index);
@@ -527,26 +504,15 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
 
 // ---- totals ----
 
-double AddPurchaseController::totalDiscount() const { return getDoubleFromInputController(discountController); }
-double AddPurchaseController::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
 double AddPurchaseController::roundOffAmount() const { return getDoubleFromInputController(roundOffController); }
 
-double AddPurchaseController::linesTotal() const {
-    double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i)
-        sum += readDecimalText(productDependencies.value("lineTotal", i)).value_or(0.0);
-    return sum;
-}
+double AddPurchaseController::linesTotal() const { return sumOf("lineTotal"); }
 
 double AddPurchaseController::grandTotal() const { return getGrandTotal() + roundOffAmount(); }
 
 double AddPurchaseController::getGrandTotal() const { return linesTotal() - totalDiscount() + totalFreightCharges(); }
 
-double AddPurchaseController::totalTax() const {
-    double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value("itemTax", i)).value_or(0.0);
-    return sum;
-}
+double AddPurchaseController::totalTax() const { return sumOf("itemTax"); }
 
 double AddPurchaseController::qtyTotal() const {
     double sum = 0.0;
@@ -557,28 +523,15 @@ double AddPurchaseController::qtyTotal() const {
 
 // ---- payments ----
 
-double AddPurchaseController::totalPaid() const {
-    double sum = purchaseReturnTotal.value();
-    for (const TransactionModel& t : paymentLines) sum += t.amount.value_or(0.0);
-    return sum;
-}
+// What the purchase's returns took off counts as paid.
+double AddPurchaseController::totalPaid() const { return purchase_payments::sumOfAmounts(paymentLines, purchaseReturnTotal.value()); }
 
 double AddPurchaseController::balanceAmount() const { return grandTotal() - totalPaid(); }
 
-const RxList<AccountModel>& AddPurchaseController::paymentAccounts() const {
-    static const RxList<AccountModel> none;
-    const AccountsController* a = purchaseAccounts();
-    return a ? a->paymentAccounts : none;
-}
+const RxList<AccountModel>& AddPurchaseController::paymentAccounts() const { return purchase_payments::sessionPaymentAccounts(); }
 
 void AddPurchaseController::choosePaymentAccount(const AccountModel& account) {
-    TransactionModel line;
-    line.name = account.name;
-    line.type = QStringLiteral("sale");
-    line.amount = 0.0;
-    line.from = account;
-    line.to = selectedSupplier.value();
-    newPaymentLine.set(line);
+    newPaymentLine.set(purchase_payments::chosenAccountLine(account, QStringLiteral("sale"), selectedSupplier.value()));
     paymentLines.refresh();
     paymentAmountFocusNode.requestFocus();
 }
@@ -597,11 +550,7 @@ bool AddPurchaseController::setPaymentAmountText(const QString& text) {
 
 void AddPurchaseController::addPaymentLine() {
     const TransactionModel line = newPaymentLine.value();
-    const bool hasAccount = line.from && line.from->id && !line.from->id->isEmpty();
-    if (!hasAccount || !line.amount || !(*line.amount > 0)) {
-        snackbarV2(AlertType::error, QStringLiteral("Select Payment Account and Enter Amount First"));
-        return;
-    }
+    if (!purchase_payments::lineReady(line)) return;
     if (money::toUnits(totalPaid() + *line.amount, decimals) > money::toUnits(grandTotal(), decimals)) {
         snackbarV2(AlertType::error, QStringLiteral("Already Used / Overused full amount"));
         return;
@@ -616,10 +565,7 @@ void AddPurchaseController::addPaymentLine() {
 
 void AddPurchaseController::addPaymentLineV2(const QString& accountId, const QString& accountName) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!supplier.id || supplier.id->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return;
-    }
+    if (!purchase_payments::supplierChosen(supplier)) return;
     const QString text = multiPayAmountController.text.value().trimmed();
     const auto amount = readDecimalText(text);
     if (text.isEmpty() || !amount) {
@@ -635,15 +581,7 @@ void AddPurchaseController::addPaymentLineV2(const QString& accountId, const QSt
         snackbarV2(AlertType::error, QStringLiteral("0 is not a valid amount"));
         return;
     }
-    TransactionModel line;
-    line.name = accountName;
-    line.type = QStringLiteral("expensePurchase");
-    line.amount = *amount;
-    AccountModel from;
-    from.id = accountName == "Advance Balance" ? supplier.id : std::optional<QString>(accountId);
-    line.from = from;
-    line.to = supplier;
-    paymentLines.append(line);
+    paymentLines.append(purchase_payments::multiPayLine(accountId, accountName, *amount, supplier));
     TransactionModel fresh;
     fresh.amount = 0.0;
     newPaymentLine.set(fresh);
@@ -652,13 +590,7 @@ void AddPurchaseController::addPaymentLineV2(const QString& accountId, const QSt
 }
 
 void AddPurchaseController::removePaymentLine(int index) {
-    if (index < 0 || index >= paymentLines.size()) return;
-    if (paymentLines.at(index).isChild.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
-        return;
-    }
-    paymentLines.removeAt(index);
-    bump();
+    if (purchase_payments::removeLine(paymentLines, index)) bump();
 }
 
 void AddPurchaseController::balanceAmountHandler() {
@@ -681,11 +613,7 @@ void AddPurchaseController::fillBalance() {
 
 void AddPurchaseController::saveButtonHandler() {
     const bool small = isSmallWindow && isSmallWindow();
-    const AccountModel supplier = selectedSupplier.value();
-    if (!small && (!supplier.id || supplier.id->isEmpty())) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        return;
-    }
+    if (!small && !purchase_payments::supplierChosen(selectedSupplier.value())) return;
     if (small) {
         if (openPaymentPage) openPaymentPage(this);
     } else if (openPaymentSheet) {
@@ -699,33 +627,15 @@ void AddPurchaseController::saveButtonHandler() {
 
 QCoro::Task<> AddPurchaseController::quickSaveButtonHandler(bool cash, bool bank) {
     const AccountModel supplier = selectedSupplier.value();
-    if (!supplier.id || supplier.id->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Please select a supplier first"));
-        co_return;
-    }
-    if ((cash || bank) && !paymentLines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Payment Lines Should Be Empty To Continue"));
-        co_return;
-    }
+    const QString account = cash ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
+    if (!purchase_payments::quickSaveAllowed(cash, bank, supplier, paymentLines, account)) co_return;
     if (cash || bank) {
-        const QString account = cash ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
-        if (account.isEmpty()) {
-            snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
-            co_return;
-        }
         QString error;
         const std::optional<PurchaseModel> draft = buildPurchase(&error);
-        TransactionModel line;
-        line.name = cash ? QStringLiteral("Cash Purchase") : QStringLiteral("Bank Purchase");
-        line.type = QStringLiteral("expensePurchase");
         // What the purchase totals, round-off included: paying getGrandTotal() would leave an
         // edited purchase with a negative round-off refused as overpaid.
-        line.amount = draft ? draft->finalTotal.value_or(0.0) : grandTotal();
-        AccountModel from;
-        from.id = account;
-        line.from = from;
-        line.to = supplier;
-        paymentLines.append(line);
+        const double amount = draft ? draft->finalTotal.value_or(0.0) : grandTotal();
+        paymentLines.append(purchase_payments::quickSaveLine(cash, account, amount, supplier));
     }
     co_await saveSaleHandler();
 }
@@ -735,19 +645,16 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    for (const auto& [title, field] : {std::pair<QString, const TextController*>{"Discount Amount", &discountController},
-                                       {"Freight Charges", &freightChargesController},
-                                       {"Round Off", &roundOffController}}) {
-        if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
-    }
+    if (const auto refusal = invalidFieldRefusal(
+            {{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}, {"Round Off", &roundOffController}}))
+        return refuse(*refusal);
     const QString gst = gstType.value();
     const bool taxed = isTaxedPurchaseTreatment(gst);
     const bool batchWise = [] {
         const SessionState* s = SessionState::current();
         return s && s->settingsModel.value().isStrictBatchWiseInventoryEnabled.value_or(false);
     }();
-    const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
-                                            : selectedLocation.value().id.value_or(QString());
+    const QString location = sentLocation();
     PurchaseSentLines sent;
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
@@ -757,10 +664,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         const PurchaseLine& formLine = productLines.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
-        for (const auto& [key, title] : lineFields) {
-            if (!readDecimalText(productDependencies.value(key, i)))
-                return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(title, sku));
-        }
+        if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
         const double q = purchaseUnits(readDecimalText(productDependencies.value("quantity", i)).value_or(0.0));
         const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
@@ -772,35 +676,16 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {
             double sum = 0.0;
-            for (ProductVariationModel v : own) {
-                v.location = location;
-                v.inStock = v.purchaseQty.value_or(0.0);
-                v.purchasePriceExc = c;
-                v.purchasePriceTax = u;
-                sum += v.purchaseQty.value_or(0.0);
-                variations << v;
-            }
-            if (money::toUnits(sum, 4) != money::toUnits(q, 4))
-                return refuse(QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":");
+            variations = sentBatchWiseBatches(own, location, c, u, &sum);
+            if (money::toUnits(sum, 4) != money::toUnits(q, 4)) return refuse(batchQuantityRefusal(sku));
         } else {
             const bool batchManaged = product.stockManagementMethod.value_or(QString()) == "Batch" || batchWise;
-            ProductVariationModel v;
-            v.id = batchManaged && !isEdit.value() ? std::nullopt : own.first().id;
-            v.inStock = q;
-            v.purchaseQty = q;
-            v.purchasePriceExc = c;
-            v.purchasePriceTax = u;
-            v.mrpInc = m;
-            v.salePriceInc = p;
-            v.product = product.id;
-            v.location = location;
+            ProductVariationModel v =
+                sentSingleBatch(batchManaged && !isEdit.value() ? std::nullopt : own.first().id, product, location, q, c, u, m, p);
             v.priceGroupLines = own.first().priceGroupLines.value_or(QList<PriceGroupLines>{});
             variations << v;
         }
-        for (const ProductVariationModel& v : variations) {
-            if (v.product.value_or(QString()) != product.id.value_or(QString()))
-                return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
-        }
+        if (const auto refusal = foreignBatchRefusal(product, variations)) return refuse(*refusal);
         sent.add(product, variations, q, c, m, p, r, gst);
     }
 
@@ -820,15 +705,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     }
 
     PurchaseModel doc;
-    const SessionState* s = SessionState::current();
-    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
-    if (s) {
-        const BusinessModel business = s->business.value();
-        doc.business = business.id;
-        if (business.financialYear) doc.financialYear = business.financialYear->id;
-    }
-    doc.location = location;
-    doc.purchaseDate = QDateTime(day, QTime(openedAt.time().hour(), openedAt.time().minute()));
+    fillSentHeader(doc, location, day, openedAt);
     doc.refDate = refDate;
     doc.supplier = selectedSupplier.value();
     purchase_model::markAsPurchase(doc);
@@ -864,8 +741,7 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PurchaseServices::editPurchase(json) : co_await PurchaseServices::postPurchase(json);
-    Registry& r = Registry::instance();
-    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    reloadInventory();
     if (!self) co_return;
     isLoading.set(false);
     if (ok) {

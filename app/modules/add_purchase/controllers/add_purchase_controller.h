@@ -93,9 +93,7 @@ public:
     // The one product with this SKU, or nothing (a toast says why).
     QCoro::Task<std::optional<ProductModel>> getProductBySku(QString sku);
 
-    // Totals, read afresh from the texts.
-    double totalDiscount() const;
-    double totalFreightCharges() const;
+    // Totals, read afresh from the texts (the discount and freight charges are the base's).
     double roundOffAmount() const;
     double linesTotal() const;
     double grandTotal() const;     // with the round-off

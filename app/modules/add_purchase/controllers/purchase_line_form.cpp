@@ -1,11 +1,17 @@
 #include "app/modules/add_purchase/controllers/purchase_line_form.h"
 
+#include "app/data/api/services/product_services.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
 
+#include <QDateTime>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace kemora {
 
@@ -137,6 +143,78 @@ void PurchaseLineForm::editProduct(const ProductModel& product, int index) {
     line.product = product;
     line.variations = QList<ProductVariationModel>{};
     lines().replace(index, std::move(line));
+}
+
+QString PurchaseLineForm::fractionText(double value) {
+    QString t = QString::number(value, 'g', 15);
+    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
+    return t;
+}
+
+QCoro::Task<std::optional<QList<ProductModel>>> PurchaseLineForm::productsWithSku(QString code) {
+    QPointer<PurchaseLineForm> self(this);
+    isLoading.set(true);
+    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    if (!self) co_return std::nullopt;
+    isLoading.set(false);
+    if (!found || found->isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+        co_return std::nullopt;
+    }
+    co_return found;
+}
+
+double PurchaseLineForm::totalDiscount() const { return getDoubleFromInputController(discountController); }
+
+double PurchaseLineForm::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
+
+double PurchaseLineForm::sumOf(const QString& key) const {
+    double sum = 0.0;
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
+    return sum;
+}
+
+void PurchaseLineForm::applyTaxFirstTreatment() {
+    const SessionState* s = SessionState::current();
+    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
+    if (!settings.tax || !settings.tax->isTaxFirst.value_or(false)) return;
+    if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
+    else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+}
+
+std::optional<QString> PurchaseLineForm::invalidFieldRefusal(const QList<std::pair<QString, const TextController*>>& fields) {
+    for (const auto& [title, field] : fields) {
+        if (!readDecimalText(field->text.value())) return QStringLiteral("Enter a valid ") + title;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> PurchaseLineForm::invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const {
+    for (const auto& [key, title] : figures) {
+        if (!readDecimalText(productDependencies.value(key, index))) return title;
+    }
+    return std::nullopt;
+}
+
+QString PurchaseLineForm::sentLocation() const {
+    return isEdit.value() ? purchaseData.location.value_or(QString()) : selectedLocation.value().id.value_or(QString());
+}
+
+void PurchaseLineForm::fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day,
+                                      const QDateTime& openedAt) const {
+    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
+    if (const SessionState* s = SessionState::current()) {
+        const BusinessModel business = s->business.value();
+        doc.business = business.id;
+        if (business.financialYear) doc.financialYear = business.financialYear->id;
+    }
+    doc.location = location;
+    doc.purchaseDate = QDateTime(day, QTime(openedAt.time().hour(), openedAt.time().minute()));
+}
+
+void PurchaseLineForm::reloadInventory() {
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
 }
 
 std::optional<PurchaseModel> PurchaseLineForm::checkedSaveBody(

@@ -13,9 +13,16 @@
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
+
+class QDate;
+class QDateTime;
 
 namespace kemora {
 
@@ -58,6 +65,10 @@ public:
     // Another product on line `index` drops the line's batches; the same product changes nothing.
     void editProduct(const ProductModel& product, int index);
 
+    // The discount and the freight charges as typed (an empty or unreadable text counts 0).
+    double totalDiscount() const;
+    double totalFreightCharges() const;
+
 protected:
     explicit PurchaseLineForm(QObject* parent = nullptr);
 
@@ -81,6 +92,29 @@ protected:
     void loadItemLines(const PurchaseModel& document);
     // The entry row from a product and one of its batches (quantity text as given).
     void fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity);
+
+    // A figure as the quantity steppers and the round-off write it: the shortest decimal form that
+    // reads back as the same number, whole numbers with ".0" (3.0, -0.5).
+    static QString fractionText(double value);
+    // The products whose SKU is `code`, looked up with the busy flag up; nothing when none matched
+    // (a toast says "Product Not Found") or when the form went meanwhile.
+    QCoro::Task<std::optional<QList<ProductModel>>> productsWithSku(QString code);
+    // One text added up over every line (an empty or unreadable text counts 0).
+    double sumOf(const QString& key) const;
+    // The treatment a new document starts with when the settings put tax first: "Domestic" under VAT,
+    // else "LGST" under GST.
+    void applyTaxFirstTreatment();
+
+    // What the saves share in building a body: the refusal "Enter a valid <title>" for the first header
+    // field that is no number; the title of the first (key, title) text of line `index` that is no
+    // number; the location sent (an edit keeps the document's); the document's own fields (the id when
+    // edited, business and year, location, and the day at the time of `openedAt`).
+    static std::optional<QString> invalidFieldRefusal(const QList<std::pair<QString, const TextController*>>& fields);
+    std::optional<QString> invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const;
+    QString sentLocation() const;
+    void fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
+    // After a save the stock figures are stale: the inventory, when open, loads them again.
+    static void reloadInventory();
 
     // What a save checks first: lines to send ("Can't continue with empty cart"), no work running
     // ("Please wait while loading") and a body that `build` accepts (else its message). Each refusal is

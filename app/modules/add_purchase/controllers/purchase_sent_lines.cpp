@@ -41,6 +41,47 @@ sale_model::TaxData PurchaseSentLines::taxBlock(const QString& gst, bool taxed, 
     return block;
 }
 
+QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationModel>& own, const QString& location, double cost,
+                                                  double unitTax, double* quantitySum) {
+    QList<ProductVariationModel> batches;
+    for (ProductVariationModel v : own) {
+        v.location = location;
+        v.inStock = v.purchaseQty.value_or(0.0);
+        v.purchasePriceExc = cost;
+        v.purchasePriceTax = unitTax;
+        *quantitySum += v.purchaseQty.value_or(0.0);
+        batches << v;
+    }
+    return batches;
+}
+
+ProductVariationModel sentSingleBatch(const std::optional<QString>& id, const ProductModel& product, const QString& location,
+                                      double quantity, double cost, double unitTax, double mrp, double price) {
+    ProductVariationModel v;
+    v.id = id;
+    v.inStock = quantity;
+    v.purchaseQty = quantity;
+    v.purchasePriceExc = cost;
+    v.purchasePriceTax = unitTax;
+    v.mrpInc = mrp;
+    v.salePriceInc = price;
+    v.product = product.id;
+    v.location = location;
+    return v;
+}
+
+QString batchQuantityRefusal(const QString& sku) {
+    return QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":";
+}
+
+std::optional<QString> foreignBatchRefusal(const ProductModel& product, const QList<ProductVariationModel>& batches) {
+    for (const ProductVariationModel& v : batches) {
+        if (v.product.value_or(QString()) != product.id.value_or(QString()))
+            return QStringLiteral("Product and their variations are not same for SKU: ") + product.sku.value_or(QString()) + ":";
+    }
+    return std::nullopt;
+}
+
 bool isTaxedPurchaseTreatment(const QString& gst) { return gst == "LGST" || gst == "IGST" || gst == "Domestic"; }
 
 }  // namespace kemora

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace kemora {
 
@@ -24,6 +25,18 @@ struct PurchaseSentLines {
     // The document's tax block: built from the tax inputs, with the sums when `taxed`.
     sale_model::TaxData taxBlock(const QString& gst, bool taxed, double documentTotal) const;
 };
+
+// A line's batches as a save sends them. A batch-wise product sends its own batches, each placed at
+// `location` with the line's `cost` and `unitTax`, their quantities added into `quantitySum`; any
+// other product sends one batch that carries the line's figures.
+QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationModel>& own, const QString& location, double cost,
+                                                  double unitTax, double* quantitySum);
+ProductVariationModel sentSingleBatch(const std::optional<QString>& id, const ProductModel& product, const QString& location,
+                                      double quantity, double cost, double unitTax, double mrp, double price);
+// The save's refusal of a batch-wise line whose batches do not add up to its quantity.
+QString batchQuantityRefusal(const QString& sku);
+// The save's refusal of a line holding a batch of another product, or nothing.
+std::optional<QString> foreignBatchRefusal(const ProductModel& product, const QList<ProductVariationModel>& batches);
 
 // Whether the treatment carries tax ("LGST", "IGST" or "Domestic").
 bool isTaxedPurchaseTreatment(const QString& gst);

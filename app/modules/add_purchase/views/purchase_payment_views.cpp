@@ -43,16 +43,6 @@ QLabel* paymentHeading(const QString& text) {
     return l;
 }
 
-QWidget* paymentTitled(const QString& title, QWidget* child) {
-    auto* box = new QWidget;
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(2);
-    v->addWidget(paymentHeading(title));
-    v->addWidget(child);
-    return box;
-}
-
 QPushButton* paymentButton(const QString& text, const QString& name, const QString& colour) {
     auto* b = new QPushButton(text);
     b->setObjectName(name);
@@ -68,7 +58,49 @@ void runQuickSave(AddPurchaseController* c, bool cash, bool bank) {
 
 }  // namespace
 
+QWidget* paymentTitled(const QString& title, QWidget* child) {
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
+    v->addWidget(paymentHeading(title));
+    v->addWidget(child);
+    return box;
+}
+
 // ---- the sheet of large windows ----
+
+QLineEdit* paymentAmountCell(QWidget* owner, QObject* controller, FocusNode* amountFocus, FocusNode* accountFocus,
+                             std::function<void(const QString&)> typed, std::function<void()> add) {
+    auto* amount = new QLineEdit;
+    amount->setObjectName("paymentAmount");
+    amount->setPlaceholderText("1");
+    amount->setAlignment(Qt::AlignCenter);
+    keepDecimalText(amount);
+    amountFocus->focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
+    QObject::connect(amount, &QLineEdit::textEdited, owner, std::move(typed));
+    QObject::connect(amount, &QLineEdit::returnPressed, owner, [owner, controller, accountFocus, add] {
+        add();
+        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+        QPointer<QObject> g(controller);
+        QTimer::singleShot(timing::scaled(100), owner, [g, accountFocus] {
+            if (g) accountFocus->requestFocus();
+        });
+    });
+    return amount;
+}
+
+QToolButton* paymentAddTick(QWidget* owner, const QString& colour, FocusNode* accountFocus, std::function<void()> add) {
+    auto* tick = new QToolButton;
+    tick->setObjectName("addPaymentLineButton");
+    tick->setText(QStringLiteral("✓"));
+    tick->setStyleSheet(QStringLiteral("color: %1; font-weight: 700;").arg(colour));
+    QObject::connect(tick, &QToolButton::clicked, owner, [accountFocus, add] {
+        add();
+        accountFocus->requestFocus();
+    });
+    return tick;
+}
 
 PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
@@ -126,37 +158,17 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     account->setObjectName("paymentAccountPicker");
     account->setStyleSheet("background: rgba(31, 111, 235, 26);");
     e->addWidget(account, 0, 1);
-    auto* amount = new QLineEdit;
-    amount->setObjectName("paymentAmount");
-    amount->setPlaceholderText("1");
-    amount->setAlignment(Qt::AlignCenter);
+    auto* amount = paymentAmountCell(
+        this, m_c, &m_c->paymentAmountFocusNode, &m_c->paymentAccountFocusNode,
+        [this](const QString& t) { m_c->setPaymentAmountText(t); }, [this] { m_c->addPaymentLine(); });
     amount->setStyleSheet("background: rgba(31, 111, 235, 26); border: none; font-size: 12px;");
-    keepDecimalText(amount);
-    m_c->paymentAmountFocusNode.focusRequests.subscribe(amount, [amount] { amount->setFocus(Qt::OtherFocusReason); });
-    connect(amount, &QLineEdit::textEdited, this, [this](const QString& t) { m_c->setPaymentAmountText(t); });
     // After a line is added the row shows empty.
     m_c->newPaymentLine.subscribe(amount, [this, amount] {
         const auto a = m_c->newPaymentLine.value().amount;
         if (!a || *a == 0.0) amount->clear();
     });
-    connect(amount, &QLineEdit::returnPressed, this, [this] {
-        m_c->addPaymentLine();
-        if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
-        QPointer<AddPurchaseController> g(m_c);
-        QTimer::singleShot(timing::scaled(100), this, [g] {
-            if (g) g->paymentAccountFocusNode.requestFocus();
-        });
-    });
     e->addWidget(amount, 0, 2);
-    auto* tick = new QToolButton;
-    tick->setObjectName("addPaymentLineButton");
-    tick->setText(QStringLiteral("✓"));
-    tick->setStyleSheet("color: #2e9d4d; font-weight: 700;");
-    connect(tick, &QToolButton::clicked, this, [this] {
-        m_c->addPaymentLine();
-        m_c->paymentAccountFocusNode.requestFocus();
-    });
-    e->addWidget(tick, 0, 3);
+    e->addWidget(paymentAddTick(this, QStringLiteral("#2e9d4d"), &m_c->paymentAccountFocusNode, [this] { m_c->addPaymentLine(); }), 0, 3);
     hostLayout->insertWidget(1, entry);
 
     root->addSpacing(15);

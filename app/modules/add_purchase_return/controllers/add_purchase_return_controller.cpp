@@ -1,13 +1,10 @@
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
 
-#include "app/data/api/services/product_services.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
-#include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
-#include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
@@ -19,13 +16,6 @@ namespace {
 
 const QString kReturnRoute = QStringLiteral("/add-purchase-return");
 
-
-// The shortest decimal form that reads back as the same number, whole numbers with ".0".
-QString returnQuantityText(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (!t.contains('.') && !t.contains('e') && !t.contains("inf") && !t.contains("nan")) t += QStringLiteral(".0");
-    return t;
-}
 
 ProductVariationModel zeroBatch() {
     ProductVariationModel b;
@@ -53,7 +43,6 @@ QString AddPurchaseReturnController::amountText(double value) const { return cle
 void AddPurchaseReturnController::onInit() {
     const SessionState* s = SessionState::current();
     if (s) selectedLocation.set(s->selectedLocation.value());
-    const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     batchEntry.decimals = decimalPoints;
     dateController.setText(currentDateTime.toString("dd-MM-yyyy"));
 
@@ -69,10 +58,7 @@ void AddPurchaseReturnController::onInit() {
         purchaseData.isPurchaseReturn = false;
         purchaseData.isPaid = false;
         purchaseData.taxData = sale_model::TaxData{};
-        if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
-            if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
-            else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
-        }
+        applyTaxFirstTreatment();
     }
     if (isEdit.value() && purchaseData.voucherSeries && !purchaseData.voucherSeries->isEmpty()) {
         voucherSeries.set(*purchaseData.voucherSeries);
@@ -136,7 +122,7 @@ void AddPurchaseReturnController::increment(int index) {
     TextController& q = productDependencies.text("quantity", index);
     const auto v = readDecimalText(q.text.value());
     if (!v) return;
-    q.setText(returnQuantityText(*v + 1));
+    q.setText(fractionText(*v + 1));
     subTotalAmountHandler(false, index);
 }
 
@@ -150,7 +136,7 @@ void AddPurchaseReturnController::decrement(int index) {
     }
     const auto v = readDecimalText(text);
     if (!v) return;
-    q.setText(returnQuantityText(*v - 1));
+    q.setText(fractionText(*v - 1));
     subTotalAmountHandler(false, index);
 }
 
@@ -278,12 +264,9 @@ QCoro::Task<> AddPurchaseReturnController::scanBarcodeSku() {
 
 QCoro::Task<bool> AddPurchaseReturnController::searchProductWithSku(QString code) {
     QPointer<AddPurchaseReturnController> self(this);
-    isLoading.set(true);
-    const auto found = co_await ProductServices::searchProducts(QString(), QString(), code);
+    const auto found = co_await productsWithSku(code);
     if (!self) co_return false;
-    isLoading.set(false);
-    if (!found || found->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Product Not Found"));
+    if (!found) {
         // The page shows the whole list again rather than an empty one.
         auto again = productSearch.searchProductsHandler();
         Q_UNUSED(again);
@@ -305,18 +288,6 @@ bool AddPurchaseReturnController::isMrpDisabled() const {
 }
 
 // ---- totals ----
-
-double AddPurchaseReturnController::totalDiscount() const { return readDecimalText(discountController.text.value()).value_or(0.0); }
-
-double AddPurchaseReturnController::totalFreightCharges() const {
-    return readDecimalText(freightChargesController.text.value()).value_or(0.0);
-}
-
-double AddPurchaseReturnController::sumOf(const QString& key) const {
-    double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
-    return sum;
-}
 
 double AddPurchaseReturnController::grandTotal() const { return sumOf("lineTotal") - totalDiscount() + totalFreightCharges(); }
 
@@ -340,14 +311,11 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    for (const auto& [title, field] : {std::pair<QString, const TextController*>{"Discount Amount", &discountController},
-                                       {"Freight Charges", &freightChargesController}}) {
-        if (!readDecimalText(field->text.value())) return refuse(QStringLiteral("Enter a valid ") + title);
-    }
+    if (const auto refusal = invalidFieldRefusal({{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
+        return refuse(*refusal);
     const QString gst = gstType.value();
     const bool taxed = isTaxedPurchaseTreatment(gst);
-    const QString location = isEdit.value() ? purchaseData.location.value_or(QString())
-                                            : selectedLocation.value().id.value_or(QString());
+    const QString location = sentLocation();
     PurchaseSentLines sent;
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
                                                                {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
@@ -357,10 +325,7 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         const purchase_model::ItemLine& formLine = cartItems.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
-        for (const auto& [key, title] : lineFields) {
-            if (!readDecimalText(productDependencies.value(key, i)))
-                return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(title, sku));
-        }
+        if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
         // The quantity is used as typed: a return of 0 or less is the user's to send.
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         const double c = readDecimalText(productDependencies.value("unitCostBeforeTax", i)).value_or(0.0);
@@ -373,35 +338,14 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         QList<ProductVariationModel> batches;
         if (product.isVariable.value_or(false)) {
             double sum = 0.0;
-            for (ProductVariationModel v : own) {
-                v.location = location;
-                v.inStock = v.purchaseQty.value_or(0.0);
-                v.purchasePriceExc = c;
-                v.purchasePriceTax = u;
-                sum += v.purchaseQty.value_or(0.0);
-                batches << v;
-            }
-            if (money::toUnits(sum, 4) != money::toUnits(q, 4))
-                return refuse(QStringLiteral("Product purchase quantity in not equal to their variation quanity for SKU: ") + sku + ":");
+            batches = sentBatchWiseBatches(own, location, c, u, &sum);
+            if (money::toUnits(sum, 4) != money::toUnits(q, 4)) return refuse(batchQuantityRefusal(sku));
         } else {
             if (formLine.variations && own.isEmpty())
                 return refuse(QStringLiteral("Please select a batch for SKU: ") + sku + ":");
-            ProductVariationModel v;
-            v.id = own.isEmpty() ? std::nullopt : own.first().id;
-            v.inStock = q;
-            v.purchaseQty = q;
-            v.purchasePriceExc = c;
-            v.purchasePriceTax = u;
-            v.mrpInc = m;
-            v.salePriceInc = p;
-            v.product = product.id;
-            v.location = location;
-            batches << v;
+            batches << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, u, m, p);
         }
-        for (const ProductVariationModel& v : batches) {
-            if (v.product.value_or(QString()) != product.id.value_or(QString()))
-                return refuse(QStringLiteral("Product and their variations are not same for SKU: ") + sku + ":");
-        }
+        if (const auto refusal = foreignBatchRefusal(product, batches)) return refuse(*refusal);
         sent.add(product, batches, q, c, m, p, r, gst);
     }
 
@@ -411,15 +355,7 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
 
     PurchaseModel doc;
-    const SessionState* s = SessionState::current();
-    doc.id = isEdit.value() ? purchaseData.id : std::nullopt;
-    if (s) {
-        const BusinessModel business = s->business.value();
-        doc.business = business.id;
-        if (business.financialYear) doc.financialYear = business.financialYear->id;
-    }
-    doc.location = location;
-    doc.purchaseDate = QDateTime(day, QTime(currentDateTime.time().hour(), currentDateTime.time().minute()));
+    fillSentHeader(doc, location, day, currentDateTime);
     doc.supplier = selectedSupplier.value();
     doc.isPurchaseReturn = true;
     doc.status = QStringLiteral("final");
@@ -453,8 +389,7 @@ QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(json)
                             : co_await PurchaseServices::postPurchaseReturn(json);
-    Registry& r = Registry::instance();
-    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
+    reloadInventory();
     if (!self) co_return;
     isLoading.set(false);
     if (ok) {

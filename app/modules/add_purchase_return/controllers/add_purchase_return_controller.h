@@ -62,9 +62,7 @@ public:
     QCoro::Task<bool> searchProductWithSku(QString code);
     bool isMrpDisabled() const;
 
-    // Totals, read afresh from the texts (an empty text counts 0).
-    double totalDiscount() const;
-    double totalFreightCharges() const;
+    // Totals, read afresh from the texts (an empty text counts 0; discount and freight are the base's).
     double grandTotal() const;
     double totalTax() const;
     double qtyTotal() const;
@@ -86,7 +84,6 @@ private:
     void bump() override { totalsTrigger.set(totalsTrigger.value() + 1); }
     QString clean(double value) const override;
     void loadDocument();
-    double sumOf(const QString& key) const;
 };
 
 }  // namespace kemora
