@@ -3,6 +3,7 @@
 #include "app/data/models/product_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -177,30 +178,12 @@ void AddExpensePurchaseProductSearchView::rebuildBody() {
         delete item;
     }
     if (!m_c) return;
-    if (m_c->isLoading.value()) {
-        m_body->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (m_c->products.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("No Products Found"));
-        none->setObjectName(QStringLiteral("noProducts"));
-        none->setStyleSheet(QStringLiteral("color: grey;"));
-        m_body->addWidget(none, 1, Qt::AlignCenter);
-        return;
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("productTiles"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    QVBoxLayout* column =
+        add_purchase::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(), QStringLiteral("productTiles"), 12);
+    if (!column) return;
     // Every result, no pager.
     for (int i = 0; i < m_c->products.size(); ++i) column->addWidget(tile(i));
     column->addStretch(1);
-    scroll->setWidget(list);
-    m_body->addWidget(scroll, 1);
 }
 
 QWidget* AddExpensePurchaseProductSearchView::tile(int position) {

@@ -3,6 +3,7 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/controllers/purchase_product_search.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -257,25 +258,8 @@ void AddPurchaseSearchProductView::rebuildBody() {
     }
     PurchaseProductSearch* s = m_o.search;
     if (!m_o.owner || !s) return;
-    if (s->busy()) {
-        m_body->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (s->searchedProducts.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("No Products Found"));
-        none->setObjectName(QStringLiteral("noProducts"));
-        none->setStyleSheet(QStringLiteral("color: grey;"));
-        m_body->addWidget(none, 1, Qt::AlignCenter);
-        return;
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("productTiles"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    QVBoxLayout* column = productResultsColumn(m_body, s->busy(), s->searchedProducts.isEmpty(), QStringLiteral("productTiles"), 12);
+    if (!column) return;
     const QList<ProductModel> shown = m_o.paging ? s->productsV2() : s->searchedProducts.value();
     for (const ProductModel& p : shown) column->addWidget(tile(p));
     if (m_o.paging && s->pagerShown()) {
@@ -300,8 +284,6 @@ void AddPurchaseSearchProductView::rebuildBody() {
         column->addLayout(pager);
     }
     column->addStretch(1);
-    scroll->setWidget(list);
-    m_body->addWidget(scroll, 1);
 }
 
 ProductSearchPageOptions AddPurchaseSearchProductView::forPurchase(AddPurchaseController* c) {
