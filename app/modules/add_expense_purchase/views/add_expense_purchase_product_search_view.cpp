@@ -8,7 +8,6 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/placeholders.h"
@@ -26,22 +25,6 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_expense_purchase {
-
-namespace {
-
-// Tile figures and the foot bar's quantity are plain decimals that keep a fraction: 250 reads 250.0.
-QString expenseSearchNumber(double value) {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
-    return text;
-}
-
-QString expenseSearchSymbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
-}  // namespace
 
 AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget* parent)
     : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
@@ -168,7 +151,7 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
     const bool shown = m_c && !m_c->cartItems.isEmpty();
     m_foot->setVisible(shown);
     if (!shown) return;
-    m_foot->setText(expenseSearchNumber(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + expenseSearchSymbol() +
+    m_foot->setText(add_purchase::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + add_purchase::formCurrencySymbol() +
                     QString::number(m_c->grandTotal(), 'f', 2) + QStringLiteral("  →"));
 }
 
@@ -207,10 +190,10 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
     const std::optional<ProductVariationModel> first = batches.isEmpty() ? std::nullopt : std::optional(batches.first());
     auto figure = [&first](std::optional<double> ProductVariationModel::*field) {
-        return first && (*first).*field ? expenseSearchNumber(*((*first).*field)) : QString();
+        return first && (*first).*field ? add_purchase::decimalFigureText(*((*first).*field)) : QString();
     };
     const bool open = m_c->isProductExpanded.value();
-    auto* price = new QPushButton(expenseSearchSymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
+    auto* price = new QPushButton(add_purchase::formCurrencySymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
                                   (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
     price->setObjectName(QStringLiteral("priceToggle"));
     price->setFlat(true);
@@ -219,7 +202,7 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
         if (c) c->isProductExpanded.set(!open);
     });
     texts->addWidget(price, 0, Qt::AlignLeft);
-    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? expenseSearchNumber(*p.inStock) : QString()));
+    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? add_purchase::decimalFigureText(*p.inStock) : QString()));
     stock->setObjectName(QStringLiteral("stockText"));
     texts->addWidget(stock);
     if (open) {

@@ -189,14 +189,9 @@ QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 12, 8);
     row->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName("expenseDate");
-    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
-    keepDateText(date);
+    QLineEdit* date = add_purchase::formDateField("expenseDate", &m_c->dateController, &m_c->dateFocusNode);
     row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    auto* refNo = new QLineEdit;
-    refNo->setObjectName("refNo");
-    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
     row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
     for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,

@@ -161,19 +161,11 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 12, 8);
     row->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName("purchaseDate");
-    bindLineEdit(date, &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
-    keepDateText(date);
+    QLineEdit* date = formDateField("purchaseDate", &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
     row->addWidget(titledField("Date", date, true), 2);
-    auto* refNo = new QLineEdit;
-    refNo->setObjectName("refNo");
-    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    QLineEdit* refNo = formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
     row->addWidget(titledField("Ref. No", refNo), 1);
-    auto* refDate = new QLineEdit;
-    refDate->setObjectName("refDate");
-    bindLineEdit(refDate, &m_c->refDateController, &m_c->refDateFocusNode);
-    keepDateText(refDate);
+    QLineEdit* refDate = formDateField("refDate", &m_c->refDateController, &m_c->refDateFocusNode);
     row->addWidget(titledField("Ref. Date", refDate), 1);
     for (QLineEdit* e : {date, refNo, refDate})
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });

@@ -54,6 +54,12 @@ QString formCurrencySymbol() {
     return s ? s->currency().symbol.value_or(QString()) : QString();
 }
 
+QString decimalFigureText(double value) {
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
+    return text;
+}
+
 void clearLayout(QLayout* layout) {
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (item->widget()) item->widget()->deleteLater();
@@ -68,6 +74,19 @@ void focusNextControl(QWidget* from) {
             return;
         }
     }
+}
+
+QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus) {
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    bindLineEdit(e, text, focus);
+    return e;
+}
+
+QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* focus) {
+    QLineEdit* e = formTextField(name, text, focus);
+    keepDateText(e);
+    return e;
 }
 
 QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name) {

@@ -35,12 +35,19 @@ QWidget* titledField(const QString& title, QWidget* child, bool required = false
 QPushButton* formBackArrow();
 // The session's currency symbol, or nothing.
 QString formCurrencySymbol();
+// A figure as a decimal that keeps at least one place and drops trailing zeros: 250 reads "250.0".
+QString decimalFigureText(double value);
 // Takes every item out of the layout; its widgets go at the next turn of the event loop.
 void clearLayout(QLayout* layout);
 // Moves the focus to the next control in the chain that takes the keyboard focus.
 void focusNextControl(QWidget* from);
 
 // ---- the header ----
+
+// A text field of the header ("<name>") bound to the form's text and focus; a date field keeps only
+// what a date may hold.
+QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus);
+QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* focus);
 
 // The supplier picker of a form ("<name>"): debtors and creditors, the choice becomes the form's supplier.
 QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name);

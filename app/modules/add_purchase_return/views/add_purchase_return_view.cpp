@@ -37,13 +37,6 @@ namespace {
 
 void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
 
-// Quantities on the search page read as decimal numbers: 2 reads "2.0".
-QString returnQuantityTotal(double value) {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
-    return text;
-}
-
 // The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
 CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString& name, const QStringList& values,
                                   std::function<void()> chosen) {
@@ -146,14 +139,9 @@ QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 12, 8);
     row->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName("returnDate");
-    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
-    keepDateText(date);
+    QLineEdit* date = add_purchase::formDateField("returnDate", &m_c->dateController, &m_c->dateFocusNode);
     row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    auto* refNo = new QLineEdit;
-    refNo->setObjectName("refNo");
-    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
     row->addWidget(add_purchase::titledField("Ref. No", refNo), 1);
     for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     QWidget* supplier =
@@ -462,9 +450,7 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
             };
             runReturnTask(run(guard));
         });
-        auto* refNo = new QLineEdit;
-        refNo->setObjectName("confirmRefNo");
-        bindLineEdit(refNo, &c->refNoController, &c->refNoFocusNode);
+        QLineEdit* refNo = add_purchase::formTextField("confirmRefNo", &c->refNoController, &c->refNoFocusNode);
         d->addWidget(add_purchase::titledField("Date", date), 1);
         d->addWidget(add_purchase::titledField("Ref No", refNo), 1);
         out << dates;
@@ -527,7 +513,8 @@ add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(A
         return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
     };
     o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? returnQuantityTotal(g->qtyTotal()) : QString(); };
+    // Quantities on the search page read as decimal numbers: 2 reads "2.0".
+    o.bottomQuantity = [g] { return g ? add_purchase::decimalFigureText(g->qtyTotal()) : QString(); };
     o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
     o.scan = [g] {
         if (g) runReturnTask(g->scanBarcodeSku());
