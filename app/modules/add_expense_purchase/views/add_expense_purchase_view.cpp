@@ -172,13 +172,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
 }
 
 void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        if (QApplication::focusWidget()) {
-            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
-            event->accept();
-            return;
-        }
-    }
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -144,13 +144,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
 }
 
 void AddPurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        if (QApplication::focusWidget()) {
-            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
-            event->accept();
-            return;
-        }
-    }
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -11,8 +11,10 @@
 #include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -161,6 +163,14 @@ CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const 
         if (g) list->setValue(values.contains(g->gstType.value()) ? g->gstType.value() : QString());
     });
     return list;
+}
+
+bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
+    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up)) return false;
+    if (!QApplication::focusWidget()) return false;
+    step(event->key() == Qt::Key_Down);
+    event->accept();
+    return true;
 }
 
 FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {

@@ -11,6 +11,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -64,6 +65,10 @@ CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const 
                                 const std::function<void()>& chosen);
 
 // ---- the large layout's lines ----
+
+// Up and Down without modifiers, while a widget has the focus, move the focus along the form:
+// `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
+bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);
 
 // The lines under a form's header: a scroll ("<scrollName>") over the lines ("<linesName>", laid out
 // by `rows`) and `below` them the adjustments, with `bottomMargin` of room at the foot.
