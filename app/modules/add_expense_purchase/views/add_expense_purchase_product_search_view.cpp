@@ -3,11 +3,11 @@
 #include "app/data/models/product_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/placeholders.h"
@@ -25,22 +25,6 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_expense_purchase {
-
-namespace {
-
-// Tile figures and the foot bar's quantity are plain decimals that keep a fraction: 250 reads 250.0.
-QString expenseSearchNumber(double value) {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
-    return text;
-}
-
-QString expenseSearchSymbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
-}  // namespace
 
 AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget* parent)
     : QWidget(parent), m_c(Registry::instance().find<AddExpensePurchaseController>()) {
@@ -167,7 +151,7 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
     const bool shown = m_c && !m_c->cartItems.isEmpty();
     m_foot->setVisible(shown);
     if (!shown) return;
-    m_foot->setText(expenseSearchNumber(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + expenseSearchSymbol() +
+    m_foot->setText(add_purchase::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + add_purchase::formCurrencySymbol() +
                     QString::number(m_c->grandTotal(), 'f', 2) + QStringLiteral("  →"));
 }
 
@@ -177,30 +161,12 @@ void AddExpensePurchaseProductSearchView::rebuildBody() {
         delete item;
     }
     if (!m_c) return;
-    if (m_c->isLoading.value()) {
-        m_body->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (m_c->products.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("No Products Found"));
-        none->setObjectName(QStringLiteral("noProducts"));
-        none->setStyleSheet(QStringLiteral("color: grey;"));
-        m_body->addWidget(none, 1, Qt::AlignCenter);
-        return;
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("productTiles"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    QVBoxLayout* column =
+        add_purchase::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(), QStringLiteral("productTiles"), 12);
+    if (!column) return;
     // Every result, no pager.
     for (int i = 0; i < m_c->products.size(); ++i) column->addWidget(tile(i));
     column->addStretch(1);
-    scroll->setWidget(list);
-    m_body->addWidget(scroll, 1);
 }
 
 QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
@@ -224,10 +190,10 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
     const std::optional<ProductVariationModel> first = batches.isEmpty() ? std::nullopt : std::optional(batches.first());
     auto figure = [&first](std::optional<double> ProductVariationModel::*field) {
-        return first && (*first).*field ? expenseSearchNumber(*((*first).*field)) : QString();
+        return first && (*first).*field ? add_purchase::decimalFigureText(*((*first).*field)) : QString();
     };
     const bool open = m_c->isProductExpanded.value();
-    auto* price = new QPushButton(expenseSearchSymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
+    auto* price = new QPushButton(add_purchase::formCurrencySymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
                                   (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
     price->setObjectName(QStringLiteral("priceToggle"));
     price->setFlat(true);
@@ -236,7 +202,7 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
         if (c) c->isProductExpanded.set(!open);
     });
     texts->addWidget(price, 0, Qt::AlignLeft);
-    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? expenseSearchNumber(*p.inStock) : QString()));
+    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? add_purchase::decimalFigureText(*p.inStock) : QString()));
     stock->setObjectName(QStringLiteral("stockText"));
     texts->addWidget(stock);
     if (open) {

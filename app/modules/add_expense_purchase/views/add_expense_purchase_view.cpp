@@ -4,7 +4,6 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
-#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
@@ -16,7 +15,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
 
 #include <QApplication>
@@ -143,36 +141,17 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     m_c->gstType.subscribe(tax, [this, tax] { tax->setValue(m_c->gstType.value()); });
     top->addWidget(tax);
     if (!m_c->isEdit.value()) {
-        LocationDropDownOptions o;
-        if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
-        auto* location = LocationDropDown(
-            [this](const LocationModel& l, FocusNode*) {
-                if (l.id) m_c->selectedLocation.set(l);
-            },
-            o);
-        location->setObjectName("expenseLocation");
+        QWidget* location = add_purchase::formLocationDropDown(m_c, "expenseLocation");
         location->setFixedWidth(250);
         top->addWidget(location);
     }
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("expenseLinesScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(12, 4, 12, 12);
-    auto* rowsHost = new QWidget;
-    rowsHost->setObjectName("expenseLines");
-    m_rows = new QVBoxLayout(rowsHost);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(2);
-    bodyLayout->addWidget(rowsHost);
-    bodyLayout->addWidget(buildAdjustments());
-    bodyLayout->addStretch(1);
-    scroll->setWidget(body);
+    const add_purchase::FormLinesArea area =
+        add_purchase::formLinesArea("expenseLinesScroll", "expenseLines", buildAdjustments(), 12);
+    QScrollArea* scroll = area.scroll;
+    m_rows = area.rows;
     root->addWidget(scroll, 1);
 
     auto* overlay = new QLabel(scroll);
@@ -183,11 +162,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     else overlay->setPixmap(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     overlay->setStyleSheet("background: rgba(0, 0, 0, 60);");
     overlay->hide();
-    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] {
-        overlay->setGeometry(scroll->rect());
-        overlay->setVisible(m_c->isLoading.value());
-        overlay->raise();
-    });
+    m_c->isLoading.subscribe(overlay, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
     root->addWidget(new ExpensePurchaseTotalBar(m_c));
 
@@ -197,13 +172,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
 }
 
 void AddExpensePurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        if (QApplication::focusWidget()) {
-            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
-            event->accept();
-            return;
-        }
-    }
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -214,44 +183,19 @@ QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 12, 8);
     row->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName("expenseDate");
-    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
-    keepDateText(date);
+    QLineEdit* date = add_purchase::formDateField("expenseDate", &m_c->dateController, &m_c->dateFocusNode);
     row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    auto* refNo = new QLineEdit;
-    refNo->setObjectName("refNo");
-    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
     row->addWidget(add_purchase::titledField("Ref. No", refNo), 2);
     for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    auto* supplier = CustomerDropDownSearch(
-        PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->staticProductLine.focus("productFocusNode")},
-        [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
-    supplier->setObjectName("expenseSupplier");
+    QWidget* supplier = add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode,
+                                                     &m_c->staticProductLine.focus("productFocusNode"), "expenseSupplier");
     row->addWidget(add_purchase::titledField("Supplier", supplier, true), 3);
     auto* buttons = new QWidget;
     auto* b = new QHBoxLayout(buttons);
     b->setContentsMargins(0, 0, 0, 0);
-    auto* newSupplier = new QPushButton(QStringLiteral("+ Supplier"));
-    newSupplier->setObjectName("newSupplierButton");
-    connect(newSupplier, &QPushButton::clicked, this, [this] {
-        QPointer<AddExpensePurchaseController> c(m_c);
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
-            if (!c) return;
-            c->supplierController.setText(a.name.value_or(QString()));
-            c->selectedSupplier.set(a);
-        });
-    });
-    auto* newProduct = new QPushButton(QStringLiteral("+ Product"));
-    newProduct->setObjectName("newProductButton");
-    connect(newProduct, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    });
-    b->addWidget(newSupplier);
-    b->addWidget(newProduct);
+    b->addWidget(add_purchase::newSupplierButton(m_c, &m_c->supplierController));
+    b->addWidget(add_purchase::newProductButton());
     row->addWidget(add_purchase::titledField(QString(), buttons), 1);
     return header;
 }
@@ -261,11 +205,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 12, 0, 0);
     auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        auto* e = new QLineEdit;
-        e->setObjectName(name);
-        e->setPlaceholderText("0");
-        e->setFixedWidth(200);
-        bindLineEdit(e, text, focus);
+        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
         keepDecimalText(e);
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         return e;
@@ -275,22 +215,6 @@ QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
                                  field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
     row->addStretch(1);
     return box;
-}
-
-QLineEdit* AddExpensePurchaseLargescreenView::amountCell(bool entry, int index, const QString& key, const QString& focusKey,
-                                                         const QString& hint) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
-    e->setPlaceholderText(hint);
-    e->setAlignment(Qt::AlignCenter);
-    TextController* text = entry ? &m_c->staticProductLine.text(key) : &m_c->productDependencies.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr
-                                          : (entry ? &m_c->staticProductLine.focus(focusKey)
-                                                   : &m_c->productDependencies.focus(focusKey, index));
-    bindLineEdit(e, text, focus);
-    keepDecimalText(e);
-    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
-    return e;
 }
 
 void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
@@ -321,12 +245,7 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     sn->setObjectName(prefix + "_sn");
     sn->setAlignment(Qt::AlignCenter);
     h->addWidget(sn, 1);
-    auto* sku = new QLineEdit;
-    sku->setObjectName(prefix + "_sku");
-    sku->setReadOnly(true);
-    sku->setFocusPolicy(Qt::NoFocus);
-    bindLineEdit(sku, entry ? &m_c->staticProductLine.text("sku") : &m_c->productDependencies.text("sku", index));
-    h->addWidget(sku, 2);
+    h->addWidget(add_purchase::lineSkuCell(m_c, entry, index), 2);
     auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
         return entry ? m_c->staticProductLine.focus(key) : m_c->productDependencies.focus(key, index);
     };
@@ -343,29 +262,19 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
     item->setObjectName(prefix + "_item");
     h->addWidget(item, 4);
 
-    auto* qty = amountCell(entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = amountCell(entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = amountCell(entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    auto* total = amountCell(entry, index, "lineTotal", QString(), "0");
-    total->setReadOnly(true);
-    total->setFocusPolicy(Qt::NoFocus);
-    auto* exc = new QLabel;
+    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = add_purchase::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    QLabel* exc = total.note;
     exc->setObjectName(prefix + "_exc");
-    exc->setStyleSheet("color: grey; font-size: 11px;");
-    exc->setAlignment(Qt::AlignCenter);
-    auto* totalBox = new QWidget;
-    auto* tv = new QVBoxLayout(totalBox);
-    tv->setContentsMargins(0, 0, 0, 0);
-    tv->setSpacing(0);
-    tv->addWidget(total);
-    tv->addWidget(exc);
     auto redrawExc = [this, exc, entry, index] { exc->setText(m_c->excText(entry, index)); };
     m_c->totalsTrigger.subscribe(exc, redrawExc);
     redrawExc();
     h->addWidget(qty, 2);
     h->addWidget(cost, 2);
     h->addWidget(costInc, 2);
-    h->addWidget(totalBox, 2);
+    h->addWidget(total.box, 2);
 
     connect(qty, &QLineEdit::returnPressed, this, [this, entry, index, focusOf] {
         m_c->subTotalAmountHandler(entry, index);
@@ -391,21 +300,14 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 
 void AddExpensePurchaseLargescreenView::rebuildRows() {
     add_purchase::clearLayout(m_rows);
-    auto* head = new QWidget;
-    head->setObjectName("expenseTableHeader");
-    auto* h = new QHBoxLayout(head);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    const QList<std::pair<QString, int>> cols{{"Sn", 1},  {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2},
-                                              {"Unit Cost (Inc Tax)", 2}, {"Line Total", 2}, {"…", 1}};
-    for (const auto& [title, stretch] : cols) {
-        auto* l = new QLabel(title);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet("font-weight: 600;");
-        h->addWidget(l, stretch);
-    }
-    m_rows->addWidget(head);
+    m_rows->addWidget(add_purchase::lineTableHeader("expenseTableHeader", {{"Sn", 1},
+                                                                           {"SKU", 2},
+                                                                           {"Item", 4},
+                                                                           {"Qty", 2},
+                                                                           {"Unit Cost (Before Tax)", 2},
+                                                                           {"Unit Cost (Inc Tax)", 2},
+                                                                           {"Line Total", 2},
+                                                                           {"…", 1}}));
     for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
 }
@@ -418,25 +320,16 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QWidget;
-    bar->setObjectName("expenseMobileBar");
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet("#expenseMobileBar { background: palette(button); }");
-    auto* top = new QHBoxLayout(bar);
-    top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel;
+    const add_purchase::MobileBar bar = add_purchase::mobileBar("expenseMobileBar");
+    QLabel* title = bar.title;
     title->setObjectName("expenseMobileTitle");
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet("font-size: 17px; font-weight: 600;");
     auto retitle = [this, title] {
         title->setText((m_c->isEdit.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Expense Purchase"));
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    top->addWidget(title, 1);
-    top->addWidget(new QLabel(QStringLiteral("⋮")));
-    root->addWidget(bar);
+    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
+    root->addWidget(bar.bar);
     auto* strip = new QWidget;
     strip->setObjectName("expenseSearchStrip");
     strip->setAttribute(Qt::WA_StyledBackground);
@@ -561,22 +454,12 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
             });
             out << add_purchase::titledField(QLatin1String(f.title), e);
         }
-        auto* buttons = new QWidget;
-        auto* h = new QHBoxLayout(buttons);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-        cancel->setObjectName("sheetCancel");
-        auto* save = new QPushButton(QStringLiteral("Save"));
-        save->setObjectName("sheetSave");
-        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        });
-        QObject::connect(save, &QPushButton::clicked, save, [guard, index] {
-            if (guard) guard->subTotalAmountHandler(false, index);
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        });
-        h->addWidget(cancel);
-        h->addWidget(save);
-        out << buttons;
+        out << add_purchase::sheetButtons(
+            [guard, index] {
+                if (guard) guard->subTotalAmountHandler(false, index);
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            },
+            false);
         return out;
     });
 }

@@ -37,7 +37,6 @@ private:
     QWidget* buildAdjustments();
     QWidget* buildRow(bool entry, int index);
     void rebuildRows();
-    QLineEdit* amountCell(bool entry, int index, const QString& key, const QString& focusKey, const QString& hint);
     void finishLine(bool entry, int index);
 
     AddExpensePurchaseController* m_c;

@@ -3,12 +3,12 @@
 #include "app/helpers/form_helper.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/controllers/purchase_product_search.h"
+#include "app/modules/add_purchase/views/purchase_form_parts.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/session_state.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/placeholders.h"
@@ -24,22 +24,6 @@
 #include <QVBoxLayout>
 
 namespace kemora::add_purchase {
-
-namespace {
-
-// Numbers on the tiles are written as decimal numbers: 250 reads "250.0".
-QString searchTileNumber(double value) {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
-    return text;
-}
-
-QString searchCurrencySymbol() {
-    const SessionState* s = SessionState::current();
-    return s ? s->currency().symbol.value_or(QString()) : QString();
-}
-
-}  // namespace
 
 AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOptions options, QWidget* parent)
     : QWidget(parent), m_o(std::move(options)) {
@@ -185,7 +169,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
     } else {
         const ProductVariationModel& first = batches.first();
         const bool open = s && s->isSearchTileExpanded.value();
-        auto* price = new QPushButton(searchCurrencySymbol() + QStringLiteral(" ") + searchTileNumber(first.salePriceInc.value_or(0)) +
+        auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") + decimalFigureText(first.salePriceInc.value_or(0)) +
                                       (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
         price->setObjectName(QStringLiteral("priceToggle"));
         price->setFlat(true);
@@ -193,12 +177,12 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
             if (m_o.owner && m_o.search) m_o.search->isSearchTileExpanded.set(!open);
         });
         texts->addWidget(price, 0, Qt::AlignLeft);
-        texts->addWidget(new QLabel(QStringLiteral("Stock: ") + searchTileNumber(p.inStock.value_or(0))));
+        texts->addWidget(new QLabel(QStringLiteral("Stock: ") + decimalFigureText(p.inStock.value_or(0))));
         if (open) {
             auto* figures = new QHBoxLayout;
             for (const auto& figure : {std::pair{QStringLiteral("PP"), first.purchasePriceExc.value_or(0)},
                                        std::pair{QStringLiteral("MRP"), first.mrpInc.value_or(0)}}) {
-                auto* box = new QLabel(figure.first + QStringLiteral("\n") + searchTileNumber(figure.second));
+                auto* box = new QLabel(figure.first + QStringLiteral("\n") + decimalFigureText(figure.second));
                 box->setAlignment(Qt::AlignCenter);
                 figures->addWidget(box);
             }
@@ -257,25 +241,8 @@ void AddPurchaseSearchProductView::rebuildBody() {
     }
     PurchaseProductSearch* s = m_o.search;
     if (!m_o.owner || !s) return;
-    if (s->busy()) {
-        m_body->addWidget(new CustomLoading, 1, Qt::AlignCenter);
-        return;
-    }
-    if (s->searchedProducts.isEmpty()) {
-        auto* none = new QLabel(QStringLiteral("No Products Found"));
-        none->setObjectName(QStringLiteral("noProducts"));
-        none->setStyleSheet(QStringLiteral("color: grey;"));
-        m_body->addWidget(none, 1, Qt::AlignCenter);
-        return;
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("productTiles"));
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(12, 0, 12, 12);
-    column->setSpacing(10);
+    QVBoxLayout* column = productResultsColumn(m_body, s->busy(), s->searchedProducts.isEmpty(), QStringLiteral("productTiles"), 12);
+    if (!column) return;
     const QList<ProductModel> shown = m_o.paging ? s->productsV2() : s->searchedProducts.value();
     for (const ProductModel& p : shown) column->addWidget(tile(p));
     if (m_o.paging && s->pagerShown()) {
@@ -300,8 +267,6 @@ void AddPurchaseSearchProductView::rebuildBody() {
         column->addLayout(pager);
     }
     column->addStretch(1);
-    scroll->setWidget(list);
-    m_body->addWidget(scroll, 1);
 }
 
 ProductSearchPageOptions AddPurchaseSearchProductView::forPurchase(AddPurchaseController* c) {
@@ -329,8 +294,8 @@ ProductSearchPageOptions AddPurchaseSearchProductView::forPurchase(AddPurchaseCo
         return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
     };
     o.showBottomBar = [g] { return g && !g->productLines.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? searchTileNumber(g->qtyTotal()) : QString(); };
-    o.bottomTotal = [g] { return g ? searchCurrencySymbol() + g->amountText(g->grandTotal()) : QString(); };
+    o.bottomQuantity = [g] { return g ? decimalFigureText(g->qtyTotal()) : QString(); };
+    o.bottomTotal = [g] { return g ? formCurrencySymbol() + g->amountText(g->grandTotal()) : QString(); };
     o.scan = [g] {
         if (g) fire(g->scanBarcodeSku());
     };

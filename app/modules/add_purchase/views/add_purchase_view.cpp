@@ -2,7 +2,6 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/add_purchase/views/add_purchase_search_product_view.h"
 #include "app/modules/add_purchase/views/purchase_form_parts.h"
@@ -18,7 +17,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
 
 #include <QApplication>
@@ -104,47 +102,22 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     top->addWidget(title);
     top->addStretch(1);
     if (!m_c->isEdit.value()) {
-        LocationDropDownOptions o;
-        if (m_c->selectedLocation.value().id) o.selected = m_c->selectedLocation.value();
-        auto* location = LocationDropDown(
-            [this](const LocationModel& l, FocusNode*) {
-                if (l.id) m_c->selectedLocation.set(l);
-            },
-            o);
-        location->setObjectName("purchaseLocation");
+        QWidget* location = formLocationDropDown(m_c, "purchaseLocation");
         location->setFixedWidth(250);
         top->addWidget(location);
     }
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("purchaseLinesScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(12, 4, 12, 300);
-    m_rowsHost = new QWidget;
-    m_rowsHost->setObjectName("purchaseLines");
-    m_rows = new QVBoxLayout(m_rowsHost);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(2);
-    bodyLayout->addWidget(m_rowsHost);
-    bodyLayout->addWidget(buildAdjustments());
-    bodyLayout->addStretch(1);
-    scroll->setWidget(body);
+    const FormLinesArea area = formLinesArea("purchaseLinesScroll", "purchaseLines", buildAdjustments(), 300);
+    QScrollArea* scroll = area.scroll;
+    m_rowsHost = area.lines;
+    m_rows = area.rows;
     root->addWidget(scroll, 1);
 
-    auto* overlay = new QLabel(QStringLiteral("…"), scroll);
-    overlay->setObjectName("purchaseLoading");
-    overlay->setAlignment(Qt::AlignCenter);
-    overlay->setStyleSheet("background: rgba(0, 0, 0, 60); font-size: 28px;");
-    overlay->hide();
+    QLabel* overlay = formLoadingOverlay(scroll, "purchaseLoading");
     m_c->isLoading.subscribe(this, [this, overlay, scroll] {
-        overlay->setGeometry(scroll->rect());
-        overlay->setVisible(m_c->isLoading.value());
-        overlay->raise();
+        coverLines(overlay, scroll, m_c->isLoading.value());
         // Under the overlay the lines are not painted one by one as an import adds them: a long
         // table repainted per line held the window for longer and longer.
         m_rowsHost->setUpdatesEnabled(!m_c->isLoading.value());
@@ -171,13 +144,7 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
 }
 
 void AddPurchaseLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        if (QApplication::focusWidget()) {
-            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
-            event->accept();
-            return;
-        }
-    }
+    if (arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -188,51 +155,25 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 12, 8);
     row->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName("purchaseDate");
-    bindLineEdit(date, &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
-    keepDateText(date);
+    QLineEdit* date = formDateField("purchaseDate", &m_c->purchaseDateController, &m_c->purchaseDateFocusNode);
     row->addWidget(titledField("Date", date, true), 2);
-    auto* refNo = new QLineEdit;
-    refNo->setObjectName("refNo");
-    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    QLineEdit* refNo = formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
     row->addWidget(titledField("Ref. No", refNo), 1);
-    auto* refDate = new QLineEdit;
-    refDate->setObjectName("refDate");
-    bindLineEdit(refDate, &m_c->refDateController, &m_c->refDateFocusNode);
-    keepDateText(refDate);
+    QLineEdit* refDate = formDateField("refDate", &m_c->refDateController, &m_c->refDateFocusNode);
     row->addWidget(titledField("Ref. Date", refDate), 1);
     for (QLineEdit* e : {date, refNo, refDate})
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    auto* supplier = CustomerDropDownSearch(
-        PickerBinding{&m_c->supplierNameController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode},
-        [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
-    supplier->setObjectName("purchaseSupplier");
+    QWidget* supplier =
+        supplierPicker(m_c, &m_c->supplierNameController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "purchaseSupplier");
     row->addWidget(titledField("Supplier", supplier, true), 2);
     auto* buttons = new QWidget;
     auto* b = new QHBoxLayout(buttons);
     b->setContentsMargins(0, 0, 0, 0);
     b->addStretch(1);
-    auto* newSupplier = new QPushButton(QStringLiteral("+ Supplier"));
-    newSupplier->setObjectName("newSupplierButton");
+    QPushButton* newSupplier = newSupplierButton(m_c, &m_c->supplierNameController);
     newSupplier->setToolTip(QStringLiteral("New supplier"));
-    connect(newSupplier, &QPushButton::clicked, this, [this] {
-        QPointer<AddPurchaseController> c(m_c);
-        add_new_account::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
-            if (!c) return;
-            c->supplierNameController.setText(a.name.value_or(QString()));
-            c->selectedSupplier.set(a);
-        });
-    });
-    auto* newProduct = new QPushButton(QStringLiteral("+ Product"));
-    newProduct->setObjectName("newProductButton");
+    QPushButton* newProduct = newProductButton();
     newProduct->setToolTip(QStringLiteral("New product"));
-    connect(newProduct, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    });
     auto* import = new ExcelButton(
         [c = QPointer<AddPurchaseController>(m_c)] {
             if (!c || c->isLoading.value()) return;
@@ -249,23 +190,8 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
 
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto taxList = [this](const QString& name, const QStringList& values) {
-        QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
-        for (const QString& v : values) items << DropDownItem{v, v};
-        DropDownOptions o;
-        if (!m_c->gstType.value().isEmpty() && values.contains(m_c->gstType.value())) o.initialvalue = m_c->gstType.value();
-        o.currentFocus = &m_c->taxTypeFocusNode;
-        auto* list = new CustomDropDownList(
-            QStringLiteral("Tax Type"), items,
-            [this](const QString& value, FocusNode*) {
-                m_c->gstType.set(value);
-                m_c->staticProductLine.focus("productFocusNode").requestFocus();
-            },
-            o);
-        list->setObjectName(name);
-        m_c->gstType.subscribe(list, [this, list, values] {
-            list->setValue(values.contains(m_c->gstType.value()) ? m_c->gstType.value() : QString());
-        });
-        return list;
+        return formTaxList(m_c, &m_c->taxTypeFocusNode, name, values,
+                           [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); });
     };
     if (on.gst) row->addWidget(titledField("Tax", taxList("purchaseGst", {"LGST", "IGST"})), 1);
     if (on.vat) row->addWidget(titledField("VAT", taxList("purchaseVat", {"Domestic", "Intra GCC", "Outside GCC"})), 1);
@@ -276,17 +202,9 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 12, 0, 0);
-    auto field = [](const QString& name, TextController* text, FocusNode* focus) {
-        auto* e = new QLineEdit;
-        e->setObjectName(name);
-        e->setPlaceholderText("0");
-        e->setFixedWidth(200);
-        bindLineEdit(e, text, focus);
-        return e;
-    };
-    auto* discount = field("discountAmount", &m_c->discountController, &m_c->discountFocusNode);
-    auto* freight = field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode);
-    auto* roundOff = field("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
+    auto* discount = adjustmentField("discountAmount", &m_c->discountController, &m_c->discountFocusNode);
+    auto* freight = adjustmentField("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode);
+    auto* roundOff = adjustmentField("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
     keepDecimalText(discount);
     keepDecimalText(freight);
     // A minus stays only right in front of a digit or a point.
@@ -307,22 +225,6 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
     row->addWidget(titledField("Round Off", roundOff));
     row->addStretch(1);
     return box;
-}
-
-QLineEdit* AddPurchaseLargescreenView::amountCell(bool entry, int index, const QString& key, const QString& focusKey,
-                                                  const QString& hint) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
-    e->setPlaceholderText(hint);
-    e->setAlignment(Qt::AlignCenter);
-    TextController* text = entry ? &m_c->staticProductLine.text(key) : &m_c->productDependencies.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr
-                                          : (entry ? &m_c->staticProductLine.focus(focusKey)
-                                                   : &m_c->productDependencies.focus(focusKey, index));
-    bindLineEdit(e, text, focus);
-    keepDecimalText(e);
-    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
-    return e;
 }
 
 void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
@@ -354,12 +256,7 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
     sn->setAlignment(Qt::AlignCenter);
     h->addWidget(sn, 1);
-    auto* sku = new QLineEdit;
-    sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
-    sku->setReadOnly(true);
-    sku->setFocusPolicy(Qt::NoFocus);
-    bindLineEdit(sku, entry ? &m_c->staticProductLine.text("sku") : &m_c->productDependencies.text("sku", index));
-    h->addWidget(sku, 2);
+    h->addWidget(lineSkuCell(m_c, entry, index), 2);
     TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
     FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
                                     : &m_c->productDependencies.focus("productFocusNode", index);
@@ -371,21 +268,11 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
     h->addWidget(item, 4);
 
-    auto* qty = amountCell(entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = amountCell(entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = amountCell(entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    auto* total = amountCell(entry, index, "lineTotal", QString(), "0");
-    total->setReadOnly(true);
-    total->setFocusPolicy(Qt::NoFocus);
-    auto* exc = new QLabel;
-    exc->setStyleSheet("color: grey; font-size: 11px;");
-    exc->setAlignment(Qt::AlignCenter);
-    auto* totalBox = new QWidget;
-    auto* tv = new QVBoxLayout(totalBox);
-    tv->setContentsMargins(0, 0, 0, 0);
-    tv->setSpacing(0);
-    tv->addWidget(total);
-    tv->addWidget(exc);
+    auto* qty = lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const LineTotalCell total = lineTotalCell(m_c, entry, index);
+    QLabel* exc = total.note;
     auto redrawExc = [this, exc, entry, index] {
         if (!entry && index >= m_c->productDependencies.size()) return;
         TextController& q = entry ? m_c->staticProductLine.text("quantity") : m_c->productDependencies.text("quantity", index);
@@ -395,12 +282,12 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     };
     m_c->refreshTick.subscribe(exc, redrawExc);
     redrawExc();
-    QLineEdit* mrpCell = mrp ? amountCell(entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
-    auto* price = amountCell(entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    QLineEdit* mrpCell = mrp ? lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
     h->addWidget(qty, 2);
     h->addWidget(cost, 2);
     h->addWidget(costInc, 2);
-    h->addWidget(totalBox, 2);
+    h->addWidget(total.box, 2);
     if (mrpCell) h->addWidget(mrpCell, 2);
     h->addWidget(price, 2);
 
@@ -442,35 +329,10 @@ QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
     return row;
 }
 
-QWidget* purchaseTableHeader(bool mrp) {
-    auto* head = new QWidget;
-    head->setObjectName("purchaseTableHeader");
-    auto* h = new QHBoxLayout(head);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    QList<std::pair<QString, int>> cols{{"Sn", 1},
-                                        {"SKU", 2},
-                                        {"Item", 4},
-                                        {"Qty", 2},
-                                        {"Unit Cost (Before Tax)", 2},
-                                        {"Unit Cost (Inc Tax)", 2},
-                                        {"Line Total", 2}};
-    if (mrp) cols.append({"MRP", 2});
-    cols.append({"Unit Selling Price (inc.tax)", 2});
-    cols.append({"", mrp ? 1 : 2});
-    for (const auto& [title, stretch] : cols) {
-        auto* l = new QLabel(title);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet("font-weight: 600;");
-        h->addWidget(l, stretch);
-    }
-    return head;
-}
-
 void AddPurchaseLargescreenView::rebuildRows() {
     clearLayout(m_rows);
-    m_rows->addWidget(purchaseTableHeader(!m_c->isMrpDisabled()));
+    const bool mrp = !m_c->isMrpDisabled();
+    m_rows->addWidget(lineTableHeader("purchaseTableHeader", pricedLineColumns(mrp, mrp ? 1 : 2)));
     const int n = static_cast<int>(m_c->productLines.size());
     for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
     m_entryRow = buildRow(true, 0);
@@ -490,23 +352,13 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QWidget;
-    bar->setObjectName("purchaseMobileBar");
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet("#purchaseMobileBar { background: palette(button); }");
-    auto* top = new QHBoxLayout(bar);
-    top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(formBackArrow());
-    auto* title = new QLabel;
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet("font-size: 17px; font-weight: 600;");
+    const MobileBar bar = mobileBar("purchaseMobileBar");
+    QLabel* title = bar.title;
     auto retitle = [this, title] { title->setText(m_c->isEdit.value() ? "Edit Purchase" : "Add Purchase"); };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    top->addWidget(title, 1);
-    auto* more = new QLabel(QStringLiteral("⋮"));
-    top->addWidget(more);
-    root->addWidget(bar);
+    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
+    root->addWidget(bar.bar);
     // The search bar and "+" both open the product search page, the only way lines come in here.
     auto openSearch = [this] {
         Navigator* nav = Navigator::instance();
@@ -572,17 +424,7 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
         if (!guard || index >= guard->productDependencies.size()) return out;
         AddPurchaseController* c = guard;
         auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
-                                bool readOnly) {
-            auto* e = new QLineEdit;
-            e->setObjectName(QStringLiteral("sheet_%1").arg(key));
-            e->setPlaceholderText(hint);
-            bindLineEdit(e, &c->productDependencies.text(key, index),
-                         focusKey.isEmpty() ? nullptr : &c->productDependencies.focus(focusKey, index));
-            keepDecimalText(e);
-            e->setReadOnly(readOnly);
-            if (readOnly) e->setFocusPolicy(Qt::NoFocus);
-            return std::make_pair(titledField(title, e), e);
-        };
+                                bool readOnly) { return sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly); };
         const auto qtyField = field("Qty", "quantity", "qtyFocusNode", "1", false);
         const auto costField = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
         const auto incField = field("Unit Cost (Inc Tax)", "unitCostIncTax", "unitCostIncFocusNode", "0", false);
@@ -614,33 +456,18 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
             focusNextControl(inc);
         });
         out << qtyField.first << costField.first << incField.first << mrpField.first << priceField.first << totalField.first;
-        auto* buttons = new QWidget;
-        auto* h = new QHBoxLayout(buttons);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-        cancel->setObjectName("sheetCancel");
-        // The two share the sheet's width (200 each at most): a 400-wide window has less than 400.
-        cancel->setFixedHeight(45);
-        cancel->setMaximumWidth(200);
-        auto* save = new QPushButton(QStringLiteral("Save"));
-        save->setObjectName("sheetSave");
-        save->setFixedHeight(45);
-        save->setMaximumWidth(200);
-        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        });
-        QObject::connect(save, &QPushButton::clicked, save, [guard, index] {
-            auto run = [](QPointer<AddPurchaseController> g, int i) -> QCoro::Task<> {
-                if (!g) co_return;
-                g->subTotalAmountHandler(false, i);
-                co_await g->confirmAddProductHandler(false, i);
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            };
-            auto task = run(guard, index);
-            Q_UNUSED(task);
-        });
-        h->addWidget(cancel);
-        h->addWidget(save);
-        out << buttons;
+        out << sheetButtons(
+            [guard, index] {
+                auto run = [](QPointer<AddPurchaseController> g, int i) -> QCoro::Task<> {
+                    if (!g) co_return;
+                    g->subTotalAmountHandler(false, i);
+                    co_await g->confirmAddProductHandler(false, i);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                };
+                auto task = run(guard, index);
+                Q_UNUSED(task);
+            },
+            true);
         return out;
     });
 }

@@ -41,7 +41,6 @@ private:
     QWidget* buildRow(bool entry, int index);
     void appendRows(int first, int count);
     void rebuildRows();
-    QLineEdit* amountCell(bool entry, int index, const QString& key, const QString& focusKey, const QString& hint);
     void submitPrice(bool entry, int index);
 
     AddPurchaseController* m_c;

@@ -7,16 +7,26 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <utility>
 
 class QGridLayout;
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QLayout;
+class QLineEdit;
 class QObject;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
+
+namespace kemora {
+class CustomDropDownList;
+class FocusNode;
+class PurchaseLineForm;
+class TextController;
+}  // namespace kemora
 
 namespace kemora::add_purchase {
 
@@ -26,10 +36,92 @@ QWidget* titledField(const QString& title, QWidget* child, bool required = false
 QPushButton* formBackArrow();
 // The session's currency symbol, or nothing.
 QString formCurrencySymbol();
+// A figure as a decimal that keeps at least one place and drops trailing zeros: 250 reads "250.0".
+QString decimalFigureText(double value);
 // Takes every item out of the layout; its widgets go at the next turn of the event loop.
 void clearLayout(QLayout* layout);
 // Moves the focus to the next control in the chain that takes the keyboard focus.
 void focusNextControl(QWidget* from);
+
+// ---- the header ----
+
+// A text field of the header ("<name>") bound to the form's text and focus; a date field keeps only
+// what a date may hold.
+QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* focus);
+QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* focus);
+
+// The supplier picker of a form ("<name>"): debtors and creditors, the choice becomes the form's supplier.
+QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name);
+// "+ Supplier" ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
+// becomes the form's supplier.
+QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText);
+// "+ Product" ("newProductButton"): the product form.
+QPushButton* newProductButton();
+// The location drop-down ("<name>") showing the form's location; a choice with an id replaces it.
+QWidget* formLocationDropDown(PurchaseLineForm* form, const QString& name);
+// The tax treatment's list ("<name>"): "Non Tax" and `values`, following the form's `gstType` both
+// ways; `chosen` runs after a choice.
+CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name, const QStringList& values,
+                                const std::function<void()>& chosen);
+
+// ---- the large layout's lines ----
+
+// Up and Down without modifiers, while a widget has the focus, move the focus along the form:
+// `step(true)` forward, `step(false)` back; the key is then taken. Anything else is left to the caller.
+bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step);
+
+// The lines under a form's header: a scroll ("<scrollName>") over the lines ("<linesName>", laid out
+// by `rows`) and `below` them the adjustments, with `bottomMargin` of room at the foot.
+struct FormLinesArea {
+    QScrollArea* scroll = nullptr;
+    QWidget* lines = nullptr;
+    QVBoxLayout* rows = nullptr;
+};
+FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
+// The "…" ("<name>") that covers the lines while the form is busy; hidden until `coverLines`.
+QLabel* formLoadingOverlay(QScrollArea* scroll, const QString& name);
+// Lays the cover over the whole scroll and shows or hides it.
+void coverLines(QLabel* overlay, QScrollArea* scroll, bool shown);
+
+// The head of a lines table ("<name>"): bold wrapped titles, each with its share of the width.
+using LineColumns = QList<std::pair<QString, int>>;
+QWidget* lineTableHeader(const QString& name, const LineColumns& columns);
+// The columns of the tables with prices (purchase and return): MRP only when kept; the last, blank,
+// is the row's button with `actionStretch`.
+LineColumns pricedLineColumns(bool mrp, int actionStretch);
+
+// A figure cell ("<entry|index>_<key>") of the entry row (`entry`) or of line `index`: the line's text
+// `key` and focus `focusKey` (none when empty), decimals only; the entry row's is tinted.
+QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const QString& key, const QString& focusKey,
+                          const QString& hint);
+// The read-only SKU cell ("<entry|index>_sku").
+QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index);
+// The read-only line total over its small grey note (the caller writes the note).
+struct LineTotalCell {
+    QWidget* box = nullptr;
+    QLineEdit* total = nullptr;
+    QLabel* note = nullptr;
+};
+LineTotalCell lineTotalCell(PurchaseLineForm* form, bool entry, int index);
+// A field under the lines ("<name>": discount, freight, round off): "0" hint, 200 wide, bound.
+QLineEdit* adjustmentField(const QString& name, TextController* text, FocusNode* focus);
+
+// ---- the small layout ----
+
+// The results of a product search page, laid into `body` (emptied by the caller): the "Please wait"
+// card while `loading`, a grey "No Products Found" ("noProducts") when `empty`, and otherwise a
+// scrolling column ("<listName>": 12 at the sides, `bottomMargin` below, 10 between cards) that is
+// returned for the caller's cards and closing stretch; no column in the first two cases.
+QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin);
+
+// The small layout's bar ("<name>"): "←" and the title, centred with the spare width; the caller adds
+// what stands at its right end.
+struct MobileBar {
+    QWidget* bar = nullptr;
+    QHBoxLayout* row = nullptr;
+    QLabel* title = nullptr;
+};
+MobileBar mobileBar(const QString& name);
 
 // The small layout's search strip: a bar ("<prefix>SearchBar") and a round "+" ("<prefix>AddProduct"),
 // both running `openSearch`.
@@ -44,6 +136,15 @@ struct MobileFoot {
     QPushButton* save = nullptr;
 };
 MobileFoot mobileFoot(const QString& prefix);
+
+// A figure of a line's sheet ("sheet_<name>") under its caption: line `index`'s text `key` and focus
+// `focusKey` (none when empty), decimals only; a read-only one takes no focus.
+std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title, const QString& key,
+                                                 const QString& name, const QString& focusKey, const QString& hint,
+                                                 bool readOnly);
+// A sheet's foot: "Cancel" ("sheetCancel") closes it, "Save" ("sheetSave") runs `save`; `sized`: 45
+// high and at most 200 wide each.
+QWidget* sheetButtons(const std::function<void()>& save, bool sized);
 
 // The payment lines' table of a payment sheet: "S/n", "Account", "Amount" and a removal column
 // (`removeHead`, orange when `orangeRemoveHead`); a row's button ("removePaymentLine_<i>",

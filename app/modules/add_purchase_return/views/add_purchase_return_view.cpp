@@ -17,7 +17,6 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
 
 #include <QApplication>
@@ -38,49 +37,13 @@ namespace {
 
 void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
 
-// Quantities on the search page read as decimal numbers: 2 reads "2.0".
-QString returnQuantityTotal(double value) {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith('0') && !text.endsWith(QStringLiteral(".0"))) text.chop(1);
-    return text;
-}
-
 // The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
 CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString& name, const QStringList& values,
                                   std::function<void()> chosen) {
-    QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
-    for (const QString& v : values) items << DropDownItem{v, v};
-    DropDownOptions o;
-    if (!c->gstType.value().isEmpty() && values.contains(c->gstType.value())) o.initialvalue = c->gstType.value();
-    o.currentFocus = &c->taxTypeFocusNode;
-    QPointer<AddPurchaseReturnController> g(c);
-    auto* list = new CustomDropDownList(
-        QStringLiteral("Tax Type"), items,
-        [g, chosen](const QString& value, FocusNode*) {
-            if (!g) return;
-            g->gstType.set(value);
-            if (chosen) chosen();
-        },
-        o);
-    list->setObjectName(name);
-    c->gstType.subscribe(list, [g, list, values] {
-        if (g) list->setValue(values.contains(g->gstType.value()) ? g->gstType.value() : QString());
-    });
-    return list;
+    return add_purchase::formTaxList(c, &c->taxTypeFocusNode, name, values, chosen);
 }
 
-QWidget* returnLocation(AddPurchaseReturnController* c) {
-    LocationDropDownOptions o;
-    if (c->selectedLocation.value().id) o.selected = c->selectedLocation.value();
-    QPointer<AddPurchaseReturnController> g(c);
-    auto* location = LocationDropDown(
-        [g](const LocationModel& l, FocusNode*) {
-            if (g && l.id) g->selectedLocation.set(l);
-        },
-        o);
-    location->setObjectName("returnLocation");
-    return location;
-}
+QWidget* returnLocation(AddPurchaseReturnController* c) { return add_purchase::formLocationDropDown(c, "returnLocation"); }
 
 }  // namespace
 
@@ -128,34 +91,14 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName("returnLinesScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    auto* bodyLayout = new QVBoxLayout(body);
-    bodyLayout->setContentsMargins(12, 4, 12, 300);
-    auto* rowsHost = new QWidget;
-    rowsHost->setObjectName("returnLines");
-    m_rows = new QVBoxLayout(rowsHost);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->setSpacing(2);
-    bodyLayout->addWidget(rowsHost);
-    bodyLayout->addWidget(buildAdjustments());
-    bodyLayout->addStretch(1);
-    scroll->setWidget(body);
+    const add_purchase::FormLinesArea area =
+        add_purchase::formLinesArea("returnLinesScroll", "returnLines", buildAdjustments(), 300);
+    QScrollArea* scroll = area.scroll;
+    m_rows = area.rows;
     root->addWidget(scroll, 1);
 
-    auto* overlay = new QLabel(QStringLiteral("…"), scroll);
-    overlay->setObjectName("returnLoading");
-    overlay->setAlignment(Qt::AlignCenter);
-    overlay->setStyleSheet("background: rgba(0, 0, 0, 60); font-size: 28px;");
-    overlay->hide();
-    m_c->isLoading.subscribe(this, [this, overlay, scroll] {
-        overlay->setGeometry(scroll->rect());
-        overlay->setVisible(m_c->isLoading.value());
-        overlay->raise();
-    });
+    QLabel* overlay = add_purchase::formLoadingOverlay(scroll, "returnLoading");
+    m_c->isLoading.subscribe(this, [this, overlay, scroll] { add_purchase::coverLines(overlay, scroll, m_c->isLoading.value()); });
 
     add_purchase::BottomTotalFigures figures;
     QPointer<AddPurchaseReturnController> g(m_c);
@@ -181,13 +124,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
 }
 
 void AddPurchaseReturnLargescreenView::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::NoModifier && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
-        if (QApplication::focusWidget()) {
-            event->key() == Qt::Key_Down ? focusNextChild() : focusPreviousChild();
-            event->accept();
-            return;
-        }
-    }
+    if (add_purchase::arrowStepsFocus(event, [this](bool next) { next ? focusNextChild() : focusPreviousChild(); })) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -196,20 +133,13 @@ QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(12, 0, 12, 8);
     row->setSpacing(12);
-    auto* date = new QLineEdit;
-    date->setObjectName("returnDate");
-    bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
-    keepDateText(date);
+    QLineEdit* date = add_purchase::formDateField("returnDate", &m_c->dateController, &m_c->dateFocusNode);
     row->addWidget(add_purchase::titledField("Date", date, true), 2);
-    auto* refNo = new QLineEdit;
-    refNo->setObjectName("refNo");
-    bindLineEdit(refNo, &m_c->refNoController, &m_c->refNoFocusNode);
+    QLineEdit* refNo = add_purchase::formTextField("refNo", &m_c->refNoController, &m_c->refNoFocusNode);
     row->addWidget(add_purchase::titledField("Ref. No", refNo), 1);
     for (QLineEdit* e : {date, refNo}) connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    auto* supplier = CustomerDropDownSearch(
-        PickerBinding{&m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode},
-        [this](const AccountModel& a) { m_c->selectedSupplier.set(a); }, {"sundry-debtors", "sundry-creditors"});
-    supplier->setObjectName("returnSupplier");
+    QWidget* supplier =
+        add_purchase::supplierPicker(m_c, &m_c->supplierController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "returnSupplier");
     row->addWidget(add_purchase::titledField("Supplier", supplier, true), 2);
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
@@ -224,11 +154,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 12, 0, 0);
     auto field = [this](const QString& name, TextController* text, FocusNode* focus) {
-        auto* e = new QLineEdit;
-        e->setObjectName(name);
-        e->setPlaceholderText("0");
-        e->setFixedWidth(200);
-        bindLineEdit(e, text, focus);
+        QLineEdit* e = add_purchase::adjustmentField(name, text, focus);
         keepDecimalText(e);
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
         return e;
@@ -238,22 +164,6 @@ QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
         add_purchase::titledField("Freight Charges", field("freightCharges", &m_c->freightChargesController, &m_c->freightChargesFocusNode)));
     row->addStretch(1);
     return box;
-}
-
-QLineEdit* AddPurchaseReturnLargescreenView::amountCell(bool entry, int index, const QString& key, const QString& focusKey,
-                                                        const QString& hint) {
-    auto* e = new QLineEdit;
-    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
-    e->setPlaceholderText(hint);
-    e->setAlignment(Qt::AlignCenter);
-    TextController* text = entry ? &m_c->staticProductLine.text(key) : &m_c->productDependencies.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr
-                                          : (entry ? &m_c->staticProductLine.focus(focusKey)
-                                                   : &m_c->productDependencies.focus(focusKey, index));
-    bindLineEdit(e, text, focus);
-    keepDecimalText(e);
-    if (entry) e->setStyleSheet("background: rgba(31, 111, 235, 26);");
-    return e;
 }
 
 void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
@@ -286,12 +196,8 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(index + 1));
     sn->setAlignment(Qt::AlignCenter);
     h->addWidget(sn, 1);
-    auto* sku = new QLineEdit;
-    sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
-    sku->setReadOnly(true);
-    sku->setFocusPolicy(Qt::NoFocus);
+    QLineEdit* sku = add_purchase::lineSkuCell(m_c, entry, index);
     if (entry) sku->setFrame(false);
-    bindLineEdit(sku, entry ? &m_c->staticProductLine.text("sku") : &m_c->productDependencies.text("sku", index));
     h->addWidget(sku, 2);
     TextController* name = entry ? &m_c->staticProductLine.text("productName") : &m_c->productDependencies.text("productName", index);
     FocusNode* productFocus = entry ? &m_c->staticProductLine.focus("productFocusNode")
@@ -304,21 +210,11 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     item->setObjectName(QStringLiteral("%1_item").arg(entry ? QStringLiteral("entry") : QString::number(index)));
     h->addWidget(item, 4);
 
-    auto* qty = amountCell(entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = amountCell(entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    auto* costInc = amountCell(entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
-    auto* total = amountCell(entry, index, "lineTotal", QString(), "0");
-    total->setReadOnly(true);
-    total->setFocusPolicy(Qt::NoFocus);
-    auto* exc = new QLabel;
-    exc->setStyleSheet("color: grey; font-size: 11px;");
-    exc->setAlignment(Qt::AlignCenter);
-    auto* totalBox = new QWidget;
-    auto* tv = new QVBoxLayout(totalBox);
-    tv->setContentsMargins(0, 0, 0, 0);
-    tv->setSpacing(0);
-    tv->addWidget(total);
-    tv->addWidget(exc);
+    auto* qty = add_purchase::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
+    auto* cost = add_purchase::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* costInc = add_purchase::lineAmountCell(m_c, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    const add_purchase::LineTotalCell total = add_purchase::lineTotalCell(m_c, entry, index);
+    QLabel* exc = total.note;
     // Quantity times the cost before tax, two places; an empty figure counts 0.
     auto redrawExc = [this, exc, entry, index] {
         if (!entry && index >= m_c->productDependencies.size()) return;
@@ -329,12 +225,12 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
     };
     m_c->totalsTrigger.subscribe(exc, redrawExc);
     redrawExc();
-    QLineEdit* mrpCell = mrp ? amountCell(entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
-    auto* price = amountCell(entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    QLineEdit* mrpCell = mrp ? add_purchase::lineAmountCell(m_c, entry, index, "unitMrp", "unitMrpFocusNode", "0") : nullptr;
+    auto* price = add_purchase::lineAmountCell(m_c, entry, index, "unitPrice", "unitPriceFocusNode", "0");
     h->addWidget(qty, 2);
     h->addWidget(cost, 2);
     h->addWidget(costInc, 2);
-    h->addWidget(totalBox, 2);
+    h->addWidget(total.box, 2);
     if (mrpCell) h->addWidget(mrpCell, 2);
     h->addWidget(price, 2);
 
@@ -383,25 +279,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
 
 void AddPurchaseReturnLargescreenView::rebuildRows() {
     add_purchase::clearLayout(m_rows);
-    const bool mrp = !m_c->isMrpDisabled();
-    auto* head = new QWidget;
-    head->setObjectName("returnTableHeader");
-    auto* h = new QHBoxLayout(head);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
-    QList<std::pair<QString, int>> cols{{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2},
-                                        {"Unit Cost (Inc Tax)", 2}, {"Line Total", 2}};
-    if (mrp) cols.append({"MRP", 2});
-    cols.append({"Unit Selling Price (inc.tax)", 2});
-    cols.append({"", 1});
-    for (const auto& [title, stretch] : cols) {
-        auto* l = new QLabel(title);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignCenter);
-        l->setStyleSheet("font-weight: 600;");
-        h->addWidget(l, stretch);
-    }
-    m_rows->addWidget(head);
+    m_rows->addWidget(add_purchase::lineTableHeader("returnTableHeader", add_purchase::pricedLineColumns(!m_c->isMrpDisabled(), 1)));
     const int n = static_cast<int>(m_c->cartItems.size());
     for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
@@ -415,20 +293,11 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = new QWidget;
-    bar->setObjectName("returnMobileBar");
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet("#returnMobileBar { background: palette(button); }");
-    auto* top = new QHBoxLayout(bar);
-    top->setContentsMargins(8, 8, 8, 8);
-    top->addWidget(add_purchase::formBackArrow());
-    auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
-    title->setObjectName("returnTitle");
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet("font-size: 17px; font-weight: 600;");
-    top->addWidget(title, 1);
-    top->addSpacing(36);
-    root->addWidget(bar);
+    const add_purchase::MobileBar bar = add_purchase::mobileBar("returnMobileBar");
+    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    bar.title->setObjectName("returnTitle");
+    bar.row->addSpacing(36);
+    root->addWidget(bar.bar);
     // The search strip and "+" both open the product search page, the way lines come in here.
     auto openSearch = [this] {
         Navigator* nav = Navigator::instance();
@@ -497,15 +366,7 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         AddPurchaseReturnController* c = guard;
         auto field = [c, index](const QString& title, const QString& key, const QString& name, const QString& focusKey,
                                 bool readOnly) {
-            auto* e = new QLineEdit;
-            e->setObjectName(QStringLiteral("sheet_%1").arg(name));
-            e->setPlaceholderText(QStringLiteral("0"));
-            bindLineEdit(e, &c->productDependencies.text(key, index),
-                         focusKey.isEmpty() ? nullptr : &c->productDependencies.focus(focusKey, index));
-            keepDecimalText(e);
-            e->setReadOnly(readOnly);
-            if (readOnly) e->setFocusPolicy(Qt::NoFocus);
-            return std::make_pair(add_purchase::titledField(title, e), e);
+            return add_purchase::sheetAmountField(c, index, title, key, name, focusKey, QStringLiteral("0"), readOnly);
         };
         const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
         const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
@@ -540,31 +401,17 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
             runReturnTask(run(guard, index));
         });
         out << qty.first << sale.first << cost.first << inc.first << total.first << mrp.first << price.first;
-        auto* buttons = new QWidget;
-        auto* h = new QHBoxLayout(buttons);
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"));
-        cancel->setObjectName("sheetCancel");
-        cancel->setFixedHeight(45);
-        cancel->setMaximumWidth(200);
-        auto* save = new QPushButton(QStringLiteral("Save"));
-        save->setObjectName("sheetSave");
-        save->setFixedHeight(45);
-        save->setMaximumWidth(200);
-        QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        });
-        QObject::connect(save, &QPushButton::clicked, save, [guard, index] {
-            auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
-                if (!g) co_return;
-                g->subTotalAmountHandler(false, i);
-                co_await g->confirmAddProductHandler(false, i);
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            };
-            runReturnTask(run(guard, index));
-        });
-        h->addWidget(cancel);
-        h->addWidget(save);
-        out << buttons;
+        out << add_purchase::sheetButtons(
+            [guard, index] {
+                auto run = [](QPointer<AddPurchaseReturnController> g, int i) -> QCoro::Task<> {
+                    if (!g) co_return;
+                    g->subTotalAmountHandler(false, i);
+                    co_await g->confirmAddProductHandler(false, i);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                };
+                runReturnTask(run(guard, index));
+            },
+            true);
         return out;
     });
 }
@@ -575,13 +422,8 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
         QList<QWidget*> out;
         if (!guard) return out;
         AddPurchaseReturnController* c = guard;
-        auto* supplier = CustomerDropDownSearch(
-            PickerBinding{&c->supplierController, &c->supplierFocusNode, nullptr},
-            [guard](const AccountModel& a) {
-                if (guard) guard->selectedSupplier.set(a);
-            },
-            {"sundry-debtors", "sundry-creditors"});
-        supplier->setObjectName("confirmSupplier");
+        QWidget* supplier =
+            add_purchase::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "confirmSupplier");
         out << add_purchase::titledField("Customer/Supplier", supplier);
 
         auto* dates = new QWidget;
@@ -602,9 +444,7 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
             };
             runReturnTask(run(guard));
         });
-        auto* refNo = new QLineEdit;
-        refNo->setObjectName("confirmRefNo");
-        bindLineEdit(refNo, &c->refNoController, &c->refNoFocusNode);
+        QLineEdit* refNo = add_purchase::formTextField("confirmRefNo", &c->refNoController, &c->refNoFocusNode);
         d->addWidget(add_purchase::titledField("Date", date), 1);
         d->addWidget(add_purchase::titledField("Ref No", refNo), 1);
         out << dates;
@@ -667,7 +507,8 @@ add_purchase::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(A
         return g && line < g->productDependencies.size() ? &g->productDependencies.text(QStringLiteral("quantity"), line) : nullptr;
     };
     o.showBottomBar = [g] { return g && !g->cartItems.isEmpty(); };
-    o.bottomQuantity = [g] { return g ? returnQuantityTotal(g->qtyTotal()) : QString(); };
+    // Quantities on the search page read as decimal numbers: 2 reads "2.0".
+    o.bottomQuantity = [g] { return g ? add_purchase::decimalFigureText(g->qtyTotal()) : QString(); };
     o.bottomTotal = [g] { return g ? add_purchase::formCurrencySymbol() + QString::number(g->grandTotal(), 'f', 2) : QString(); };
     o.scan = [g] {
         if (g) runReturnTask(g->scanBarcodeSku());

@@ -37,7 +37,6 @@ private:
     QWidget* buildAdjustments();
     QWidget* buildRow(bool entry, int index);
     void rebuildRows();
-    QLineEdit* amountCell(bool entry, int index, const QString& key, const QString& focusKey, const QString& hint);
     void submitPrice(bool entry, int index);
 
     AddPurchaseReturnController* m_c;

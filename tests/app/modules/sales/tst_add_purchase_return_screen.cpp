@@ -311,6 +311,42 @@ private Q_SLOTS:
                       : QDate::currentDate().toString("dd-MM-yyyy"));
     }
 
+    // Up and Down that no field takes move the focus along the large layout.
+    void arrowKeysStepAlongTheLargeLayout() {
+        installation::setApiBaseUrl(m_standin.base());
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
+        auto* state = Registry::instance().putPermanent<UserstateController>();
+        UserModel user;
+        user.id = QStringLiteral("u-staff");
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = QStringList{"Add Purchase Return"};
+        user.role = role;
+        state->user.set(user);
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        state->selectedLocation.set(here);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(1366, 768), &AppPages::table()));
+        QWidget* window = host.host();
+        auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase-return"));
+        Q_UNUSED(task);
+        QTRY_VERIFY(visibleIn<add_purchase_return::AddPurchaseReturnLargescreenView>(window));
+        // The header's fields (the lines scroll takes the arrows for itself): from the date, where the
+        // form opens, to the reference and back.
+        QLineEdit* date = visibleIn<QLineEdit>(window, "returnDate");
+        QLineEdit* refNo = visibleIn<QLineEdit>(window, "refNo");
+        QVERIFY(date && refNo);
+        QTRY_COMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), refNo);
+        QTest::keyClick(refNo, Qt::Key_Up);
+        QTRY_COMPARE(QApplication::focusWidget(), date);
+        // With a modifier the key is not a step.
+        QTest::keyClick(date, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), date);
+    }
+
     // A phone-sized window: the search page adds a product at once and steps it, the cart's line
     // sheet, the confirm sheet refusing a return without a supplier, then the save closing the form.
     void theSmallLayoutItsSheetsAndTheSearchPage() {
