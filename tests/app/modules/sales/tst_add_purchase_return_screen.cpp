@@ -57,6 +57,22 @@ T* visibleIn(QWidget* root, const QString& name = {}) {
     return nullptr;
 }
 
+// The user state of a staff member holding `permissions`, at the Kochi store.
+UserstateController* staffAtKochi(const QStringList& permissions) {
+    auto* state = Registry::instance().putPermanent<UserstateController>();
+    UserModel user;
+    user.id = QStringLiteral("u-staff");
+    user.admin = false;
+    UserRoleModel role;
+    role.permissions = permissions;
+    user.role = role;
+    state->user.set(user);
+    LocationModel here;
+    here.id = QStringLiteral("l-kochi");
+    state->selectedLocation.set(here);
+    return state;
+}
+
 }  // namespace
 
 class TestAddPurchaseReturnScreen : public QObject {
@@ -274,17 +290,7 @@ private Q_SLOTS:
         QFETCH(bool, granted);
         installation::setApiBaseUrl(m_standin.base());
         const auto done = qScopeGuard([] { Registry::instance().reset(); });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel user;
-        user.id = QStringLiteral("u-staff");
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = permissions;
-        user.role = role;
-        state->user.set(user);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
+        staffAtKochi(permissions);
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(1366, 768), &AppPages::table()));
         QWidget* window = host.host();
@@ -315,17 +321,7 @@ private Q_SLOTS:
     void arrowKeysStepAlongTheLargeLayout() {
         installation::setApiBaseUrl(m_standin.base());
         const auto done = qScopeGuard([] { Registry::instance().reset(); });
-        auto* state = Registry::instance().putPermanent<UserstateController>();
-        UserModel user;
-        user.id = QStringLiteral("u-staff");
-        user.admin = false;
-        UserRoleModel role;
-        role.permissions = QStringList{"Add Purchase Return"};
-        user.role = role;
-        state->user.set(user);
-        LocationModel here;
-        here.id = QStringLiteral("l-kochi");
-        state->selectedLocation.set(here);
+        staffAtKochi(QStringList{"Add Purchase Return"});
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(1366, 768), &AppPages::table()));
         QWidget* window = host.host();
