@@ -97,9 +97,21 @@ class TestSalesControllers : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestServer> server;
+
     UserstateController* session = nullptr;
     std::function<void(std::function<void()>)> m_passcode;
     std::function<void(QString, SaleActions::YesAction, bool)> m_confirm;
+
+    // Sale "INV-1" open in its detail, loaded, with the server ready to delete it.
+    void openDeletableSaleDetail(test::HostWindow& window, SaleDetailController*& c) {
+        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
+        server->on("/sale", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "DELETE");
+        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
+        fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
+        c = Registry::instance().find<SaleDetailController>();
+        QVERIFY(c);
+        QTRY_VERIFY(c->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1") && !c->isLoading());
+    }
 
     void signIn(bool admin = true, const QString& locationId = QStringLiteral("l-kochi")) {
         session = Registry::instance().putPermanent<UserstateController>();
@@ -868,14 +880,10 @@ private Q_SLOTS:
 
     // A deleted sale does not stay on screen: the detail closes.
     void deletedSaleClosesTheDetail() {
-        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
-        server->on("/sale", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "DELETE");
         test::HostWindow window;
-        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
-        fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
-        auto* c = Registry::instance().find<SaleDetailController>();
-        QVERIFY(c);
-        QTRY_VERIFY(c->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1") && !c->isLoading());
+        SaleDetailController* c = nullptr;
+        openDeletableSaleDetail(window, c);
+        if (QTest::currentTestFailed()) return;
         SaleActions::passcode = [](std::function<void()> action) { action(); };
         SaleActions::confirm = [](QString, SaleActions::YesAction onYes, bool) { fire(onYes()); };
         c->deleteSaleHandler(c->sale.value());
@@ -885,14 +893,10 @@ private Q_SLOTS:
     // With the real question: the delete ends while the question is still on top; the question
     // closes after it, then the detail.
     void deletedSaleClosesTheDetailAfterTheQuestion() {
-        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
-        server->on("/sale", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "DELETE");
         test::HostWindow window;
-        QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
-        fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
-        auto* c = Registry::instance().find<SaleDetailController>();
-        QVERIFY(c);
-        QTRY_VERIFY(c->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1") && !c->isLoading());
+        SaleDetailController* c = nullptr;
+        openDeletableSaleDetail(window, c);
+        if (QTest::currentTestFailed()) return;
         SaleActions::passcode = [](std::function<void()> action) { action(); };
         c->deleteSaleHandler(c->sale.value());
         QAbstractButton* yes = nullptr;
