@@ -1,5 +1,6 @@
 #include "demo_business.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <algorithm>
 
@@ -11,8 +12,21 @@ QJsonObject rupee() {
             {"isDecimalsAllowed", true}};
 }
 
-QJsonObject location(const QString& id, const QString& name, const QString& business) {
-    return {{"_id", id}, {"name", name}, {"business", business}, {"currency", rupee()}, {"state", "Kerala"}};
+// The financial year running today: April to March, as Indian businesses keep their books.
+QJsonObject currentFinancialYear() {
+    const QDate today = QDate::currentDate();
+    const int start = today.month() >= 4 ? today.year() : today.year() - 1;
+    return {{"startDate", QDate(start, 4, 1).toString("dd-MM-yyyy")}, {"endDate", QDate(start + 1, 3, 31).toString("dd-MM-yyyy")}};
+}
+
+QJsonObject location(const QString& id, const QString& name, const QString& business, const QString& street,
+                     const QString& city, const QString& pin, const QString& phone) {
+    return {{"_id", id}, {"name", name}, {"business", business}, {"currency", rupee()}, {"state", "Kerala"},
+            {"contactNo", phone}, {"mailId", QString(id.mid(2) + "@demo-traders.invalid")},
+            {"taxNo", "32ABCDE1234F1Z5"},
+            {"address", QJsonObject{{"buildingNo", "12/4"}, {"address1", street}, {"address2", city}, {"State", "Kerala"},
+                                    {"Country", "India"}, {"pincode", pin.toInt()}, {"stateCode", "32"}}},
+            {"financialYear", currentFinancialYear()}};
 }
 
 QJsonObject role(const QString& name, const QJsonArray& permissions) {
@@ -23,8 +37,9 @@ QJsonObject role(const QString& name, const QJsonArray& permissions) {
 DemoBusiness::DemoBusiness() {
     const QString shop = QStringLiteral("b-demo-traders");
     const QString cafe = QStringLiteral("b-demo-cafe");
-    m_locations[shop] = {location("l-kochi", "Kochi Main Store", shop), location("l-calicut", "Calicut Branch", shop)};
-    m_locations[cafe] = {location("l-cafe", "Cafe Counter", cafe)};
+    m_locations[shop] = {location("l-kochi", "Kochi Main Store", shop, "MG Road", "Kochi", "682016", "9000000101"),
+                         location("l-calicut", "Calicut Branch", shop, "SM Street", "Kozhikode", "673001", "9000000102")};
+    m_locations[cafe] = {location("l-cafe", "Cafe Counter", cafe, "Marine Drive", "Kochi", "682031", "9000000103")};
     m_businesses[shop] = {{"_id", shop}, {"name", "Demo Traders"}, {"gstin", "32ABCDE1234F1Z5"},
                           {"contactNo", "9000000001"}, {"branches", 2}, {"country", "India"},
                           {"locations", m_locations[shop]}};
@@ -47,7 +62,7 @@ DemoBusiness::DemoBusiness() {
                     QJsonObject{{"_id", "u-newcomer"}, {"phone", "9000000050"}, {"isProfileCompleted", false}}, "",
                     true});
     const auto hrm = [&](const QString& id, const QString& phone, const QString& name) {
-        QJsonObject u{{"_id", id}, {"name", name}, {"phone", phone.mid(2)}, {"business", shop},
+        QJsonObject u{{"_id", id}, {"name", name}, {"phone", phone.mid(2).toLongLong()}, {"business", shop},
                       {"locations", m_locations[shop]}, {"isProfileCompleted", true}};
         m_users.append({phone, "kemora_hrm_user", u, shop, true});
     };
@@ -108,6 +123,20 @@ QJsonObject DemoBusiness::business(const QString& id) const { return m_businesse
 
 QJsonArray DemoBusiness::businesses() const {
     return {m_businesses.value("b-demo-traders"), m_businesses.value("b-demo-cafe")};
+}
+
+QJsonObject DemoBusiness::settings() {
+    const QJsonObject noFields{{"additional", QJsonArray{}}, {"general", QJsonArray{}}};
+    const auto feature = [](bool enabled, bool required) { return QJsonObject{{"isEnabled", enabled}, {"isRequired", required}}; };
+    return {{"repairModuleSettings",
+             QJsonObject{{"defaultStatus", "Received"},
+                         {"formFieldLines", noFields},
+                         {"spareParts", QJsonObject{{"isApprovalRequired", false}, {"defaultStatus", "Pending"}}},
+                         {"features", QJsonObject{{"deviceModel", feature(true, false)}, {"serialNumber", feature(true, false)},
+                                                  {"password", feature(false, false)}, {"estimatedCost", feature(true, true)},
+                                                  {"expectedDeliveryDate", feature(true, true)}}}}},
+            {"crmModuleSettings", QJsonObject{{"contactFormLines", noFields}, {"companyFormLines", noFields},
+                                              {"leadSources", QJsonArray{"Walk-in", "Phone", "Website", "Referral"}}}}};
 }
 
 QJsonArray DemoBusiness::locations(const QString& businessId) const { return m_locations.value(businessId); }

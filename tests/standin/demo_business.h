@@ -28,6 +28,8 @@ public:
     QJsonObject business(const QString& id) const;  // with its locations
     QJsonArray businesses() const;
     QJsonArray locations(const QString& businessId) const;
+    // The business's module settings (repairs, CRM), read at every sign-in.
+    static QJsonObject settings();
     QJsonArray products() const { return m_products; }
     QJsonArray customers() const { return m_customers; }
     QJsonArray sales() const { return m_sales; }

@@ -274,7 +274,7 @@ private:
         const QString id = businessId.isEmpty() ? user.businessId : businessId;
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_tokens.insert(token, user.user.value("_id").toString());
-        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", QJsonObject{}}};
+        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", DemoBusiness::settings()}};
         if (!id.isEmpty()) {
             answer.insert("business", m_demo.business(id));
             answer.insert("allLocations", m_demo.locations(id));

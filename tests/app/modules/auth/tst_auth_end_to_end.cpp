@@ -2,6 +2,7 @@
 // program's window signs in with the demo code, and lands on the page of the user type. Under the
 // offscreen platform the test runs itself again in an X server of its own (xvfb-run). A back-office
 // user then waits for the shell with the start-up checklist complete, saved as PNGs at two sizes.
+// Signing in to the demo logs no record warning.
 #include "auth_fixture.h"
 
 #include "app/modules/layout/views/layout_view.h"
@@ -38,6 +39,22 @@ struct FailuresSeen : ToastSink {
     }
     void playSound() override {
         if (next) next->playSound();
+    }
+};
+
+// The program's log of record warnings (a server answer that does not satisfy its record) while it
+// lives; every line still goes to the log as before.
+struct RecordWarningsSeen {
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+    RecordWarningsSeen() {
+        lines.clear();
+        previous = qInstallMessageHandler(&note);
+    }
+    ~RecordWarningsSeen() { qInstallMessageHandler(previous); }
+    static void note(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (context.category && QLatin1String(context.category) == QLatin1String("kemora.records")) lines << text;
+        if (previous) previous(type, context, text);
     }
 };
 
@@ -80,6 +97,7 @@ private Q_SLOTS:
         const QString base = line.section(QLatin1Char(' '), -1);
         QVERIFY2(base.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(line));
 
+        RecordWarningsSeen recordWarnings;  // the demo's own data satisfies every record read at sign-in
         AuthFixture f;  // in-memory secure store, session state
         f.nav.reset();
         installation::setApiBaseUrl(base);
@@ -138,6 +156,7 @@ private Q_SLOTS:
             }
             QCOMPARE(seen.failures, QStringList{});
         }
+        QCOMPARE(recordWarnings.lines, QStringList{});
         standin.kill();
         standin.waitForFinished();
     }
