@@ -6,6 +6,7 @@
 
 #include "demo_dashboard.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -55,7 +56,7 @@ public:
             // The session's payment accounts (no page, no search asked): each location's own, as the dashboard
             // reads them. A picker's search (suppliers, customers) goes through the list.
             if (!query.hasQueryItem("pageNo") && !query.hasQueryItem("search"))
-                return Reply{200, {{"success", true}, {"data", demoPaymentAccounts(query.queryItemValue("location"))}}};
+                return Reply{200, {{"success", true}, {"data", paymentAccounts(query.queryItemValue("location"))}}};
             return search(query);
         }
         if (path == QLatin1String("accounts") && (method == QLatin1String("POST") || method == QLatin1String("PATCH"))) {
@@ -132,7 +133,33 @@ public:
         return std::nullopt;
     }
 
+    // A saved document or payment moves an account's balance; the payment accounts keep theirs per
+    // location, as the dashboard reads them.
+    void move(const QString& accountId, const QString& location, double amount) {
+        for (QJsonObject& a : m_accounts)
+            if (a.value("_id").toString() == accountId) a["balance"] = a.value("balance").toDouble() + amount;
+        m_moved[accountId + QLatin1Char('@') + location] += amount;
+    }
+    // The cash and bank accounts of a location with what was paid in and out there (a page).
+    QJsonObject paymentAccounts(const QString& location) const {
+        QJsonArray docs;
+        for (const QJsonValue& v : demoPaymentAccountList(location)) {
+            QJsonObject a = v.toObject();
+            a["balance"] = a.value("balance").toDouble() + m_moved.value(a.value("_id").toString() + QLatin1Char('@') + location);
+            docs.append(a);
+        }
+        return QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
+    }
+    double balanceOf(const QString& location, const QString& type) const {
+        double sum = 0;
+        for (const QJsonValue& a : paymentAccounts(location).value("docs").toArray())
+            if (a.toObject().value("type").toString() == type) sum += a.toObject().value("balance").toDouble();
+        return sum;
+    }
+
 private:
+    QHash<QString, double> m_moved;  // "<account>@<location>" → amount
+
     Reply search(const QUrlQuery& query) {
         const QStringList types = query.queryItemValue("type", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         const QString text = query.queryItemValue("search", QUrl::FullyDecoded);

@@ -1,8 +1,10 @@
 // The demo restaurant's orders and kitchen tickets: orders of every type (dine-in ones at tables),
 // tickets of them, and the two status changes, kept in memory so that a completed order or a ticket
-// marked ready shows at the next load. There is no live channel here: the socket.io test peer
+// marked ready shows at the next load; orders saved at the point of sale join them (document store). There is no live channel here: the socket.io test peer
 // stands beside the stand-in for that. Header-only.
 #pragma once
+
+#include "document_store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -20,7 +22,34 @@ public:
         QJsonObject body;
     };
 
-    DemoOrders() {
+    explicit DemoOrders(DocumentStore& store) : m_store(store) {
+        // Current orders are the open ones, past ones (isCanceled=true) the completed or cancelled;
+        // "type" narrows the current ones to a kind of order ("All" is every kind).
+        Collection orders;
+        orders.kind = "order";
+        orders.idPrefix = "o-pos-";
+        orders.numberField = "orderNo";
+        orders.numberPattern = "ORD-%1";
+        orders.firstNumber = 501;
+        orders.dateField = "date";
+        orders.searchFields = {"orderNo"};
+        const auto done = [](const QJsonObject& o) { return o.value("isCompleted").toBool() || o.value("isCanceled").toBool(); };
+        orders.queryRules = {{"isCanceled", [done](const QString& asked, const QJsonObject& o) { return (asked == "true") == done(o); }},
+                             {"type", [done](const QString& asked, const QJsonObject& o) {
+                                  return done(o) || asked == "All" || o.value("orderType").toString() == asked;
+                              }}};
+        store.define(orders);
+        Collection tickets;
+        tickets.kind = "kot";
+        tickets.idPrefix = "k-pos-";
+        tickets.numberField = "kotNo";
+        tickets.numberPattern = "%1";
+        tickets.firstNumber = 101;
+        tickets.searchFields = {"kotNo"};
+        tickets.queryRules = {{"type", [](const QString& asked, const QJsonObject& k) {
+            return (asked == "past") == (k.value("isCompleted").toBool() || k.value("isCancelled").toBool());
+        }}};
+        store.define(tickets);
         const QJsonObject admin{{"_id", "u-admin"}, {"name", "Asha (Admin)"}};
         const QJsonObject manager{{"_id", "u-manager"}, {"name", "Manu (Manager)"}};
         const QJsonObject cashier{{"_id", "u-cashier"}, {"name", "Chitra (Cashier)"}};
@@ -56,11 +85,11 @@ public:
                 order.insert("table", tables);
             }
             if (i % 5 == 0) order.insert("invoiceId", QJsonObject{{"_id", QString("s-%1").arg(i + 1)}, {"invoiceNo", QString("INV-%1").arg(1012 - i)}, {"finalTotal", order.value("finalTotal")}});
-            m_orders.append(order);
+            store.seed("order", order);
             QJsonArray items;
             for (const QJsonValue& l : lines)
                 items.append(QJsonObject{{"name", l["product"]["name"]}, {"quantity", l["quantity"]}, {"isCancelled", false}});
-            m_kots.append(QJsonObject{{"_id", QString("k-%1").arg(11 + i)},
+            store.seed("kot", QJsonObject{{"_id", QString("k-%1").arg(11 + i)},
                                       {"kotNo", QString::number(11 + i)},
                                       {"date", first.addSecs(i * 420 + 60).toString(Qt::ISODate)},
                                       {"createdAt", first.addSecs(i * 420 + 60).toUTC().toString(Qt::ISODateWithMs)},
@@ -73,29 +102,38 @@ public:
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
-        if (path == "order" && method == "GET") return ok(page(orderMatches(query), query));
-        if (path == "order/kot" && method == "GET") return ok(page(kotMatches(query), query));
+        if (path == "order" && method == "GET") return ok(m_store.page("order", query));
+        if (path == "order/kot" && method == "GET") return ok(m_store.page("kot", query));
+        // An order saved at the point of sale joins the current orders; an edit replaces it.
+        if (path == "order" && method == "POST") {
+            QJsonObject order = body;
+            if (!order.contains("isCompleted")) order.insert("isCompleted", false);
+            if (!order.contains("isCanceled")) order.insert("isCanceled", false);
+            return ok(m_store.add("order", order));
+        }
+        if (path == "order" && method == "PATCH") {
+            if (const auto kept = m_store.replace("order", body.value("_id").toString(), body)) return ok(*kept);
+            return ok(body);
+        }
         if (path == "order/status" && method == "PATCH") {
-            for (qsizetype i = 0; i < m_orders.size(); ++i) {
-                QJsonObject o = m_orders.at(i).toObject();
-                if (o.value("_id") != body.value("_id")) continue;
-                o.insert("isCompleted", body.value("isCompleted").toBool());
-                o.insert("status", "Completed");
-                m_orders.replace(i, o);
+            const QString id = body.value("_id").toString();
+            if (auto o = m_store.find("order", id)) {
+                o->insert("isCompleted", body.value("isCompleted").toBool());
+                o->insert("status", "Completed");
+                m_store.replace("order", id, *o);
                 return Reply{200, {{"success", true}}};
             }
             // An order taken at another till (one the live channel announced): known from now on, as changed.
-            m_orders.append(QJsonObject{{"_id", body.value("_id")}, {"isCompleted", body.value("isCompleted").toBool()},
-                                        {"isCanceled", body.value("isCancelled").toBool()}, {"status", "Completed"}});
+            m_store.add("order", QJsonObject{{"_id", id}, {"isCompleted", body.value("isCompleted").toBool()},
+                                             {"isCanceled", body.value("isCancelled").toBool()}, {"status", "Completed"}});
             return Reply{200, {{"success", true}}};
         }
         if (path == "order/kot/status" && method == "POST") {
-            for (qsizetype i = 0; i < m_kots.size(); ++i) {
-                QJsonObject k = m_kots.at(i).toObject();
-                if (k.value("_id") != body.value("_id")) continue;
-                k.insert("isCancelled", body.value("isCancelled").toBool());
-                k.insert("isCompleted", body.value("isCompleted").toBool());
-                m_kots.replace(i, k);
+            const QString id = body.value("_id").toString();
+            if (auto k = m_store.find("kot", id)) {
+                k->insert("isCancelled", body.value("isCancelled").toBool());
+                k->insert("isCompleted", body.value("isCompleted").toBool());
+                m_store.replace("kot", id, *k);
                 return Reply{200, {{"success", true}}};
             }
             return Reply{404, {{"success", false}, {"message", "KOT Not Found"}}};
@@ -104,49 +142,7 @@ public:
     }
 
 private:
-    QJsonArray orderMatches(const QUrlQuery& q) const {
-        QJsonArray out;
-        const QString type = q.queryItemValue("type", QUrl::FullyDecoded);
-        const bool past = q.queryItemValue("isCanceled") == "true";
-        for (const QJsonValue& v : m_orders) {
-            const QJsonObject o = v.toObject();
-            const bool done = o.value("isCompleted").toBool() || o.value("isCanceled").toBool();
-            if (past != done) continue;
-            if (!past && type != "All" && o.value("orderType").toString() != type) continue;
-            out.append(o);
-        }
-        return out;
-    }
-    QJsonArray kotMatches(const QUrlQuery& q) const {
-        QJsonArray out;
-        const bool past = q.queryItemValue("type") == "past";
-        const QString search = q.queryItemValue("search", QUrl::FullyDecoded);
-        for (const QJsonValue& v : m_kots) {
-            const QJsonObject k = v.toObject();
-            const bool done = k.value("isCompleted").toBool() || k.value("isCancelled").toBool();
-            if (past != done) continue;
-            if (!search.isEmpty() && !k.value("kotNo").toString().contains(search)) continue;
-            out.append(k);
-        }
-        return out;
-    }
-    static QJsonObject page(const QJsonArray& all, const QUrlQuery& q) {
-        const int limit = qMax(1, q.queryItemValue("limit").toInt() ? q.queryItemValue("limit").toInt() : 25);
-        const int pageNo = qMax(0, q.queryItemValue("pageNo").toInt());
-        QJsonArray docs;
-        for (int i = pageNo * limit; i < all.size() && i < (pageNo + 1) * limit; ++i) docs.append(all.at(i));
-        const int totalPages = (int(all.size()) + limit - 1) / limit;
-        return {{"docs", docs}, {"totalDocs", all.size()}, {"totalPages", totalPages}, {"limit", limit}, {"pageNo", pageNo},
-                {"from", docs.isEmpty() ? 0 : pageNo * limit + 1}, {"to", pageNo * limit + int(docs.size())}};
-    }
-
-    QJsonArray m_orders;
-    QJsonArray m_kots;
+    DocumentStore& m_store;
 };
-
-inline DemoOrders& demoOrders() {
-    static DemoOrders orders;
-    return orders;
-}
 
 }  // namespace standin

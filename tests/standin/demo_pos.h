@@ -1,5 +1,5 @@
 // The keyboard point of sale's customers and sale changes: the walk-in (default) customer and two
-// regular customers found by id or by phone, a corrected sale answered as saved, and the price groups. Header-only.
+// regular customers found by id or by phone (the price groups and sale edits are kept in the document store). Header-only.
 #pragma once
 
 #include <QJsonArray>
@@ -27,7 +27,7 @@ public:
                 QJsonObject{{"_id", "ac-anil"}, {"name", "Anil Kumar"}, {"type", "sundry-debtors"}, {"phone", "9847000002"}}};
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         // A customer by id (the default customer) or by phone digits (the "Bill To" search).
         if (path == QLatin1String("accounts/search/v2") && method == QLatin1String("GET") && !query.hasQueryItem("pageNo")) {
@@ -42,15 +42,6 @@ public:
                     docs.append(c);
             }
             return ok(QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}});
-        }
-        // The price groups of the top bar's picker.
-        if (path == QLatin1String("inventory/price-groups/get/all") && method == QLatin1String("GET"))
-            return ok(QJsonArray{QJsonObject{{"_id", "pg-wholesale"}, {"title", "Wholesale"}, {"isActive", true}},
-                                 QJsonObject{{"_id", "pg-retail"}, {"title", "Retail"}, {"isActive", true}},
-                                 QJsonObject{{"_id", "pg-old"}, {"title", "Old Rates"}, {"isActive", false}}});
-        if (path == QLatin1String("sale") && method == QLatin1String("PATCH")) {
-            if (body.value("_id").toString().isEmpty()) return Reply{400, {{"success", false}, {"response", "Sale not found"}}};
-            return ok(body);
         }
         return std::nullopt;
     }

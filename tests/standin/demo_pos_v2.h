@@ -1,5 +1,5 @@
-// The touch point of sale's saves: sales (new and edited), drafts, restaurant orders, kept in
-// memory. A saved sale is numbered and handed to the sales lists, so that it heads "/sales".
+// The touch point of sale's saves: sales (new and edited) and drafts, kept in the document store
+// (its restaurant orders are the orders list's, demo_orders.h). A saved sale is numbered and handed to the sales lists, so that it heads "/sales".
 // Header-only.
 #pragma once
 
@@ -21,7 +21,7 @@ public:
         QJsonObject body;
     };
 
-    explicit DemoPosV2(DemoSales& sales) : m_salesList(sales) {}
+    DemoPosV2(DemoSales& sales, DocumentStore& store) : m_salesList(sales), m_store(store) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery&, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
@@ -29,47 +29,29 @@ public:
             if (body.value("itemLines").toArray().isEmpty()) return Reply{400, {{"success", false}, {"response", "No items"}}};
             QJsonObject sale = body;
             ++m_made;
-            sale.insert("_id", QString("s-pos-%1").arg(m_made));
-            // Numbered as the demo business's default sale series ("SA-") numbers it.
-            if (sale.value("invoiceNo").toString().isEmpty()) sale.insert("invoiceNo", QString("SA-%1").arg(9000 + m_made));
             sale.insert("uId", QString("U-%1").arg(9000 + m_made));
-            const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
-            sale.insert("createdAt", now);
-            sale.insert("updatedAt", now);
             const double due = sale.value("finalTotal").toDouble() - sale.value("amoundPaid").toDouble();
             sale.insert("dueAmount", due > 0.004 ? due : 0.0);
             sale.insert("isPaid", due <= 0.004);
             sale.insert("paymentStatus", due <= 0.004 ? "paid" : "due");
-            m_salesList.addSale(sale);
-            return ok(sale);
+            return ok(m_salesList.addSale(sale));
         }
+        // An edit replaces the kept sale (the classic and the touch point of sale both send it).
         if (path == "sale" && method == "PATCH") {
-            if (body.value("_id").toString().isEmpty()) return Reply{400, {{"success", false}, {"response", "Missing id"}}};
+            const QString id = body.value("_id").toString();
+            if (id.isEmpty()) return Reply{400, {{"success", false}, {"response", "Sale not found"}}};
             QJsonObject sale = body;
             sale.insert("updatedAt", QDateTime::currentDateTime().toString(Qt::ISODate));
+            if (m_salesList.replaceSale(id, sale)) return ok(*m_salesList.saleById(id));
             return ok(sale);
         }
-        if (path == "draft/sale" && method == "POST") {
-            QJsonObject draft = body;
-            ++m_made;
-            draft.insert("_id", QString("d-pos-%1").arg(m_made));
-            draft.insert("invoiceNo", QString("DR-%1").arg(900 + m_made));
-            return ok(draft);
-        }
-        if (path == "order" && (method == "POST" || method == "PATCH")) {
-            QJsonObject order = body;
-            if (method == "POST") {
-                ++m_made;
-                order.insert("_id", QString("o-pos-%1").arg(m_made));
-                order.insert("orderNo", QString("ORD-%1").arg(500 + m_made));
-            }
-            return ok(order);
-        }
+        if (path == "draft/sale" && method == "POST") return ok(m_store.add("draft", body));
         return std::nullopt;
     }
 
 private:
     DemoSales& m_salesList;
+    DocumentStore& m_store;
     int m_made = 0;
 };
 

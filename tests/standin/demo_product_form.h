@@ -44,6 +44,21 @@ public:
         if (path == "product" && method == "POST") {
             QJsonObject p = body;
             p.insert("_id", QString("p-new-%1").arg(++m_made));
+            // Each line (batch) gets an id, so prices and batches can be picked later, and the
+            // opening stock is the stock until something is sold or bought.
+            QJsonArray lines = p.value("variationLines").toArray();
+            double stock = 0;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QJsonObject line = lines.at(i).toObject();
+                if (line.value("_id").toString().isEmpty()) line.insert("_id", QString("%1-line-%2").arg(p.value("_id").toString()).arg(i + 1));
+                const double opening = line.contains("openingStock") ? line.value("openingStock").toDouble()
+                                                                      : (lines.size() == 1 ? p.value("openingStock").toDouble() : 0);
+                line.insert("inStock", opening);
+                stock += opening;
+                lines.replace(i, line);
+            }
+            p.insert("variationLines", lines);
+            p.insert("inStock", lines.isEmpty() ? p.value("openingStock").toDouble() : stock);
             m_catalogue.addProduct(p);
             return ok(p);
         }

@@ -1,9 +1,10 @@
 // The demo business's purchases and purchase returns as their lists and the purchase detail read
 // them: whole records (lines with batches of products with variations, a GST summary, payments),
-// paged from 0 by "type", searched by voucher number and supplier, kept in memory so that a deletion
-// shows at the next load. GET "purchase/single" answers for these records only (others fall through
-// to the purchase form's own records). Header-only, so that screen tests can share it.
+// paged from 0 by "type", searched by voucher number and supplier, kept in the document store with
+// what the purchase and return forms save.
 #pragma once
+
+#include "document_store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -22,7 +23,19 @@ public:
         QJsonObject body;
     };
 
-    DemoPurchaseLists() {
+    explicit DemoPurchaseLists(DocumentStore& store) : m_store(store) {
+        // Purchases and their returns are one list, told apart by "type"; the forms' saves join it.
+        Collection purchases;
+        purchases.kind = "purchase";
+        purchases.idPrefix = "pu-";
+        purchases.numberField = "voucherNo";
+        purchases.numberPattern = "PV-%1";
+        purchases.numberWidth = 4;
+        purchases.dateField = "purchaseDate";
+        purchases.searchFields = {"voucherNo", "refNo", "supplier.name"};
+        purchases.queryFields = {{"type", "type"}, {"supplier", "supplier"}, {"location", "location"}};
+        purchases.sortFields = {{"date", "purchaseDate"}, {"totalAmount", "finalTotal"}};
+        store.define(purchases);
         const QStringList suppliers = {"Malabar Traders", "Cochin Wholesale", "Kerala Agencies"};
         const QJsonObject colour{{"_id", "var-colour"}, {"name", "Colour"}};
         const QJsonObject size{{"_id", "var-size"}, {"name", "Size"}};
@@ -86,59 +99,29 @@ public:
                                                                            {"description", "Paid at delivery"}}}
                                                   : QJsonArray{}}};
             if (isReturn) doc.insert("ogPurchaseId", "pl-1");
-            m_docs.append(doc);
+            store.seed("purchase", doc);
         }
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path == "purchase/search" && method == "GET") return search(query);
+        if (path == "purchase/search" && method == "GET") return Reply{200, {{"success", true}, {"data", m_store.page("purchase", query)}}};
         if (path == "purchase/single" && method == "GET") {
-            for (const QJsonValue& d : m_docs)
-                if (d.toObject().value("_id").toString() == query.queryItemValue("id")) return Reply{200, {{"success", true}, {"data", d}}};
-            return std::nullopt;
+            if (const auto d = m_store.find("purchase", query.queryItemValue("id"))) return Reply{200, {{"success", true}, {"data", *d}}};
+            return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
         }
-        if (path == "purchase/return" && method == "DELETE") return remove(body.value("_id").toString(), true);
-        if (path.startsWith("purchase/") && method == "DELETE") return remove(path.mid(9), false);
+        const bool isReturn = path == "purchase/return";
+        if ((isReturn || path.startsWith("purchase/")) && method == "DELETE") {
+            const QString id = isReturn ? body.value("_id").toString() : path.mid(9);
+            const auto d = m_store.find("purchase", id);
+            if (!d || d->value("isPurchaseReturn").toBool() != isReturn) return Reply{404, {{"success", false}, {"response", "Not found"}}};
+            m_store.remove("purchase", id);
+            return Reply{200, {{"success", true}}};
+        }
         return std::nullopt;
     }
 
-    const QJsonArray& documents() const { return m_docs; }
-
 private:
-    Reply search(const QUrlQuery& query) const {
-        const QString type = query.queryItemValue("type");
-        const QString text = query.queryItemValue("search", QUrl::FullyDecoded);
-        const QString supplier = query.queryItemValue("supplier");
-        QJsonArray found;
-        for (const QJsonValue& v : m_docs) {
-            const QJsonObject d = v.toObject();
-            if (!type.isEmpty() && d.value("type").toString() != type) continue;
-            if (!text.isEmpty() && !d.value("voucherNo").toString().contains(text, Qt::CaseInsensitive)) continue;
-            if (!supplier.isEmpty() && d.value("supplier").toObject().value("_id").toString() != supplier) continue;
-            found.append(d);
-        }
-        const int limit = qMax(1, query.queryItemValue("limit").toInt());
-        const int pages = int((found.size() + limit - 1) / limit);
-        const int page = qBound(0, query.queryItemValue("pageNo").toInt(), qMax(0, pages - 1));
-        QJsonArray docs;
-        for (qsizetype i = qsizetype(page) * limit; i < found.size() && i < qsizetype(page + 1) * limit; ++i) docs.append(found.at(i));
-        const int from = docs.isEmpty() ? 0 : page * limit + 1;
-        return Reply{200, {{"success", true},
-                           {"data", QJsonObject{{"docs", docs}, {"totalDocs", found.size()}, {"totalPages", pages}, {"limit", limit},
-                                                {"pageNo", page}, {"from", from}, {"to", from ? from + int(docs.size()) - 1 : 0}}}}};
-    }
-
-    Reply remove(const QString& id, bool isReturn) {
-        for (qsizetype i = 0; i < m_docs.size(); ++i) {
-            const QJsonObject d = m_docs.at(i).toObject();
-            if (d.value("_id").toString() != id || d.value("isPurchaseReturn").toBool() != isReturn) continue;
-            m_docs.removeAt(i);
-            return Reply{200, {{"success", true}}};
-        }
-        return Reply{404, {{"success", false}, {"response", "Not found"}}};
-    }
-
-    QJsonArray m_docs;
+    DocumentStore& m_store;
 };
 
 }  // namespace standin

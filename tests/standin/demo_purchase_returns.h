@@ -1,9 +1,10 @@
-// Purchase returns as the return form sends them: a new one is kept with an id of its own, an edit
-// replaces the one with its id; "purchase/single" reads a kept one back. The returns list keeps its own
-// documents; this only answers the form.
+// Purchase returns as the return form sends them: a new one is kept in the document store's
+// purchases with an id of its own, an edit replaces the one with its id; the purchase lists and
+// "purchase/single" read them back.
 #pragma once
 
 #include "demo_catalogue.h"
+#include "document_store.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,43 +18,30 @@ class DemoPurchaseReturns {
 public:
     using Reply = DemoCatalogue::Reply;
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path == "purchase/single" && method == "GET") {
-            for (const QJsonValue& kept : m_saved)
-                if (kept.toObject().value("_id").toString() == query.queryItemValue("id")) return Reply{200, {{"success", true}, {"data", kept}}};
-            return std::nullopt;
-        }
+    explicit DemoPurchaseReturns(DocumentStore& store) : m_store(store) {}
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery&, const QJsonObject& body) {
         if (path != "purchase/return") return std::nullopt;
+        QJsonObject kept = body;
+        kept.insert("type", "Return");
+        kept.insert("isPurchaseReturn", true);
         if (method == "POST") {
-            QJsonObject saved = body;
-            saved.insert("_id", QStringLiteral("prn-%1").arg(++m_next));
-            m_saved.append(saved);
-            return Reply{200, {{"success", true}, {"data", saved}}};
+            kept.insert("_id", QStringLiteral("prn-%1").arg(++m_next));
+            if (kept.value("voucherNo").toString().isEmpty()) kept.insert("voucherNo", QStringLiteral("PR-%1").arg(500 + m_next));
+            return Reply{200, {{"success", true}, {"data", m_store.add("purchase", kept)}}};
         }
         if (method == "PATCH") {
-            const QString id = body.value("_id").toString();
-            for (qsizetype i = 0; i < m_saved.size(); ++i) {
-                if (m_saved.at(i).toObject().value("_id").toString() == id) {
-                    m_saved.replace(i, body);
-                    return Reply{200, {{"success", true}, {"data", body}}};
-                }
-            }
+            if (const auto saved = m_store.replace("purchase", body.value("_id").toString(), kept))
+                return Reply{200, {{"success", true}, {"data", *saved}}};
             // A return the list knows but this form never sent: taken as it comes.
-            m_saved.append(body);
-            return Reply{200, {{"success", true}, {"data", body}}};
+            return Reply{200, {{"success", true}, {"data", m_store.add("purchase", kept)}}};
         }
         return std::nullopt;
     }
-    const QJsonArray& saved() const { return m_saved; }
 
 private:
-    QJsonArray m_saved;
+    DocumentStore& m_store;
     int m_next = 0;
 };
-
-inline DemoPurchaseReturns& demoPurchaseReturns() {
-    static DemoPurchaseReturns returns;
-    return returns;
-}
 
 }  // namespace standin

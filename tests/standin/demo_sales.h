@@ -1,8 +1,9 @@
 // The demo business's sales, returns and drafts as the sales lists and the sale detail read them:
 // two locations, whole records (items with variations, GST summaries, payments), paged from 0,
-// filtered and sorted as the server does, kept in memory so that a deletion shows at the next load.
-// Header-only, so that screen tests can share it.
+// filtered and sorted as the server does, kept in the document store with what the counter saves.
 #pragma once
+
+#include "document_store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -23,7 +24,34 @@ public:
         QJsonObject body;
     };
 
-    DemoSales() {
+    explicit DemoSales(DocumentStore& store) : m_store(store) {
+        // Sales and returns are one list ("type" tells them apart), newest first; a sale saved at
+        // the counter is numbered in the business's default sale series ("SA-").
+        Collection sales;
+        sales.kind = "sale";
+        sales.idPrefix = "s-pos-";
+        sales.numberField = "invoiceNo";
+        sales.numberPattern = "SA-%1";
+        sales.firstNumber = 9001;
+        sales.dateField = "saleDate";
+        sales.searchFields = {"invoiceNo"};
+        sales.queryFields = {{"location", "location"}, {"type", "saleType"}, {"customer", "customer"}};
+        sales.queryRules = {{"payment", [](const QString& asked, const QJsonObject& s) {
+                                 return asked == "Paid" ? s.value("isPaid").toBool() : asked == "Due" ? !s.value("isPaid").toBool() : true;
+                             }}};
+        sales.sortFields = {{"totalAmount", "finalTotal"}};
+        // The profit figures only for the profit report.
+        sales.shown = [](QJsonObject s, const QUrlQuery& q) {
+            if (q.queryItemValue("profitReport") != "true") s.remove("profitData");
+            return s;
+        };
+        store.define(sales);
+        Collection drafts = sales;
+        drafts.kind = "draft";
+        drafts.idPrefix = "d-pos-";
+        drafts.numberPattern = "DR-%1";
+        drafts.queryFields.remove("type");
+        store.define(drafts);
         const QStringList names = {"Anil Kumar", "Beena Joseph", "Cyril Thomas", "Divya Nair"};
         for (int i = 0; i < names.size(); ++i)
             m_customers.append(QJsonObject{{"_id", QString("c-%1").arg(i + 1)}, {"name", names.at(i)},
@@ -84,11 +112,11 @@ public:
                                                         {"to", QJsonObject{{"name", "Cash"}}}, {"description", "Counter payment"}}}},
                 {"profitData", QJsonObject{{"totalPurchaseCostInc", taxable * 0.7}, {"totalTaxInput", tax * 0.7}, {"taxPayable", tax * 0.3},
                                            {"totalGrossProfit", taxable * 0.3}, {"totalNetProfit", taxable * 0.25}}}};
-            m_sales.append(sale);
+            store.seed("sale", sale);
         }
         // Two returns, one of each store.
         for (int i = 0; i < 2; ++i) {
-            const QJsonObject og = m_sales.at(4 + i).toObject();
+            const QJsonObject og = store.all("sale").at(4 + i);
             QJsonObject ret = og;
             ret.insert("_id", QString("sr-%1").arg(i + 1));
             ret.insert("uId", QString("UR-%1").arg(i + 1));
@@ -98,11 +126,11 @@ public:
             ret.insert("ogSaleId", QJsonObject{{"_id", og.value("_id")}, {"invoiceNo", og.value("invoiceNo")}});
             ret.insert("saleReturnTotal", 0);
             ret.remove("profitData");
-            m_sales.append(ret);
+            store.seed("sale", ret);
         }
         // Drafts parked at the point of sale.
         for (int i = 0; i < 3; ++i) {
-            QJsonObject draft = m_sales.at(i).toObject();
+            QJsonObject draft = store.all("sale").at(i);
             draft.insert("_id", QString("d-%1").arg(i + 1));
             draft.insert("invoiceNo", QString("DR-%1").arg(301 + i));
             draft.insert("status", "draft");
@@ -110,132 +138,46 @@ public:
             draft.insert("dueAmount", draft.value("finalTotal"));
             draft.insert("location", i == 2 ? "l-calicut" : "l-kochi");
             if (i == 1) draft.remove("customer");
-            m_drafts.append(draft);
+            store.seed("draft", draft);
         }
     }
 
-    // A sale saved elsewhere (the point of sale) heads the list.
-    void addSale(const QJsonObject& sale) { m_sales.prepend(sale); }
+    // A sale saved elsewhere (the point of sale, a return) heads the list; the sale as kept.
+    QJsonObject addSale(const QJsonObject& sale) { return m_store.add("sale", sale); }
 
     // The requests seen, for tests: "GET sale?…" in order.
     QStringList requests;
 
     // False when no record has the id.
-    bool replaceSale(const QString& id, const QJsonObject& sale) {
-        for (qsizetype i = 0; i < m_sales.size(); ++i)
-            if (m_sales.at(i).toObject().value("_id").toString() == id) {
-                m_sales.replace(i, sale);
-                return true;
-            }
-        return false;
-    }
+    bool replaceSale(const QString& id, const QJsonObject& sale) { return m_store.replace("sale", id, sale).has_value(); }
     bool hasInvoiceNo(const QString& number) const {
-        for (const QJsonValue& s : m_sales)
-            if (s.toObject().value("invoiceNo").toString() == number) return true;
-        return false;
+        const QList<QJsonObject>& all = m_store.all("sale");
+        return std::any_of(all.cbegin(), all.cend(), [&](const QJsonObject& s) { return s.value("invoiceNo").toString() == number; });
     }
-    std::optional<QJsonObject> saleById(const QString& id) const {
-        for (const QJsonValue& s : m_sales)
-            if (s.toObject().value("_id").toString() == id) return s.toObject();
-        return std::nullopt;
-    }
+    std::optional<QJsonObject> saleById(const QString& id) const { return m_store.find("sale", id); }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        const Reply notFound{404, {{"success", false}, {"response", "Sale not found"}}};
         if (path == "sale" && method == "GET") {
             requests << "GET sale?" + query.toString(QUrl::FullyEncoded);
-            return ok(page(filtered(m_sales, query, false), query));
+            return ok(m_store.page("sale", query));
         }
         if (path == "sale/detail" && method == "GET") {
-            for (const QJsonValue& s : m_sales)
-                if (s.toObject().value("_id").toString() == query.queryItemValue("id")) return ok(s);
-            return Reply{404, {{"success", false}, {"response", "Sale not found"}}};
+            if (const auto s = m_store.find("sale", query.queryItemValue("id"))) return ok(*s);
+            return notFound;
         }
-        if ((path == "sale" || path == "sale/return") && method == "DELETE") return remove(m_sales, body.value("_id").toString());
-        if (path == "draft/sale" && method == "GET") return ok(page(filtered(m_drafts, query, true), query));
-        if (path == "draft/sale" && method == "DELETE") return remove(m_drafts, body.value("_id").toString());
+        if ((path == "sale" || path == "sale/return") && method == "DELETE")
+            return m_store.remove("sale", body.value("_id").toString()) ? ok(QJsonObject{{"_id", body.value("_id")}}) : notFound;
+        if (path == "draft/sale" && method == "GET") return ok(m_store.page("draft", query));
+        if (path == "draft/sale" && method == "DELETE")
+            return m_store.remove("draft", body.value("_id").toString()) ? ok(QJsonObject{{"_id", body.value("_id")}}) : notFound;
         return std::nullopt;
     }
 
 private:
-    static QString decoded(const QUrlQuery& q, const char* key) { return q.queryItemValue(key, QUrl::FullyDecoded); }
-
-    QJsonArray filtered(const QJsonArray& all, const QUrlQuery& q, bool drafts) const {
-        const QStringList locations = decoded(q, "location").split(',', Qt::SkipEmptyParts);
-        const QString type = decoded(q, "type");
-        const QString search = decoded(q, "search").toLower();
-        const QString customer = decoded(q, "customer");
-        const QString payment = decoded(q, "payment");
-        const QDate from = QDate::fromString(decoded(q, "from"), "dd-MM-yyyy");
-        const QDate to = QDate::fromString(decoded(q, "to"), "dd-MM-yyyy");
-        const QStringList filters = decoded(q, "filter").split(',', Qt::SkipEmptyParts);
-        QList<QJsonObject> out;
-        for (const QJsonValue& v : all) {
-            const QJsonObject s = v.toObject();
-            if (!locations.isEmpty() && !locations.contains(s.value("location").toString())) continue;
-            if (!drafts && !type.isEmpty() && s.value("saleType").toString() != type) continue;
-            if (!search.isEmpty() && !s.value("invoiceNo").toString().toLower().contains(search)) continue;
-            if (!customer.isEmpty() && s.value("customer").toObject().value("_id").toString() != customer) continue;
-            if (payment == "Paid" && !s.value("isPaid").toBool()) continue;
-            if (payment == "Due" && s.value("isPaid").toBool()) continue;
-            const QDate day = QDateTime::fromString(s.value("saleDate").toString(), Qt::ISODate).date();
-            if (from.isValid() && day < from) continue;
-            if (to.isValid() && day > to) continue;
-            bool keep = true;
-            for (const QString& f : filters) {
-                const QStringList parts = f.split(':');
-                if (parts.size() < 3) continue;
-                const QString value = parts.mid(2).join(':').toLower();
-                const QString key = parts.at(0);
-                const QString text = key == "customer" ? s.value("customer").toObject().value("name").toString().toLower()
-                                                       : s.value(key).toVariant().toString().toLower();
-                if (parts.at(1) == "Equals" ? text != value : !text.contains(value)) keep = false;
-            }
-            if (keep) out.append(s);
-        }
-        const QStringList sort = decoded(q, "sort").split(':');
-        if (sort.size() == 2) {
-            const QString key = sort.at(0) == "totalAmount" ? "finalTotal" : sort.at(0);
-            const bool up = sort.at(1) == "ascending";
-            std::stable_sort(out.begin(), out.end(), [&](const QJsonObject& a, const QJsonObject& b) {
-                const QJsonValue x = a.value(key), y = b.value(key);
-                const bool less = x.isDouble() ? x.toDouble() < y.toDouble() : x.toString() < y.toString();
-                const bool more = x.isDouble() ? y.toDouble() < x.toDouble() : y.toString() < x.toString();
-                return up ? less : more;
-            });
-        }
-        const bool profit = decoded(q, "profitReport") == "true";
-        QJsonArray result;
-        for (QJsonObject s : out) {
-            if (!profit) s.remove("profitData");
-            result.append(s);
-        }
-        return result;
-    }
-
-    static QJsonObject page(const QJsonArray& matching, const QUrlQuery& q) {
-        const int pageNo = std::max(0, q.queryItemValue("pageNo").toInt());
-        int limit = q.queryItemValue("limit").toInt();
-        if (limit <= 0) limit = 25;
-        QJsonArray docs;
-        for (qsizetype i = qsizetype(pageNo) * limit; i < matching.size() && docs.size() < limit; ++i) docs.append(matching.at(i));
-        const int pages = int((matching.size() + limit - 1) / limit);
-        const int first = docs.isEmpty() ? 0 : pageNo * limit + 1;
-        return {{"docs", docs},   {"totalDocs", matching.size()}, {"totalPages", pages}, {"limit", limit},
-                {"pageNo", pageNo}, {"from", first}, {"to", docs.isEmpty() ? 0 : first + int(docs.size()) - 1}};
-    }
-
-    static Reply remove(QJsonArray& list, const QString& id) {
-        for (qsizetype i = 0; i < list.size(); ++i) {
-            if (list.at(i).toObject().value("_id").toString() == id) {
-                list.removeAt(i);
-                return {200, {{"success", true}, {"data", QJsonObject{{"_id", id}}}}};
-            }
-        }
-        return {404, {{"success", false}, {"response", "Sale not found"}}};
-    }
-
-    QJsonArray m_customers, m_sales, m_drafts;
+    DocumentStore& m_store;
+    QJsonArray m_customers;
 };
 
 }  // namespace standin

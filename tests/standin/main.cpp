@@ -27,6 +27,8 @@
 #include "demo_orders.h"
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
+#include "demo_ledger.h"
+#include "document_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -86,8 +88,8 @@ public:
         if (path == "app/dashboard/report") {
             const QDate today = QDate::fromString(request.query().queryItemValue("to"), "dd-MM-yyyy");
             return {200, {{"success", true},
-                          {"data", demoDashboardReport(request.query().queryItemValue("location"),
-                                                       today.isValid() ? today : QDate::currentDate())}}};
+                          {"data", m_ledger.dashboard(request.query().queryItemValue("location"),
+                                                      today.isValid() ? today : QDate::currentDate())}}};
         }
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -97,12 +99,12 @@ public:
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = DemoTables::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = demoOrders().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = demoPurchaseReturns().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = demoBookings().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = standin::DemoExpensePurchase::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -185,30 +187,20 @@ private:
                 return ok(v);
             }
         }
-        if (path == "inventory/price-groups/get/all" && method == M::Get) return ok(m_priceGroups);
-        if (path == "inventory/price-groups/create" && method == M::Post) {
-            QJsonObject g = body;
-            g.insert("_id", newId());
-            m_priceGroups.append(g);
-            return ok(g);
+        // Price groups: kept in the document store.
+        if (path == "inventory/price-groups/get/all" && method == M::Get) {
+            QJsonArray groups;
+            for (const QJsonObject& g : m_store.all("priceGroup")) groups.append(g);
+            return ok(groups);
         }
+        if (path == "inventory/price-groups/create" && method == M::Post) return ok(m_store.add("priceGroup", body));
         const QStringList parts = path.split('/');
         if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "update"} && method == M::Patch) {
-            for (qsizetype i = 0; i < m_priceGroups.size(); ++i)
-                if (m_priceGroups.at(i).toObject().value("_id").toString() == parts[3]) {
-                    QJsonObject g = body;
-                    g.insert("_id", parts[3]);
-                    m_priceGroups.replace(i, g);
-                    return ok(g);
-                }
+            if (const auto g = m_store.replace("priceGroup", parts[3], body)) return ok(*g);
             return refused(404, "Price Group Not Found");
         }
         if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "delete"} && method == M::Delete) {
-            for (qsizetype i = 0; i < m_priceGroups.size(); ++i)
-                if (m_priceGroups.at(i).toObject().value("_id").toString() == parts[3]) {
-                    m_priceGroups.removeAt(i);
-                    return ok(QJsonObject{{"_id", parts[3]}});
-                }
+            if (m_store.remove("priceGroup", parts[3])) return ok(QJsonObject{{"_id", parts[3]}});
             return refused(404, "Price Group Not Found");
         }
         if (path == "search" && method == M::Post) return ok(searchRecord(body.value("type").toString()));
@@ -224,10 +216,14 @@ private:
             QJsonObject{{"_id", "var-1"}, {"uId", "VR-1"}, {"name", "Colour"}, {"itemLines", QJsonArray{"Blue", "Red", "Green"}}, {"isFixed", true}},
             QJsonObject{{"_id", "var-2"}, {"uId", "VR-2"}, {"name", "Size"}, {"itemLines", QJsonArray{"S", "M", "L", "XL"}}, {"isFixed", true}},
             QJsonObject{{"_id", "var-3"}, {"uId", "VR-3"}, {"name", "Engraving"}, {"itemLines", QJsonArray{}}, {"isFixed", false}}};
-        m_priceGroups = QJsonArray{
-            QJsonObject{{"_id", "pg-1"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}},
-            QJsonObject{{"_id", "pg-2"}, {"title", "Retail"}, {"description", QJsonValue::Null}, {"isActive", true}},
-            QJsonObject{{"_id", "pg-3"}, {"title", "Staff"}, {"description", "Employees of the business"}, {"isActive", false}}};
+        Collection priceGroups;
+        priceGroups.kind = "priceGroup";
+        priceGroups.idPrefix = "pg-";
+        priceGroups.searchFields = {"title"};
+        m_store.define(priceGroups);
+        m_store.seed("priceGroup", {{"_id", "pg-wholesale"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}});
+        m_store.seed("priceGroup", {{"_id", "pg-retail"}, {"title", "Retail"}, {"isActive", true}});
+        m_store.seed("priceGroup", {{"_id", "pg-old"}, {"title", "Old Rates"}, {"description", "Last year's prices"}, {"isActive", false}});
     }
 
     // What the search finds: a document for the document kinds, a voucher otherwise.
@@ -246,7 +242,7 @@ private:
     }
 
     bool m_mastersSeeded = false;
-    QJsonArray m_brands, m_variations, m_priceGroups;
+    QJsonArray m_brands, m_variations;
     // ---- end of masters ----------------------------------------------------------------------
 
     Answer sendCode(const QString& phone, const QString& type) {
@@ -298,6 +294,8 @@ private:
         return m_tokens.contains(token) ? m_demo.userById(m_tokens.value(token)) : nullptr;
     }
 
+    // Declared first: the families below keep their documents in it.
+    DocumentStore m_store;
     DemoBusiness m_demo;
     DemoCatalogue m_catalogue;
     DemoSettings m_settings;
@@ -311,14 +309,17 @@ private:
     DemoGallery m_gallery;
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;
-    DemoSales m_sales;
+    DemoSales m_sales{m_store};
     DemoQuotations m_quotations;
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
-    DemoPosV2 m_posV2{m_sales};
+    DemoPosV2 m_posV2{m_sales, m_store};
     DemoPosV2Layouts m_posLayouts{m_catalogue};
-    DemoPurchases m_purchases;
-    DemoPurchaseLists m_purchaseLists;
+    DemoPurchaseLists m_purchaseLists{m_store};
+    DemoPurchases m_purchases{m_store};
+    DemoPurchaseReturns m_purchaseReturns{m_store};
+    DemoOrders m_orders{m_store};
+    DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

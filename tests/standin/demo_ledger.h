@@ -1,0 +1,179 @@
+// What a saved document moves besides itself, as the server books it: stock (per product, location
+// and batch) with sales, sale returns, purchases and purchase returns; account balances with their
+// totals and payments; and the dashboard's figures, computed from what the store holds.
+#pragma once
+
+#include "demo_accounts.h"
+#include "demo_catalogue.h"
+#include "demo_dashboard.h"
+#include "document_store.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+#include <algorithm>
+
+namespace standin {
+
+class DemoLedger {
+public:
+    DemoLedger(DocumentStore& store, DemoCatalogue& catalogue, DemoAccounts& accounts)
+        : m_store(store), m_catalogue(catalogue), m_accounts(accounts) {
+        store.onChange([this](const QString& kind, const QJsonObject* before, const QJsonObject* after) {
+            if (before) book(kind, *before, -1);
+            if (after) book(kind, *after, +1);
+        });
+    }
+
+    // The stock of a product at a location (all locations when none is given).
+    double stockOf(const QString& product, const QString& location = {}) const {
+        if (!location.isEmpty()) return m_moved.value(product + QLatin1Char('@') + location);
+        double sum = 0;
+        for (auto it = m_moved.cbegin(); it != m_moved.cend(); ++it)
+            if (it.key().startsWith(product + QLatin1Char('@'))) sum += it.value();
+        return sum;
+    }
+
+    // The dashboard's report of a location for the seven days ending on `today`: the sales,
+    // purchases, customers, products and balances the store holds; the figures the demo keeps no
+    // documents for (expenses, profit) stay the demo's.
+    QJsonObject dashboard(const QString& location, const QDate& today) const {
+        QJsonObject report = demoDashboardReport(location, today);
+        const auto dayOf = [](const QJsonObject& d, const char* field) {
+            return QDateTime::fromString(d.value(field).toString(), Qt::ISODate).toLocalTime().date();
+        };
+        double sales = 0, salesDue = 0, purchases = 0, purchasesDue = 0;
+        QMap<QDate, double> week;
+        QHash<QString, QJsonObject> customers, products;
+        for (const QJsonObject& s : m_store.all("sale")) {
+            if (idOf(s.value("location")) != location || s.value("isSaleReturn").toBool()) continue;
+            const QDate day = dayOf(s, "saleDate");
+            if (day > today || day <= today.addDays(-7)) continue;
+            const double total = s.value("finalTotal").toDouble();
+            week[day] += total;
+            if (day == today) {
+                sales += total;
+                salesDue += s.value("dueAmount").toDouble();
+            }
+            const QJsonObject c = s.value("customer").toObject();
+            if (!idOf(c).isEmpty()) {
+                QJsonObject& top = customers[idOf(c)];
+                top = {{"_id", idOf(c)}, {"name", c.value("name")}, {"phone", c.value("phone").toVariant().toLongLong()},
+                       {"totalAmount", top.value("totalAmount").toDouble() + total}};
+            }
+            for (const QJsonValue& l : s.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const QJsonObject p = line.value("product").toObject();
+                QJsonObject& top = products[idOf(line.value("product"))];
+                const double qty = line.value("quantity").toDouble();
+                top = {{"_id", idOf(line.value("product"))}, {"productName", p.value("name")}, {"sku", p.value("sku")},
+                       {"quantity", top.value("quantity").toDouble() + qty},
+                       {"totalAmount", top.value("totalAmount").toDouble() + qty * line.value("unit_price_inc_tax").toDouble()}};
+            }
+        }
+        for (const QJsonObject& p : m_store.all("purchase")) {
+            if (idOf(p.value("location")) != location || p.value("isPurchaseReturn").toBool() || dayOf(p, "purchaseDate") != today) continue;
+            purchases += p.value("finalTotal").toDouble();
+            purchasesDue += p.value("dueAmount").toDouble();
+        }
+        QJsonArray days;
+        for (int i = 6; i >= 0; --i)
+            days.append(QJsonObject{{"date", today.addDays(-i).toString("yyyy-MM-dd")}, {"sales", week.value(today.addDays(-i))}});
+        report["totalSales"] = QJsonObject{{"sales", sales}, {"dues", QString::number(salesDue)}};
+        report["totalPurchases"] = QJsonObject{{"purchases", purchases}, {"dues", purchasesDue}};
+        report["sevenDaysSalesReport"] = days;
+        QJsonObject flow = report.value("revenueFlow").toObject();
+        flow["currentCashBalance"] = m_accounts.balanceOf(location, "Cash-in-hand");
+        flow["currentBankBalance"] = m_accounts.balanceOf(location, "Bank Accounts");
+        report["revenueFlow"] = flow;
+        report["sevenDaysTopData"] = QJsonObject{{"topCustomers", topThree(customers)}, {"topProducts", topThree(products)}};
+        return report;
+    }
+
+private:
+    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+
+    static QJsonArray topThree(const QHash<QString, QJsonObject>& all) {
+        QList<QJsonObject> list = all.values();
+        std::sort(list.begin(), list.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value("totalAmount").toDouble() > b.value("totalAmount").toDouble();
+        });
+        QJsonArray out;
+        for (qsizetype i = 0; i < list.size() && i < 3; ++i) out.append(list.at(i));
+        return out;
+    }
+
+    // Books a document in (`sign` +1) or out (-1, when it is edited or deleted).
+    void book(const QString& kind, const QJsonObject& d, int sign) {
+        const QString location = idOf(d.value("location"));
+        if (kind == "sale") {
+            const int way = d.value("isSaleReturn").toBool() ? +1 : -1;  // stock out with a sale, back with a return
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                moveStock(idOf(line.value("product")), idOf(line.value("variation_id")), location,
+                          sign * way * line.value("quantity").toDouble());
+            }
+            moveAccount(d.value("customer"), location, -sign * way * d.value("finalTotal").toDouble());
+        } else if (kind == "purchase") {
+            const int way = d.value("isPurchaseReturn").toBool() ? -1 : +1;
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const QJsonArray batches = line.value("variations").toArray();
+                if (batches.isEmpty())
+                    moveStock(idOf(line.value("product")), {}, location, sign * way * quantityOf(line));
+                for (const QJsonValue& b : batches)
+                    moveStock(idOf(line.value("product")), b.toObject().value("_id").toString(), location,
+                              sign * way * b.toObject().value("purchaseQty").toDouble());
+            }
+            moveAccount(d.value("supplier"), location, sign * way * d.value("finalTotal").toDouble());
+        } else {
+            return;
+        }
+        // Every payment: into the account it was paid to, out of the one it came from.
+        for (const QJsonValue& p : d.value("paymentLines").toArray()) {
+            const double amount = p.toObject().value("amount").toDouble();
+            moveAccount(p.toObject().value("to"), location, sign * amount);
+            moveAccount(p.toObject().value("from"), location, -sign * amount);
+        }
+    }
+
+    static double quantityOf(const QJsonObject& line) {
+        return line.contains("qty") ? line.value("qty").toDouble() : line.value("quantity").toDouble();
+    }
+
+    void moveAccount(const QJsonValue& account, const QString& location, double amount) {
+        const QString id = idOf(account);
+        if (!id.isEmpty() && amount != 0) m_accounts.move(id, location, amount);
+    }
+
+    // The product's stock, and its line's (the batch) when the line is one of the product's.
+    void moveStock(const QString& product, const QString& batch, const QString& location, double amount) {
+        if (product.isEmpty() || amount == 0) return;
+        m_moved[product + QLatin1Char('@') + location] += amount;
+        for (const QJsonValue& v : m_catalogue.products()) {
+            QJsonObject p = v.toObject();
+            if (p.value("_id").toString() != product) continue;
+            p["inStock"] = p.value("inStock").toDouble() + amount;
+            QJsonArray lines = p.value("variationLines").toArray();
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QJsonObject line = lines.at(i).toObject();
+                if (batch.isEmpty() || line.value("_id").toString() != batch) continue;
+                line["inStock"] = line.value("inStock").toDouble() + amount;
+                lines.replace(i, line);
+            }
+            p["variationLines"] = lines;
+            m_catalogue.replaceProduct(product, p);
+            return;
+        }
+    }
+
+    DocumentStore& m_store;
+    DemoCatalogue& m_catalogue;
+    DemoAccounts& m_accounts;
+    QHash<QString, double> m_moved;  // "<product>@<location>" → stock moved this run
+};
+
+}  // namespace standin
