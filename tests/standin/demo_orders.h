@@ -23,8 +23,9 @@ public:
     };
 
     explicit DemoOrders(DocumentStore& store) : m_store(store) {
-        // Current orders are the open ones, past ones (isCanceled=true) the completed or cancelled;
-        // "type" narrows the current ones to a kind of order ("All" is every kind).
+        // Current orders (isCompleted=false) are the open ones, past ones (isCanceled=true,
+        // isCompleted=true) the completed or cancelled; "type" narrows the current ones to a kind of
+        // order ("All" is every kind).
         Collection orders;
         orders.kind = "order";
         orders.idPrefix = "o-pos-";
@@ -34,7 +35,10 @@ public:
         orders.dateField = "date";
         orders.searchFields = {"orderNo"};
         const auto done = [](const QJsonObject& o) { return o.value("isCompleted").toBool() || o.value("isCanceled").toBool(); };
-        orders.queryRules = {{"isCanceled", [done](const QString& asked, const QJsonObject& o) { return (asked == "true") == done(o); }},
+        const auto doneAsked = [done](const QString& asked, const QJsonObject& o) { return (asked == "true") == done(o); };
+        orders.queryRules = {{"isCanceled", doneAsked},
+                             {"isCompleted", doneAsked},
+                             {"isPaid", [](const QString& asked, const QJsonObject& o) { return (asked == "true") == o.value("isPaid").toBool(); }},
                              {"type", [done](const QString& asked, const QJsonObject& o) {
                                   return done(o) || asked == "All" || o.value("orderType").toString() == asked;
                               }}};

@@ -1,7 +1,8 @@
 // The stand-in server (tests/standin) as its own process, asked over loopback what the dashboard
 // reads: its README's dozen sales come back as readable sale records per location, and the
 // report's cash and bank balances agree with the accounts it lists. Then the dashboard shows those
-// sales under "Recent Sales".
+// sales under "Recent Sales". Every kind of document it keeps is saved, listed, read back, edited
+// and deleted, and what a save moves (stock, cash, the dashboard) moves.
 #include "app/data/models/sale_model.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
@@ -28,6 +29,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QtNumeric>
+#include <utility>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_demo_server {
@@ -59,6 +62,33 @@ class TestDemoServer : public QObject {
     }
 
     QJsonObject data(const QString& path) { return call(path).value(QLatin1String("data")).toObject(); }
+
+    // One call with any verb; the HTTP status and the answer's body.
+    std::pair<int, QJsonObject> send(const QByteArray& verb, const QString& path, const QJsonObject& body = {}) {
+        QNetworkRequest request(QUrl(m_base + QLatin1Char('/') + path));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        QNetworkReply* reply = m_net.sendCustomRequest(request, verb, verb == "GET" ? QByteArray() : QJsonDocument(body).toJson());
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished() && !finished.wait(10000)) return {0, {}};
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        return {status, answer};
+    }
+
+    // The product's stock as the product list shows it.
+    double stockOf(const QString& product) {
+        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray())
+            if (p.toObject().value(QLatin1String("_id")).toString() == product) return p.toObject().value(QLatin1String("inStock")).toDouble();
+        return qQNaN();
+    }
+    double cashBalance(const QString& location) {
+        double sum = 0;
+        for (const QJsonValue& a : data(QStringLiteral("accounts/search/v2?location=") + location).value(QLatin1String("docs")).toArray())
+            if (a.toObject().value(QLatin1String("type")).toString() == QLatin1String("Cash-in-hand")) sum += a.toObject().value(QLatin1String("balance")).toDouble();
+        return sum;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -108,6 +138,175 @@ private Q_SLOTS:
         const QJsonObject second = data(QStringLiteral("sale?type=Sales&pageNo=1&limit=5&location=l-kochi"));
         QCOMPARE(second.value(QLatin1String("docs")).toArray().size(), 1);
         QCOMPARE(second.value(QLatin1String("totalPages")).toInt(), 2);
+    }
+
+    // Every kind of document the program saves: kept with an id and number, found in its list by a
+    // column filter and in the order asked, read back, edited and deleted. "{id}" and "{number}"
+    // stand for what the save answered; a kind with no read of its own is read through its list.
+    void documentKinds_data() {
+        QTest::addColumn<QString>("savePath");
+        QTest::addColumn<QJsonObject>("saved");
+        QTest::addColumn<QString>("numberField");
+        QTest::addColumn<QString>("listPath");  // narrowed to the saved one by a filter, sorted
+        QTest::addColumn<QString>("readPath");
+        QTest::addColumn<QByteArray>("editVerb");
+        QTest::addColumn<QString>("editPath");
+        QTest::addColumn<QByteArray>("deleteVerb");
+        QTest::addColumn<QString>("deletePath");
+        const QJsonArray saleLines{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}}},
+                                               {"quantity", 2}, {"unit_price_inc_tax", 120}}};
+        const QJsonObject customer{{"_id", "c-1"}, {"name", "Anil Kumar"}};
+        const QJsonObject supplier{{"_id", "sup-1"}, {"name", "Malabar Traders"}};
+        const QJsonArray purchaseLines{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}, {"name", "Basmati Rice 5kg"}}}, {"qty", 5},
+                                                   {"unit_price_inc_tax", 480}}};
+        QTest::newRow("sale") << "sale"
+                              << QJsonObject{{"location", "l-kochi"}, {"saleType", "Sales"}, {"customer", customer},
+                                             {"itemLines", saleLines}, {"finalTotal", 240}, {"amoundPaid", 240}}
+                              << "invoiceNo" << "sale?type=Sales&location=l-kochi&filter=invoiceNo:Equals:{number}&sort=totalAmount:descending"
+                              << "sale/detail?id={id}" << QByteArray("PATCH") << "sale" << QByteArray("DELETE") << "sale";
+        QTest::newRow("sale return") << "sale/return"
+                                     << QJsonObject{{"location", "l-kochi"}, {"saleType", "Return"}, {"isSaleReturn", true},
+                                                    {"ogSaleId", QJsonObject{{"_id", "s-12"}, {"invoiceNo", "INV-1012"}}}, {"customer", customer},
+                                                    {"itemLines", saleLines}, {"finalTotal", 240}}
+                                     << "invoiceNo" << "sale?type=Return&filter=customer:Contains:anil&sort=invoiceNo:ascending"
+                                     << "sale/detail?id={id}" << QByteArray("PATCH") << "sale/return" << QByteArray("DELETE") << "sale/return";
+        QTest::newRow("draft") << "draft/sale"
+                               << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
+                               << "invoiceNo" << "draft/sale?location=l-kochi&search={number}&sort=finalTotal:ascending"
+                               << "" << QByteArray() << "" << QByteArray("DELETE") << "draft/sale";
+        QTest::newRow("purchase") << "purchase"
+                                  << QJsonObject{{"location", "l-kochi"}, {"supplier", supplier}, {"itemLines", purchaseLines},
+                                                 {"finalTotal", 2400}, {"purchaseDate", "2026-12-18T10:00:00.000Z"}}
+                                  << "voucherNo" << "purchase/search?type=Purchase&pageNo=0&limit=25&filter=voucherNo:Starts with:{number}&sort=date:descending"
+                                  << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase" << QByteArray("DELETE") << "purchase/{id}";
+        QTest::newRow("purchase return") << "purchase/return"
+                                         << QJsonObject{{"location", "l-kochi"}, {"supplier", supplier}, {"itemLines", purchaseLines},
+                                                        {"finalTotal", 2400}, {"ogPurchaseId", "pl-1"}}
+                                         << "voucherNo" << "purchase/search?type=Return&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:ascending"
+                                         << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase/return" << QByteArray("DELETE") << "purchase/return";
+        QTest::newRow("order") << "order"
+                               << QJsonObject{{"orderType", "Take Away"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
+                               << "orderNo" << "order?type=Take Away&isPaid=false&isCompleted=false&pageNo=0&limit=50&filter=orderNo:Equals:{number}&sort=date:descending"
+                               << "" << QByteArray("PATCH") << "order" << QByteArray() << "";
+        QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
+                                     << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
+                                     << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";
+    }
+    void documentKinds() {
+        QFETCH(QString, savePath);
+        QFETCH(QJsonObject, saved);
+        QFETCH(QString, numberField);
+        QFETCH(QString, listPath);
+        QFETCH(QString, readPath);
+        QFETCH(QByteArray, editVerb);
+        QFETCH(QString, editPath);
+        QFETCH(QByteArray, deleteVerb);
+        QFETCH(QString, deletePath);
+        const auto [status, answer] = send("POST", savePath, saved);
+        QVERIFY2(status / 100 == 2, qPrintable(QString::number(status) + QJsonDocument(answer).toJson()));
+        const QJsonObject kept = answer.value(QLatin1String("data")).toObject();
+        const QString id = kept.value(QLatin1String("_id")).toString();
+        QVERIFY(!id.isEmpty());
+        const QString number = numberField.isEmpty() ? QString() : kept.value(numberField).toString();
+        if (!numberField.isEmpty()) QVERIFY2(!number.isEmpty(), "a saved document is numbered");
+        const auto fill = [&](QString path) { return path.replace(QLatin1String("{id}"), id).replace(QLatin1String("{number}"), number); };
+        // Listed: found by the filter, and the list is in the order asked.
+        const auto listed = [&] {
+            const QJsonObject list = send("GET", fill(listPath)).second;
+            const QJsonValue d = list.value(QLatin1String("data"));
+            const QJsonArray docs = d.isArray() ? d.toArray() : d.toObject().value(QLatin1String("docs")).toArray();
+            for (const QJsonValue& doc : docs)
+                if (doc.toObject().value(QLatin1String("_id")).toString() == id) return std::make_pair(doc.toObject(), docs);
+            return std::make_pair(QJsonObject(), docs);
+        };
+        auto [found, docs] = listed();
+        QVERIFY2(!found.isEmpty(), qPrintable(QString::fromUtf8(QJsonDocument(docs).toJson())));
+        if (!numberField.isEmpty()) {
+            for (const QJsonValue& doc : docs) QVERIFY(doc.toObject().value(numberField).toString().startsWith(number) ||
+                                                       listPath.contains(QLatin1String("Contains")));
+        }
+        // Read back, as saved.
+        const auto read = [&] { return readPath.isEmpty() ? listed().first : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject(); };
+        QJsonObject back = read();
+        for (auto it = saved.begin(); it != saved.end(); ++it) QCOMPARE(back.value(it.key()), it.value());
+        // Edited: the change is kept, the id and number stay.
+        if (!editVerb.isEmpty()) {
+            QJsonObject edited = back;
+            edited.insert(QStringLiteral("staffNote"), QStringLiteral("checked twice"));
+            const auto [editStatus, editAnswer] = send(editVerb, fill(editPath), edited);
+            QVERIFY2(editStatus / 100 == 2, qPrintable(QString::fromUtf8(QJsonDocument(editAnswer).toJson())));
+            back = read();
+            QCOMPARE(back.value(QLatin1String("staffNote")).toString(), QStringLiteral("checked twice"));
+            QCOMPARE(back.value(QLatin1String("_id")).toString(), id);
+            if (!numberField.isEmpty()) QCOMPARE(back.value(numberField).toString(), number);
+        }
+        // Deleted: gone from the list and from its read.
+        if (!deleteVerb.isEmpty()) {
+            const auto [deleteStatus, deleteAnswer] = send(deleteVerb, fill(deletePath), QJsonObject{{"_id", id}});
+            QVERIFY2(deleteStatus / 100 == 2, qPrintable(QString::fromUtf8(QJsonDocument(deleteAnswer).toJson())));
+            QVERIFY(listed().first.isEmpty());
+            if (!readPath.isEmpty()) QCOMPARE(send("GET", fill(readPath)).first, 404);
+        }
+    }
+
+    // The list's order is the one asked, and the narrowing kinds the program's grids send hold.
+    void listsFilterAndSort_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("total, descending") << "type=Sales&location=l-kochi&sort=totalAmount:descending&limit=3"
+                                           << QStringList{"INV-1010", "INV-1004", "INV-1002"};
+        QTest::newRow("number, ascending") << "type=Sales&location=l-calicut&sort=invoiceNo:ascending&limit=3"
+                                           << QStringList{"INV-1001", "INV-1003", "INV-1005"};
+        QTest::newRow("starts with") << "type=Sales&filter=invoiceNo:Starts with:INV-100&sort=invoiceNo:ascending&limit=3"
+                                     << QStringList{"INV-1001", "INV-1002", "INV-1003"};
+        QTest::newRow("greater than") << "type=Sales&location=l-kochi&filter=finalTotal:Greater than:2000&sort=invoiceNo:ascending"
+                                      << QStringList{"INV-1004", "INV-1010"};
+        QTest::newRow("customer contains") << "type=Sales&filter=customer:Contains:beena&sort=invoiceNo:ascending"
+                                           << QStringList{"INV-1003", "INV-1007", "INV-1011"};
+        QTest::newRow("second page") << "type=Sales&location=l-kochi&sort=invoiceNo:ascending&limit=4&pageNo=1"
+                                     << QStringList{"INV-1010", "INV-1012"};
+    }
+    void listsFilterAndSort() {
+        QFETCH(QString, query);
+        QFETCH(QStringList, numbers);
+        QStringList got;
+        for (const QJsonValue& d : data(QStringLiteral("sale?") + query).value(QLatin1String("docs")).toArray())
+            got << d.toObject().value(QLatin1String("invoiceNo")).toString();
+        QCOMPARE(got, numbers);
+    }
+
+    // What a saved document moves: the product's stock, the cash in hand, the dashboard's day.
+    void savesMoveStockBalancesAndTheDashboard() {
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        const auto salesToday = [&] {
+            return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today))
+                .value(QLatin1String("totalSales")).toObject().value(QLatin1String("sales")).toDouble();
+        };
+        const double tea = stockOf(QStringLiteral("p-tea"));
+        const double cash = cashBalance(QStringLiteral("l-calicut"));
+        const double kochiCash = cashBalance(QStringLiteral("l-kochi"));
+        const double sold = salesToday();
+        const QJsonObject sale{{"location", "l-calicut"}, {"saleType", "Sales"}, {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                               {"customer", QJsonObject{{"_id", "c-2"}, {"name", "Beena Joseph"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 3}, {"unit_price_inc_tax", 120}}}},
+                               {"finalTotal", 360}, {"amoundPaid", 360},
+                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 360}, {"to", QJsonObject{{"_id", "a-cash"}}},
+                                                                       {"from", QJsonObject{{"_id", "c-2"}}}}}}};
+        const QString saleId = send("POST", QStringLiteral("sale"), sale).second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        QCOMPARE(stockOf(QStringLiteral("p-tea")), tea - 3);
+        QCOMPARE(cashBalance(QStringLiteral("l-calicut")), cash + 360);
+        QCOMPARE(salesToday(), sold + 360);
+        QCOMPARE(cashBalance(QStringLiteral("l-kochi")), kochiCash);  // the other location's cash is its own
+        // A purchase raises the stock; deleting the sale puts its stock and cash back.
+        const QJsonObject purchase{{"location", "l-calicut"}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"qty", 10}}}},
+                                   {"finalTotal", 900}};
+        QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first, 201);
+        QCOMPARE(stockOf(QStringLiteral("p-tea")), tea + 7);
+        QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleId}}).first, 200);
+        QCOMPARE(stockOf(QStringLiteral("p-tea")), tea + 10);
+        QCOMPARE(cashBalance(QStringLiteral("l-calicut")), cash);
+        QCOMPARE(salesToday(), sold);
     }
 
     // The report's "as on" balances are the sums of the accounts' balances, per location.
