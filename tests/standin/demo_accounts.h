@@ -133,6 +133,13 @@ public:
         return std::nullopt;
     }
 
+    // The account with this id, among the chart and the payment accounts; empty when none.
+    QJsonObject account(const QString& id) const {
+        for (const QJsonObject& a : m_accounts)
+            if (a.value("_id").toString() == id) return a;
+        return {};
+    }
+
     // A saved document or payment moves an account's balance; the payment accounts keep theirs per
     // location, as the dashboard reads them.
     void move(const QString& accountId, const QString& location, double amount) {

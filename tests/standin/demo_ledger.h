@@ -22,6 +22,20 @@ class DemoLedger {
 public:
     DemoLedger(DocumentStore& store, DemoCatalogue& catalogue, DemoAccounts& accounts)
         : m_store(store), m_catalogue(catalogue), m_accounts(accounts) {
+        // A payment line names its accounts, as the server fills them in.
+        store.onKeep([this](const QString&, QJsonObject& d) {
+            QJsonArray payments = d.value("paymentLines").toArray();
+            for (qsizetype i = 0; i < payments.size(); ++i) {
+                QJsonObject p = payments.at(i).toObject();
+                for (const char* side : {"from", "to"}) {
+                    const QJsonObject named = m_accounts.account(idOf(p.value(side)));
+                    if (!named.isEmpty()) p.insert(side, QJsonObject{{"_id", named.value("_id")}, {"name", named.value("name")}, {"type", named.value("type")}});
+                }
+                if (!p.contains("date")) p.insert("date", d.value("createdAt"));
+                payments.replace(i, p);
+            }
+            if (!payments.isEmpty()) d.insert("paymentLines", payments);
+        });
         store.onChange([this](const QString& kind, const QJsonObject* before, const QJsonObject* after) {
             if (before) book(kind, *before, -1);
             if (after) book(kind, *after, +1);

@@ -68,6 +68,7 @@ QJsonObject DocumentStore::add(const QString& kind, QJsonObject document) {
     if (!document.contains("createdAt")) document.insert("createdAt", now);
     document.insert("updatedAt", now);
     if (!c.dateField.isEmpty() && document.value(c.dateField).toString().isEmpty()) document.insert(c.dateField, now);
+    for (const Complete& complete : m_completers) complete(kind, document);
     k.documents.prepend(document);
     tell(kind, nullptr, &document);
     return document;
@@ -83,6 +84,7 @@ std::optional<QJsonObject> DocumentStore::replace(const QString& kind, const QSt
             document.insert(k.collection.numberField, before.value(k.collection.numberField));
         if (before.contains("createdAt")) document.insert("createdAt", before.value("createdAt"));
         document.insert("updatedAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
+        for (const Complete& complete : m_completers) complete(kind, document);
         old = document;
         tell(kind, &before, &document);
         return document;

@@ -70,6 +70,9 @@ public:
     static QJsonObject page(const QList<QJsonObject>& documents, const QUrlQuery& query);
 
     void onChange(Change listener) { m_listeners.append(std::move(listener)); }
+    // Completes a document before it is kept, as the server fills in what a reference names.
+    using Complete = std::function<void(const QString& kind, QJsonObject& document)>;
+    void onKeep(Complete complete) { m_completers.append(std::move(complete)); }
 
     // The value at a dotted path ("supplier._id").
     static QJsonValue valueAt(const QJsonObject& document, const QString& path);
@@ -90,6 +93,7 @@ private:
 
     QHash<QString, Kept> m_collections;
     QList<Change> m_listeners;
+    QList<Complete> m_completers;
 };
 
 }  // namespace standin
