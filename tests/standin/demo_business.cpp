@@ -125,6 +125,36 @@ QJsonArray DemoBusiness::businesses() const {
     return {m_businesses.value("b-demo-traders"), m_businesses.value("b-demo-cafe")};
 }
 
+QJsonObject DemoBusiness::registerBusiness(const QString& userId, const QJsonObject& business, const QJsonObject& location,
+                                           const QJsonObject& user) {
+    const QString id = QString("b-registered-%1").arg(m_businesses.size() + 1);
+    QJsonObject place = location;
+    place.insert("_id", QString("l-registered-%1").arg(m_businesses.size() + 1));
+    place.insert("business", id);
+    if (!place.value("currency").isObject()) place.insert("currency", rupee());
+    if (!place.value("financialYear").isObject()) place.insert("financialYear", currentFinancialYear());
+    if (place.value("name").toString().isEmpty()) place.insert("name", QString(business.value("name").toString() + " Main"));
+    m_locations[id] = {place};
+    QJsonObject kept = business;
+    kept.insert("_id", id);
+    kept.insert("branches", 1);
+    kept.insert("locations", m_locations[id]);
+    m_businesses[id] = kept;
+    for (DemoUser& u : m_users) {
+        if (u.user.value("_id").toString() != userId) continue;
+        u.businessId = id;
+        for (const QString& key : {QStringLiteral("name"), QStringLiteral("mailId")})
+            if (user.contains(key)) u.user.insert(key, user.value(key));
+        u.user.insert("userName", user.value("name"));
+        u.user.insert("admin", true);
+        u.user.insert("isProfileCompleted", true);
+        u.user.insert("isLoginAllowed", true);
+        u.user.insert("business", id);
+        u.user.insert("locations", m_locations[id]);
+    }
+    return kept;
+}
+
 QJsonObject DemoBusiness::settings() {
     const QJsonObject noFields{{"additional", QJsonArray{}}, {"general", QJsonArray{}}};
     const auto feature = [](bool enabled, bool required) { return QJsonObject{{"isEnabled", enabled}, {"isRequired", required}}; };

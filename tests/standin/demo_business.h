@@ -28,6 +28,10 @@ public:
     QJsonObject business(const QString& id) const;  // with its locations
     QJsonArray businesses() const;
     QJsonArray locations(const QString& businessId) const;
+    // Registration: the business and its first location from the registration's texts, the user
+    // (by id) its administrator with a completed profile. The business as kept.
+    QJsonObject registerBusiness(const QString& userId, const QJsonObject& business, const QJsonObject& location,
+                                 const QJsonObject& user);
     // The business's module settings (repairs, CRM), read at every sign-in.
     static QJsonObject settings();
     QJsonArray products() const { return m_products; }

@@ -84,6 +84,7 @@ public:
         const DemoUser* user = byToken(request);
         if (!user) return refused(401, "Session expired, please sign in again");
         if (path == "app/verifyLogin" && post) return verify(*user, request.query().queryItemValue("businessId"));
+        if (path == "app/register" && post) return registerBusiness(*user, body);
         if (path == "business/app/all") return {200, {{"success", true}, {"data", m_demo.businesses()}}};
         if (path == "app/dashboard/report") {
             const QDate today = QDate::fromString(request.query().queryItemValue("to"), "dd-MM-yyyy");
@@ -276,6 +277,20 @@ private:
             answer.insert("allLocations", m_demo.locations(id));
         }
         return {200, answer};
+    }
+
+    // The registration's three texts make the business; its user signs in to it from now on.
+    Answer registerBusiness(const DemoUser& user, const QJsonObject& body) {
+        QJsonObject parts;
+        for (const char* key : {"businessData", "locationData", "userData"}) {
+            const QJsonDocument text = QJsonDocument::fromJson(body.value(key).toString().toUtf8());
+            if (!body.value(key).isString() || !text.isObject()) return refused(400, "Invalid registration");
+            parts.insert(key, text.object());
+        }
+        if (!user.businessId.isEmpty()) return refused(400, "The user has a business already");
+        const QJsonObject business = m_demo.registerBusiness(user.user.value("_id").toString(), parts.value("businessData").toObject(),
+                                                             parts.value("locationData").toObject(), parts.value("userData").toObject());
+        return {200, {{"success", true}, {"data", QJsonObject{{"_id", business.value("_id")}}}}};
     }
 
     // A fresh punch code at every request, for a location of the user's business.

@@ -3,6 +3,7 @@
 // report's cash and bank balances agree with the accounts it lists. Then the dashboard shows those
 // sales under "Recent Sales". Every kind of document it keeps is saved, listed, read back, edited
 // and deleted, and what a save moves (stock, cash, the dashboard) moves.
+#include "app/data/models/location_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <QtNumeric>
 #include <utility>
@@ -307,6 +309,33 @@ private Q_SLOTS:
         QCOMPARE(stockOf(QStringLiteral("p-tea")), tea + 10);
         QCOMPARE(cashBalance(QStringLiteral("l-calicut")), cash);
         QCOMPARE(salesToday(), sold);
+    }
+
+    // Registration makes the business: its user, signed in before, now lands in it with a location
+    // that reads without a warning; a body that is not three JSON texts is refused.
+    void registrationCreatesTheBusiness() {
+        const QString admin = m_token;
+        auto restore = qScopeGuard([&] { m_token = admin; });
+        const QJsonObject code{{"password", "123456"}};
+        m_token = call(QStringLiteral("auth/otp/get/919000000050"), &code).value(QLatin1String("token")).toString();
+        QVERIFY(!m_token.isEmpty());
+        QCOMPARE(send("POST", QStringLiteral("app/register"), QJsonObject{{"businessData", "{}"}}).first, 400);
+        const QJsonObject body{
+            {"businessData", QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila Bakes"}, {"gstin", "32NILAB1234F1Z5"}}).toJson())},
+            {"locationData", QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila Bakes Thrissur"}, {"contactNo", 9000000050LL}}).toJson())},
+            {"userData", QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila"}, {"mailId", "nila@example.com"}}).toJson())}};
+        QCOMPARE(send("POST", QStringLiteral("app/register"), body).first, 200);
+        const QJsonObject signedIn = send("POST", QStringLiteral("app/verifyLogin")).second;
+        QCOMPARE(signedIn.value(QLatin1String("business")).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Nila Bakes"));
+        QVERIFY(signedIn.value(QLatin1String("user")).toObject().value(QLatin1String("isProfileCompleted")).toBool());
+        const QJsonArray locations = signedIn.value(QLatin1String("allLocations")).toArray();
+        QCOMPARE(locations.size(), 1);
+        QList<RecordIssue> issues;
+        const LocationModel location = LocationModel::fromJson(locations.first().toObject(), &issues);
+        QVERIFY2(issues.isEmpty(), qPrintable(issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
+        QCOMPARE(location.name.value_or(QString()), QStringLiteral("Nila Bakes Thrissur"));
+        // Registered once: a second registration is refused.
+        QCOMPARE(send("POST", QStringLiteral("app/register"), body).first, 400);
     }
 
     // The report's "as on" balances are the sums of the accounts' balances, per location.
