@@ -311,6 +311,39 @@ private Q_SLOTS:
         QCOMPARE(salesToday(), sold);
     }
 
+    // A new product keeps its opening stock and gets an id for its line (its batch), so a sale of
+    // that batch takes from both the product and the line.
+    void newProductStockAndBatch() {
+        const QJsonObject product{{"name", "Ginger Biscuits"}, {"sku", "SKU-2001"}, {"isStockManaged", true}, {"openingStock", 12},
+                                  {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 50}, {"mrpInc", 55}}}}};
+        const auto [status, answer] = send("POST", QStringLiteral("product"), product);
+        QCOMPARE(status, 200);
+        const QString id = answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        const auto listed = [&] {
+            for (const QJsonValue& p : data(QStringLiteral("product/search/v2?search=Ginger&pageNo=0&limit=25")).value(QLatin1String("docs")).toArray())
+                if (p.toObject().value(QLatin1String("_id")).toString() == id) return p.toObject();
+            return QJsonObject();
+        };
+        QJsonObject kept = listed();
+        QCOMPARE(kept.value(QLatin1String("inStock")).toDouble(), 12.0);
+        const QJsonObject line = kept.value(QLatin1String("variationLines")).toArray().first().toObject();
+        const QString lineId = line.value(QLatin1String("_id")).toString();
+        QVERIFY(!lineId.isEmpty());
+        QCOMPARE(line.value(QLatin1String("inStock")).toDouble(), 12.0);
+        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", id}}}, {"variation_id", QJsonObject{{"_id", lineId}}},
+                                                                    {"quantity", 5}, {"unit_price_inc_tax", 50}}}},
+                               {"finalTotal", 250}};
+        const auto [saleStatus, saleAnswer] = send("POST", QStringLiteral("sale"), sale);
+        QCOMPARE(saleStatus, 200);
+        kept = listed();
+        QCOMPARE(kept.value(QLatin1String("inStock")).toDouble(), 7.0);
+        QCOMPARE(kept.value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("inStock")).toDouble(), 7.0);
+        // The sale deleted, the stock is back (and the location's sales list as the demo began).
+        QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleAnswer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}}).first, 200);
+        QCOMPARE(listed().value(QLatin1String("inStock")).toDouble(), 12.0);
+    }
+
     // Registration makes the business: its user, signed in before, now lands in it with a location
     // that reads without a warning; a body that is not three JSON texts is refused.
     void registrationCreatesTheBusiness() {
