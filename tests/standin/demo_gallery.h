@@ -1,5 +1,5 @@
 // What the template gallery asks of the stand-in: the business's own templates and the offered ones
-// of every kind and generation, making one the default of its kind, importing an offered one; and
+// of every kind and generation, each with content that prints its document, making one the default of its kind, importing an offered one; and
 // a few job sheets and kitchen tickets for the designer's samples. Kept in memory for the run.
 // Header-only, so that screen tests can share it.
 #pragma once
@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUrlQuery>
 #include <optional>
+#include <tuple>
 
 namespace standin {
 
@@ -75,8 +76,60 @@ private:
         return {{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
     }
 
+    // What a template of `type` prints, as nodes of its generation: a heading, the document's
+    // number and party, its lines and its total (a kitchen ticket: its number and dishes; a job
+    // sheet: its number, customer and device; a label: the item and its price).
+    static QJsonArray contentOf(const QString& type, int version) {
+        int next = 0;
+        const auto node = [&](const QString& kind, const QJsonObject& more = {}) {
+            QJsonObject n{{"id", QStringLiteral("%1-%2").arg(kind).arg(++next)}, {"type", kind}};
+            for (auto it = more.begin(); it != more.end(); ++it) n.insert(it.key(), it.value());
+            return n;
+        };
+        const auto text = [&](const QString& title, const QString& value) {
+            QJsonObject more{{"value", value}};
+            if (!title.isEmpty()) more.insert("title", title);
+            return node("text", more);
+        };
+        // A table's column: (flex, value, caption, right-aligned); the flexes of a table make 12.
+        const auto table = [&](const QList<std::tuple<int, QString, QString, bool>>& columns) {
+            QJsonArray children;
+            for (const auto& [flex, value, title, right] : columns) {
+                QJsonObject c{{"flex", flex}, {"value", value}, {"title", title}};
+                if (right) c.insert(version == 2 ? "textAlign" : "color", "Right");
+                children.append(node(version == 2 ? "tbHead" : "column", c));
+            }
+            const QJsonObject header = version == 2 ? node("headerStyle", {{"isBold", true}}) : node("headerStyle", {{"fullWidth", true}});
+            return node("table", {{"children", children}, {"tableStyles", QJsonArray{header, node("itemStyle")}}});
+        };
+        const bool kitchen = type == "KOT" || type == "KotPos";
+        const bool jobSheet = type == "JobSheet" || type == "JobSheetLabel";
+        const bool purchase = type == "PurchaseVoucher";
+        QJsonArray nodes{text({}, "$businessName")};
+        if (kitchen) {
+            nodes << text("KOT No", "$kotNumber") << text("Table", "$orderTable")
+                  << table({{9, "$itemName", "Item", false}, {3, "$qty", "Qty", true}});
+        } else if (jobSheet) {
+            nodes << text("Job Sheet", "$jobSheetNo") << text("Customer", "$customerName") << text("Device", "$jobSheetDevice")
+                  << text("Status", "$jobSheetStatus");
+        } else if (type == "Barcode") {
+            nodes << text({}, "$itemName") << text("Price", "$salePrice");
+        } else if (type == "Voucher") {
+            nodes << text("Voucher No", "$voucherNumber") << text("Date", "$date") << text("Amount", "$total")
+                  << text("Narration", "$narration");
+        } else {
+            nodes << text(purchase ? "Voucher No" : "Bill No", "$invoiceNumber")
+                  << text("Date", "$invoiceDate") << text(purchase ? "Supplier" : "Customer", purchase ? "$supplier" : "$customerName")
+                  << table({{1, "$sNo", "#", false}, {6, "$itemName", "Item", false}, {2, "$quantity", "Qty", true}, {3, "$totalAmount", "Amount", true}})
+                  << text("Total", "$totalAmount");
+            if (type == "InvoicePos" || type == "Invoice") nodes << node("taxTable") << text({}, "Thank you, visit again");
+        }
+        return nodes;
+    }
+
     static QJsonObject templateOf(const QString& id, const QString& title, const QString& type, int version, bool isDefault) {
         const bool roll = type == QLatin1String("InvoicePos") || type == QLatin1String("KOT") || type == QLatin1String("KotPos");
+        const QString content = QString::fromUtf8(QJsonDocument(contentOf(type, version)).toJson(QJsonDocument::Compact));
         return {{"_id", id},
                 {"title", title},
                 {"type", type},
@@ -88,8 +141,8 @@ private:
                 {"horizontalPadding", 12},
                 {"verticalPadding", 8},
                 {"itemLinePerPage", 20},
-                {"widgetLines", version == 1 ? QStringLiteral("[]") : QJsonValue()},
-                {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()},
+                {"widgetLines", version == 1 ? content : QJsonValue()},
+                {"widgetLinesV2", version == 2 ? content : QJsonValue()},
                 {"externalImages", QJsonArray{}}};
     }
 

@@ -4,6 +4,9 @@
 // sales under "Recent Sales". Every kind of document it keeps is saved, listed, read back, edited
 // and deleted, and what a save moves (stock, cash, the dashboard) moves.
 #include "app/data/models/location_model.h"
+#include "app/data/models/template_model.h"
+#include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
+#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "app/data/models/sale_model.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
@@ -342,6 +345,58 @@ private Q_SLOTS:
         // The sale deleted, the stock is back (and the location's sales list as the demo began).
         QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleAnswer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}}).first, 200);
         QCOMPARE(listed().value(QLatin1String("inStock")).toDouble(), 12.0);
+    }
+
+    // Every document kind has its own templates in both generations, one of them the default,
+    // each with nodes that read as the program reads them.
+    void templatesOfEveryKind_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("version");
+        for (const char* kind : {"Invoice", "InvoicePos", "KOT", "KotPos", "JobSheet", "JobSheetLabel", "Barcode", "PurchaseVoucher", "Voucher"})
+            for (int version : {1, 2}) QTest::addRow("%s v%d", kind, version) << QString::fromLatin1(kind) << version;
+    }
+    void templatesOfEveryKind() {
+        QFETCH(QString, kind);
+        QFETCH(int, version);
+        const QJsonArray own = send("GET", QStringLiteral("design-studio/template/designs?private=1&location=l-kochi&type=%1&version=%2")
+                                               .arg(kind).arg(version)).second.value(QLatin1String("data")).toArray();
+        QList<RecordIssue> issues;
+        const QList<TemplateModel> templates = template_model::templateModelsFromServerJson(own, &issues);
+        QVERIFY2(issues.isEmpty(), qPrintable(issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
+        QVERIFY(!templates.isEmpty());
+        int defaults = 0;
+        for (const TemplateModel& t : templates) {
+            defaults += t.isDefault.value_or(false) ? 1 : 0;
+            QVERIFY(version == 2 ? !t.widgetLinesV2.isEmpty() : !t.widgetLines.isEmpty());
+        }
+        QCOMPARE(defaults, 1);
+    }
+
+    // The default receipt of each generation prints a sale the demo keeps: its number, its item
+    // and its total, on the thermal printer's bytes read back.
+    void receiptPrintsTheSale_data() {
+        QTest::addColumn<int>("version");
+        QTest::newRow("first generation") << 1;
+        QTest::newRow("second generation") << 2;
+    }
+    void receiptPrintsTheSale() {
+        QFETCH(int, version);
+        const QJsonArray own = send("GET", QStringLiteral("design-studio/template/designs?private=1&location=l-kochi&type=InvoicePos&version=%1")
+                                               .arg(version)).second.value(QLatin1String("data")).toArray();
+        std::optional<TemplateModel> receipt;
+        for (const TemplateModel& t : template_model::templateModelsFromServerJson(own))
+            if (t.isDefault.value_or(false)) receipt = t;
+        QVERIFY(receipt);
+        const SaleModel sale = SaleModel::fromJson(data(QStringLiteral("sale/detail?id=s-12")));
+        pos_receipt::ReceiptContext context;
+        context.session = test::fixtureSession();
+        const escpos::EscPosResult printed = InvoicePosHelper::getInvoicePosTemplate(*receipt, &sale, context);
+        QVERIFY2(printed.ok(), qPrintable(printed.error));
+        const escpos_test::Printout paper = escpos_test::decode(printed.bytes);
+        QVERIFY2(paper.errors.isEmpty(), qPrintable(paper.errors.join(QLatin1Char('\n'))));
+        const QString text = test::placedLines(paper).join(QLatin1Char('\n'));
+        for (const QString& expected : {QStringLiteral("INV-1012"), QStringLiteral("Cotton Shirt"), QStringLiteral("942.82")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
     }
 
     // Registration makes the business: its user, signed in before, now lands in it with a location
