@@ -1,14 +1,15 @@
 // The demo business's bookings as the bookings list and the booking form read and write them: two
 // bookings of catalogue products for the demo customers, kept in memory so that a new or edited
-// booking shows at the next load. Header-only, so that screen tests can share it.
+// booking shows at the next load (the document store).
 #pragma once
+
+#include "document_store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QUrlQuery>
-#include <QUuid>
 #include <optional>
 
 namespace standin {
@@ -20,10 +21,21 @@ public:
         QJsonObject body;
     };
 
-    DemoBookings() {
+    explicit DemoBookings(DocumentStore& store) : m_store(store) {
+        Collection bookings;
+        bookings.kind = "booking";
+        bookings.idPrefix = "bk-new-";
+        bookings.numberField = "bookingId";
+        bookings.numberPattern = "BK-%1";
+        bookings.numberWidth = 4;
+        bookings.firstNumber = 3;  // after the two below
+        bookings.dateField = "bookingDate";
+        bookings.searchFields = {"bookingId", "customer.name"};
+        bookings.queryFields = {{"location", "location"}, {"customer", "customer"}, {"status", "status"}};
+        store.define(bookings);
         const QJsonObject shirt = bookingProduct("p-shirt", "SKU-1001", "Cotton Shirt", 899, 799);
         const QJsonObject tea = bookingProduct("p-tea", "SKU-1002", "Masala Tea 250g", 130, 120);
-        m_bookings.append(QJsonObject{{"_id", "bk-1"},
+        store.seed("booking", QJsonObject{{"_id", "bk-1"},
                                       {"bookingId", "BK-0001"},
                                       {"business", "demo"},
                                       {"location", "l-kochi"},
@@ -34,7 +46,7 @@ public:
                                       {"bookingCreatedOn", "2026-12-10T09:00:00.000"},
                                       {"status", "Requested"},
                                       {"finalTotal", 1718}});
-        m_bookings.append(QJsonObject{{"_id", "bk-2"},
+        store.seed("booking", QJsonObject{{"_id", "bk-2"},
                                       {"bookingId", "BK-0002"},
                                       {"business", "demo"},
                                       {"location", "l-kochi"},
@@ -44,31 +56,17 @@ public:
                                       {"status", "Confirmed"}});
     }
 
-    QJsonArray bookings() const { return m_bookings; }
-
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        Q_UNUSED(query);
-        if (path == QLatin1String("booking/get/all") && method == QLatin1String("GET")) {
-            const int count = int(m_bookings.size());
-            return Reply{200, {{"success", true},
-                               {"data", QJsonObject{{"docs", m_bookings}, {"pageNo", 0}, {"limit", 25}, {"from", count ? 1 : 0},
-                                                    {"to", count}, {"totalDocs", count}, {"totalPages", 1}}}}};
-        }
+        if (path == QLatin1String("booking/get/all") && method == QLatin1String("GET"))
+            return Reply{200, {{"success", true}, {"data", m_store.page("booking", query)}}};
         if (path == QLatin1String("booking/create") && method == QLatin1String("POST")) {
             QJsonObject b = body;
-            b.insert("_id", QString(QStringLiteral("bk-") + QUuid::createUuid().toString(QUuid::Id128).left(8)));
-            b.insert("bookingId", QStringLiteral("BK-%1").arg(int(m_bookings.size()) + 1, 4, 10, QLatin1Char('0')));
             b.insert("bookingCreatedOn", QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
-            m_bookings.append(b);
-            return Reply{200, {{"success", true}, {"data", b}}};
+            return Reply{200, {{"success", true}, {"data", m_store.add("booking", b)}}};
         }
         if (path.startsWith(QLatin1String("booking/update/")) && method == QLatin1String("PATCH")) {
-            const QString id = path.mid(QStringLiteral("booking/update/").size());
-            for (qsizetype i = 0; i < m_bookings.size(); ++i) {
-                if (m_bookings.at(i).toObject().value("_id").toString() != id) continue;
-                m_bookings.replace(i, body);
-                return Reply{200, {{"success", true}, {"data", body}}};
-            }
+            if (const auto b = m_store.replace("booking", path.mid(QStringLiteral("booking/update/").size()), body))
+                return Reply{200, {{"success", true}, {"data", *b}}};
             return Reply{404, {{"success", false}, {"response", "No such booking"}}};
         }
         return std::nullopt;
@@ -88,13 +86,7 @@ private:
                                                                      {"salePriceInc", price}}}}};
     }
 
-    QJsonArray m_bookings;
+    DocumentStore& m_store;
 };
-
-// The stand-in's one list of bookings.
-inline DemoBookings& demoBookings() {
-    static DemoBookings bookings;
-    return bookings;
-}
 
 }  // namespace standin

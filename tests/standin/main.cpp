@@ -107,7 +107,7 @@ public:
         if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = demoBookings().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = standin::DemoExpensePurchase::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
@@ -149,43 +149,32 @@ private:
     std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QJsonObject& body) {
         using M = QHttpServerRequest::Method;
         const auto ok = [](const QJsonValue& data) { return Answer{200, {{"success", true}, {"data", data}}}; };
-        const auto newId = [] { return QUuid::createUuid().toString(QUuid::Id128).left(24); };
         seedMasters();
+        const auto all = [this](const QString& kind) {
+            QJsonArray list;
+            for (const QJsonObject& d : m_store.all(kind)) list.append(d);
+            return list;
+        };
         if (path == "brand") {
-            if (method == M::Get) return ok(m_brands);
-            if (method == M::Post) {
-                const QJsonObject brand{{"_id", newId()}, {"name", body.value("name").toString()}};
-                m_brands.append(brand);
-                return ok(brand);
-            }
+            if (method == M::Get) return ok(all("brand"));
+            if (method == M::Post) return ok(m_store.add("brand", QJsonObject{{"name", body.value("name").toString()}}));
             if (method == M::Patch) {
-                for (qsizetype i = 0; i < m_brands.size(); ++i) {
-                    QJsonObject brand = m_brands.at(i).toObject();
-                    if (brand.value("_id").toString() != body.value("id").toString()) continue;
-                    brand.insert("name", body.value("name").toString());
-                    m_brands.replace(i, brand);
-                    return ok(brand);
+                if (auto brand = m_store.find("brand", body.value("id").toString())) {
+                    brand->insert("name", body.value("name").toString());
+                    return ok(*m_store.replace("brand", brand->value("_id").toString(), *brand));
                 }
                 return refused(404, "Brand Not Found");
             }
         }
         if (path == "variation") {
-            if (method == M::Get) return ok(m_variations);
+            if (method == M::Get) return ok(all("variation"));
             if (method == M::Post || method == M::Patch) {
-                QJsonObject v{{"_id", method == M::Post ? newId() : body.value("_id").toString()},
-                              {"name", body.value("name").toString()},
-                              {"itemLines", body.value("itemLines").toArray()},
-                              {"isFixed", body.value("isFixed").toBool()}};
-                for (qsizetype i = 0; i < m_variations.size(); ++i)
-                    if (m_variations.at(i).toObject().value("_id") == v.value("_id")) {
-                        v.insert("uId", m_variations.at(i).toObject().value("uId"));
-                        m_variations.replace(i, v);
-                        return ok(v);
-                    }
-                if (method == M::Patch) return refused(404, "Variation Not Found");
-                v.insert("uId", QString("VR-%1").arg(m_variations.size() + 1));
-                m_variations.append(v);
-                return ok(v);
+                const QJsonObject v{{"name", body.value("name").toString()},
+                                    {"itemLines", body.value("itemLines").toArray()},
+                                    {"isFixed", body.value("isFixed").toBool()}};
+                if (method == M::Post) return ok(m_store.add("variation", v));
+                if (const auto kept = m_store.replace("variation", body.value("_id").toString(), v)) return ok(*kept);
+                return refused(404, "Variation Not Found");
             }
         }
         // Price groups: kept in the document store.
@@ -211,12 +200,24 @@ private:
     void seedMasters() {
         if (m_mastersSeeded) return;
         m_mastersSeeded = true;
+        Collection brands;
+        brands.kind = "brand";
+        brands.idPrefix = "brand-new-";
+        brands.searchFields = {"name"};
+        m_store.define(brands);
         for (const char* name : {"Acme", "Bright Foods", "Coastline", "Northwind"})
-            m_brands.append(QJsonObject{{"_id", QString("brand-%1").arg(m_brands.size() + 1)}, {"name", name}});
-        m_variations = QJsonArray{
-            QJsonObject{{"_id", "var-1"}, {"uId", "VR-1"}, {"name", "Colour"}, {"itemLines", QJsonArray{"Blue", "Red", "Green"}}, {"isFixed", true}},
-            QJsonObject{{"_id", "var-2"}, {"uId", "VR-2"}, {"name", "Size"}, {"itemLines", QJsonArray{"S", "M", "L", "XL"}}, {"isFixed", true}},
-            QJsonObject{{"_id", "var-3"}, {"uId", "VR-3"}, {"name", "Engraving"}, {"itemLines", QJsonArray{}}, {"isFixed", false}}};
+            m_store.seed("brand", {{"_id", QString("brand-%1").arg(m_store.all("brand").size() + 1)}, {"name", name}});
+        Collection variations;
+        variations.kind = "variation";
+        variations.idPrefix = "var-new-";
+        variations.numberField = "uId";
+        variations.numberPattern = "VR-%1";
+        variations.firstNumber = 4;  // after the three below
+        variations.searchFields = {"name"};
+        m_store.define(variations);
+        m_store.seed("variation", {{"_id", "var-1"}, {"uId", "VR-1"}, {"name", "Colour"}, {"itemLines", QJsonArray{"Blue", "Red", "Green"}}, {"isFixed", true}});
+        m_store.seed("variation", {{"_id", "var-2"}, {"uId", "VR-2"}, {"name", "Size"}, {"itemLines", QJsonArray{"S", "M", "L", "XL"}}, {"isFixed", true}});
+        m_store.seed("variation", {{"_id", "var-3"}, {"uId", "VR-3"}, {"name", "Engraving"}, {"itemLines", QJsonArray{}}, {"isFixed", false}});
         Collection priceGroups;
         priceGroups.kind = "priceGroup";
         priceGroups.idPrefix = "pg-";
@@ -243,7 +244,6 @@ private:
     }
 
     bool m_mastersSeeded = false;
-    QJsonArray m_brands, m_variations;
     // ---- end of masters ----------------------------------------------------------------------
 
     Answer sendCode(const QString& phone, const QString& type) {
@@ -325,7 +325,7 @@ private:
     DemoAccounts m_accounts;
     DemoDayRegister m_dayRegister;
     DemoSales m_sales{m_store};
-    DemoQuotations m_quotations;
+    DemoQuotations m_quotations{m_store};
     DemoPos m_pos;
     DemoSaleReturns m_saleReturns{m_sales};
     DemoPosV2 m_posV2{m_sales, m_store};
@@ -334,6 +334,7 @@ private:
     DemoPurchases m_purchases{m_store};
     DemoPurchaseReturns m_purchaseReturns{m_store};
     DemoOrders m_orders{m_store};
+    DemoBookings m_bookings{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;

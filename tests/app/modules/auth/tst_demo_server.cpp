@@ -193,6 +193,17 @@ private Q_SLOTS:
                                << QJsonObject{{"orderType", "Take Away"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
                                << "orderNo" << "order?type=Take Away&isPaid=false&isCompleted=false&pageNo=0&limit=50&filter=orderNo:Equals:{number}&sort=date:descending"
                                << "" << QByteArray("PATCH") << "order" << QByteArray() << "";
+        QTest::newRow("quotation") << "quotation/create"
+                                   << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240},
+                                                  {"date", "2026-12-18T09:00:00"}}
+                                   << "voucherNo" << "quotation/get/all?location=l-kochi&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:descending"
+                                   << "" << QByteArray("PATCH") << "quotation/update/{id}" << QByteArray("DELETE") << "quotation/delete/{id}";
+        QTest::newRow("booking") << "booking/create"
+                                 << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"status", "Requested"},
+                                                {"itemLines", QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 1}}}},
+                                                {"bookingDate", "2026-12-24T10:00:00.000"}}
+                                 << "bookingId" << "booking/get/all?filter=customer:Contains:anil&sort=bookingDate:descending"
+                                 << "" << QByteArray("PATCH") << "booking/update/{id}" << QByteArray() << "";
         QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
                                      << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
                                      << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";
