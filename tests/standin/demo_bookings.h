@@ -30,6 +30,7 @@ public:
         bookings.numberWidth = 4;
         bookings.firstNumber = 3;  // after the two below
         bookings.dateField = "bookingDate";
+        bookings.newestFirst = false;  // the bookings list shows them in the order they were made
         bookings.searchFields = {"bookingId", "customer.name"};
         bookings.queryFields = {{"location", "location"}, {"customer", "customer"}, {"status", "status"}};
         store.define(bookings);

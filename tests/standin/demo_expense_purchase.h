@@ -1,11 +1,13 @@
-// The demo business's expense purchases: five kept at start (four purchases, one of them partly
-// returned, and that return), POST "expense-purchase" keeps a new one (with a voucher number), PATCH
+// The demo business's expense purchases, kept in the document store: five at start (four purchases,
+// one of them partly returned, and that return), POST "expense-purchase" keeps a new one (with a voucher number), PATCH
 // replaces a kept one by its "_id", GET "expense-purchase/single" reads one back, GET
 // "expense-purchase/search" pages them (from 0) by "type", "supplier", a voucher "search", "from" and
 // "to" dates, the "Search" column filters and a sort by date, DELETE "expense-purchase/<id>" removes one.
 // Also the expense items that "product/search" finds by name or SKU (office supplies, fuel, a
 // variable one) and the projects an amount is split over ("project"). Header-only.
 #pragma once
+
+#include "document_store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -25,20 +27,26 @@ public:
         QJsonObject body;
     };
 
-    static DemoExpensePurchase& instance() {
-        static DemoExpensePurchase demo;
-        return demo;
+    explicit DemoExpensePurchase(DocumentStore& store) : m_store(store) {
+        Collection purchases;
+        purchases.kind = kKind;
+        purchases.idPrefix = "ep-";
+        purchases.numberField = "voucherNo";
+        purchases.numberPattern = "EP-%1";
+        purchases.numberWidth = 4;
+        purchases.dateField = "purchaseDate";
+        purchases.searchFields = {"voucherNo"};
+        purchases.queryFields = {{"type", "type"}, {"supplier", "supplier"}};
+        purchases.sortFields = {{"date", "purchaseDate"}, {"totalAmount", "finalTotal"}};
+        store.define(purchases);
+        seed();
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path == "expense-purchase/search" && method == "GET") return search(query);
+        if (path == "expense-purchase/search" && method == "GET")
+            return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
         if (path.startsWith("expense-purchase/") && method == "DELETE") {
-            const QString id = path.mid(17);
-            for (qsizetype i = 0; i < m_purchases.size(); ++i)
-                if (m_purchases.at(i).toObject().value("_id").toString() == id) {
-                    m_purchases.removeAt(i);
-                    return Reply{200, {{"success", true}, {"response", "Deleted"}}};
-                }
+            if (m_store.remove(kKind, path.mid(17))) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
         }
         if (path == "product/search" && method == "GET") {
@@ -67,30 +75,18 @@ public:
                                                     {"totalPages", 1}}}}};
         }
         if (path == "expense-purchase/single" && method == "GET") {
-            for (const QJsonValue& p : m_purchases)
-                if (p.toObject().value("_id").toString() == query.queryItemValue("id")) return Reply{200, {{"success", true}, {"data", p}}};
+            if (const auto p = m_store.find(kKind, query.queryItemValue("id"))) return Reply{200, {{"success", true}, {"data", *p}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
         }
         if (path != "expense-purchase") return std::nullopt;
         if (method == "POST") {
             if (!body.value("supplier").isObject() || body.value("itemLines").toArray().isEmpty())
                 return Reply{400, {{"success", false}, {"response", "Supplier and lines are required"}}};
-            QJsonObject kept = body;
-            ++m_posted;
-            kept.insert("_id", QStringLiteral("ep-%1").arg(m_posted));
-            kept.insert("voucherNo", QStringLiteral("EP-%1").arg(m_posted, 4, 10, QLatin1Char('0')));
-            m_purchases.append(kept);
-            return Reply{201, {{"success", true}, {"data", kept}}};
+            return Reply{201, {{"success", true}, {"data", m_store.add(kKind, typed(body))}}};
         }
         if (method == "PATCH") {
-            const QString id = body.value("_id").toString();
-            for (qsizetype i = 0; i < m_purchases.size(); ++i) {
-                if (m_purchases.at(i).toObject().value("_id").toString() != id) continue;
-                QJsonObject kept = body;
-                kept.insert("voucherNo", m_purchases.at(i).toObject().value("voucherNo"));
-                m_purchases.replace(i, kept);
-                return Reply{200, {{"success", true}, {"data", kept}}};
-            }
+            if (const auto kept = m_store.replace(kKind, body.value("_id").toString(), typed(body)))
+                return Reply{200, {{"success", true}, {"data", *kept}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
         }
         return std::nullopt;
@@ -117,10 +113,14 @@ public:
                 QJsonObject{{"_id", "pr-warehouse"}, {"name", "Warehouse Expansion"}, {"status", "active"}}};
     }
 
-    const QJsonArray& purchases() const { return m_purchases; }
-
 private:
-    DemoExpensePurchase() { seed(); }
+    static constexpr const char* kKind = "expensePurchase";
+
+    // The list tells purchases from returns by "type".
+    static QJsonObject typed(QJsonObject p) {
+        if (p.value("type").toString().isEmpty()) p.insert("type", p.value("isPurchaseReturn").toBool() ? "Return" : "Purchase");
+        return p;
+    }
 
     // Whole records, as the list and the detail read them: lines of the expense items with their
     // batch, payments of the paid ones, a split over the projects, the tax block.
@@ -194,10 +194,10 @@ private:
                                                            : QJsonArray{}}};
             if (*seed.supplier)
                 doc.insert("supplier", QJsonObject{{"_id", seed.supplierId}, {"name", seed.supplier}, {"type", "sundry-creditors"}});
-            m_purchases.append(doc);
+            m_store.seed(kKind, doc);
         }
         // The return of the diesel of the second purchase.
-        QJsonObject back = m_purchases.at(1).toObject();
+        QJsonObject back = m_store.all(kKind).at(1);
         back.insert("_id", "ep-demo-r1");
         back.insert("voucherNo", "EXR-2001");
         back.insert("isPurchaseReturn", true);
@@ -215,53 +215,10 @@ private:
         back.insert("taxValue", 0);
         back.insert("dueAmount", 0);
         back.insert("isPaid", true);
-        m_purchases.append(back);
+        m_store.seed(kKind, back);
     }
 
-    std::optional<Reply> search(const QUrlQuery& query) const {
-        auto value = [&query](const char* key) { return query.queryItemValue(QString::fromLatin1(key), QUrl::FullyDecoded); };
-        const QDate from = QDate::fromString(value("from"), "dd-MM-yyyy"), to = QDate::fromString(value("to"), "dd-MM-yyyy");
-        // The column filters this server honours: "Search" (contains) on the voucher and the supplier.
-        QList<std::pair<QString, QString>> contains;
-        for (const QString& item : value("filter").split(',', Qt::SkipEmptyParts)) {
-            const QStringList parts = item.split(':');
-            if (parts.size() >= 3 && parts.at(1) == "Search") contains.append({parts.at(0), parts.mid(2).join(':')});
-        }
-        QList<QJsonObject> found;
-        for (const QJsonValue& v : m_purchases) {
-            const QJsonObject d = v.toObject();
-            const QString supplierName = d.value("supplier").toObject().value("name").toString();
-            const QDate day = QDateTime::fromString(d.value("purchaseDate").toString(), Qt::ISODate).date();
-            if (!value("type").isEmpty() && d.value("type").toString() != value("type")) continue;
-            if (!value("supplier").isEmpty() && d.value("supplier").toObject().value("_id").toString() != value("supplier")) continue;
-            if (!value("search").isEmpty() && !d.value("voucherNo").toString().contains(value("search"), Qt::CaseInsensitive)) continue;
-            if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
-            bool kept = true;
-            for (const auto& [key, text] : contains) {
-                const QString cell = key == "supplier" ? supplierName : d.value(key).toVariant().toString();
-                if (!cell.contains(text, Qt::CaseInsensitive)) kept = false;
-            }
-            if (kept) found.append(d);
-        }
-        const QString sort = value("sort");
-        if (sort.startsWith("date:"))
-            std::stable_sort(found.begin(), found.end(), [descending = sort.endsWith("descending")](const QJsonObject& a, const QJsonObject& b) {
-                const QString x = a.value("purchaseDate").toString(), y = b.value("purchaseDate").toString();
-                return descending ? y < x : x < y;
-            });
-        const int limit = qMax(1, value("limit").toInt());
-        const int pages = int((found.size() + limit - 1) / limit);
-        const int page = qBound(0, value("pageNo").toInt(), qMax(0, pages - 1));
-        QJsonArray docs;
-        for (qsizetype i = qsizetype(page) * limit; i < found.size() && i < qsizetype(page + 1) * limit; ++i) docs.append(found.at(i));
-        const int first = docs.isEmpty() ? 0 : page * limit + 1;
-        return Reply{200, {{"success", true},
-                           {"data", QJsonObject{{"docs", docs}, {"totalDocs", int(found.size())}, {"totalPages", pages}, {"limit", limit},
-                                                {"pageNo", page}, {"from", first}, {"to", first ? first + int(docs.size()) - 1 : 0}}}}};
-    }
-
-    QJsonArray m_purchases;
-    int m_posted = 0;
+    DocumentStore& m_store;
 };
 
 }  // namespace standin

@@ -131,7 +131,7 @@ private:
                           sign * way * line.value("quantity").toDouble());
             }
             moveAccount(d.value("customer"), location, -sign * way * d.value("finalTotal").toDouble());
-        } else if (kind == "purchase") {
+        } else if (kind == "purchase" || kind == "expensePurchase") {
             const int way = d.value("isPurchaseReturn").toBool() ? -1 : +1;
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();

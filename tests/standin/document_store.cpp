@@ -69,7 +69,8 @@ QJsonObject DocumentStore::add(const QString& kind, QJsonObject document) {
     document.insert("updatedAt", now);
     if (!c.dateField.isEmpty() && document.value(c.dateField).toString().isEmpty()) document.insert(c.dateField, now);
     for (const Complete& complete : m_completers) complete(kind, document);
-    k.documents.prepend(document);
+    if (c.newestFirst) k.documents.prepend(document);
+    else k.documents.append(document);
     tell(kind, nullptr, &document);
     return document;
 }

@@ -28,6 +28,8 @@ struct Collection {
     QString numberPattern;
     int numberWidth = 0;
     int firstNumber = 1;
+    // Where a new document goes in the list when no sort is asked: first (newest first), or last.
+    bool newestFirst = true;
     // The field "from" and "to" (dd-MM-yyyy) narrow on.
     QString dateField;
     // The fields "search" looks in (a dotted path reads inside: "supplier.name").
@@ -53,7 +55,7 @@ public:
 
     // Seeds a document as it is (the demo business), after the others; no change is told.
     void seed(const QString& kind, const QJsonObject& document);
-    // Keeps a new document at the head of its list: an id and number when it has none, its
+    // Keeps a new document at the head of its list (or its end, see `newestFirst`): an id and number when it has none, its
     // creation and update times. The document as kept.
     QJsonObject add(const QString& kind, QJsonObject document);
     // Replaces the document with this id, keeping its id, number and creation time; none when no

@@ -108,7 +108,7 @@ public:
         if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = standin::DemoExpensePurchase::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -335,6 +335,7 @@ private:
     DemoPurchaseReturns m_purchaseReturns{m_store};
     DemoOrders m_orders{m_store};
     DemoBookings m_bookings{m_store};
+    DemoExpensePurchase m_expensePurchases{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;

@@ -189,6 +189,13 @@ private Q_SLOTS:
                                                         {"finalTotal", 2400}, {"ogPurchaseId", "pl-1"}}
                                          << "voucherNo" << "purchase/search?type=Return&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:ascending"
                                          << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase/return" << QByteArray("DELETE") << "purchase/return";
+        QTest::newRow("expense purchase") << "expense-purchase"
+                                          << QJsonObject{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
+                                                         {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}}}, {"qty", 2}}}},
+                                                         {"finalTotal", 590}, {"purchaseDate", "2026-12-18T08:00:00.000Z"}}
+                                          << "voucherNo" << "expense-purchase/search?type=Purchase&pageNo=0&limit=25&filter=supplier:Search:deepa&sort=date:descending"
+                                          << "expense-purchase/single?id={id}" << QByteArray("PATCH") << "expense-purchase"
+                                          << QByteArray("DELETE") << "expense-purchase/{id}";
         QTest::newRow("order") << "order"
                                << QJsonObject{{"orderType", "Take Away"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
                                << "orderNo" << "order?type=Take Away&isPaid=false&isCompleted=false&pageNo=0&limit=50&filter=orderNo:Equals:{number}&sort=date:descending"
@@ -237,10 +244,9 @@ private Q_SLOTS:
         };
         auto [found, docs] = listed();
         QVERIFY2(!found.isEmpty(), qPrintable(QString::fromUtf8(QJsonDocument(docs).toJson())));
-        if (!numberField.isEmpty()) {
-            for (const QJsonValue& doc : docs) QVERIFY(doc.toObject().value(numberField).toString().startsWith(number) ||
-                                                       listPath.contains(QLatin1String("Contains")));
-        }
+        // A list narrowed by the number holds that document only.
+        if (listPath.contains(QLatin1String("{number}")))
+            for (const QJsonValue& doc : docs) QVERIFY(doc.toObject().value(numberField).toString().startsWith(number));
         // Read back, as saved.
         const auto read = [&] { return readPath.isEmpty() ? listed().first : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject(); };
         QJsonObject back = read();
