@@ -23,7 +23,7 @@ public:
     DemoLedger(DocumentStore& store, DemoCatalogue& catalogue, DemoAccounts& accounts)
         : m_store(store), m_catalogue(catalogue), m_accounts(accounts) {
         // A payment line names its accounts, as the server fills them in.
-        store.onKeep([this](const QString&, QJsonObject& d) {
+        store.onKeep([this](const QString& kind, QJsonObject& d) {
             QJsonArray payments = d.value("paymentLines").toArray();
             for (qsizetype i = 0; i < payments.size(); ++i) {
                 QJsonObject p = payments.at(i).toObject();
@@ -35,6 +35,24 @@ public:
                 payments.replace(i, p);
             }
             if (!payments.isEmpty()) d.insert("paymentLines", payments);
+            // A purchased batch without an id is a new batch of its product: it gets one, so it can
+            // be chosen from then on.
+            if ((kind != "purchase" && kind != "expensePurchase") || !d.value("itemLines").isArray()) return;
+            QJsonArray lines = d.value("itemLines").toArray();
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QJsonObject line = lines.at(i).toObject();
+                if (!line.value("variations").isArray()) continue;
+                QJsonArray batches = line.value("variations").toArray();
+                for (qsizetype b = 0; b < batches.size(); ++b) {
+                    QJsonObject batch = batches.at(b).toObject();
+                    if (!batch.value("_id").toString().isEmpty()) continue;
+                    batch.insert("_id", QStringLiteral("%1-b%2-%3").arg(d.value("_id").toString()).arg(i + 1).arg(b + 1));
+                    batches.replace(b, batch);
+                }
+                line.insert("variations", batches);
+                lines.replace(i, line);
+            }
+            d.insert("itemLines", lines);
         });
         store.onChange([this](const QString& kind, const QJsonObject* before, const QJsonObject* after) {
             if (before) book(kind, *before, -1);
@@ -127,7 +145,7 @@ private:
             const int way = d.value("isSaleReturn").toBool() ? +1 : -1;  // stock out with a sale, back with a return
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
-                moveStock(idOf(line.value("product")), idOf(line.value("variation_id")), location,
+                moveStock(idOf(line.value("product")), QJsonObject{{"_id", idOf(line.value("variation_id"))}}, location,
                           sign * way * line.value("quantity").toDouble());
             }
             moveAccount(d.value("customer"), location, -sign * way * d.value("finalTotal").toDouble());
@@ -135,12 +153,15 @@ private:
             const int way = d.value("isPurchaseReturn").toBool() ? -1 : +1;
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
-                const QJsonArray batches = line.value("variations").toArray();
-                if (batches.isEmpty())
-                    moveStock(idOf(line.value("product")), {}, location, sign * way * quantityOf(line));
-                for (const QJsonValue& b : batches)
-                    moveStock(idOf(line.value("product")), b.toObject().value("_id").toString(), location,
-                              sign * way * b.toObject().value("purchaseQty").toDouble());
+                // Each batch its quantity; what the batches do not account for, the product alone.
+                double batched = 0;
+                for (const QJsonValue& b : line.value("variations").toArray()) {
+                    const double qty = b.toObject().value("purchaseQty").toDouble();
+                    batched += qty;
+                    moveStock(idOf(line.value("product")), b.toObject(), location, sign * way * qty);
+                }
+                if (quantityOf(line) > batched)
+                    moveStock(idOf(line.value("product")), {}, location, sign * way * (quantityOf(line) - batched));
             }
             moveAccount(d.value("supplier"), location, sign * way * d.value("finalTotal").toDouble());
         } else {
@@ -163,20 +184,30 @@ private:
         if (!id.isEmpty() && amount != 0) m_accounts.move(id, location, amount);
     }
 
-    // The product's stock, and its line's (the batch) when the line is one of the product's.
-    void moveStock(const QString& product, const QString& batch, const QString& location, double amount) {
+    // The product's stock, and its line's (the batch) when the document names one; a batch the
+    // product does not have yet becomes a line of it, with the batch's prices.
+    void moveStock(const QString& product, const QJsonObject& batch, const QString& location, double amount) {
         if (product.isEmpty() || amount == 0) return;
         m_moved[product + QLatin1Char('@') + location] += amount;
+        const QString batchId = batch.value("_id").toString();
         for (const QJsonValue& v : m_catalogue.products()) {
             QJsonObject p = v.toObject();
             if (p.value("_id").toString() != product) continue;
             p["inStock"] = p.value("inStock").toDouble() + amount;
             QJsonArray lines = p.value("variationLines").toArray();
+            bool found = false;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 QJsonObject line = lines.at(i).toObject();
-                if (batch.isEmpty() || line.value("_id").toString() != batch) continue;
+                if (batchId.isEmpty() || line.value("_id").toString() != batchId) continue;
                 line["inStock"] = line.value("inStock").toDouble() + amount;
                 lines.replace(i, line);
+                found = true;
+            }
+            if (!found && !batchId.isEmpty() && amount > 0) {
+                QJsonObject line = batch;
+                line.remove("purchaseQty");
+                line["inStock"] = amount;
+                lines.append(line);
             }
             p["variationLines"] = lines;
             m_catalogue.replaceProduct(product, p);

@@ -332,7 +332,7 @@ private Q_SLOTS:
     }
 
     // A new product keeps its opening stock and gets an id for its line (its batch), so a sale of
-    // that batch takes from both the product and the line.
+    // that batch takes from both the product and the line; a purchased new batch becomes a line.
     void newProductStockAndBatch() {
         const QJsonObject product{{"name", "Ginger Biscuits"}, {"sku", "SKU-2001"}, {"isStockManaged", true}, {"openingStock", 12},
                                   {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 50}, {"mrpInc", 55}}}}};
@@ -362,6 +362,19 @@ private Q_SLOTS:
         // The sale deleted, the stock is back (and the location's sales list as the demo began).
         QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleAnswer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}}).first, 200);
         QCOMPARE(listed().value(QLatin1String("inStock")).toDouble(), 12.0);
+        // A purchase of a new batch (no id yet) adds it to the product, with its own stock.
+        const QJsonObject purchase{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", id}}}, {"qty", 4},
+                                                                        {"variations", QJsonArray{QJsonObject{{"purchaseQty", 4}, {"salePriceInc", 52}}}}}}},
+                                   {"finalTotal", 160}};
+        QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first, 201);
+        kept = listed();
+        QCOMPARE(kept.value(QLatin1String("inStock")).toDouble(), 16.0);
+        const QJsonArray lines = kept.value(QLatin1String("variationLines")).toArray();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(!lines.at(1).toObject().value(QLatin1String("_id")).toString().isEmpty());
+        QCOMPARE(lines.at(1).toObject().value(QLatin1String("salePriceInc")).toDouble(), 52.0);
+        QCOMPARE(lines.at(1).toObject().value(QLatin1String("inStock")).toDouble(), 4.0);
     }
 
     // Every document kind has its own templates in both generations, one of them the default,
