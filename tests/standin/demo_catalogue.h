@@ -1,7 +1,9 @@
 // The demo business's catalogue as the product list and the category screens read it: categories
 // with codes, and products with SKUs, stock, brands and a sellable line each, kept in memory so that
-// a deletion or a new category shows at the next load. Header-only, so that screen tests can share it.
+// a deletion or a new category shows at the next load (the categories in the document store).
 #pragma once
+
+#include "document_store.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -20,7 +22,17 @@ public:
         QJsonObject body;
     };
 
-    DemoCatalogue() {
+    explicit DemoCatalogue(DocumentStore& store) : m_store(store) {
+        // Categories: in the order made, numbered "CAT-101" on.
+        Collection kept;
+        kept.kind = "category";
+        kept.idPrefix = "cat-new-";
+        kept.numberField = "uId";
+        kept.numberPattern = "CAT-%1";
+        kept.firstNumber = 101;
+        kept.newestFirst = false;
+        kept.searchFields = {"name", "uId"};
+        store.define(kept);
         const QList<std::tuple<QString, QString, QString, QString>> categories = {
             {"cat-clothing", "CAT-001", "Clothing", "Shirts, trousers and the like"},
             {"cat-groceries", "CAT-002", "Groceries", "Packed food and staples"},
@@ -30,7 +42,7 @@ public:
         for (const auto& [id, code, name, description] : categories) {
             QJsonObject c{{"_id", id}, {"uId", code}, {"name", name}};
             if (!description.isEmpty()) c.insert("description", description);
-            m_categories.append(c);
+            store.seed("category", c);
         }
         struct Item {
             const char* id;
@@ -72,7 +84,11 @@ public:
         }
     }
 
-    QJsonArray categories() const { return m_categories; }
+    QJsonArray categories() const {
+        QJsonArray out;
+        for (const QJsonObject& c : m_store.all("category")) out.append(c);
+        return out;
+    }
     QJsonArray products() const { return m_products; }
     void addProduct(const QJsonObject& product) { m_products.append(product); }
     // False when no product has the id.
@@ -100,32 +116,20 @@ public:
             return Reply{404, {{"success", false}, {"response", "Product Not Found"}}};
         }
         if (path == "category") {
-            if (method == "GET") return ok(m_categories);
-            if (method == "POST") {
-                QJsonObject c = body;
-                c.insert("_id", QString("cat-new-%1").arg(++m_made));
-                c.insert("uId", QString("CAT-%1").arg(100 + m_made));
-                m_categories.append(c);
-                return ok(c);
-            }
+            const Reply notFound{404, {{"success", false}, {"response", "Category Not Found"}}};
+            if (method == "GET") return ok(categories());
+            if (method == "POST") return ok(m_store.add("category", body));
             if (method == "PATCH") {
-                for (qsizetype i = 0; i < m_categories.size(); ++i) {
-                    QJsonObject c = m_categories.at(i).toObject();
-                    if (c.value("_id") != body.value("_id")) continue;
-                    for (auto it = body.begin(); it != body.end(); ++it)
-                        if (it.key() != "uId") c.insert(it.key(), it.value());
-                    m_categories.replace(i, c);
-                    return ok(c);
-                }
-                return Reply{404, {{"success", false}, {"response", "Category Not Found"}}};
+                // The fields sent change; the code stays.
+                auto c = m_store.find("category", body.value("_id").toString());
+                if (!c) return notFound;
+                for (auto it = body.begin(); it != body.end(); ++it)
+                    if (it.key() != "uId") c->insert(it.key(), it.value());
+                return ok(*m_store.replace("category", c->value("_id").toString(), *c));
             }
             if (method == "DELETE") {
-                for (qsizetype i = 0; i < m_categories.size(); ++i)
-                    if (m_categories.at(i).toObject().value("_id") == body.value("_id")) {
-                        m_categories.removeAt(i);
-                        return Reply{200, {{"success", true}, {"response", "Deleted"}}};
-                    }
-                return Reply{404, {{"success", false}, {"response", "Category Not Found"}}};
+                if (m_store.remove("category", body.value("_id").toString())) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                return notFound;
             }
         }
         if (path == "category/import" && method == "POST") return Reply{200, {{"success", true}, {"response", "Imported"}}};
@@ -140,11 +144,7 @@ public:
 private:
     static Reply ok(const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; }
 
-    QJsonObject category(const QString& id) const {
-        for (const QJsonValue& c : m_categories)
-            if (c.toObject().value("_id").toString() == id) return c.toObject();
-        return {};
-    }
+    QJsonObject category(const QString& id) const { return m_store.find("category", id).value_or(QJsonObject()); }
 
     static bool matches(const QJsonObject& p, const QString& text) {
         return text.isEmpty() || p.value("name").toString().contains(text, Qt::CaseInsensitive) ||
@@ -191,9 +191,8 @@ private:
         return out;
     }
 
-    QJsonArray m_categories;
+    DocumentStore& m_store;
     QJsonArray m_products;
-    int m_made = 0;
 };
 
 }  // namespace standin

@@ -312,7 +312,7 @@ private:
     // Declared first: the families below keep their documents in it.
     DocumentStore m_store;
     DemoBusiness m_demo;
-    DemoCatalogue m_catalogue;
+    DemoCatalogue m_catalogue{m_store};
     DemoSettings m_settings;
     DemoProductForm m_productForm{m_catalogue};
     DemoProductDetail m_productDetail{m_catalogue};

@@ -211,6 +211,8 @@ private Q_SLOTS:
                                                 {"bookingDate", "2026-12-24T10:00:00.000"}}
                                  << "bookingId" << "booking/get/all?filter=customer:Contains:anil&sort=bookingDate:descending"
                                  << "" << QByteArray("PATCH") << "booking/update/{id}" << QByteArray() << "";
+        QTest::newRow("category") << "category" << QJsonObject{{"name", "Snacks"}, {"description", "Chips and biscuits"}} << "uId"
+                                  << "category" << "category/{id}" << QByteArray("PATCH") << "category" << QByteArray("DELETE") << "category";
         QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
                                      << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
                                      << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";
