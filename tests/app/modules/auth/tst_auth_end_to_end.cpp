@@ -8,6 +8,7 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/platform/toasts.h"
 #include "app/routes/my_app.h"
+#include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
@@ -39,22 +40,6 @@ struct FailuresSeen : ToastSink {
     }
     void playSound() override {
         if (next) next->playSound();
-    }
-};
-
-// The program's log of record warnings (a server answer that does not satisfy its record) while it
-// lives; every line still goes to the log as before.
-struct RecordWarningsSeen {
-    static inline QStringList lines;
-    static inline QtMessageHandler previous = nullptr;
-    RecordWarningsSeen() {
-        lines.clear();
-        previous = qInstallMessageHandler(&note);
-    }
-    ~RecordWarningsSeen() { qInstallMessageHandler(previous); }
-    static void note(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (context.category && QLatin1String(context.category) == QLatin1String("kemora.records")) lines << text;
-        if (previous) previous(type, context, text);
     }
 };
 
@@ -97,7 +82,7 @@ private Q_SLOTS:
         const QString base = line.section(QLatin1Char(' '), -1);
         QVERIFY2(base.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(line));
 
-        RecordWarningsSeen recordWarnings;  // the demo's own data satisfies every record read at sign-in
+        RecordWarnings recordWarnings;  // the demo's own data satisfies every record read at sign-in
         AuthFixture f;  // in-memory secure store, session state
         f.nav.reset();
         installation::setApiBaseUrl(base);
@@ -156,7 +141,7 @@ private Q_SLOTS:
             }
             QCOMPARE(seen.failures, QStringList{});
         }
-        QCOMPARE(recordWarnings.lines, QStringList{});
+        QCOMPARE(recordWarnings.seen(), QStringList{});
         standin.kill();
         standin.waitForFinished();
     }

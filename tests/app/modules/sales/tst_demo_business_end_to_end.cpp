@@ -1,6 +1,7 @@
 // The demo as a new user meets it, in a real window on the stand-in: sign in, ring up a sale at the
 // counter, find it heading the sales list and open its detail, see the product's stock fall and the
-// dashboard's sales of the day rise; then buy the product and see its stock rise. Driven through the
+// dashboard's sales of the day rise; then buy the product and see its stock rise. No answer of the
+// demo logs a record warning on the way. Driven through the
 // screens' controls; PNGs of the list, the detail and the dashboard at 1366 x 768.
 #include "../auth/auth_fixture.h"
 
@@ -25,6 +26,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aSaleAndAPurchaseShowEverywhere() {
+        RecordWarnings recordWarnings;  // the demo's answers satisfy every record the screens read
         AuthFixture f;
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
@@ -252,6 +255,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
         refreshProductList(window);
         QTRY_COMPARE_WITH_TIMEOUT(listedStock(window, QStringLiteral("Masala Tea 250g")), QStringLiteral("133"), 10000);
+        QCOMPARE(recordWarnings.seen(), QStringList{});
     }
 };
 
