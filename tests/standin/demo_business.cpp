@@ -155,6 +155,13 @@ QJsonObject DemoBusiness::registerBusiness(const QString& userId, const QJsonObj
     return kept;
 }
 
+void DemoBusiness::updateBusiness(const QString& id, const QJsonObject& fields) {
+    if (!m_businesses.contains(id)) return;
+    QJsonObject& business = m_businesses[id];
+    for (auto it = fields.begin(); it != fields.end(); ++it)
+        if (it.key() != "_id" && it.key() != "locations" && it.key() != "folder" && it.key() != "hasLogo") business.insert(it.key(), it.value());
+}
+
 QJsonObject DemoBusiness::settings() {
     const QJsonObject noFields{{"additional", QJsonArray{}}, {"general", QJsonArray{}}};
     const auto feature = [](bool enabled, bool required) { return QJsonObject{{"isEnabled", enabled}, {"isRequired", required}}; };

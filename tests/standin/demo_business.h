@@ -32,6 +32,8 @@ public:
     // (by id) its administrator with a completed profile. The business as kept.
     QJsonObject registerBusiness(const QString& userId, const QJsonObject& business, const QJsonObject& location,
                                  const QJsonObject& user);
+    // The company profile saved: its fields replace the business's, so the next sign-in reads them.
+    void updateBusiness(const QString& id, const QJsonObject& fields);
     // The business's module settings (repairs, CRM), read at every sign-in.
     static QJsonObject settings();
     QJsonArray products() const { return m_products; }

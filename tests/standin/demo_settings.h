@@ -38,6 +38,9 @@ public:
         return Reply{200, {{"success", true}, {"message", "Imported"}}};
     }
 
+    // The fields of the last company profile saved.
+    QJsonObject lastUpdate() const { return m_lastUpdate; }
+
 private:
     // The content of the form part `name`; a null array when there is none.
     static QByteArray part(const QByteArray& contentType, const QByteArray& raw, const QByteArray& name) {

@@ -95,7 +95,11 @@ public:
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) return {reply->status, reply->body};
+        if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) {
+            // A saved company profile is the business's from now on (until the stand-in stops).
+            if (path == "business/self-update" && reply->body.value("success").toBool()) m_demo.updateBusiness(user->businessId, m_settings.lastUpdate());
+            return {reply->status, reply->body};
+        }
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};

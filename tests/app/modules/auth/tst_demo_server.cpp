@@ -26,6 +26,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -429,6 +430,30 @@ private Q_SLOTS:
         const QString text = test::placedLines(paper).join(QLatin1Char('\n'));
         for (const QString& expected : {QStringLiteral("INV-1012"), QStringLiteral("Cotton Shirt"), QStringLiteral("942.82")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    }
+
+    // A saved company profile is what the next sign-in reads (until the stand-in stops).
+    void companyProfileIsKept() {
+        const QString before = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("business")).toObject()
+                                   .value(QLatin1String("name")).toString();
+        QCOMPARE(before, QStringLiteral("Demo Traders"));
+        QNetworkRequest request(QUrl(m_base + QStringLiteral("/business/self-update")));
+        request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart fields;
+        fields.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"data\""));
+        fields.setBody(QJsonDocument(QJsonObject{{"name", "Demo Traders & Sons"}, {"mailId", "accounts@demo-traders.invalid"}}).toJson());
+        form->append(fields);
+        QNetworkReply* reply = m_net.sendCustomRequest(request, "PATCH", form);
+        form->setParent(reply);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QVERIFY(QJsonDocument::fromJson(reply->readAll()).object().value(QLatin1String("success")).toBool());
+        reply->deleteLater();
+        const QJsonObject business = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("business")).toObject();
+        QCOMPARE(business.value(QLatin1String("name")).toString(), QStringLiteral("Demo Traders & Sons"));
+        QCOMPARE(business.value(QLatin1String("mailId")).toString(), QStringLiteral("accounts@demo-traders.invalid"));
+        QCOMPARE(business.value(QLatin1String("gstin")).toString(), QStringLiteral("32ABCDE1234F1Z5"));  // what was not sent stays
     }
 
     // Registration makes the business: its user, signed in before, now lands in it with a location
