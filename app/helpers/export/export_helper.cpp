@@ -228,9 +228,21 @@ QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStri
 namespace {
 // A spreadsheet opening the file would run a field starting with one of these as a formula (or
 // strip the control character and then do so): such a text gets a leading apostrophe, which keeps
-// it text. Only texts: numbers, negative ones included, stay numbers.
+// it text. Only texts: numbers, negative ones included, stay numbers. A phone number ("+91 98470
+// 00011": one leading "+", then only digits and spaces) cannot be a formula and is left as it is.
+bool isPhoneNumber(const QString& text) {
+    if (text.size() < 2 || text.front() != QLatin1Char('+')) return false;
+    bool digit = false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) digit = true;
+        else if (ch != QLatin1Char(' ')) return false;
+    }
+    return digit;
+}
+
 QString csvText(const QString& text) {
-    if (text.isEmpty()) return text;
+    if (text.isEmpty() || isPhoneNumber(text)) return text;
     switch (text.front().unicode()) {
     case u'=':
     case u'+':

@@ -61,7 +61,8 @@ public:
 // The titles, then one record per shown row: every field in double quotes (inner quotes doubled),
 // the text the grid shows for each cell, an empty field for a missing value; CR LF between records.
 // A text (title or text value) starting with "=", "+", "-", "@", a tab or a carriage return gets a
-// leading apostrophe, so a spreadsheet reads it as text and never as a formula; numbers are unchanged.
+// leading apostrophe, so a spreadsheet reads it as text and never as a formula; numbers are unchanged,
+// and so is a phone number ("+", then only digits and spaces), which cannot be a formula.
 QString gridCsv(const GridSnapshot& grid);
 // The same as UTF-8 behind a byte-order mark, so spreadsheet programs read "₹" and every script.
 QByteArray gridCsvBytes(const GridSnapshot& grid);

@@ -281,7 +281,9 @@ ElementPtr container(const TemplateWidgetModel& node, const NodeContext& c) {
     if (!showsOnPage(node.fixed, node.isLastPage, node.isTaxPage, c.page)) return emptyBox();
     BoxLook look = boxLookOf(node);
     look.borderColor = node.color;
-    return decoratedBox(firstChild(node, c), look, c);
+    auto box = decoratedBox(firstChild(node, c), look, c);
+    box->clip = true;  // text taller or wider than the container is cut at its edges, never printed over its neighbours
+    return box;
 }
 
 ElementPtr flexible(const TemplateWidgetModel& node, const NodeContext& c, bool invoiceRules) {

@@ -210,6 +210,8 @@ QCoro::Task<DocumentResult> finishDocument(Document document, std::shared_ptr<Do
     const PdfResult written = co_await saveAsync(std::move(document));
     result.warnings = state->render.warnings();
     result.overflows = written.overflows;
+    // What ran past the page or past its own box is still printed (or cut by its container): said.
+    if (!written.overflows.empty()) result.warnings << written.overflowMessage().split(QLatin1Char('\n'));
     if (!written.ok()) {
         result.error = written.error == PdfError::NothingToPrint ? nothingToPrintMessage() : written.message;
         co_return result;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -53,6 +54,78 @@ QByteArray bytes(std::initializer_list<int> values) {
     out.reserve(int(values.size()));
     for (int v : values) out.append(char(v & 0xFF));
     return out;
+}
+
+// A word that is a number as printed: an optional sign or bracket, digits with their separators
+// ("12,345.50", "-1,440.00", "(5.00)", "18%"), possibly behind a currency sign written on it
+// ("Rs.1,440.00", "$5").
+bool isNumberWord(QByteArrayView w) {
+    if (w.startsWith("Rs.")) w = w.sliced(3);
+    else if (!w.isEmpty() && (w.front() == '$' || w.front() == '\x80' || w.front() == '\xA3' || w.front() == '\xA5'))
+        w = w.sliced(1);
+    if (!w.isEmpty() && (w.front() == '-' || w.front() == '+' || w.front() == '(')) w = w.sliced(1);
+    if (!w.isEmpty() && (w.back() == ')' || w.back() == '%')) w.chop(1);
+    if (w.isEmpty() || !std::isdigit(uchar(w.front()))) return false;
+    return std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(uchar(c)) || c == ',' || c == '.'; });
+}
+
+// A currency written as a word of its own before an amount: "Rs." (what "₹" prints as), a sign, a
+// three-letter code ("INR", "AED"), or a sign alone ("-").
+bool isCurrencyWord(QByteArrayView w) {
+    if (w == "Rs." || w == "Rs" || w == "-" || w == "+") return true;
+    if (w.size() == 1) return w.front() == '$' || w.front() == '\x80' || w.front() == '\xA3' || w.front() == '\xA5';
+    return w.size() == 3 && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// The word of `text` that ends just before index `end` (spaces before `end` skipped).
+QByteArrayView wordBefore(const QByteArray& text, qsizetype end) {
+    while (end > 0 && text.at(end - 1) == ' ') --end;
+    qsizetype start = end;
+    while (start > 0 && text.at(start - 1) != ' ') --start;
+    return QByteArrayView(text).sliced(start, end - start);
+}
+
+// The word of `text` that starts at or after index `start` (spaces skipped).
+QByteArrayView wordAfter(const QByteArray& text, qsizetype start) {
+    while (start < text.size() && text.at(start) == ' ') ++start;
+    qsizetype end = start;
+    while (end < text.size() && text.at(end) != ' ') ++end;
+    return QByteArrayView(text).sliced(start, end - start);
+}
+
+// A line may break at the space at `at` unless it would part a currency from its amount.
+bool breaksAt(const QByteArray& text, qsizetype at) {
+    return !(isCurrencyWord(wordBefore(text, at)) && isNumberWord(wordAfter(text, at)));
+}
+
+// How the next line of a column's text ends: its length, and whether what starts the text is a
+// number (with its currency) that the column is too narrow for.
+struct ColumnBreak {
+    qsizetype take = 0;     // bytes of the text on this line
+    qsizetype skip = 0;     // bytes consumed (the line and the space it broke at)
+    bool wideNumber = false;
+};
+
+ColumnBreak nextBreak(const QByteArray& rest, int fits) {
+    if (rest.size() <= fits) return {rest.size(), rest.size(), false};
+    // Words stay whole: the line ends at the last space that leaves it within the column, unless that
+    // space parts a currency from its amount.
+    for (qsizetype space = rest.lastIndexOf(' ', fits); space > 0; space = rest.lastIndexOf(' ', space - 1)) {
+        if (!breaksAt(rest, space)) continue;
+        qsizetype take = space;
+        while (take > 0 && rest.at(take - 1) == ' ') --take;
+        if (take > 0) return {take, space + 1, false};
+    }
+    // Nothing to break at within the column: the first unit (a word, or a currency and its amount).
+    qsizetype end = rest.indexOf(' ');
+    while (end > 0 && !breaksAt(rest, end)) end = rest.indexOf(' ', end + 1);
+    if (end < 0) end = rest.size();
+    const QByteArrayView unit = QByteArrayView(rest).first(end);
+    const QByteArrayView last = wordBefore(rest, end);
+    if (isNumberWord(last) && (unit.size() == last.size() || isCurrencyWord(wordBefore(rest, end - last.size()))))
+        return {end, end < rest.size() ? end + 1 : end, true};
+    // A word longer than the column: it goes on by characters.
+    return {fits, fits, false};
 }
 
 // Left/centre/right, every attribute off, 1 x 1, the font as it is.
@@ -269,36 +342,48 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
     const auto textLeft = [&pending] {
         return std::any_of(pending.cbegin(), pending.cend(), [](const QByteArray& t) { return !t.isEmpty(); });
     };
+    // A number wider than its column is never split: it takes the rest of the row when nothing
+    // stands to its right on that line, else a line of its own, right-aligned.
+    struct OwnLine {
+        QByteArray number;
+        PosStyles styles;
+        int columnEnd = 0;  // the last dot of its column
+    };
     while (firstLine || textLeft()) {
         firstLine = false;
+        QList<OwnLine> ownLines;
         int unit = 0;
         for (int i = 0; i < columns.size(); ++i) {
             const PosColumn& column = columns.at(i);
             const PosFontType font = column.styles.fontType.value_or(m_current.fontType.value_or(PosFontType::fontA));
             const int cpl = charsPerLine(m_paper, font);
             const int multiplier = std::clamp(column.styles.width, 1, 8);
-            const Span span = columnSpan(unit, column.width);
-            const int spanDots = span.end - span.start + 1;
+            Span span = columnSpan(unit, column.width);
             // Characters are dots * multiplier / cpl wide (fractional for font B on 58 mm): count
             // in whole numbers. At least one character a line, so an over-wide character still ends.
-            const int fits = std::max(1, spanDots * cpl / (dots * multiplier));
+            const auto charsIn = [&](int spanDots) { return std::max(1, spanDots * cpl / (dots * multiplier)); };
+            const int fits = charsIn(span.end - span.start + 1);
 
-            QByteArray piece;
             QByteArray& rest = pending[i];
-            const qsizetype space = rest.size() > fits ? rest.lastIndexOf(' ', fits) : -1;
-            if (rest.size() <= fits) {
-                piece = rest;
-                rest.clear();
-            } else if (space > 0) {
-                // Words stay whole: the line ends at the last space that leaves it within the column.
-                piece = rest.left(space);
-                while (piece.endsWith(' ')) piece.chop(1);
-                rest.remove(0, space + 1);
-            } else {
-                // One word longer than the column: nothing to wrap at, so it goes on by characters.
-                piece = rest.left(fits);
-                rest.remove(0, fits);
+            ColumnBreak cut = nextBreak(rest, fits);
+            // A number wider than the paper itself fits nowhere: it goes on by characters in its column.
+            if (cut.wideNumber && cut.take > charsIn(dots)) cut = {fits, fits, false};
+            QByteArray piece = rest.left(cut.take);
+            rest.remove(0, cut.skip);
+            bool takesRowEnd = false;
+            if (cut.wideNumber) {
+                const bool aloneToTheRight = std::all_of(pending.cbegin() + i + 1, pending.cend(),
+                                                         [](const QByteArray& t) { return t.isEmpty(); });
+                const Span toRowEnd = columnSpan(unit, 12 - unit);
+                if (aloneToTheRight && piece.size() <= charsIn(toRowEnd.end - toRowEnd.start + 1)) {
+                    span = toRowEnd;
+                    takesRowEnd = true;
+                } else {
+                    ownLines.append({piece, column.styles, span.end});
+                    piece.clear();
+                }
             }
+            const int spanDots = span.end - span.start + 1;
 
             PosStyles styles = column.styles;
             int at = span.start;
@@ -315,8 +400,29 @@ EscPosResult EscPosGenerator::row(const QList<PosColumn>& columns) {
             out += setStyles(styles);
             out += piece;
             unit += column.width;
+            if (takesRowEnd) break;  // the columns to its right are blank on this line
         }
         out.append(LF);
+        for (OwnLine& line : ownLines) {
+            const PosFontType font = line.styles.fontType.value_or(m_current.fontType.value_or(PosFontType::fontA));
+            const int cpl = charsPerLine(m_paper, font);
+            const int multiplier = std::clamp(line.styles.width, 1, 8);
+            const int paperChars = std::max(1, cpl / multiplier);
+            // Right-aligned under its column, or at the paper's edge when it is wider than that.
+            while (!line.number.isEmpty()) {
+                const QByteArray part = line.number.left(paperChars);
+                line.number.remove(0, part.size());
+                const double textDots = double(part.size()) * dots * multiplier / cpl;
+                int at = int(std::round(line.columnEnd + 1 - textDots));
+                if (at < 0) at = std::max(0, int(std::round(dots - textDots)));
+                PosStyles styles = line.styles;
+                styles.align = PosAlign::left;
+                out += beginLine(at, PosAlign::left);
+                out += setStyles(styles);
+                out += part;
+                out.append(LF);
+            }
+        }
     }
     return {out, {}};
 }

@@ -63,6 +63,23 @@ bool usablePage(const PageFormat& f, const EdgeInsets& m) {
 
 PdfResult unusablePage() { return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size")); }
 
+// Margins that leave a sliver of content (a point wide prints one character a line) are refused: the
+// content keeps at least kMinContentSide a side, or the whole side of a page smaller than that.
+PdfResult checkContentRoom(const PageFormat& f, const EdgeInsets& m) {
+    const auto tooSmall = [](double side, double margins) {
+        return side - margins < std::min(kMinContentSide, side) - 1e-9;
+    };
+    const auto refusal = [](double room, const char* dimension) {
+        return failure(PdfError::InvalidPage, QStringLiteral("The margins leave %1 points of content %2; at least %3 are needed")
+                                                  .arg(room, 0, 'f', 1)
+                                                  .arg(QLatin1String(dimension))
+                                                  .arg(kMinContentSide, 0, 'f', 0));
+    };
+    if (tooSmall(f.width, m.horizontal())) return refusal(f.width - m.horizontal(), "width");
+    if (!f.isRoll() && tooSmall(f.height, m.vertical())) return refusal(f.height - m.vertical(), "height");
+    return {};
+}
+
 // A roll's resolved length must make a page too: content of no height on a roll without margins
 // would give a page of no length, which no reader opens.
 PdfResult checkRollLength(double height) {
@@ -84,6 +101,10 @@ QString PdfResult::overflowMessage() const {
             {o.top, "top"}, {o.right, "right"}, {o.bottom, "bottom"}, {o.left, "left"}};
         for (const auto& [by, edge] : edges)
             if (by > 0) sides << QStringLiteral("%1 pt past the %2 edge").arg(by, 0, 'f', 1).arg(QLatin1String(edge));
+        if (o.pastBoxes == 1)
+            sides << QStringLiteral("1 text past its box, by %1 pt").arg(o.pastBoxBy, 0, 'f', 1);
+        else if (o.pastBoxes > 1)
+            sides << QStringLiteral("%1 texts past their boxes, by up to %2 pt").arg(o.pastBoxes).arg(o.pastBoxBy, 0, 'f', 1);
         lines << QStringLiteral("Page %1: %2").arg(o.page + 1).arg(sides.join(QStringLiteral(", ")));
     }
     return lines.join(QLatin1Char('\n'));
@@ -122,6 +143,7 @@ DocumentTree::~DocumentTree() = default;
 PdfResult DocumentTree::Impl::layoutPages() {
     for (Page& p : pages) {
         if (!usablePage(p.format, p.margins)) return unusablePage();
+        if (PdfResult room = checkContentRoom(p.format, p.margins); !room.ok()) return room;
         const double contentW = p.format.width - p.margins.horizontal();
         LaidOutPage out;
         out.margins = p.margins;
@@ -198,6 +220,7 @@ PdfResult DocumentTree::Impl::layoutFlow() {
         return failure(PdfError::InvalidPageLimit, QStringLiteral("A page flow needs a limit of at least one page"));
     if (f.content.empty()) return {};  // no page: nothing to print
     if (!usablePage(f.format, f.margins)) return unusablePage();
+    if (PdfResult room = checkContentRoom(f.format, f.margins); !room.ok()) return room;
     const bool roll = f.format.isRoll();
     const double contentW = f.format.width - f.margins.horizontal();
     const double contentH = roll ? kUnbounded : f.format.height - f.margins.vertical();
@@ -365,10 +388,12 @@ PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
             d->paint(painter, i, nullptr, &extent);
             if (releaseAsPainted) d->release(i);
             const QRectF& e = extent.rect;
-            const PageOverflow o{i, std::max(0.0, -e.left()), std::max(0.0, -e.top()),
-                                 std::max(0.0, e.right() - size.width()), std::max(0.0, e.bottom() - size.height())};
-            if (!e.isNull() && std::max({o.left, o.top, o.right, o.bottom}) > kOverflowTolerance)
-                r.overflows.push_back(o);
+            PageOverflow o{i, std::max(0.0, -e.left()), std::max(0.0, -e.top()),
+                           std::max(0.0, e.right() - size.width()), std::max(0.0, e.bottom() - size.height())};
+            if (e.isNull() || std::max({o.left, o.top, o.right, o.bottom}) <= kOverflowTolerance) o = PageOverflow{i};
+            o.pastBoxes = extent.pastBoxes;
+            o.pastBoxBy = extent.pastBoxBy;
+            if (o.pastBoxes > 0 || std::max({o.left, o.top, o.right, o.bottom}) > 0) r.overflows.push_back(o);
         }
         painter.end();
     }

@@ -51,10 +51,14 @@ enum class PdfError {
     WriteFailed,
 };
 
-// Content painted past a page's edges (it is printed, not clipped): how far past each edge, in points.
+// Content painted past a page's edges (it is printed, not clipped): how far past each edge, in points;
+// and paragraphs drawn past their own box while on the page (over their neighbours, unless a clipping
+// box cut them): how many, and the farthest any reaches past its box.
 struct PageOverflow {
     int page = 0;  // from 0
     double left = 0, top = 0, right = 0, bottom = 0;
+    int pastBoxes = 0;
+    double pastBoxBy = 0;
 };
 
 struct PdfResult {
@@ -65,7 +69,8 @@ struct PdfResult {
     // Pages whose content runs past their edges; the document is still written.
     std::vector<PageOverflow> overflows;
     bool ok() const { return error == PdfError::None; }
-    // One line per overflowing page ("Page 4: 40.0 pt past the bottom edge"); empty when none.
+    // One line per overflowing page ("Page 4: 40.0 pt past the bottom edge", "Page 1: 2 texts past
+    // their boxes, by up to 12.5 pt"); empty when none.
     QString overflowMessage() const;
 };
 

@@ -148,7 +148,14 @@ void Box::doPaint(PaintContext& ctx, QPointF at) const {
             p.drawRect(r);
         p.restore();
     }
-    if (child) child->paint(ctx, at + m_childOffset);
+    if (child && clip) {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        child->paint(ctx, at + m_childOffset);
+        p.restore();
+    } else if (child) {
+        child->paint(ctx, at + m_childOffset);
+    }
     paintBorders(p, r, borders, radius);
 }
 

@@ -52,6 +52,9 @@ public:
     // Without an alignment the child is laid out straight in the box (stretched to a box size that is
     // fixed or filling); with one it keeps its own size and is placed by it.
     std::optional<Alignment> alignment;
+    // The child is drawn only inside the box (within its margin): a child larger than a box of fixed
+    // size is cut at its edges instead of printing over its neighbours.
+    bool clip = false;
 
 protected:
     QSizeF doLayout(const Constraints& c) override;

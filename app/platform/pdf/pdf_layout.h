@@ -25,6 +25,9 @@ inline constexpr double kPointsPerMm = 72.0 / 25.4;
 // The page sides PDF viewers accept: from 3 points to 200 inches.
 inline constexpr double kMinPageSide = 3;
 inline constexpr double kMaxPageSide = 14400;
+// The least content width (and height, on a page of fixed height) that margins may leave: half an
+// inch, a few characters of a 10-point face; a page smaller than that keeps its whole side.
+inline constexpr double kMinContentSide = 36;
 
 struct EdgeInsets {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -94,6 +97,10 @@ private:
 struct PaintExtent {
     QTransform deviceToPage;  // the inverse of the painter's transform at the page's origin
     QRectF rect;              // union of every painted element's box
+    // Paragraphs drawn past their own box while still on the page (over their neighbours, or clipped
+    // by a box that clips), and the farthest any of them reaches past it, in points.
+    int pastBoxes = 0;
+    double pastBoxBy = 0;
     void add(const QPainter& painter, const QRectF& r);
 };
 

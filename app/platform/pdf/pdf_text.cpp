@@ -27,6 +27,9 @@ namespace kemora::pdf {
 
 namespace {
 
+// Lines may reach this far past their paragraph's box (rounding) before it counts as overflow.
+constexpr double kPastBoxTolerance = 0.01;
+
 struct Face {
     QString family;
     QString styleName;          // pins the one face given, so that bold and italic are synthesized
@@ -437,8 +440,19 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
     if (!m_layout) return;
     QPainter& p = *ctx.painter;
     // The paragraph's box is clamped to what it was offered, its lines are not: a paragraph taller
-    // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow.
-    if (ctx.extent) ctx.extent->add(p, inkRect().translated(at));
+    // than its page or a line that cannot wrap is drawn past the box, and that counts as overflow:
+    // past the page's edges, or past its own box (over what stands next to it) while on the page.
+    if (ctx.extent) {
+        const QRectF ink = inkRect();
+        ctx.extent->add(p, ink.translated(at));
+        if (!ink.isEmpty()) {
+            const double by = std::max({-ink.left(), -ink.top(), ink.right() - size().width(), ink.bottom() - size().height()});
+            if (by > kPastBoxTolerance) {
+                ++ctx.extent->pastBoxes;
+                ctx.extent->pastBoxBy = std::max(ctx.extent->pastBoxBy, by);
+            }
+        }
+    }
     // Text takes the pen's colour. Every change of the painter's state makes the PDF writer emit the
     // whole graphics state again, so a pen that already has the colour is kept as it is.
     const QPen& pen = p.pen();

@@ -6,7 +6,13 @@
 #include <QTcpSocket>
 #include <algorithm>
 #include <chrono>
+#include <QSocketNotifier>
+#include <QCoro/QCoroSignal>
+#include <cerrno>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace kemora::printing {
 
@@ -44,6 +50,42 @@ QCoro::Task<TransportResult> TcpTransport::open(int timeoutMs) {
     co_return TransportResult::success();
 }
 
+namespace {
+
+// Bytes written to the connection that the printer's side has not acknowledged yet (our closing
+// FIN counts as one); -1 when the system cannot tell.
+int unacknowledgedBytes(int fd) {
+    int queued = 0;
+    return ::ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : -1;
+}
+
+// How a connection whose sending side is closed ends, read on our own descriptor of it: Qt takes a
+// reset for an ordinary close, and a printer that stops mid-job resets (its system does so when it
+// closes with bytes unread), while a printer that read the job to its end closes in order.
+QCoro::Task<TransportResult> awaitEnd(int fd, QDeadlineTimer deadline) {
+    QSocketNotifier notifier(fd, QSocketNotifier::Read);
+    for (;;) {
+        char ignored[512];
+        const ssize_t n = ::recv(fd, ignored, sizeof ignored, MSG_DONTWAIT);
+        if (n > 0) continue;  // status bytes from the printer: not an end
+        if (n == 0)           // closed in order: delivered only when nothing of ours is left unacknowledged
+            co_return unacknowledgedBytes(fd) == 0 ? TransportResult::success()
+                                                   : TransportResult::failure(TcpTransport::notConfirmedText());
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)  // reset
+            co_return TransportResult::failure(TcpTransport::notConfirmedText());
+        const qint64 left = deadline.remainingTime();
+        if (left <= 0) break;
+        const auto fired = co_await qCoro(&notifier, &QSocketNotifier::activated, std::chrono::milliseconds(left));
+        if (!fired) break;
+    }
+    // No end within the time: a printer that took every byte may well have printed the job.
+    co_return unacknowledgedBytes(fd) == 0 ? TransportResult::unconfirmed(TcpTransport::sentUnconfirmedText())
+                                           : TransportResult::failure(TcpTransport::notConfirmedText());
+}
+
+}  // namespace
+
 QCoro::Task<TransportResult> TcpTransport::send(QByteArray bytes, int timeoutMs) {
     if (!isOpen()) co_return TransportResult::failure(QStringLiteral("Not connected"));
     QTcpSocket* socket = m_socket.get();
@@ -55,29 +97,32 @@ QCoro::Task<TransportResult> TcpTransport::send(QByteArray bytes, int timeoutMs)
         const auto written = co_await qCoro(socket).waitForBytesWritten(remaining());
         if (socket != m_socket.get()) co_return TransportResult::failure(QStringLiteral("Connection closed"));
         if (!written || *written <= 0) {
-            const QString reason = socket->state() == QAbstractSocket::ConnectedState
-                                       ? QStringLiteral("Printer stopped taking data")
-                                       : socket->errorString();
+            const bool connected = socket->state() == QAbstractSocket::ConnectedState;
             socket->abort();
-            co_return TransportResult::failure(reason);
+            // Closed or reset with bytes still to write: the printer stopped mid-job.
+            co_return TransportResult::failure(connected ? QStringLiteral("Printer stopped taking data") : notConfirmedText());
         }
+    }
+    // The printer ended the connection before it could know the job's end (our FIN comes next).
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->abort();
+        co_return TransportResult::failure(notConfirmedText());
     }
     // The kernel takes the bytes from a printer that accepted the connection but never reads, and from
     // a connection whose printer was switched off since, all the same. So a connection carries one
     // job: our side is closed after the last byte, and the job counts as delivered only when the
-    // printer has read up to that end and closed its side too.
-    if (::shutdown(int(socket->socketDescriptor()), SHUT_WR) != 0) {
-        socket->abort();
-        co_return TransportResult::failure(QStringLiteral("Connection closed"));
+    // printer has read up to that end and closed its side in order. The end is read on a descriptor
+    // of our own; Qt's is closed without touching the connection.
+    const int fd = ::dup(int(socket->socketDescriptor()));
+    socket->abort();
+    if (fd < 0) co_return TransportResult::failure(QStringLiteral("Connection closed"));
+    if (::shutdown(fd, SHUT_WR) != 0) {
+        ::close(fd);
+        co_return TransportResult::failure(notConfirmedText());
     }
-    bool ended = socket->state() == QAbstractSocket::UnconnectedState;
-    if (!ended) ended = co_await qCoro(socket).waitForDisconnected(remaining());
-    if (socket != m_socket.get()) co_return TransportResult::failure(QStringLiteral("Connection closed"));
-    if (!ended) {
-        socket->abort();
-        co_return TransportResult::failure(QStringLiteral("Printer did not confirm the job"));
-    }
-    co_return TransportResult::success();
+    TransportResult result = co_await awaitEnd(fd, deadline);
+    ::close(fd);
+    co_return result;
 }
 
 void TcpTransport::close() {

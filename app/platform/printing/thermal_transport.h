@@ -36,8 +36,12 @@ struct PrinterEndpoint {
 struct TransportResult {
     bool ok = false;
     QString error;  // empty when ok
+    // Not ok, yet every byte was taken: the printer kept the connection open without confirming the
+    // end of the job. It may well have printed, so this is no "not reachable" (which invites a reprint).
+    bool sentUnconfirmed = false;
     static TransportResult success() { return {true, {}}; }
     static TransportResult failure(QString error) { return {false, std::move(error)}; }
+    static TransportResult unconfirmed(QString error) { return {false, std::move(error), true}; }
 };
 
 class ThermalTransport {

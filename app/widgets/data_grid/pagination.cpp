@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -19,20 +20,33 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace kemora {
 
-QList<PageSlot> pageWindow(int totalPages, int pageNo) {
+QList<PageSlot> pageWindow(qint64 totalPages, qint64 pageNo) {
     QList<PageSlot> out;
+    if (totalPages <= 0) return out;
     if (totalPages <= 6) {
-        for (int i = 0; i < totalPages; ++i) out.append({PageSlot::number, i});
+        for (qint64 i = 0; i < totalPages; ++i) out.append({PageSlot::number, i});
         return out;
     }
-    const int middle = (totalPages + 1) / 2;  // totalPages / 2 rounded up
-    for (int i = 0; i < totalPages; ++i) {
-        const bool shown = (pageNo == 0 && i <= 2) || (i >= pageNo - 1 && i <= pageNo + 1) || i > totalPages - 4;
-        if (shown)
+    // The current page kept within -1 .. totalPages, so that its neighbours never overflow.
+    const qint64 current = std::clamp<qint64>(pageNo, -1, totalPages);
+    const qint64 middle = totalPages / 2 + totalPages % 2;  // totalPages / 2 rounded up
+    const auto shown = [&](qint64 i) {
+        return (current == 0 && i <= 2) || (i >= current - 1 && i <= current + 1) || i > totalPages - 4;
+    };
+    // The few pages that can be shown, and the middle one, in order.
+    QList<qint64> candidates{0, 1, 2, current - 1, current, current + 1, middle,
+                             totalPages - 3, totalPages - 2, totalPages - 1};
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (const qint64 i : candidates) {
+        if (i < 0 || i >= totalPages) continue;
+        if (shown(i))
             out.append({PageSlot::number, i});
         else if (i == middle)
             out.append({PageSlot::ellipsis, i});
@@ -59,7 +73,7 @@ QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const 
     return frame;
 }
 
-QString pageWindowText(int totalPages, int pageNo) {
+QString pageWindowText(qint64 totalPages, qint64 pageNo) {
     QStringList parts;
     for (const PageSlot& s : pageWindow(totalPages, pageNo))
         parts << (s.kind == PageSlot::ellipsis ? QStringLiteral("•••") : QString::number(s.index + 1));
@@ -154,15 +168,26 @@ void clearLayout(QWidget* w) {
 
 // ---- PaginationWidgetV2 ---------------------------------------------------------------------
 
+namespace {
+// Refused figures (a negative count) show an empty list: no pages, no rows, nothing to ask for.
+PaginationFigures checked(PaginationFigures figures) {
+    if (!figures.refused()) return figures;
+    qWarning().nospace() << "Pager: refused the server's figures (pages " << figures.totalPages << ", rows "
+                         << figures.totalDocs << ", page " << figures.pageNo << ")";
+    return PaginationFigures{.limit = figures.limit};
+}
+}  // namespace
+
 PaginationWidgetV2::PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent)
-    : QWidget(parent), m_figures(std::move(figures)), m_onPageChange(std::move(onPageChange)), m_isGridFooter(isGridFooter) {
+    : QWidget(parent), m_figures(checked(std::move(figures))), m_onPageChange(std::move(onPageChange)),
+      m_isGridFooter(isGridFooter) {
     build();
 }
 
 PaginationWidgetV2::PaginationWidgetV2(OlderLook, PaginationFigures figures, PageChange onPageChange, bool isGridFooter,
                                        QWidget* parent)
-    : QWidget(parent), m_figures(std::move(figures)), m_onPageChange(std::move(onPageChange)), m_isGridFooter(isGridFooter),
-      m_older(true) {
+    : QWidget(parent), m_figures(checked(std::move(figures))), m_onPageChange(std::move(onPageChange)),
+      m_isGridFooter(isGridFooter), m_older(true) {
     build();
 }
 
@@ -176,9 +201,11 @@ QString PaginationWidgetV2::shownLimit(const QString& limit) {
 
 // The owner usually rebuilds the pager with the new figures inside the call, deleting this one:
 // the call runs on a copy, so the function being run is not freed under itself.
-void PaginationWidgetV2::changePage(int pageNo, int limit) {
+void PaginationWidgetV2::changePage(qint64 pageNo, int limit) {
     const PageChange call = m_onPageChange;
-    call(pageNo, limit);
+    // The lists ask for their pages by int: a page past that cannot be asked for, nor shown.
+    if (pageNo < 0 || pageNo > std::numeric_limits<int>::max()) return;
+    call(int(pageNo), limit);
 }
 
 int PaginationWidgetV2::limitNumber() const { return std::max(1, m_figures.limit.toInt()); }
@@ -188,7 +215,7 @@ void PaginationWidgetV2::tapPrevious() {
 }
 void PaginationWidgetV2::longPressPrevious() { changePage(0, limitNumber()); }
 void PaginationWidgetV2::tapNext() {
-    if (m_figures.pageNo + 1 >= m_figures.totalPages) {
+    if (m_figures.pageNo >= m_figures.totalPages - 1) {
         snackbarV2(AlertType::warning, QStringLiteral("Maximum page limit reached"));
         return;
     }
@@ -197,10 +224,11 @@ void PaginationWidgetV2::tapNext() {
 void PaginationWidgetV2::longPressNext() {
     if (m_figures.totalPages >= 1) changePage(m_figures.totalPages - 1, limitNumber());
 }
-void PaginationWidgetV2::tapPage(int index) { changePage(index, limitNumber()); }
+void PaginationWidgetV2::tapPage(qint64 index) { changePage(index, limitNumber()); }
 void PaginationWidgetV2::choosePageSize(const QString& choice) {
     // "All" asks for every row, and for at least one so that a list without rows still pages.
-    changePage(0, choice == QStringLiteral("All") ? std::max(1, m_figures.totalDocs) : std::max(1, choice.toInt()));
+    const qint64 all = std::clamp<qint64>(m_figures.totalDocs, 1, std::numeric_limits<int>::max());
+    changePage(0, choice == QStringLiteral("All") ? int(all) : std::max(1, choice.toInt()));
 }
 
 QWidget* PaginationWidgetV2::pageButtons(bool small) {
@@ -250,7 +278,7 @@ void PaginationWidgetV2::build() {
     QPalette pal = showing->palette();
     pal.setColor(QPalette::WindowText, inkColor());
     showing->setPalette(pal);
-    auto* pageLine = new QLabel(QStringLiteral("Page %1 of %2").arg(m_figures.pageNo + 1).arg(m_figures.totalPages));
+    auto* pageLine = new QLabel(QStringLiteral("Page %1 of %2").arg(quint64(m_figures.pageNo) + 1).arg(m_figures.totalPages));
     pageLine->setObjectName(QStringLiteral("pageLine"));
     pageLine->setFont(appFont(11));
     QPalette grey = pageLine->palette();
@@ -402,11 +430,11 @@ void LazyPagination::rebuild() {
     prev->setObjectName(QStringLiteral("previous"));
     prev->setButtonWidth(27);
     m_row->addWidget(prev);
-    for (const PageSlot& s : pageWindow(m_total, m_page - 1)) {
+    for (const PageSlot& s : pageWindow(m_total, qint64(m_page) - 1)) {
         const bool isNumber = s.kind == PageSlot::number;
         const QString text = isNumber ? QString::number(s.index + 1) : QStringLiteral("•••");
         auto* b = new PagerButton(text, IconKind::none, isNumber && s.index + 1 == m_page,
-                                  isNumber ? std::function<void()>([this, p = s.index + 1] { m_onPage(p); }) : std::function<void()>(), {});
+                                  isNumber ? std::function<void()>([this, p = int(s.index + 1)] { m_onPage(p); }) : std::function<void()>(), {});
         b->setObjectName(isNumber ? QStringLiteral("page") : QStringLiteral("ellipsis"));
         b->setButtonWidth(40 + 4 * int(text.size()));
         m_row->addWidget(b);

@@ -20,26 +20,32 @@ class RxBase;
 // One slot of the numbers row: a page button (index counted from 0) or the ellipsis.
 struct PageSlot {
     enum Kind { number, ellipsis } kind = number;
-    int index = 0;
+    qint64 index = 0;
     bool operator==(const PageSlot&) const = default;
 };
 
 // Up to 6 pages: every page. Else: pages 0..2 when on the first page, the current page and its
 // neighbours, the last three pages; of the rest, the page at totalPages / 2 rounded up shows the
-// ellipsis.
-QList<PageSlot> pageWindow(int totalPages, int pageNo);
+// ellipsis. Only the slots shown are made, so the server's count of pages costs nothing however
+// large; no pages (none, or a negative count) is an empty window.
+QList<PageSlot> pageWindow(qint64 totalPages, qint64 pageNo);
 // "1 2 3 ••• 18 19 20": the window as text (numbers counted from 1).
-QString pageWindowText(int totalPages, int pageNo);
+QString pageWindowText(qint64 totalPages, qint64 pageNo);
 
 using PageChange = std::function<void(int pageNo, int limit)>;
 
+// The figures of one reply, in 64 bits: the server's counts are taken as they come, never trusted to
+// fit an int.
 struct PaginationFigures {
-    int from = 0;
-    int to = 0;
-    int totalDocs = 0;
-    int pageNo = 0;  // counted from 0
+    qint64 from = 0;
+    qint64 to = 0;
+    qint64 totalDocs = 0;
+    qint64 pageNo = 0;  // counted from 0
     QString limit = QStringLiteral("25");
-    int totalPages = 0;
+    qint64 totalPages = 0;
+
+    // A negative count or page can come only from a faulty answer: such figures are refused.
+    bool refused() const { return totalDocs < 0 || totalPages < 0 || pageNo < 0 || from < 0 || to < 0; }
 };
 
 // The pager under a server-paged grid (the newer look; PaginationWidget is the older). It keeps no state: the owner rebuilds it with the figures
@@ -61,7 +67,7 @@ public:
     void longPressPrevious();
     void tapNext();
     void longPressNext();
-    void tapPage(int index);
+    void tapPage(qint64 index);
     void choosePageSize(const QString& choice);
 
 protected:
@@ -79,7 +85,7 @@ private:
     QWidget* pageButtons(bool small);
 
     PaginationFigures m_figures;
-    void changePage(int pageNo, int limit);
+    void changePage(qint64 pageNo, int limit);
     PageChange m_onPageChange;
     bool m_isGridFooter;
     bool m_small = false;

@@ -53,14 +53,15 @@ QCoro::Task<bool> PosServices::deleteSaleDraft(QString json) {
     co_return flagUnlessRefused(answer);
 }
 
+// A refused return tells the server's reason; the caller's form stays as it was.
 QCoro::Task<bool> PosServices::postSaleReturn(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("sale/return", json);
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> PosServices::editSaleReturn(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("sale/return", json);
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> PosServices::deleteSaleReturn(QString json) {

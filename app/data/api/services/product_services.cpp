@@ -34,6 +34,13 @@ QCoro::Task<std::optional<ProductModel>> ProductServices::getProductData(QString
 QCoro::Task<std::optional<QJsonValue>> ProductServices::getSku(QString locationId) {
     if (locationId.isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("product/sku").query("id", locationId));
+    // A refusal is no code at all, not an empty one: the server's reason is shown.
+    if (answer && answer->isObject() && !services::flagNotRefused(answer)) {
+        const QString reason = services::responseText(answer).trimmed();
+        if (!ApiReq::answerAbandoned())
+            snackbarV2(AlertType::error, reason.isEmpty() ? QStringLiteral("Sku Fetching Failed") : reason);
+        co_return std::nullopt;
+    }
     co_return rawData(answer, FailText::always("Sku Fetching Failed"));
 }
 

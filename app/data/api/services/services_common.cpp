@@ -57,10 +57,12 @@ std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition conditio
     }
     const QJsonValue data = dataOf(answer);
     const bool shaped = shape == DataShape::array ? data.isArray() : data.isObject();
-    if (shaped && meets(*answer, condition)) return data;
-
+    // A false "success" is a refusal whatever else the answer holds: a refused sale that carries the
+    // record it would have made must not look saved.
     const QJsonValue success = answer->toObject().value(QStringLiteral("success"));
     const bool refused = answer->isObject() && success.isBool() && !success.toBool();
+    if (shaped && !refused && meets(*answer, condition)) return data;
+
     const bool misshapen = !answer->isObject() || (!data.isUndefined() && !data.isNull() && !shaped);
     if (!refused && !misshapen) {
         showFailure(true, fail);
@@ -89,7 +91,10 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail,
 
 QString responseText(const ApiAnswer& answer) {
     if (!answer || !answer->isObject()) return {};
-    return answer->toObject().value(QStringLiteral("response")).toString();
+    const QJsonObject object = answer->toObject();
+    // Some routes give their reason as "message" instead.
+    const QJsonValue response = object.value(QStringLiteral("response"));
+    return (response.isUndefined() ? object.value(QStringLiteral("message")) : response).toString();
 }
 
 bool announceSuccess(const ApiAnswer& answer, const QString& successText) {

@@ -87,7 +87,8 @@ QList<T> readList(const QJsonArray& array) {
 enum class DataShape { object, array };
 
 // The "data" that records are read from (a record, a page, a list): present when the answer came,
-// meets `condition` and holds "data" of `shape`. An answer that came but gives nothing is never
+// was not refused ("success" false, whatever "data" it carries), meets `condition` and holds "data"
+// of `shape`. An answer that came but gives nothing is never
 // silent when it was refused ("success" false) or has the wrong shape (not an object, or a "data"
 // of another kind): one error toast with the server's "response" when it refused with one, else
 // the operation's own text, else "Something is wrong". A "data" null or missing, or another unmet
@@ -111,7 +112,7 @@ std::optional<Page> pageFromData(const ApiAnswer& answer, const FailText& fail =
     return modelFromData<Page>(answer, fail, condition);
 }
 
-// The answer's "response" text; empty when it has none.
+// The answer's "response" text ("message" when it has no "response"); empty when it has neither.
 QString responseText(const ApiAnswer& answer);
 
 // For operations that announce their own success: without an answer, false silently (the REST

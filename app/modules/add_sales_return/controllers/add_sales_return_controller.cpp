@@ -581,15 +581,19 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
         snackbarV2(AlertType::error, built.error);
         co_return;
     }
-    if (fromSheet)
-        if (Navigator* nav = Navigator::instance()) nav->back();
+    // The checkout sheet closes once the server took the return; it is closed by its own handle, in
+    // case the user closed it meanwhile.
+    Navigator* nav = Navigator::instance();
+    const OwnerId sheet = fromSheet && nav ? nav->topId() : OwnerId{};
     isLoading.set(true);
     const QString json = QString::fromUtf8(QJsonDocument(built.sale->toJson()).toJson(QJsonDocument::Compact));
     const bool editing = isEdit.value();
     const bool ok = editing ? co_await PosServices::editSaleReturn(json) : co_await PosServices::postSaleReturn(json);
     if (!self) co_return;
     isLoading.set(false);
+    // A refusal (its reason told by the service) leaves the sheet and the form as they were.
     if (!ok) co_return;
+    if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
     closeForm();
     snackbarV2(AlertType::success, editing ? QStringLiteral("Sale return has been updated successfully")
                                            : QStringLiteral("Sale return has been saved successfully"));

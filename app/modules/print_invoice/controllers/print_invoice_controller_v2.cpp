@@ -59,8 +59,12 @@ QCoro::Task<PrinterOutcome> servePrinter(PrinterOutcome outcome, PrinterModel pr
         if (result.ok && !manager.isConnected(*endpoint)) result = co_await manager.connect(*endpoint);
         if (result.ok) result = co_await manager.send(*endpoint, escposBytes);
         outcome.delivered = result.ok;
+        outcome.sentUnconfirmed = result.sentUnconfirmed;
         outcome.error = result.error;
-        if (!result.ok) snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
+        if (result.sentUnconfirmed)
+            snackbarV2(AlertType::warning, PrintInvoiceControllerV2::sentUnconfirmedMessage(outcome.label));
+        else if (!result.ok)
+            snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
         break;
     }
     case ServeKind::pdfDirect: {
@@ -109,6 +113,10 @@ void PrintInvoiceControllerV2::onInit() {
 
 QString PrintInvoiceControllerV2::notReachableMessage(const QString& label) {
     return QStringLiteral("Printer %1 not reachable").arg(label);
+}
+
+QString PrintInvoiceControllerV2::sentUnconfirmedMessage(const QString& label) {
+    return QStringLiteral("Printer %1: sent, not confirmed. Check the printout before printing again").arg(label);
 }
 
 void PrintInvoiceControllerV2::setLabelSheetPrinter(LabelSheetPrinter printer) {

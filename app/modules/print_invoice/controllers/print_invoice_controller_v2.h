@@ -24,6 +24,7 @@ struct PrinterOutcome {
     QString label;   // the printer's name, else its address
     printing::ServePlan plan;
     bool delivered = false;
+    bool sentUnconfirmed = false;  // every byte taken, no end-of-job answer: it may have printed
     QString error;
 };
 
@@ -88,6 +89,8 @@ public:
 
     // "Printer ‹name› not reachable".
     static QString notReachableMessage(const QString& label);
+    // "Printer ‹name›: sent, not confirmed. …": the printer took every byte and never confirmed.
+    static QString sentUnconfirmedMessage(const QString& label);
 
 private:
     UserstateController* session() const;

@@ -210,7 +210,11 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");  // in "Name" of the first row
         QTest::addColumn<QString>("field");   // the CSV field, unquoted
         QTest::newRow("=") << QVariant(QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")) << "'=HYPERLINK(\"http://x\",\"y\")";
-        QTest::newRow("+") << QVariant(QStringLiteral("+91 98470 12345")) << "'+91 98470 12345";
+        QTest::newRow("+") << QVariant(QStringLiteral("+SUM(A1)")) << "'+SUM(A1)";
+        QTest::newRow("phone number") << QVariant(QStringLiteral("+91 98470 00011")) << "+91 98470 00011";
+        QTest::newRow("phone number, then a formula") << QVariant(QStringLiteral("+91 9847+1")) << "'+91 9847+1";
+        QTest::newRow("plus alone") << QVariant(QStringLiteral("+")) << "'+";
+        QTest::newRow("plus and spaces") << QVariant(QStringLiteral("+  ")) << "'+  ";
         QTest::newRow("-") << QVariant(QStringLiteral("-2+3")) << "'-2+3";
         QTest::newRow("@") << QVariant(QStringLiteral("@SUM(A1)")) << "'@SUM(A1)";
         QTest::newRow("tab") << QVariant(QStringLiteral("\t=1+2")) << "'\t=1+2";

@@ -51,4 +51,32 @@ inline QStringList placedLines(const escpos_test::Printout& p) {
     return out;
 }
 
+// A sale of one line worth 14,400.00 (two at 7,200), for amounts wider than a narrow column.
+inline SaleModel receiptSaleOfLargeAmount() {
+    SaleModel sale = receiptSale();
+    sale_model::ItemLine& line = sale.itemLines->first();
+    line.unitPrice = 7200;
+    line.unitPriceIncTax = 7200;
+    line.unitPriceExcTax = 7200;
+    line.itemTax = 0;
+    return sale;
+}
+
+// Empty when each of `numbers` prints whole, in one piece of a line, and nothing runs past the paper
+// (`dots` wide); else what went wrong, with the pieces printed.
+inline QString numbersSplit(const escpos_test::Printout& p, int dots, const QStringList& numbers) {
+    QStringList pieces;
+    for (const escpos_test::PrintedLine& line : p.lines)
+        for (const escpos_test::Segment& segment : line.segments) {
+            if (segment.text.trimmed().isEmpty()) continue;
+            pieces << segment.text.trimmed();
+            const int charDots = (segment.style.fontB ? 9 : 12) * segment.style.widthMul;
+            if (segment.x + charDots * segment.text.size() > dots)
+                return QStringLiteral("past the paper: ") + segment.text;
+        }
+    for (const QString& number : numbers)
+        if (!pieces.contains(number)) return number + QStringLiteral(" is not whole in: ") + pieces.join(u'|');
+    return {};
+}
+
 }  // namespace kemora::test

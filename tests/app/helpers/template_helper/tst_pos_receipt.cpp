@@ -106,6 +106,8 @@ private Q_SLOTS:
     void defaultTemplate();
     void narrowPaperKeepsCodesAndNumbers_data();
     void narrowPaperKeepsCodesAndNumbers();
+    void itemAmountsStayWhole_data();
+    void itemAmountsStayWhole();
 };
 
 // text, row, rule, table, taxTable, taxSummary, qrcode and the cut, on "Roll57" (80 mm).
@@ -486,6 +488,31 @@ void TestPosReceipt::narrowPaperKeepsCodesAndNumbers() {
         QVERIFY2(segments.contains(QLatin1String(amount)), qPrintable(segments.join(u'|')));
     QVERIFY2(segments.contains(QStringLiteral("0902(18.0%)")), qPrintable(segments.join(u'|')));
     QCOMPARE(test::placedLines(p).value(p.lines.size() - 6), QStringLiteral("0:after"));
+}
+
+void TestPosReceipt::itemAmountsStayWhole_data() {
+    QTest::addColumn<QString>("pageFormat");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("58 mm") << "Roll58" << 384;
+    QTest::newRow("80 mm") << "Roll80" << 576;
+}
+
+// A 3-unit amount column and a "₹ 12,345.50" in a row: each number prints whole on 58 and 80 mm.
+void TestPosReceipt::itemAmountsStayWhole() {
+    QFETCH(QString, pageFormat);
+    QFETCH(int, dots);
+    TemplateWidgetModel total = node("row");
+    total.children = {column(9, nullptr, "Grand total"), column(3, "$currencySymbol", " 12,345.50", "Right")};
+    const TemplateModel t = receiptTemplate(
+        "InvoicePos", {table({column(9, "$itemName", "Item"), column(3, "$totalAmount", "Amount", "Right")}), total},
+        pageFormat.toUtf8().constData());
+    const SaleModel sale = test::receiptSaleOfLargeAmount();
+    const EscPosResult r = print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
+    const QString split = test::numbersSplit(p, dots, {"14,400.00", "Rs. 12,345.50"});
+    QVERIFY2(split.isEmpty(), qPrintable(split));
 }
 
 KEMORA_TEST_MAIN(TestPosReceipt)

@@ -89,6 +89,8 @@ class TestPosReceiptV2 : public QObject {
 
 private Q_SLOTS:
     void saleReceiptReadsBack();
+    void itemAmountsStayWhole_data();
+    void itemAmountsStayWhole();
     void kitchenTicketLayouts_data();
     void kitchenTicketLayouts();
     void logoCentredOnBand();
@@ -99,6 +101,35 @@ private Q_SLOTS:
     void failures();
     void drawingFailuresFeedAndGoOn();
 };
+
+void TestPosReceiptV2::itemAmountsStayWhole_data() {
+    QTest::addColumn<QString>("pageFormat");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("58 mm") << "Roll58" << 384;
+    QTest::newRow("80 mm") << "Roll80" << 576;
+}
+
+// A 3-unit amount column and a "₹ 12,345.50" in a row: each number prints whole on 58 and 80 mm.
+void TestPosReceiptV2::itemAmountsStayWhole() {
+    QFETCH(QString, pageFormat);
+    QFETCH(int, dots);
+    TemplateWidgetModelV2 total = node("row");
+    TemplateWidgetModelV2 caption = column(9, nullptr, "Grand total");
+    caption.type = QStringLiteral("posColumn");
+    TemplateWidgetModelV2 amount = column(3, "$currencySymbol", " 12,345.50", "Right");
+    amount.type = QStringLiteral("posColumn");
+    total.children = QList{caption, amount};
+    TemplateModel t = receiptTemplate(
+        "InvoicePos", {table({column(9, "$itemName", "Item"), column(3, "$totalAmount", "Amount", "Right")}), total});
+    t.pageFormat = pageFormat;
+    const SaleModel sale = test::receiptSaleOfLargeAmount();
+    const EscPosResult r = print(t, &sale);
+    QVERIFY2(r.ok(), qPrintable(r.error));
+    const escpos_test::Printout p = decoded(r);
+    QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
+    const QString split = test::numbersSplit(p, dots, {"14400.00", "Rs. 12,345.50"});  // this generation writes no thousands separator
+    QVERIFY2(split.isEmpty(), qPrintable(split));
+}
 
 // Caption forms, " | " rows, the item table and the GST lines of a sale across states.
 void TestPosReceiptV2::saleReceiptReadsBack() {

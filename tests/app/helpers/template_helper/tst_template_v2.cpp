@@ -318,6 +318,70 @@ private Q_SLOTS:
         QVERIFY2(error >= 0 && error <= 2, qPrintable(QStringLiteral("channel error %1").arg(error)));
     }
 
+    // A container's text runs past its box: it is cut at the container's edges (nothing prints over
+    // the node below) and reported, in the overflow list and the warnings, in both generations. Text
+    // that fits says nothing.
+    void containerTextPastItsBox_data() {
+        QTest::addColumn<int>("generation");
+        QTest::addColumn<int>("lines");
+        for (int generation : {1, 2}) {
+            QTest::addRow("generation %d, four lines in 14 pt", generation) << generation << 4;
+            QTest::addRow("generation %d, one line in 14 pt", generation) << generation << 1;
+        }
+    }
+    void containerTextPastItsBox() {
+        QFETCH(int, generation);
+        QFETCH(int, lines);
+        QStringList texts;
+        for (int i = 0; i < lines; ++i) texts << QStringLiteral("WWWWWWWWWWWWWW");
+        const QString held = texts.join(u'\n');
+        TemplateModel t;
+        if (generation == 1) {
+            namespace e = test::engine;
+            TemplateWidgetModel container = e::marked(QStringLiteral("container"), e::text(held), true, false, false);
+            container.width = 200;
+            container.height = 14;
+            container.leftBorder = container.rightBorder = container.topBorder = container.bottomBorder = false;
+            TemplateWidgetModel column = e::node(QStringLiteral("column"));
+            column.children = {container, e::text(QStringLiteral("NEIGHBOUR"))};
+            t = e::templ(QStringLiteral("JobSheet"), QStringLiteral("A4"), {column});
+        } else {
+            const Node column = holding(QStringLiteral("column"), {box(200, 14, {}, {text(held)}), text(QStringLiteral("NEIGHBOUR"))});
+            t = templ(QStringLiteral("JobSheet"), QStringLiteral("A4"), {column});
+        }
+        const auto r = generation == 1 ? test::engine::print(t, job_sheet_model::JobSheetModel{})
+                                       : print(t, job_sheet_model::JobSheetModel{});
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        if (lines == 1) {
+            QVERIFY(r.overflows.empty());
+            QVERIFY2(r.warnings.isEmpty(), qPrintable(r.warnings.join(u'\n')));
+            return;
+        }
+        QCOMPARE(r.overflows.size(), size_t(1));
+        QCOMPARE(r.overflows[0].pastBoxes, 1);
+        QVERIFY(r.overflows[0].pastBoxBy > 14);
+        QVERIFY2(r.warnings.size() == 1 && r.warnings[0].startsWith(QStringLiteral("Page 1: 1 text past its box, by ")),
+                 qPrintable(r.warnings.join(u'\n')));
+
+        Probe probe;
+        const QString path = probe.write(r.bytes);
+        const QList<test::pdfprobe::Word> words = Probe::words(path);
+        const auto neighbour = Probe::find(words, QStringLiteral("NEIGHBOUR"));
+        const auto first = Probe::find(words, QStringLiteral("WWWWWWWWWWWWWW"));
+        QVERIFY(neighbour && first);
+        const QImage page = probe.render(path, 1, 144);
+        // The container's first line prints; beside "NEIGHBOUR", where the held lines would run on, is blank.
+        const QRectF firstBox = first->box;
+        QVERIFY(Probe::ink(page, QRect(int(firstBox.left() * 2), int(firstBox.top() * 2), int(firstBox.width() * 2),
+                                       int(firstBox.height() * 2))) > 0.05);
+        // (The container's 14 points start at its first line's top; a sliver of the second line shows inside.)
+        const double below = std::max(neighbour->box.top(), firstBox.top() + 14 + 1);
+        const QRect beside(int(firstBox.left() * 2), int(below * 2), int((neighbour->box.left() - firstBox.left() - 3) * 2),
+                           int((neighbour->box.bottom() - below) * 2));
+        QVERIFY2(beside.width() > 10 && beside.height() > 10, qPrintable(QStringLiteral("%1 x %2").arg(beside.width()).arg(beside.height())));
+        QCOMPARE(Probe::ink(page, beside), 0.0);
+    }
+
     // Each bad node falls back, the document is made, and each kind warns once however often it occurs.
     void fallbacksWarnOncePerKind() {
         QTemporaryDir dir;

@@ -13,6 +13,7 @@
 #include "app/platform/registry.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -450,6 +451,57 @@ private Q_SLOTS:
         QCOMPARE(body.value("ogSaleId").toObject().value("_id").toString(), QString("s-77"));
         QCOMPARE(body.value("voucherSeries").toString(), QString());
         QCOMPARE(toasts.messages().last(), QString("Sale return has been saved successfully"));
+    }
+
+    // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout
+    // sheet and the form as they were; a taken one closes both.
+    void refusedSaveKeepsSheetAndForm_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("refused with a reason") << false << QJsonObject{{"success", false}, {"response", "Invoice is locked"}}
+                                               << "Invoice is locked";
+        QTest::newRow("refused carrying the record")
+            << false << QJsonObject{{"success", false}, {"response", "Day is closed"}, {"data", QJsonObject{{"_id", "r1"}}}}
+            << "Day is closed";
+        QTest::newRow("refused without a reason") << false << QJsonObject{{"success", false}} << ApiReq::somethingWrongText();
+        QTest::newRow("edit refused") << true << QJsonObject{{"success", false}, {"message", "Return already settled"}}
+                                      << "Return already settled";
+        QTest::newRow("taken") << false << QJsonObject{{"success", true}, {"data", QJsonObject{}}}
+                               << "Sale return has been saved successfully";
+    }
+    void refusedSaveKeepsSheetAndForm() {
+        QFETCH(bool, editing);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, shown);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("Sale return form")));
+        server->on("sale/return", ScriptedAnswer::json(answer), editing ? "PATCH" : "POST");
+        AddSalesReturnController* c = editing ? form(argumentsOf(true, storedReturn()))
+                                              : form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
+        if (!editing) {
+            test::await(c->selectProductHandler(productModel(productOf("p", QJsonArray{batchOf("b", 100)}))));
+            c->entryLine.set("quantity", "1");
+            QVERIFY(c->subTotalAmountHandler(true));
+            QVERIFY(c->confirmAddProductHandler());
+            AccountModel customer;
+            customer.id = QStringLiteral("c-1");
+            customer.name = QStringLiteral("Anil Kumar");
+            c->handleCustomerSelecion(customer);
+        }
+        const qsizetype lines = c->itemLines.size();
+        QVERIFY(lines > 0);
+        auto sheet = window.nav()->showDialog([] { return new QLabel(QStringLiteral("Checkout")); });
+        Q_UNUSED(sheet);
+        QCOMPARE(window.nav()->depth(), 2);
+        test::ToastRecorder toasts;
+        test::await(c->saveSaleHandler(true));
+        QCOMPARE(server->requestsTo("sale/return").size(), 1);
+        QCOMPARE(toasts.messages(), QStringList{shown});
+        const bool taken = answer.value("success").toBool();
+        QCOMPARE(window.nav()->depth(), taken ? 0 : 2);
+        QCOMPARE(c->itemLines.size(), lines);
+        QVERIFY(!c->isLoading.value());
     }
 
     // An edit is sent by PATCH with its own id, number, series, reference, date and source sale.

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void rowOverflowContinuesInItsColumn();
     void rowCapacity_data();
     void rowCapacity();
+    void numbersStayWhole_data();
+    void numbersStayWhole();
     void fullWidthColumnAlignsByEscA();
     void rowErrors_data();
     void rowErrors();
@@ -334,6 +336,64 @@ void TestEscposGenerator::rowOverflowContinuesInItsColumn() {
     COMPARE_BYTES(result.bytes, at(0) + hx("1B 4D 00 1C 2E") + at(127) + hx("1C 2E") + lat("abcdefghij") + at(255) +
                                     hx("1C 2E") + lat("x") + lat("\n") + at(0) + hx("1C 2E") + at(127) + hx("1C 2E") +
                                     lat("klmn") + at(255) + hx("1C 2E") + lat("\n"));
+}
+
+// A number, with its sign and currency, is never split over lines: where it does not fit its column
+// it takes the rest of the row (nothing stands to its right) or a line of its own, right-aligned
+// under its column. Words longer than a column still break. Read back as the printer lays it out.
+void TestEscposGenerator::numbersStayWhole_data() {
+    QTest::addColumn<PaperSize>("paper");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("aligns");  // "L", "R" per column
+    QTest::addColumn<QStringList>("grid");    // the lines as a monospace reader sees them
+    const QList<int> nameAmount{9, 3};
+    const QStringList lr{"L", "R"};
+    // 58 mm: 32 characters a line, a 3-unit column holds 7; 80 mm: 48, and 11.
+    QTest::newRow("58, amount of 8") << PaperSize::mm58 << nameAmount << QStringList{"Tea", "1,440.00"} << lr
+                                     << QStringList{"Tea", "                        1,440.00"};
+    QTest::newRow("80, amount of 8") << PaperSize::mm80 << nameAmount << QStringList{"Tea", "1,440.00"} << lr
+                                     << QStringList{"Tea                                     1,440.00"};
+    QTest::newRow("58, rupees") << PaperSize::mm58 << nameAmount << QStringList{"Grand total", "\u20B9 12,345.50"} << lr
+                                << QStringList{"Grand total", "                   Rs. 12,345.50"};
+    QTest::newRow("80, rupees") << PaperSize::mm80 << nameAmount << QStringList{"Grand total", "\u20B9 12,345.50"} << lr
+                                << QStringList{"Grand total", "                                   Rs. 12,345.50"};
+    QTest::newRow("58, negative, column to its right") << PaperSize::mm58 << QList<int>{6, 3, 3}
+                                                       << QStringList{"Tea", "-1,440.00", "2"} << QStringList{"L", "R", "R"}
+                                                       << QStringList{"Tea                            2",
+                                                                      "               -1,440.00"};
+    QTest::newRow("58, first column takes the row") << PaperSize::mm58 << QList<int>{3, 9}
+                                                    << QStringList{"12,345,678.90", ""} << lr
+                                                    << QStringList{"12,345,678.90"};
+    QTest::newRow("58, a number after words") << PaperSize::mm58 << QList<int>{6, 6}
+                                              << QStringList{"Round off", "Total Rs. 1,23,456.00"} << lr
+                                              << QStringList{"Round off                  Total", "                 Rs. 1,23,456.00"};
+    QTest::newRow("58, a long word still breaks") << PaperSize::mm58 << nameAmount << QStringList{"Tea", "abcdefghij"} << lr
+                                                  << QStringList{"Tea                      abcdefg", "                             hij"};
+    QTest::newRow("58, wider than the paper") << PaperSize::mm58 << QList<int>{12} << QStringList{QString(40, '9')}
+                                              << QStringList{"L"} << QStringList{QString(31, '9'), QString(9, '9')};
+}
+
+void TestEscposGenerator::numbersStayWhole() {
+    QFETCH(PaperSize, paper);
+    QFETCH(QList<int>, widths);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, aligns);
+    QFETCH(QStringList, grid);
+    QList<PosColumn> columns;
+    for (int i = 0; i < widths.size(); ++i)
+        columns.append({widths[i], texts[i],
+                        style(aligns[i] == QLatin1String("R") ? PosAlign::right : PosAlign::left, PosFontType::fontA)});
+    EscPosGenerator g = gen(paper);
+    const EscPosResult result = g.row(columns);
+    QVERIFY2(result.ok(), qPrintable(result.error));
+    const escpos_test::Printout out = escpos_test::decode(result.bytes);
+    QVERIFY2(out.errors.isEmpty(), qPrintable(out.errors.join(u'\n')));
+    const int dots = paper == PaperSize::mm58 ? 384 : 576;
+    for (const escpos_test::PrintedLine& line : out.lines)
+        for (const escpos_test::Segment& segment : line.segments)
+            QVERIFY2(segment.x + 12 * segment.text.size() <= dots, qPrintable(segment.text));
+    QCOMPARE(out.grid(dots / 12), grid);
 }
 
 void TestEscposGenerator::rowCapacity_data() {

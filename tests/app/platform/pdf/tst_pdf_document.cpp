@@ -96,8 +96,9 @@ private Q_SLOTS:
         }
     }
 
-    // Margins must leave content room and none may be negative; a page is at least 3 points a side. The
-    // least that is usable prints.
+    // Margins must leave content room and none may be negative; a page is at least 3 points a side.
+    // Margins that leave a sliver (under 36 points, or the whole side of a smaller page) are refused
+    // with what they leave. The least that is usable prints.
     void pagesWithoutContentRoomAreRefused_data() {
         QTest::addColumn<double>("w");
         QTest::addColumn<double>("h");
@@ -105,18 +106,28 @@ private Q_SLOTS:
         QTest::addColumn<double>("top");
         QTest::addColumn<double>("right");
         QTest::addColumn<double>("bottom");
-        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("refusal");  // empty: usable
         const double roll = PageFormat::roll80().width;
-        QTest::newRow("margins as wide as the page") << 300.0 << 300.0 << 150.0 << 10.0 << 150.0 << 10.0 << false;
-        QTest::newRow("margins as tall as the page") << 300.0 << 300.0 << 10.0 << 100.0 << 10.0 << 200.0 << false;
-        QTest::newRow("margins as wide as a roll") << roll << kUnbounded << roll / 2 << 0.0 << roll / 2 << 0.0 << false;
-        QTest::newRow("negative left margin") << 300.0 << 300.0 << -5.0 << 10.0 << 10.0 << 10.0 << false;
-        QTest::newRow("negative bottom margin") << 300.0 << 300.0 << 10.0 << 10.0 << 10.0 << -0.5 << false;
-        QTest::newRow("negative margin on a roll") << roll << kUnbounded << -10.0 << 0.0 << 0.0 << 0.0 << false;
-        QTest::newRow("1 x 1 point page") << 1.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0 << false;
-        QTest::newRow("roll 2 points wide") << 2.0 << kUnbounded << 0.0 << 0.0 << 0.0 << 0.0 << false;
-        QTest::newRow("3 x 3 point page") << 3.0 << 3.0 << 0.0 << 0.0 << 0.0 << 0.0 << true;
-        QTest::newRow("margins leaving a point") << 300.0 << 300.0 << 149.5 << 149.5 << 149.5 << 149.5 << true;
+        const QString none = QStringLiteral("A page has no usable size");
+        const QString sliver = QStringLiteral("The margins leave %1 points of content %2; at least 36 are needed");
+        QTest::newRow("margins as wide as the page") << 300.0 << 300.0 << 150.0 << 10.0 << 150.0 << 10.0 << none;
+        QTest::newRow("margins as tall as the page") << 300.0 << 300.0 << 10.0 << 100.0 << 10.0 << 200.0 << none;
+        QTest::newRow("margins as wide as a roll") << roll << kUnbounded << roll / 2 << 0.0 << roll / 2 << 0.0 << none;
+        QTest::newRow("negative left margin") << 300.0 << 300.0 << -5.0 << 10.0 << 10.0 << 10.0 << none;
+        QTest::newRow("negative bottom margin") << 300.0 << 300.0 << 10.0 << 10.0 << 10.0 << -0.5 << none;
+        QTest::newRow("negative margin on a roll") << roll << kUnbounded << -10.0 << 0.0 << 0.0 << 0.0 << none;
+        QTest::newRow("1 x 1 point page") << 1.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0 << none;
+        QTest::newRow("roll 2 points wide") << 2.0 << kUnbounded << 0.0 << 0.0 << 0.0 << 0.0 << none;
+        QTest::newRow("3 x 3 point page") << 3.0 << 3.0 << 0.0 << 0.0 << 0.0 << 0.0 << "";
+        QTest::newRow("margins leaving a point") << 300.0 << 300.0 << 149.5 << 10.0 << 149.5 << 10.0
+                                                 << sliver.arg("1.0", "width");
+        QTest::newRow("margins leaving a point of height") << 300.0 << 300.0 << 10.0 << 149.5 << 10.0 << 149.5
+                                                           << sliver.arg("1.0", "height");
+        QTest::newRow("margins leaving 35 points of a roll") << roll << kUnbounded << 100.0 << 0.0 << roll - 135 << 0.0
+                                                             << sliver.arg("35.0", "width");
+        QTest::newRow("margins leaving 36 points") << 300.0 << 300.0 << 132.0 << 132.0 << 132.0 << 132.0 << "";
+        QTest::newRow("20-point page, a margin") << 20.0 << 300.0 << 1.0 << 0.0 << 0.0 << 0.0 << sliver.arg("19.0", "width");
+        QTest::newRow("20-point page, no margins") << 20.0 << 20.0 << 0.0 << 0.0 << 0.0 << 0.0 << "";
     }
     void pagesWithoutContentRoomAreRefused() {
         QFETCH(double, w);
@@ -125,7 +136,7 @@ private Q_SLOTS:
         QFETCH(double, top);
         QFETCH(double, right);
         QFETCH(double, bottom);
-        QFETCH(bool, usable);
+        QFETCH(QString, refusal);
         const EdgeInsets margins{left, top, right, bottom};
         for (bool flow : {false, true}) {
             Document doc;
@@ -137,7 +148,7 @@ private Q_SLOTS:
                 doc.addPage({w, h}, margins, [](const PageContext&) { return make<Spacer>(0, 1); });
             }
             const PdfResult r = doc.save();
-            if (usable) {
+            if (refusal.isEmpty()) {
                 QVERIFY2(r.ok(), qPrintable(r.message));
                 QCOMPARE(r.pageCount, 1);
                 Probe probe;
@@ -145,7 +156,7 @@ private Q_SLOTS:
                 continue;
             }
             QCOMPARE(r.error, PdfError::InvalidPage);
-            QCOMPARE(r.message, QStringLiteral("A page has no usable size"));
+            QCOMPARE(r.message, refusal);
             QVERIFY(r.bytes.isEmpty());
         }
     }
@@ -361,6 +372,82 @@ private Q_SLOTS:
                                     .arg(past[side])));
         }
         QVERIFY(r.overflowMessage().startsWith(QStringLiteral("Page 1: ")));
+    }
+
+    // Text drawn past its own box while still on the page prints over its neighbours: that is overflow
+    // as well, counted per page with how far it reaches; a box that clips cuts it at its edges (poppler
+    // finds no ink of it in the neighbour's place), and it is still reported. Text that fits says nothing.
+    void textPastItsBoxIsOverflow_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<double>("boxW");
+        QTest::addColumn<double>("boxH");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<bool>("clip");
+        QTest::addColumn<int>("pastBoxes");
+        QStringList thirty;
+        for (int i = 1; i <= 30; ++i) thirty << QStringLiteral("Line %1").arg(i);
+        const QString name = QStringLiteral("Basmati Rice Premium Long Grain 25 kg");
+        QTest::newRow("unwrapped name in 60 pt") << name << false << 60.0 << 14.0 << int(TextAlign::Unset) << false << 1;
+        QTest::newRow("30 lines in 40 pt") << thirty.join(u'\n') << true << 120.0 << 40.0 << int(TextAlign::Unset) << false << 1;
+        QTest::newRow("30 lines in 40 pt, clipped") << thirty.join(u'\n') << true << 120.0 << 40.0 << int(TextAlign::Unset) << true << 1;
+        QTest::newRow("wrapped name in 60 pt, room enough") << name << true << 60.0 << 200.0 << int(TextAlign::Unset) << false << 0;
+        QTest::newRow("centred word that fits") << "Total" << true << 120.0 << 30.0 << int(TextAlign::Center) << false << 0;
+        QTest::newRow("right-aligned amount that fits") << "1,440.00" << false << 120.0 << 30.0 << int(TextAlign::Right) << false << 0;
+    }
+    void textPastItsBoxIsOverflow() {
+        QFETCH(QString, text);
+        QFETCH(bool, wrap);
+        QFETCH(double, boxW);
+        QFETCH(double, boxH);
+        QFETCH(int, align);
+        QFETCH(bool, clip);
+        QFETCH(int, pastBoxes);
+        // The box at the page's top-left corner; "AMOUNT 1,440.00" and "TOTAL" right and below it.
+        Document doc;
+        doc.addPage(PageFormat::a6(), EdgeInsets::all(20), [=](const PageContext&) {
+            auto stack = make<Stack>();
+            auto paragraph = make<Text>(text, TextStyle{}, TextAlign(align));
+            paragraph->wrap = wrap;
+            auto box = make<Box>(std::move(paragraph));
+            box->width = Dimension::fixed(boxW);
+            box->height = Dimension::fixed(boxH);
+            box->clip = clip;
+            stack->add(std::move(box));
+            auto amount = make<Box>(label("AMOUNT 1,440.00"));
+            amount->margin.left = boxW + 10;
+            stack->add(std::move(amount));
+            auto total = make<Box>(label("TOTAL"));
+            total->margin.top = boxH + 10;
+            stack->add(std::move(total));
+            return stack;
+        });
+        const PdfResult r = doc.save();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        if (pastBoxes == 0) {
+            QVERIFY2(r.overflows.empty(), qPrintable(r.overflowMessage()));
+            return;
+        }
+        QCOMPARE(r.overflows.size(), size_t(1));
+        const PageOverflow& o = r.overflows[0];
+        QCOMPARE(o.page, 0);
+        QCOMPARE(o.pastBoxes, pastBoxes);
+        QVERIFY(o.pastBoxBy > 1);
+        QCOMPARE(o.left + o.top + o.right + o.bottom, 0.0);  // on the page
+        QCOMPARE(r.overflowMessage(), QStringLiteral("Page 1: 1 text past its box, by %1 pt").arg(o.pastBoxBy, 0, 'f', 1));
+
+        // Read back: the neighbours print; past the box, ink only where nothing clips it.
+        Probe probe;
+        const QString path = probe.write(r.bytes);
+        const QString all = Probe::text(path);
+        QVERIFY(all.contains(QStringLiteral("TOTAL")));
+        // (The unwrapped name runs over "AMOUNT 1,440.00": read back, the two are one jumble.)
+        if (wrap) QVERIFY(all.contains(QStringLiteral("AMOUNT 1,440.00")));
+        const QImage page = probe.render(path, 1, 144);
+        const double scale = 2;  // 144 dpi
+        // The band below the box, above "TOTAL", right of the page margin: where the 30 lines run on.
+        const QRect below(int(22 * scale), int((20 + boxH + 1) * scale), int((boxW - 4) * scale), int(8 * scale));
+        if (text.startsWith(QLatin1String("Line"))) QCOMPARE(Probe::ink(page, below) > 0, !clip);
     }
 
     // A footer taller on some pages than on others keeps every row clear of it, whichever pages it grows

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <limits>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pagination {
@@ -31,21 +32,35 @@ class TestPagination : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pageWindow_data() {
-        QTest::addColumn<int>("totalPages");
-        QTest::addColumn<int>("pageNo");
+        QTest::addColumn<qint64>("totalPages");
+        QTest::addColumn<qint64>("pageNo");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("6 pages, first") << 6 << 0 << "1 2 3 4 5 6";
-        QTest::newRow("6 pages, last") << 6 << 5 << "1 2 3 4 5 6";
-        QTest::newRow("7 pages at 0") << 7 << 0 << "1 2 3 5 6 7";
-        QTest::newRow("20 pages at 0") << 20 << 0 << "1 2 3 ••• 18 19 20";
-        QTest::newRow("20 pages at 5") << 20 << 5 << "5 6 7 ••• 18 19 20";
-        QTest::newRow("20 pages at 10") << 20 << 10 << "10 11 12 18 19 20";
-        QTest::newRow("20 pages at 15") << 20 << 15 << "••• 15 16 17 18 19 20";
-        QTest::newRow("no pages") << 0 << 0 << "";
+        const auto row = [](const char* name, qint64 total, qint64 page, const char* expected) {
+            QTest::newRow(name) << total << page << QString::fromUtf8(expected);
+        };
+        row("6 pages, first", 6, 0, "1 2 3 4 5 6");
+        row("6 pages, last", 6, 5, "1 2 3 4 5 6");
+        row("7 pages at 0", 7, 0, "1 2 3 5 6 7");
+        row("20 pages at 0", 20, 0, "1 2 3 ••• 18 19 20");
+        row("20 pages at 5", 20, 5, "5 6 7 ••• 18 19 20");
+        row("20 pages at 10", 20, 10, "10 11 12 18 19 20");
+        row("20 pages at 15", 20, 15, "••• 15 16 17 18 19 20");
+        row("20 pages, past the last", 20, 40, "••• 18 19 20");
+        row("no pages", 0, 0, "");
+        // The server's count as it comes: huge, at the top of int, past int, at the top of 64 bits.
+        row("200 million pages at 0", 200'000'000, 0, "1 2 3 ••• 199999998 199999999 200000000");
+        row("200 million pages in the middle", 200'000'000, 99'999'999,
+            "99999999 100000000 100000001 199999998 199999999 200000000");
+        row("largest int of pages at 0", 2147483647, 0, "1 2 3 ••• 2147483645 2147483646 2147483647");
+        row("largest int of pages, last", 2147483647, 2147483646, "••• 2147483645 2147483646 2147483647");
+        row("5 billion pages at 0", 5'000'000'000, 0, "1 2 3 ••• 4999999998 4999999999 5000000000");
+        row("largest 64-bit count, last", std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max() - 1,
+            "••• 9223372036854775805 9223372036854775806 9223372036854775807");
+        row("negative count", -5, 0, "");
     }
     void pageWindow() {
-        QFETCH(int, totalPages);
-        QFETCH(int, pageNo);
+        QFETCH(qint64, totalPages);
+        QFETCH(qint64, pageNo);
         QTEST(pageWindowText(totalPages, pageNo), "expected");
     }
 
@@ -109,7 +124,7 @@ private Q_SLOTS:
             delete pager.data();
             figures.pageNo = page;
             figures.limit = QString::number(limit);
-            figures.to = std::min(limit, figures.totalDocs);
+            figures.to = std::min<qint64>(limit, figures.totalDocs);
             figures.totalPages = (figures.totalDocs + limit - 1) / limit;
             place();
         };
@@ -134,6 +149,66 @@ private Q_SLOTS:
         delete pager.data();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(asked.size(), 1);
+    }
+
+    // A count the server cannot mean (negative) is refused: an empty pager that asks for nothing; the
+    // largest counts show their few buttons and page on without overflowing.
+    void serverFigures_data() {
+        QTest::addColumn<qint64>("totalDocs");
+        QTest::addColumn<qint64>("totalPages");
+        QTest::addColumn<qint64>("pageNo");
+        QTest::addColumn<QString>("details");
+        QTest::addColumn<QString>("pageLine");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<int>("nextAsks");  // -1: nothing
+        const qint64 top = std::numeric_limits<qint64>::max();
+        QTest::newRow("negative pages") << qint64(120) << qint64(-3) << qint64(0) << "Showing 0 to 0 of 0 results"
+                                        << "Page 1 of 0" << QStringList{} << -1;
+        QTest::newRow("negative rows") << qint64(-1) << qint64(5) << qint64(0) << "Showing 0 to 0 of 0 results"
+                                       << "Page 1 of 0" << QStringList{} << -1;
+        QTest::newRow("negative page") << qint64(120) << qint64(5) << qint64(-2) << "Showing 0 to 0 of 0 results"
+                                       << "Page 1 of 0" << QStringList{} << -1;
+        QTest::newRow("200 million pages") << qint64(5'000'000'000) << qint64(200'000'000) << qint64(0)
+                                           << "Showing 1 to 25 of 5000000000 results" << "Page 1 of 200000000"
+                                           << QStringList{"1", "2", "3", "•••", "199999998", "199999999", "200000000"} << 1;
+        QTest::newRow("largest 64-bit counts, last page")
+            << top << top << top - 1 << QString("Showing 1 to 25 of %1 results").arg(top)
+            << QString("Page %1 of %1").arg(top) << QStringList{"•••", QString::number(top - 2), QString::number(top - 1), QString::number(top)} << -1;
+    }
+    void serverFigures() {
+        QFETCH(qint64, totalDocs);
+        QFETCH(qint64, totalPages);
+        QFETCH(qint64, pageNo);
+        QFETCH(QStringList, numbers);
+        QFETCH(int, nextAsks);
+        test::ToastRecorder toasts;
+        Calls calls;
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        window.resize(1366, 300);
+        auto* pager = new PaginationWidgetV2(
+            {.from = 1, .to = 25, .totalDocs = totalDocs, .pageNo = pageNo, .limit = "25", .totalPages = totalPages}, calls.fn());
+        l->addWidget(pager);
+        auto* older = new PaginationWidget(
+            {.from = 1, .to = 25, .totalDocs = totalDocs, .pageNo = pageNo, .limit = "25", .totalPages = totalPages}, calls.fn());
+        l->addWidget(older);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTEST(QTextDocumentFragment::fromHtml(pager->findChild<QLabel*>("details")->text()).toPlainText(), "details");
+        QTEST(pager->findChild<QLabel*>("pageLine")->text(), "pageLine");
+        for (PaginationWidgetV2* p : {static_cast<PaginationWidgetV2*>(pager), static_cast<PaginationWidgetV2*>(older)}) {
+            QStringList shown;
+            for (auto* b : p->findChild<QWidget*>("pageButtons")->findChildren<QAbstractButton*>())
+                if (b->objectName() != "previous" && b->objectName() != "next") shown << b->text();
+            QCOMPARE(shown, numbers);
+        }
+        pager->tapNext();
+        pager->longPressNext();
+        if (nextAsks < 0) {
+            QCOMPARE(calls.list, (QList<std::pair<int, int>>{}));
+        } else {
+            QCOMPARE(calls.list.value(0), (std::pair<int, int>{nextAsks, 25}));
+        }
     }
 
     void linesAndLayouts_data() {

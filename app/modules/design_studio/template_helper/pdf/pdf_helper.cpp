@@ -102,6 +102,7 @@ ElementPtr container(const Node& node, const PdfContext& c) {
     TemplateHelper::BoxLook look = TemplateHelper::boxLookOf(node);
     look.borderColor = node.borderColor;
     auto box = TemplateHelper::decoratedBox(firstChild(node, c), look, c);
+    box->clip = true;  // text taller or wider than the container is cut at its edges, never printed over its neighbours
     if (node.alignment)
         box->alignment =
             getAlignment(*node.alignment, node.stackXAlignment.value_or(0), node.stackYAlignment.value_or(0));

@@ -87,8 +87,10 @@ QList<Op> operations() {
          Result::list, none, kTwo},
         {"ProductServices.getProductData", [info] { return text(P::getProductData("p1", info)); }, "GET",
          "product/info/p1", "location=loc%201", "", Result::model, none, kOne},
-        {"ProductServices.getSku", [] { return text(P::getSku("loc 1")); }, "GET", "product/sku", "id=loc%201", "",
-         Result::raw, FailText::always("Sku Fetching Failed"), 1042},
+        // A refusal is no code: the server's reason is shown.
+        Op{"ProductServices.getSku", [] { return text(P::getSku("loc 1")); }, "GET", "product/sku", "id=loc%201", "",
+           Result::raw, FailText::always("Sku Fetching Failed"), 1042}
+            .on(Answer::failed, {"-", {err(kNotDone)}}),
         {"ProductServices.getBrands", [] { return text(P::getBrands()); }, "GET", "brand", "", "", Result::list,
          none, kTwo},
         {"ProductServices.postBrand", [] { return text(P::postBrand(kBrand)); }, "POST", "brand", "", kBrand,

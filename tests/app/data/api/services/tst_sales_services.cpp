@@ -87,10 +87,13 @@ QList<Op> operations() {
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         {"PosServices.deleteSaleDraft", [] { return text(P::deleteSaleDraft(kIdBody)); }, "DELETE", "draft/sale", "",
          kIdBody, Result::flagUnlessRefused, none, {}},
-        {"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(kSale)); }, "POST", "sale/return", "",
-         kSale, Result::flagSuccess, none, {}},
-        {"PosServices.editSaleReturn", [] { return text(P::editSaleReturn(kSale)); }, "PATCH", "sale/return", "",
-         kSale, Result::flagSuccess, none, {}},
+        // A refused return tells the server's reason.
+        Op{"PosServices.postSaleReturn", [] { return text(P::postSaleReturn(kSale)); }, "POST", "sale/return", "",
+           kSale, Result::flagSuccess, none, {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
+        Op{"PosServices.editSaleReturn", [] { return text(P::editSaleReturn(kSale)); }, "PATCH", "sale/return", "",
+           kSale, Result::flagSuccess, none, {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
         Op{"PosServices.deleteSaleReturn", [] { return text(P::deleteSaleReturn(kIdBody)); }, "DELETE",
            "sale/return", "", kIdBody, Result::flagSuccess, FailText::onNoAnswer("Failed"), {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})

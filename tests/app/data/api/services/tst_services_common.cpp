@@ -129,7 +129,7 @@ private Q_SLOTS:
             {Kind::model, "model", ok, "success true", "-", own},
             {Kind::model, "model", nullData, "data null", "-", own},
             {Kind::model, "model", obj, "data object", "a1", quiet},
-            {Kind::model, "model", refusedObj, "refused with data", "z9", quiet},
+            {Kind::model, "model", refusedObj, "refused with data", "-", own},  // a refusal, whatever it carries
             {Kind::model, "model", arr, "data array", "-", own},
             {Kind::page, "page", obj, "data object", "a1", quiet},
             {Kind::page, "page", nullData, "data null", "-", own},
@@ -244,6 +244,18 @@ private Q_SLOTS:
         for (const char* kind : {"model", "page", "list", "list on a worker"}) {
             const bool list = QByteArray(kind).startsWith("list");
             const QString wrongData = list ? R"({"success":true,"data":{"_id":"a"}})" : R"({"success":true,"data":[{"_id":"a"}]})";
+            const QString record = list ? R"([{"_id":"a"}])" : R"({"_id":"a"})";
+            QTest::addRow("%s, refused carrying its record", kind)
+                << kind << R"({"success":false,"response":"Stock not available","data":)" + record + "}" << ""
+                << QStringList{"Stock not available"};
+            QTest::addRow("%s, refused carrying its record, own text", kind)
+                << kind << R"({"success":false,"data":)" + record + "}" << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, refused with a message", kind)
+                << kind << R"({"success":false,"message":"Day is closed","data":)" + record + "}" << ""
+                << QStringList{"Day is closed"};
+            QTest::addRow("%s, refused with both, response wins", kind)
+                << kind << R"({"success":false,"response":"Stock not available","message":"x"})" << ""
+                << QStringList{"Stock not available"};
             QTest::addRow("%s, refused with a reason", kind) << kind << stock << "" << QStringList{"Stock not available"};
             QTest::addRow("%s, refused with a reason, own text", kind) << kind << stock << "Op Failed" << QStringList{"Stock not available"};
             QTest::addRow("%s, refused without a reason", kind) << kind << R"({"success":false})" << "" << QStringList{wrong};
@@ -281,7 +293,20 @@ private Q_SLOTS:
         const QString wrong = ApiReq::somethingWrongText();
         QTest::newRow("sale refused") << "postSale" << R"({"success":false,"response":"Stock not available"})"
                                       << QStringList{"Stock not available"};
+        QTest::newRow("sale refused carrying the record")
+            << "postSale" << R"({"success":false,"response":"Stock not available","data":{"_id":"s1","invoiceNo":"7"}})"
+            << QStringList{"Stock not available"};
         QTest::newRow("sale, data a list") << "postSale" << R"({"success":true,"data":[]})" << QStringList{wrong};
+        QTest::newRow("sale return refused") << "postSaleReturn" << R"({"success":false,"response":"Invoice is locked"})"
+                                             << QStringList{"Invoice is locked"};
+        QTest::newRow("sale return refused without a reason") << "postSaleReturn" << R"({"success":false})"
+                                                               << QStringList{wrong};
+        QTest::newRow("sale return edit refused") << "editSaleReturn" << R"({"success":false,"message":"Day is closed"})"
+                                                  << QStringList{"Day is closed"};
+        QTest::newRow("sku refused") << "getSku" << R"({"success":false,"response":"No series for this location"})"
+                                     << QStringList{"No series for this location"};
+        QTest::newRow("sku refused carrying a code") << "getSku" << R"({"success":false,"data":1001})"
+                                                     << QStringList{"Sku Fetching Failed"};
         QTest::newRow("products, top-level array") << "getProducts" << R"([{"_id":"p1"}])" << QStringList{wrong};
         QTest::newRow("products, data an object") << "getProducts" << R"({"success":true,"data":{"_id":"p1"}})" << QStringList{wrong};
         QTest::newRow("products refused") << "getProducts" << R"({"success":false,"response":"Not allowed"})" << QStringList{"Not allowed"};
@@ -296,6 +321,9 @@ private Q_SLOTS:
         bool gotResult = true;
         if (operation == QLatin1String("postSale")) gotResult = test::await(PosServices::postSale(R"({"items":[]})")).has_value();
         else if (operation == QLatin1String("getProducts")) gotResult = test::await(ProductServices::getProducts()).has_value();
+        else if (operation == QLatin1String("postSaleReturn")) gotResult = test::await(PosServices::postSaleReturn("{}"));
+        else if (operation == QLatin1String("editSaleReturn")) gotResult = test::await(PosServices::editSaleReturn("{}"));
+        else if (operation == QLatin1String("getSku")) gotResult = test::await(ProductServices::getSku("loc1")).has_value();
         else gotResult = test::await(ProductServices::getProductData("p1", QueryParams())).has_value();
         QVERIFY(!gotResult);
         QCOMPARE(server->requests.size(), 1);

@@ -7,10 +7,12 @@
 #include "app/platform/printing/ui/system_print_service.h"
 
 #include <QHostAddress>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -123,6 +125,75 @@ private:
     QTcpServer m_server;
     quint16 m_port = 0;
     QList<QTcpSocket*> m_sockets;
+};
+
+// A printer on its own system sockets that reads up to `limit` bytes of a connection (every byte up
+// to the end of the job when negative), then ends it as told: closes it (its system resets a
+// connection closed with bytes unread), resets it, or holds it open without reading more.
+class StoppingPrinter : public QObject {
+public:
+    enum class End { close, reset, hold };
+    StoppingPrinter(const char* address, qint64 limit, End end) : m_limit(limit), m_end(end) {
+        m_listen = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        ::inet_pton(AF_INET, address, &addr.sin_addr);
+        ::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(m_listen, 4);
+        socklen_t len = sizeof addr;
+        ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        m_accepting = std::make_unique<QSocketNotifier>(m_listen, QSocketNotifier::Read);
+        QObject::connect(m_accepting.get(), &QSocketNotifier::activated, this, [this] { accept(); });
+    }
+    ~StoppingPrinter() override {
+        m_reading.reset();
+        m_accepting.reset();
+        if (m_conn >= 0) ::close(m_conn);
+        ::close(m_listen);
+    }
+    quint16 port() const { return m_port; }
+    qint64 received = 0;
+    bool ended = false;  // closed, reset or holding
+
+private:
+    void accept() {
+        if (m_conn >= 0) return;
+        m_conn = ::accept(m_listen, nullptr, nullptr);
+        if (m_conn < 0) return;
+        ::fcntl(m_conn, F_SETFL, ::fcntl(m_conn, F_GETFL) | O_NONBLOCK);
+        m_reading = std::make_unique<QSocketNotifier>(m_conn, QSocketNotifier::Read);
+        QObject::connect(m_reading.get(), &QSocketNotifier::activated, this, [this] { read(); });
+    }
+    void read() {
+        if (m_limit == 0) return finish();  // the job has begun to arrive: none of it is read
+        char buffer[4096];
+        for (;;) {
+            const qint64 want = m_limit < 0 ? qint64(sizeof buffer) : std::min<qint64>(sizeof buffer, m_limit - received);
+            const ssize_t n = ::recv(m_conn, buffer, size_t(want), 0);
+            if (n > 0) received += n;
+            if (n == 0 || (m_limit >= 0 && received >= m_limit)) return finish();
+            if (n < 0) return;  // nothing more for now
+        }
+    }
+    void finish() {
+        m_reading.reset();
+        ended = true;
+        if (m_end == End::hold) return;
+        if (m_end == End::reset) {
+            const linger abortive{1, 0};
+            ::setsockopt(m_conn, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+        }
+        ::close(m_conn);
+        m_conn = -1;
+    }
+    qint64 m_limit;
+    End m_end;
+    int m_listen = -1;
+    int m_conn = -1;
+    quint16 m_port = 0;
+    std::unique_ptr<QSocketNotifier> m_accepting;
+    std::unique_ptr<QSocketNotifier> m_reading;
 };
 
 // Records the PDFs handed to system printers instead of printing them.

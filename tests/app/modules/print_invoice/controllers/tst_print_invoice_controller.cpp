@@ -163,8 +163,70 @@ private Q_SLOTS:
         QVERIFY(toasts.messages().isEmpty());
     }
 
-    // "Delivered" means the printer read the job to its end: a printer whose connection is taken but
-    // never read is not served, whatever the kernel buffered; the live printer of the job is.
+    // How a network job ends, told at the socket: delivered only when the printer took every byte and
+    // then closed in order; a reset, or a close with bytes unread, is "did not confirm"; every byte
+    // taken and the connection held is "sent, not confirmed"; a printer that stops reading a job
+    // larger than the connection's buffers stalls the write.
+    void networkJobEnds_data() {
+        QTest::addColumn<qint64>("jobBytes");
+        QTest::addColumn<qint64>("readLimit");  // negative: to the end of the job
+        QTest::addColumn<int>("end");           // StoppingPrinter::End
+        QTest::addColumn<QString>("outcome");   // "delivered", or the transport's error
+        QTest::addColumn<bool>("sentUnconfirmed");
+        using End = test::StoppingPrinter::End;
+        const QString notConfirmed = TcpTransport::notConfirmedText();
+        const QString unconfirmed = TcpTransport::sentUnconfirmedText();
+        QTest::newRow("reads the job, closes") << qint64(65536) << qint64(-1) << int(End::close) << "delivered" << false;
+        QTest::newRow("reads 100 of 65,536, closes") << qint64(65536) << qint64(100) << int(End::close) << notConfirmed << false;
+        QTest::newRow("reads 100 of 65,536, resets") << qint64(65536) << qint64(100) << int(End::reset) << notConfirmed << false;
+        QTest::newRow("reads nothing, closes") << qint64(65536) << qint64(0) << int(End::close) << notConfirmed << false;
+        QTest::newRow("reads 65,535 of 65,536, closes") << qint64(65536) << qint64(65535) << int(End::close) << notConfirmed << false;
+        QTest::newRow("reads the job, resets") << qint64(65536) << qint64(-1) << int(End::reset) << notConfirmed << false;
+        QTest::newRow("reads the job, holds") << qint64(65536) << qint64(-1) << int(End::hold) << unconfirmed << true;
+        QTest::newRow("reads nothing of a receipt, holds") << qint64(300) << qint64(0) << int(End::hold) << unconfirmed << true;
+        QTest::newRow("reads 100 of 32 MB, holds") << qint64(32 << 20) << qint64(100) << int(End::hold)
+                                                   << "Printer stopped taking data" << false;
+    }
+    void networkJobEnds() {
+        QFETCH(qint64, jobBytes);
+        QFETCH(qint64, readLimit);
+        QFETCH(int, end);
+        QFETCH(QString, outcome);
+        QFETCH(bool, sentUnconfirmed);
+        test::StoppingPrinter stopping("127.0.0.6", readLimit, test::StoppingPrinter::End(end));
+        TcpTransport transport(QStringLiteral("127.0.0.6"), stopping.port());
+        QVERIFY(test::await(transport.open(2000)).ok);
+        const TransportResult r = test::await(transport.send(QByteArray(jobBytes, 'x'), 1500));
+        QCOMPARE(r.ok ? QStringLiteral("delivered") : r.error, outcome);
+        QCOMPARE(r.sentUnconfirmed, sentUnconfirmed);
+        QVERIFY(stopping.ended || !r.ok);
+        if (r.ok) QCOMPARE(stopping.received, jobBytes);
+    }
+
+    // Through the dispatch: a printer that stops mid-job gets the "not reachable" warning, one that
+    // holds a job it took gets its own warning (it may have printed: no invitation to reprint), and
+    // neither counts as delivered.
+    void stoppedAndHoldingPrintersWarn() {
+        test::StoppingPrinter stops("127.0.0.7", 10, test::StoppingPrinter::End::close);
+        test::StoppingPrinter holds("127.0.0.8", -1, test::StoppingPrinter::End::hold);
+        m_ports = {{QStringLiteral("127.0.0.7"), stops.port()}, {QStringLiteral("127.0.0.8"), holds.port()}};
+        ThermalPrinterManager::instance().setSendTimeoutMs(500);
+        setPrinters({printer("Stops", "network", "I", 0, "127.0.0.7"), printer("Holds", "network", "I", 0, "127.0.0.8")});
+        test::ToastRecorder toasts;
+        PrintInvoiceControllerV2 dispatch;
+        const QByteArray job = receiptSaying("Invoice INV-9") + QByteArray(4000, ' ');
+        const DispatchReport r = test::await(dispatch.sendBytesToPrint(job, {}, "INV-9", false, true, false, false));
+        QCOMPARE(r.outcomes.size(), 2);
+        QCOMPARE(r.deliveredCount(), 0);
+        QVERIFY(!r.outcomes[0].sentUnconfirmed);
+        QVERIFY(r.outcomes[1].sentUnconfirmed);
+        QCOMPARE(holds.received, qint64(job.size()));
+        QCOMPARE(toasts.messages(), (QStringList{"Printer Stops not reachable",
+                                                 "Printer Holds: sent, not confirmed. Check the printout before printing again"}));
+    }
+
+    // A printer whose connection is taken but never read is not delivered, whatever the kernel
+    // buffered; it took every byte, so it is "sent, not confirmed"; the live printer of the job is served.
     void printerThatNeverReadsIsNotDelivered() {
         test::NeverReadingPrinter mute("127.0.0.4");
         test::LoopbackPrinter live(QStringLiteral("127.0.0.1"));
@@ -177,10 +239,11 @@ private Q_SLOTS:
             test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-7"), {}, "INV-7", false, true, false, false));
         QCOMPARE(r.outcomes.size(), 2);
         QVERIFY(!r.outcomes[0].delivered);
-        QCOMPARE(r.outcomes[0].error, QStringLiteral("Printer did not confirm the job"));
+        QVERIFY(r.outcomes[0].sentUnconfirmed);
+        QCOMPARE(r.outcomes[0].error, TcpTransport::sentUnconfirmedText());
         QVERIFY2(r.outcomes[1].delivered, qPrintable(r.outcomes[1].error));
         QCOMPARE(printedLines(live.received), QStringList{"Invoice INV-7"});
-        QCOMPARE(toasts.messages(), QStringList{"Printer Mute not reachable"});
+        QCOMPARE(toasts.messages(), QStringList{PrintInvoiceControllerV2::sentUnconfirmedMessage("Mute")});
     }
 
     // A connection kept open before the first job, to a printer switched off after that job: the
