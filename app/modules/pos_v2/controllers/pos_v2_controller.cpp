@@ -119,6 +119,12 @@ PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2F
         isMrpAsMainPrice = s->isMrpAsMainPrice.value();
         posLayout.set(s->getPosLayout());
     }
+    // Another tax type or price type reprices every line, whatever view set it.
+    auto reprice = [this] {
+        for (int i = 0; i < cartLines.size(); ++i) subTotalAmountHandler(i);
+    };
+    gstType.subscribe(this, reprice);
+    itemTaxType.subscribe(this, reprice);
 }
 
 QString PosV2Controller::dateText(const QDateTime& at) { return at.toString(QStringLiteral("dd-MM-yyyy HH:mm")); }
@@ -877,6 +883,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
     out.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
     out.discount = discount;
+    out.subTotal = v2Round(lineTotal, decimalPlaces);
     // The saved total is the total shown, so a "Cash Sale" of the shown total pays it exactly.
     out.finalTotal = v2Round(lineTotal - discount, decimalPlaces);
     out.taxValue = v2Round(taxTotal, decimalPlaces);
