@@ -7,6 +7,7 @@
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/views/pos_view.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
@@ -21,7 +22,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QDir>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -371,6 +374,49 @@ private Q_SLOTS:
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
         QTEST(body.value("discount").toDouble(), "discount");
         QTEST(body.value("finalTotal").toDouble(), "total");
+    }
+
+    // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
+    // the rows above and the entry row keep their widgets.
+    void addingALineBuildsThatLineOnly() {
+        switches(true, false);
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        const ProductModel p = product18("Inclusive");
+        for (int i = 0; i < 200; ++i) {
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        pos::PosLargeScreenView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.gridBuilds(), 1);
+        auto* firstLine = view.findChild<QLineEdit*>("0_quantity");
+        auto* entryRow = view.findChild<QLineEdit*>("entry_quantity");
+        QVERIFY(firstLine && entryRow);
+        const qsizetype widgetsBefore = view.findChildren<QWidget*>().size();
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        QCOMPARE(view.gridBuilds(), 1);
+        QCOMPARE(view.rowsBuilt(), 1);
+        QCOMPARE(view.findChild<QLineEdit*>("0_quantity"), firstLine);
+        QCOMPARE(view.findChild<QLineEdit*>("entry_quantity"), entryRow);
+        QVERIFY(view.findChild<QLineEdit*>("200_quantity"));
+        // One row's widgets more, no more: the picker, the cells, the buttons of one line.
+        const qsizetype added = view.findChildren<QWidget*>().size() - widgetsBefore;
+        QVERIFY2(added > 0 && added < 60, qPrintable(QString::number(added)));
+        // The new line stands above the entry row.
+        QVERIFY(view.findChild<QLineEdit*>("200_quantity")->mapTo(&view, QPoint()).y() < entryRow->mapTo(&view, QPoint()).y());
+        QDir().mkpath("screenshots");
+        view.grab().save("screenshots/pos_line_201_large.png");
+        view.resize(800, 600);
+        view.grab().save("screenshots/pos_line_201_small.png");
+        // A removal draws the grid again, in step with the lines.
+        c->removeProduct(0);
+        QCOMPARE(view.gridBuilds(), 2);
+        QVERIFY(view.findChild<QLineEdit*>("199_quantity"));
     }
 };
 
