@@ -109,6 +109,16 @@ QString PosV2LineInputs::value(const QString& key) const {
     return f ? *f : QString();
 }
 
+QString cartLineSignature(const PosV2CartLine& entry) {
+    QStringList parts;
+    for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
+    const sale_model::ItemLine& line = entry.line;
+    parts << (line.product ? line.product->id.value_or(QString()) : QString())
+          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString()) : QString())
+          << QString::number(line.unitPurchasePrice.value_or(0), 'g', 17);
+    return parts.join(QChar(0x1f));
+}
+
 PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2FreshSale()) {
     openedAt = QDateTime::currentDateTime();
     discountController.setText(QStringLiteral("0"));

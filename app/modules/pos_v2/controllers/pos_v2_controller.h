@@ -50,6 +50,10 @@ struct PosV2CartLine {
     PosV2LineInputs inputs;
 };
 
+// What a cart tile shows of a line (its texts, batch and cost): a view builds a line's tile anew only
+// when this changed.
+QString cartLineSignature(const PosV2CartLine& line);
+
 class PosV2Controller : public Controller {
     Q_OBJECT
 public:
