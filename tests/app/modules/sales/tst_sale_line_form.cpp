@@ -8,6 +8,14 @@
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/views/pos_view.h"
+#include "app/modules/cart/controllers/cart_controller.h"
+#include "app/modules/cart/views/cart_view.h"
+#include "app/modules/pos/widgets/list_item_tile_cart.h"
+#include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
+#include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/http_overrides.h"
@@ -23,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QDir>
+#include <QPointer>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QNetworkReply>
@@ -417,6 +426,80 @@ private Q_SLOTS:
         c->removeProduct(0);
         QCOMPARE(view.gridBuilds(), 2);
         QVERIFY(view.findChild<QLineEdit*>("199_quantity"));
+    }
+
+    // Every touch layout and the mobile cart with 200 lines: adding line 201 builds one tile; the
+    // tiles of the lines above stay the same widgets.
+    void addingALineToATouchCartBuildsOneTile_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"layout 1 large", "layout 1 small", "layout 2 large", "layout 2 small", "layout 3 bill", "cart"})
+            QTest::newRow(screen) << QString(screen);
+    }
+    void addingALineToATouchCartBuildsOneTile() {
+        QFETCH(QString, screen);
+        switches(true, false);
+        auto productNo = [](int i) {
+            ProductModel p = product18("Inclusive");
+            p.id = QStringLiteral("p-%1").arg(i);
+            p.name = QStringLiteral("Item %1").arg(i);
+            ProductVariationModel v = p.variationLines->first();
+            v.id = QStringLiteral("v-%1").arg(i);
+            p.variationLines = QList<ProductVariationModel>{v};
+            return p;
+        };
+        std::function<void(int)> add;
+        QWidget* view = nullptr;
+        std::function<QList<QWidget*>()> tiles;
+        if (screen == "cart") {
+            auto* cart = Registry::instance().put<CartController>([] { return new CartController; });
+            add = [cart, productNo](int i) { cart->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            for (int i = 0; i < 200; ++i) add(i);
+            view = new cart::CartView;
+            tiles = [view] {
+                QList<QWidget*> out;
+                for (QWidget* w : view->findChildren<QWidget*>("cartCard")) out << w;
+                return out;
+            };
+        } else {
+            auto* c = new PosV2Controller(this);
+            add = [c, productNo](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            for (int i = 0; i < 200; ++i) add(i);
+            auto all = [](QWidget* v, auto* sample) {
+                QList<QWidget*> out;
+                for (auto* w : v->findChildren<std::remove_pointer_t<decltype(sample)>*>()) out << w;
+                return out;
+            };
+            if (screen == "layout 1 large") {
+                view = new pos_v2::PosLayout1LargeView(c);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::V2cartListItemTile*>(nullptr)); };
+            } else if (screen == "layout 1 small") {
+                view = new pos_v2::PosLayout1MobileView(c);
+                tiles = [view, all] { return all(view, static_cast<pos::CartListItemTile*>(nullptr)); };
+            } else if (screen == "layout 2 large") {
+                view = new pos_v2::PosLayout2LargeScreenView(c, 4);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::CartItemTile*>(nullptr)); };
+            } else if (screen == "layout 2 small") {
+                view = new pos_v2::PosLayout2SmallScreenView(c);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::CartListItemTileL2*>(nullptr)); };
+            } else {
+                view = new pos_v2::PosLayout3SmallScreenView(c);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::CartListItemTileL3*>(nullptr)); };
+            }
+        }
+        std::unique_ptr<QWidget> owner(view);
+        view->resize(screen.contains("large") ? QSize(1366, 768) : QSize(400, 800));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QList<QWidget*> before = tiles();
+        QCOMPARE(before.size(), 200);
+        QList<QPointer<QWidget>> kept;
+        for (QWidget* w : before) kept << w;
+        add(200);
+        const QList<QWidget*> after = tiles();
+        QCOMPARE(after.size(), 201);
+        for (const QPointer<QWidget>& w : kept) QVERIFY2(w && after.contains(w.data()), "a tile of an earlier line was built again");
+        QDir().mkpath("screenshots");
+        view->grab().save(QStringLiteral("screenshots/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
     }
 };
 
