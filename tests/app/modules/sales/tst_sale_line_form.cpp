@@ -7,6 +7,7 @@
 #include "app/modules/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/views/pos_dialogs.h"
 #include "app/modules/pos/views/pos_view.h"
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/cart/views/cart_view.h"
@@ -30,7 +31,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -385,6 +386,45 @@ private Q_SLOTS:
         QTEST(body.value("finalTotal").toDouble(), "total");
     }
 
+    // A split payment over the total: the payment lines show the change, and the sale sent carries the
+    // payments, from which the receipt prints it.
+    void changeOfASplitPayment() {
+        switches(true, false);
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        const ProductModel p = product18("Inclusive");
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        c->selectedCustomer.set(customer());
+        pos::SalePaymentLinesView view(c);
+        view.resize(1000, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* change = view.findChild<QLabel*>("changeReturn");
+        QVERIFY(change);
+        QVERIFY(!change->isVisible());
+        for (double amount : {150.0, 41.0}) {
+            PaymentLine line;
+            line.name = QStringLiteral("Cash");
+            line.from = customer();
+            AccountModel to;
+            to.id = QStringLiteral("ac-cash");
+            line.to = to;
+            line.amount = amount;
+            c->paymentLines.append(line);
+        }
+        QCOMPARE(c->changeReturn(), 91.0);
+        QTRY_VERIFY(change->isVisible());
+        QCOMPARE(change->text(), QStringLiteral("Change: 91.00"));
+        view.grab().save(test::screenshotDir() + "/pos_split_payment_change.png");
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = lastBody("sale");
+        QCOMPARE(body.value("finalTotal").toDouble(), 100.0);
+        QCOMPARE(body.value("amoundPaid").toDouble(), 191.0);
+    }
+
     // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
     // the rows above and the entry row keep their widgets.
     void addingALineBuildsThatLineOnly() {
@@ -418,10 +458,9 @@ private Q_SLOTS:
         QVERIFY2(added > 0 && added < 60, qPrintable(QString::number(added)));
         // The new line stands above the entry row.
         QVERIFY(view.findChild<QLineEdit*>("200_quantity")->mapTo(&view, QPoint()).y() < entryRow->mapTo(&view, QPoint()).y());
-        QDir().mkpath("screenshots");
-        view.grab().save("screenshots/pos_line_201_large.png");
+        view.grab().save(test::screenshotDir() + "/pos_line_201_large.png");
         view.resize(800, 600);
-        view.grab().save("screenshots/pos_line_201_small.png");
+        view.grab().save(test::screenshotDir() + "/pos_line_201_small.png");
         // A removal draws the grid again, in step with the lines.
         c->removeProduct(0);
         QCOMPARE(view.gridBuilds(), 2);
@@ -498,8 +537,7 @@ private Q_SLOTS:
         const QList<QWidget*> after = tiles();
         QCOMPARE(after.size(), 201);
         for (const QPointer<QWidget>& w : kept) QVERIFY2(w && after.contains(w.data()), "a tile of an earlier line was built again");
-        QDir().mkpath("screenshots");
-        view->grab().save(QStringLiteral("screenshots/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
+        view->grab().save(test::screenshotDir() + QStringLiteral("/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
     }
 };
 
