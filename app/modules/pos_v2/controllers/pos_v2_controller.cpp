@@ -326,6 +326,7 @@ void PosV2Controller::resetHandler() {
     staffNoteController.clear();
     applyDefaultTaxTreatment();
     paymentLines.assign({});
+    m_tenderedChange = 0;
     for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
                               &stateCodeController, &countryController, &pincodeController, &phoneController,
                               &emailController, &eWayBillController})
@@ -697,7 +698,11 @@ double PosV2Controller::totalPaid() const {
 
 double PosV2Controller::balanceAmount() const { return grandTotal() - totalPaid(); }
 
-double PosV2Controller::changeReturn() const { return v2Value(amountController.text.value()) - grandTotal(); }
+double PosV2Controller::changeReturn() const {
+    const double keyed = v2Value(amountController.text.value());
+    if (keyed > 0) return std::max(0.0, v2Round(totalPaid() + keyed - grandTotal(), decimalPlaces));
+    return m_tenderedChange;
+}
 
 // ---- checkout ----
 
@@ -1118,8 +1123,14 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
                                             : QStringLiteral("Please Enter Received Amount"));
         return;
     }
-    if (t + a <= g) addLine(account, name, a);
-    else if (g - t > 0) addLine(account, name, v2Round(g - t, decimalPlaces));
+    m_tenderedChange = 0;
+    if (t + a <= g) {
+        addLine(account, name, a);
+    } else if (g - t > 0) {
+        // The line books the rest; what was handed over beyond it is change.
+        m_tenderedChange = v2Round(t + a - g, decimalPlaces);
+        addLine(account, name, v2Round(g - t, decimalPlaces));
+    }
     else snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
     amountController.setText(QStringLiteral("0"));
     balanceAmountHandler();
@@ -1132,6 +1143,7 @@ void PosV2Controller::removePaymentLineHandler(int index) {
         return;
     }
     paymentLines.removeAt(index);
+    m_tenderedChange = 0;
     balanceAmountHandler();
 }
 

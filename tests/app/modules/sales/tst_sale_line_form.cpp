@@ -425,6 +425,27 @@ private Q_SLOTS:
         QCOMPARE(body.value("amoundPaid").toDouble(), 191.0);
     }
 
+    // The touch point of sale books the last part of a split payment at the rest; what it held beyond
+    // the total shows as change.
+    void touchChangeOfASplitPayment() {
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        const ProductModel p = product18("Inclusive");
+        c->addProductHandler(p, p.variationLines->first());
+        c->selectedCustomer.set(customer());
+        c->amountController.setText("60");
+        c->addPaymentLineHandler("acc-cash", "Cash");
+        QCOMPARE(c->changeReturn(), 0.0);
+        c->amountController.setText("71");
+        QCOMPARE(c->changeReturn(), 31.0);  // while it is keyed
+        c->addPaymentLineHandler("acc-bank", "Bank");
+        QCOMPARE(c->paymentLines.size(), 2);
+        QCOMPARE(c->paymentLines.at(1).amount.value_or(0), 40.0);
+        QCOMPARE(c->changeReturn(), 31.0);  // once it is added
+        c->removePaymentLineHandler(1);
+        QCOMPARE(c->changeReturn(), 0.0);
+    }
+
     // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
     // the rows above and the entry row keep their widgets.
     void addingALineBuildsThatLineOnly() {
