@@ -418,6 +418,8 @@ private Q_SLOTS:
         QCOMPARE(c->changeReturn(), 91.0);
         QTRY_VERIFY(change->isVisible());
         QCOMPARE(change->text(), QStringLiteral("Change: 91.00"));
+        // The rows are shown once the window has handled the rebuild.
+        QTRY_VERIFY(view.findChild<QLabel*>("paymentAmount_1") && view.findChild<QLabel*>("paymentAmount_1")->isVisible());
         view.grab().save(test::screenshotDir() + "/pos_split_payment_change.png");
         test::await(c->saveSaleHandler());
         const QJsonObject body = lastBody("sale");
