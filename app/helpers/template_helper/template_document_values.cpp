@@ -4,6 +4,7 @@
 #include "app/data/models/barcode_item_model.h"
 #include "app/data/models/brand_model.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/money.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/product_variation_model.h"
@@ -16,6 +17,8 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/data/models/voucher_model.h"
+
+#include <algorithm>
 
 namespace kemora::template_values {
 
@@ -170,6 +173,8 @@ ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSessio
         received += payment.amount.value_or(0.0);
     }
     v.insert(QStringLiteral("$receivedAmount"), amount(received));
+    // The change given back: what the payments (a split payment, say) hold beyond the total.
+    v.insert(QStringLiteral("$changeAmount"), amount(std::max(0.0, money::rounded(received - sale.finalTotal.value_or(0.0), 2))));
     v.insert(QStringLiteral("$totalRoundOff"), amount(sale.roundOffAmount.value_or(0.0)));
     v.insert(QStringLiteral("$totalTaxAmount"), amount(first ? itemTax : sale.taxValue.value_or(0.0)));
     v.insert(QStringLiteral("$amountInWords"), upperWords(sale.finalTotal.value_or(0.0), session));

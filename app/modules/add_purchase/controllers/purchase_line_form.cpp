@@ -34,6 +34,13 @@ PurchaseLineForm::PurchaseLineForm(QObject* parent)
     staticProductLine.set("quantity", "1");
     for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
         staticProductLine.set(key, "0");
+    // Another tax type reworks every line and the entry row, whatever view is open: the cells shown
+    // and the save then price at the same rate.
+    gstType.subscribe(this, [this] {
+        for (int i = 0; i < productDependencies.size(); ++i) subTotalAmountHandler(false, i);
+        if (staticProduct) subTotalAmountHandler(true, -1);
+        bump();
+    });
 }
 
 QVariant PurchaseLineForm::routeArguments() const {

@@ -61,8 +61,19 @@ const QStringList& AddQuotationController::lineTextKeys() {
 }
 
 AddQuotationController::AddQuotationController(QObject* parent)
-    : Controller(parent), entryLine(entryTextKeys(), entryFocusKeys()), lineFields(lineTextKeys(), {}) {
+    : Controller(parent), lineForm(lineTextKeys(), {}), entryLine(entryTextKeys(), entryFocusKeys()) {
     if (const SessionState* s = quoteSession()) decimalPlaces = s->decimal.value();
+    lineForm.decimalPlaces = decimalPlaces;
+    lineForm.format = [this](double v) { return fixed(v); };
+    lineForm.countsNothingAsOne = true;
+    lineForm.schemeOf = [this](int i) -> const TaxSchemeModel* {
+        return i >= 0 && i < itemLines.size() && itemLines.at(i).taxScheme ? itemLines.at(i).taxScheme.get() : nullptr;
+    };
+    // A new tax type, price type or tax switch reprices the lines and the row being typed.
+    lineForm.follow(this, [this] {
+        if (entryProduct || entryTaxScheme) subTotalAmountHandler(true);
+        refreshSignal.set(refreshSignal.value() + 1);
+    });
     discountController.setText(QStringLiteral("0"));
     AccountModel noCustomer;
     noCustomer.type = QString();
@@ -128,6 +139,14 @@ void AddQuotationController::onInit() {
     // The save puts the quotation into the list's controller, open or not.
     Registry& r = Registry::instance();
     if (!r.isRegistered<QuotationsController>()) r.lazyPut<QuotationsController>();
+    // An edited quotation shows its lines as the save will price them.
+    lineForm.reworkAll();
+    // A bill discount keyed above the sub total (or below 0) is told; the quotation takes it within
+    // [0, sub total]. What the opened quotation holds is not keyed.
+    discountController.text.subscribe(this, [this] {
+        if (lineForm.billDiscount(readDecimalText(discountController.text.value()).value_or(0), false).clamped)
+            snackbarV2(AlertType::error, SaleLineForm::discountRefusal());
+    });
     refreshSignal.set(refreshSignal.value() + 1);
 }
 
@@ -219,18 +238,19 @@ void AddQuotationController::addProductHandler(const ProductModel& product, cons
     if (variation) {
         const double s = variation->salePriceInc.value_or(0);
         const bool exclusive = itemPriceTaxType.value() == QLatin1String("Exclusive");
-        double total = 0, price = 0;
+        // The price typed into the row, as the price type reads it; its figures by the line form's rule.
+        double price = 0;
         if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-            tax = TaxHelpers::getProductTaxAmountFromExcTax(entryTaxScheme, taxType.value(), s);
-            total = s + tax;
-            price = exclusive ? s : s + tax;
+            const double t = TaxHelpers::getProductTaxAmountFromExcTax(entryTaxScheme, taxType.value(), s);
+            price = exclusive ? s : s + t;
         } else {
-            tax = TaxHelpers::getProductTaxAmountFromIncTax(entryTaxScheme, taxType.value(), s);
-            total = s;
-            price = exclusive ? s - tax : s;
+            const double t = TaxHelpers::getProductTaxAmountFromIncTax(entryTaxScheme, taxType.value(), s);
+            price = exclusive ? s - t : s;
         }
+        const SaleLineFigures f = lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, lineForm.round(price), 0, 1);
+        tax = f.itemTax;
         entryLine.set("unitPrice", fixed(price));
-        entryLine.set("subTotal", fixed(total));
+        entryLine.set("subTotal", fixed(f.subTotal));
     }
     entryProduct = product;
     entryVariation = variation;
@@ -259,18 +279,9 @@ bool AddQuotationController::subTotalAmountHandler(bool isEntryLine) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
-    const double n = *price - *discount;
-    const double q = countedQuantity(*quantity);
-    double total = 0, tax = 0;
-    if (itemPriceTaxType.value() == QLatin1String("Exclusive")) {
-        tax = TaxHelpers::getProductTaxAmountFromExcTax(entryTaxScheme, taxType.value(), n);
-        total = n * q + tax * q;
-    } else {
-        tax = TaxHelpers::getProductTaxAmountFromIncTax(entryTaxScheme, taxType.value(), n);
-        total = n * q;
-    }
-    entryLine.set("subTotal", fixed(total));
-    entryLine.set("itemTax", fixed(tax * q));
+    const SaleLineFigures f = lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, *price, *discount, *quantity);
+    entryLine.set("subTotal", fixed(f.subTotal));
+    entryLine.set("itemTax", fixed(f.itemTax));
     return true;
 }
 
@@ -398,35 +409,20 @@ void AddQuotationController::handleCustomerSelecion(const AccountModel& account)
 }
 
 void AddQuotationController::handleItemPriceTaxTypeChange(const QString& type) {
+    // The line form reprices the lines on the change.
     itemPriceTaxType.set(type);
-    const bool exclusive = type == QLatin1String("Exclusive");
-    for (int i = 0; i < lineFields.size(); ++i) {
-        const double n = readDecimalText(lineFields.value("unitPrice", i)).value_or(0) -
-                         readDecimalText(lineFields.value("lineDiscountAmount", i)).value_or(0);
-        const double q = countedQuantity(readDecimalText(lineFields.value("quantity", i)).value_or(0));
-        const std::optional<TaxSchemeModel> scheme =
-            itemLines.at(i).taxScheme ? std::optional<TaxSchemeModel>(*itemLines.at(i).taxScheme) : std::nullopt;
-        const double t = exclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), n)
-                                   : TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), n);
-        lineFields.text("subTotal", i).setText(fixed(exclusive ? n * q + t * q : n * q));
-        lineFields.text("itemTax", i).setText(fixed(t * q));
-    }
-    refreshSignal.set(refreshSignal.value() + 1);
 }
 
-double AddQuotationController::totalDiscount() const { return readDecimalText(discountController.text.value()).value_or(0); }
-
-double AddQuotationController::grandTotal() const {
-    double total = 0;
-    for (int i = 0; i < lineFields.size(); ++i) total += readDecimalText(lineFields.value("subTotal", i)).value_or(0);
-    return total - totalDiscount();
+double AddQuotationController::totalDiscount() const {
+    return lineForm.billDiscount(readDecimalText(discountController.text.value()).value_or(0), false).amount;
 }
+
+double AddQuotationController::grandTotal() const { return lineForm.round(lineForm.subTotal() - totalDiscount()); }
 
 AddQuotationController::Built AddQuotationController::buildQuotation() const {
     const QString treatment = taxType.value();
-    const bool taxed = sale_pricing::isTaxedTreatment(treatment);
-    const sale_pricing::PriceMode mode = sale_pricing::priceModeFromText(itemPriceTaxType.value());
     QList<Line> lines;
+    QList<sale_pricing::TaxInputLine> taxLines;
     double total = 0, tax = 0;
     for (int i = 0; i < lineFields.size(); ++i) {
         const struct {
@@ -437,9 +433,8 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
             if (!readDecimalText(lineFields.value(QString::fromLatin1(f.key), i)))
                 return {std::nullopt, QStringLiteral("Enter a valid %1 on line %2").arg(QLatin1String(f.name)).arg(i + 1)};
         }
-        const double q = countedQuantity(*readDecimalText(lineFields.value("quantity", i)));
-        const double p = *readDecimalText(lineFields.value("unitPrice", i));
-        const double d = *readDecimalText(lineFields.value("lineDiscountAmount", i));
+        // The line as the grid shows it: the one rule that priced the screen prices the save.
+        const SaleLineFigures f = *lineForm.lineFigures(i);
         const Line& kept = itemLines.at(i);
         Line line;
         line.isHidden = kept.isHidden;
@@ -447,15 +442,16 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
         line.variationId = kept.variationId;
         line.unitPurchasePrice = kept.unitPurchasePrice;
         line.taxScheme = kept.taxScheme;
-        sale_pricing::applyPrice(line, p, d, q, mode, taxed ? treatment : QString());
+        lineForm.writeSent(line, f);
         // What was typed comes back on editing: the price with tax plus the discount.
-        line.unitPriceBeforeDiscount = line.unitPriceIncTax.value_or(0) + d;
+        line.unitPriceBeforeDiscount = line.unitPriceIncTax.value_or(0) + f.discount;
+        taxLines << lineForm.taxInput(f, kept.product ? kept.product->taxId : std::nullopt);
         line.unitMrp = *readDecimalText(lineFields.value("unitMrp", i));
         line.lineDiscountType = lineFields.value("lineDiscountType", i);
         line.sellLineNote = lineFields.value("sellLineNote", i);
         line.productName = lineFields.value("productNameController", i);
-        tax += line.itemTax.value_or(0);
-        total += line.unitPriceIncTax.value_or(0) * q;
+        tax += f.itemTax;
+        total += f.subTotal;
         lines.append(line);
     }
     const QString dateText = dateController.text.value().trimmed().left(10);
@@ -472,7 +468,9 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
         fields.stateCode = quotation.taxData->stateCode;
     }
     fields.eWayBillNo = eWayBillNoController.text.value();
-    const sale_model::TaxData taxData = sale_pricing::buildTaxData(sale_pricing::taxInputs(lines), treatment, fields);
+    total = lineForm.round(total);
+    tax = lineForm.round(tax);
+    const sale_model::TaxData taxData = lineForm.taxBlock(taxLines, fields);
 
     QuotationModel q;
     if (isEdit.value()) q.id = quotation.id;
@@ -482,10 +480,10 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
     q.status = QStringLiteral("final");
     if (!voucherNoController.text.value().isEmpty()) q.voucherNo = voucherNoController.text.value();
     q.gstType = treatment;
-    q.taxableValue = total - tax;
+    q.taxableValue = lineForm.round(total - tax);
     q.taxValue = tax;
     q.discount = totalDiscount();
-    q.finalTotal = total - totalDiscount();
+    q.finalTotal = lineForm.round(total - totalDiscount());
     q.dueAmount = 0.0;
     q.roundOffAmount = 0.0;
     q.staffNote = QString();

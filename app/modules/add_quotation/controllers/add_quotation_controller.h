@@ -3,8 +3,8 @@
 // tax scheme of its own), the lines added with their texts, the totals and the save.
 //
 // The line texts, not the records' price members, are what the grid edits, what the totals add up
-// and what the save reads. The save prices every line again under the form's tax type alone; the
-// entry row's figures follow the local settings' tax switches too.
+// and what the save reads: the line form (`lineForm`) prices the entry row, the lines and the save
+// by one rule, and reworks the lines when the tax type, price type or tax switches change.
 #pragma once
 
 #include "app/data/models/account_model.h"
@@ -13,6 +13,7 @@
 #include "app/data/models/user_model.h"
 #include "app/data/models/quotation_model.h"
 #include "app/helpers/document_lines/document_lines.h"
+#include "app/modules/pos/controllers/sale_line_form.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -32,11 +33,14 @@ public:
 
     using Line = quotation_model::ItemLine;
 
+    // The lines' texts, tax type and price type, and the one rule that prices them (screen and save).
+    SaleLineForm lineForm;
+
     Rx<bool> isEdit{false};
     Rx<bool> isLoading{false};
     int decimalPlaces = 2;
-    Rx<QString> taxType;
-    Rx<QString> itemPriceTaxType{QStringLiteral("Inclusive")};
+    Rx<QString>& taxType = lineForm.taxType;
+    Rx<QString>& itemPriceTaxType = lineForm.priceType;
     Rx<QString> voucherSeriesId;
     RxList<TaxSchemeModel> taxSchemes;
     QDateTime openedAt = QDateTime::currentDateTime();
@@ -76,7 +80,7 @@ public:
 
     // The lines: element i of `itemLines` and of every list of `lineFields` is line i.
     RxList<Line> itemLines;
-    document_lines::LineFields lineFields;
+    document_lines::LineFields& lineFields = lineForm.fields;
 
     QuotationModel quotation;
 
@@ -113,6 +117,7 @@ public:
     bool isMrpDisabled() const;
     // GST or VAT switched on in the local settings.
     bool isTaxEnabled() const;
+    // The bill discount, within [0, sub total]; a keyed one that does not fit is told.
     double totalDiscount() const;
     double grandTotal() const;
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/product_services.h"
+#include "app/data/models/money.h"
 #include "app/data/models/sale_pricing.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -28,6 +29,11 @@ std::optional<double> returnNumber(const QString& text) { return readDecimalText
 // A quantity must be typed: an empty text is not a number here.
 std::optional<double> returnQuantity(const QString& text) { return readRequiredDecimalText(text); }
 
+// Lines of one variation are one line of the sale returned.
+QString variationKey(const sale_model::ItemLine& line) {
+    return line.variationId ? line.variationId->id.value_or(QString()) : QString();
+}
+
 const QString kDateFormat = QStringLiteral("dd-MM-yyyy HH:mm");
 
 }  // namespace
@@ -46,10 +52,22 @@ const QStringList& AddSalesReturnController::lineFocusKeys() {
 
 AddSalesReturnController::AddSalesReturnController(QObject* parent)
     : Controller(parent),
+      lineForm(lineTextKeys(), lineFocusKeys()),
       openedAt(QDateTime::currentDateTime()),
-      lineFields(lineTextKeys(), lineFocusKeys()),
       entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
     if (const SessionState* s = SessionState::current()) decimalPlaces = s->decimal.value();
+    lineForm.decimalPlaces = decimalPlaces;
+    lineForm.schemeOf = [this](int i) -> const TaxSchemeModel* {
+        if (i < 0 || i >= itemLines.size()) return nullptr;
+        const ItemLine& line = itemLines.at(i);
+        return line.product && line.product->taxScheme ? line.product->taxScheme.get() : nullptr;
+    };
+    // A new tax type, price type or tax switch reprices the lines and the row being typed.
+    lineForm.follow(this, [this] {
+        if (entryProduct) subTotalAmountHandler(true);
+        if (m_discountFollowsLines) shareSaleDiscount();
+        refreshSignal.set(refreshSignal.value() + 1);
+    });
     discountController.setText("0");
     resetStaticProductLine();
     entryLine.set("quantity", "1");
@@ -100,6 +118,19 @@ void AddSalesReturnController::onInit() {
             voucherSeriesId.set(series->id.value_or(QString()));
     }
     m_openedDateText = dateController.text();
+    // The lines as the save will price them; a return of a sale takes the share of its discount.
+    lineForm.reworkAll();
+    if (m_discountFollowsLines) {
+        shareSaleDiscount();
+        auto task = loadReturnedBefore();
+        Q_UNUSED(task);
+    }
+    // A bill discount keyed above the sub total (or below 0) is told; the return takes it within
+    // [0, sub total]. What the opened document holds is not keyed.
+    discountController.text.subscribe(this, [this] {
+        if (lineForm.billDiscount(returnNumber(discountController.text()).value_or(0), false).clamped)
+            snackbarV2(AlertType::error, SaleLineForm::discountRefusal());
+    });
     refreshSignal.set(refreshSignal.value() + 1);
 }
 
@@ -138,7 +169,23 @@ void AddSalesReturnController::loadSale(const SaleModel& handed) {
         invoiceNoController.setText(sale.invoiceNo.value_or(QString()));
         voucherSeriesId.set(sale.voucherSeries.value_or(QString()));
     }
-    for (const ItemLine& line : sale.itemLines.value_or(QList<ItemLine>{})) addProductHandlerForEdit(line);
+    const QList<ItemLine> sold = sale.itemLines.value_or(QList<ItemLine>{});
+    for (const ItemLine& line : sold) addProductHandlerForEdit(line);
+    if (!isEdit.value() && sale.id && !sale.id->isEmpty()) {
+        // What each variation of the sale may return, and its share of the sale's bill discount by value.
+        QList<double> values;
+        for (const ItemLine& line : sold) values << line.unitPriceIncTax.value_or(0) * line.quantity.value_or(0);
+        const QList<double> shares = shareByValue(values, sale.discount.value_or(0), std::clamp(decimalPlaces, 0, 9));
+        QHash<QString, double> shareOf;
+        for (int i = 0; i < sold.size(); ++i) {
+            const QString key = variationKey(sold[i]);
+            m_sold[key].sold += sold[i].quantity.value_or(0);
+            shareOf[key] += shares.value(i);
+        }
+        for (auto it = m_sold.begin(); it != m_sold.end(); ++it)
+            it->discountPerUnit = it->sold > 0 ? shareOf.value(it.key()) / it->sold : 0;
+        m_discountFollowsLines = true;
+    }
 }
 
 QCoro::Task<AddSalesReturnController::Choice> AddSalesReturnController::selectProductHandler(ProductModel product) {
@@ -174,16 +221,17 @@ void AddSalesReturnController::addProductHandler(const ProductModel& product, co
     const double price = batch.salePriceInc.value_or(0);
     const std::optional<TaxSchemeModel> scheme = product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
     const bool exclusiveEntry = itemPriceTaxType.value() == QLatin1String("Exclusive");
-    double tax = 0, sub = 0, unit = 0;
+    // The price typed into the row, as the price type reads it; its figures by the line form's rule.
+    double unit = 0;
     if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), price);
-        sub = price + tax;
-        unit = exclusiveEntry ? price : price + tax;
+        const double t = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), price);
+        unit = exclusiveEntry ? price : price + t;
     } else {
-        tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), price);
-        sub = price;
-        unit = exclusiveEntry ? price - tax : price;
+        const double t = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), price);
+        unit = exclusiveEntry ? price - t : price;
     }
+    const SaleLineFigures f = lineForm.figures(scheme ? &*scheme : nullptr, lineForm.round(unit), 0, 1);
+    const double sub = f.subTotal, tax = f.itemTax;
     entryProduct = product;
     entryVariation = batch;
     entryLine.set("subTotal", fixed(sub));
@@ -195,45 +243,31 @@ void AddSalesReturnController::addProductHandler(const ProductModel& product, co
 }
 
 bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index) {
-    std::optional<TaxSchemeModel> scheme;
     if (isEntryLine) {
         if (!entryProduct) {
             snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
             return false;
         }
-        if (entryProduct->taxScheme) scheme = *entryProduct->taxScheme;
-    } else {
-        if (index < 0 || index >= itemLines.size()) return false;
-        const ItemLine& line = itemLines.at(index);
-        if (line.product && line.product->taxScheme) scheme = *line.product->taxScheme;
+        const auto price = returnNumber(entryLine.value("unitPrice"));
+        const auto discount = returnNumber(entryLine.value("lineDiscountAmount"));
+        const auto quantity = returnNumber(entryLine.value("quantity"));
+        if (!price || !discount || !quantity) {
+            snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
+            return false;
+        }
+        const SaleLineFigures f =
+            lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
+        entryLine.set("subTotal", fixed(f.subTotal));
+        entryLine.set("itemTax", fixed(f.itemTax));
+        return true;
     }
-    auto read = [&](const char* key) {
-        return isEntryLine ? entryLine.value(QLatin1String(key)) : lineFields.value(QLatin1String(key), index);
-    };
-    const auto price = returnNumber(read("unitPrice"));
-    const auto discount = returnNumber(read("lineDiscountAmount"));
-    const auto quantity = returnNumber(read("quantity"));
-    if (!price || !discount || !quantity) {
+    if (index < 0 || index >= itemLines.size()) return false;
+    if (!lineForm.rework(index)) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
-    const double net = *price - *discount;
-    double unitTax = 0, sub = 0;
-    if (itemPriceTaxType.value() == QLatin1String("Exclusive")) {
-        unitTax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), net);
-        sub = net * *quantity + unitTax * *quantity;
-    } else {
-        unitTax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), net);
-        sub = net * *quantity;
-    }
-    if (isEntryLine) {
-        entryLine.set("subTotal", fixed(sub));
-        entryLine.set("itemTax", fixed(unitTax * *quantity));
-    } else {
-        lineFields.text("subTotal", index).setText(fixed(sub));
-        lineFields.text("itemTax", index).setText(fixed(unitTax * *quantity));
-        refreshSignal.set(refreshSignal.value() + 1);
-    }
+    if (m_discountFollowsLines) shareSaleDiscount();
+    refreshSignal.set(refreshSignal.value() + 1);
     return true;
 }
 
@@ -332,6 +366,7 @@ void AddSalesReturnController::removeProduct(int index) {
     // The fields go first, so that a view redrawn on the list's notice finds them in step.
     lineFields.removeAt(index);
     itemLines.removeAt(index);
+    if (m_discountFollowsLines) shareSaleDiscount();
     refreshSignal.set(refreshSignal.value() + 1);
 }
 
@@ -345,6 +380,12 @@ void AddSalesReturnController::increment(int index) {
     const auto q = returnQuantity(lineFields.value("quantity", index));
     if (!q) return;
     lineFields.text("quantity", index).setText(plain(*q + 1));
+    // No more than the sale left to return.
+    if (const QString refusal = quantityRefusal(); !refusal.isEmpty()) {
+        lineFields.text("quantity", index).setText(plain(*q));
+        snackbarV2(AlertType::error, refusal);
+        return;
+    }
     subTotalAmountHandler(false, index);
 }
 
@@ -410,24 +451,67 @@ QCoro::Task<bool> AddSalesReturnController::addProductFromCard(ProductModel prod
     co_return confirmAddProductHandler();
 }
 
-double AddSalesReturnController::totalDiscount() const { return returnNumber(discountController.text()).value_or(0); }
-
-double AddSalesReturnController::grandTotal() const {
-    double total = 0;
-    for (int i = 0; i < lineFields.size(); ++i) total += returnNumber(lineFields.value("subTotal", i)).value_or(0);
-    return total - totalDiscount();
+double AddSalesReturnController::totalDiscount() const {
+    return lineForm.billDiscount(returnNumber(discountController.text()).value_or(0), false).amount;
 }
 
-double AddSalesReturnController::qtyTotal() const {
-    double total = 0;
-    for (int i = 0; i < lineFields.size(); ++i) total += returnNumber(lineFields.value("quantity", i)).value_or(0);
-    return total;
+double AddSalesReturnController::grandTotal() const { return lineForm.round(lineForm.subTotal() - totalDiscount()); }
+
+double AddSalesReturnController::qtyTotal() const { return lineForm.quantityTotal(); }
+
+double AddSalesReturnController::totalTax() const { return lineForm.totalTax(); }
+
+void AddSalesReturnController::shareSaleDiscount() {
+    double share = 0;
+    for (int i = 0; i < itemLines.size(); ++i) {
+        const auto found = m_sold.constFind(variationKey(itemLines.at(i)));
+        if (found == m_sold.constEnd()) continue;
+        share += found->discountPerUnit * returnNumber(lineFields.value("quantity", i)).value_or(0);
+    }
+    discountController.setText(fixed(lineForm.round(share)));
 }
 
-double AddSalesReturnController::totalTax() const {
-    double total = 0;
-    for (int i = 0; i < lineFields.size(); ++i) total += returnNumber(lineFields.value("itemTax", i)).value_or(0);
-    return total;
+std::optional<double> AddSalesReturnController::returnableQuantity(const QString& variationId) const {
+    const auto found = m_sold.constFind(variationId);
+    if (variationId.isEmpty() || found == m_sold.constEnd()) return std::nullopt;
+    return std::max(0.0, found->sold - found->returnedBefore);
+}
+
+QString AddSalesReturnController::quantityRefusal() const {
+    QHash<QString, double> asked;
+    QHash<QString, QString> names;
+    for (int i = 0; i < itemLines.size(); ++i) {
+        const QString key = variationKey(itemLines.at(i));
+        asked[key] += returnNumber(lineFields.value("quantity", i)).value_or(0);
+        names.insert(key, lineFields.value("productName", i));
+    }
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
+        const std::optional<double> left = returnableQuantity(it.key());
+        if (left && money::toUnits(it.value(), 4) > money::toUnits(*left, 4))
+            return QStringLiteral("Only %1 of %2 can be returned").arg(plain(*left), names.value(it.key()));
+    }
+    return {};
+}
+
+QCoro::Task<> AddSalesReturnController::loadReturnedBefore() {
+    QPointer<AddSalesReturnController> self(this);
+    const QList<sale_model::SaleReturnLines> earlier = sale.saleReturnLines.value_or(QList<sale_model::SaleReturnLines>{});
+    if (earlier.isEmpty() || m_sold.isEmpty()) co_return;
+    isLoading.set(true);
+    for (const sale_model::SaleReturnLines& entry : earlier) {
+        if (!entry.id || entry.id->isEmpty()) continue;
+        QueryParams query;
+        query.add(QStringLiteral("id"), *entry.id);
+        auto call = PosServices::getSaleData(query);
+        const std::optional<SaleModel> booked = co_await std::move(call);
+        if (!self) co_return;
+        if (!booked) continue;
+        for (const ItemLine& line : booked->itemLines.value_or(QList<ItemLine>{})) {
+            auto found = m_sold.find(variationKey(line));
+            if (found != m_sold.end()) found->returnedBefore += line.quantity.value_or(0);
+        }
+    }
+    isLoading.set(false);
 }
 
 QString AddSalesReturnController::currencySymbol() const {
@@ -443,35 +527,36 @@ QString AddSalesReturnController::grandTotalText(bool compact) const {
 AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     Built out;
     const QString treatment = taxType.value();
-    const sale_pricing::PriceMode mode = sale_pricing::priceModeFromText(itemPriceTaxType.value());
     QList<ItemLine> lines;
+    QList<sale_pricing::TaxInputLine> taxLines;
+    double gross = 0, taxSum = 0;
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& source = itemLines.at(i);
         const auto q = returnQuantity(lineFields.value("quantity", i));
-        const auto p = returnNumber(lineFields.value("unitPrice", i));
-        const auto d = returnNumber(lineFields.value("lineDiscountAmount", i));
         const auto mrp = returnNumber(lineFields.value("unitMrp", i));
-        if (!q || !p || !d || !mrp) {
+        // The line as the grid shows it: the one rule that priced the screen prices the save.
+        const std::optional<SaleLineFigures> f = lineForm.lineFigures(i);
+        if (!q || !f || !mrp) {
             out.error = QStringLiteral("Line %1: the quantity, price, MRP or discount is not a number").arg(i + 1);
             return out;
         }
         ItemLine line;
         line.product = source.product;
         line.variationId = source.variationId;
-        sale_pricing::applyPrice(line, *p, *d, *q, sale_pricing::productTaxRate(source.product.get()), mode, treatment);
+        lineForm.writeSent(line, *f);
         line.unitMrp = *mrp;
         line.lineDiscountType = lineFields.value("lineDiscountType", i).isEmpty() ? QStringLiteral("fixed")
                                                                                   : lineFields.value("lineDiscountType", i);
         line.sellLineNote = lineFields.value("sellLineNote", i);
         line.isHidden = source.isHidden.value_or(false);
         line.unitPurchasePrice = source.unitPurchasePrice.value_or(0);
+        gross += f->subTotal;
+        taxSum += f->itemTax;
+        taxLines << lineForm.taxInput(*f, source.product ? source.product->taxId : std::nullopt);
         lines.append(line);
     }
-    double gross = 0, taxSum = 0;
-    for (const ItemLine& line : lines) {
-        gross += line.unitPriceIncTax.value_or(0) * line.quantity.value_or(0);
-        taxSum += line.itemTax.value_or(0);
-    }
+    gross = lineForm.round(gross);
+    taxSum = lineForm.round(taxSum);
 
     // The date: the typed day with the time of opening; an edit left as it was keeps its own moment.
     std::optional<QDateTime> when;
@@ -509,10 +594,10 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     r.gstType = treatment;
     // A new return refers to the sale it takes back; an edit keeps its stored reference.
     r.refNo = isEdit.value() ? sale.refNo : sale.invoiceNo;
-    r.taxableValue = gross - taxSum;
+    r.taxableValue = lineForm.round(gross - taxSum);
     r.taxValue = taxSum;
     r.discount = totalDiscount();
-    r.finalTotal = gross - totalDiscount();
+    r.finalTotal = lineForm.round(gross - totalDiscount());
     r.dueAmount = 0.0;
     r.roundOffAmount = 0.0;
     r.freightCharges = 0.0;
@@ -536,7 +621,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     fields.documentTotal = gross;
     fields.placeOfSupply = customerStateController.text();
     fields.stateCode = customerStateCodeController.text();
-    r.taxData = sale_pricing::buildTaxData(sale_pricing::taxInputs(lines), treatment, fields);
+    r.taxData = lineForm.taxBlock(taxLines, fields);
     sale_model::ShippingAddress address;
     address.address1 = customerAddressController.text();
     address.address2 = customerAddress2Controller.text();
@@ -573,6 +658,11 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     }
     if (dateController.text().trimmed().size() < 16) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter a date and time"));
+        co_return;
+    }
+    // A line returns at most what was sold less what was returned before.
+    if (const QString refusal = quantityRefusal(); !refusal.isEmpty()) {
+        snackbarV2(AlertType::error, refusal);
         co_return;
     }
     // The whole return is built before anything closes: a fault leaves the form as it is.

@@ -12,6 +12,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/document_lines/document_lines.h"
+#include "app/modules/pos/controllers/sale_line_form.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -32,15 +33,18 @@ public:
     using ItemLine = sale_model::ItemLine;
     explicit AddSalesReturnController(QObject* parent = nullptr);
 
+    // The lines' texts, tax type and price type, and the one rule that prices them (screen and save).
+    SaleLineForm lineForm;
+
     Rx<bool> isLoading{false};
     Rx<bool> isEdit{false};
     int decimalPlaces = 2;
-    Rx<QString> taxType;
+    Rx<QString>& taxType = lineForm.taxType;
     Rx<int> refreshSignal{0};  // bumped after line and customer changes, so totals redraw
     QDateTime openedAt;
     Rx<QString> voucherSeriesId;
     Rx<AccountModel> selectedCustomer;
-    Rx<QString> itemPriceTaxType{QStringLiteral("Inclusive")};
+    Rx<QString>& itemPriceTaxType = lineForm.priceType;
     Rx<LocationModel> selectedLocation;
     Rx<UserModel> selectedStaff;
     std::optional<QString> selectedProjectId;
@@ -52,7 +56,7 @@ public:
     static const QStringList& lineFocusKeys();
     // Element i of `itemLines` and of every list of `lineFields` is line i.
     RxList<ItemLine> itemLines;
-    document_lines::LineFields lineFields;
+    document_lines::LineFields& lineFields = lineForm.fields;
     document_lines::EntryRow entryLine;
     std::optional<ProductModel> entryProduct;
     std::optional<ProductVariationModel> entryVariation;
@@ -107,8 +111,18 @@ public:
     // Choose, work out and add in one go (a card's "Add", a scan); true when a line was added.
     QCoro::Task<bool> addProductFromCard(ProductModel product);
 
+    // The bill discount, within [0, sub total]; a keyed one that does not fit is told. A return of a
+    // sale starts with the sale's discount shared over its lines by value, so a partial return takes
+    // off only the share of the goods it takes back.
     double totalDiscount() const;
     double grandTotal() const;
+    // What a line of this variation may still return: sold less returned before; nullopt when the
+    // return names no sale or the sale has no such line.
+    std::optional<double> returnableQuantity(const QString& variationId) const;
+    // The refusal of a line over what may be returned; empty when every line fits.
+    QString quantityRefusal() const;
+    // The returns already booked against the sale (its "saleReturnLines"), read for their quantities.
+    QCoro::Task<> loadReturnedBefore();
     double qtyTotal() const;
     double totalTax() const;
     // "₹ 12.50/-" for the totals bar; "₹12.50" for the small layouts.
@@ -140,6 +154,15 @@ public:
 
 private:
     void loadSale(const SaleModel& handed);
+    // Per variation of the sale returned: sold, returned before and the bill discount's share of a unit.
+    struct SoldLine {
+        double sold = 0;
+        double returnedBefore = 0;
+        double discountPerUnit = 0;
+    };
+    QHash<QString, SoldLine> m_sold;
+    bool m_discountFollowsLines = false;  // a new return of a sale: the discount is the lines' share
+    void shareSaleDiscount();
     void closeForm();
     QString m_openedDateText;  // the date text the form opened with
     quint64 m_search = 0;

@@ -1,5 +1,7 @@
 #include "app/modules/cart/views/cart_view.h"
 
+#include "app/widgets/tile_sync.h"
+
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
@@ -219,16 +221,23 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     showTotals();
 }
 
+int CartView::cardsBuilt() const { return m_cards ? m_cards->tilesBuilt() : 0; }
+
 void CartView::showLines() {
-    while (QLayoutItem* item = m_lines->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
+    // A card is built only for a line that is new or stands where another stood: its quantity follows
+    // the line's own texts, so a line added to a long cart costs one card.
+    if (!m_cards) m_cards = std::make_shared<TileSync>(m_lines);
+    QStringList signatures;
+    for (int i = 0; i < m_c->cartLines.size() && i < m_c->lineInputs.size(); ++i) {
+        const sale_model::ItemLine& line = m_c->cartLines.at(i);
+        signatures << QStringLiteral("%1|%2|%3|%4")
+                          .arg(line.product ? line.product->id.value_or(QString()) : QString(),
+                               line.variationId ? line.variationId->id.value_or(QString()) : QString(),
+                               QString::number(line.variationId ? line.variationId->salePriceInc.value_or(0) : 0, 'g', 17))
+                          .arg(quintptr(m_c->lineInputs.at(i).get()));
     }
-    for (int i = 0; i < m_c->cartLines.size() && i < m_c->lineInputs.size(); ++i) m_lines->addWidget(cartLineCard(m_c, i));
-    m_lines->addStretch(1);
+    CartController* c = m_c;
+    m_cards->sync(signatures, [c](int i) { return cartLineCard(c, i); });
 }
 
 void CartView::showTotals() {

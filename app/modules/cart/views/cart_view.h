@@ -10,6 +10,10 @@ class QLabel;
 class QVBoxLayout;
 
 namespace kemora {
+class TileSync;
+}
+
+namespace kemora {
 class BarcodeScanSource;
 class CartController;
 }  // namespace kemora
@@ -20,6 +24,8 @@ class CartView : public QWidget {
     Q_OBJECT
 public:
     explicit CartView(QWidget* parent = nullptr);
+    // Line cards built since the view was made (an added line builds its own card only).
+    int cardsBuilt() const;
 
 private:
     void showLines();
@@ -27,6 +33,7 @@ private:
 
     CartController* m_c;
     QVBoxLayout* m_lines = nullptr;
+    std::shared_ptr<TileSync> m_cards;
     QLabel* m_subTotal = nullptr;
     QLabel* m_discount = nullptr;
     QLabel* m_total = nullptr;

@@ -67,12 +67,23 @@ const QStringList& PosController::lineFocusKeys() {
 
 PosController::PosController(QObject* parent)
     : Controller(parent),
-      lineFields(lineTextKeys(), lineFocusKeys()),
+      lineForm(lineTextKeys(), lineFocusKeys()),
       entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
     if (const SessionState* s = posSession()) {
         decimalPlaces = s->decimal.value();
         selectedLocation.set(s->selectedLocation.value());
     }
+    lineForm.decimalPlaces = decimalPlaces;
+    lineForm.schemeOf = [this](int i) -> const TaxSchemeModel* {
+        if (i < 0 || i >= itemLines.size()) return nullptr;
+        const ItemLine& line = itemLines.at(i);
+        return line.product && line.product->taxScheme ? line.product->taxScheme.get() : nullptr;
+    };
+    // A new tax type, price type or tax switch reprices the cart and the row being typed.
+    lineForm.follow(this, [this] {
+        if (entryProduct) subTotalAmountHandler(true, -1);
+        refreshSignal.set(refreshSignal.value() + 1);
+    });
     freightController.setText("0");
     discountController.setText("0");
     resetStaticProductLine();
@@ -141,6 +152,17 @@ void PosController::onInit() {
         if (const auto series = voucher_series::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
     }
+    // A sale opened for editing shows its lines as the save will price them.
+    lineForm.reworkAll();
+    // A bill discount keyed above the sub total (or below 0) is told; the sale takes it within
+    // [0, sub total]. What the opened sale holds is not keyed.
+    auto tellDiscount = [this] {
+        const double keyed = posNumber(discountController.text.value()).value_or(0);
+        if (lineForm.billDiscount(keyed, discountType.value() == "percentage").clamped)
+            snackbarV2(AlertType::error, SaleLineForm::discountRefusal());
+    };
+    discountType.subscribe(this, tellDiscount);
+    discountController.text.subscribe(this, tellDiscount);
     refreshSignal.set(refreshSignal.value() + 1);
 }
 
@@ -254,15 +276,18 @@ PosController::UnitFigures PosController::unitFigures(const ProductModel& produc
         product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
     UnitFigures f;
     const bool exclusiveDisplay = itemPriceTaxType.value() == "Exclusive";
+    // The price typed into the row, as the price type reads it; the row's sub total and tax then
+    // come from the one rule that prices every line.
     if (product.salePriceTaxType.value_or(QString()) == "Exclusive") {
-        f.tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
-        f.subTotal = base + f.tax;
-        f.unit = exclusiveDisplay ? base : base + f.tax;
+        const double tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
+        f.unit = exclusiveDisplay ? base : base + tax;
     } else {
-        f.tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
-        f.subTotal = base;
-        f.unit = exclusiveDisplay ? base - f.tax : base;
+        const double tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
+        f.unit = exclusiveDisplay ? base - tax : base;
     }
+    const SaleLineFigures priced = lineForm.figures(scheme ? &*scheme : nullptr, lineForm.round(f.unit), 0, 1);
+    f.subTotal = priced.subTotal;
+    f.tax = priced.itemTax;
     return f;
 }
 
@@ -334,50 +359,31 @@ void PosController::editProductConfirmHandler(const ProductModel& product, int i
 }
 
 bool PosController::subTotalAmountHandler(bool isEntryLine, int index) {
-    std::optional<TaxSchemeModel> scheme;
-    auto read = [&](const QString& key) {
-        return isEntryLine ? entryLine.value(key) : lineFields.value(key, index);
-    };
     if (isEntryLine) {
         if (!entryProduct) {
             snackbarV2(AlertType::error, QStringLiteral("Select Product First"));
             return false;
         }
-        if (entryProduct->taxScheme) scheme = *entryProduct->taxScheme;
-    } else {
-        if (index < 0 || index >= itemLines.value().size()) return false;
-        const ItemLine& line = itemLines.value()[index];
-        if (line.product && line.product->taxScheme) scheme = *line.product->taxScheme;
+        const auto price = posNumber(entryLine.value("unitPrice"));
+        const auto discount = posNumber(entryLine.value("lineDiscountAmount"));
+        const auto quantity = posNumber(entryLine.value("quantity"));
+        if (!price || !discount || !quantity) {
+            snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
+            return false;
+        }
+        const SaleLineFigures f =
+            lineForm.figures(entryProduct->taxScheme ? entryProduct->taxScheme.get() : nullptr, *price, *discount, *quantity);
+        entryLine.set("subTotal", fixed(f.subTotal));
+        entryLine.set("itemTax", fixed(f.itemTax));
+        return true;
     }
-    const auto price = posNumber(read("unitPrice"));
-    const auto discount = posNumber(read("lineDiscountAmount"));
-    const auto quantity = posNumber(read("quantity"));
-    if (!price || !discount || !quantity) {
+    if (index < 0 || index >= itemLines.value().size()) return false;
+    if (!lineForm.rework(index)) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
-    const double net = *price - *discount;
-    double sub = 0, lineTax = 0;
-    if (itemPriceTaxType.value() == "Exclusive") {
-        lineTax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), net) * *quantity;
-        sub = net * *quantity + lineTax;
-    } else {
-        lineTax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), net) * *quantity;
-        sub = net * *quantity;
-    }
-    writeLineValues(isEntryLine, index, sub, lineTax);
-    if (!isEntryLine) refreshSignal.set(refreshSignal.value() + 1);
+    refreshSignal.set(refreshSignal.value() + 1);
     return true;
-}
-
-void PosController::writeLineValues(bool isEntryLine, int index, double sub, double tax) {
-    if (isEntryLine) {
-        entryLine.set("subTotal", fixed(sub));
-        entryLine.set("itemTax", fixed(tax));
-    } else {
-        lineFields.text("subTotal", index).setText(fixed(sub));
-        lineFields.text("itemTax", index).setText(fixed(tax));
-    }
 }
 
 bool PosController::confirmAddProductHandler() {
@@ -462,8 +468,8 @@ void PosController::handleHideProduct(int index) {
 }
 
 void PosController::handleItemPriceTaxTypeChange(const QString& type) {
+    // The line form reprices the cart on the change.
     itemPriceTaxType.set(type);
-    for (int i = 0; i < itemLines.value().size(); ++i) subTotalAmountHandler(false, i);
 }
 
 QCoro::Task<bool> PosController::searchProductWithSku(QString sku) {
@@ -584,26 +590,20 @@ QString PosController::purchaseCostText(int index) const {
     return QStringLiteral("Cost: ") + symbol + number;
 }
 
-double PosController::totalTax() const {
-    double total = 0;
-    for (int i = 0; i < lineFields.size(); ++i) total += posNumber(lineFields.value("itemTax", i)).value_or(0);
-    return total;
-}
+double PosController::totalTax() const { return lineForm.totalTax(); }
 
-double PosController::subTotal() const {
-    double total = 0;
-    for (int i = 0; i < lineFields.size(); ++i) total += posNumber(lineFields.value("subTotal", i)).value_or(0);
-    return total;
-}
+double PosController::subTotal() const { return lineForm.subTotal(); }
 
 double PosController::totalDiscount() const {
-    const double d = posNumber(discountController.text.value()).value_or(0);
-    return discountType.value() == "percentage" ? subTotal() * d / 100.0 : d;
+    const double keyed = posNumber(discountController.text.value()).value_or(0);
+    return lineForm.billDiscount(keyed, discountType.value() == "percentage").amount;
 }
 
 double PosController::totalFreightCharges() const { return posNumber(freightController.text.value()).value_or(0); }
 
-double PosController::grandTotal() const { return subTotal() + totalFreightCharges() - totalDiscount(); }
+double PosController::grandTotal() const { return lineForm.round(subTotal() + totalFreightCharges() - totalDiscount()); }
+
+double PosController::changeReturn() const { return std::max(0.0, lineForm.round(totalPaid() - grandTotal())); }
 
 double PosController::totalPaid() const {
     double paid = 0;
@@ -901,9 +901,8 @@ QCoro::Task<> PosController::quickSaveHandler(QString kind) {
 
 std::optional<SaleModel> PosController::buildSale(QString* error) const {
     const QString treatment = taxType.value();
-    const bool taxed = sale_pricing::isTaxedTreatment(treatment);
-    const sale_pricing::PriceMode mode = sale_pricing::priceModeFromText(itemPriceTaxType.value());
     QList<ItemLine> lines;
+    QList<sale_pricing::TaxInputLine> taxLines;
     double totalTaxValue = 0, linesTotal = 0;
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& kept = itemLines.at(i);
@@ -916,32 +915,29 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
             if (error) *error = QStringLiteral("Enter a valid %1 on line %2").arg(typedQuantity ? QStringLiteral("MRP") : QStringLiteral("Quantity")).arg(i + 1);
             return std::nullopt;
         }
-        const double quantity = *typedQuantity;
-        const double mrp = *typedMrp;
-        const double price = posNumber(lineFields.value("unitPrice", i)).value_or(0);
-        const double discount = posNumber(lineFields.value("lineDiscountAmount", i)).value_or(0);
-        const double rate = taxed ? sale_pricing::productTaxRate(kept.product ? &*kept.product : nullptr) : 0.0;
-        const sale_pricing::LinePrice p = sale_pricing::priceLine(price, discount, rate, mode, treatment, quantity);
+        // The line as the grid shows it: the one rule that priced the screen prices the save.
+        const std::optional<SaleLineFigures> f = lineForm.lineFigures(i);
+        if (!f) {
+            if (error) *error = QStringLiteral("Enter a valid Price on line %1").arg(i + 1);
+            return std::nullopt;
+        }
         ItemLine line;
         line.product = kept.product;
         line.variationId = kept.variationId;
-        line.quantity = quantity;
-        line.unitPriceBeforeDiscount = price;
-        line.unitPrice = p.unitPriceIncTax;
-        line.unitMrp = mrp;
+        lineForm.writeSent(line, *f);
+        line.unitMrp = *typedMrp;
         line.lineDiscountType = lineFields.value("lineDiscountType", i).isEmpty() ? QStringLiteral("fixed")
                                                                                  : lineFields.value("lineDiscountType", i);
-        line.lineDiscountAmount = discount;
-        line.unitPriceIncTax = p.unitPriceIncTax;
-        line.unitPriceExcTax = p.unitPriceExcTax;
-        line.itemTax = p.itemTax;
         line.sellLineNote = lineFields.value("sellLineNote", i);
         line.isHidden = kept.isHidden.value_or(false);
         line.unitPurchasePrice = kept.unitPurchasePrice.value_or(0);
-        totalTaxValue += p.itemTax;
-        linesTotal += p.unitPriceIncTax * quantity;
+        totalTaxValue += f->itemTax;
+        linesTotal += f->subTotal;
+        taxLines << lineForm.taxInput(*f, kept.product ? kept.product->taxId : std::nullopt);
         lines << line;
     }
+    linesTotal = lineForm.round(linesTotal);
+    totalTaxValue = lineForm.round(totalTaxValue);
     const SessionState* s = posSession();
     SaleModel sale;
     if (isEditMode.value()) sale.id = saleModel.id;
@@ -965,9 +961,11 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     sale.staffNote = saleNoteController.text.value();
     sale.freightCharges = totalFreightCharges();
     sale.discount = totalDiscount();
-    sale.finalTotal = linesTotal - totalDiscount() + totalFreightCharges();
+    // The figures shown: the sub total of the lines, then the grand total the screen shows.
+    sale.subTotal = linesTotal;
+    sale.finalTotal = lineForm.round(linesTotal - totalDiscount() + totalFreightCharges());
     sale.taxValue = totalTaxValue;
-    sale.taxableValue = linesTotal - totalTaxValue;
+    sale.taxableValue = lineForm.round(linesTotal - totalTaxValue);
     sale.dueAmount = 0;
     sale.roundOffAmount = 0;
     sale.amoundPaid = totalPaid();
@@ -987,7 +985,7 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     fields.placeOfSupply = customerStateController.text.value();
     fields.stateCode = customerStateCodeController.text.value();
     fields.eWayBillNo = eWayBillController.text.value();
-    sale.taxData = sale_pricing::buildTaxData(sale_pricing::taxInputs(lines), treatment, fields);
+    sale.taxData = lineForm.taxBlock(taxLines, fields);
     sale_model::ShippingAddress ship;
     ship.address1 = customerAddressController.text.value();
     ship.address2 = customerAddress2Controller.text.value();

@@ -15,6 +15,7 @@
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/document_lines/document_lines.h"
+#include "app/modules/pos/controllers/sale_line_form.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -34,12 +35,15 @@ class PosController : public Controller {
 public:
     explicit PosController(QObject* parent = nullptr);
 
+    // The cart's texts, tax type and price type, and the one rule that prices them (screen and save).
+    SaleLineForm lineForm;
+
     Rx<bool> isPurchaseCostVisible{false};
     Rx<bool> isEditMode{false};
     Rx<bool> isLoading{false};
     int decimalPlaces = 2;
-    Rx<QString> taxType;
-    Rx<QString> itemPriceTaxType{QStringLiteral("Inclusive")};
+    Rx<QString>& taxType = lineForm.taxType;
+    Rx<QString>& itemPriceTaxType = lineForm.priceType;
     Rx<int> refreshSignal{0};  // bumped so that the totals redraw
     Rx<QString> voucherSeriesId;
     Rx<PriceGroupModel> selectedPriceGroup;
@@ -64,7 +68,7 @@ public:
     RxList<ItemLine> itemLines;
     static const QStringList& lineTextKeys();
     static const QStringList& lineFocusKeys();
-    document_lines::LineFields lineFields;
+    document_lines::LineFields& lineFields = lineForm.fields;
     // The row where the next line is typed, and what it has chosen.
     document_lines::EntryRow entryLine;
     std::optional<ProductModel> entryProduct;
@@ -198,10 +202,13 @@ public:
 
     double totalTax() const;
     double subTotal() const;
+    // The bill discount as an amount, within [0, sub total].
     double totalDiscount() const;
     double totalFreightCharges() const;
     double grandTotal() const;
     double totalPaid() const;
+    // What is paid beyond the grand total (a split payment over it gives change); 0 when not over.
+    double changeReturn() const;
     // "₹ 1250.00/-"
     QString grandTotalText() const;
 
@@ -212,7 +219,6 @@ private:
     // One unit's subtotal, shown price and tax, with the price group's price where one applies.
     UnitFigures unitFigures(const ProductModel& product, const ProductVariationModel& batch) const;
     QCoro::Task<std::optional<ProductVariationModel>> takeBatch(ProductModel product);
-    void writeLineValues(bool isEntryLine, int index, double subTotal, double tax);
     void moveFocus(FocusNode* next, bool deferred);
     void loadSale();
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }

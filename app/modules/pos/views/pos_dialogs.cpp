@@ -476,6 +476,11 @@ SalePaymentLinesView::SalePaymentLinesView(PosController* c, QWidget* parent) : 
     figures->addWidget(m_usable);
     figures->addStretch(1);
     figures->addWidget(m_used);
+    // Payments over the total give change: it shows while there is some.
+    m_change = new QLabel;
+    m_change->setObjectName("changeReturn");
+    m_change->setStyleSheet("font-weight: 600;");
+    figures->addWidget(m_change);
     column->addLayout(figures);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -561,6 +566,8 @@ void SalePaymentLinesView::rebuild() {
     grid->setRowStretch(row + 1, 1);
     m_usable->setText(QStringLiteral("Amount Usable: ") + QString::number(c->grandTotal(), 'f', places));
     m_used->setText(QStringLiteral("Amount Used: ") + QString::number(c->totalPaid(), 'f', places));
+    m_change->setText(QStringLiteral("Change: ") + QString::number(c->changeReturn(), 'f', places));
+    m_change->setVisible(c->changeReturn() > 0);
 }
 
 // ---- opening them -------------------------------------------------------------------------------

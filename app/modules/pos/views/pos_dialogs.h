@@ -47,6 +47,7 @@ private:
     QWidget* m_table = nullptr;
     QLabel* m_usable = nullptr;
     QLabel* m_used = nullptr;
+    QLabel* m_change = nullptr;
 };
 
 // Open the dialogs over the window, as the save steps ask.

@@ -215,7 +215,14 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_lines->setObjectName("posLines");
     scroll->setWidget(m_lines);
     root->addWidget(scroll, 1);
-    m_c->itemLines.subscribe(this, [this] { rebuildLines(); });
+    // Lines added at the end (the cashier's every add) build their own widgets only; any other change
+    // of the cart builds the grid again.
+    const RxNotifier* lines = m_c->itemLines.notifier();
+    connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) { linesAdded(int(first), int(count)); });
+    connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::moved, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::replaced, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
     rebuildLines();
 
     QPointer<PosController> alive(m_c);
@@ -349,14 +356,42 @@ void PosLargeScreenView::rebuildLines() {
         m_grid->addWidget(posHeading(heads[i]), 0, i);
         m_grid->setColumnStretch(i, stretch[i]);
     }
+    const int n = static_cast<int>(m_c->itemLines.value().size());
+    for (int i = 0; i < n; ++i) buildRow(i, false);
+    buildRow(n, true);
+    m_shownLines = n;
+    m_grid->setRowStretch(n + 2, 1);
+    ++m_gridBuilds;
+}
+
+void PosLargeScreenView::linesAdded(int first, int count) {
+    // Only an add at the end keeps the rows above; anything else is drawn again.
+    if (!m_grid || first != m_shownLines || count <= 0) {
+        rebuildLines();
+        return;
+    }
+    // The entry row moves down under the new lines; its widgets stay (and keep the cursor).
+    QList<QPair<QWidget*, int>> entryCells;
+    for (int col = 0; col < m_grid->columnCount(); ++col) {
+        if (QLayoutItem* item = m_grid->itemAtPosition(first + 1, col); item && item->widget()) entryCells << qMakePair(item->widget(), col);
+    }
+    for (const auto& cell : entryCells) m_grid->removeWidget(cell.first);
+    for (int i = first; i < first + count; ++i) buildRow(i, false);
+    for (const auto& cell : entryCells) m_grid->addWidget(cell.first, first + count + 1, cell.second);
+    m_grid->setRowStretch(first + 2, 0);
+    m_shownLines = first + count;
+    m_grid->setRowStretch(m_shownLines + 2, 1);
+    m_rowsBuilt += count;
+}
+
+void PosLargeScreenView::buildRow(int i, bool entry) {
+    const bool mrp = !m_c->isMrpDisabled();
     const bool price = m_c->isItemSalePriceAlterationAllowed();
     const bool discount = m_c->isDiscountAlterationAllowed();
     auto wire = [this](QLineEdit* e, bool entry, int index, const QString& field) {
         connect(e, &QLineEdit::returnPressed, this, [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
     };
-    const int n = static_cast<int>(m_c->itemLines.value().size());
-    for (int i = 0; i <= n; ++i) {
-        const bool entry = i == n;
+    {
         const int row = i + 1;
         int col = 0;
         QLineEdit* sn = nullptr;
@@ -466,7 +501,6 @@ void PosLargeScreenView::rebuildLines() {
             m_grid->addWidget(actionsCell(noteButton(false, i), remove), row, col);
         }
     }
-    m_grid->setRowStretch(n + 2, 1);
 }
 
 }  // namespace kemora::pos

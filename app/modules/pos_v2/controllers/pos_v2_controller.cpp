@@ -109,6 +109,16 @@ QString PosV2LineInputs::value(const QString& key) const {
     return f ? *f : QString();
 }
 
+QString cartLineSignature(const PosV2CartLine& entry) {
+    QStringList parts;
+    for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
+    const sale_model::ItemLine& line = entry.line;
+    parts << (line.product ? line.product->id.value_or(QString()) : QString())
+          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString()) : QString())
+          << QString::number(line.unitPurchasePrice.value_or(0), 'g', 17);
+    return parts.join(QChar(0x1f));
+}
+
 PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2FreshSale()) {
     openedAt = QDateTime::currentDateTime();
     discountController.setText(QStringLiteral("0"));
@@ -119,6 +129,12 @@ PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2F
         isMrpAsMainPrice = s->isMrpAsMainPrice.value();
         posLayout.set(s->getPosLayout());
     }
+    // Another tax type or price type reprices every line, whatever view set it.
+    auto reprice = [this] {
+        for (int i = 0; i < cartLines.size(); ++i) subTotalAmountHandler(i);
+    };
+    gstType.subscribe(this, reprice);
+    itemTaxType.subscribe(this, reprice);
 }
 
 QString PosV2Controller::dateText(const QDateTime& at) { return at.toString(QStringLiteral("dd-MM-yyyy HH:mm")); }
@@ -310,6 +326,7 @@ void PosV2Controller::resetHandler() {
     staffNoteController.clear();
     applyDefaultTaxTreatment();
     paymentLines.assign({});
+    m_tenderedChange = 0;
     for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
                               &stateCodeController, &countryController, &pincodeController, &phoneController,
                               &emailController, &eWayBillController})
@@ -681,7 +698,11 @@ double PosV2Controller::totalPaid() const {
 
 double PosV2Controller::balanceAmount() const { return grandTotal() - totalPaid(); }
 
-double PosV2Controller::changeReturn() const { return v2Value(amountController.text.value()) - grandTotal(); }
+double PosV2Controller::changeReturn() const {
+    const double keyed = v2Value(amountController.text.value());
+    if (keyed > 0) return std::max(0.0, v2Round(totalPaid() + keyed - grandTotal(), decimalPlaces));
+    return m_tenderedChange;
+}
 
 // ---- checkout ----
 
@@ -877,6 +898,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
     out.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
     out.discount = discount;
+    out.subTotal = v2Round(lineTotal, decimalPlaces);
     // The saved total is the total shown, so a "Cash Sale" of the shown total pays it exactly.
     out.finalTotal = v2Round(lineTotal - discount, decimalPlaces);
     out.taxValue = v2Round(taxTotal, decimalPlaces);
@@ -1101,8 +1123,14 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
                                             : QStringLiteral("Please Enter Received Amount"));
         return;
     }
-    if (t + a <= g) addLine(account, name, a);
-    else if (g - t > 0) addLine(account, name, v2Round(g - t, decimalPlaces));
+    m_tenderedChange = 0;
+    if (t + a <= g) {
+        addLine(account, name, a);
+    } else if (g - t > 0) {
+        // The line books the rest; what was handed over beyond it is change.
+        m_tenderedChange = v2Round(t + a - g, decimalPlaces);
+        addLine(account, name, v2Round(g - t, decimalPlaces));
+    }
     else snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
     amountController.setText(QStringLiteral("0"));
     balanceAmountHandler();
@@ -1115,6 +1143,7 @@ void PosV2Controller::removePaymentLineHandler(int index) {
         return;
     }
     paymentLines.removeAt(index);
+    m_tenderedChange = 0;
     balanceAmountHandler();
 }
 

@@ -50,6 +50,10 @@ struct PosV2CartLine {
     PosV2LineInputs inputs;
 };
 
+// What a cart tile shows of a line (its texts, batch and cost): a view builds a line's tile anew only
+// when this changed.
+QString cartLineSignature(const PosV2CartLine& line);
+
 class PosV2Controller : public Controller {
     Q_OBJECT
 public:
@@ -192,6 +196,8 @@ public:
     double qtyTotal() const;
     double totalPaid() const;
     double balanceAmount() const;
+    // What is given back: the amount being keyed beyond what is left to pay; once a payment over the
+    // rest was added (the last part of a split payment, booked at the rest), what it held beyond.
     double changeReturn() const;
 
     // Checkout and saving.
@@ -274,7 +280,8 @@ private:
                                      double subTotal, double unitPrice, const sale_model::ItemLine& line);
     double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
     void addLine(const QString& accountId, const QString& name, double amount);
-    int m_productQuery = 0;  // numbers each product search or category load: only the latest is shown
+    int m_productQuery = 0;
+    double m_tenderedChange = 0;  // what the last payment held beyond the total  // numbers each product search or category load: only the latest is shown
 };
 
 }  // namespace kemora

@@ -252,7 +252,6 @@ QWidget* payExtraView(PosV2Controller* c) {
         box->setCurrentText(c->gstType.value());
         QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
             c->gstType.set(t);
-            for (int i = 0; i < c->cartLines.size(); ++i) c->subTotalAmountHandler(i);
         });
         form->addRow(title, box);
     };

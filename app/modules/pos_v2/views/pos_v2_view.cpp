@@ -1,5 +1,7 @@
 #include "app/modules/pos_v2/views/pos_v2_view.h"
 
+#include "app/widgets/tile_sync.h"
+
 #include "app/modules/pos/widgets/list_item_tile_cart.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
@@ -314,10 +316,23 @@ void PosLayout1LargeView::rebuildProducts() {
     m_grid->setRowStretch(m_grid->rowCount(), 1);
 }
 
+// The cart's tiles follow its lines: a tile is built only for a line that is new or shows other
+// figures, so a line added to a long cart costs one tile.
+static QStringList v2CartSignatures(const PosV2Controller* c, const QString& extra = {}) {
+    QStringList out;
+    out.reserve(c->cartLines.size());
+    for (const PosV2CartLine& entry : c->cartLines) out << cartLineSignature(entry) + extra;
+    return out;
+}
+
+int PosLayout1LargeView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+
 void PosLayout1LargeView::rebuildCart() {
-    v2ClearBox(m_cartList);
     PosV2Controller* c = m_c;
-    for (int i = 0; i < c->cartLines.size(); ++i) {
+    if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
+    // The purchase cost shows on every tile: its switch is part of what a tile shows.
+    const QString cost = c->showPurchaseCost.value() ? QStringLiteral("cost") : QString();
+    m_cartTiles->sync(v2CartSignatures(c, cost), [c](int i) -> QWidget* {
         const PosV2CartLine& entry = c->cartLines.at(i);
         V2cartListItemTileOptions o;
         o.index = i;
@@ -333,9 +348,8 @@ void PosLayout1LargeView::rebuildCart() {
             auto task = openPriceEditor(c, i);
             Q_UNUSED(task);
         };
-        m_cartList->addWidget(new V2cartListItemTile(o));
-    }
-    m_cartList->addStretch(1);
+        return new V2cartListItemTile(o);
+    });
     // A long cart shows its newest line: the end is taken once the new lines have been laid out.
     m_stickToEnd = c->cartLines.size() > 5;
     if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(m_cartScroll->verticalScrollBar()->maximum());
@@ -427,10 +441,12 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     rebuildCart();
 }
 
+int PosLayout1MobileView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+
 void PosLayout1MobileView::rebuildCart() {
-    v2ClearBox(m_cartList);
     PosV2Controller* c = m_c;
-    for (int i = 0; i < c->cartLines.size(); ++i) {
+    if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
+    m_cartTiles->sync(v2CartSignatures(c), [c](int i) -> QWidget* {
         const PosV2CartLine& entry = c->cartLines.at(i);
         // The tile's quantity input lives exactly as long as the tile.
         auto* holder = new V2QuantityInput;
@@ -454,9 +470,8 @@ void PosLayout1MobileView::rebuildCart() {
         auto* tile = new pos::CartListItemTile(o);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
         holder->setParent(tile);
-        m_cartList->addWidget(tile);
-    }
-    m_cartList->addStretch(1);
+        return tile;
+    });
 }
 
 }  // namespace kemora::pos_v2

@@ -3,11 +3,16 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 class QGridLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+
+namespace kemora {
+class TileSync;
+}
 
 namespace kemora {
 class PosV2Controller;
@@ -44,10 +49,17 @@ protected:
 private:
     void rebuildProducts();
     void rebuildCart();
+
+public:
+    // Cart tiles built since the view was made (an added line builds its own tile only).
+    int cartTilesBuilt() const;
+
+private:
     PosV2Controller* m_c;
     QGridLayout* m_grid = nullptr;
     QWidget* m_gridHost = nullptr;
     QVBoxLayout* m_cartList = nullptr;
+    std::shared_ptr<TileSync> m_cartTiles;
     QScrollArea* m_cartScroll = nullptr;
     QLabel* m_totals = nullptr;
     int m_columns = 0;
@@ -62,8 +74,15 @@ public:
 
 private:
     void rebuildCart();
+
+public:
+    // Cart tiles built since the view was made (an added line builds its own tile only).
+    int cartTilesBuilt() const;
+
+private:
     PosV2Controller* m_c;
     QVBoxLayout* m_cartList = nullptr;
+    std::shared_ptr<TileSync> m_cartTiles;
     QLabel* m_totals = nullptr;
 };
 

@@ -76,6 +76,7 @@ private Q_SLOTS:
         same("$currencyShortName", "INR");
         same("$billDueAmount", "150.00");
         same("$receivedAmount", "150.50");
+        same("$changeAmount", "0.00");
         same("$totalRoundOff", "0.40");
         // The first generation sums the lines' tax, the second prints the sale's tax value.
         QTest::newRow("$totalTaxAmount") << "$totalTaxAmount" << "36.65" << "72.50";
@@ -160,6 +161,19 @@ private Q_SLOTS:
         const auto session = test::fixtureSession();
         QTEST(TemplateHelper::getInvoiceValue(key, sale, session), "first");
         QTEST(design_studio::getInvoiceValue(key, sale, session), "second");
+    }
+
+    // A split payment over the total: the change printed is what was paid beyond it.
+    void changeOfASplitPayment() {
+        SaleModel sale = test::fixtureSale();
+        sale.finalTotal = 2109.0;
+        transaction_model::TransactionModel cash, card;
+        cash.amount = 1500.0;
+        card.amount = 700.0;
+        sale.paymentLines = QList<transaction_model::TransactionModel>{cash, card};
+        const auto session = test::fixtureSession();
+        QCOMPARE(TemplateHelper::getInvoiceValue("$receivedAmount|$changeAmount", sale, session), "2,200.00|91.00");
+        QCOMPARE(design_studio::getInvoiceValue("$changeAmount", sale, session), "91.00");
     }
 
     void orderWithoutTables() {

@@ -317,7 +317,7 @@ private Q_SLOTS:
         const QJsonObject shared = QJsonDocument::fromJson(R"({
             "status":"final","saleType":"Sales","paymentStatus":"due","isPaid":false,"isQuotation":false,
             "isSaleReturn":false,"gstType":"LGST","business":"b-1","location":"l-kochi","discount":0,
-            "freightCharges":0,"finalTotal":236,"taxValue":36,"taxableValue":200,"dueAmount":0,"roundOffAmount":0,
+            "freightCharges":0,"subTotal":236,"finalTotal":236,"taxValue":36,"taxableValue":200,"dueAmount":0,"roundOffAmount":0,
             "voucherSeries":"","dayRegister":"r-open",
             "taxData":{"customerTreatment":"B2C","placeOfSupply":"Kerala","stateCode":"32","taxMode":"GST",
                        "taxTreatment":"LGST","totalTaxAmount":36,"totalTaxableAmount":200,
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QCOMPARE(line.value("item_tax").toDouble(), 36.0);
         QCOMPARE(line.value("unit_purchase_price").toDouble(), 40.0);
         // Keys the server completes go as null.
-        for (const char* key : {"addedBy", "uId", "refNo", "subTotal", "saleReturnTotal", "createdAt", "ogSaleId"})
+        for (const char* key : {"addedBy", "uId", "refNo", "saleReturnTotal", "createdAt", "ogSaleId"})
             QVERIFY2(!sent.contains(key) || sent.value(key).isNull(), key);
         // The project record holds only its id and the active mark.
         QCOMPARE(sent.value("projectId").toObject().value("isActive"), QJsonValue(true));

@@ -689,19 +689,23 @@ private Q_SLOTS:
         QCOMPARE(body.value("voucherSeries").toString(), QString());
     }
 
-    // The screen follows the tax switches, the save the tax type alone: VAT is sent.
-    void domesticUnderBothSwitchesIsTaxedAtSave() {
+    // With both switches on, GST rules: a "Domestic" line carries no tax on the screen, and the save
+    // sends what the screen shows.
+    void domesticUnderBothSwitchesIsUntaxedOnScreenAndSave() {
         setTax(true, true);
         AddQuotationController* c = form();
         c->taxType.set("Domestic");
         typeLine(c, "Fitting", "1", "118", "0", std::nullopt, scheme("t-18", 18));
         QCOMPARE(c->lineFields.value("itemTax", 0), QStringLiteral("0"));
+        QCOMPARE(c->lineFields.value("subTotal", 0), QStringLiteral("118"));
         const QJsonObject body = saved(c);
-        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("item_tax").toDouble(), 18.0);
+        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("item_tax").toDouble(), 0.0);
+        QCOMPARE(body.value("taxValue").toDouble(), 0.0);
+        QCOMPARE(body.value("finalTotal").toDouble(), 118.0);
         const QJsonObject tax = body.value("taxData").toObject();
         QCOMPARE(tax.value("taxMode").toString(), QStringLiteral("VAT"));
         QVERIFY(tax.value("taxLines").toArray().isEmpty());
-        QCOMPARE(tax.value("totalTaxAmount").toDouble(), 18.0);
+        QCOMPARE(tax.value("totalTaxAmount").toDouble(), 0.0);
     }
 
     // A failed save is told, and the form is free again.

@@ -241,7 +241,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleChild<QLineEdit>(window, "sheetQty"));
         const double price = c->lineFields.value("unitPrice", 0).toDouble();
         QCOMPARE(c->lineFields.value("subTotal", 0), QString::number(price * 3, 'f', 2));
-        QVERIFY(c->lineFields.value("itemTax", 0) != taxBefore);
+        // The tax follows the line form's rule (no GST switch here: an "LGST" line carries none).
+        QCOMPARE(c->lineFields.value("itemTax", 0), c->fixed(c->lineForm.lineFigures(0)->itemTax));
         QTRY_VERIFY(visibleChild<QLabel>(window, "mobileTotal")->text().contains(c->fixed(c->grandTotal())));
 
         // The checkout sheet.

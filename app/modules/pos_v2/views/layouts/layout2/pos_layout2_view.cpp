@@ -1,5 +1,7 @@
 #include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 
+#include "app/widgets/tile_sync.h"
+
 #include "app/data/constant.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
@@ -445,20 +447,31 @@ void PosLayout2LargeScreenView::rebuildOrderTypes() {
     }
 }
 
+// What the cart tiles show of each line: a tile is built only for a line that is new or changed, so a
+// line added to a long cart costs one tile.
+static QStringList l2CartSignatures(const PosV2Controller* c) {
+    QStringList out;
+    out.reserve(c->cartLines.size());
+    for (const PosV2CartLine& entry : c->cartLines) out << cartLineSignature(entry);
+    return out;
+}
+
+int PosLayout2LargeScreenView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+
 void PosLayout2LargeScreenView::rebuildCart() {
-    posClearLayout(m_cartList);
     PosV2Controller* c = m_c;
+    if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
     const QString symbol = sessionCurrencySymbol();
-    for (int i = 0; i < c->cartLines.size(); ++i) {
+    const bool layout3 = m_layout == 3;
+    m_cartTiles->sync(l2CartSignatures(c), [c, symbol, layout3](int i) -> QWidget* {
         const PosV2CartLine& entry = c->cartLines.at(i);
         TouchCartTileOptions o = posCartTileOptions(c, i, symbol, true);
         const QString subSku = entry.line.variationId ? entry.line.variationId->subSku.value_or(QString()) : QString();
         o.sku = subSku.isEmpty() ? QStringLiteral("N/A") : subSku;
-        auto* tile = new CartItemTile(o, m_layout == 3);
+        auto* tile = new CartItemTile(o, layout3);
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
-        m_cartList->addWidget(tile);
-    }
-    m_cartList->addStretch(1);
+        return tile;
+    });
 }
 
 void PosLayout2LargeScreenView::keyPressEvent(QKeyEvent* event) {
@@ -537,16 +550,17 @@ void PosLayout2SmallScreenView::resizeEvent(QResizeEvent* event) {
     m_add->raise();
 }
 
+int PosLayout2SmallScreenView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+
 void PosLayout2SmallScreenView::rebuildCart() {
-    posClearLayout(m_cartList);
     PosV2Controller* c = m_c;
+    if (!m_cartTiles) m_cartTiles = std::make_shared<TileSync>(m_cartList);
     const QString symbol = sessionCurrencySymbol();
-    for (int i = 0; i < c->cartLines.size(); ++i) {
+    m_cartTiles->sync(l2CartSignatures(c), [c, symbol](int i) -> QWidget* {
         auto* tile = new CartListItemTileL2(posCartTileOptions(c, i, symbol, true));
         tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
-        m_cartList->addWidget(tile);
-    }
-    m_cartList->addStretch(1);
+        return tile;
+    });
 }
 
 // ---- layout 2's product page ----

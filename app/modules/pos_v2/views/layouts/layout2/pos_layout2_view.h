@@ -6,12 +6,17 @@
 #include "app/data/models/category_model.h"
 
 #include <QWidget>
+#include <memory>
 #include <functional>
 
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
+
+namespace kemora {
+class TileSync;
+}
 
 namespace kemora {
 class PosV2Controller;
@@ -46,6 +51,12 @@ private:
     QWidget* cartPanel();
     void rebuildProducts();
     void rebuildCart();
+
+public:
+    // Cart tiles built since the view was made (an added line builds its own tile only).
+    int cartTilesBuilt() const;
+
+private:
     void rebuildOrderTypes();
     void jumpToCartEnd();
     PosV2Controller* m_c;
@@ -55,6 +66,7 @@ private:
     StaggeredGrid* m_grid = nullptr;
     QScrollArea* m_cartScroll = nullptr;
     QVBoxLayout* m_cartList = nullptr;
+    std::shared_ptr<TileSync> m_cartTiles;
     QStackedWidget* m_steps = nullptr;
     QWidget* m_orderTypes = nullptr;
 };
@@ -69,8 +81,15 @@ protected:
 
 private:
     void rebuildCart();
+
+public:
+    // Cart tiles built since the view was made (an added line builds its own tile only).
+    int cartTilesBuilt() const;
+
+private:
     PosV2Controller* m_c;
     QVBoxLayout* m_cartList = nullptr;
+    std::shared_ptr<TileSync> m_cartTiles;
     QWidget* m_add = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 
+#include "app/widgets/tile_sync.h"
+
 #include "app/helpers/barcode_scan_source.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
@@ -347,26 +349,46 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
     m_customer->addLayout(row);
 }
 
+// A bill line's tile with the divider above it (not above the first): built only for a line that is
+// new or changed, so a line added to a long bill costs one tile.
+static QWidget* l3CartTile(PosV2Controller* c, int i, const QString& symbol, bool billTile) {
+    const PosV2CartLine& entry = c->cartLines.at(i);
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (i > 0) column->addWidget(posRowDivider());
+    TouchCartTileOptions o = posCartTileOptions(c, i, symbol, billTile);
+    o.imageUrl = entry.line.product ? entry.line.product->images.value(0) : QString();
+    auto* tile = new CartListItemTileL3(o);
+    tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
+    column->addWidget(tile);
+    return holder;
+}
+
+static QStringList l3CartSignatures(const PosV2Controller* c) {
+    QStringList out;
+    for (int i = 0; i < c->cartLines.size(); ++i) out << cartLineSignature(c->cartLines.at(i)) + (i > 0 ? QStringLiteral("|d") : QString());
+    return out;
+}
+
 void PosLayout3SmallScreenView::rebuildProducts() {
-    posClearLayout(m_products);
     PosV2Controller* c = m_c;
     const int n = int(c->cartLines.size());
     m_count->setText(n > 0 ? QStringLiteral("(%1)").arg(n) : QString());
     m_addMore->setVisible(n > 0);
     if (n == 0) {
+        m_productTiles.reset();
+        posClearLayout(m_products);
         m_products->addWidget(l3AddTiles(openScanView, openProductCategoryViewL3));
         return;
     }
-    const QString symbol = sessionCurrencySymbol();
-    for (int i = 0; i < n; ++i) {
-        const PosV2CartLine& entry = c->cartLines.at(i);
-        if (i > 0) m_products->addWidget(posRowDivider());
-        TouchCartTileOptions o = posCartTileOptions(c, i, symbol, true);
-        o.imageUrl = entry.line.product ? entry.line.product->images.value(0) : QString();
-        auto* tile = new CartListItemTileL3(o);
-        tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
-        m_products->addWidget(tile);
+    if (!m_productTiles) {
+        posClearLayout(m_products);
+        m_productTiles = std::make_shared<TileSync>(m_products);
     }
+    const QString symbol = sessionCurrencySymbol();
+    m_productTiles->sync(l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, true); });
 }
 
 // ---- the category page ----
@@ -570,19 +592,10 @@ bool ScanView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScanView::rebuildList() {
-    posClearLayout(m_list);
     PosV2Controller* c = m_c;
     const QString symbol = sessionCurrencySymbol();
-    for (int i = 0; i < c->cartLines.size(); ++i) {
-        const PosV2CartLine& entry = c->cartLines.at(i);
-        if (i > 0) m_list->addWidget(posRowDivider());
-        TouchCartTileOptions o = posCartTileOptions(c, i, symbol, false);
-        o.imageUrl = entry.line.product ? entry.line.product->images.value(0) : QString();
-        auto* tile = new CartListItemTileL3(o);
-        tile->setObjectName(QStringLiteral("cartLine_%1").arg(i));
-        m_list->addWidget(tile);
-    }
-    m_list->addStretch(1);
+    if (!m_listTiles) m_listTiles = std::make_shared<TileSync>(m_list);
+    m_listTiles->sync(l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, false); });
     m_total->setText(QStringLiteral("Total(") + QString::number(c->cartLines.size()) + QStringLiteral("): ") + symbol +
                      posFixed(c->grandTotal(), c->decimalPlaces) + QLatin1Char(' '));
 }

@@ -16,6 +16,10 @@ class QSplitter;
 class QVBoxLayout;
 
 namespace kemora {
+class TileSync;
+}
+
+namespace kemora {
 class BarcodeScanSource;
 }
 
@@ -47,6 +51,7 @@ private:
     PosV2Controller* m_c;
     QVBoxLayout* m_customer = nullptr;
     QVBoxLayout* m_products = nullptr;
+    std::shared_ptr<TileSync> m_productTiles;  // none while the empty bill shows its add tiles
     QLabel* m_count = nullptr;
     QWidget* m_addMore = nullptr;
 };
@@ -104,6 +109,7 @@ private:
     QSplitter* m_splitter = nullptr;
     QScrollArea* m_scroll = nullptr;
     QVBoxLayout* m_list = nullptr;
+    std::shared_ptr<TileSync> m_listTiles;
     QLabel* m_total = nullptr;
     ScanRepeatGuard m_guard;
     QList<int> m_sizesBeforeCollapse;

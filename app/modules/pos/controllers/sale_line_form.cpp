@@ -1,0 +1,182 @@
+#include "app/modules/pos/controllers/sale_line_form.h"
+
+#include "app/data/models/money.h"
+#include "app/data/models/settings_model.h"
+#include "app/helpers/form_helper.h"
+#include "app/platform/session_access.h"
+
+#include <QObject>
+#include <algorithm>
+#include <cmath>
+
+namespace kemora {
+
+SaleLineForm::SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys)
+    : fields(textKeys, focusKeys), m_switches(TaxHelpers::sessionTaxSwitches()) {}
+
+void SaleLineForm::follow(QObject* context, std::function<void()> after) {
+    auto again = [this, after] {
+        reworkAll();
+        reworked.set(reworked.value() + 1);
+        if (after) after();
+    };
+    taxType.subscribe(context, again);
+    priceType.subscribe(context, again);
+    m_switches = TaxHelpers::sessionTaxSwitches();
+    if (const SessionAccess* session = SessionAccess::current()) {
+        if (Rx<SettingsModel>* settings = session->sessionSettings()) {
+            // Any setting may change; only a change of the switches reprices.
+            settings->subscribe(context, [this, again] {
+                const TaxSwitches now = TaxHelpers::sessionTaxSwitches();
+                if (now.gst == m_switches.gst && now.vat == m_switches.vat) return;
+                m_switches = now;
+                again();
+            });
+        }
+    }
+}
+
+double SaleLineForm::round(double v) const { return money::rounded(v, std::clamp(decimalPlaces, 0, 9)); }
+
+QString SaleLineForm::text(double v) const {
+    return format ? format(v) : QString::number(round(v), 'f', std::clamp(decimalPlaces, 0, 9));
+}
+
+double SaleLineForm::rateFor(const TaxSchemeModel* scheme) const {
+    return TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), scheme, taxType.value());
+}
+
+SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price, double discount, double quantity) const {
+    SaleLineFigures f;
+    f.quantity = countsNothingAsOne && !(quantity > 0) ? 1.0 : quantity;
+    f.price = price;
+    f.discount = discount;
+    f.ratePercent = rateFor(scheme);
+    // The rate is already 0 where the tax type or the switches put no tax; a taxed treatment is then
+    // named only so that the arithmetic applies the rate it was given.
+    const sale_pricing::LinePrice p =
+        sale_pricing::priceLine(price, discount, f.ratePercent, sale_pricing::priceModeFromText(priceType.value()),
+                                f.ratePercent == 0 ? QString() : QStringLiteral("LGST"), f.quantity);
+    f.subTotal = round(p.unitPriceIncTax * f.quantity);
+    f.itemTax = round(p.itemTax);
+    f.unitPriceIncTax = round(p.unitPriceIncTax);
+    f.unitPriceExcTax = round(p.unitPriceExcTax);
+    return f;
+}
+
+std::optional<SaleLineFigures> SaleLineForm::lineFigures(int index) const {
+    if (index < 0 || index >= fields.size()) return std::nullopt;
+    const auto price = readDecimalText(fields.value(QStringLiteral("unitPrice"), index));
+    const auto discount = readDecimalText(fields.value(QStringLiteral("lineDiscountAmount"), index));
+    const auto quantity = readDecimalText(fields.value(QStringLiteral("quantity"), index));
+    if (!price || !discount || !quantity) return std::nullopt;
+    return figures(schemeOf ? schemeOf(index) : nullptr, *price, *discount, *quantity);
+}
+
+bool SaleLineForm::rework(int index) {
+    const std::optional<SaleLineFigures> f = lineFigures(index);
+    if (!f) return false;
+    fields.text(QStringLiteral("subTotal"), index).setText(text(f->subTotal));
+    fields.text(QStringLiteral("itemTax"), index).setText(text(f->itemTax));
+    return true;
+}
+
+void SaleLineForm::reworkAll() {
+    // A line whose figure is no number keeps its texts; the save names it.
+    for (int i = 0; i < fields.size(); ++i) rework(i);
+}
+
+double SaleLineForm::subTotal() const {
+    double total = 0;
+    for (int i = 0; i < fields.size(); ++i) total += readDecimalText(fields.value(QStringLiteral("subTotal"), i)).value_or(0);
+    return round(total);
+}
+
+double SaleLineForm::totalTax() const {
+    double total = 0;
+    for (int i = 0; i < fields.size(); ++i) total += readDecimalText(fields.value(QStringLiteral("itemTax"), i)).value_or(0);
+    return round(total);
+}
+
+double SaleLineForm::quantityTotal() const {
+    double total = 0;
+    for (int i = 0; i < fields.size(); ++i) total += readDecimalText(fields.value(QStringLiteral("quantity"), i)).value_or(0);
+    return total;
+}
+
+SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent) const {
+    const double sub = std::max(subTotal(), 0.0);
+    const double asked = percent ? sub * keyed / 100.0 : keyed;
+    BillDiscount d;
+    d.amount = round(std::clamp(asked, 0.0, sub));
+    d.clamped = asked < 0 || round(asked) > round(sub);
+    return d;
+}
+
+QString SaleLineForm::discountRefusal() { return QStringLiteral("Discount cannot be more than the sub total"); }
+
+void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {
+    line.quantity = f.quantity;
+    line.unitPriceBeforeDiscount = f.price;
+    line.lineDiscountAmount = f.discount;
+    line.unitPrice = f.unitPriceIncTax;
+    line.unitPriceIncTax = f.unitPriceIncTax;
+    line.unitPriceExcTax = f.unitPriceExcTax;
+    line.itemTax = f.itemTax;
+}
+
+void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const {
+    line.quantity = f.quantity;
+    line.unitPriceBeforeDiscount = f.price;
+    line.lineDiscountAmount = f.discount;
+    line.unitPrice = f.unitPriceIncTax;
+    line.unitPriceIncTax = f.unitPriceIncTax;
+    line.unitPriceExcTax = f.unitPriceExcTax;
+    line.itemTax = f.itemTax;
+}
+
+sale_pricing::TaxInputLine SaleLineForm::taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const {
+    sale_pricing::TaxInputLine in;
+    in.taxId = taxId;
+    in.ratePercent = f.ratePercent;
+    // Whole-line figures: the block adds up exactly what the grid shows.
+    in.quantity = 1;
+    in.unitPriceIncTax = f.subTotal;
+    in.unitPriceExcTax = f.subTotal - f.itemTax;
+    in.itemTax = f.itemTax;
+    return in;
+}
+
+sale_model::TaxData SaleLineForm::taxBlock(const QList<sale_pricing::TaxInputLine>& lines,
+                                          const sale_pricing::TaxBlockFields& blockFields) const {
+    sale_model::TaxData block = sale_pricing::buildTaxData(lines, taxType.value(), blockFields);
+    if (sale_pricing::isTaxedTreatment(taxType.value())) {
+        block.totalTaxAmount = round(block.totalTaxAmount.value_or(0));
+        block.totalTaxableAmount = round(block.totalTaxableAmount.value_or(0));
+        for (auto& l : block.taxLines) l.amount = round(l.amount.value_or(0));
+    }
+    return block;
+}
+
+QList<double> shareByValue(const QList<double>& values, double discount, int places) {
+    QList<double> shares(values.size(), 0.0);
+    double whole = 0;
+    for (double v : values) whole += std::max(v, 0.0);
+    if (values.isEmpty() || whole <= 0 || discount == 0) return shares;
+    double given = 0;
+    int last = -1;
+    for (int i = 0; i < values.size(); ++i)
+        if (values[i] > 0) last = i;
+    for (int i = 0; i < values.size(); ++i) {
+        if (!(values[i] > 0)) continue;
+        if (i == last) {
+            shares[i] = money::rounded(discount - given, places);
+        } else {
+            shares[i] = money::rounded(discount * values[i] / whole, places);
+            given += shares[i];
+        }
+    }
+    return shares;
+}
+
+}  // namespace kemora

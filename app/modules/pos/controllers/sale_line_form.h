@@ -1,0 +1,106 @@
+// The sale side's line form: the lines' texts of a sale, quotation or sales return, the tax type and
+// price type they are priced under, and the one rule that prices them. The grid shows the figures
+// this piece writes, the totals add them up and the save sends them, so what is saved is what is
+// shown. It reworks every line when the tax type, the price type or the settings' tax switches
+// change, whatever view is open.
+#pragma once
+
+#include "app/data/models/quotation_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/helpers/document_lines/document_lines.h"
+#include "app/helpers/tax_helpers.h"
+#include "app/platform/rx.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QObject;
+
+namespace kemora {
+
+// One line as shown and as sent. The whole-line figures are rounded to the form's decimals: they are
+// the texts of the grid.
+struct SaleLineFigures {
+    double quantity = 0;
+    double price = 0;     // as typed, before the line discount
+    double discount = 0;  // per unit
+    double ratePercent = 0;  // the rate that applies: 0 when the tax type or the switches put none
+    double unitPriceIncTax = 0;
+    double unitPriceExcTax = 0;
+    double subTotal = 0;  // the whole line, tax included
+    double itemTax = 0;   // the whole line's tax
+};
+
+class SaleLineForm {
+public:
+    SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys);
+    SaleLineForm(const SaleLineForm&) = delete;
+    SaleLineForm& operator=(const SaleLineForm&) = delete;
+
+    // The lines' texts ("quantity", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal", and the
+    // form's own keys). Line i here is line i of the form's records.
+    document_lines::LineFields fields;
+    Rx<QString> taxType;                                 // "LGST", "IGST", "Domestic", … or none
+    Rx<QString> priceType{QStringLiteral("Inclusive")};  // how a typed price is meant
+    int decimalPlaces = 2;
+    // The tax scheme of line `index` (its product's, or the line's own); unset or null: no tax.
+    std::function<const TaxSchemeModel*(int)> schemeOf;
+    // How a figure is written into a text; unset: fixed at the decimals.
+    std::function<QString(double)> format;
+    // A quantity of 0 or less counts as 1 (quotations).
+    bool countsNothingAsOne = false;
+    // Bumped after lines were worked out again (a change of tax type, price type or switches).
+    Rx<int> reworked{0};
+
+    // Starts following the tax type, the price type and the session's tax switches: on a change every
+    // line is worked out again, then `after` runs (the form reworks its entry row there). Ends with
+    // `context`.
+    void follow(QObject* context, std::function<void()> after = {});
+
+    // The rate of `scheme` under the tax type and the switches.
+    double rateFor(const TaxSchemeModel* scheme) const;
+    // The one pricing rule, for the entry row and every line.
+    SaleLineFigures figures(const TaxSchemeModel* scheme, double price, double discount, double quantity) const;
+    // Line `index` read from its texts; nullopt when a figure is no number (a blank is 0).
+    std::optional<SaleLineFigures> lineFigures(int index) const;
+    // Writes line `index`'s "subTotal" and "itemTax"; false (nothing written) when a figure is no number.
+    bool rework(int index);
+    void reworkAll();
+
+    // Sums of the texts shown.
+    double subTotal() const;
+    double totalTax() const;
+    double quantityTotal() const;
+
+    // A bill discount keyed as an amount or a percentage of the sub total, kept within [0, sub total].
+    struct BillDiscount {
+        double amount = 0;
+        bool clamped = false;  // the keyed value was out of bounds
+    };
+    BillDiscount billDiscount(double keyed, bool percent) const;
+    // The refusal of a bill discount that does not fit; empty when it fits.
+    static QString discountRefusal();
+
+    // The price members of a sent line, from the figures shown.
+    void writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const;
+    void writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const;
+    // What the tax block needs of a line, and the block whose totals are the sums shown.
+    sale_pricing::TaxInputLine taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const;
+    sale_model::TaxData taxBlock(const QList<sale_pricing::TaxInputLine>& lines,
+                                 const sale_pricing::TaxBlockFields& fields) const;
+
+    double round(double v) const;
+    QString text(double v) const;
+
+private:
+    TaxSwitches m_switches;
+};
+
+// Shares `discount` over line values by their weight, each share rounded to `places`, the last taking
+// what rounding left, so the shares add up to the discount exactly.
+QList<double> shareByValue(const QList<double>& values, double discount, int places);
+
+}  // namespace kemora

@@ -1,0 +1,571 @@
+// The sale side's line form against a real HTTP server, without a window: for the keyboard point of
+// sale, the quotation and the sales return (and the touch point of sale's built sale), the body sent
+// carries the figures the screen shows whatever the order of tax type, price type and line; the bill
+// discount stays within [0, sub total] and says so; a return of a sale takes its share of the bill
+// discount and no more than is left to return.
+#include "app/data/models/settings_model.h"
+#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos/views/pos_dialogs.h"
+#include "app/modules/pos/views/pos_view.h"
+#include "app/modules/cart/controllers/cart_controller.h"
+#include "app/modules/cart/views/cart_view.h"
+#include "app/modules/pos/widgets/list_item_tile_cart.h"
+#include "app/modules/pos_v2/views/layouts/layout2/pos_layout2_view.h"
+#include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
+#include "app/modules/pos_v2/views/layouts/layout3/pos_layout3_view.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
+#include "app/modules/pos_v2/widgets/list_item_tile_cart_v2.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/http_overrides.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPointer>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QTest>
+
+namespace tst_sale_line_form {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+const char* const kKeep = "-";  // the tax type is left as it is
+
+ProductModel product18(const QString& priceType) {
+    ProductModel p;
+    p.id = QStringLiteral("p-18");
+    p.name = QStringLiteral("Kettle");
+    p.taxId = QStringLiteral("8516");
+    TaxSchemeModel scheme;
+    scheme.id = QStringLiteral("t-18");
+    scheme.value = 18;
+    p.taxScheme = scheme;
+    p.salePriceTaxType = priceType;
+    ProductVariationModel batch;
+    batch.id = QStringLiteral("v-18");
+    batch.salePriceInc = 100;
+    batch.mrpInc = 120;
+    p.variationLines = QList<ProductVariationModel>{batch};
+    return p;
+}
+
+AccountModel customer() {
+    AccountModel a;
+    a.id = QStringLiteral("c-1");
+    a.name = QStringLiteral("Anil Kumar");
+    return a;
+}
+
+// What a screen shows and what its save sent.
+struct Seen {
+    double total = 0, tax = 0, lineSub = 0;
+    QJsonObject body;
+};
+
+}  // namespace
+
+class TestSaleLineForm : public QObject {
+    Q_OBJECT
+
+    test::TempEnv env;
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+
+    void switches(bool gst, bool vat) {
+        SettingsModel s = session->settingsModel.value();
+        s.tax.emplace().isGstEnable = gst;
+        s.tax->isVatEnable = vat;
+        session->settingsModel.set(s);
+    }
+    QJsonObject lastBody(const QString& path) const {
+        const auto sent = server->requestsTo(path);
+        return sent.isEmpty() ? QJsonObject{} : sent.last().json().toObject();
+    }
+    static void setTax(Rx<QString>& taxType, const QString& value) {
+        if (value != QLatin1String(kKeep)) taxType.set(value);
+    }
+
+    // Each form: tax type before the line, the line at 100 (price type `mode`), tax type after, save.
+    Seen keyboardSale(const QString& before, const QString& after, const QString& mode) {
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        c->itemPriceTaxType.set(mode);
+        setTax(c->taxType, before);
+        const ProductModel p = product18(mode);
+        c->addProductHandler(p, p.variationLines->first());
+        [&] { QVERIFY(c->subTotalAmountHandler(true, -1)); QVERIFY(c->confirmAddProductHandler()); }();
+        setTax(c->taxType, after);
+        c->selectedCustomer.set(customer());
+        Seen seen{c->grandTotal(), c->totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody(QStringLiteral("sale"));
+        return seen;
+    }
+    Seen quotation(const QString& before, const QString& after, const QString& mode) {
+        auto* c = new AddQuotationController(this);
+        c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
+        c->onInit();
+        c->itemPriceTaxType.set(mode);
+        setTax(c->taxType, before);
+        const ProductModel p = product18(mode);
+        c->addProductHandler(p, p.variationLines->first());
+        c->entryLine.set("quantity", "1");
+        [&] { QVERIFY(c->subTotalAmountHandler(true)); QVERIFY(c->confirmAddProductHandler()); }();
+        setTax(c->taxType, after);
+        c->selectedCustomer.set(customer());
+        Seen seen{c->grandTotal(), c->lineForm.totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody(QStringLiteral("/quotation/create"));
+        return seen;
+    }
+    Seen salesReturn(const QString& before, const QString& after, const QString& mode) {
+        auto* c = new AddSalesReturnController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        c->itemPriceTaxType.set(mode);
+        setTax(c->taxType, before);
+        const ProductModel p = product18(mode);
+        c->addProductHandler(p, p.variationLines->first());
+        [&] { QVERIFY(c->subTotalAmountHandler(true)); QVERIFY(c->confirmAddProductHandler()); }();
+        setTax(c->taxType, after);
+        c->selectedCustomer.set(customer());
+        Seen seen{c->grandTotal(), c->totalTax(), c->lineFields.value("subTotal", 0).toDouble(), {}};
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody(QStringLiteral("sale/return"));
+        return seen;
+    }
+    // The touch point of sale sends what `buildSale` builds.
+    Seen touchSale(const QString& before, const QString& after, const QString& mode) {
+        auto* c = new PosV2Controller(this);
+        c->itemTaxType.set(mode);
+        setTax(c->gstType, before);
+        const ProductModel p = product18(mode);
+        c->addProductHandler(p, p.variationLines->first());
+        setTax(c->gstType, after);
+        Seen seen{c->grandTotal(), c->totalTax(), c->lineInput(0, "subTotal").toDouble(), {}};
+        seen.body = c->buildSale(false).toJson();
+        return seen;
+    }
+
+private Q_SLOTS:
+    void init() {
+        timing::setScale(0.0);
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        auto echo = [](const test::RecordedRequest& r) {
+            QJsonObject saved = r.json().toObject();
+            saved.insert("_id", "s-new");
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saved}});
+        };
+        server->on("sale", echo, "POST");
+        server->on("sale/return", echo, "POST");
+        server->on("/quotation/create", echo);
+        server->on("/tax", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        session = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.id = QStringLiteral("u-1");
+        admin.admin = true;
+        session->user.set(admin);
+        LocationModel here;
+        here.id = QStringLiteral("L1");
+        session->selectedLocation.set(here);
+        BusinessModel business;
+        business.id = QStringLiteral("b-1");
+        session->business.set(business);
+        session->decimal.set(2);
+        DayRegisterModel day;
+        day.id = QStringLiteral("r-open");
+        session->dayRegister.set(day);
+    }
+    void cleanup() {
+        server.reset();
+        test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        for (QObject* child : children()) delete child;
+        Registry::instance().reset();
+        installation::reset();
+        timing::setScale(1.0);
+    }
+
+    // One line at 100 of an 18 % product: whatever the order of tax type and line, the body sent
+    // carries the line total, the tax and the total the screen shows.
+    void bodySentIsWhatIsShown_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("tax");
+        for (const char* form : {"pos", "quotation", "return", "pos-v2"}) {
+            auto row = [form](const char* name) -> QTestData& { return QTest::addRow("%s: %s", form, name) << QString(form); };
+            row("LGST chosen after the line, Exclusive") << true << false << QString("") << QString("LGST") << QString("Exclusive") << 118.0 << 18.0;
+            row("LGST chosen before the line, Exclusive") << true << false << QString("LGST") << QString(kKeep) << QString("Exclusive") << 118.0 << 18.0;
+            row("LGST cleared after the line, Exclusive") << true << false << QString("LGST") << QString("") << QString("Exclusive") << 100.0 << 0.0;
+            row("LGST chosen after the line, Inclusive") << true << false << QString("") << QString("LGST") << QString("Inclusive") << 100.0 << 15.25;
+            row("Domestic under both switches, Exclusive") << true << true << QString("Domestic") << QString(kKeep) << QString("Exclusive") << 100.0 << 0.0;
+            row("Domestic under VAT alone, Inclusive") << false << true << QString("") << QString("Domestic") << QString("Inclusive") << 100.0 << 15.25;
+        }
+    }
+    void bodySentIsWhatIsShown() {
+        QFETCH(QString, form);
+        QFETCH(bool, gst);
+        QFETCH(bool, vat);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, mode);
+        switches(gst, vat);
+        test::ToastRecorder toasts;
+        const Seen seen = form == "pos"         ? keyboardSale(before, after, mode)
+                          : form == "quotation" ? quotation(before, after, mode)
+                          : form == "return"    ? salesReturn(before, after, mode)
+                                                : touchSale(before, after, mode);
+        QVERIFY2(!seen.body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QTEST(seen.total, "total");
+        QTEST(seen.tax, "tax");
+        const QJsonObject& body = seen.body;
+        QCOMPARE(body.value("finalTotal").toDouble(), seen.total);
+        QCOMPARE(body.value("taxValue").toDouble(), seen.tax);
+        QCOMPARE(body.value("taxableValue").toDouble(), seen.total - seen.tax);
+        const QJsonObject line = body.value("itemLines").toArray().at(0).toObject();
+        QCOMPARE(line.value("item_tax").toDouble(), seen.tax);
+        QCOMPARE(line.value("unit_price_inc_tax").toDouble() * line.value("quantity").toDouble(), seen.lineSub);
+        QCOMPARE(body.value("taxData").toObject().value("totalTaxAmount").toDouble(), seen.tax);
+        // The points of sale send the sub total the receipt prints.
+        if (form.startsWith("pos")) QCOMPARE(body.value("subTotal").toDouble(), seen.lineSub);
+    }
+
+    // A bill discount outside [0, sub total] is told and taken at its bound, never sent as it was.
+    void billDiscountWithinTheSubTotal_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("keyed");
+        QTest::addColumn<bool>("percent");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("pos: amount above") << "pos" << "150" << false << 100.0 << true;
+        QTest::newRow("pos: percent above") << "pos" << "150" << true << 100.0 << true;
+        QTest::newRow("pos: amount below 0") << "pos" << "-20" << false << 0.0 << true;
+        QTest::newRow("pos: amount within") << "pos" << "40" << false << 40.0 << false;
+        QTest::newRow("pos: percent within") << "pos" << "10" << true << 10.0 << false;
+        QTest::newRow("quotation: amount above") << "quotation" << "150" << false << 100.0 << true;
+        QTest::newRow("quotation: amount within") << "quotation" << "40" << false << 40.0 << false;
+        QTest::newRow("return: amount above") << "return" << "150" << false << 100.0 << true;
+        QTest::newRow("return: amount within") << "return" << "40" << false << 40.0 << false;
+    }
+    void billDiscountWithinTheSubTotal() {
+        QFETCH(QString, form);
+        QFETCH(QString, keyed);
+        QFETCH(bool, percent);
+        QFETCH(double, discount);
+        QFETCH(bool, told);
+        switches(true, false);
+        test::ToastRecorder toasts;
+        auto key = [&](TextController& field) {
+            toasts.clear();
+            field.setText(keyed);
+            QCOMPARE(toasts.messages().contains(SaleLineForm::discountRefusal()), told);
+        };
+        QJsonObject body;
+        if (form == "pos") {
+            auto* c = new PosController(this);
+            c->openingArguments = QVariant();
+            c->onInit();
+            c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+            const ProductModel p = product18("Inclusive");
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+            if (percent) c->discountType.set("percentage");
+            key(c->discountController);
+            QCOMPARE(c->totalDiscount(), discount);
+            c->selectedCustomer.set(customer());
+            test::await(c->saveSaleHandler());
+            body = lastBody("sale");
+        } else if (form == "quotation") {
+            auto* c = new AddQuotationController(this);
+            c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
+            c->onInit();
+            c->entryLine.set("productNameController", "Fitting");
+            c->entryLine.set("quantity", "1");
+            c->entryLine.set("unitPrice", "100");
+            QVERIFY(c->subTotalAmountHandler(true));
+            QVERIFY(c->confirmAddProductHandler());
+            key(c->discountController);
+            c->selectedCustomer.set(customer());
+            test::await(c->saveSaleHandler());
+            body = lastBody("/quotation/create");
+        } else {
+            auto* c = new AddSalesReturnController(this);
+            c->openingArguments = QVariant();
+            c->onInit();
+            const ProductModel p = product18("Inclusive");
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+            key(c->discountController);
+            c->selectedCustomer.set(customer());
+            test::await(c->saveSaleHandler());
+            body = lastBody("sale/return");
+        }
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QCOMPARE(body.value("discount").toDouble(), discount);
+        QCOMPARE(body.value("finalTotal").toDouble(), 100.0 - discount);
+    }
+
+    // A return of a sale (two lines worth 300, bill discount 30): the lines returned take their share
+    // of the discount by value; a line returns at most what was sold less what earlier returns took.
+    void returnOfASale_data() {
+        QTest::addColumn<bool>("earlierReturn");  // one unit of the kettle returned before
+        QTest::addColumn<QString>("kettles");     // kettles returned now
+        QTest::addColumn<bool>("withCups");       // the cups' line kept
+        QTest::addColumn<QString>("refusal");     // empty: saved
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<double>("total");
+        QTest::newRow("the whole sale") << false << "2" << true << "" << 30.0 << 270.0;
+        QTest::newRow("the kettles alone: 200 of 300") << false << "2" << false << "" << 20.0 << 180.0;
+        QTest::newRow("one kettle alone") << false << "1" << false << "" << 10.0 << 90.0;
+        QTest::newRow("five kettles of two sold") << false << "5" << false << "Only 2.0 of Kettle can be returned" << 0.0 << 0.0;
+        QTest::newRow("two kettles, one returned before") << true << "2" << false << "Only 1.0 of Kettle can be returned" << 0.0 << 0.0;
+        QTest::newRow("one kettle, one returned before") << true << "1" << false << "" << 10.0 << 90.0;
+    }
+    void returnOfASale() {
+        QFETCH(bool, earlierReturn);
+        QFETCH(QString, kettles);
+        QFETCH(bool, withCups);
+        QFETCH(QString, refusal);
+        switches(false, false);
+        auto line = [](const QString& product, const QString& variation, double quantity, double price) {
+            return QJsonObject{{"product", QJsonObject{{"_id", product}, {"name", product == "p-k" ? "Kettle" : "Cups"}}},
+                               {"variation_id", QJsonObject{{"_id", variation}, {"salePriceInc", price}}},
+                               {"quantity", quantity}, {"unit_price_before_discount", price}, {"unit_price_inc_tax", price},
+                               {"unitMrp", price}, {"item_tax", 0}, {"line_discount_amount", 0}};
+        };
+        QJsonObject sale{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"discount", 30},
+                         {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
+                         {"itemLines", QJsonArray{line("p-k", "v-k", 2, 100), line("p-c", "v-c", 1, 100)}}};
+        if (earlierReturn) {
+            sale.insert("saleReturnLines", QJsonArray{QJsonObject{{"id", "r-1"}, {"amount", 90}}});
+            server->on("sale/detail", ScriptedAnswer::json(QJsonObject{
+                                          {"success", true},
+                                          {"data", QJsonObject{{"_id", "r-1"}, {"itemLines", QJsonArray{line("p-k", "v-k", 1, 100)}}}}}));
+        }
+        auto* c = new AddSalesReturnController(this);
+        c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-sales-return"), false, sale});
+        c->onInit();
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(c->discountController.text(), QStringLiteral("30.00"));
+        if (!withCups) c->removeProduct(1);
+        c->lineFields.text("quantity", 0).setText(kettles);
+        QVERIFY(c->subTotalAmountHandler(false, 0));
+        test::ToastRecorder toasts;
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = lastBody("sale/return");
+        if (!refusal.isEmpty()) {
+            QVERIFY(body.isEmpty());
+            QCOMPARE(toasts.messages(), QStringList{refusal});
+            return;
+        }
+        QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QTEST(body.value("discount").toDouble(), "discount");
+        QTEST(body.value("finalTotal").toDouble(), "total");
+    }
+
+    // A split payment over the total: the payment lines show the change, and the sale sent carries the
+    // payments, from which the receipt prints it.
+    void changeOfASplitPayment() {
+        switches(true, false);
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        const ProductModel p = product18("Inclusive");
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        c->selectedCustomer.set(customer());
+        pos::SalePaymentLinesView view(c);
+        view.resize(1000, 500);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* change = view.findChild<QLabel*>("changeReturn");
+        QVERIFY(change);
+        QVERIFY(!change->isVisible());
+        for (double amount : {150.0, 41.0}) {
+            PaymentLine line;
+            line.name = QStringLiteral("Cash");
+            line.from = customer();
+            AccountModel to;
+            to.id = QStringLiteral("ac-cash");
+            line.to = to;
+            line.amount = amount;
+            c->paymentLines.append(line);
+        }
+        QCOMPARE(c->changeReturn(), 91.0);
+        QTRY_VERIFY(change->isVisible());
+        QCOMPARE(change->text(), QStringLiteral("Change: 91.00"));
+        // The rows are shown once the window has handled the rebuild.
+        QTRY_VERIFY(view.findChild<QLabel*>("paymentAmount_1") && view.findChild<QLabel*>("paymentAmount_1")->isVisible());
+        view.grab().save(test::screenshotDir() + "/pos_split_payment_change.png");
+        test::await(c->saveSaleHandler());
+        const QJsonObject body = lastBody("sale");
+        QCOMPARE(body.value("finalTotal").toDouble(), 100.0);
+        QCOMPARE(body.value("amoundPaid").toDouble(), 191.0);
+    }
+
+    // The touch point of sale books the last part of a split payment at the rest; what it held beyond
+    // the total shows as change.
+    void touchChangeOfASplitPayment() {
+        switches(true, false);
+        auto* c = new PosV2Controller(this);
+        const ProductModel p = product18("Inclusive");
+        c->addProductHandler(p, p.variationLines->first());
+        c->selectedCustomer.set(customer());
+        c->amountController.setText("60");
+        c->addPaymentLineHandler("acc-cash", "Cash");
+        QCOMPARE(c->changeReturn(), 0.0);
+        c->amountController.setText("71");
+        QCOMPARE(c->changeReturn(), 31.0);  // while it is keyed
+        c->addPaymentLineHandler("acc-bank", "Bank");
+        QCOMPARE(c->paymentLines.size(), 2);
+        QCOMPARE(c->paymentLines.at(1).amount.value_or(0), 40.0);
+        QCOMPARE(c->changeReturn(), 31.0);  // once it is added
+        c->removePaymentLineHandler(1);
+        QCOMPARE(c->changeReturn(), 0.0);
+    }
+
+    // The keyboard point of sale with 200 lines: adding line 201 builds the widgets of that line only;
+    // the rows above and the entry row keep their widgets.
+    void addingALineBuildsThatLineOnly() {
+        switches(true, false);
+        auto* c = new PosController(this);
+        c->openingArguments = QVariant();
+        c->onInit();
+        const ProductModel p = product18("Inclusive");
+        for (int i = 0; i < 200; ++i) {
+            c->addProductHandler(p, p.variationLines->first());
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        pos::PosLargeScreenView view(c);
+        view.resize(1366, 768);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(view.gridBuilds(), 1);
+        auto* firstLine = view.findChild<QLineEdit*>("0_quantity");
+        auto* entryRow = view.findChild<QLineEdit*>("entry_quantity");
+        QVERIFY(firstLine && entryRow);
+        const qsizetype widgetsBefore = view.findChildren<QWidget*>().size();
+        c->addProductHandler(p, p.variationLines->first());
+        QVERIFY(c->confirmAddProductHandler());
+        QCOMPARE(view.gridBuilds(), 1);
+        QCOMPARE(view.rowsBuilt(), 1);
+        QCOMPARE(view.findChild<QLineEdit*>("0_quantity"), firstLine);
+        QCOMPARE(view.findChild<QLineEdit*>("entry_quantity"), entryRow);
+        QVERIFY(view.findChild<QLineEdit*>("200_quantity"));
+        // One row's widgets more, no more: the picker, the cells, the buttons of one line.
+        const qsizetype added = view.findChildren<QWidget*>().size() - widgetsBefore;
+        QVERIFY2(added > 0 && added < 60, qPrintable(QString::number(added)));
+        // The new line stands above the entry row.
+        QVERIFY(view.findChild<QLineEdit*>("200_quantity")->mapTo(&view, QPoint()).y() < entryRow->mapTo(&view, QPoint()).y());
+        view.grab().save(test::screenshotDir() + "/pos_line_201_large.png");
+        view.resize(800, 600);
+        view.grab().save(test::screenshotDir() + "/pos_line_201_small.png");
+        // A removal draws the grid again, in step with the lines.
+        c->removeProduct(0);
+        QCOMPARE(view.gridBuilds(), 2);
+        QVERIFY(view.findChild<QLineEdit*>("199_quantity"));
+    }
+
+    // Every touch layout and the mobile cart with 200 lines: adding line 201 builds one tile; the
+    // tiles of the lines above stay the same widgets.
+    void addingALineToATouchCartBuildsOneTile_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"layout 1 large", "layout 1 small", "layout 2 large", "layout 2 small", "layout 3 bill", "cart"})
+            QTest::newRow(screen) << QString(screen);
+    }
+    void addingALineToATouchCartBuildsOneTile() {
+        QFETCH(QString, screen);
+        switches(true, false);
+        auto productNo = [](int i) {
+            ProductModel p = product18("Inclusive");
+            p.id = QStringLiteral("p-%1").arg(i);
+            p.name = QStringLiteral("Item %1").arg(i);
+            ProductVariationModel v = p.variationLines->first();
+            v.id = QStringLiteral("v-%1").arg(i);
+            p.variationLines = QList<ProductVariationModel>{v};
+            return p;
+        };
+        std::function<void(int)> add;
+        QWidget* view = nullptr;
+        std::function<QList<QWidget*>()> tiles;
+        if (screen == "cart") {
+            auto* cart = Registry::instance().put<CartController>([] { return new CartController; });
+            add = [cart, productNo](int i) { cart->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            for (int i = 0; i < 200; ++i) add(i);
+            view = new cart::CartView;
+            tiles = [view] {
+                QList<QWidget*> out;
+                for (QWidget* w : view->findChildren<QWidget*>("cartCard")) out << w;
+                return out;
+            };
+        } else {
+            auto* c = new PosV2Controller(this);
+            add = [c, productNo](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
+            for (int i = 0; i < 200; ++i) add(i);
+            auto all = [](QWidget* v, auto* sample) {
+                QList<QWidget*> out;
+                for (auto* w : v->findChildren<std::remove_pointer_t<decltype(sample)>*>()) out << w;
+                return out;
+            };
+            if (screen == "layout 1 large") {
+                view = new pos_v2::PosLayout1LargeView(c);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::V2cartListItemTile*>(nullptr)); };
+            } else if (screen == "layout 1 small") {
+                view = new pos_v2::PosLayout1MobileView(c);
+                tiles = [view, all] { return all(view, static_cast<pos::CartListItemTile*>(nullptr)); };
+            } else if (screen == "layout 2 large") {
+                view = new pos_v2::PosLayout2LargeScreenView(c, 4);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::CartItemTile*>(nullptr)); };
+            } else if (screen == "layout 2 small") {
+                view = new pos_v2::PosLayout2SmallScreenView(c);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::CartListItemTileL2*>(nullptr)); };
+            } else {
+                view = new pos_v2::PosLayout3SmallScreenView(c);
+                tiles = [view, all] { return all(view, static_cast<pos_v2::CartListItemTileL3*>(nullptr)); };
+            }
+        }
+        std::unique_ptr<QWidget> owner(view);
+        view->resize(screen.contains("large") ? QSize(1366, 768) : QSize(400, 800));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        const QList<QWidget*> before = tiles();
+        QCOMPARE(before.size(), 200);
+        QList<QPointer<QWidget>> kept;
+        for (QWidget* w : before) kept << w;
+        add(200);
+        const QList<QWidget*> after = tiles();
+        QCOMPARE(after.size(), 201);
+        for (const QPointer<QWidget>& w : kept) QVERIFY2(w && after.contains(w.data()), "a tile of an earlier line was built again");
+        view->grab().save(test::screenshotDir() + QStringLiteral("/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
+    }
+};
+
+KEMORA_TEST_MAIN(TestSaleLineForm)
+
+}  // namespace tst_sale_line_form
+
+#include "tst_sale_line_form.moc"
