@@ -16,6 +16,10 @@ class ListGrid;
 class PurchaseListController;
 }  // namespace kemora
 
+namespace kemora::sales {
+class LazyCardGrid;
+}
+
 namespace kemora::purchases {
 
 // The grid's row menu, by list.
@@ -56,23 +60,31 @@ public:
     PurchaseListLargeView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
 };
 
+// The cards (built as they come into view), the page's totals and the pager under them.
 class PurchaseListMobileView : public QWidget {
     Q_OBJECT
 public:
     PurchaseListMobileView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
+    sales::LazyCardGrid* cards() const { return m_cards; }
+    // How often the cards and totals were set (once per change of the list).
+    int rebuildCount() const { return m_rebuilds; }
 
 private:
+    void scheduleRebuild();
     void rebuild();
     PurchaseListController* m_c;
     PurchaseListTexts m_texts;
     QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales::LazyCardGrid* m_cards = nullptr;
+    bool m_rebuildPending = false;
+    int m_rebuilds = 0;
 };
 
 // One document as a card of the small layout.
 class PurchaseCardMobile : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 190;
     PurchaseCardMobile(PurchaseListController* c, const PurchaseModel& p, QWidget* parent = nullptr);
 };
 

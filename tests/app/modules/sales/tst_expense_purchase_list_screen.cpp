@@ -297,7 +297,7 @@ private Q_SLOTS:
             p.taxableValue = 9;
             page << p;
         }
-        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        purchases::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();
         QTRY_VERIFY(grid.grid());
@@ -306,7 +306,6 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         c->purchases.assign(page);
-        c->getTableRows();
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
         QCOMPARE(grid.grid()->footerText(QStringLiteral("dueAmount")), QString("0.00"));
         const qint64 ms = clock.elapsed();

@@ -296,7 +296,7 @@ private Q_SLOTS:
             p.taxableValue = 9;
             page << p;
         }
-        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        purchases::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();
         QTRY_VERIFY(grid.grid());
@@ -305,7 +305,6 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         c->purchases.assign(page);
-        c->getTableRows();
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
         const qint64 ms = clock.elapsed();
         QCOMPARE(grid.grid()->shown()->shownCount(), 1000);
