@@ -7,6 +7,7 @@
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 #include "app/session/session_state.h"
 
@@ -249,7 +250,10 @@ QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, qui
         to.set(int(page.to));
         totalDocs.set(int(page.totalDocs));
         totalPages.set(int(page.totalPages));
+        // The page shown before (thousands of sales after "All") is freed off the window thread.
+        QList<SaleModel> old = sales.value();
         sales.assign(std::move(page.docs));
+        if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
     }
     isLoading.set(false);
 }

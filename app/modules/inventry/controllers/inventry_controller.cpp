@@ -6,6 +6,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/user_state/helpers/startup_helper.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
@@ -225,7 +226,10 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
         totalPages.set(int(typed.totalPages));
         if (mobilePageIndex.value() > 0 && mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))
             mobilePageIndex.set(0);
+        // The page shown before (thousands of products after "All") is freed off the window thread.
+        QList<ProductModel> old = productList.value();
         productList.assign(std::move(typed.docs));
+        if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
     }
     isLoading.set(false);
 }

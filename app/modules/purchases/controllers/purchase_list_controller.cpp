@@ -5,6 +5,7 @@
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
+#include "app/platform/release_off_window.h"
 #include "app/session/session_state.h"
 
 namespace kemora {
@@ -131,7 +132,10 @@ void PurchaseListController::applyPage() {
     to.set(int(page.to));
     totalDocs.set(int(page.totalDocs));
     totalPages.set(int(page.totalPages));
+    // The page shown before (thousands of records after "All") is freed off the window thread.
+    QList<PurchaseModel> old = records.value();
     records.assign(std::move(page.docs));
+    if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
 }
 
 QList<GridRow> PurchaseListController::pageRows() const {

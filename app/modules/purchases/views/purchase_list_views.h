@@ -84,7 +84,7 @@ private:
 class PurchaseCardMobile : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kHeight = 190;
+    static constexpr int kHeight = 178;  // its natural height, so the lazy list keeps the look of a column of cards
     PurchaseCardMobile(PurchaseListController* c, const PurchaseModel& p, QWidget* parent = nullptr);
 };
 
