@@ -151,6 +151,8 @@ private Q_SLOTS:
         DataGrid* grid = visible<purchases::PurchaseListTable>(window)->grid();
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("purchasePager")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("purchasePager"))->height() > 0);
         saveAtEverySize(window, QStringLiteral("list"), [&] {
             return !list->isLoading() && !list->isWaiting() &&
                    (visible<purchases::PurchaseListTable>(window) || visible<PurchaseCardMobile>(window));
