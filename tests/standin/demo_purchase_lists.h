@@ -104,6 +104,21 @@ public:
 
     const QJsonArray& documents() const { return m_docs; }
 
+    // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
+    // id, number and amount of its own.
+    void addCopies(int count) {
+        const QJsonArray seeds = m_docs;
+        if (seeds.isEmpty()) return;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject copy = seeds.at(i % seeds.size()).toObject();
+            copy.insert("_id", QString("pl-bulk-%1").arg(i));
+            copy.insert("voucherNo", QString("PV-B%1").arg(i));
+            copy.insert("finalTotal", copy.value("finalTotal").toDouble() + i % 97);
+            m_docs.append(copy);
+        }
+    }
+
+
 private:
     Reply search(const QUrlQuery& query) const {
         const QString type = query.queryItemValue("type");
