@@ -66,7 +66,15 @@ void ResponsiveWidget::choose(int width) {
     m_shown = wanted;
     if (factory) {
         m_current = factory();
-        if (m_current) layout()->addWidget(m_current);
+        if (m_current) {
+            layout()->addWidget(m_current);
+            // Shown now, at its full size, not at the next turn of the loop: the focus that moves
+            // while the page is shown (a dialog hidden under it) finds the layout's widgets.
+            if (isVisible()) {
+                m_current->setGeometry(contentsRect());
+                m_current->show();
+            }
+        }
     }
     if (old) {
         layout()->removeWidget(old);
