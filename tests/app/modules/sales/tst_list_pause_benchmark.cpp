@@ -15,6 +15,7 @@
 #include "app/routes/my_app.h"
 #include "tests/support/bench.h"
 #include "tests/support/pause_watch.h"
+#include "tests/support/sanitizer.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -95,7 +96,11 @@ class TestListPauseBenchmark : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)})); }
+    void initTestCase() {
+        // Under the sanitizers the figures mean nothing and the long lists outlast the test's time.
+        if (test::kAddressSanitizer) QSKIP("a benchmark, not run under the sanitizers");
+        QVERIFY(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}));
+    }
     void cleanupTestCase() { m_standin.stop(); }
 
     void listScreens() {
