@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,10 +16,6 @@ class DataGrid;
 class ListGrid;
 class PurchaseListController;
 }  // namespace kemora
-
-namespace kemora::sales {
-class LazyCardGrid;
-}
 
 namespace kemora::purchases {
 
