@@ -10,6 +10,10 @@
 
 namespace kemora {
 
+// From how many records a list is worth handing to a worker to free (below, the hand-over costs
+// more than the freeing).
+inline constexpr qsizetype kReleaseOffWindowFrom = 1000;
+
 template <class T>
 void releaseOffWindow(T&& value) {
     using Held = std::decay_t<T>;

@@ -1,6 +1,7 @@
 #include "app/widgets/responsive_widget.h"
 
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -9,7 +10,9 @@ ResponsiveWidget::ResponsiveWidget(Factory largeScreen, Factory mediumScreen, Fa
     : QWidget(parent), m_large(std::move(largeScreen)), m_medium(std::move(mediumScreen)), m_small(std::move(smallScreen)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    choose(width());
+    // No layout yet: a widget's width before it is laid out is Qt's default (640 px), which would
+    // build the small layout in every window and then the right one. The first layout is chosen
+    // when the widget is shown, at the width its parent gave it.
 }
 
 ScreenClass ResponsiveWidget::layoutFor(double width, bool hasMedium) {
@@ -40,7 +43,17 @@ bool ResponsiveWidget::isExtraLargeScreen(const QWidget* c) {
 
 void ResponsiveWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    choose(event->size().width());
+    // Resizes before the first show (the size given before the parent is laid out) choose nothing.
+    if (m_current || isVisible()) choose(event->size().width());
+}
+
+void ResponsiveWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_current) choose(width());
+}
+
+void ResponsiveWidget::ensureBuilt() {
+    if (!m_current) choose(width());
 }
 
 void ResponsiveWidget::choose(int width) {
@@ -53,7 +66,15 @@ void ResponsiveWidget::choose(int width) {
     m_shown = wanted;
     if (factory) {
         m_current = factory();
-        if (m_current) layout()->addWidget(m_current);
+        if (m_current) {
+            layout()->addWidget(m_current);
+            // Shown now, at its full size, not at the next turn of the loop: the focus that moves
+            // while the page is shown (a dialog hidden under it) finds the layout's widgets.
+            if (isVisible()) {
+                m_current->setGeometry(contentsRect());
+                m_current->show();
+            }
+        }
     }
     if (old) {
         layout()->removeWidget(old);

@@ -1,7 +1,9 @@
 // The layout switch by width: large from 1366, medium from 768 (the large layout stands in when
 // there is no medium one), small below. The switch follows the width its parent gives it; the
-// static tests follow the window. A layout is rebuilt only when a threshold is crossed, and typed
-// text survives because it lives in the controller's TextControllers, not in the view.
+// static tests follow the window. The first layout is built when the switch is first shown (at its
+// laid-out width, so one layout is built per opening); later a layout is rebuilt only when a
+// threshold is crossed, and typed text survives because it lives in the controller's
+// TextControllers, not in the view.
 #pragma once
 
 #include <QWidget>
@@ -33,6 +35,9 @@ public:
 
     ScreenClass shownLayout() const { return m_shown; }
     QWidget* currentView() const { return m_current; }
+    // Builds the layout of the present width now if none is built yet (for a switch read or
+    // grabbed without being shown).
+    void ensureBuilt();
     int rebuildCount() const { return m_rebuilds; }
 
 Q_SIGNALS:
@@ -40,6 +45,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void choose(int width);

@@ -91,6 +91,21 @@ public:
     }
     QJsonArray products() const { return m_products; }
     void addProduct(const QJsonObject& product) { m_products.append(product); }
+
+    // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
+    // id, number and amount of its own.
+    void addCopies(int count) {
+        const QJsonArray seeds = m_products;
+        if (seeds.isEmpty()) return;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject copy = seeds.at(i % seeds.size()).toObject();
+            copy.insert("_id", QString("p-bulk-%1").arg(i));
+            copy.insert("sku", QString("SKU-B%1").arg(i));
+            copy.insert("name", QString("%1 %2").arg(copy.value("name").toString()).arg(i));
+            m_products.append(copy);
+        }
+    }
+
     // False when no product has the id.
     bool replaceProduct(const QString& id, const QJsonObject& product) {
         for (qsizetype i = 0; i < m_products.size(); ++i)

@@ -120,6 +120,20 @@ public:
         return std::nullopt;
     }
 
+    // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
+    // id, number and amount of its own.
+    void addCopies(int count) {
+        const QList<QJsonObject> seeds = m_store.all("purchase");
+        if (seeds.isEmpty()) return;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject copy = seeds.at(i % seeds.size());
+            copy.insert("_id", QString("pl-bulk-%1").arg(i));
+            copy.insert("voucherNo", QString("PV-B%1").arg(i));
+            copy.insert("finalTotal", copy.value("finalTotal").toDouble() + i % 97);
+            m_store.seed("purchase", copy);
+        }
+    }
+
 private:
     DocumentStore& m_store;
 };

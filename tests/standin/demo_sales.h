@@ -145,6 +145,24 @@ public:
     // A sale saved elsewhere (the point of sale, a return) heads the list; the sale as kept.
     QJsonObject addSale(const QJsonObject& sale) { return m_store.add("sale", sale); }
 
+    // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
+    // id, number and amount of its own.
+    void addCopies(int count) {
+        // Sales of the main store, so that the all-sales list's first view (its sales, of the
+        // user's location) holds every copy.
+        QList<QJsonObject> seeds;
+        for (const QJsonObject& s : m_store.all("sale"))
+            if (s.value("saleType").toString() == "Sales" && s.value("location").toString() == "l-kochi") seeds.append(s);
+        if (seeds.isEmpty()) return;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject copy = seeds.at(i % seeds.size());
+            copy.insert("_id", QString("s-bulk-%1").arg(i));
+            copy.insert("invoiceNo", QString("SB-%1").arg(i));
+            copy.insert("finalTotal", copy.value("finalTotal").toDouble() + i % 97);
+            m_store.seed("sale", copy);
+        }
+    }
+
     // The requests seen, for tests: "GET sale?…" in order.
     QStringList requests;
 

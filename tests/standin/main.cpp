@@ -68,6 +68,13 @@ QString methodName(QHttpServerRequest::Method method) {
 
 class StandinServer {
 public:
+    void addCopies(int count) {
+        if (count <= 0) return;
+        m_purchaseLists.addCopies(count);
+        m_sales.addCopies(count);
+        m_catalogue.addCopies(count);
+    }
+
     Answer handle(const QHttpServerRequest& request) {
         QString path = request.url().path();
         if (!path.startsWith(QLatin1String("/api/v1/"))) return {200, {{"service", "kemora_standin"}}};
@@ -367,9 +374,12 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption portOption("port", "Port on 127.0.0.1 (0: any free port).", "port", "8765");
     parser.addOption(portOption);
+    QCommandLineOption bulkOption("bulk", "Adds N purchases, N sales and N products made from the demo's (long lists).", "N", "0");
+    parser.addOption(bulkOption);
     parser.process(app);
 
     StandinServer standin;
+    standin.addCopies(parser.value(bulkOption).toInt());
     QHttpServer server;
     server.setMissingHandler([&standin](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         const Answer answer = standin.handle(request);

@@ -12,10 +12,11 @@ class StandinProcess {
 public:
     ~StandinProcess() { stop(); }
 
-    // Starts it and reads the address it prints; false when it did not come up.
-    bool start() {
+    // Starts it (with `arguments` after the port, such as "--bulk N") and reads the address it
+    // prints; false when it did not come up.
+    bool start(const QStringList& arguments = {}) {
         m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/standin/kemora_standin"),
-                        {QStringLiteral("--port"), QStringLiteral("0")});
+                        QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
         if (!m_process.waitForReadyRead(30000)) return false;
         m_base = QString::fromUtf8(m_process.readLine()).trimmed().section(QLatin1Char(' '), -1);
         return m_base.startsWith(QLatin1String("http://127.0.0.1:"));

@@ -5,6 +5,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/data_grid/grid_model.h"
 
 #include <QJsonObject>
 
@@ -44,7 +45,13 @@ void registerRoutes(ScreenRoutes& routes) {
                                                         if (m.id.value_or(QString()) == id && !m.description.value_or(QString()).isEmpty())
                                                             out.append({QStringLiteral("Description:"), *m.description});
                                                     return out;
-                                                }});
+                                                },
+                                .rows = [c](QObject* parent) -> GridModel* {
+                                    auto* rows = new RecordTableModel<CostCategoryModel>(
+                                        c->grid.tableColumns, [c](const CostCategoryModel& r, qsizetype i) { return c ? c->rowOf(r, int(i) + 1) : GridRow(); }, parent);
+                                    rows->bind(c->costCategories);
+                                    return rows;
+                                }});
                     }});
 }
 

@@ -5,6 +5,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/data_grid/grid_model.h"
 
 #include <QJsonObject>
 
@@ -52,6 +53,12 @@ void registerRoutes(ScreenRoutes& routes) {
                                         if (!m.description.value_or(QString()).isEmpty()) out.append({QStringLiteral("Description:"), *m.description});
                                     }
                                     return out;
+                                },
+                                .rows = [c](QObject* parent) -> GridModel* {
+                                    auto* rows = new RecordTableModel<CostCentreModel>(
+                                        c->grid.tableColumns, [c](const CostCentreModel& r, qsizetype i) { return c ? c->rowOf(r, int(i) + 1) : GridRow(); }, parent);
+                                    rows->bind(c->costCentres);
+                                    return rows;
                                 }});
                     }});
 }

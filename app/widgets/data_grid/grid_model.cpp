@@ -1,5 +1,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 
+#include "app/platform/release_off_window.h"
+
 #include <algorithm>
 
 namespace kemora {
@@ -16,9 +18,11 @@ void GridModel::setColumns(QList<GridColumn> columns) {
 
 void GridModel::setRows(QList<GridRow> rows) {
     beginResetModel();
-    m_rows = std::move(rows);
+    QList<GridRow> old = std::exchange(m_rows, std::move(rows));
     invalidateIds();
     endResetModel();
+    // Thousands of rows (going from "All" back to a page) are freed off the window thread.
+    if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
 }
 
 int GridModel::rowOfId(const QString& id) const {

@@ -139,14 +139,19 @@ private:
 
 // A grid model over one record family: a row per record, built by `buildRow`, loaded in one reset
 // when bound and kept in step with the list's row-level notices (inserts, removals, moves and
-// replacements touch only those rows).
+// replacements touch only those rows). A row that shows its place in the list (a serial number)
+// is built by a `NumberedRowBuilder`, given the record's index; an insert, removal or move then
+// numbers the list again in one reset, since every later row's number changes.
 template <class T>
 class RecordTableModel : public GridModel {
 public:
     using RowBuilder = std::function<GridRow(const T&)>;
+    using NumberedRowBuilder = std::function<GridRow(const T&, qsizetype index)>;
 
     RecordTableModel(QList<GridColumn> columns, RowBuilder buildRow, QObject* parent = nullptr)
-        : GridModel(std::move(columns), parent), m_build(std::move(buildRow)) {}
+        : GridModel(std::move(columns), parent), m_build([b = std::move(buildRow)](const T& item, qsizetype) { return b(item); }) {}
+    RecordTableModel(QList<GridColumn> columns, NumberedRowBuilder buildRow, QObject* parent = nullptr)
+        : GridModel(std::move(columns), parent), m_build(std::move(buildRow)), m_numbered(true) {}
 
     void bind(const RxList<T>& list) {
         if (m_bound) QObject::disconnect(m_bound, nullptr, this, nullptr);
@@ -155,13 +160,20 @@ public:
         reload();
         connect(m_bound, &RxNotifier::reset, this, [this] { reload(); });
         connect(m_bound, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) {
+            if (m_numbered) return reload();
             QList<GridRow> rows;
-            for (qsizetype i = first; i < first + count; ++i) rows.append(m_build(m_list->at(i)));
+            for (qsizetype i = first; i < first + count; ++i) rows.append(m_build(m_list->at(i), i));
             insertRowsAt(int(first), std::move(rows));
         });
-        connect(m_bound, &RxNotifier::removed, this, [this](qsizetype first, qsizetype count) { removeRowsAt(int(first), int(count)); });
-        connect(m_bound, &RxNotifier::moved, this, [this](qsizetype from, qsizetype to) { moveRowTo(int(from), int(to)); });
-        connect(m_bound, &RxNotifier::replaced, this, [this](qsizetype i) { replaceRow(int(i), m_build(m_list->at(i))); });
+        connect(m_bound, &RxNotifier::removed, this, [this](qsizetype first, qsizetype count) {
+            if (m_numbered) return reload();
+            removeRowsAt(int(first), int(count));
+        });
+        connect(m_bound, &RxNotifier::moved, this, [this](qsizetype from, qsizetype to) {
+            if (m_numbered) return reload();
+            moveRowTo(int(from), int(to));
+        });
+        connect(m_bound, &RxNotifier::replaced, this, [this](qsizetype i) { replaceRow(int(i), m_build(m_list->at(i), i)); });
         // The list may go before this model (a controller removed at sign-out): show nothing then.
         connect(m_bound, &QObject::destroyed, this, [this] {
             m_bound = nullptr;
@@ -174,11 +186,12 @@ private:
     void reload() {
         QList<GridRow> rows;
         rows.reserve(m_list->size());
-        for (const T& item : *m_list) rows.append(m_build(item));
+        for (qsizetype i = 0; i < m_list->size(); ++i) rows.append(m_build(m_list->at(i), i));
         setRows(std::move(rows));
     }
 
-    RowBuilder m_build;
+    NumberedRowBuilder m_build;
+    bool m_numbered = false;
     const RxList<T>* m_list = nullptr;
     const RxNotifier* m_bound = nullptr;
 };

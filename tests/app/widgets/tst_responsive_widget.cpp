@@ -85,6 +85,52 @@ private Q_SLOTS:
         QTEST(sw->shownLayout(), "shown");
     }
 
+    // One layout is built per opening, the one of the laid-out width: never the small one first
+    // from the width a widget has before it is laid out. Shown with its window, and added to a
+    // window already shown (as a page pushed on the navigator is).
+    void buildsOnlyTheLayoutOfItsWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("addedToShownWindow");
+        QTest::addColumn<QString>("built");
+        QTest::newRow("1400, shown with the window") << 1400 << false << QStringLiteral("large");
+        QTest::newRow("1400, added to a shown window") << 1400 << true << QStringLiteral("large");
+        QTest::newRow("1000, shown with the window") << 1000 << false << QStringLiteral("medium");
+        QTest::newRow("1000, added to a shown window") << 1000 << true << QStringLiteral("medium");
+        QTest::newRow("600, shown with the window") << 600 << false << QStringLiteral("small");
+        QTest::newRow("600, added to a shown window") << 600 << true << QStringLiteral("small");
+    }
+    void buildsOnlyTheLayoutOfItsWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, addedToShownWindow);
+        QFETCH(QString, built);
+        QStringList calls;
+        auto make = [&calls](const char* n) {
+            return [&calls, n] {
+                calls << QLatin1String(n);
+                return new QLabel(QLatin1String(n));
+            };
+        };
+        QWidget window;
+        window.resize(width, 500);
+        auto* l = new QVBoxLayout(&window);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* sw = new ResponsiveWidget(make("large"), make("medium"), make("small"));
+        QCOMPARE(calls, QStringList());  // nothing is built before the switch is laid out and shown
+        if (addedToShownWindow) {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            l->addWidget(sw);
+            sw->show();
+        } else {
+            l->addWidget(sw);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+        }
+        QTRY_COMPARE(sw->width(), width);
+        QCOMPARE(calls, QStringList{built});
+        QCOMPARE(sw->rebuildCount(), 1);
+    }
+
     void followsParentWidthNotWindow() {
         QWidget window;
         window.resize(1600, 600);

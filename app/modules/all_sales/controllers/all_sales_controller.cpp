@@ -1,11 +1,13 @@
 #include "app/modules/all_sales/controllers/all_sales_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 #include "app/session/session_state.h"
 
@@ -238,15 +240,20 @@ QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, qui
     const std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
     if (answer) {
-        const auto page = Page<SaleModel>::fromPagination(*answer);
+        // The records are read off the window thread; a newer load asked for meanwhile wins.
+        Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(*answer);
+        if (!self || number != m_request) co_return;
+        m_symbol = saleCurrencySymbol();
         pageNo.set(int(page.pageNo));
         limit.set(answer->perPage ? int(*answer->perPage) : 25);
         from.set(int(page.from));
         to.set(int(page.to));
         totalDocs.set(int(page.totalDocs));
         totalPages.set(int(page.totalPages));
-        sales.assign(page.docs);
-        getTableRows();
+        // The page shown before (thousands of sales after "All") is freed off the window thread.
+        QList<SaleModel> old = sales.value();
+        sales.assign(std::move(page.docs));
+        if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
     }
     isLoading.set(false);
 }
@@ -257,13 +264,15 @@ void AllSalesController::getData(int page, int size) {
     getSales();
 }
 
-void AllSalesController::getTableRows() {
-    const QString symbol = saleCurrencySymbol();
+GridRow AllSalesController::rowOf(const SaleModel& sale, int position) const {
+    return allSalesRow(stateManager.tableColumns, sale, position, m_symbol);
+}
+
+QList<GridRow> AllSalesController::pageRows() const {
     QList<GridRow> rows;
     rows.reserve(sales.size());
-    int position = 0;
-    for (const SaleModel& s : sales) rows.append(allSalesRow(stateManager.tableColumns, s, ++position, symbol));
-    stateManager.tableRows.assign(std::move(rows));
+    for (qsizetype i = 0; i < sales.size(); ++i) rows.append(rowOf(sales.at(i), int(i) + 1));
+    return rows;
 }
 
 void AllSalesController::gridStateChanged(const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
@@ -345,7 +354,7 @@ QCoro::Task<bool> AllSalesController::deleteNow(QString id) {
 
 GridSnapshot AllSalesController::exportSnapshot() const {
     GridSnapshot live = stateManager.gridState();
-    if (live.rows.isEmpty() && live.filters.isEmpty() && !stateManager.tableRows.isEmpty()) live.rows = stateManager.tableRows.value();
+    if (live.rows.isEmpty() && live.filters.isEmpty() && !sales.isEmpty()) live.rows = pageRows();
     return live;
 }
 

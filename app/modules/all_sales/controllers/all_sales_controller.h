@@ -66,7 +66,7 @@ public:
     FocusNode customerFocusNode;
     FocusNode staffFocusNode;
     FocusNode addedByFocusNode;
-    ListGridState stateManager;  // columns, the page's rows, and the live grid
+    ListGridState stateManager;  // columns and the live grid (its rows are `sales`, through the view's model)
     Rx<QString> salesType{QStringLiteral("Sales")};
     FilterMaps lastColumnFilters;
     bool hadColumnFilter = false;
@@ -88,7 +88,10 @@ public:
     void getSales();
     bool isWaiting() const;
     void getData(int page, int size);
-    void getTableRows();
+    // The grid row of a sale at `position` on its page (from 1): what the grid's model shows.
+    GridRow rowOf(const SaleModel& sale, int position) const;
+    // The rows of the page, in order (for an export made before any grid was shown).
+    QList<GridRow> pageRows() const;
 
     // The grid's state changed: a changed sort reloads at the same page; changed column filters
     // from page 0; the last filter removed at the same page; anything else nothing.
@@ -116,6 +119,7 @@ private:
     QTimer* m_timer;
     QueryParams m_pendingQuery;
     QString m_pendingLocations;
+    QString m_symbol;  // the currency of the page shown
     quint64 m_request = 0;
 };
 

@@ -330,9 +330,15 @@ SalesTable::SalesTable(AllSalesController* controller, QWidget* parent) : QWidge
         else if (col.key == QLatin1String("action")) col.painter = paintAction;
     }
     QPointer<AllSalesController> c(m_c);
+    // The page's sales, shown through one model for the table's life; each row numbered by its
+    // place on the page.
+    auto* rows = new RecordTableModel<SaleModel>(
+        m_c->stateManager.tableColumns, [c](const SaleModel& s, qsizetype i) { return c ? c->rowOf(s, int(i) + 1) : GridRow(); }, this);
+    rows->bind(m_c->sales);
     m_list = new ListGrid(m_c->stateManager,
                           {.variant = ListGridVariant::serverPaging,
                            .grid = {.style = {.borderRadius = 10}, .onRowTap = [c](const GridRow& r) { if (c) c->openSale(r.id); }},
+                           .rows = rows,
                            .onServerStateChanged =
                                [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                    if (c) c->gridStateChanged(filters, sort);

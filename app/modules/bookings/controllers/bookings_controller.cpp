@@ -1,6 +1,7 @@
 #include "app/modules/bookings/controllers/bookings_controller.h"
 
 #include "app/data/api/services/booking_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
@@ -27,14 +28,17 @@ QCoro::Task<> BookingsController::getData() {
     // Only the latest load fills the list and clears the flag.
     if (!self || load != m_load) co_return;
     if (page) {
-        bookings.assign(bookingModelsFromJson(QJsonDocument(page->docs).toJson(QJsonDocument::Compact)));
+        // The records are read off the window thread.
+        Page<BookingModel> read = co_await services::pageInBackground<BookingModel>(*page);
+        if (!self || load != m_load) co_return;
+        if (grid.tableColumns.isEmpty()) getTableHead();
+        bookings.assign(std::move(read.docs));
         pageNo.set(int(page->pageNo.value_or(0)));
         limit.set(int(page->perPage.value_or(25)));
         from.set(int(page->from.value_or(0)));
         to.set(int(page->to.value_or(0)));
         totalDocs.set(int(page->totalDocs.value_or(0)));
         totalPages.set(int(page->totalPages.value_or(0)));
-        getTableRows();
     }
     isLoading.set(false);
 }
@@ -94,24 +98,23 @@ QString BookingsController::servicesText(const BookingModel& booking) {
     return names.join(QLatin1Char(','));
 }
 
-void BookingsController::getTableRows() {
-    if (grid.tableColumns.isEmpty()) getTableHead();
+GridRow BookingsController::rowOf(const BookingModel& b, int position) const {
+    return makeRow(grid.tableColumns, b.id.value_or(QString()),
+                   {{"id", b.id.value_or(QString())},
+                    {"sn", position},
+                    {"customer", b.customer ? b.customer->name.value_or(QString()) : QString()},
+                    {"no", b.bookingId.value_or(QString())},
+                    {"date", b.bookingDate ? QVariant(*b.bookingDate) : QVariant()},
+                    {"services", servicesText(b)},
+                    {"status", b.status.value_or(QString())},
+                    {"action", QVariant()}});
+}
+
+QList<GridRow> BookingsController::pageRows() const {
     QList<GridRow> rows;
-    const QList<BookingModel>& all = bookings.value();
-    rows.reserve(all.size());
-    for (int i = 0; i < all.size(); ++i) {
-        const BookingModel& b = all[i];
-        rows.append(makeRow(grid.tableColumns, b.id.value_or(QString()),
-                            {{"id", b.id.value_or(QString())},
-                             {"sn", i + 1},
-                             {"customer", b.customer ? b.customer->name.value_or(QString()) : QString()},
-                             {"no", b.bookingId.value_or(QString())},
-                             {"date", b.bookingDate ? QVariant(*b.bookingDate) : QVariant()},
-                             {"services", servicesText(b)},
-                             {"status", b.status.value_or(QString())},
-                             {"action", QVariant()}}));
-    }
-    grid.tableRows.assign(std::move(rows));
+    rows.reserve(bookings.size());
+    for (qsizetype i = 0; i < bookings.size(); ++i) rows.append(rowOf(bookings.at(i), int(i) + 1));
+    return rows;
 }
 
 std::optional<BookingModel> BookingsController::bookingById(const QString& id) const {

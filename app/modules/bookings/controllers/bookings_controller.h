@@ -26,13 +26,16 @@ public:
     Rx<int> to{0};
     Rx<int> totalDocs{0};
     Rx<int> totalPages{0};
-    // The grid's columns, its rows (one per booking) and, once laid out, its live state.
+    // The grid's columns and, once laid out, its live state (its rows are `bookings`, through the view's model).
     ListGridState grid;
 
     void onInit() override;
     QCoro::Task<> getData();
     void getTableHead();
-    void getTableRows();
+    // The grid row of a booking at `position` (from 1): what the grid's model shows.
+    GridRow rowOf(const BookingModel& b, int position) const;
+    // The rows of the list, in order.
+    QList<GridRow> pageRows() const;
     static QList<GridColumn> bookingColumns();
     // "dd-MM-yyyy hh:mm AP" in local time, or "N/A".
     static QString bookingDateText(const std::optional<QDateTime>& date);

@@ -154,7 +154,11 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(pare
                 p.drawText(chip, Qt::AlignCenter, QStringLiteral("Action ▾"));
                 p.restore();
             };
-    auto* list = new ListGrid(m_c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}});
+    // The bookings, shown through one model for the screen's life; each row numbered by its place.
+    auto* rows = new RecordTableModel<BookingModel>(
+        m_c->grid.tableColumns, [c](const BookingModel& b, qsizetype i) { return c ? c->rowOf(b, int(i) + 1) : GridRow(); }, this);
+    rows->bind(m_c->bookings);
+    auto* list = new ListGrid(m_c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("bookingsTable"));
     new BookingActionTap(list, m_c);
     column->addWidget(list, 1);

@@ -1,8 +1,10 @@
 #include "app/modules/cost_categories/controllers/cost_categories_controller.h"
 
 #include "app/data/api/services/cost_centre_services.h"
+#include "app/data/api/services/page_in_background.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 namespace kemora {
 
@@ -44,31 +46,33 @@ QCoro::Task<std::optional<PaginationModel>> CostCategoriesController::fetch(Quer
     co_return co_await CostCentreServices::getCostCategories(std::move(query));
 }
 
-void CostCategoriesController::applyDocs(const QJsonArray& docs) {
-    QList<CostCategoryModel> list;
-    for (const QJsonValue& d : docs) list.append(CostCategoryModel::fromJson(d.toObject()));
-    costCategories.assign(list);
+QCoro::Task<std::function<void()>> CostCategoriesController::readDocs(PaginationModel page) {
+    QPointer<CostCategoriesController> self(this);
+    Page<CostCategoryModel> read = co_await services::pageInBackground<CostCategoryModel>(std::move(page));
+    co_return [self, docs = std::move(read.docs)] {
+        if (self) self->costCategories.assign(docs);
+    };
+}
+
+GridRow CostCategoriesController::rowOf(const CostCategoryModel& c, int position) const {
+    const QString id = c.id.value_or(QString());
+    return makeRow(grid.tableColumns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), c.name.value_or(QString())},
+                    {QStringLiteral("description"), c.description.value_or(QString())},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QList<GridRow> CostCategoriesController::rows() const {
     QList<GridRow> out;
-    for (qsizetype i = 0; i < costCategories.size(); ++i) {
-        const CostCategoryModel& c = costCategories.at(i);
-        const QString id = c.id.value_or(QString());
-        out.append(makeRow(grid.tableColumns, id,
-                           {{QStringLiteral("id"), id},
-                            {QStringLiteral("sn"), int(i + 1)},
-                            {QStringLiteral("name"), c.name.value_or(QString())},
-                            {QStringLiteral("description"), c.description.value_or(QString())},
-                            {QStringLiteral("action"), QString()}}));
-    }
+    for (qsizetype i = 0; i < costCategories.size(); ++i) out.append(rowOf(costCategories.at(i), int(i) + 1));
     return out;
 }
 
 void CostCategoriesController::replaceRecord(const CostCategoryModel& saved) {
     for (qsizetype i = 0; i < costCategories.size(); ++i)
         if (saved.id && costCategories.at(i).id == saved.id) costCategories.replace(i, saved);
-    grid.tableRows.assign(rows());
 }
 
 }  // namespace kemora

@@ -15,12 +15,14 @@ public:
     RxList<CostCategoryModel> costCategories;
     // A record saved by the form: the list's copy takes its values.
     void replaceRecord(const CostCategoryModel& saved);
+    // The grid row of a record at `position` on its page (from 1): what the grid's model shows.
+    GridRow rowOf(const CostCategoryModel& record, int position) const;
+    QList<GridRow> rows() const override;
 
 protected:
     QList<GridColumn> columns() const override { return costCategoryColumns(); }
     QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) override;
-    void applyDocs(const QJsonArray& docs) override;
-    QList<GridRow> rows() const override;
+    QCoro::Task<std::function<void()>> readDocs(PaginationModel page) override;
 };
 
 }  // namespace kemora

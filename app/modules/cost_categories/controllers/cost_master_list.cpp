@@ -38,16 +38,21 @@ QCoro::Task<> CostMasterList::getCostCentre() {
     const std::optional<PaginationModel> page = co_await std::move(call);
     // A newer request went out meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_number) co_return;
+    std::function<void()> apply;
+    if (page) {
+        auto read = readDocs(*page);
+        apply = co_await std::move(read);
+        if (!self || number != m_number) co_return;
+    }
     isLoading.set(false);
     if (!page) co_return;
-    applyDocs(page->docs);
+    apply();
     pageNo.set(takesPageNoFromAnswer() ? int(page->pageNo.value_or(0)) : asked);
     limit.set(int(page->perPage.value_or(25)));
     from.set(int(page->from.value_or(0)));
     to.set(int(page->to.value_or(0)));
     totalDocs.set(int(page->totalDocs.value_or(0)));
     totalPages.set(int(page->totalPages.value_or(0)));
-    grid.tableRows.assign(rows());
 }
 
 void CostMasterList::setGridSort(std::optional<GridSort> sort) {

@@ -11,6 +11,7 @@
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 #include <optional>
 
 namespace kemora {
@@ -42,12 +43,14 @@ public:
     QCoro::Task<> getCostCentre();
     void setGridSort(std::optional<GridSort> sort);
     void setGridFilters(QList<GridFilter> filters);
+    // The rows of the page, in order (the grid's model builds the same rows from the records).
+    virtual QList<GridRow> rows() const = 0;
 
 protected:
     virtual QList<GridColumn> columns() const = 0;
     virtual QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) = 0;
-    virtual void applyDocs(const QJsonArray& docs) = 0;
-    virtual QList<GridRow> rows() const = 0;
+    // Reads the page's records off the window thread and gives what puts them in the list.
+    virtual QCoro::Task<std::function<void()>> readDocs(PaginationModel page) = 0;
     // The category list takes the page index from the answer; the centre list keeps the one asked for.
     virtual bool takesPageNoFromAnswer() const { return true; }
 

@@ -98,6 +98,7 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
             };
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
                                         .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
+                                        .rows = o.rows(view),
                                         .onServerStateChanged =
                                             [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                                 if (!self) return;
@@ -136,7 +137,8 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
     column->addLayout(body, 1);
     column->addWidget(listPagerSlot(c, QString(), nullptr));
     auto content = std::make_shared<QPointer<QWidget>>();
-    auto show = [self, body, content, o] {
+    GridModel* rows = o.rows(view);
+    auto show = [self, body, content, o, rows] {
         if (QWidget* old = *content) {
             body->removeWidget(old);
             retireWidget(old);
@@ -148,7 +150,7 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
         auto* inner = new QWidget;
         auto* cards = new QVBoxLayout(inner);
         cards->setSpacing(10);
-        for (const GridRow& row : self->grid.tableRows.value()) {
+        for (const GridRow& row : rows->heldRows()) {
             auto* card = new QFrame;
             card->setObjectName(QStringLiteral("costCard"));
             card->setStyleSheet(QStringLiteral("#costCard{border:1px solid rgba(128,128,128,50);border-radius:10px;}"));
@@ -179,7 +181,11 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
         *content = scroll;
         body->addWidget(scroll, 1);
     };
-    c->grid.tableRows.subscribe(view, show);
+    // The cards follow the list: a new page, and a record the form saved.
+    QObject::connect(rows, &QAbstractItemModel::modelReset, view, show);
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, view, show);
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, view, show);
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, view, show);
     show();
     return view;
 }

@@ -7,6 +7,7 @@
 
 namespace kemora {
 class CostMasterList;
+class GridModel;
 class TextController;
 }  // namespace kemora
 
@@ -20,6 +21,8 @@ struct CostListOptions {
     std::function<void()> onCategories;  // the centres' "Categories" button; none for the categories
     // The card's lines below the name: (label, value) pairs, by record id.
     std::function<QList<QPair<QString, QString>>(const QString& id)> cardLines;
+    // The list's records as grid rows: a model bound to the family's list, owned by `parent`.
+    std::function<GridModel*(QObject* parent)> rows;
 };
 
 QWidget* costListView(CostMasterList* list, CostListOptions options);

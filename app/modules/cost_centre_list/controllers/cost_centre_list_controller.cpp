@@ -1,9 +1,11 @@
 #include "app/modules/cost_centre_list/controllers/cost_centre_list_controller.h"
 
 #include "app/data/api/services/cost_centre_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/modules/cost_categories/controllers/cost_categories_controller.h"
 
 #include <QJsonArray>
+#include <QPointer>
 
 namespace kemora {
 
@@ -21,33 +23,35 @@ QCoro::Task<std::optional<PaginationModel>> CostCentreListController::fetch(Quer
     co_return co_await CostCentreServices::getCostCenters(std::move(query));
 }
 
-void CostCentreListController::applyDocs(const QJsonArray& docs) {
-    QList<CostCentreModel> list;
-    for (const QJsonValue& d : docs) list.append(CostCentreModel::fromJson(d.toObject()));
-    costCentres.assign(list);
+QCoro::Task<std::function<void()>> CostCentreListController::readDocs(PaginationModel page) {
+    QPointer<CostCentreListController> self(this);
+    Page<CostCentreModel> read = co_await services::pageInBackground<CostCentreModel>(std::move(page));
+    co_return [self, docs = std::move(read.docs)] {
+        if (self) self->costCentres.assign(docs);
+    };
+}
+
+GridRow CostCentreListController::rowOf(const CostCentreModel& c, int position) const {
+    const QString id = c.id.value_or(QString());
+    const QString category = c.parentCategory && c.parentCategory->name ? *c.parentCategory->name : QStringLiteral("N/A");
+    return makeRow(grid.tableColumns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), c.name.value_or(QString())},
+                    {QStringLiteral("description"), c.description.value_or(QString())},
+                    {QStringLiteral("category"), category},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QList<GridRow> CostCentreListController::rows() const {
     QList<GridRow> out;
-    for (qsizetype i = 0; i < costCentres.size(); ++i) {
-        const CostCentreModel& c = costCentres.at(i);
-        const QString id = c.id.value_or(QString());
-        const QString category = c.parentCategory && c.parentCategory->name ? *c.parentCategory->name : QStringLiteral("N/A");
-        out.append(makeRow(grid.tableColumns, id,
-                           {{QStringLiteral("id"), id},
-                            {QStringLiteral("sn"), int(i + 1)},
-                            {QStringLiteral("name"), c.name.value_or(QString())},
-                            {QStringLiteral("description"), c.description.value_or(QString())},
-                            {QStringLiteral("category"), category},
-                            {QStringLiteral("action"), QString()}}));
-    }
+    for (qsizetype i = 0; i < costCentres.size(); ++i) out.append(rowOf(costCentres.at(i), int(i) + 1));
     return out;
 }
 
 void CostCentreListController::replaceRecord(const CostCentreModel& saved) {
     for (qsizetype i = 0; i < costCentres.size(); ++i)
         if (saved.id && costCentres.at(i).id == saved.id) costCentres.replace(i, saved);
-    grid.tableRows.assign(rows());
 }
 
 }  // namespace kemora

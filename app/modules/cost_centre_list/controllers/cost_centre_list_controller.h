@@ -14,12 +14,14 @@ public:
     using CostMasterList::CostMasterList;
     RxList<CostCentreModel> costCentres;
     void replaceRecord(const CostCentreModel& saved);
+    // The grid row of a record at `position` on its page (from 1): what the grid's model shows.
+    GridRow rowOf(const CostCentreModel& record, int position) const;
+    QList<GridRow> rows() const override;
 
 protected:
     QList<GridColumn> columns() const override { return costCentreColumns(); }
     QCoro::Task<std::optional<PaginationModel>> fetch(QueryParams query) override;
-    void applyDocs(const QJsonArray& docs) override;
-    QList<GridRow> rows() const override;
+    QCoro::Task<std::function<void()>> readDocs(PaginationModel page) override;
     bool takesPageNoFromAnswer() const override { return false; }
 };
 

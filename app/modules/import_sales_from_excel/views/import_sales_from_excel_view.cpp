@@ -6,8 +6,11 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
@@ -17,7 +20,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
@@ -25,7 +27,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -70,6 +71,56 @@ QComboBox* importCombo(const QString& hint, const QStringList& values, const QSt
 
 }  // namespace
 
+namespace {
+
+GridColumn importColumn(const char* key, const char* title, GridColumnKind kind) {
+    GridColumn c;
+    c.key = QString::fromLatin1(key);
+    c.title = QString::fromUtf8(title);
+    c.kind = kind;
+    c.width = c.minWidth = {13, true};  // seven columns across the page inside its margins
+    c.enableSorting = false;
+    if (kind == GridColumnKind::number) {
+        c.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        c.formatter = [](const QVariant& v, const GridRow&) { return importAmountText(v.toDouble()); };
+    }
+    return c;
+}
+
+}  // namespace
+
+QList<GridColumn> importSalesColumns() {
+    using K = GridColumnKind;
+    GridColumn sn = importColumn("sn", "S.No", K::text);
+    GridColumn quantity = importColumn("quantity", "Quantity", K::number);
+    quantity.footer = GridFooter::sum;
+    GridColumn tax = importColumn("tax", "Tax", K::number);
+    tax.footer = GridFooter::sum;
+    GridColumn sub = importColumn("subTotal", "Sub Total", K::number);
+    sub.footer = GridFooter::sum;
+    return {sn, importColumn("customId", "C.UID", K::text), importColumn("customer", "Customer", K::text), quantity,
+            importColumn("unitPrice", "Unit Price", K::number), tax, sub};
+}
+
+GridRow importSaleRow(const QList<GridColumn>& columns, const SaleModel& sale, int position) {
+    double quantity = 0, unit = 0, tax = 0, sub = 0;
+    for (const sale_model::ItemLine& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) {
+        quantity += line.quantity.value_or(0);
+        unit += line.unitPrice.value_or(0);
+        tax += line.itemTax.value_or(0);
+        sub += line.unitPrice.value_or(0) * line.quantity.value_or(0);
+    }
+    const AccountModel customer = sale.customer ? *sale.customer : AccountModel{};
+    return makeRow(columns, QString::number(position),
+                   {{QStringLiteral("sn"), QString::number(position)},
+                    {QStringLiteral("customId"), customer.customId.value_or(QString())},
+                    {QStringLiteral("customer"), customer.name.value_or(QString())},
+                    {QStringLiteral("quantity"), quantity},
+                    {QStringLiteral("unitPrice"), unit},
+                    {QStringLiteral("tax"), tax},
+                    {QStringLiteral("subTotal"), sub}});
+}
+
 QString importAmountText(double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
@@ -96,7 +147,7 @@ ImportSalesFromExcelMobileView::ImportSalesFromExcelMobileView(QWidget* parent) 
 }
 
 ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportSalesFromExcelController* c, QWidget* parent)
-    : QWidget(parent), m_controller(c), m_table(new QTableWidget) {
+    : QWidget(parent), m_controller(c) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -209,18 +260,21 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     c->errorMessages.subscribe(this, fillMessages);
     fillMessages();
 
+    // The generated sales, shown through one model bound to the controller's list; the totals of
+    // the three amounts in the footer, the number of sales beside it.
+    const QList<GridColumn> columns = importSalesColumns();
+    auto* rows = new RecordTableModel<SaleModel>(columns, [columns](const SaleModel& s, qsizetype i) { return importSaleRow(columns, s, int(i) + 1); }, this);
+    rows->bind(c->pendingSales);
+    m_table = new DataGrid(rows, {.style = {.borderRadius = 10}});
     m_table->setObjectName(QStringLiteral("importSalesTable"));
-    m_table->setColumnCount(7);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("S.No"), QStringLiteral("C.UID"), QStringLiteral("Customer"),
-                                        QStringLiteral("Quantity"), QStringLiteral("Unit Price"), QStringLiteral("Tax"),
-                                        QStringLiteral("Sub Total")});
-    m_table->verticalHeader()->hide();
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_table->setMinimumHeight(240);
+    auto* count = new CustomText(QString(), {.size = 13, .weight = 500});
+    count->setObjectName(QStringLiteral("importSalesCount"));
+    m_table->addFooterWidget(count);
+    auto showCount = [count, c] { count->setText(QStringLiteral("Sales: ") + QString::number(c->pendingSales.size())); };
+    showCount();
+    c->pendingSales.subscribe(count, showCount);
     column->addWidget(m_table);
-    c->pendingSales.subscribe(this, [this] { fillTable(); });
-    fillTable();
 
     auto* actions = new QHBoxLayout;
     actions->addStretch();
@@ -285,42 +339,6 @@ void ImportSalesFromExcelLargescreenView::placeJump() {
     if (!m_jump) return;
     m_jump->move(width() - 64, height() - 64);
     m_jump->raise();
-}
-
-void ImportSalesFromExcelLargescreenView::fillTable() {
-    const QList<SaleModel>& sales = m_controller->pendingSales.value();
-    m_table->setRowCount(int(sales.size()) + 1);
-    double allQuantity = 0, allTax = 0, allSub = 0;
-    const auto put = [this](int row, int col, const QString& text) { m_table->setItem(row, col, new QTableWidgetItem(text)); };
-    for (int r = 0; r < sales.size(); ++r) {
-        const SaleModel& sale = sales.at(r);
-        double quantity = 0, unit = 0, tax = 0, sub = 0;
-        for (const sale_model::ItemLine& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) {
-            quantity += line.quantity.value_or(0);
-            unit += line.unitPrice.value_or(0);
-            tax += line.itemTax.value_or(0);
-            sub += line.unitPrice.value_or(0) * line.quantity.value_or(0);
-        }
-        allQuantity += quantity;
-        allTax += tax;
-        allSub += sub;
-        const AccountModel customer = sale.customer ? *sale.customer : AccountModel{};
-        put(r, 0, QString::number(r + 1));
-        put(r, 1, customer.customId.value_or(QString()));
-        put(r, 2, customer.name.value_or(QString()));
-        put(r, 3, importAmountText(quantity));
-        put(r, 4, importAmountText(unit));
-        put(r, 5, importAmountText(tax));
-        put(r, 6, importAmountText(sub));
-    }
-    const int last = int(sales.size());
-    put(last, 0, QString::number(sales.size()));
-    put(last, 1, QString());
-    put(last, 2, QString());
-    put(last, 3, importAmountText(allQuantity));
-    put(last, 4, QString());
-    put(last, 5, importAmountText(allTax));
-    put(last, 6, importAmountText(allSub));
 }
 
 }  // namespace kemora::import_sales_from_excel

@@ -3,11 +3,13 @@
 // user to switch to the desktop.
 #pragma once
 
+#include "app/data/models/sale_model.h"
+#include "app/platform/grid/grid_types.h"
+
 #include <QWidget>
 
-class QTableWidget;
-
 namespace kemora {
+class DataGrid;
 class ImportSalesFromExcelController;
 }
 
@@ -28,10 +30,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void fillTable();
     void placeJump();
     ImportSalesFromExcelController* m_controller;
-    QTableWidget* m_table;
+    DataGrid* m_table = nullptr;
     QWidget* m_jump = nullptr;
 };
 
@@ -43,5 +44,9 @@ public:
 
 // A number as the sales table shows it: two decimals; infinities and "NaN" in plain form.
 QString importAmountText(double value);
+// The sales table's columns, and the row of a generated sale at `position` (from 1): its lines'
+// quantities, unit prices, taxes and unit price × quantity summed.
+QList<GridColumn> importSalesColumns();
+GridRow importSaleRow(const QList<GridColumn>& columns, const SaleModel& sale, int position);
 
 }  // namespace kemora::import_sales_from_excel

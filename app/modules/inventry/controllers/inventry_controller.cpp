@@ -1,10 +1,12 @@
 #include "app/modules/inventry/controllers/inventry_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/settings_helper.h"
 #include "app/modules/user_state/helpers/startup_helper.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
@@ -213,7 +215,9 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
     // A newer page was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_pageNumber) co_return;
     if (page) {
-        const auto typed = Page<ProductModel>::fromPagination(*page);
+        // The records are read off the window thread; a newer page asked for meanwhile wins.
+        Page<ProductModel> typed = co_await services::pageInBackground<ProductModel>(*page);
+        if (!self || number != m_pageNumber) co_return;
         pageNo.set(int(page->pageNo.value_or(0)));
         limit.set(int(page->perPage.value_or(25)));
         from.set(int(typed.from));
@@ -222,7 +226,10 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
         totalPages.set(int(typed.totalPages));
         if (mobilePageIndex.value() > 0 && mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))
             mobilePageIndex.set(0);
-        productList.assign(typed.docs);
+        // The page shown before (thousands of products after "All") is freed off the window thread.
+        QList<ProductModel> old = productList.value();
+        productList.assign(std::move(typed.docs));
+        if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
     }
     isLoading.set(false);
 }

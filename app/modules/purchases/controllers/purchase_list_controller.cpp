@@ -1,9 +1,11 @@
 #include "app/modules/purchases/controllers/purchase_list_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
+#include "app/platform/release_off_window.h"
 #include "app/session/session_state.h"
 
 namespace kemora {
@@ -69,7 +71,7 @@ PurchaseListController::PurchaseListController(QString type, QObject* parent)
 
 PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QString (*filterKind)(GridFilterType), QObject* parent)
     : Controller(parent),
-      list(new ListReload([this, fetch = std::move(fetch)] { return fetch(m_pendingQuery); }, kReloadDelayMs, this)),
+      list(new ListReload([this, fetch = std::move(fetch)] { return fetchAndRead(fetch, m_pendingQuery, this); }, kReloadDelayMs, this)),
       m_type(std::move(type)),
       m_filterKind(filterKind) {
     list->isLoading.subscribe(this, [this] {
@@ -78,6 +80,20 @@ PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QS
     });
     // Only the latest load reaches the page; a failed one leaves it (and so the rows) as it was.
     connect(list, &ListReload::loadEnded, this, [this] { applyPage(); });
+}
+
+QCoro::Task<std::optional<PaginationModel>> PurchaseListController::fetchAndRead(PageFetch fetch, QueryParams query,
+                                                                                QPointer<PurchaseListController> self) {
+    std::optional<PaginationModel> page = co_await fetch(std::move(query));
+    if (!self) co_return std::nullopt;
+    self->m_read.reset();
+    if (!page) co_return page;
+    // The records are read off the window thread; the list's reload (resumed at once when this
+    // returns) takes this page only when it is still the latest, and hands it on in the same turn.
+    Page<PurchaseModel> typed = co_await services::pageInBackground<PurchaseModel>(*page);
+    if (!self) co_return std::nullopt;
+    self->m_read = std::move(typed);
+    co_return page;
 }
 
 void PurchaseListController::onInit() {
@@ -105,7 +121,10 @@ QueryParams PurchaseListController::getPayLoad() {
 }
 
 void PurchaseListController::applyPage() {
-    const auto page = Page<PurchaseModel>::fromPagination(list->page.value());
+    // A failed load leaves the page (and so the rows) as it was.
+    if (!m_read) return;
+    Page<PurchaseModel> page = std::move(*m_read);
+    m_read.reset();
     const PaginationModel& raw = list->page.value();
     pageNo.set(int(page.pageNo));
     limit.set(raw.perPage ? int(*raw.perPage) : 25);
@@ -113,16 +132,17 @@ void PurchaseListController::applyPage() {
     to.set(int(page.to));
     totalDocs.set(int(page.totalDocs));
     totalPages.set(int(page.totalPages));
-    records.assign(page.docs);
-    getTableRows();
+    // The page shown before (thousands of records after "All") is freed off the window thread.
+    QList<PurchaseModel> old = records.value();
+    records.assign(std::move(page.docs));
+    if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
 }
 
-void PurchaseListController::getTableRows() {
+QList<GridRow> PurchaseListController::pageRows() const {
     QList<GridRow> rows;
     rows.reserve(records.size());
-    int position = 0;
-    for (const PurchaseModel& p : records) rows.append(rowOf(p, ++position));
-    stateManager.tableRows.assign(std::move(rows));
+    for (qsizetype i = 0; i < records.size(); ++i) rows.append(rowOf(records.at(i), int(i) + 1));
+    return rows;
 }
 
 GridRow PurchaseListController::rowOf(const PurchaseModel& p, int position) const {
@@ -199,7 +219,7 @@ const PurchaseModel* PurchaseListController::recordOf(const QString& id) const {
 
 GridSnapshot PurchaseListController::exportSnapshot() const {
     GridSnapshot live = stateManager.gridState();
-    if (live.rows.isEmpty() && live.filters.isEmpty() && !stateManager.tableRows.isEmpty()) live.rows = stateManager.tableRows.value();
+    if (live.rows.isEmpty() && live.filters.isEmpty() && !records.isEmpty()) live.rows = pageRows();
     return live;
 }
 

@@ -18,6 +18,7 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -58,7 +59,7 @@ public:
     FocusNode supplierFocusNode;
     Rx<AccountModel> selectedSupplier;  // no "_id": no supplier filter
     RxList<PurchaseModel> records;      // the documents of the shown page, in the server's order
-    ListGridState stateManager;         // columns, the page's rows, and the live grid
+    ListGridState stateManager;         // columns and the live grid (its rows are `records`, through the view's model)
     FilterMaps appliedFilters;          // the column filters of the last query that had any
     bool isFilterApplied = false;
     QList<GridFilter> gridFilters;      // the grid's column filters, in entry order
@@ -77,8 +78,11 @@ public:
     void getList();
     bool isWaiting() const;
     QueryParams getPayLoad();
-    void getTableRows();
     void getTableHead();
+    // The grid row of a document at `position` on its page (from 1): what the grid's model shows.
+    virtual GridRow rowOf(const PurchaseModel& p, int position) const;
+    // The rows of the page, in order (for an export made before any grid was shown).
+    QList<GridRow> pageRows() const;
     // The pager: a zero-based page and a page size.
     void getData(int page, int size);
     // The grid's state changed: a changed sort reloads; changed column filters reload from page 0;
@@ -124,11 +128,11 @@ protected:
 
     virtual QList<GridColumn> listColumns() const = 0;
     virtual QString exportTitle() const = 0;
-    // The grid row of a document at `position` on its page (from 1).
-    virtual GridRow rowOf(const PurchaseModel& p, int position) const;
 
 private:
+    static QCoro::Task<std::optional<PaginationModel>> fetchAndRead(PageFetch fetch, QueryParams query, QPointer<PurchaseListController> self);
     void applyPage();
+    std::optional<Page<PurchaseModel>> m_read;  // the latest answer's records, read off the window thread
     QString m_type;
     QueryParams m_pendingQuery;
     QString (*m_filterKind)(GridFilterType);

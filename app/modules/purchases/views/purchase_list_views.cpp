@@ -10,6 +10,7 @@
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/sales/views/sales_view.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
@@ -222,6 +223,12 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
         else if (col.key == QLatin1String("action")) col.painter = actionButton(isReturnList(m_c) ? QStringLiteral("Actions") : QStringLiteral("Action"));
     }
     QPointer<PurchaseListController> c(m_c);
+    // The page's records, shown through one model for the table's life; each row numbered by its
+    // place on the page.
+    auto* rows = new RecordTableModel<PurchaseModel>(
+        m_c->stateManager.tableColumns,
+        [c](const PurchaseModel& p, qsizetype i) { return c ? c->rowOf(p, int(i) + 1) : GridRow(); }, this);
+    rows->bind(m_c->records);
     m_list = new ListGrid(m_c->stateManager,
                           {.variant = ListGridVariant::serverPaging,
                            .grid = {.style = {.borderRadius = 10},
@@ -229,6 +236,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                                         [c](const GridRow& r) {
                                             if (c && !r.id.isEmpty()) SaleActions::openRoute(c->detailRoute(), QVariantList{r.id});
                                         }},
+                           .rows = rows,
                            .onServerStateChanged =
                                [c](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
                                    if (c) c->gridStateChanged(filters, sort);
@@ -328,28 +336,36 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
         if (!m_texts.addTooltip.isEmpty()) fab->setToolTip(m_texts.addTooltip);
         column->addWidget(fab, 0, Qt::AlignRight);
     }
+    m_cards = new sales::LazyCardGrid(1, PurchaseCardMobile::kHeight, 10);
+    m_cards->setObjectName(QStringLiteral("purchaseCards"));
+    m_body->addWidget(m_cards);
+    // The controller sets the page's records and its six paging figures one after another: the
+    // cards and the totals under them are set again once, after the last of them.
     for (const RxBase* field : std::initializer_list<const RxBase*>{&m_c->records, &m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit,
                                                                     &m_c->totalPages})
-        field->subscribe(this, [this] { rebuild(); });
+        field->subscribe(this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
+void PurchaseListMobileView::scheduleRebuild() {
+    if (m_rebuildPending) return;
+    m_rebuildPending = true;
+    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+}
+
 void PurchaseListMobileView::rebuild() {
-    if (QWidget* old = m_content) {
-        m_body->removeWidget(old);
-        retireWidget(old);
-    }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    scroll->setWidget(inner);
-    m_content = scroll;
-    m_body->addWidget(scroll);
-    auto* column = new QVBoxLayout(inner);
+    m_rebuildPending = false;
+    ++m_rebuilds;
+    // Only the cards in view are built (the list may hold every purchase of the business).
+    QPointer<PurchaseListController> list(m_c);
+    m_cards->setCards(int(m_c->records.size()), [list](int i) -> QWidget* {
+        if (!list || i >= list->records.size()) return nullptr;
+        return new PurchaseCardMobile(list, list->records.at(i));
+    });
+    auto* footer = new QWidget;
+    auto* column = new QVBoxLayout(footer);
     column->setContentsMargins(0, 0, 4, 0);
     column->setSpacing(10);
-    for (const PurchaseModel& p : m_c->records) column->addWidget(new PurchaseCardMobile(m_c, p));
     auto* totals = new QWidget;
     totals->setObjectName(QStringLiteral("totalsTable"));
     auto* grid = new QGridLayout(totals);
@@ -379,7 +395,7 @@ void PurchaseListMobileView::rebuild() {
     });
     pager->setObjectName(QStringLiteral("purchasePager"));
     column->addWidget(pager);
-    column->addStretch(1);
+    m_cards->setFooter(footer);
 }
 
 // ---- card ----------------------------------------------------------------------------------------

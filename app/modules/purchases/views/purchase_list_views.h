@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -56,23 +57,31 @@ public:
     PurchaseListLargeView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
 };
 
+// The cards (built as they come into view), the page's totals and the pager under them.
 class PurchaseListMobileView : public QWidget {
     Q_OBJECT
 public:
     PurchaseListMobileView(PurchaseListController* c, PurchaseListTexts texts, QWidget* parent = nullptr);
+    sales::LazyCardGrid* cards() const { return m_cards; }
+    // How often the cards and totals were set (once per change of the list).
+    int rebuildCount() const { return m_rebuilds; }
 
 private:
+    void scheduleRebuild();
     void rebuild();
     PurchaseListController* m_c;
     PurchaseListTexts m_texts;
     QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;
+    sales::LazyCardGrid* m_cards = nullptr;
+    bool m_rebuildPending = false;
+    int m_rebuilds = 0;
 };
 
 // One document as a card of the small layout.
 class PurchaseCardMobile : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kHeight = 178;  // its natural height, so the lazy list keeps the look of a column of cards
     PurchaseCardMobile(PurchaseListController* c, const PurchaseModel& p, QWidget* parent = nullptr);
 };
 

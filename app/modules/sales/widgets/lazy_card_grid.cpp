@@ -29,7 +29,10 @@ void LazyCardGrid::setCards(int count, Factory factory) {
 }
 
 void LazyCardGrid::setFooter(QWidget* footer) {
-    if (m_footer) m_footer->deleteLater();
+    if (m_footer) {
+        m_footer->hide();
+        m_footer->deleteLater();
+    }
     m_footer = footer;
     if (m_footer) m_footer->setParent(m_canvas);
     relayout();

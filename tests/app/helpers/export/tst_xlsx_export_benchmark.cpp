@@ -99,7 +99,7 @@ private Q_SLOTS:
         }
         const double ratio = double(bestExport) / double(std::max<qint64>(bestDirect, 1));
         qInfo("xlsx of %d x %d: export %lld ms, libxlsxwriter directly %lld ms, ratio %.2f", kRows, kColumns, bestExport, bestDirect, ratio);
-        KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.3, "x");
+        KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.1, "x");
     }
 };
 

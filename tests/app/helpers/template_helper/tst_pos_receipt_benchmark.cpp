@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kItems = 18;
 constexpr int kReceiptLines = 41;
-constexpr double kBoundMs = 1.0;
+constexpr double kBoundMs = 0.25;
 
 qint64 threadCpuNs() {
     timespec ts{};

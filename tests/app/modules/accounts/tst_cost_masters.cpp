@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(c->pageNo(), 3);  // the categories take the answer's page
         QCOMPARE(c->limit(), 25);  // absent: 25
         QVERIFY(!c->isSortOrFilterApplied());
-        QCOMPARE(c->grid.tableRows.size(), 1);
+        QCOMPARE(c->rows().size(), 1);
         c->setGridSort(GridSort{"name", SortDirection::ascending});
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kCategories).size() == 2 && !c->isLoading(); }));
         QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("sort", QUrl::FullyDecoded), QStringLiteral("name:ascending"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return applied.contains("c3") && !c->isLoading(); }));
         QCOMPARE(applied, (QStringList{"c2", "c3"}));
         const int categoryAt = columnIndex(c->grid.tableColumns, "category");
-        QCOMPARE(c->grid.tableRows.at(0).cells.at(categoryAt).toString(), QStringLiteral("N/A"));
+        QCOMPARE(c->rows().at(0).cells.at(categoryAt).toString(), QStringLiteral("N/A"));
     }
 
     // The form: an empty name stops it; a new category goes with nulls for what it lacks.
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QCOMPARE(closed.first().value("_id").toString(), QStringLiteral("k1"));
         list->replaceRecord(CostCategoryModel::fromJson(closed.first()));
         QCOMPARE(list->costCategories.at(0).name.value_or(QString()), QStringLiteral("Rent and rates"));
-        QCOMPARE(list->grid.tableRows.at(0).cells.at(columnIndex(list->grid.tableColumns, "name")).toString(), QStringLiteral("Rent and rates"));
+        QCOMPARE(list->rows().at(0).cells.at(columnIndex(list->grid.tableColumns, "name")).toString(), QStringLiteral("Rent and rates"));
     }
 
     // A centre without a parent goes with "parentCategory" null; a chosen one goes whole.

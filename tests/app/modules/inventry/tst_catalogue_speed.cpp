@@ -85,7 +85,7 @@ private Q_SLOTS:
         });
         QCOMPARE(page.rows.size(), qsizetype(keys.size()));
         QCOMPARE(page.rows.first().cells[nameColumn].toString().toCaseFolded(), keys.front());
-        KEMORA_BENCH_ROW("10,000 categories filtered and sorted by name, against std::sort of the keys", grid / plain, 3.0, "x");
+        KEMORA_BENCH_ROW("10,000 categories filtered and sorted by name, against std::sort of the keys", grid / plain, 2.0, "x");
     }
 };
 

@@ -87,10 +87,11 @@ private Q_SLOTS:
         QCOMPARE(keys, (QStringList{"id", "sn", "customer", "no", "date", "services", "status", "action"}));
         QCOMPARE(titles, (QStringList{"ID", "S/n", "Customer", "Id", "Date", "Services", "Status", "•••"}));
         QVERIFY(c->grid.tableColumns.first().hidden);
-        QCOMPARE(c->grid.tableRows.size(), 2);
+        const QList<GridRow> rows = c->pageRows();
+        QCOMPARE(rows.size(), 2);
         auto cell = [&](int row, const char* key) {
             const int i = columnIndex(c->grid.tableColumns, QString::fromLatin1(key));
-            return cellDisplayText(c->grid.tableColumns.at(i), c->grid.tableRows.at(row).cells.at(i), c->grid.tableRows.at(row));
+            return cellDisplayText(c->grid.tableColumns.at(i), rows.at(row).cells.at(i), rows.at(row));
         };
         QCOMPARE(cell(0, "services"), QStringLiteral("Shirt,N/A"));
         QCOMPARE(cell(0, "customer"), QStringLiteral("Asha"));
@@ -110,7 +111,7 @@ private Q_SLOTS:
         test::ToastRecorder quiet;
         test::await(c->getData());
         QCOMPARE(c->bookings.size(), 2);
-        QCOMPARE(c->grid.tableRows.size(), 2);
+        QCOMPARE(c->pageRows().size(), 2);
         QVERIFY(!c->isLoading.value());
     }
 

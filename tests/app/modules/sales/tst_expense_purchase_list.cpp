@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(*c->purchases.at(0).id, QString("new"));
         QVERIFY(drained());
         QCOMPARE(*c->purchases.at(0).id, QString("new"));
-        QCOMPARE(c->stateManager.tableRows.at(0).id, QString("new"));
+        QCOMPARE(c->pageRows().at(0).id, QString("new"));
         QVERIFY(!c->isLoading());
     }
 
@@ -305,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(c->totalPages(), 3);
         const auto& columns = c->stateManager.tableColumns;
         QCOMPARE(columns.size(), 11);
-        const auto& rows = c->stateManager.tableRows;
+        const QList<GridRow> rows = c->pageRows();
         QCOMPARE(rows.size(), 3);
         auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
         for (int i = 0; i < 3; ++i) QCOMPARE(cell(i, "sn").toInt(), i + 1);
@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(total.formatter(cell(1, "finalTotal"), rows.at(1)), QString("0.00"));
         QCOMPARE(total.formatter(cell(2, "finalTotal"), rows.at(2)), QString("50.50"));
         DataGrid grid(columns);
-        grid.setRows(rows.value());
+        grid.setRows(rows);
         QCOMPARE(grid.footerText(QStringLiteral("date")), QString("Total"));
         QCOMPARE(grid.footerText(QStringLiteral("finalTotal")), QString("150.50"));
         QCOMPARE(grid.footerText(QStringLiteral("dueAmount")), QString("25.00"));
@@ -332,7 +332,7 @@ private Q_SLOTS:
         server->on(kSearch, ScriptedAnswer::json(pageOf({expenseDoc("d", 10, 0)}, 1, 25)));
         c->getData(1, 25);
         QVERIFY(settled(c, 2));
-        QCOMPARE(c->stateManager.tableRows.at(0).cells.at(columnIndex(columns, QStringLiteral("sn"))).toInt(), 1);
+        QCOMPARE(c->pageRows().at(0).cells.at(columnIndex(columns, QStringLiteral("sn"))).toInt(), 1);
     }
 
     // The Excel export: named after the business and "Expense Purchases", the visible columns

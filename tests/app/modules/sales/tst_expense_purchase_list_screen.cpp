@@ -8,6 +8,7 @@
 #include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 #include "app/routes/my_app.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace tst_expense_purchase_list_screen {
@@ -45,9 +47,11 @@ T* shownChild(QWidget* root, const QString& name = {}) {
     return nullptr;
 }
 
+// The text of the shown label of that name (a list's old totals may wait hidden for their deletion).
 QString labelText(QWidget* root, const char* name) {
-    auto* l = root->findChild<QLabel*>(QString::fromLatin1(name));
-    return l ? l->text() : QString();
+    for (QLabel* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
+        if (!l->isHidden()) return l->text();
+    return {};
 }
 
 }  // namespace
@@ -227,11 +231,18 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 25 && idle(), 10000);
         resize(window, {700, 900});
         QTRY_VERIFY(shownChild<PurchaseCardMobile>(window));
-        QTRY_COMPARE(window->findChildren<PurchaseCardMobile*>().size(), 25);
+        // A card per purchase, built when it comes into view.
+        sales::LazyCardGrid* cards = nullptr;
+        QTRY_VERIFY((cards = shownChild<sales::LazyCardGrid>(window, QStringLiteral("purchaseCards"))) != nullptr);
+        QTRY_COMPARE(cards->count(), 25);
         QVERIFY(!shownChild<QWidget>(window, QStringLiteral("excelButton")));
         auto cardOf = [&](const QString& id) -> QWidget* {
-            for (PurchaseCardMobile* card : window->findChildren<PurchaseCardMobile*>())
-                if (card->property("purchaseId").toString() == id) return card;
+            for (qsizetype i = 0; i < c->purchases.size(); ++i) {
+                if (c->purchases.at(i).id.value_or(QString()) != id) continue;
+                cards->verticalScrollBar()->setValue(int(i) * (PurchaseCardMobile::kHeight + 10));
+                QWidget* card = cards->card(int(i));
+                return card && card->property("purchaseId").toString() == id ? card : nullptr;
+            }
             return nullptr;
         };
         const QString symbol = SessionState::current()->currency().symbol.value_or(QString());
@@ -297,7 +308,7 @@ private Q_SLOTS:
             p.taxableValue = 9;
             page << p;
         }
-        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        purchases::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();
         QTRY_VERIFY(grid.grid());
@@ -306,7 +317,6 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         c->purchases.assign(page);
-        c->getTableRows();
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
         QCOMPARE(grid.grid()->footerText(QStringLiteral("dueAmount")), QString("0.00"));
         const qint64 ms = clock.elapsed();

@@ -151,6 +151,8 @@ private Q_SLOTS:
         DataGrid* grid = visible<purchases::PurchaseListTable>(window)->grid();
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("purchasePager")));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("purchasePager"))->height() > 0);
         saveAtEverySize(window, QStringLiteral("list"), [&] {
             return !list->isLoading() && !list->isWaiting() &&
                    (visible<purchases::PurchaseListTable>(window) || visible<PurchaseCardMobile>(window));
@@ -296,7 +298,7 @@ private Q_SLOTS:
             p.taxableValue = 9;
             page << p;
         }
-        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        purchases::PurchaseListTable grid(c);
         grid.resize(1366, 700);
         grid.show();
         QTRY_VERIFY(grid.grid());
@@ -305,7 +307,6 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         c->purchases.assign(page);
-        c->getTableRows();
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("10500.00"));
         const qint64 ms = clock.elapsed();
         QCOMPARE(grid.grid()->shown()->shownCount(), 1000);

@@ -11,6 +11,7 @@
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 #include "app/modules/sales/controllers/sale_actions.h"
+#include "app/modules/sales/widgets/lazy_card_grid.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -20,6 +21,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/responsive_widget.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -35,6 +37,7 @@
 #include <QMenu>
 #include <QNetworkReply>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace tst_purchase_lists {
 
@@ -265,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(*c->purchases.at(0).id, QString("new"));
         QVERIFY(drained());  // the older answer has arrived and been handled
         QCOMPARE(*c->purchases.at(0).id, QString("new"));
-        QCOMPARE(c->stateManager.tableRows.at(0).id, QString("new"));
+        QCOMPARE(c->pageRows().at(0).id, QString("new"));
     }
 
     // A load still waiting when the list closes never goes out.
@@ -298,16 +301,87 @@ private Q_SLOTS:
         QCOMPARE(c->pageNo(), 4);
         QCOMPARE(c->totalDocs(), 0);
         QCOMPARE(c->from(), 0);
-        const auto& rows = c->stateManager.tableRows;
+        const QList<GridRow> rows = c->pageRows();
         QCOMPARE(rows.size(), docs.size());
         const int sn = columnIndex(c->stateManager.tableColumns, QStringLiteral("sn"));
         for (qsizetype i = 0; i < rows.size(); ++i) QCOMPARE(rows.at(i).cells.at(sn).toInt(), int(i + 1));  // every page from 1
         DataGrid grid(c->stateManager.tableColumns);
-        grid.setRows(rows.value());
+        grid.setRows(rows);
         QTEST(grid.footerText(QStringLiteral("finalTotal")), "totalFooter");
         QCOMPARE(grid.footerText(QStringLiteral("date")), QString("Total"));
         QTEST(QString::number(c->grandTotalValue(), 'f', 2), "cardTotal");
         QCOMPARE(c->totalDiscountValue(), docs.isEmpty() ? 0.0 : 4.0);
+    }
+
+    // ---- the screens' cost ----------------------------------------------------------------------
+
+    // A large window builds the grid alone: the small layout is never built first from the width
+    // the page has before it is laid out.
+    void largeWindowBuildsOneLayout() {
+        QWidget window;
+        window.resize(1366, 768);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* page = new purchases::PurchasesView;
+        column->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* layouts = page->findChild<ResponsiveWidget*>();
+        QVERIFY(layouts);
+        QTRY_VERIFY(layouts->currentView());
+        QCOMPARE(layouts->shownLayout(), ScreenClass::large);
+        QCOMPARE(layouts->rebuildCount(), 1);
+        QVERIFY(page->findChild<purchases::PurchaseListTable*>());
+        QVERIFY(!page->findChild<purchases::PurchaseListMobileView*>());
+    }
+
+    // "All" over 8,000 purchases in a small window, and back to 25: only the cards in view are
+    // built, and the cards and totals are set once per change of the list (the page size chosen,
+    // then the page that arrives), not once per field the list sets.
+    void smallWindowAllAndBack() {
+        QJsonArray all;
+        for (int i = 0; i < 8000; ++i) all << purchaseDoc(QString::number(i), 10 + i);
+        server->on("/purchase/search", [all](const test::RecordedRequest& r) {
+            const int limit = r.query.queryItemValue("limit").toInt();
+            QJsonArray page;
+            for (int i = 0; i < std::min<qsizetype>(limit, all.size()); ++i) page << all.at(i);
+            return ScriptedAnswer::json(pageOf(page, 0, limit));
+        });
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QWidget window;
+        window.resize(400, 800);
+        auto* column = new QVBoxLayout(&window);
+        auto* view = new purchases::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        column->addWidget(view);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Every queued rebuild has run once a call queued after it has.
+        auto settledView = [view] {
+            bool passed = false;
+            QMetaObject::invokeMethod(view, [&passed] { passed = true; }, Qt::QueuedConnection);
+            return test::waitUntil([&passed] { return passed; });
+        };
+        for (const int size : {8000, 25}) {
+            const int requests = int(server->requestsTo("/purchase/search").size());
+            const int before = view->rebuildCount();
+            c->getData(0, size);
+            QVERIFY(settled(c, requests + 1));
+            QVERIFY(settledView());
+            QCOMPARE(view->cards()->count(), std::min(size, 8000));
+            QCOMPARE(view->rebuildCount(), before + 2);
+            QTRY_VERIFY(!view->cards()->builtIndexes().isEmpty());
+            const qsizetype built = view->cards()->builtIndexes().size();
+            QVERIFY2(built <= 8, qPrintable(QString::number(built)));
+            QVERIFY2(view->findChildren<purchases::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
+            const qsizetype widgets = view->findChildren<QWidget*>().size();
+            QVERIFY2(widgets < 400, qPrintable(QString::number(widgets)));
+            const QString total = QString::number(c->grandTotalValue(), 'f', 2);
+            QStringList shownTotals;
+            for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("total:Total Amount")))
+                if (l->isVisible()) shownTotals << l->text();
+            QCOMPARE(shownTotals, QStringList{total});
+        }
     }
 
     // A page that arrives before any grid is laid out is shown by the grid laid out after it.
@@ -316,7 +390,7 @@ private Q_SLOTS:
         PurchasesController* c = list<PurchasesController>();
         QVERIFY(settled(c, 1));
         QCOMPARE(c->purchases.size(), 2);
-        ListGrid grid(c->stateManager, {.variant = ListGridVariant::serverPaging});
+        purchases::PurchaseListTable grid(c);
         QTRY_VERIFY(grid.grid());
         QCOMPARE(grid.grid()->shown()->shownCount(), 2);
         QCOMPARE(grid.grid()->footerText(QStringLiteral("finalTotal")), QString("150.50"));

@@ -8,6 +8,8 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -17,8 +19,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 
@@ -143,15 +145,17 @@ private Q_SLOTS:
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importGenerate")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.size() == 3 && !c->isLoading(), 10000);
         QVERIFY(c->errorMessages.isEmpty());
-        auto* table = shown<QTableWidget>(window, QStringLiteral("importSalesTable"));
-        QTRY_COMPARE(table->rowCount(), 4);
-        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Anand Stores"));
-        QCOMPARE(table->item(3, 0)->text(), QStringLiteral("3"));
-        QCOMPARE(table->item(3, 3)->text(), QStringLiteral("6.00"));
-        QCOMPARE(table->item(3, 6)->text(), QStringLiteral("720.00"));
+        auto* table = shown<DataGrid>(window, QStringLiteral("importSalesTable"));
+        QVERIFY(table);
+        QTRY_COMPARE(table->shown()->shownCount(), 3);
+        QCOMPARE(table->shown()->data(table->shown()->index(0, 2)).toString(), QStringLiteral("Anand Stores"));
+        QCOMPARE(table->shown()->data(table->shown()->index(2, 0)).toString(), QStringLiteral("3"));
+        QCOMPARE(shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 3"));
+        QCOMPARE(table->footerText(QStringLiteral("quantity")), QStringLiteral("6.00"));
+        QCOMPARE(table->footerText(QStringLiteral("subTotal")), QStringLiteral("720.00"));
         save(window, QStringLiteral("generated"));
         resize(window, {700, 900});
-        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !shown<QTableWidget>(window, QStringLiteral("importSalesTable")));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !shown<DataGrid>(window, QStringLiteral("importSalesTable")));
         save(window, QStringLiteral("generated"));
         resize(window, {1366, 768});
         QTRY_VERIFY(shown<QAbstractButton>(window, QStringLiteral("importSave")));
@@ -162,7 +166,8 @@ private Q_SLOTS:
         QVERIFY(list->sales.size() >= 3);
         QCOMPARE(list->sales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-003"));
         QVERIFY(list->sales.at(0).invoiceNo.value_or(QString()).startsWith(QLatin1String("SA-")));
-        QTRY_COMPARE(shown<QTableWidget>(window, QStringLiteral("importSalesTable"))->rowCount(), 1);
+        QTRY_COMPARE(shown<DataGrid>(window, QStringLiteral("importSalesTable"))->shown()->shownCount(), 0);
+        QCOMPARE(shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 0"));
         save(window, QStringLiteral("saved"));
         QVERIFY(toasts.messages().contains(QStringLiteral("3:> Sale has been saved successfully")));
 

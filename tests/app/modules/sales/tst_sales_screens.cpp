@@ -243,7 +243,6 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         c->sales.assign(page);
-        c->getTableRows();
         const double gridMs = double(clock.nsecsElapsed()) / 1e6;
         QCOMPARE(resets.size(), 1);
         QCOMPARE(table->grid()->model()->rowCount(), 1000);

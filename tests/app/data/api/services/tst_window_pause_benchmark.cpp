@@ -1,7 +1,7 @@
 // The window keeps turning while 20 MB answers load: a product list through getProducts, a sales
 // report through getSalesReports, and a plain answer through ApiReq::get that is then dropped (watched
 // until 300 ms after the result, when the decoded tree is freed). The longest pause of the window's
-// event loop is at most a tenth of the whole load. The server runs on a thread of its own, so that
+// event loop is at most 1/50 of the whole load. The server runs on a thread of its own, so that
 // writing 20 MB never counts as the window's pause. A pause is the time between two turns of the
 // loop less the time the thread stood ready while the machine ran others (its run-queue wait).
 #include "app/data/api/base_api.h"
@@ -12,11 +12,11 @@
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/pause_watch.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,18 +31,11 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_window_pause_benchmark {
 using namespace kemora;
+using test::PauseWatch;
 
 namespace {
 
 constexpr qsizetype kAnswerBytes = 20 * 1024 * 1024;
-
-// Nanoseconds this thread has stood ready to run while others ran.
-qint64 readyWaitNs() {
-    QFile file(QStringLiteral("/proc/thread-self/schedstat"));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
-    return fields.size() >= 2 ? fields.at(1).toLongLong() : 0;
-}
 
 // Answers every request with one fixed JSON body, from a thread of its own.
 class BodyServer : public QThread {
@@ -99,48 +92,6 @@ QByteArray bigListAnswer(QJsonObject record, int* count) {
     return body + "]}";
 }
 
-// Turns of the window's event loop: the longest pause between two of them.
-class PauseWatch {
-public:
-    PauseWatch() {
-        m_tick.setTimerType(Qt::PreciseTimer);
-        m_tick.setInterval(1);
-        QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] { turn(); });
-    }
-    void start() {
-        m_lastWait = readyWaitNs();
-        m_clock.start();
-        m_last = 0;
-        m_tick.start();
-    }
-    void stop() {
-        m_tick.stop();
-        turn();  // the gap from the last tick to the end is a pause too
-    }
-    qint64 elapsedNs() const { return m_clock.nsecsElapsed(); }
-    qint64 longestNs() const { return m_longest; }
-    qint64 longestEndedAtNs() const { return m_longestAt; }
-
-private:
-    void turn() {
-        const qint64 now = m_clock.nsecsElapsed();
-        const qint64 wait = readyWaitNs();
-        const qint64 pause = (now - m_last) - (wait - m_lastWait);
-        if (pause > m_longest) {
-            m_longest = pause;
-            m_longestAt = now;
-        }
-        m_last = now;
-        m_lastWait = wait;
-    }
-    QTimer m_tick;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    qint64 m_lastWait = 0;
-    qint64 m_longest = 0;
-    qint64 m_longestAt = 0;
-};
-
 double ms(qint64 ns) { return double(ns) / 1e6; }
 
 }  // namespace
@@ -177,7 +128,7 @@ private Q_SLOTS:
               ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
         releaseOffWindow(std::move(got));
         KEMORA_BENCH_ROW("longest window pause while a 20 MB product list loads (getProducts), of the load",
-                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
+                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.02, "of the load");
     }
 
     void salesReport() {
@@ -198,7 +149,7 @@ private Q_SLOTS:
               ms(watch.elapsedNs()), ms(watch.longestNs()), ms(watch.longestEndedAtNs()));
         releaseOffWindow(std::move(got));
         KEMORA_BENCH_ROW("longest window pause while a 20 MB sales report loads (getSalesReports), of the load",
-                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
+                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.02, "of the load");
     }
 
     // The answer is dropped as soon as it is looked at; freeing its decoded tree must not stall the
@@ -225,7 +176,7 @@ private Q_SLOTS:
         qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
               count, ms(loaded), ms(watch.longestNs()), ms(watch.longestEndedAtNs()), ms(watch.elapsedNs()));
         KEMORA_BENCH_ROW("longest window pause for a 20 MB answer through ApiReq::get, to 300 ms after, of the load",
-                         double(watch.longestNs()) / double(loaded), 0.1, "of the load");
+                         double(watch.longestNs()) / double(loaded), 0.02, "of the load");
     }
 };
 
