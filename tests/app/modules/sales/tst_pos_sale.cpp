@@ -533,12 +533,14 @@ private Q_SLOTS:
     // (no steps back, no print dialog over the page the user went to); still on the screen, it
     // steps back and prints as before.
     void lateAnswerActsOnlyOnItsScreen_data() {
-        QTest::addColumn<bool>("left");
-        QTest::newRow("left for another page") << true;
-        QTest::newRow("still on the screen") << false;
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("left for another page") << "left";
+        QTest::newRow("another page opened over it") << "covered";
+        QTest::newRow("still on the screen") << "stayed";
     }
     void lateAnswerActsOnlyOnItsScreen() {
-        QFETCH(bool, left);
+        QFETCH(QString, meanwhile);
+        const bool left = meanwhile != QLatin1String("stayed");
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Home")));
         // The list outlives the screen; the screen's own controller goes with it.
@@ -553,10 +555,11 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         auto save = c->saveSaleHandler();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 1; }));
+        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
         if (left) {
-            QVERIFY(host.nav()->back());
+            const int depth = host.nav()->depth();
             auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
-            QTRY_COMPARE(host.nav()->depth(), 2);
+            QTRY_COMPARE(host.nav()->depth(), depth + 1);
         }
         const OwnerId shown = host.nav()->topId();
         QCOMPARE(server->releaseHeld(), 1);

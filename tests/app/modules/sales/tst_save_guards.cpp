@@ -158,7 +158,18 @@ private Q_SLOTS:
         auto first = f.save();
         QVERIFY(test::waitUntil([&] { return writes(*server) == 1; }));
         QVERIFY2(f.busy->value(), "Save is not off while the save waits");
-        test::await(f.save());  // refused at once: it neither waits nor sends
+        // Refused at once: the second save is over before anything could be sent or awaited.
+        auto second = f.save();
+        const bool refused = second.isReady();
+        if (!refused) {
+            // Let the stray save finish before failing, so that it does not outlive the test.
+            test::waitUntil([&] { return writes(*server) == 2; });
+            QVERIFY(test::waitUntil([&] {
+                server->releaseHeld();
+                return second.isReady();
+            }));
+        }
+        QVERIFY2(refused, "a second save went on while the first waited");
         QCOMPARE(writes(*server), 1);
         // The answer comes: the flag comes down and a later save goes through again.
         QVERIFY(test::waitUntil([&] {
