@@ -94,6 +94,7 @@ RegisterFields registerFields(AddDayRegisterController* c) {
     }, {}, &c->saveFocusNode);
     *button = f.save;
     f.save->setObjectName("saveRegisterButton");
+    disableWhile(f.save, c->isSaving);
     return f;
 }
 
