@@ -1,4 +1,4 @@
-// The screen a piece of work started on. Work that awaits (a save, a load) acts on the screen after
+// The screen that work started on. Work that awaits (a save, a load) acts on the screen after
 // its await only while that screen is still the one the user is on: the same entry on top of the
 // program's navigator, nothing pushed over it, not left. Otherwise it only tells its result.
 #pragma once
