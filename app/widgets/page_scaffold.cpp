@@ -29,8 +29,9 @@ PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centre
     back->setFlat(true);
     back->setToolTip(QStringLiteral("Back"));
     back->setStyleSheet(QStringLiteral("font-size: 18px; border: none; padding: 4px 10px;"));
+    // The back gesture: a page that guards its unsaved entries asks first.
     QObject::connect(back, &QPushButton::clicked, s.page, [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
     });
     auto* label = new QLabel(title, bar);
     label->setObjectName(QStringLiteral("pageTitle"));

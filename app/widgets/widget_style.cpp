@@ -2,6 +2,7 @@
 
 #include "app/data/theme/themedata.h"
 #include "app/helpers/theme_helper.h"
+#include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/ui/navigator.h"
 
@@ -204,6 +205,12 @@ void navigatorBack() {
     // A dialog always closes; the last page stays: taking it away would leave an empty window with
     // no way anywhere.
     if (Navigator* nav = Navigator::instance(); nav && (nav->isDialogOnTop() || nav->depth() > 1)) nav->back();
+}
+
+void disableWhile(QWidget* control, const Rx<bool>& busy) {
+    const auto follow = [control, &busy] { control->setEnabled(!busy.value()); };
+    busy.subscribe(control, follow);
+    follow();
 }
 
 }  // namespace kemora

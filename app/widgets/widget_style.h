@@ -12,6 +12,9 @@ class QTimer;
 
 namespace kemora {
 
+template <class T>
+class Rx;
+
 class FocusNode;
 
 enum class IconKind {
@@ -105,5 +108,8 @@ void paintRounded(QPainter& p, const QRectF& r, double radius, const QColor& fil
 
 // Closes the current dialog or page: the top entry of the program's navigator.
 void navigatorBack();
+
+// Keeps `control` (a form's save) disabled while `busy` is up (a save of the form on its way).
+void disableWhile(QWidget* control, const Rx<bool>& busy);
 
 }  // namespace kemora

@@ -40,6 +40,11 @@ ScriptedAnswer ScriptedAnswer::raw(const QByteArray& body, int status, const QBy
     return a;
 }
 
+ScriptedAnswer ScriptedAnswer::heldBack(ScriptedAnswer answer) {
+    answer.held = true;
+    return answer;
+}
+
 ScriptedAnswer ScriptedAnswer::silence() {
     ScriptedAnswer a;
     a.never = true;
@@ -97,7 +102,8 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_un
             shared->writeHeader("Content-Length", QByteArray::number(answer.body.size()));
             shared->writeBody(answer.body);
         };
-        if (answer.delayMs > 0) QTimer::singleShot(answer.delayMs, this, send);
+        if (answer.held) m_heldSends.push_back(send);
+        else if (answer.delayMs > 0) QTimer::singleShot(answer.delayMs, this, send);
         else send();
     });
     m_port = m_server->listen(QHostAddress::LocalHost, 0);
@@ -116,6 +122,13 @@ void TestServer::on(const QString& path, std::function<ScriptedAnswer(const Reco
     QString key = path;
     if (key.startsWith(QLatin1Char('/'))) key.remove(0, 1);
     m_routes[key].prepend(Route{method, std::move(handler)});
+}
+
+int TestServer::releaseHeld() {
+    std::vector<std::function<void()>> sends;
+    sends.swap(m_heldSends);
+    for (const auto& send : sends) send();
+    return int(sends.size());
 }
 
 void TestServer::clear() {

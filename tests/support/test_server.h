@@ -39,10 +39,13 @@ struct ScriptedAnswer {
     QList<QPair<QByteArray, QByteArray>> headers;
     int delayMs = 0;
     bool never = false;  // keep the connection open and never answer
+    bool held = false;   // answer only when the test calls `releaseHeld` (a server that answers late)
 
     static ScriptedAnswer json(const QJsonValue& value, int status = 200);
     static ScriptedAnswer raw(const QByteArray& body, int status = 200, const QByteArray& contentType = "text/plain");
     static ScriptedAnswer silence();
+    // `answer`, held back until the test releases it.
+    static ScriptedAnswer heldBack(ScriptedAnswer answer);
 };
 
 class TestServer : public QObject {
@@ -62,6 +65,9 @@ public:
     // What unscripted paths get (default 404 with {"response":"not scripted"}).
     void setFallback(ScriptedAnswer answer) { m_fallback = std::move(answer); }
     void clear();
+    // Sends every held answer now, in the order the requests came; the number sent.
+    int releaseHeld();
+    int heldCount() const { return int(m_heldSends.size()); }
 
     QList<RecordedRequest> requests;
     QList<RecordedRequest> requestsTo(const QString& path) const;
@@ -79,6 +85,7 @@ private:
     QHash<QString, QList<Route>> m_routes;
     ScriptedAnswer m_fallback;
     std::vector<std::shared_ptr<QHttpServerResponder>> m_held;  // answers that never come
+    std::vector<std::function<void()>> m_heldSends;             // answers waiting for releaseHeld
 };
 
 }  // namespace kemora::test

@@ -296,6 +296,19 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    if (event->type() == QEvent::KeyPress && watched != m_host && watched != m_window) {
+        // Alt+Left and the back key are never a field's own keys, but a list or table in focus takes
+        // Alt+Left as a move: like the mouse's back button they are seen before the widget.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        const bool backKey = (key->key() == Qt::Key_Left && mods == Qt::AltModifier) || key->key() == Qt::Key_Back;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (backKey && widget && !widget->isWindow() && m_host->isAncestorOf(widget) && canGoBack()) {
+            goBack();
+            return true;
+        }
+        return false;
+    }
     if (watched != m_host && watched != m_window) return false;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -174,6 +174,17 @@ class TestWalk : public QObject {
         if (page) QTRY_VERIFY(page->graphicsEffect() == nullptr);
     }
 
+    // A form with unsaved entries asks first; "Yes" leaves it.
+    void answerLeaveQuestion(const QStringList& leavingTo, const QString& label) {
+        QTRY_VERIFY(nav()->names() == leavingTo || nav()->isDialogOnTop());
+        if (!nav()->isDialogOnTop()) return;
+        QAbstractButton* yes = nullptr;
+        for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+        QVERIFY2(yes, qPrintable(label + QStringLiteral(": a back guard with no way out")));
+        QTest::mouseClick(yes, Qt::LeftButton);
+    }
+
     // Opens one door, looks, and comes back the way a user would.
     void visit(const Door& door) {
         ++m_visits;
@@ -224,22 +235,15 @@ class TestWalk : public QObject {
             // Both ways are walked: the back control on one page, Escape on the next.
             if (m_visits % 2) QTest::mouseClick(back, Qt::LeftButton, {}, QPoint(back->width() / 2, back->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
-            // A form with unsaved entries asks first; "Yes" leaves it.
-            QTRY_VERIFY(nav()->names() == returnTo || nav()->isDialogOnTop());
-            if (nav()->isDialogOnTop()) {
-                QAbstractButton* yes = nullptr;
-                for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
-                    if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
-                QVERIFY2(yes, qPrintable(door.label + QStringLiteral(": a back guard with no way out")));
-                QTest::mouseClick(yes, Qt::LeftButton);
-            }
+            answerLeaveQuestion(returnTo, door.label);
         }
         QTRY_COMPARE(nav()->names(), returnTo);
         if (returnTo != before) {
-            // Out of the list the door went through, as a user leaves it.
+            // Out of the list (or form) the door went through, as a user leaves it.
             QWidget* listBack = visibleChild(nav()->currentWidget(), {QStringLiteral("backButton"), QStringLiteral("back")});
             if (listBack) QTest::mouseClick(listBack, Qt::LeftButton, {}, QPoint(listBack->width() / 2, listBack->height() / 2));
             else QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+            answerLeaveQuestion(before, door.label);
             QTRY_COMPARE(nav()->names(), before);
         }
         QVERIFY(window()->isVisible());

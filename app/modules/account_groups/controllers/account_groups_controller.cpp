@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/user_state/helpers/startup_helper.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 
 #include <QJsonArray>
@@ -151,6 +152,8 @@ QByteArray AccountGroupsController::saveBody(const QString& id) const {
 }
 
 QCoro::Task<> AccountGroupsController::saveHandler(QString id) {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     if (groupName.text().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter the name"));
         co_return;

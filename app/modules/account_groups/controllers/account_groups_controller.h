@@ -32,6 +32,7 @@ public:
     static inline std::function<void()> closeForm;
 
     Rx<bool> isEditMode{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     RxList<AccountGroupModel> accountGroups;
     Rx<bool> childFlag{true};  // sent as "isChild"; the switch "Parant" shows its opposite
     ListGridState grid;

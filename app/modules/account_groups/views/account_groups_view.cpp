@@ -252,6 +252,7 @@ AddNewGroup::AddNewGroup(const AccountGroupModel& group, QWidget* parent) : QWid
             cancel->setObjectName(QStringLiteral("cancelButton"));
             auto* saveButton = new SaveButton(QStringLiteral("Save"), save, {.width = 200, .height = 45});
             saveButton->setObjectName(QStringLiteral("saveButton"));
+            if (self) disableWhile(saveButton, self->isSaving);
             buttons->addWidget(cancel);
             buttons->addSpacing(16);
             buttons->addWidget(saveButton);

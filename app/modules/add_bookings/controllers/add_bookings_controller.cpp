@@ -1,8 +1,10 @@
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 
 #include "app/data/api/services/booking_services.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QJsonDocument>
@@ -103,6 +105,8 @@ QString AddBookingsController::quantityText(const std::optional<double>& quantit
 }
 
 QCoro::Task<> AddBookingsController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     QPointer<AddBookingsController> self(this);
     const QString dateText = dateController.text.value();
     if (dateText.isEmpty()) {
@@ -130,10 +134,11 @@ QCoro::Task<> AddBookingsController::saveHandler() {
     booking.set(b);
     const QString body = QString::fromUtf8(QJsonDocument(b.toJson()).toJson(QJsonDocument::Compact));
     const bool edit = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool ok = edit ? co_await BookingServices::updateBoooking(body, b.id.value_or(QString()))
                          : co_await BookingServices::createBoooking(body);
-    if (!self || !ok) co_return;
-    if (goBack) goBack();
+    if (!ok) co_return;
+    if (self && page.stillShown() && goBack) goBack();
     snackbarV2(AlertType::success, edit ? QStringLiteral("Booking Updated") : QStringLiteral("Booking Added"));
 }
 

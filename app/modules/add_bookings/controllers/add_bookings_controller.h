@@ -33,6 +33,7 @@ public:
     using Controller::Controller;
 
     Rx<bool> isEdit{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     RouteCallback callback = [] {};
     QDateTime initialDate = QDateTime::currentDateTime();
     Rx<BookingModel> booking{booking_model::newBooking()};

@@ -177,6 +177,7 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) fire(guard->saveHandler()); }, {.width = 140, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));
+    disableWhile(save, c->isSaving);
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     page->addLayout(buttons);

@@ -3,6 +3,7 @@
 #include "app/data/api/services/category_services.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -104,6 +105,8 @@ void AddCategoryController::setParentCategory(const QString& id) {
 }
 
 QCoro::Task<bool> AddCategoryController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
     QPointer<AddCategoryController> self(this);
     if (!canSave.value()) co_return false;
     if (nameController.text.value().trimmed().isEmpty()) {

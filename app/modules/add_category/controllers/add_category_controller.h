@@ -22,6 +22,7 @@ public:
     Rx<bool> isLoading{true};
     Rx<bool> isEdit{false};
     Rx<bool> canSave{true};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     Rx<CategoryModel> category;
     TextController nameController;
     TextController codeController;  // the category's "uId", shown read-only

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/cost_centre_services.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
@@ -27,6 +28,8 @@ void AddCostCategoryController::setArguments(const QVariant& arguments) {
 }
 
 QCoro::Task<> AddCostCategoryController::saveButtonHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     if (nameController.text().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Enter Name Of Cost Category"));
         co_return;

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/cost_centre_services.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
@@ -35,6 +36,8 @@ void AddCostCentreController::chooseCategory(const CostCategoryModel& category) 
 }
 
 QCoro::Task<> AddCostCentreController::saveButtonHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     if (nameController.text().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Enter Name Of Cost Centre"));
         co_return;

@@ -20,6 +20,7 @@ public:
     static inline std::function<void(const QJsonObject& saved)> close;
 
     Rx<bool> isEdit{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     Rx<CostCentreModel> costCentre;
     TextController nameController;
     TextController descriptionController;

@@ -8,9 +8,12 @@
 #include "app/modules/add_purchase/controllers/purchase_payment_lines.h"
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace kemora {
 
@@ -441,6 +444,8 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         ExpenseItemLine out;
         out.product = product;
         out.variations = variations;
+        // The detail and the edit form read the line's quantity back from here.
+        out.qty = q;
         out.unitPrice = p;
         out.unitMrp = m;
         out.unitPriceIncTax = c + t;
@@ -448,6 +453,11 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         out.itemTax = t;
         lines << out;
     }
+    const double grand = grandTotal();
+    const double paid = totalPaid();
+    // As the purchase: payments may reach the total rounded up to the next whole number, no further.
+    if (money::toUnits(paid, decimalPoints) > money::toUnits(std::ceil(money::rounded(grand, decimalPoints)), decimalPoints))
+        return refuse(QStringLiteral("Total Paid amount cannot be greater than total amount"));
     const QDate day = QDate::fromString(dateController.text.value(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
 
@@ -457,17 +467,17 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
     purchase_model::markAsPurchase(doc);
     doc.refNo = refNoController.text.value();
     const double tax = totalTax();
-    const double grand = grandTotal();
     doc.taxableValue = grand - tax;
     doc.taxValue = tax;
     doc.gstType = gstType.value();
     doc.discount = totalDiscount();
     doc.freightCharges = totalFreightCharges();
     doc.finalTotal = grand;
-    doc.dueAmount = 0.0;
+    // What is still owed to the supplier after the payments sent with it.
+    doc.dueAmount = std::max(0.0, money::rounded(grand - paid, decimalPoints));
     doc.roundOffAmount = 0.0;
     doc.staffNote = staffNoteController.text.value();
-    doc.amoundPaid = totalPaid();
+    doc.amoundPaid = paid;
     doc.itemLines = lines;
     doc.paymentLines = paymentLines.value();
     doc.projectLines = projectLines.value();
@@ -496,16 +506,18 @@ QCoro::Task<> AddExpensePurchaseController::saveSaleHandler() {
     isLoading.set(true);
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool ok = editing ? co_await ExpensePurchaseServices::editPurchase(json)
                             : co_await ExpensePurchaseServices::postPurchase(json);
     reloadInventory();
-    if (!self) co_return;
-    m_saving = false;
-    isLoading.set(false);
+    if (self) {
+        m_saving = false;
+        isLoading.set(false);
+    }
     if (ok) {
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
                                                : QStringLiteral("Purchase added successfully"));
-        if (closeForm) closeForm();
+        if (self && page.stillShown() && closeForm) closeForm();
     }
 }
 

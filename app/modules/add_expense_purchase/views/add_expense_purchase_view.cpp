@@ -12,6 +12,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -35,6 +36,7 @@ namespace kemora::add_expense_purchase {
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseView");
     auto* c = Registry::instance().find<AddExpensePurchaseController>();
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {

@@ -4,6 +4,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -135,6 +136,8 @@ std::optional<QJsonObject> AddNewAccountController::requestBody() {
 }
 
 QCoro::Task<> AddNewAccountController::saveHandler() {
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) co_return;
     if (typeController.text().isEmpty() || nameController.text().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter the name and account type"));
         co_return;

@@ -166,7 +166,9 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
         if (self) fire(self->saveHandler());
     };
     if (compact) {
-        outer->addWidget(new ActionButtonsSmallScreen(save, [] { navigatorBack(); }));
+        auto* bar = new ActionButtonsSmallScreen(save, [] { navigatorBack(); });
+        if (auto* barSave = bar->findChild<QWidget*>(QStringLiteral("save"))) disableWhile(barSave, c->isLoading);
+        outer->addWidget(bar);
     } else {
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
@@ -174,6 +176,7 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
         cancel->setObjectName(QStringLiteral("cancelButton"));
         auto* saveButton = new SaveButton(QStringLiteral("Save"), save, {.width = 200, .height = 45});
         saveButton->setObjectName(QStringLiteral("saveButton"));
+        disableWhile(saveButton, c->isLoading);
         buttons->addWidget(cancel);
         buttons->addWidget(saveButton);
         outer->addLayout(buttons);

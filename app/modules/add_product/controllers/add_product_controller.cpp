@@ -8,9 +8,11 @@
 #include "app/modules/variations/controllers/variations_controller.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/translator.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
@@ -491,6 +493,8 @@ ProductModel AddProductController::payload() const {
 }
 
 QCoro::Task<bool> AddProductController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
     QPointer<AddProductController> self(this);
     const QString problem = saveError();
     if (!problem.isEmpty()) {
@@ -502,13 +506,14 @@ QCoro::Task<bool> AddProductController::saveHandler() {
     const QString json = QString::fromUtf8(productModelToJson(sending));
     const bool edit = isEdit();
     isLoading.set(true);
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool saved = edit ? co_await ProductServices::patchProduct(json, sending.id.value_or(QString()))
                             : co_await ProductServices::postNewProduct(json);
-    if (!self) co_return saved;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (!saved) co_return false;
-    product.set(sending);
-    if (Navigator* nav = Navigator::instance()) nav->back(QVariant(sending.toJson()));
+    if (self) product.set(sending);
+    if (self && page.stillShown())
+        if (Navigator* nav = Navigator::instance()) nav->back(QVariant(sending.toJson()));
     snackbarV2(AlertType::success, edit ? QStringLiteral("Product Updated successfully") : QStringLiteral("Product saved successfully"));
     co_return true;
 }

@@ -46,6 +46,7 @@ public:
     std::optional<QVariant> openingArguments;
 
     Rx<bool> isLoading{true};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     Rx<bool> isEdit{false};
     Rx<ProductModel> product;
     std::function<void()> callBack;

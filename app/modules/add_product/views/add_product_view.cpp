@@ -14,6 +14,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
@@ -479,6 +480,7 @@ void installValidator(AddProductController* c, QWidget* form) {
 
 AddProductView::AddProductView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddProductView"));
+    askBeforeLeaving(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new PermissionCheckerView({QStringLiteral("Inventory Management"), QStringLiteral("Add New Product")},
@@ -496,7 +498,7 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
     auto* bar = new QWidget;
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 10, 16, 10);
-    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, navigatorBack);
+    auto* back = new AppBarButtonMobile(IconKind::chevronLeft, guardedBack);
     back->setObjectName(QStringLiteral("backButton"));
     barRow->addWidget(back);
     auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit Product") : QStringLiteral("Add New Product"),
@@ -592,6 +594,7 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     buttons->addWidget(cancel);
     auto* save = new SaveButton(QStringLiteral("Save"), [self] { if (self) fire(self->saveHandler()); });
     save->setObjectName(QStringLiteral("saveButton"));
+    disableWhile(save, c->isSaving);
     buttons->addWidget(save);
     rows->addLayout(buttons);
     rows->addStretch(1);
@@ -720,6 +723,7 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     installValidator(c, form);
     auto* bar = new ActionButtonsSmallScreen([self] { if (self) fire(self->saveHandler()); });
     bar->setObjectName(QStringLiteral("smallActionBar"));
+    if (auto* barSave = bar->findChild<QWidget*>(QStringLiteral("save"))) disableWhile(barSave, c->isSaving);
     outer->addWidget(bar);
 }
 

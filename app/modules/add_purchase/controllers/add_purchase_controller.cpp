@@ -14,6 +14,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QCoreApplication>
@@ -740,14 +741,14 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     if (!doc) co_return;
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool ok = editing ? co_await PurchaseServices::editPurchase(json) : co_await PurchaseServices::postPurchase(json);
     reloadInventory();
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (ok) {
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
                                                : QStringLiteral("Purchase added successfully"));
-        if (closeForm) closeForm();
+        if (self && page.stillShown() && closeForm) closeForm();
     }
 }
 

@@ -9,6 +9,8 @@ void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVari
     purchase_model::ItemLine out;
     out.product = product;
     out.variations = variations;
+    // The detail and the edit form read the line's quantity back from here.
+    out.qty = quantity;
     out.unitPrice = price;
     out.unitMrp = mrp;
     out.unitPriceIncTax = cost + unitTax;

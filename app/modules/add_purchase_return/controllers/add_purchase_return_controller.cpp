@@ -6,6 +6,7 @@
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -387,15 +388,17 @@ QCoro::Task<> AddPurchaseReturnController::saveSaleHandler() {
     if (!doc) co_return;
     const QString json = QString::fromUtf8(purchaseModelToJson(*doc));
     const bool editing = isEdit.value();
+    const PageWatch page;  // the form closes only while it (or its confirm sheet) is still the one shown
     const bool ok = editing ? co_await PurchaseServices::editPurchaseReturn(json)
                             : co_await PurchaseServices::postPurchaseReturn(json);
     reloadInventory();
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (ok) {
         // Whatever layout saved it, the form goes: a second confirm must not send the return again.
-        if (closeTop) closeTop();
-        if (closeForm) closeForm();
+        if (self && page.stillShown()) {
+            if (closeTop) closeTop();
+            if (closeForm) closeForm();
+        }
         snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Return Updated successfully")
                                                : QStringLiteral("Purchase Return added successfully"));
     }

@@ -14,6 +14,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -52,6 +53,7 @@ QWidget* returnLocation(AddPurchaseReturnController* c) { return add_purchase::f
 AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseReturnView");
     auto* c = Registry::instance().find<AddPurchaseReturnController>();
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {

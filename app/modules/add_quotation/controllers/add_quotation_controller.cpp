@@ -13,6 +13,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QJsonObject>
@@ -536,8 +537,10 @@ QCoro::Task<> AddQuotationController::saveSaleHandler() {
     }
     const QuotationModel& record = *built.record;
     const QString json = QString::fromUtf8(quotationModelToJson(record));
+    const PageWatch page;  // the form closes and prints only while it is still the one shown
+    const bool edited = isEdit.value();
     std::optional<QuotationModel> saved;
-    if (isEdit.value()) {
+    if (edited) {
         if (record.id.value_or(QString()).isEmpty()) {
             snackbarV2(AlertType::error, QStringLiteral("Something went wrong, Update Id not found with the payload"));
             isLoading.set(false);
@@ -547,16 +550,15 @@ QCoro::Task<> AddQuotationController::saveSaleHandler() {
     } else {
         saved = co_await QuotationServices::createQuotation(json);
     }
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     if (!saved) co_return;
-    const bool edited = isEdit.value();
+    const bool onScreen = self && page.stillShown();
     Registry& r = Registry::instance();
     QuotationsController* list = r.isRegistered<QuotationsController>() ? r.find<QuotationsController>() : nullptr;
     if (list && edited) list->replaceQuotation(*saved);
-    if (closeScreen) closeScreen();
+    if (onScreen && closeScreen) closeScreen();
     if (list && !edited) list->insertQuotation(*saved);
-    if (list) list->printQuoteHandler(*saved);
+    if (onScreen && list) list->printQuoteHandler(*saved);
     snackbarV2(AlertType::success, edited ? QStringLiteral("Quotation has been updated successfully")
                                           : QStringLiteral("Quotation has been saved successfully"));
 }

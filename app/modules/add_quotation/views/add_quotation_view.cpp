@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -86,6 +87,7 @@ QString gridCellStyle() { return QStringLiteral("padding: 6px 4px;"); }
 AddQuotationView::AddQuotationView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddQuotationView"));
     auto* c = Registry::instance().find<AddQuotationController>();
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     QPointer<AddQuotationController> alive(c);
@@ -106,7 +108,7 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
+    auto* back = new FormIconButton(IconKind::chevronLeft, [] { guardedBack(); });
     back->setObjectName(QStringLiteral("backButton"));
     top->addWidget(back);
     auto* title = new QLabel(m_c->isEdit.value() ? QStringLiteral("Edit Quotation") : QStringLiteral("Add Quotation"));

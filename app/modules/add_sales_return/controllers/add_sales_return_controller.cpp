@@ -10,6 +10,7 @@
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QJsonDocument>
@@ -678,13 +679,15 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     isLoading.set(true);
     const QString json = QString::fromUtf8(QJsonDocument(built.sale->toJson()).toJson(QJsonDocument::Compact));
     const bool editing = isEdit.value();
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool ok = editing ? co_await PosServices::editSaleReturn(json) : co_await PosServices::postSaleReturn(json);
-    if (!self) co_return;
-    isLoading.set(false);
+    if (self) isLoading.set(false);
     // A refusal (its reason told by the service) leaves the sheet and the form as they were.
     if (!ok) co_return;
-    if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
-    closeForm();
+    if (self && page.stillShown()) {
+        if (sheet && Navigator::instance()) Navigator::instance()->closeEntry(sheet);
+        closeForm();
+    }
     snackbarV2(AlertType::success, editing ? QStringLiteral("Sale return has been updated successfully")
                                            : QStringLiteral("Sale return has been saved successfully"));
 }

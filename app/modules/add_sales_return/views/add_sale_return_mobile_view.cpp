@@ -11,6 +11,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -78,7 +79,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* back = new QPushButton(QStringLiteral("←"));
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
-    connect(back, &QPushButton::clicked, this, [] { navigatorBack(); });
+    connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
     bar->addWidget(back);
     auto* title = new QLabel;
     title->setObjectName(QStringLiteral("formTitle"));

@@ -16,6 +16,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -68,6 +69,7 @@ QString formTitle(const AddSalesReturnController* c) {
 AddSalesReturnView::AddSalesReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddSalesReturnView"));
     auto* c = Registry::instance().find<AddSalesReturnController>();
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
@@ -123,7 +125,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     auto* back = new QPushButton(QStringLiteral("←"));
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
-    connect(back, &QPushButton::clicked, this, [] { navigatorBack(); });
+    connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
     top->addWidget(back);
     auto* title = new QLabel(formTitle(m_c));
     title->setObjectName(QStringLiteral("formTitle"));

@@ -3,9 +3,11 @@
 #include "app/data/api/services/table_services.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 
 #include <QDebug>
@@ -66,13 +68,20 @@ QCoro::Task<bool> AddTableController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("No Of Chairs Is Required"));
         co_return false;
     }
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
     QPointer<AddTableController> self(this);
     const QString json = QString::fromUtf8(QJsonDocument(tableToSave().toJson()).toJson(QJsonDocument::Compact));
+    const PageWatch page;  // the form closes only while it is still the one shown
     const bool saved = isEdit() ? co_await TableServices::updateTable(json) : co_await TableServices::createTable(json);
-    if (!self || !saved) co_return false;
+    if (!saved) co_return false;
+    if (!self) {
+        snackbarV2(AlertType::success, QStringLiteral("Success"));
+        co_return true;
+    }
     // The callback may outlive the form: take it before the form closes.
     const std::function<void()> saveDone = onSaved;
-    if (close) close();
+    if (close && page.stillShown()) close();
     snackbarV2(AlertType::success, QStringLiteral("Success"));
     if (Registry::instance().isRegistered<TablesController>())
         if (TablesController* floor = Registry::instance().find<TablesController>()) fire(floor->getTables());

@@ -25,6 +25,7 @@ public:
     using Controller::Controller;
 
     Rx<bool> isEdit{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     RxList<TableGroupModel> tableGroups;
     Rx<QString> selectedGroupId;  // empty while no group is chosen
     Rx<TableModel> table;         // the table being edited

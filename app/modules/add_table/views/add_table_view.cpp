@@ -131,6 +131,7 @@ QWidget* formLayout(AddTableController* c, bool small) {
         if (controller) fire(controller->saveHandler());
     }, {.width = 200, .height = 45});
     save->setObjectName(QStringLiteral("saveTable"));
+    disableWhile(save, c->isSaving);
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     column->addLayout(buttons);

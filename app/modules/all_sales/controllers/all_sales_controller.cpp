@@ -3,6 +3,7 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/modules/sales/controllers/sales_controller.h"
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace kemora {
 
@@ -355,6 +357,19 @@ QCoro::Task<bool> AllSalesController::deleteNow(QString id) {
 GridSnapshot AllSalesController::exportSnapshot() const {
     GridSnapshot live = stateManager.gridState();
     if (live.rows.isEmpty() && live.filters.isEmpty() && !sales.isEmpty()) live.rows = pageRows();
+    // Amounts leave at the document's decimals: a sum the server kept as 942.8199999999999 is 942.82.
+    const SessionState* s = SessionState::current();
+    const int places = s ? std::clamp(s->decimal.value(), 0, 9) : 2;
+    for (const GridSnapshotColumn& column : live.columns) {
+        if (column.column.kind != GridColumnKind::number || column.column.key == QLatin1String("sn") || column.source < 0) continue;
+        for (GridRow& row : live.rows) {
+            if (column.source >= row.cells.size()) continue;
+            QVariant& cell = row.cells[column.source];
+            bool number = false;
+            const double value = cell.toDouble(&number);
+            if (number && cell.typeId() != QMetaType::QString) cell = money::rounded(value, places);
+        }
+    }
     return live;
 }
 

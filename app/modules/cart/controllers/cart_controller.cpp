@@ -8,6 +8,7 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -376,6 +377,8 @@ void CartController::applyDefaultCustomerOrRefuse() {
 }
 
 QCoro::Task<> CartController::saveCartHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     QPointer<CartController> self(this);
     const SessionState* s = SessionState::current();
     if (!s || !s->handlePermissionCheck({QStringLiteral("Add Sale")})) {

@@ -42,6 +42,7 @@ public:
 
     Rx<bool> isLoading{false};  // a new customer account is being created: scans are dropped
     Rx<bool> isTorchOn{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     RxList<sale_model::ItemLine> cartLines;
     SaleModel saleData;
     Rx<AccountModel> customer;

@@ -1,6 +1,7 @@
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -59,6 +60,8 @@ bool AddDayRegisterController::isBalanceInput(const QString& text) {
 }
 
 QCoro::Task<bool> AddDayRegisterController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
     QPointer<AddDayRegisterController> self(this);
     const std::optional<QDateTime> start = registerDay(startDateController.text.value());
     const std::optional<QDateTime> end = registerDay(endDateController.text.value());

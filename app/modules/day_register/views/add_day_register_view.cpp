@@ -6,6 +6,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -93,6 +94,7 @@ RegisterFields registerFields(AddDayRegisterController* c) {
     }, {}, &c->saveFocusNode);
     *button = f.save;
     f.save->setObjectName("saveRegisterButton");
+    disableWhile(f.save, c->isSaving);
     return f;
 }
 
@@ -100,6 +102,7 @@ RegisterFields registerFields(AddDayRegisterController* c) {
 
 AddDayRegisterView::AddDayRegisterView(QWidget* parent) : QWidget(parent) {
     setObjectName("addDayRegisterView");
+    askBeforeLeaving(this);
     auto* c = Registry::instance().find<AddDayRegisterController>();
     const QString title = c->isEdit.value() ? QStringLiteral("Edit Day Register") : QStringLiteral("Add New Register");
     PageScaffold page = makePageScaffold(title);

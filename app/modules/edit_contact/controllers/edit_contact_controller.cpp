@@ -1,6 +1,7 @@
 #include "app/modules/edit_contact/controllers/edit_contact_controller.h"
 
 #include "app/data/api/services/customer_services.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -40,6 +41,8 @@ void EditContactController::setArguments(const QVariant& arguments) {
 }
 
 QCoro::Task<> EditContactController::updateCustomerHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     // A customer's record is changed only by a user who may edit accounts or customers.
     const SessionState* s = SessionState::current();
     if (!s || !s->handlePermissionCheck({QStringLiteral("Edit Account"), QStringLiteral("Edit Customer")})) {

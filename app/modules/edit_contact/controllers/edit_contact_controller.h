@@ -28,6 +28,7 @@ public:
     static inline std::function<void(const AccountModel& saved)> close;
 
     Rx<AccountModel> editedAccount;
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     std::function<void()> callBack = [] {};
     TextController contactNameController, contactPhoneController, contactAddressController, contactCountryController,
         contactStateController, contactStateCodeController, contactGstController;

@@ -16,6 +16,7 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
@@ -258,6 +259,8 @@ QCoro::Task<> InvoiceGalleryController::importHandler(TemplateModel t) {
 }
 
 QCoro::Task<> InvoiceGalleryController::templateImportHandler(TemplateModel t) {
+    const SaveInFlight saving(this, isImporting);
+    if (!saving) co_return;
     QPointer<InvoiceGalleryController> self(this);
     const bool ok = co_await DesignStudioServices::addTemplate(QString::fromUtf8(templateImportBody(t)));
     if (!self) co_return;

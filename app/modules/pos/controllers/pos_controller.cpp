@@ -18,6 +18,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
@@ -1046,6 +1047,9 @@ QCoro::Task<> PosController::saveSaleHandler() {
         co_return;
     }
     if (closeTopDialog) closeTopDialog();
+    // The sale goes through once confirmed; the steps back and the print dialog only while this
+    // screen is still the one shown when the answer comes.
+    const PageWatch page;
     isLoading.set(true);
     // What is paid (payment lines and returns) against what is owed (after discount and freight),
     // in the currency's smallest unit.
@@ -1061,10 +1065,12 @@ QCoro::Task<> PosController::saveSaleHandler() {
     const std::optional<SaleModel> saved = co_await std::move(call);
     if (self) isLoading.set(false);
     if (!saved) co_return;
+    const bool onScreen = self && page.stillShown();
     auto* sales = Registry::instance().findIfRegistered<SalesController>();
+    if (!onScreen) snackbarV2(AlertType::success, QStringLiteral("Sale has been saved successfully"));
     if (editing) {
-        if (goBack) goBack();
-        if (goBack) goBack();
+        if (onScreen && goBack) goBack();
+        if (onScreen && goBack) goBack();
         if (sales) {
             for (int i = 0; i < sales->sales.size(); ++i) {
                 if (sales->sales.at(i).id.value_or(QString()) == saved->id.value_or(QString())) {
@@ -1074,7 +1080,7 @@ QCoro::Task<> PosController::saveSaleHandler() {
             }
         }
     } else {
-        if (goBack) goBack();
+        if (onScreen && goBack) goBack();
         if (sales) sales->sales.insert(0, *saved);
         const std::optional<AccountModel> customer = saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
         auto message = repairs::PosHelpers::sendLocalWhatsAppMessage(
@@ -1082,9 +1088,9 @@ QCoro::Task<> PosController::saveSaleHandler() {
             customer ? customer->name.value_or(QString()) : QString(), saved->uId, saved->finalTotal.value_or(0),
             saved->discount.value_or(0), saved->subTotal.value_or(0));
         Q_UNUSED(message);
-        if (goBack) goBack();
+        if (onScreen && goBack) goBack();
     }
-    if (openPrintDialog) openPrintDialog(*saved);
+    if (onScreen && openPrintDialog) openPrintDialog(*saved);
 }
 
 QCoro::Task<> PosController::cashDrawerOpenHandler() {

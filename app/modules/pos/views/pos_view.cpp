@@ -8,6 +8,7 @@
 #include "app/modules/add_new_account/views/add_new_account_view.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/price_groups/widgets/price_group_picker.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -37,6 +38,7 @@ QStringList getPermissions(bool isEdit) {
 PosView::PosView(QWidget* parent) : QWidget(parent) {
     setObjectName("posView");
     auto* c = Registry::instance().find<PosController>();
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
@@ -87,9 +89,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     back->setObjectName("backButton");
     back->setFocusPolicy(Qt::NoFocus);
     back->setFixedWidth(36);
-    connect(back, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    });
+    connect(back, &QPushButton::clicked, this, guardedBack);
     top->addWidget(back);
     auto* title = new QLabel(QStringLiteral("Point of Sale"));
     title->setStyleSheet("font-size: 18px; font-weight: 600;");

@@ -21,6 +21,7 @@
 #include "app/modules/voucher_series/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
@@ -964,6 +965,9 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         co_return;
     }
     if (closeTopRoute) closeTopRoute();
+    // Once sent, the sale is told whatever the user does meanwhile; the screen is acted on (steps
+    // back, the print) only while it is still the one shown.
+    const PageWatch page;
     isSaving.set(true);
     QString error;
     const SaleModel record = buildSale(false, &error);
@@ -984,13 +988,20 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
     const bool editing = isEditingSale.value();
     const QString json = QString::fromUtf8(sale_model::saleModelToJson(record));
     const std::optional<SaleModel> saved = editing ? co_await PosServices::editSale(json) : co_await PosServices::postSale(json);
-    if (!self) co_return;
-    isSaving.set(false);
+    if (self) isSaving.set(false);
     if (!saved) co_return;
+    const bool onScreen = self && page.stillShown();
+    if (!onScreen) isPrintRequired = false;
     Registry& r = Registry::instance();
     SalesController* sales = r.findIfRegistered<SalesController>();
+    if (!self) {
+        snackbarV2(AlertType::success, editing ? QStringLiteral("Sale has been updated successfully")
+                                               : QStringLiteral("Sale has been saved successfully"));
+        if (sales && !editing) sales->sales.insert(0, *saved);
+        co_return;
+    }
     if (editing) {
-        if (closeTopRoute) closeTopRoute();
+        if (onScreen && closeTopRoute) closeTopRoute();
         if (sales) {
             for (int i = 0; i < sales->sales.size(); ++i) {
                 if (sales->sales.at(i).id == saved->id) {
@@ -1221,8 +1232,16 @@ std::optional<QJsonObject> PosV2Controller::newCustomerAccount(QString* problem)
 
 // ---- orders ----
 
+bool PosV2Controller::refuseOrderOfInvoicedSale() const {
+    if (!isEditingSale.value()) return false;
+    // The sale is invoiced already: its lines must not reach the kitchen again.
+    snackbarV2(AlertType::error, QStringLiteral("Already Invoiced"));
+    return true;
+}
+
 QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
     QPointer<PosV2Controller> self(this);
+    if (refuseOrderOfInvoicedSale()) co_return;
     if (cartLines.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart"));
         co_return;

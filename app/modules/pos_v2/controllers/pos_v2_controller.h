@@ -219,6 +219,8 @@ public:
 
     // Orders. `printKot`: the kitchen ticket of the saved order; `printBill`: the saved order billed at once.
     QCoro::Task<> saveOrderHandler(bool printKot, bool printBill);
+    // "Already Invoiced" (an error toast) and true while a sale is edited: an order is never taken then.
+    bool refuseOrderOfInvoicedSale() const;
     void selectTableHandler(const TableModel& table);
     bool isTableSelected(const TableModel& table) const;
     // A tap on a table of the table panel: in or out of the order's tables; the panel redraws

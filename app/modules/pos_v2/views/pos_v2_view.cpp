@@ -12,6 +12,7 @@
 #include "app/platform/text_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/drop_downs.h"
@@ -53,9 +54,8 @@ QPushButton* v2BarButton(const QString& text, const char* name) {
     return b;
 }
 
-void v2GoBack() {
-    if (Navigator* nav = Navigator::instance()) nav->back();
-}
+// The screen's own back arrow: the back gesture, so the question about the cart is asked first.
+void v2GoBack() { guardedBack(); }
 
 // The search row both windows share: "Search Product" searches the grid, "SKU" adds by code.
 QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner) {
@@ -154,6 +154,7 @@ int productGridColumns(double windowWidth) { return windowWidth >= ResponsiveWid
 PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("posV2View"));
     auto* c = Registry::instance().find<PosV2Controller>();
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {

@@ -294,7 +294,7 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
 QCoro::Task<> openSaveOrderDialogue(PosV2Controller* controller) {
     QPointer<PosV2Controller> c(controller);
     Navigator* nav = Navigator::instance();
-    if (!nav || !c) co_return;
+    if (!nav || !c || c->refuseOrderOfInvoicedSale()) co_return;
     co_await nav->showDialog([c]() -> QWidget* { return new SaveOrderDialogueView(c); }, {.dismissible = true});
 }
 

@@ -4,6 +4,7 @@
 #include "app/helpers/date_input_formatters.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -46,6 +47,8 @@ void RepairCallLogsController::resetData() {
 }
 
 QCoro::Task<bool> RepairCallLogsController::saveHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
     if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() || outcome.value().isEmpty() ||
         direction.value().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));

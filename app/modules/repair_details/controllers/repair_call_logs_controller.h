@@ -19,6 +19,7 @@ public:
     RepairCallLogsController(QObject* parent = nullptr);
 
     Rx<bool> isEdit{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     JobSheetModel jobSheet;
     CrmFollowUpLogModel log;
     const QStringList directions{QStringLiteral("Incoming"), QStringLiteral("Outgoing")};

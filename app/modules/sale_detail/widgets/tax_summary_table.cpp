@@ -12,12 +12,6 @@ namespace {
 
 QString fixedTo(double v, int decimals) { return QString::number(v, 'f', std::max(0, decimals)); }
 
-std::optional<double> taxLineAmount(const sale_model::TaxData& data, const QString& title) {
-    for (const sale_model::TaxLine& line : data.taxLines)
-        if (line.title.value_or(QString()) == title) return line.amount.value_or(0);
-    return std::nullopt;
-}
-
 }  // namespace
 
 QString plainDecimal(double value) {
@@ -45,14 +39,12 @@ TaxSummary taxSummary(const sale_model::TaxData* taxData, bool isLocal, int deci
     }
     const QString taxable = fixedTo(taxData->totalTaxableAmount.value_or(0), decimals);
     const QString total = fixedTo(taxData->totalTaxAmount.value_or(0), decimals);
-    if (isLocal) {
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(taxLineAmount(*taxData, QStringLiteral("CGST")).value_or(0), decimals),
-                     QString(), fixedTo(taxLineAmount(*taxData, QStringLiteral("SGST")).value_or(0), decimals), total};
-    } else {
-        // The whole tax stands in the central columns: the document's IGST line, else what its rows hold.
-        const double igst = taxLineAmount(*taxData, QStringLiteral("IGST")).value_or(rowsTax);
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(igst, decimals), QString(), QString(), total};
-    }
+    // The tax columns of the "Total" row add up the rows above them: the document's tax lines come
+    // one per rate (and may name the tax otherwise), so no single line stands for the whole.
+    if (isLocal)
+        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(rowsTax / 2, decimals), QString(), fixedTo(rowsTax / 2, decimals), total};
+    else
+        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(rowsTax, decimals), QString(), QString(), total};
     return out;
 }
 

@@ -11,6 +11,7 @@
 #include "app/platform/picture_picker.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 
@@ -302,6 +303,8 @@ QByteArray SettingsController::businessDataJson() const {
 }
 
 QCoro::Task<> SettingsController::saveBusinessData() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return;
     QPointer<SettingsController> self(this);
     const QString path = logoPath.value();
     auto call = BuisinessServices::updateBusinessData(QString::fromUtf8(businessDataJson()), path);

@@ -57,6 +57,7 @@ public:
     Rx<int> pointedIndex{0};
     Rx<QString> refreshToggle;
     Rx<bool> importBusy{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     Rx<QString> logoPath;
     QList<SettingsDrawerModel> drawerItems;
     // Chooses a menu entry: highlight, its tap action, then the selection.

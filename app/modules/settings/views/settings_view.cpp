@@ -14,6 +14,7 @@
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
 
@@ -238,8 +239,15 @@ QWidget* posPage(SettingsController* c, bool small) {
     heading->setFont(appFont(13, 600));
     p.body->addWidget(heading);
     p.body->addWidget(new QLabel(QStringLiteral("To enhance your experience")));
-    addRow(p.body, small, QStringLiteral("Default Customer"),
-           accountPicker(QStringLiteral("defaultCustomer"), [c](const QString& id) { c->setDefaultCustomer(id); }));
+    // Customers and suppliers, searched on the server: the same accounts every point of sale looks up.
+    auto* customer = CustomerDropDownSearch({.controller = &c->defaultCustomerController, .focusNode = &c->defaultCustomerFocus},
+                                            [c](const AccountModel& a) {
+                                                const QString id = a.id.value_or(QString());
+                                                if (!id.isEmpty()) c->setDefaultCustomer(id);
+                                            },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("defaultCustomer"));
+    addRow(p.body, small, QStringLiteral("Default Customer"), customer);
     addRow(p.body, small, QStringLiteral("Default Cash Account"),
            accountPicker(QStringLiteral("defaultCashAccount"), [c](const QString& id) { c->setDefaultPaymentAccount(id); }));
     addRow(p.body, small, QStringLiteral("Default Bank Account"),

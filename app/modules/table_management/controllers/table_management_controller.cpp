@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/table_services.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
@@ -208,6 +209,8 @@ TableGroupModel TableManagementController::groupFromForm(const QString& id) cons
 }
 
 QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel group) {
+    const SaveInFlight saving(this, isSavingGroup);
+    if (!saving) co_return false;
     QPointer<TableManagementController> self(this);
     const bool update = group.id && !group.id->isEmpty();
     if (!group.id) group.id = QString();

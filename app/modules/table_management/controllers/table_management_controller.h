@@ -26,6 +26,7 @@ public:
     Rx<bool> isLoading{true};      // a list loads, or a tab switch shows its pause
     Rx<bool> tablesLoading{true};  // the tables' own load
     Rx<bool> groupsLoading{true};  // the groups' own load
+    Rx<bool> isSavingGroup{false};  // a group save is on its way: another is refused, Save is off
     RxList<TableModel> tables;
     RxList<TableGroupModel> groups;
     // The two grids' states: columns (`tableColumns`), rows (`tableRows`) and page size each. Their

@@ -208,6 +208,7 @@ QWidget* groupFormContent(const QString& id, bool small) {
         if (controller) fire(controller->saveTableGroup(controller->groupFromForm(id)));
     }, {.width = 200, .height = 45}, nullptr, {}, content);
     save->setObjectName(QStringLiteral("saveTableGroup"));
+    if (c) disableWhile(save, c->isSavingGroup);
     // 200 wide where the form has room; the dialog (30 % of the window) may have less.
     for (QWidget* b : {static_cast<QWidget*>(cancel), static_cast<QWidget*>(save)}) {
         b->setMinimumWidth(0);

@@ -4,6 +4,7 @@
 #include "app/data/api/services/media_file_services.h"
 #include "app/modules/user_state/helpers/startup_helper.h"
 #include "app/platform/picture_picker.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 
 #include <QJsonDocument>
@@ -121,6 +122,8 @@ UserModel UsersController::formUser() const {
 }
 
 QCoro::Task<bool> UsersController::addUserHandler() {
+    const SaveInFlight saving(this, isSaving);
+    if (!saving) co_return false;
     QPointer<UsersController> self(this);
     bool parsed = false;
     phoneController.text.value().trimmed().toLongLong(&parsed);

@@ -23,6 +23,7 @@ public:
 
     RxList<UserModel> users;          // in the server's order
     Rx<bool> loading{false};
+    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
     TextController searchController;  // narrows the shown list by name or phone, ignoring case
 
     // ---- the user form ----

@@ -244,6 +244,7 @@ void showAddUserDialog(UsersController* c) {
                 }});
             frame->setObjectName(QStringLiteral("addUserDialog"));
             coverWhileLoading(frame, controller->loading);
+            if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isSaving);
             return frame;
         },
         false, [controller] {

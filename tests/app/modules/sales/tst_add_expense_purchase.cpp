@@ -4,6 +4,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -411,7 +412,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("location").toString(), QStringLiteral("l-kochi"));
         QCOMPARE(body.value("business").toString(), QStringLiteral("biz-1"));
         QCOMPARE(body.value("paymentStatus").toString(), QStringLiteral("due"));
-        QCOMPARE(body.value("dueAmount").toDouble(-1), 0.0);
+        QCOMPARE(body.value("dueAmount").toDouble(-1), 15.0);
         QCOMPARE(body.value("amoundPaid").toDouble(), 200.0);
         QCOMPARE(body.value("finalTotal").toDouble(), 215.0);
         QCOMPARE(body.value("taxValue").toDouble(), 10.0);
@@ -426,13 +427,95 @@ private Q_SLOTS:
         QCOMPARE(l.value("item_tax").toDouble(), 2.5);
         QCOMPARE(l.value("unit_price_exc_tax").toDouble(), 50.0);
         QCOMPARE(l.value("unit_price_inc_tax").toDouble(), 52.5);
-        QVERIFY(l.value("qty").isNull());
+        QCOMPARE(l.value("qty").toDouble(), 4.0);
         const QJsonArray batches = l.value("variations").toArray();
         QCOMPARE(batches.size(), 1);
         QCOMPARE(batches.at(0).toObject().value("purchaseQty").toDouble(), 4.0);
         QCOMPARE(batches.at(0).toObject().value("inStock").toDouble(), 4.0);
         QCOMPARE(batches.at(0).toObject().value("purchasePriceTax").toDouble(), 2.5);
         QCOMPARE(batches.at(0).toObject().value("location").toString(), QStringLiteral("l-kochi"));
+    }
+
+    // What the form sends is what the detail and the edit form read back: every figure of every line.
+    void aSavedPurchaseReadsBack_data() {
+        QTest::addColumn<double>("cost");
+        QTest::addColumn<double>("qty");
+        QTest::addColumn<double>("unitTax");
+        QTest::newRow("untaxed, whole quantity") << 50.0 << 4.0 << 0.0;
+        QTest::newRow("taxed, fractional quantity") << 120.0 << 2.5 << 21.6;
+    }
+    void aSavedPurchaseReadsBack() {
+        QFETCH(double, cost);
+        QFETCH(double, qty);
+        QFETCH(double, unitTax);
+        auto* c = open();
+        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        c->gstType.set("LGST");
+        line(c, expenseProduct("A", unitTax > 0 ? 18 : 0, cost), cost, qty, unitTax);
+        line(c, expenseProduct("B", 0, 10), 10, 3);
+        const QStringList keys{"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal"};
+        QList<QStringList> shown;
+        for (int i = 0; i < 2; ++i) {
+            QStringList figures;
+            for (const QString& k : keys) figures << c->productDependencies.value(k, i);
+            shown << figures;
+        }
+        const double total = c->grandTotal();
+        QVERIFY(total > 0);
+        QJsonObject stored = save(c);
+        QVERIFY(!stored.isEmpty());
+        stored.insert("_id", "ep-1");
+        stored.insert("voucherNo", "EP-1");
+        server->on("/expense-purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+
+        // The detail's grid.
+        auto* detail = Registry::instance().put<ExpensePurchaseDetailController>();
+        test::await(detail->getData("ep-1"));
+        const QList<GridColumn>& columns = detail->gridStateManager.tableColumns;
+        const QList<GridRow> rows = detail->gridStateManager.tableRows.value();
+        QCOMPARE(rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        for (int i = 0; i < 2; ++i) {
+            const double q = shown.at(i).at(0).toDouble();
+            QCOMPARE(cell(i, "qty").toString(), expenseQuantityText(q));
+            QCOMPARE(cell(i, "unitCostExc").toDouble(), shown.at(i).at(1).toDouble());
+            QCOMPARE(cell(i, "unitCostInc").toDouble(), shown.at(i).at(2).toDouble());
+            QCOMPARE(cell(i, "lineTotal").toDouble(), shown.at(i).at(4).toDouble());
+        }
+
+        // The edit form.
+        Registry::instance().remove<AddExpensePurchaseController>(true);
+        auto* edit = open(QVariantList{"/add-expense-purchase", true, stored});
+        QCOMPARE(edit->cartItems.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->productDependencies.value(keys.at(k), i), shown.at(i).at(k));
+        QCOMPARE(edit->grandTotal(), total);
+    }
+
+    // Payments above the total are refused as the purchase refuses them; up to the next whole number pass.
+    void paymentsAboveTheTotalAreRefused_data() {
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("the total") << 200.5 << true;
+        QTest::newRow("up to the next whole number") << 201.0 << true;
+        QTest::newRow("above") << 201.01 << false;
+    }
+    void paymentsAboveTheTotalAreRefused() {
+        QFETCH(double, paid);
+        QFETCH(bool, sent);
+        auto* c = open();
+        c->selectedSupplier.set(expenseAccount("ac-1", "Kerala Fuels"));
+        line(c, expenseProduct("A", 0), 40.1, 5);
+        QCOMPARE(c->grandTotal(), 200.5);
+        TransactionModel cash;
+        cash.name = "Cash";
+        cash.amount = paid;
+        c->paymentLines.append(cash);
+        test::ToastRecorder toasts;
+        const QJsonObject body = save(c);
+        QCOMPARE(!body.isEmpty(), sent);
+        if (sent) QCOMPARE(body.value("dueAmount").toDouble(-1), 0.0);
+        else QCOMPARE(toasts.messages(), QStringList{"Total Paid amount cannot be greater than total amount"});
     }
 
     void anEditKeepsItsLocationAndSendsAPatch() {

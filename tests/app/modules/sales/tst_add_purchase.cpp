@@ -6,6 +6,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
@@ -534,13 +535,67 @@ private Q_SLOTS:
         QCOMPARE(body.value("supplier").toObject().value("_id").toString(), QStringLiteral("ac-cochin"));
         QCOMPARE(body.value("projectLines").toArray(), QJsonArray{});
         const QJsonObject l = body.value("itemLines").toArray().at(0).toObject();
-        QVERIFY(l.value("qty").isNull());
+        QCOMPARE(l.value("qty").toDouble(), 2.0);
         const QJsonObject v = l.value("variations").toArray().at(0).toObject();
         QCOMPARE(v.value("purchaseQty").toDouble(), 2.0);
         QCOMPARE(v.value("inStock").toDouble(), 2.0);
         QCOMPARE(v.value("_id").toString(), QStringLiteral("b-1"));
         QCOMPARE(v.value("product").toString(), QStringLiteral("p-A"));
         QCOMPARE(v.value("location").toString(), QStringLiteral("l-kochi"));
+    }
+
+    // What the form sends is what the detail and the edit form read back: every figure of every line.
+    void aSavedPurchaseReadsBack_data() {
+        QTest::addColumn<QString>("gst");
+        QTest::addColumn<double>("qty");
+        QTest::newRow("untaxed, whole quantity") << "" << 4.0;
+        QTest::newRow("LGST, fractional quantity") << "LGST" << 2.5;
+    }
+    void aSavedPurchaseReadsBack() {
+        QFETCH(QString, gst);
+        QFETCH(double, qty);
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->gstType.set(gst);
+        line(c, productJson("A", 18), 120, qty, "b-1");
+        line(c, productJson("B", 0), 10, 3, "b-2");
+        const QStringList keys{"quantity", "unitCostBeforeTax", "unitCostIncTax", "lineTotal"};
+        QList<QStringList> shown;
+        for (int i = 0; i < 2; ++i) {
+            QStringList figures;
+            for (const QString& k : keys) figures << c->productDependencies.value(k, i);
+            shown << figures;
+        }
+        const double total = c->grandTotal();
+        QJsonObject stored = save(c);
+        QVERIFY(!stored.isEmpty());
+        stored.insert("_id", "pu-1");
+        stored.insert("voucherNo", "PU-1");
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+
+        // The detail's grid: one row per line (batch rows may follow).
+        auto* detail = Registry::instance().put<PurchaseDetailController>();
+        test::await(detail->getData("pu-1"));
+        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
+        QList<GridRow> rows;
+        for (const GridRow& r : detail->stateManager.tableRows.value())
+            if (!r.cells.at(columnIndex(columns, "unitCostInc")).toString().isEmpty()) rows << r;
+        QCOMPARE(rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(cell(i, "qty").toDouble(), shown.at(i).at(0).toDouble());
+            QCOMPARE(cell(i, "unitCostExc").toDouble(), shown.at(i).at(1).toDouble());
+            QCOMPARE(cell(i, "unitCostInc").toDouble(), shown.at(i).at(2).toDouble());
+            QCOMPARE(cell(i, "lineTotal").toDouble(), shown.at(i).at(3).toDouble());
+        }
+
+        // The edit form.
+        Registry::instance().remove<AddPurchaseController>(true);
+        auto* edit = openEdit(stored);
+        QCOMPARE(edit->productLines.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->productDependencies.value(keys.at(k), i), shown.at(i).at(k));
+        QCOMPARE(edit->grandTotal(), total);
     }
 
     void aBatchManagedProductsBatch() {

@@ -15,6 +15,7 @@
 #include "app/platform/timing.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -24,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTest>
@@ -524,6 +526,53 @@ private Q_SLOTS:
             QTRY_COMPARE(links.links.size(), 1);
             QCOMPARE(links.links.first().scheme(), QString("whatsapp"));
             QVERIFY(links.links.first().toString().contains("9847012345"));
+        }
+    }
+
+    // A sale confirmed and then left while the server waits: the late answer only tells its result
+    // (no steps back, no print dialog over the page the user went to); still on the screen, it
+    // steps back and prints as before.
+    void lateAnswerActsOnlyOnItsScreen_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("left for another page") << "left";
+        QTest::newRow("another page opened over it") << "covered";
+        QTest::newRow("still on the screen") << "stayed";
+    }
+    void lateAnswerActsOnlyOnItsScreen() {
+        QFETCH(QString, meanwhile);
+        const bool left = meanwhile != QLatin1String("stayed");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Home")));
+        // The list outlives the screen; the screen's own controller goes with it.
+        auto* sales = Registry::instance().put<SalesController>();
+        auto pushed = host.nav()->push([] { return new QLabel(QStringLiteral("Point of Sale")); });
+        QTRY_COMPARE(host.nav()->depth(), 2);
+        server->on("sale", ScriptedAnswer::heldBack(ScriptedAnswer::json(savedAnswer("s-late"))), "POST");
+        auto* c = pos();
+        addLine(c, saleProduct("p1", "h1", 18), 118, 2);
+        c->handleCustomerSelecion(customer());
+        c->paymentLines.append(payment("Cash", 236, "ac-cash"));
+        test::ToastRecorder toasts;
+        auto save = c->saveSaleHandler();
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 1; }));
+        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (left) {
+            const int depth = host.nav()->depth();
+            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
+            QTRY_COMPARE(host.nav()->depth(), depth + 1);
+        }
+        const OwnerId shown = host.nav()->topId();
+        QCOMPARE(server->releaseHeld(), 1);
+        test::await(std::move(save));
+        QCOMPARE(sales->sales.size(), 1);  // the list learns of the sale either way
+        if (left) {
+            QCOMPARE(calls, QStringList{"close dialog"});
+            QVERIFY(printed.isEmpty());
+            QCOMPARE(host.nav()->topId(), shown);
+            QCOMPARE(toasts.messages(), QStringList{"Sale has been saved successfully"});
+        } else {
+            QCOMPARE(calls, (QStringList{"close dialog", "back", "back", "print"}));
+            QCOMPARE(printed.size(), 1);
         }
     }
 

@@ -28,6 +28,7 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -319,6 +320,90 @@ private Q_SLOTS:
     // Two lines, Alt+Enter (the default customer is applied), Alt+C: the sale is posted and tops the
     // sales list; then the "Bill To" dialog (found by phone, "Delhi" gives "07", Escape keeps the
     // typing) and the "Payments Entry" view; PNGs of the three dialogs and of the small sheet.
+    // Every form that holds unsaved entries asks before it goes, whichever back gesture is used:
+    // "No" keeps it, "Yes" leaves it. Rows by gesture; each walks every guarded form.
+    void backGesturesAskFirst_data() {
+        QTest::addColumn<QString>("gesture");
+        for (const char* g : {"Escape", "Alt+Left", "mouse back button", "back arrow"}) QTest::newRow(g) << QString::fromLatin1(g);
+    }
+    void backGesturesAskFirst() {
+        QFETCH(QString, gesture);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+        const QStringList home = nav->names();
+        auto question = [&]() -> QWidget* {
+            if (!nav->isDialogOnTop()) return nullptr;
+            for (QLabel* l : nav->currentWidget()->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared")) return nav->currentWidget();
+            return nullptr;
+        };
+        auto answer = [&](const char* text) {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String(text)) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return true;
+                }
+            return false;
+        };
+        auto goBack = [&](QWidget* page) {
+            if (gesture == QLatin1String("Escape"))
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+            else if (gesture == QLatin1String("Alt+Left"))
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Left, Qt::AltModifier);
+            else if (gesture == QLatin1String("mouse back button"))
+                QTest::mouseClick(page, Qt::BackButton, {}, QPoint(page->width() / 2, page->height() / 2));
+            else {
+                QWidget* arrow = nullptr;
+                for (QWidget* w : page->findChildren<QWidget*>())
+                    if (w->isVisible() && (w->objectName() == QLatin1String("backButton") || w->objectName() == QLatin1String("back"))) {
+                        arrow = w;
+                        break;
+                    }
+                QVERIFY2(arrow, "no back arrow");
+                QTest::mouseClick(arrow, Qt::LeftButton, {}, QPoint(arrow->width() / 2, arrow->height() / 2));
+            }
+        };
+        struct Form {
+            QString route;
+            int posLayout;  // the touch point of sale's layout; 0 for the other forms
+        };
+        const QList<Form> forms{{"/pos", 0},          {"/pos-v2", 1},           {"/pos-v2", 2},
+                                {"/pos-v2", 3},       {"/add-quotation", 0},    {"/add-sales-return", 0},
+                                {"/add-purchase", 0}, {"/add-purchase-return", 0}, {"/add-expense-purchase", 0},
+                                {"/add-product", 0},  {"/add-day-register", 0}};
+        for (const Form& form : forms) {
+            const QString label = form.route + (form.posLayout ? QStringLiteral(" layout %1").arg(form.posLayout) : QString());
+            if (form.posLayout) {
+                SettingsModel settings = f.state->settingsModel.value();
+                if (!settings.posSettings) settings.posSettings.emplace();
+                settings.posSettings->posLayout = form.posLayout;
+                f.state->settingsModel.set(settings);
+            }
+            auto open = nav->pushNamed(form.route);
+            Q_UNUSED(open);
+            QTRY_VERIFY2(nav->names().size() == home.size() + 1 && nav->names().last() == form.route && nav->currentWidget() &&
+                             nav->currentWidget()->isVisible(),
+                         qPrintable(label));
+            QWidget* page = nav->currentWidget();
+            // "No": the form stays, with its question gone.
+            goBack(page);
+            QTRY_VERIFY2(question(), qPrintable(label + QStringLiteral(": no question")));
+            QVERIFY(answer("No"));
+            QTRY_VERIFY2(!nav->isDialogOnTop() && nav->names().last() == form.route, qPrintable(label));
+            // "Yes": the form goes.
+            goBack(page);
+            QTRY_VERIFY2(question(), qPrintable(label + QStringLiteral(": no question the second time")));
+            QVERIFY(answer("Yes"));
+            QTRY_COMPARE(nav->names(), home);
+        }
+    }
+
     void quickCashSaleTopsTheList() {
         AuthFixture f;
         f.nav.reset();

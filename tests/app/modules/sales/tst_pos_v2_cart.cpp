@@ -890,6 +890,39 @@ private Q_SLOTS:
         test::await(std::move(first));
     }
 
+    // An invoiced sale opened for editing under order mode: every order action answers "Already
+    // Invoiced" and nothing reaches the kitchen or the server.
+    void invoicedSaleTakesNoOrder_data() {
+        QTest::addColumn<bool>("kot");
+        QTest::addColumn<bool>("bill");
+        QTest::newRow("save") << false << false;
+        QTest::newRow("KOT") << true << false;
+        QTest::newRow("KOT & bill") << true << true;
+    }
+    void invoicedSaleTakesNoOrder() {
+        QFETCH(bool, kot);
+        QFETCH(bool, bill);
+        QJsonObject sale{{"_id", "s-9"}, {"invoiceNo", "INV-9"}, {"finalTotal", 100}, {"discount", 0},
+                         {"saleDate", "2026-01-02T10:00:00"}, {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}},
+                         {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}},
+                                                              {"variation_id", QJsonObject{{"_id", "v1"}, {"salePriceInc", 50}}},
+                                                              {"quantity", 2}, {"unit_price_before_discount", 50},
+                                                              {"unit_price_inc_tax", 50}, {"item_tax", 0}}}}};
+        auto* c = pos(QVariantList{QStringLiteral("/pos-v2"), true, QVariant(sale), true, false, QVariant()});
+        QVERIFY(c->isEditingSale.value());
+        QVERIFY(c->isOrderMode.value());
+        QCOMPARE(c->cartLines.size(), 1);
+        c->handleCustomerSelecion(customer("c1"));
+        test::ToastRecorder toasts;
+        test::await(c->saveOrderHandler(kot, bill));
+        QCOMPARE(toasts.messages(), QStringList{"Already Invoiced"});
+        QVERIFY(server->requestsTo("order").isEmpty());
+        QVERIFY(server->requestsTo("sale").isEmpty());
+        QVERIFY(kots.isEmpty());
+        QVERIFY(printed.isEmpty());
+        QCOMPARE(c->cartLines.size(), 1);
+    }
+
     void newCustomer_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("pin");

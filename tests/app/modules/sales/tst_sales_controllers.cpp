@@ -597,9 +597,10 @@ private Q_SLOTS:
         test::ExcelJsPeer peer;
         if (!peer.available()) QSKIP(qPrintable(peer.error));
         server->on("/sale", ScriptedAnswer::json(pageOf({saleJson("s-1", "INV-1", {{"customer", QJsonObject{{"name", "Anil"}}}}),
-                                                         saleJson("s-2", "INV-2", {{"isPaid", false}, {"dueAmount", 40}})})));
+                                                         saleJson("s-2", "INV-2", {{"isPaid", false}, {"dueAmount", 40}}),
+                                                         saleJson("s-3", "INV-3", {{"finalTotal", 942.8199999999999}, {"taxValue", 143.8199999999999}})})));
         auto* c = Registry::instance().put<AllSalesController>();
-        QVERIFY(test::waitUntil([&] { return c->sales.size() == 2 && !c->isLoading(); }));
+        QVERIFY(test::waitUntil([&] { return c->sales.size() == 3 && !c->isLoading(); }));
         QString opened;
         setExportFileOpener([&opened](const QUrl& file) {
             opened = file.toLocalFile();
@@ -622,6 +623,11 @@ private Q_SLOTS:
         QCOMPARE(rows.at(2).toArray().at(visible.indexOf("Balance")).toObject().value("value").toString(),
                  QString::fromUtf8("₹40.00 of  ₹100.00 Due"));
         QCOMPARE(rows.at(1).toArray().at(visible.indexOf("Total Amount")).toObject().value("value").toDouble(), 100.0);
+        // Amounts at the document's decimals: exactly 942.82, not the server's 942.8199999999999.
+        const double total = rows.at(3).toArray().at(visible.indexOf("Total Amount")).toObject().value("value").toDouble();
+        QVERIFY2(total == 942.82, qPrintable(QString::number(total, 'g', 17)));
+        const double tax = rows.at(3).toArray().at(visible.indexOf("Tax Amount")).toObject().value("value").toDouble();
+        QVERIFY2(tax == 143.82, qPrintable(QString::number(tax, 'g', 17)));
     }
 
     // ---- drafts ---------------------------------------------------------------------------------
@@ -775,7 +781,26 @@ private Q_SLOTS:
             << QStringList{"Total", "1000.00", "", "180.00", "", "", "180.00"};
         QTest::newRow("5 %: 2.5% and 2.50%") << five << true << 2 << "Central Tax"
                                              << QStringList{"0902", "100.00", "2.5%", "2.50", "2.50%", "2.50", "5.00"}
-                                             << QStringList{"Total", "1000.00", "", "90.00", "", "90.00", "180.00"};
+                                             << QStringList{"Total", "1000.00", "", "2.50", "", "2.50", "180.00"};
+        // The "Total" row adds up its rows, whatever the document's tax lines hold.
+        QJsonObject twoRates{{"taxIdSummary", QJsonArray{group, QJsonObject{{"taxId", "0902"}, {"taxPercentage", 12}, {"taxableAmount", 500}, {"taxAmount", 60}}}},
+                             {"totalTaxableAmount", 1500}, {"totalTaxAmount", 240},
+                             {"taxLines", QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 90}}, QJsonObject{{"title", "CGST"}, {"amount", 90}},
+                                                     QJsonObject{{"title", "SGST"}, {"amount", 30}}, QJsonObject{{"title", "CGST"}, {"amount", 30}}}}};
+        QTest::newRow("two rates, local") << twoRates << true << 2 << "Central Tax"
+                                          << QStringList{"6109", "1000.00", "9.0%", "90.00", "9.00%", "90.00", "180.00"}
+                                          << QStringList{"Total", "1500.00", "", "120.00", "", "120.00", "240.00"};
+        QJsonObject twoRatesInter = twoRates;
+        twoRatesInter.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 180}}, QJsonObject{{"title", "IGST"}, {"amount", 60}}});
+        QTest::newRow("two rates, integrated") << twoRatesInter << false << 2 << "Integrated Tax"
+                                               << QStringList{"6109", "1000.00", "18.0%", "180.00", "", "", "180.00"}
+                                               << QStringList{"Total", "1500.00", "", "240.00", "", "", "240.00"};
+        QJsonObject otherNames{{"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "8471"}, {"taxPercentage", 12}, {"taxableAmount", 1000}, {"taxAmount", 120}}}},
+                               {"totalTaxableAmount", 1000}, {"totalTaxAmount", 120},
+                               {"taxLines", QJsonArray{QJsonObject{{"title", "GST"}, {"amount", 120}}}}};
+        QTest::newRow("rows of 60 and 60, lines named otherwise") << otherNames << true << 2 << "Central Tax"
+                                                                  << QStringList{"8471", "1000.00", "6.0%", "60.00", "6.00%", "60.00", "120.00"}
+                                                                  << QStringList{"Total", "1000.00", "", "60.00", "", "60.00", "120.00"};
         QTest::newRow("decimals 3") << local << true << 3 << "Central Tax"
                                     << QStringList{"6109", "1000.000", "9.0%", "90.000", "9.000%", "90.000", "180.000"}
                                     << QStringList{"Total", "1000.000", "", "90.000", "", "90.000", "180.000"};
@@ -790,7 +815,7 @@ private Q_SLOTS:
         const sale_model::TaxData data = sale_model::TaxData::fromJson(taxData);
         const sale_detail::TaxSummary s = sale_detail::taxSummary(&data, isLocal, decimals);
         QCOMPARE(s.centralTitle, central);
-        QCOMPARE(s.rows.size(), 1);
+        QCOMPARE(s.rows.size(), data.taxIdSummary.size());
         QCOMPARE(s.rows.first(), row);
         QCOMPARE(s.total, total);
     }

@@ -7,6 +7,8 @@
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/settings/views/settings_view.h"
 #include "app/modules/settings/widgets/settings_widgets.h"
+#include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/helpers/link_opener.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -14,13 +16,17 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -179,6 +185,51 @@ private Q_SLOTS:
         const QJsonObject doc = QJsonDocument::fromJson(ini.value("settingsData").toString().toUtf8()).object();
         QCOMPARE(doc.value("tax").toObject().value("isGstEnable").toBool(), true);
         QCOMPARE(f.toasts.messages(), QStringList{SettingsController::savedText()});
+    }
+
+    // "Default Customer" offers the customers (and suppliers) the server finds; the one picked is the
+    // customer both points of sale then find as their default.
+    void defaultCustomerIsACustomer() {
+        ScreenFixture f;
+        test::TestServer server;
+        const QJsonObject asha{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}, {"phone", "9847000001"}};
+        server.on("/accounts/search/v2", [asha](const test::RecordedRequest& r) {
+            // A search by text offers the customer; a look-up by id finds only that account.
+            const QString id = r.query.queryItemValue("id", QUrl::FullyDecoded);
+            const QJsonArray docs = id.isEmpty() || id == asha.value("_id").toString() ? QJsonArray{asha} : QJsonArray{};
+            return test::ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                          {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"pageNo", 0}, {"totalPages", 1}}}});
+        });
+        server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        installation::setApiBaseUrl(server.baseUrl().toString());
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        f.session->selectedLocation.set(here);
+        QVERIFY(f.open({1366, 768}));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(2)).center());
+        PickerCore* picker = nullptr;
+        QTRY_VERIFY((picker = qobject_cast<PickerCore*>(f.visible(QStringLiteral("defaultCustomer")))) != nullptr);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("Asha"));
+        QTRY_VERIFY(picker->optionCount() >= 1);
+        const test::RecordedRequest search = server.requestsTo("/accounts/search/v2").last();
+        QCOMPARE(search.query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        picker->choose(0);
+        QTRY_VERIFY(f.toasts.messages().contains(QStringLiteral("Default customer has been configured")));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()), QStringLiteral("ac-asha"));
+        f.save(QStringLiteral("PosSettingsView_default_customer_1366x768"));
+
+        // Each point of sale finds it.
+        auto* keyboard = new PosController(this);
+        test::await(keyboard->getDefaultCustomerData());
+        QCOMPARE(keyboard->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
+        auto* touch = new PosV2Controller(this);
+        test::await(touch->getDefaultCustomerData());
+        QCOMPARE(touch->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-asha"));
+        delete keyboard;
+        delete touch;
     }
 
     // The printers list: the row's role buttons, the stepper and a save through the real buttons.

@@ -10,6 +10,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
@@ -210,9 +211,7 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
     bar->addWidget(drafts);
     auto* back = l2Button(QStringLiteral("←"), "backButton");
     back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    });
+    connect(back, &QPushButton::clicked, this, guardedBack);
     bar->insertWidget(0, back);
     root->addWidget(barHost);
 
@@ -505,9 +504,7 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     bar->setContentsMargins(8, 6, 8, 6);
     auto* back = l2Button(QStringLiteral("←"), "backButton");
     back->setFixedWidth(40);
-    connect(back, &QPushButton::clicked, this, [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    });
+    connect(back, &QPushButton::clicked, this, guardedBack);
     bar->addWidget(back);
     auto* title = new QLabel(c->isEditingSale.value() ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale"));
     title->setObjectName(QStringLiteral("smallTitle"));

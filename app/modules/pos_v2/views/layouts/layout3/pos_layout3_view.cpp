@@ -10,6 +10,7 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/steppers.h"
 #include "app/widgets/text_binding.h"
@@ -145,7 +146,7 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* bar = l3TopBar(this, QMargins(8, 6, 8, 6));
+    auto* bar = l3TopBar(this, QMargins(8, 6, 8, 6), guardedBack);
     auto* title = new QLabel(c->isEditingSale.value() ? QStringLiteral("Edit Bill") : QStringLiteral("New Bill"));
     title->setObjectName(QStringLiteral("smallTitle"));
     title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));

@@ -1,0 +1,51 @@
+#include "app/widgets/leave_guard.h"
+
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/permission_checker_view.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace kemora {
+
+namespace {
+
+QCoro::Task<> askThenLeave() {
+    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
+        QStringLiteral("All unsaved data will be cleared"),
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    if (answer && answer->toBool()) {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    }
+}
+
+}  // namespace
+
+void askToLeavePage() {
+    auto task = askThenLeave();
+    Q_UNUSED(task);
+}
+
+void askBeforeLeaving(QWidget* page) {
+    QPointer<QWidget> self(page);
+    Navigator::setBackGuard(page, [self] {
+        auto* gate = self ? self->findChild<PermissionCheckerView*>() : nullptr;
+        if (gate && !gate->isGranted()) {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+            return;
+        }
+        askToLeavePage();
+    });
+}
+
+void guardedBack() {
+    if (Navigator* nav = Navigator::instance()) nav->goBack();
+}
+
+}  // namespace kemora

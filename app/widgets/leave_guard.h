@@ -1,0 +1,18 @@
+// The question before a page with unsaved entries is left. Every back gesture on such a page
+// (Escape, Alt+Left, the mouse's back button, the page's own back arrow through `guardedBack`) asks
+// "All unsaved data will be cleared"; "Yes" leaves, "No" or a dismissed question stays.
+#pragma once
+
+class QWidget;
+
+namespace kemora {
+
+// Installs the question on `page` (`Navigator::setBackGuard`). A page whose permission gate shows
+// "Access Denied" has nothing to lose and leaves at once.
+void askBeforeLeaving(QWidget* page);
+// Asks the question now, leaving the top page when the user agrees.
+void askToLeavePage();
+// What a guarded page's own back arrow runs: the navigator's back gesture, so the guard asks first.
+void guardedBack();
+
+}  // namespace kemora

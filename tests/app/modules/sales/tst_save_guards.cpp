@@ -1,0 +1,221 @@
+// One save at a time, for every form with a save: against a server that holds its answer until the
+// test releases it, a second save started while the first waits is refused by the controller (one
+// request reaches the server) and the form's Save stays off until the answer; the table form is
+// also driven in a real window by a double click and Enter twice on its Save.
+#include "app/data/models/booking_model.h"
+#include "app/modules/account_groups/controllers/account_groups_controller.h"
+#include "app/modules/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
+#include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
+#include "app/modules/add_table/controllers/add_table_controller.h"
+#include "app/modules/add_table/views/add_table_view.h"
+#include "app/modules/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/table_management/controllers/table_management_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QTest>
+#include <functional>
+
+namespace tst_save_guards {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+// A form ready to save: its save (started, not awaited) and the flag its view disables Save by.
+struct SaveCase {
+    std::function<QCoro::Task<>()> save;
+    const Rx<bool>* busy = nullptr;
+};
+
+template <class T>
+QCoro::Task<> ignoreResult(QCoro::Task<T> task) {
+    co_await std::move(task);
+}
+
+SaveCase formCase(const QString& form) {
+    Registry& r = Registry::instance();
+    if (form == "table") {
+        auto* c = r.put<AddTableController>();
+        c->nameController.setText(QStringLiteral("T9"));
+        c->chairsController.setText(QStringLiteral("4"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "booking") {
+        auto* c = r.put<AddBookingsController>();
+        c->dateController.setText(QStringLiteral("05-01-2027"));
+        AccountModel customer;
+        customer.id = QStringLiteral("ac-1");
+        customer.name = QStringLiteral("Asha");
+        c->selectCustomer(customer);
+        c->booking.update([](BookingModel& b) {
+            booking_model::ItemLine line;
+            ProductModel p;
+            p.id = QStringLiteral("p-1");
+            line.item = p;
+            line.quantity = 2;
+            b.itemLines.append(line);
+        });
+        return {[c] { return c->saveHandler(); }, &c->isSaving};
+    }
+    if (form == "table group") {
+        auto* c = r.put<TableManagementController>();
+        TableGroupModel group;
+        group.name = QStringLiteral("Terrace");
+        return {[c, group] { return ignoreResult(c->saveTableGroup(group)); }, &c->isSavingGroup};
+    }
+    if (form == "user") {
+        auto* c = r.put<UsersController>();
+        c->nameController.setText(QStringLiteral("Ravi"));
+        c->phoneController.setText(QStringLiteral("9000000009"));
+        return {[c] { return ignoreResult(c->addUserHandler()); }, &c->isSaving};
+    }
+    if (form == "account group") {
+        auto* c = r.put<AccountGroupsController>();
+        c->groupName.setText(QStringLiteral("Retail debtors"));
+        return {[c] { return c->saveHandler(QString()); }, &c->isSaving};
+    }
+    if (form == "cost category") {
+        auto* c = r.put<AddCostCategoryController>();
+        c->nameController.setText(QStringLiteral("Marketing"));
+        return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
+    }
+    if (form == "cost centre") {
+        auto* c = r.put<AddCostCentreController>();
+        c->nameController.setText(QStringLiteral("Kochi launch"));
+        return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
+    }
+    if (form == "day register") {
+        auto* c = r.put<AddDayRegisterController>();
+        c->startDateController.setText(QStringLiteral("01-01-2027"));
+        c->endDateController.setText(QStringLiteral("01-01-2027"));
+        c->openingBalanceController.setText(QStringLiteral("500"));
+        c->closingBalanceController.setText(QStringLiteral("900"));
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    return {};
+}
+
+int writes(const test::TestServer& server) {
+    int n = 0;
+    for (const test::RecordedRequest& r : server.requests) n += r.method != "GET";
+    return n;
+}
+
+}  // namespace
+
+class TestSaveGuards : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+
+private Q_SLOTS:
+    void init() {
+        server = std::make_unique<test::TestServer>();
+        // Every answer comes late: only when the test releases it.
+        server->setFallback(ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x-1"}}}})));
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        session->selectedLocation.set(here);
+        BusinessModel business;
+        business.id = QStringLiteral("biz-1");
+        session->business.set(business);
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+    }
+    void cleanup() {
+        server->releaseHeld();
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    void secondSaveWhileTheFirstWaits_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"table", "booking", "table group", "user", "account group", "cost category", "cost centre", "day register"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+    void secondSaveWhileTheFirstWaits() {
+        QFETCH(QString, form);
+        const SaveCase f = formCase(form);
+        QVERIFY(f.save);
+        auto first = f.save();
+        QVERIFY(test::waitUntil([&] { return writes(*server) == 1; }));
+        QVERIFY2(f.busy->value(), "Save is not off while the save waits");
+        // Refused at once: the second save is over before anything could be sent or awaited.
+        auto second = f.save();
+        const bool refused = second.isReady();
+        if (!refused) {
+            // Let the stray save finish before failing, so that it does not outlive the test.
+            test::waitUntil([&] { return writes(*server) == 2; });
+            QVERIFY(test::waitUntil([&] {
+                server->releaseHeld();
+                return second.isReady();
+            }));
+        }
+        QVERIFY2(refused, "a second save went on while the first waited");
+        QCOMPARE(writes(*server), 1);
+        // The answer comes: the flag comes down and a later save goes through again.
+        QVERIFY(test::waitUntil([&] {
+            server->releaseHeld();
+            return !f.busy->value();
+        }));
+        test::await(std::move(first));
+        QCOMPARE(writes(*server), 1);
+    }
+
+    // The table form in a real window: a double click and Enter twice on Save send one table.
+    void tableFormInAWindow_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("double click") << false;
+        QTest::newRow("Enter twice") << true;
+    }
+    void tableFormInAWindow() {
+        QFETCH(bool, keyboard);
+        test::HostWindow host;
+        QVERIFY(host.open({}, QSize(1366, 768)));
+        auto guard = qScopeGuard([&] { host.close(); });
+        auto* c = Registry::instance().put<AddTableController>();
+        auto page = host.nav()->push([] { return new add_table::AddTableView; });
+        QAbstractButton* save = nullptr;
+        QTRY_VERIFY((save = host.host()->findChild<QAbstractButton*>(QStringLiteral("saveTable"))) && save->isVisible());
+        c->nameController.setText(QStringLiteral("T9"));
+        c->chairsController.setText(QStringLiteral("4"));
+        if (keyboard) {
+            save->setFocus();
+            QTest::keyClick(save, Qt::Key_Return);
+            QTest::keyClick(save, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(save, Qt::LeftButton);
+            QTest::mouseDClick(save, Qt::LeftButton);
+        }
+        QVERIFY(test::waitUntil([&] { return writes(*server) >= 1; }));
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(writes(*server), 1);
+        QVERIFY(test::waitUntil([&] {
+            server->releaseHeld();
+            return !c->isSaving.value();
+        }));
+        QCOMPARE(writes(*server), 1);
+    }
+};
+
+KEMORA_TEST_MAIN(TestSaveGuards)
+}  // namespace tst_save_guards
+#include "tst_save_guards.moc"
