@@ -13,19 +13,25 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_parts.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_account_lists {
@@ -452,6 +458,61 @@ private Q_SLOTS:
         QTRY_VERIFY(!pages().isEmpty() && !pages().last().query.hasQueryItem("filter"));
         QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
         QTRY_VERIFY(nameBox() && nameBox()->text().isEmpty());
+        host.close();
+    }
+
+    // The chart of accounts in a window: checking rows shows "Selected : N" under "S/n" (wide); the
+    // small window's search has a clear mark that empties it and loads without the search.
+    void selectionCountAndSearchClearMark() {
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Accounts")));
+        host.host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.host()));
+        server->on(kSearch, page({account("a"), account("b"), account("c")}));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        host.nav()->push([] { return new accounts::AccountsView; });
+        c->getAccounts();
+        const auto shownGrid = [&]() -> DataGrid* {
+            for (DataGrid* g : host.host()->findChildren<DataGrid*>())
+                if (g->isVisible()) return g;
+            return nullptr;
+        };
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownGrid()) && grid->shown()->shownCount() == 3);
+        QVERIFY(!grid->showFooter());
+        QTableView* first = grid->view(DataGrid::startPane);
+        for (int row : {0, 2}) {
+            const QRect cell = first->visualRect(grid->shown()->index(row, grid->model()->checkColumn()));
+            QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(cell, grid->style().cellPadding).center());
+        }
+        QTRY_COMPARE(grid->model()->checkedIds().size(), 2);
+        QVERIFY(grid->showFooter());
+        QCOMPARE(grid->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 2"));
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/accounts_selected_1366x768.png")));
+
+        host.host()->resize(400, 800);
+        QWidget* search = nullptr;
+        QTRY_VERIFY((search = host.host()->findChild<QWidget*>(QStringLiteral("accountSearch"))) && search->isVisible());
+        auto* edit = search->findChild<QLineEdit*>();
+        edit->setFocus();
+        server->requests.clear();
+        QTest::keyClicks(edit, QStringLiteral("ram"));
+        QTRY_VERIFY(!pages().isEmpty() && pages().last().query.queryItemValue("search") == QStringLiteral("ram"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        QAbstractButton* clear = nullptr;
+        QTRY_VERIFY((clear = search->findChild<QAbstractButton*>(QStringLiteral("clearSearch"))) && clear->isVisible());
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/accounts_search_400x800.png")));
+        server->requests.clear();
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(c->searchController.text(), QString());
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(!edit->hasFocus());
+        QTRY_VERIFY(!pages().isEmpty() && !pages().last().query.hasQueryItem("search"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
         host.close();
     }
 
