@@ -5,6 +5,8 @@
 #include "app/modules/add_category/views/add_category_view.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
+#include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
@@ -15,6 +17,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -22,6 +25,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace tst_add_category_controller {
@@ -255,6 +259,41 @@ private Q_SLOTS:
         QTest::keyClick(next, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), nameEdit);
         host.close();
+    }
+
+    // The small category page: icon buttons in a small window; narrow inside a wide window it keeps
+    // the labelled "Refresh", "New Category" and "Import".
+    void categoryPageButtons_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("narrow page in a 1366 window") << 1366 << true;
+        QTest::newRow("600 window") << 600 << false;
+    }
+    void categoryPageButtons() {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, labelled);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* page = new inventry::CategoryMobileScreenView;
+        page->setFixedWidth(500);
+        row->addWidget(page);
+        row->addStretch(1);
+        window.resize(windowWidth, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto shown = [&](auto* sample) {
+            using Button = std::remove_pointer_t<decltype(sample)>;
+            QStringList out;
+            for (auto* b : page->findChildren<Button*>())
+                if (b->isVisible() && b->metaObject() == &Button::staticMetaObject && b->objectName() != QLatin1String("backButton")) out << b->objectName();
+            return out;
+        };
+        const QStringList labelledShown = labelled ? QStringList{"refreshButton", "newCategoryButton", "importButton"} : QStringList{};
+        const QStringList iconsShown = labelled ? QStringList{} : QStringList{"refreshButton", "newCategoryButton"};
+        QTRY_COMPARE(shown(static_cast<AppBarButton*>(nullptr)), labelledShown);
+        QCOMPARE(shown(static_cast<AppBarButtonMobile*>(nullptr)), iconsShown);
+        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() + QStringLiteral("/category_page_in_%1.png").arg(windowWidth)));
     }
 
     void aNewCategory_data() {
