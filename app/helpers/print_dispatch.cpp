@@ -46,8 +46,16 @@ std::optional<PrinterEndpoint> endpointOf(const PrinterModel& printer, quint16 n
     e.type = *type;
     e.name = printer.name.value_or(QString());
     e.address = printer.address.value_or(QString());
-    e.port = networkPort;  // every network printer is reached on the one printer port, whatever was saved
+    e.port = networkPort;
     return e;
 }
+
+quint16 networkPortOf(const QString& text) {
+    bool ok = false;
+    const uint port = text.trimmed().toUInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : kNetworkPrinterPort;
+}
+
+quint16 savedNetworkPort(const PrinterModel& printer) { return networkPortOf(printer.port.value_or(QString())); }
 
 }  // namespace kemora::printing

@@ -40,5 +40,8 @@ PrinterRole roleFor(const PrinterModel& printer, const PrintJobRoles& job);
 ServePlan planFor(const PrinterModel& printer, const PrintJobRoles& job, bool posSwitchOn, bool pdfSwitchOn);
 // The endpoint a printer record is connected to; nothing for a type that is not a transport.
 std::optional<PrinterEndpoint> endpointOf(const PrinterModel& printer, quint16 networkPort = kNetworkPrinterPort);
+// The port a network printer record was set up with; 9100 when it has none or one out of range.
+quint16 savedNetworkPort(const PrinterModel& printer);
+quint16 networkPortOf(const QString& text);
 
 }  // namespace kemora::printing

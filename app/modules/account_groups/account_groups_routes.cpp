@@ -1,5 +1,6 @@
 // The account groups: a page above the shell over the session's controller (registered when none
 // is), and the group form pushed above it.
+#include "app/modules/account_groups/bindings/account_groups_binding.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/account_groups/views/account_groups_view.h"
 #include "app/platform/registry.h"
@@ -13,11 +14,7 @@ namespace kemora::account_groups {
 
 void registerRoutes(ScreenRoutes& routes) {
     AccountGroupsController::closeForm = [] { navigatorBack(); };
-    routes.addPage(QStringLiteral("/account-groups"), {.bind =
-                                                           [] {
-                                                               if (!Registry::instance().isRegistered<AccountGroupsController>())
-                                                                   Registry::instance().lazyPut<AccountGroupsController>(Scope::Session);
-                                                           },
+    routes.addPage(QStringLiteral("/account-groups"), {.bind = &AccountGroupsBinding::dependencies,
                                                        .page =
                                                            [] {
                                                                PageScaffold frame = makePageScaffold(QString());

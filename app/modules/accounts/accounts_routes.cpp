@@ -1,6 +1,7 @@
 // The chart of accounts in the shell. Its controller is the session's (the initial services register
 // it for the whole run), so opening the page only reloads the accounts, with the page, filters and
 // checked rows left from the last visit. The list's questions go through the shared confirmation.
+#include "app/modules/accounts/bindings/accounts_binding.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/accounts/views/account_list_views.h"
 #include "app/modules/accounts/views/accounts_view.h"
@@ -32,7 +33,7 @@ void registerRoutes(ScreenRoutes& routes) {
     AccountsController::openFilterPanel = openAccountsFilter;
     AccountsController::openBatchUpdate = openBatchUpdateDialogue;
     AccountsController::closeBatchUpdate = [] { navigatorBack(); };
-    routes.addPage(QStringLiteral("/accounts"), {.bind = [] { accountsController(); }, .page = [] { return pageWithBack(new AccountsView); }});
+    routes.addPage(QStringLiteral("/accounts"), {.bind = &AccountsBinding::dependencies, .page = [] { return pageWithBack(new AccountsView); }});
     routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
                                                         .page = [] { return new AccountsView; }});
 }

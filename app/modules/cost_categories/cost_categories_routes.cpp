@@ -1,5 +1,6 @@
 // The cost categories: a page above the shell, its controller bound with the route. "New" and a
 // row's "Edit" open the form; what it saves replaces the list's record, and the list reloads.
+#include "app/modules/cost_categories/bindings/cost_categories_binding.h"
 #include "app/modules/cost_categories/controllers/cost_categories_controller.h"
 #include "app/modules/cost_categories/views/cost_master_views.h"
 #include "app/platform/registry.h"
@@ -31,7 +32,7 @@ QCoro::Task<> openForm(QPointer<CostCategoriesController> c, QString id, bool re
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/cost-categories"),
-                   {.bind = [] { Registry::instance().lazyPut<CostCategoriesController>(); },
+                   {.bind = &CostCategoriesBinding::dependencies,
                     .page = [] {
                         QPointer<CostCategoriesController> c(Registry::instance().find<CostCategoriesController>());
                         return costListView(c, {.title = QStringLiteral("Cost Categories"),

@@ -1,5 +1,6 @@
 // The cost centres: a page above the shell, its controller bound with the route; the category list
 // is one button away.
+#include "app/modules/cost_centre_list/bindings/cost_centre_list_binding.h"
 #include "app/modules/cost_categories/views/cost_master_views.h"
 #include "app/modules/cost_centre_list/controllers/cost_centre_list_controller.h"
 #include "app/platform/registry.h"
@@ -33,7 +34,7 @@ QCoro::Task<> openForm(QPointer<CostCentreListController> c, QString id, bool re
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/cost-centre-list"),
-                   {.bind = [] { Registry::instance().lazyPut<CostCentreListController>(); },
+                   {.bind = &CostCentreListBinding::dependencies,
                     .page = [] {
                         QPointer<CostCentreListController> c(Registry::instance().find<CostCentreListController>());
                         return cost_categories::costListView(

@@ -1,5 +1,6 @@
 // The customers and suppliers in the shell: opening registers the controller when missing and
 // reloads the page with a grid that starts without sort and column filters.
+#include "app/modules/customers_suppliers/bindings/customers_suppliers_binding.h"
 #include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
 #include "app/modules/customers_suppliers/views/customers_suppliers_view.h"
 #include "app/modules/accounts/views/account_list_views.h"
@@ -10,11 +11,11 @@ namespace kemora::customers_suppliers {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/customers-suppliers"),
-                   {.bind = [] { Registry::instance().lazyPut<CustomersSuppliersController>(); },
+                   {.bind = &CustomersSuppliersBinding::dependencies,
                     .page = [] { return accounts::pageWithBack(new CustomersSuppliersView); }});
     routes.addInShellPage(QStringLiteral("/customers-suppliers"), {.open =
                                                                        [] {
-                                                                           registerIfMissing<CustomersSuppliersController>();
+                                                                           CustomersSuppliersBinding::dependencies();
                                                                            lookUpAndStart<CustomersSuppliersController>([](auto* c) {
                                                                                c->forgetGridView();
                                                                                c->getAccounts();

@@ -1,4 +1,6 @@
 // The list of cash-register days and the form that corrects one; each controller lives with its page.
+#include "app/modules/day_register/bindings/add_day_register_binding.h"
+#include "app/modules/day_register/bindings/day_register_binding.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
@@ -10,21 +12,12 @@
 namespace kemora::day_register {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/day-register"), {.bind = [] {
-                                                         Registry& r = Registry::instance();
-                                                         if (!r.isRegistered<DayRegisterController>())
-                                                             r.lazyPut<DayRegisterController>();
-                                                     },
+    routes.addPage(QStringLiteral("/day-register"), {.bind = &DayRegisterBinding::dependencies,
                                                      .page = [] { return new DayRegisterView; }});
     AddDayRegisterController::leave = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    routes.addPage(QStringLiteral("/add-day-register"), {.bind = [] {
-                                                             Registry& r = Registry::instance();
-                                                             if (r.isRegistered<AddDayRegisterController>())
-                                                                 r.remove<AddDayRegisterController>(true);
-                                                             r.lazyPut<AddDayRegisterController>();
-                                                         },
+    routes.addPage(QStringLiteral("/add-day-register"), {.bind = &AddDayRegisterBinding::dependencies,
                                                          .page = [] { return new AddDayRegisterView; }});
 }
 

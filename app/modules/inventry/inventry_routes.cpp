@@ -1,6 +1,7 @@
 // The product list in the shell. Its controller is the session's, so opening reloads the products
 // with a grid that starts without sort and column filters; the controller's questions are asked
 // through the shared confirmation, and the category file is picked in the system's dialog.
+#include "app/modules/inventry/bindings/inventry_binding.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/platform/ui/navigator.h"
@@ -39,6 +40,7 @@ void registerRoutes(ScreenRoutes& routes) {
     InventryController::pickCategoryFile = pickSpreadsheet;
     routes.addInShellPage(QStringLiteral("/inventry"), {.open =
                                                             [] {
+                                                                InventryBinding::dependencies();
                                                                 lookUpAndStart<InventryController>([](auto* c) {
                                                                     c->forgetGridView();
                                                                     c->getProducts();

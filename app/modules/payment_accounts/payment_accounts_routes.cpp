@@ -1,5 +1,6 @@
 // The payment accounts in the shell: opening registers the controller when missing and reloads the
 // page with a grid that starts without sort and column filters.
+#include "app/modules/payment_accounts/bindings/payment_accounts_binding.h"
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/modules/payment_accounts/views/payment_accounts_view.h"
 #include "app/modules/accounts/views/account_list_views.h"
@@ -10,11 +11,11 @@ namespace kemora::payment_accounts {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/payment-accounts"),
-                   {.bind = [] { Registry::instance().lazyPut<PaymentAccountsController>(); },
+                   {.bind = &PaymentAccountsBinding::dependencies,
                     .page = [] { return accounts::pageWithBack(new PaymentAccountsView); }});
     routes.addInShellPage(QStringLiteral("/payment-accounts"), {.open =
                                                                     [] {
-                                                                        registerIfMissing<PaymentAccountsController>();
+                                                                        PaymentAccountsBinding::dependencies();
                                                                         lookUpAndStart<PaymentAccountsController>([](auto* c) {
                                                                             c->forgetGridView();
                                                                             c->getAccounts();

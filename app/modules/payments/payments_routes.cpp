@@ -1,5 +1,6 @@
 // The payment vouchers in the shell: the screen is not built yet; opening registers the controller
 // when missing and reloads the vouchers.
+#include "app/modules/payments/bindings/payments_binding.h"
 #include "app/modules/payments/controllers/payments_controller.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -7,7 +8,7 @@ namespace kemora::payments {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addInShellPage(QStringLiteral("/payments"), {.open = [] {
-        registerIfMissing<PaymentsController>();
+        PaymentsBinding::dependencies();
         lookUpAndStart<PaymentsController>([](auto* c) { c->getVouchers(); });
     }});
 }

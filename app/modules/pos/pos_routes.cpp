@@ -1,6 +1,7 @@
 // The keyboard point of sale. Each opening builds its own controller: one left from an earlier
 // opening (a sale opened for editing from the sales list above the screen) must never show its
 // cart again.
+#include "app/modules/pos/bindings/pos_binding.h"
 #include "app/modules/day_register/views/day_register_dialogs.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos/views/pos_dialogs.h"
@@ -31,12 +32,6 @@ QCoro::Task<bool> askBeforeClearing(QString message) {
     co_return answer && answer->toBool();
 }
 
-void bindPos() {
-    Registry& r = Registry::instance();
-    if (r.isRegistered<PosController>()) r.remove<PosController>(true);
-    r.lazyPut<PosController>();
-}
-
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
@@ -62,7 +57,7 @@ void registerRoutes(ScreenRoutes& routes) {
     };
     PosController::askYesNo = [](QString question) { return alertBox(std::move(question), ConfirmType::addCustomer); };
     PosController::openPrintDialog = [](const SaleModel& sale) { print_invoice::PosHelpers::showPrintDialogue(sale); };
-    routes.addPage(QStringLiteral("/pos"), {.bind = &bindPos, .page = [] { return new PosView; }});
+    routes.addPage(QStringLiteral("/pos"), {.bind = &PosBinding::dependencies, .page = [] { return new PosView; }});
 }
 
 }  // namespace kemora::pos

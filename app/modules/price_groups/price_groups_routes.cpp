@@ -1,5 +1,6 @@
 // The price groups in the shell. The initial services register the controller, so opening leaves
 // that one in place.
+#include "app/modules/price_groups/bindings/price_groups_binding.h"
 #include "app/modules/price_groups/controllers/price_groups_controller.h"
 #include "app/modules/price_groups/views/price_groups_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,7 +8,7 @@
 namespace kemora::price_groups {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/price-groups"), {.open = [] { registerIfMissing<PriceGroupsController>(); },
+    routes.addInShellPage(QStringLiteral("/price-groups"), {.open = [] { PriceGroupsBinding::dependencies(); },
                                                             .page = [] { return new PriceGroupsView; }});
 }
 

@@ -1,5 +1,6 @@
 // The restaurant floor in the shell. Opening it puts the order list in place first, whose pages
 // colour the tables, then the tables themselves.
+#include "app/modules/tables/bindings/tables_binding.h"
 #include "app/modules/orders/controllers/orders_controller.h"
 #include "app/modules/tables/controllers/tables_controller.h"
 #include "app/modules/tables/views/tables_view.h"
@@ -8,19 +9,11 @@
 
 namespace kemora::tables {
 
-namespace {
-void bindFloor() {
-    Registry& r = Registry::instance();
-    if (!r.isRegistered<TablesController>()) r.lazyPut<TablesController>(Scope::Session);
-    if (!r.isRegistered<OrdersController>()) r.lazyPut<OrdersController>(Scope::Session);
-}
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
     TablesController::dialogHook = &showOrdersDialog;
-    routes.addInShellPage(QStringLiteral("/tables"), {.open = &bindFloor, .page = [] { return new TablesView; }});
+    routes.addInShellPage(QStringLiteral("/tables"), {.open = &TablesBinding::dependencies, .page = [] { return new TablesView; }});
     // The top bar and the More page open the floor above the shell, with a way back.
-    routes.addPage(QStringLiteral("/tables"), {.bind = &bindFloor, .page = [] { return new TablesView(true); }});
+    routes.addPage(QStringLiteral("/tables"), {.bind = &TablesBinding::dependencies, .page = [] { return new TablesView(true); }});
 }
 
 }  // namespace kemora::tables

@@ -21,8 +21,8 @@ ThermalPrinterManager& ThermalPrinterManager::instance() {
     return manager;
 }
 
-quint16 ThermalPrinterManager::networkPort(const QString& address) const {
-    return m_portResolver ? m_portResolver(address) : kNetworkPrinterPort;
+quint16 ThermalPrinterManager::networkPort(const QString& address, quint16 saved) const {
+    return m_portResolver ? m_portResolver(address) : saved;
 }
 
 void ThermalPrinterManager::setNetworkPortResolver(std::function<quint16(const QString&)> resolver) {

@@ -49,8 +49,9 @@ public:
     // The last status of the Bluetooth connections.
     Rx<BluetoothStatus> bluetoothStatus{BluetoothStatus::none};
 
-    // The port a network printer is reached on (9100); tests point addresses at their own listeners.
-    quint16 networkPort(const QString& address) const;
+    // The port a network printer is reached on: the one it was set up with (9100 unless another was
+    // typed); tests point addresses at their own listeners through the resolver.
+    quint16 networkPort(const QString& address, quint16 saved = kNetworkPrinterPort) const;
     void setNetworkPortResolver(std::function<quint16(const QString& address)> resolver);
     int connectTimeoutMs() const { return m_connectTimeoutMs; }
     void setConnectTimeoutMs(int ms) { m_connectTimeoutMs = ms; }

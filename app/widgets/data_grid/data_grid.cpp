@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -416,6 +417,11 @@ QString DataGrid::footerText(const QString& key) const {
     const GridColumn& col = m_columns[c];
     if (col.footer == GridFooter::text) return col.footerText;
     if (col.footer == GridFooter::none) return {};
+    if (col.footer == GridFooter::checkedCount) {
+        qsizetype checked = 0;
+        for (int r = 0; r < m_proxy->shownCount(); ++r) checked += model()->isChecked(m_proxy->shownRow(r).id) ? 1 : 0;
+        return col.footerText + QLocale(QLocale::English).toString(checked);
+    }
     double total = 0;
     for (int r = 0; r < m_proxy->shownCount(); ++r) {
         const QVariantList& cells = m_proxy->shownRow(r).cells;

@@ -54,6 +54,7 @@ QLineEdit* GridHeader::filterEditor(int logical) {
     if (auto* e = m_editors.value(logical)) return e;
     auto* e = new QLineEdit(viewport());
     e->setObjectName(QStringLiteral("gridFilter"));
+    e->setProperty("filterColumn", logical);
     e->setFont(m_style->cellFont);
     e->setPlaceholderText(filterTypeTitle(filterType(logical)));
     e->setClearButtonEnabled(true);

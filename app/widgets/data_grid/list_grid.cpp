@@ -6,6 +6,8 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -25,6 +27,14 @@ ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* paren
 }
 
 void ListGrid::rebuild() {
+    // The filter box being typed in, to be given back its focus in the next grid (after the loading card).
+    if (auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        box && m_content && m_content->isAncestorOf(box) && box->property("filterColumn").isValid()) {
+        m_typingIn = box->property("filterColumn").toInt();
+        m_cursor = box->cursorPosition();
+    } else if (m_grid) {
+        m_typingIn = -1;
+    }
     // The old content may hold the very widget whose signal brought us here (a page-size choice
     // sets tableLoading inside the drop-down's own signal): take it out of sight now and delete it
     // once control is back in the event loop.
@@ -70,8 +80,20 @@ void ListGrid::rebuild() {
         break;
     }
     case ListGridVariant::serverPaging:
+        for (const GridFilter& f : std::as_const(m_filters)) grid->setFilter(f.columnKey, f.value, f.type);
+        if (m_sort) grid->setSort(m_sort->key, m_sort->direction);
+        if (m_typingIn >= 0) {
+            for (auto* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter"))) {
+                if (box->property("filterColumn").toInt() != m_typingIn) continue;
+                box->setFocus();
+                box->setCursorPosition(m_cursor);
+            }
+            m_typingIn = -1;
+        }
         connect(grid, &DataGrid::stateChanged, this, [this, grid] {
-            if (m_options.onServerStateChanged) m_options.onServerStateChanged(grid->filters(), grid->sort());
+            m_filters = grid->filters();
+            m_sort = grid->sort();
+            if (m_options.onServerStateChanged) m_options.onServerStateChanged(m_filters, m_sort);
         });
         break;
     case ListGridVariant::allRows:

@@ -52,6 +52,12 @@ private:
     QVBoxLayout* m_layout;
     QPointer<QWidget> m_content;
     QPointer<DataGrid> m_grid;
+    // A server-paged grid is built anew for every page: the filters and sort its boxes and titles
+    // show are carried over (they are what the next reload sends), and so is the filter box being typed in.
+    QList<GridFilter> m_filters;
+    std::optional<GridSort> m_sort;
+    int m_typingIn = -1;  // the filter box's column, while a reload replaces its grid
+    int m_cursor = 0;
 };
 
 }  // namespace kemora

@@ -11,6 +11,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -171,6 +172,51 @@ private Q_SLOTS:
         list.write(placeholders.join(QLatin1Char('\n')).toUtf8() + '\n');
         qInfo("Routes that still show the placeholder (%lld):\n  %s", static_cast<long long>(placeholders.size()),
               qPrintable(placeholders.join(QStringLiteral("\n  "))));
+    }
+
+    // A route's family is found from its name: the module that registers it has the binding the
+    // table names (`bindings/<name>_binding.h` declaring it), and its `controllers/` folder.
+    void everyRouteHasItsBindingAndFolders() {
+        const QDir modules(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/app/modules"));
+        QVERIFY(modules.exists());
+        const QRegularExpression registration(QStringLiteral(R"re(add(?:InShell)?Page\(QStringLiteral\("(/[a-z0-9-]+)"\))re"));
+        QHash<QString, QString> bindingOf;
+        for (const RouteEntry& e : AppPages::routes()) bindingOf.insert(e.name, e.binding);
+        const auto snake = [](const QString& camel) {
+            QString out;
+            for (const QChar ch : camel) {
+                if (ch.isUpper() && !out.isEmpty()) out += QLatin1Char('_');
+                out += ch.toLower();
+            }
+            return out;
+        };
+        QStringList missing;
+        int families = 0;
+        for (const QString& module : modules.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile routesFile(modules.filePath(module + QStringLiteral("/") + module + QStringLiteral("_routes.cpp")));
+            if (!routesFile.open(QIODevice::ReadOnly)) continue;
+            const QString source = QString::fromUtf8(routesFile.readAll());
+            QSet<QString> names;
+            for (auto it = registration.globalMatch(source); it.hasNext();) names.insert(it.next().captured(1));
+            if (names.isEmpty()) continue;
+            ++families;
+            if (!modules.exists(module + QStringLiteral("/controllers"))) missing << module + QStringLiteral(": no controllers/");
+            for (const QString& name : names) {
+                const QString binding = bindingOf.value(name, routeBaseName(name) + QStringLiteral("Binding"));
+                const QString header = module + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
+                QFile file(modules.filePath(header));
+                if (!file.open(QIODevice::ReadOnly)) {
+                    missing << name + QStringLiteral(": no ") + header;
+                    continue;
+                }
+                if (!QString::fromUtf8(file.readAll()).contains(QStringLiteral("struct ") + binding + QStringLiteral(" {")))
+                    missing << name + QStringLiteral(": ") + header + QStringLiteral(" does not declare ") + binding;
+                if (!source.contains(binding + QStringLiteral("::dependencies")))
+                    missing << name + QStringLiteral(": ") + module + QStringLiteral("_routes.cpp does not use ") + binding;
+            }
+        }
+        QVERIFY(families > 50);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }
 
     // Registrations as the modules make them: "page|shell <module> <name>", in order.

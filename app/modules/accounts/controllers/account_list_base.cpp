@@ -73,7 +73,7 @@ QueryParams AccountListBase::getPayLoad() {
     q.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value());
     addOwnKeys(q);
     if (!searchController.text.value().isEmpty()) q.add(QStringLiteral("search"), searchController.text.value());
-    serverFilters.sentFilters = addGridQuery(q, gridSort, gridFilters, &filterTypeTitle);
+    serverFilters.sentFilters = addGridQuery(q, gridSort, gridFilters, &serverFilterTypeTitle);
     isFiltered.set(q.items().size() > 2);
     return q;
 }

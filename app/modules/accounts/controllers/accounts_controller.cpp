@@ -36,6 +36,8 @@ QList<GridColumn> accountsColumns() {
     GridColumn sn = accountColumn("sn", "S/n", K::number, p10, p10);
     sn.format = QStringLiteral("#,###");
     sn.frozen = GridFrozen::start;
+    sn.footer = GridFooter::checkedCount;  // the rows checked on the shown page
+    sn.footerText = QStringLiteral("Selected : ");
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
     GridColumn customId = accountColumn("customId", "UID", K::text, p10, p10);
     customId.hidden = true;

@@ -23,6 +23,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -277,13 +278,26 @@ AccountListMobile::AccountListMobile(AccountListBase* list, AccountListOptions o
 
 void AccountListMobile::addSearch(const QString& hint) {
     QPointer<AccountListBase> c(m_list);
-    auto* clear = new QWidget;
+    // The clear mark: the focus leaves the field, the text goes and the list loads without it.
+    auto* clear = new QToolButton;
+    clear->setObjectName(QStringLiteral("clearSearch"));
+    clear->setAutoRaise(true);
+    clear->setFocusPolicy(Qt::NoFocus);
+    clear->setCursor(Qt::PointingHandCursor);
+    clear->setToolTip(QStringLiteral("Clear"));
+    clear->setIcon(makeIcon(IconKind::clear, inkColor(), 16));
     auto* search = new CustomInputFormField({.controller = &m_list->searchController, .hintText = hint, .required = false,
                                              .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .prefixIcon = IconKind::search,
+                                             .suffix = clear,
                                              .onChanged = [c](const QString&) {
                                                  if (c) c->getAccounts();
                                              }});
-    delete clear;
+    connect(clear, &QToolButton::clicked, search, [c, search] {
+        if (QWidget* focused = search->focusWidget()) focused->clearFocus();
+        if (!c) return;
+        c->searchController.clear();
+        c->getAccounts();
+    });
     search->setObjectName(QStringLiteral("accountSearch"));
     m_column->insertWidget(1, search);
 }

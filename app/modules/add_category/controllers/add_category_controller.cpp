@@ -2,12 +2,15 @@
 
 #include "app/data/api/services/category_services.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QSet>
 
@@ -102,6 +105,29 @@ void AddCategoryController::setParentCategory(const QString& id) {
         category.set(c);
         return;
     }
+}
+
+QCoro::Task<> AddCategoryController::pickProductImages() {
+    QPointer<AddCategoryController> self(this);
+    const PictureResult picked = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
+    if (!self || !picked.picked() || picked.pictures.isEmpty()) co_return;
+    co_await imageUploadHandler(picked.pictures.first().path);
+}
+
+QCoro::Task<> AddCategoryController::imageUploadHandler(QString path) {
+    QPointer<AddCategoryController> self(this);
+    if (path.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Please Select Image First"));
+        co_return;
+    }
+    // A save or another upload running: this one waits for no answer of theirs.
+    if (isLoading()) co_return;
+    isLoading.set(true);
+    const QString data = QString::fromUtf8(QJsonDocument(QJsonObject{{"folder", "product_category"}}).toJson(QJsonDocument::Compact));
+    const std::optional<MediaModel> media = co_await CategoryServices::categoryImageUpload(data, path);
+    if (!self) co_return;
+    if (media) imageUrl.set(media->path.value_or(QString()));
+    isLoading.set(false);
 }
 
 QCoro::Task<bool> AddCategoryController::saveHandler() {

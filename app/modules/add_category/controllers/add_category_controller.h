@@ -41,6 +41,11 @@ public:
     void setDigitalMenu(bool on);
     void setParentCategory(const QString& id);
 
+    // The image tile: a picture from the gallery (quality 70), uploaded at once; its address becomes
+    // imageUrl. Nothing picked: nothing happens; a refused upload keeps the previous image.
+    QCoro::Task<> pickProductImages();
+    QCoro::Task<> imageUploadHandler(QString path);
+
     // Checks, sends, and on success closes the page with "Category Updated successfully".
     QCoro::Task<bool> saveHandler();
 

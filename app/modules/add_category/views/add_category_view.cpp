@@ -1,5 +1,6 @@
 #include "app/modules/add_category/views/add_category_view.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/add_category/controllers/add_category_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,15 +8,58 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/network_image.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace kemora::add_category {
+
+namespace {
+
+// "Add Category Image": 100 x 100, an add-photo mark while there is no image, else the image at
+// its address (a photo mark when it cannot be loaded). A tap picks and uploads a picture.
+class CategoryImageTile : public QAbstractButton {
+public:
+    CategoryImageTile(const QString& url, std::function<void()> onTap) {
+        setObjectName(QStringLiteral("categoryImageTile"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(100, 100);
+        setToolTip(QStringLiteral("Add Category Image"));
+        if (!url.isEmpty()) {
+            auto* image = new NetworkImage(url, size(), paintImagePlaceholder, this);
+            image->setObjectName(QStringLiteral("categoryImage"));
+            image->setRadius(8);
+            image->setGeometry(rect());
+            image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { onTap(); });
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(withOpacity(inkColor(), hasFocus() ? 0.9 : 0.4), 1, Qt::DashLine));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        if (findChild<NetworkImage*>()) return;
+        const int icon = 30;
+        const QRect at(width() / 2 - icon / 2, height() / 2 - icon / 2, icon, icon);
+        paintImagePlaceholder(p, at);
+        const QColor ink = withOpacity(inkColor(), 0.8);
+        p.drawPixmap(QRect(at.right() - 6, at.top() - 8, 16, 16), iconPixmap(IconKind::add, ink, 16, devicePixelRatioF()));
+    }
+};
+
+}  // namespace
 
 AddCategoryView::AddCategoryView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddCategoryView"));
@@ -43,6 +87,13 @@ AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
     m_swap.place(column);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->category.subscribe(this, [this] { showBody(); });
+    m_c->imageUrl.subscribe(this, [this] { showBody(); });
+    // Up and Down step through the form's controls, whichever has the focus.
+    for (const bool forward : {false, true}) {
+        auto* step = new QShortcut(QKeySequence(forward ? Qt::Key_Down : Qt::Key_Up), this);
+        step->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(step, &QShortcut::activated, this, [this, forward] { focusNextPrevChild(forward); });
+    }
     showBody();
 }
 
@@ -72,6 +123,10 @@ void AddCategoryFormView::showBody() {
     auto* extra = new QWidget;
     auto* extraRows = new QVBoxLayout(extra);
     extraRows->setContentsMargins(0, 0, 0, 0);
+    auto* tile = new CategoryImageTile(m_c->imageUrl.value(), [c] {
+        if (c) fire(c->pickProductImages());
+    });
+    extraRows->addWidget(new FormChildWithTitle(QStringLiteral("Add Category Image"), tile), 0, Qt::AlignLeft);
     auto* line = new QHBoxLayout;
     auto* description = new CustomInputFormField({.controller = &m_c->descriptionController,
                                                   .hintText = QStringLiteral("Enter the Category descripton"), .required = false,

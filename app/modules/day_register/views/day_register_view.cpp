@@ -4,6 +4,7 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/helpers/theme_helper.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
@@ -12,6 +13,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
 
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -23,7 +25,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::day_register {
@@ -104,6 +108,22 @@ void openRegisterForm(DayRegisterController* c, const QString& id) {
     }
 }
 
+void DayRegisterView::showActionsFor() {
+    const bool smallWindow = ResponsiveWidget::isSmallScreen(this);
+    for (QWidget* w : std::as_const(m_wideActions)) w->setVisible(!smallWindow);
+    for (QWidget* w : std::as_const(m_smallActions)) w->setVisible(smallWindow);
+}
+
+void DayRegisterView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showActionsFor();
+}
+
+void DayRegisterView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showActionsFor();
+}
+
 DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     setObjectName("dayRegisterView");
     auto* c = Registry::instance().find<DayRegisterController>();
@@ -123,6 +143,39 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     bar->addWidget(filter);
     bar->addWidget(pdf);
     bar->addWidget(excel);
+    // A small window: a filter icon and one export button whose sheet offers both exports.
+    auto* smallFilter = new QToolButton;
+    smallFilter->setObjectName(QStringLiteral("dayRegisterFilterIcon"));
+    smallFilter->setToolTip(QStringLiteral("Filter"));
+    smallFilter->setIcon(makeIcon(IconKind::filter, inkColor(), 20));
+    connect(smallFilter, &QToolButton::clicked, this, [self] { if (self) openFilterMenuHandler(self); });
+    auto* exportButton = new QToolButton;
+    exportButton->setObjectName(QStringLiteral("dayRegisterExport"));
+    exportButton->setToolTip(QStringLiteral("Export"));
+    exportButton->setIcon(makeIcon(IconKind::download, inkColor(), 20));
+    connect(exportButton, &QToolButton::clicked, this, [self] {
+        customBottomSheetMobile([self] {
+            QList<QWidget*> rows;
+            const auto row = [&](const QString& label, const char* name, std::function<void()> run) {
+                auto* b = new QPushButton(label);
+                b->setObjectName(QString::fromLatin1(name));
+                b->setMinimumHeight(44);
+                QObject::connect(b, &QPushButton::clicked, b, [run = std::move(run)] {
+                    navigatorBack();
+                    run();
+                });
+                rows << b;
+            };
+            row(QStringLiteral("Export to PDF"), "exportToPdf",
+                [self] { if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState())); });
+            row(QStringLiteral("Export to Excel"), "exportToExcel", [self] { if (self) fire(registersToExcel(self->grid.gridState())); });
+            return rows;
+        });
+    });
+    bar->addWidget(smallFilter);
+    bar->addWidget(exportButton);
+    m_wideActions = {filter, pdf, excel};
+    m_smallActions = {smallFilter, exportButton};
     column->addLayout(bar);
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == QLatin1String("action"))

@@ -1,6 +1,7 @@
 // The list of cash-register days at "/day-register".
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 namespace kemora {
@@ -20,6 +21,16 @@ class DayRegisterView : public QWidget {
     Q_OBJECT
 public:
     explicit DayRegisterView(QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // "Filter", "PDF" and Excel on wider windows; a filter icon and an export sheet on small ones.
+    void showActionsFor();
+    QList<QWidget*> m_wideActions;
+    QList<QWidget*> m_smallActions;
 };
 
 }  // namespace kemora::day_register

@@ -90,7 +90,11 @@ QList<GridColumn> productColumns(bool mrpDisabled) {
     action.alignment = Qt::AlignCenter;
     action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
-    return {id, sku, name, stock, cost, mrp, managed, opening, sale, brand, action};
+    QList<GridColumn> columns{id, sku, name, stock, cost, mrp, managed, opening, sale, brand, action};
+    // The shares add up to more than the shell's pane (the window less the side menu, about 78 % at
+    // 1366): scaled down to it, "Sale Price" and the row actions stay on screen.
+    fitPercentWidths(columns, 77);
+    return columns;
 }
 
 GridRow productGridRow(const QList<GridColumn>& columns, const ProductModel& p) {

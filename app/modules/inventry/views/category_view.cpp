@@ -157,17 +157,45 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(pa
     bar->addWidget(back);
     bar->addWidget(new CustomText(QStringLiteral("Categories"), {.size = 18, .weight = 600}, this), 1);
     QPointer<InventryController> c(m_c);
+    // A small window: icon buttons. The page narrow inside a wider window: the labelled buttons.
     auto* refresh = new AppBarButtonMobile(IconKind::refresh, [c] { if (c) fire(c->getCategories()); }, this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     auto* add = new AppBarButtonMobile(IconKind::add, [c] { if (c) openCategoryForm(c, {}); }, this);
     add->setObjectName(QStringLiteral("newCategoryButton"));
     bar->addWidget(add);
+    m_iconButtons = {refresh, add};
+    auto labelled = [&](const QString& label, IconKind icon, const char* name, std::function<void()> tap) {
+        auto* b = new AppBarButton(label, icon, std::move(tap), {}, this);
+        b->setObjectName(QString::fromLatin1(name));
+        bar->addWidget(b);
+        m_textButtons << b;
+    };
+    labelled(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] { if (c) fire(c->getCategories()); });
+    labelled(QStringLiteral("New Category"), IconKind::add, "newCategoryButton", [c] { if (c) openCategoryForm(c, {}); });
+    labelled(QStringLiteral("Import"), IconKind::excel, "importButton", [c] { if (c) fire(c->importCategoriesHandler()); });
     column->addLayout(bar);
+    showBarFor();
     m_swap.place(column);
     m_c->isLoading.subscribe(this, [this] { showList(); });
     m_c->categories.subscribe(this, [this] { showList(); });
     showList();
+}
+
+void CategoryMobileScreenView::showBarFor() {
+    const bool smallWindow = ResponsiveWidget::isSmallScreen(this);
+    for (QWidget* b : std::as_const(m_iconButtons)) b->setVisible(smallWindow);
+    for (QWidget* b : std::as_const(m_textButtons)) b->setVisible(!smallWindow);
+}
+
+void CategoryMobileScreenView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showBarFor();
+}
+
+void CategoryMobileScreenView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showBarFor();
 }
 
 void CategoryMobileScreenView::showList() {

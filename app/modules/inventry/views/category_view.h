@@ -4,6 +4,8 @@
 
 #include "app/widgets/swap_body.h"
 
+#include <QList>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -42,10 +44,18 @@ class CategoryMobileScreenView : public QWidget {
 public:
     explicit CategoryMobileScreenView(QWidget* parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showList();
+    // Icon buttons in a small window, labelled ones when the page is narrow inside a wider window.
+    void showBarFor();
     InventryController* m_c;
     SwapBody m_swap;
+    QList<QWidget*> m_iconButtons;
+    QList<QWidget*> m_textButtons;
 };
 
 // The category form: a new category, or the one of `categoryId`; the list reloads when it closes

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -165,33 +166,45 @@ QWidget* payTitled(const QString& title, QWidget* field) {
     return box;
 }
 
-// "Project", "Customer" and, while the sales-person switch is on, "Sale Person" (unblocked users).
-QHBoxLayout* payExtraPickers(PosV2Controller* c) {
-    auto* row = new QHBoxLayout;
+// The staff picker of "Extra": the large panel's "Sale Person" offers the unblocked users, the small
+// panel's "Staff" every user.
+QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly) {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
+    QPointer<UsersController> users(r.find<UsersController>());
+    auto* staff = UserDropDownSearch(
+        [users, unblockedOnly] {
+            QList<UserModel> offered;
+            if (users)
+                for (const UserModel& u : users->users)
+                    if (!unblockedOnly || (u.isBlocked.has_value() && !*u.isBlocked)) offered << u;
+            return offered;
+        },
+        {.controller = &c->staffController}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = QStringLiteral("Select Staff")});
+    staff->setObjectName(QStringLiteral("extraSalePerson"));
+    return staff;
+}
+
+QWidget* payProjectPicker(PosV2Controller* c) {
     auto* project = ProjectDropDownSearch({.controller = &c->projectController}, [c](const ProjectModel& p) { c->selectedProject.set(p); });
     project->setObjectName(QStringLiteral("extraProject"));
-    row->addWidget(payTitled(QStringLiteral("Project"), project), 1);
+    return project;
+}
+
+QWidget* payExtraCustomerPicker(PosV2Controller* c) {
     auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
                                             {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("extraCustomer"));
-    row->addWidget(payTitled(QStringLiteral("Customer"), customer), 1);
+    return customer;
+}
+
+// "Project", "Customer" and, while the sales-person switch is on, "Sale Person" (unblocked users).
+QHBoxLayout* payExtraPickers(PosV2Controller* c) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)), 1);
+    row->addWidget(payTitled(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
     const SessionState* s = SessionState::current();
-    if (s && s->isPOSSalesPersonEnabled.value()) {
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<UsersController>()) r.lazyPut<UsersController>();
-        QPointer<UsersController> users(r.find<UsersController>());
-        auto* staff = UserDropDownSearch(
-            [users] {
-                QList<UserModel> open;
-                if (users)
-                    for (const UserModel& u : users->users)
-                        if (u.isBlocked.has_value() && !*u.isBlocked) open << u;
-                return open;
-            },
-            {.controller = &c->staffController}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = QStringLiteral("Select Staff")});
-        staff->setObjectName(QStringLiteral("extraSalePerson"));
-        row->addWidget(payTitled(QStringLiteral("Sale Person"), staff), 1);
-    }
+    if (s && s->isPOSSalesPersonEnabled.value()) row->addWidget(payTitled(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
     return row;
 }
 
@@ -223,14 +236,8 @@ QWidget* payMultiView(PosV2Controller* c) {
     return w;
 }
 
-QWidget* payExtraView(PosV2Controller* c) {
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("extraPaymentView"));
-    auto* col = new QVBoxLayout(w);
-    col->setContentsMargins(16, 16, 16, 16);
-    col->addLayout(payExtraPickers(c));
-    auto* form = new QFormLayout;
-    // Not typed into: a tap asks for a date and a time.
+// "Date": not typed into; a tap asks for a date and a time.
+QWidget* payDateField(PosV2Controller* c) {
     auto* date = new QPushButton;
     date->setObjectName(QStringLiteral("saleDateField"));
     date->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 6px; }"));
@@ -240,12 +247,15 @@ QWidget* payExtraView(PosV2Controller* c) {
         auto task = c->selectDateAndTime();
         Q_UNUSED(task);
     });
-    form->addRow(QStringLiteral("Date"), date);
+    return date;
+}
+
+// The "GST" and "VAT" selectors the settings switch on, each with its title; both edit gstType.
+QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
-    const bool gst = settings.tax && settings.tax->isGstEnable.value_or(false);
-    const bool vat = settings.tax && settings.tax->isVatEnable.value_or(false);
-    auto treatment = [c, form](const QString& title, const QStringList& items) {
+    QList<QWidget*> out;
+    auto treatment = [c, &out](const QString& title, const QStringList& items) {
         auto* box = new QComboBox;
         box->setObjectName(title == QLatin1String("GST") ? QStringLiteral("gstType") : QStringLiteral("vatType"));
         box->addItems(items);
@@ -253,18 +263,27 @@ QWidget* payExtraView(PosV2Controller* c) {
         QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
             c->gstType.set(t);
         });
-        form->addRow(title, box);
+        out << payTitled(title, box);
     };
-    if (gst) treatment(QStringLiteral("GST"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
-    if (vat) treatment(QStringLiteral("VAT"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
-    auto* eway = new QLineEdit;
-    eway->setObjectName(QStringLiteral("eWayBillField"));
-    bindLineEdit(eway, &c->eWayBillController);
-    form->addRow(QStringLiteral("E-Way Bill No."), eway);
-    col->addLayout(form);
+    if (settings.tax && settings.tax->isGstEnable.value_or(false))
+        treatment(QStringLiteral("GST"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+    if (settings.tax && settings.tax->isVatEnable.value_or(false))
+        treatment(QStringLiteral("VAT"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
+    return out;
+}
+
+// The framed discount box: "Amount" or "Percentage", then "Discount". Each non-empty change refreshes
+// the totals; Enter writes "0.0" into an empty field, refreshes them and closes the payment screen.
+QWidget* payDiscountBox(PosV2Controller* c) {
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("extraDiscountBox"));
+    box->setFrameShape(QFrame::StyledPanel);
+    auto* col = new QVBoxLayout(box);
     auto* kinds = new QHBoxLayout;
     auto* amount = new QRadioButton(QStringLiteral("Amount"));
+    amount->setObjectName(QStringLiteral("discountAmount"));
     auto* percent = new QRadioButton(QStringLiteral("Percentage"));
+    percent->setObjectName(QStringLiteral("discountPercentage"));
     (c->discountType.value() == 2 ? percent : amount)->setChecked(true);
     QObject::connect(amount, &QRadioButton::clicked, amount, [c] { c->discountType.set(1); });
     QObject::connect(percent, &QRadioButton::clicked, percent, [c] { c->discountType.set(2); });
@@ -280,22 +299,96 @@ QWidget* payExtraView(PosV2Controller* c) {
     QObject::connect(discount, &QLineEdit::textEdited, discount, [c](const QString& t) {
         if (!t.isEmpty()) c->refreshTrigger.refresh();
     });
-    col->addWidget(discount);
-    col->addWidget(new QLabel(QStringLiteral("Sale Note")));
+    QObject::connect(discount, &QLineEdit::returnPressed, discount, [c] {
+        if (c->discountController.text.value().isEmpty()) c->discountController.setText(QStringLiteral("0.0"));
+        c->refreshTrigger.refresh();
+        payClose();
+    });
+    col->addWidget(payTitled(QStringLiteral("Discount"), discount));
+    return box;
+}
+
+QWidget* payNoteField(PosV2Controller* c, int lines) {
     auto* note = new QPlainTextEdit(c->staffNoteController.text.value());
     note->setObjectName(QStringLiteral("saleNote"));
+    note->setFixedHeight(note->fontMetrics().lineSpacing() * lines + 14);
     QObject::connect(note, &QPlainTextEdit::textChanged, note, [c, note] { c->staffNoteController.text.set(note->toPlainText()); });
-    col->addWidget(note, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    return payTitled(QStringLiteral("Sale Note"), note);
+}
+
+QPushButton* paySaveArrow(PosV2Controller* c) {
     auto* save = payTapButton(QStringLiteral("→"), "saveButton", [c](bool longPress) {
         auto task = c->saveSaleHandler(!longPress);
         Q_UNUSED(task);
     });
     save->setStyleSheet(payStyleFor("#1565c0"));
-    buttons->addWidget(save, 2);
+    return save;
+}
+
+// The large "Extra" panel: the pickers, then date, tax treatment and e-way bill, the discount box,
+// the note, and "Cancel" beside the save arrow.
+QWidget* payExtraLarge(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("extraPaymentView"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(16, 16, 16, 16);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* inner = new QWidget;
+    auto* rows = new QVBoxLayout(inner);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addLayout(payExtraPickers(c));
+    auto* second = new QHBoxLayout;
+    second->addWidget(payTitled(QStringLiteral("Date"), payDateField(c)), 1);
+    for (QWidget* selector : payTaxSelectors(c)) second->addWidget(selector, 1);
+    auto* eway = new QLineEdit;
+    eway->setObjectName(QStringLiteral("eWayBillField"));
+    bindLineEdit(eway, &c->eWayBillController);
+    second->addWidget(payTitled(QStringLiteral("E-Way Bill No."), eway), 1);
+    rows->addLayout(second);
+    auto* discountRow = new QHBoxLayout;
+    discountRow->addWidget(payDiscountBox(c), 1);
+    discountRow->addStretch(2);
+    rows->addLayout(discountRow);
+    rows->addWidget(payNoteField(c, 5));
+    rows->addStretch(1);
+    scroll->setWidget(inner);
+    col->addWidget(scroll, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    buttons->addWidget(paySaveArrow(c), 2);
     col->addLayout(buttons);
     return w;
+}
+
+// The small "Extra" panel, one scrolling column: the discount box, "Project", "Customer", "Staff"
+// (every user), "Date", the tax selectors, the note and the save arrow; no "Cancel", no e-way bill.
+QWidget* payExtraMobile(PosV2Controller* c) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("extraPaymentMobileView"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget;
+    inner->setObjectName(QStringLiteral("extraPaymentView"));
+    auto* col = new QVBoxLayout(inner);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->addWidget(payDiscountBox(c));
+    col->addWidget(payTitled(QStringLiteral("Project"), payProjectPicker(c)));
+    col->addWidget(payTitled(QStringLiteral("Customer"), payExtraCustomerPicker(c)));
+    col->addWidget(payTitled(QStringLiteral("Staff"), payStaffPicker(c, false)));
+    col->addWidget(payTitled(QStringLiteral("Date"), payDateField(c)));
+    for (QWidget* selector : payTaxSelectors(c)) col->addWidget(selector);
+    col->addWidget(payNoteField(c, 4));
+    col->addWidget(paySaveArrow(c));
+    col->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+QWidget* payExtraView(PosV2Controller* c) {
+    return new ResponsiveWidget([c] { return payExtraLarge(c); }, {}, [c] { return payExtraMobile(c); });
 }
 
 }  // namespace

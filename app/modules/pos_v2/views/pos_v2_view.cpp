@@ -54,22 +54,41 @@ QPushButton* v2BarButton(const QString& text, const char* name) {
     return b;
 }
 
+}  // namespace
+
+QWidget* posProductPicker(PosV2Controller* c) {
+    auto* picker = ProductDropDownSearch({.controller = &c->productSearchController, .focusNode = &c->productSearchFocusNode,
+                                          .nextFocusNode = &c->productSearchFocusNode},
+                                         [c](const ProductModel& p) { c->selectProductHandler(p, true); },
+                                         {.hintText = QStringLiteral("Search Product")});
+    picker->setObjectName(QStringLiteral("productSearch"));
+    return picker;
+}
+
+namespace {
+
 // The screen's own back arrow: the back gesture, so the question about the cart is asked first.
 void v2GoBack() { guardedBack(); }
 
-// The search row both windows share: "Search Product" searches the grid, "SKU" adds by code.
-QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner) {
+// The search row both windows share, "SKU" adding by code. On wide windows "Search Product" is the
+// product picker: a chosen product goes into the cart, the text is emptied and the focus stays for
+// the next one. The small window's field searches its result list.
+QHBoxLayout* v2SearchRow(PosV2Controller* c, QWidget* owner, bool picker) {
     auto* row = new QHBoxLayout;
-    auto* search = new QLineEdit;
-    search->setObjectName(QStringLiteral("productSearch"));
-    search->setPlaceholderText(QStringLiteral("Search Product"));
-    search->setClearButtonEnabled(true);
-    bindLineEdit(search, &c->productSearchController, &c->productSearchFocusNode);
-    QObject::connect(search, &QLineEdit::returnPressed, owner, [c] {
-        auto task = c->searchProductsHandler(c->productSearchController.text.value());
-        Q_UNUSED(task);
-    });
-    row->addWidget(search, 3);
+    if (picker) {
+        row->addWidget(posProductPicker(c), 3);
+    } else {
+        auto* search = new QLineEdit;
+        search->setObjectName(QStringLiteral("productSearch"));
+        search->setPlaceholderText(QStringLiteral("Search Product"));
+        search->setClearButtonEnabled(true);
+        bindLineEdit(search, &c->productSearchController, &c->productSearchFocusNode);
+        QObject::connect(search, &QLineEdit::returnPressed, owner, [c] {
+            auto task = c->searchProductsHandler(c->productSearchController.text.value());
+            Q_UNUSED(task);
+        });
+        row->addWidget(search, 3);
+    }
     auto* sku = new QLineEdit;
     sku->setObjectName(QStringLiteral("skuField"));
     sku->setPlaceholderText(QStringLiteral("SKU"));
@@ -197,7 +216,7 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     auto* title = new QLabel(QStringLiteral("POS"));
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
     top->addWidget(title);
-    top->addLayout(v2SearchRow(c, this), 1);
+    top->addLayout(v2SearchRow(c, this, true), 1);
     auto* reset = v2BarButton(QStringLiteral("Reset"), "resetButton");
     connect(reset, &QPushButton::clicked, this, [c] { c->resetHandler(); });
     top->addWidget(reset);
@@ -389,7 +408,7 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     mode->setObjectName(QStringLiteral("orderModeSwitch"));
     top->addWidget(mode);
     root->addLayout(top);
-    root->addLayout(v2SearchRow(c, this));
+    root->addLayout(v2SearchRow(c, this, false));
     // The search page of small windows: what the search found, over the cart, until one is chosen.
     auto* results = new QWidget;
     results->setObjectName(QStringLiteral("searchResults"));

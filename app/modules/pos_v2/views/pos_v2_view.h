@@ -86,4 +86,8 @@ private:
     QLabel* m_totals = nullptr;
 };
 
+// "Search Product" of the wide touch layouts: the product picker; a chosen product is added with the
+// search emptied, and the focus stays in the picker.
+QWidget* posProductPicker(PosV2Controller* c);
+
 }  // namespace kemora::pos_v2

@@ -48,7 +48,7 @@ QCoro::Task<PrinterOutcome> servePrinter(PrinterOutcome outcome, PrinterModel pr
     case ServeKind::nothing: break;
     case ServeKind::escpos: {
         const std::optional<PrinterEndpoint> endpoint =
-            printing::endpointOf(printer, manager.networkPort(printer.address.value_or(QString())));
+            printing::endpointOf(printer, manager.networkPort(printer.address.value_or(QString()), printing::savedNetworkPort(printer)));
         if (!endpoint) break;
         if (escposBytes.isEmpty()) {  // nothing to print for this printer (a PDF-only job)
             outcome.error = QStringLiteral("No receipt bytes");
@@ -160,7 +160,7 @@ QCoro::Task<PrintInvoiceControllerV2::ConnectResults> PrintInvoiceControllerV2::
     QHash<QString, bool> started;
     for (const PrinterModel& p : printerList()) {
         const std::optional<PrinterEndpoint> endpoint =
-            printing::endpointOf(p, manager.networkPort(p.address.value_or(QString())));
+            printing::endpointOf(p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
         if (!endpoint || started.contains(endpoint->key())) continue;
         started.insert(endpoint->key(), true);
         pending.emplace_back(endpoint->key(), manager.connect(*endpoint));
@@ -179,7 +179,7 @@ QCoro::Task<> PrintInvoiceControllerV2::connectPosPrinter() {
     QHash<QString, bool> warned;
     for (const PrinterModel& p : printers) {
         const std::optional<PrinterEndpoint> endpoint =
-            printing::endpointOf(p, manager.networkPort(p.address.value_or(QString())));
+            printing::endpointOf(p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
         if (!endpoint || warned.contains(endpoint->key())) continue;
         const TransportResult r = results.value(endpoint->key());
         if (r.ok) continue;
@@ -192,7 +192,7 @@ void PrintInvoiceControllerV2::disconnectPosPrinter() {
     ThermalPrinterManager& manager = ThermalPrinterManager::instance();
     for (const PrinterModel& p : printerList()) {
         const std::optional<PrinterEndpoint> endpoint =
-            printing::endpointOf(p, manager.networkPort(p.address.value_or(QString())));
+            printing::endpointOf(p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
         if (endpoint) manager.disconnect(*endpoint);
     }
 }
@@ -225,7 +225,7 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escpos
         std::optional<TransportResult> connectResult;
         if (connected) {
             const std::optional<PrinterEndpoint> endpoint =
-                printing::endpointOf(p, manager.networkPort(p.address.value_or(QString())));
+                printing::endpointOf(p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
             if (endpoint && connected->contains(endpoint->key())) connectResult = connected->value(endpoint->key());
         }
         pending.push_back(servePrinter(outcome, p, escposBytes, pdfBytes, name, connectResult));

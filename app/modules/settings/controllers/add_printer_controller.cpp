@@ -1,5 +1,6 @@
 #include "app/modules/settings/controllers/add_printer_controller.h"
 
+#include "app/helpers/print_dispatch.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
@@ -30,8 +31,8 @@ printing::PrinterEndpoint AddPrinterController::endpointOf(const BluetoothPrinte
     e.type = printer.type;
     e.name = printer.name;
     e.address = printer.address;
-    // Every connection of this page uses the printer port, whatever the port field says.
-    e.port = ThermalPrinterManager::instance().networkPort(printer.address);
+    // A network printer is reached on the port typed for it (9100 when none).
+    e.port = ThermalPrinterManager::instance().networkPort(printer.address, printing::networkPortOf(printer.port));
     return e;
 }
 
@@ -173,6 +174,20 @@ PrinterModel AddPrinterController::printerModelOf(const BluetoothPrinter& printe
     p.productId = printer.address;
     p.billType = 0;
     return p;
+}
+
+bool AddPrinterController::addNetworkPrinter() {
+    if (refuseEmptyFields()) return false;
+    const QString address = addressText.value().trimmed();
+    selectedPrinter.set(BluetoothPrinter{address, address, portText.value(), TransportType::network});
+    addPrinter();
+    return true;
+}
+
+bool AddPrinterController::refuseEmptyFields() const {
+    if (!addressText.value().trimmed().isEmpty()) return false;
+    snackbarV2(AlertType::warning, emptyAddressText());
+    return true;
 }
 
 void AddPrinterController::addPrinter() {

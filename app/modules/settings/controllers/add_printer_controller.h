@@ -55,6 +55,9 @@ public:
     QCoro::Task<bool> printTestTicket();
     // "Add": the record goes to the settings controller.
     void addPrinter();
+    // "Add" of the network mode: the printer at the typed address and port, named by its address;
+    // nothing (and the empty-address warning) without an address.
+    bool addNetworkPrinter();
 
     // Whether a line shows the check mark of the selected printer.
     bool isSelected(const BluetoothPrinter& entry) const;
@@ -65,6 +68,7 @@ public:
 
 private:
     bool refuseEmptyAddress() const;
+    bool refuseEmptyFields() const;
     printing::PrinterEndpoint endpointOf(const BluetoothPrinter& printer) const;
     int m_discovery = 0;  // a newer discovery makes an older answer stale
 };

@@ -116,11 +116,16 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     net->addWidget(m_address);
     net->addWidget(new QLabel(QStringLiteral("Port"), m_networkBox));
     net->addWidget(m_port);
-    net->addWidget(testTicket);
+    auto* addNetwork = filledButton(QStringLiteral("Add"), QStringLiteral("addNetworkPrinter"), QColor(0x2E, 0x9E, 0x4F), m_networkBox);
+    auto* netButtons = new QHBoxLayout;
+    netButtons->addWidget(testTicket, 1);
+    netButtons->addWidget(addNetwork, 1);
+    net->addLayout(netButtons);
     column->addWidget(m_networkBox);
     connect(m_address, &QLineEdit::textEdited, this, [this](const QString& t) { m_controller->onAddressTyped(t); });
     connect(m_port, &QLineEdit::textEdited, this, [this](const QString& t) { m_controller->onPortTyped(t); });
     connect(testTicket, &QPushButton::clicked, this, [this] { m_controller->printTestTicketFromFields(); });
+    connect(addNetwork, &QPushButton::clicked, this, [this] { m_controller->addNetworkPrinter(); });
 
     m_controller->devices.subscribe(this, [this] { redrawDevices(); });
     m_controller->selectedPrinter.subscribe(this, [this] { redrawDevices(); });

@@ -5,6 +5,7 @@
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/accounts/views/accounts_view.h"
 #include "app/modules/customers_suppliers/controllers/customers_suppliers_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/payment_accounts/controllers/payment_accounts_controller.h"
@@ -12,17 +13,25 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_parts.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_account_lists {
@@ -139,7 +148,7 @@ private Q_SLOTS:
         QTest::newRow("grouped by column, entry order within")
             << "" << ""
             << QList<GridFilter>{{"name", GridFilterType::contains, "a"}, {"phone", GridFilterType::contains, "c"}, {"name", GridFilterType::equals, "b"}}
-            << 0 << Items{base[0], base[1], {"filter", "name:Search:a,name:Equals:b,phone:Search:c"}} << true;
+            << 0 << Items{base[0], base[1], {"filter", "name:Contains:a,name:Equals:b,phone:Contains:c"}} << true;
         QTest::newRow("search, sort and a value with separators")
             << "" << "r&d=1" << QList<GridFilter>{{"all", GridFilterType::startsWith, "x,y"}} << 2
             << Items{base[0], base[1], {"search", "r&d=1"}, {"sort", "balance:descending"}, {"filter", "all:Starts with:x,y"}} << true;
@@ -228,7 +237,7 @@ private Q_SLOTS:
         c->setGridFilters(byName);
         QVERIFY(test::waitUntil([&] { return pages().size() == 3 && !c->isLoading(); }));
         QCOMPARE(pages().last().query.queryItemValue("pageNo"), QStringLiteral("0"));
-        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Search:ram"));
+        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:ram"));
         c->setGridFilters(byName);  // as sent: nothing to load
         c->setGridFilters({});
         c->setGridFilters({});  // already cleared: still one load
@@ -238,7 +247,7 @@ private Q_SLOTS:
         c->setGridFilters(byName);
         QVERIFY(test::waitUntil([&] { return pages().size() == 5 && !c->isWaiting(); }));
         QCOMPARE(pages().last().query.queryItemValue("pageNo"), QStringLiteral("0"));
-        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Search:ram"));
+        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:ram"));
     }
 
     // Payment accounts ask for both types; the refresh reloads the page and the session's list.
@@ -397,6 +406,114 @@ private Q_SLOTS:
         Registry::instance().reset();
         SecureStore::install(nullptr);
         SharedPref::close();
+    }
+
+    // A column filter typed on the chart of accounts: the box keeps showing (and keeps the focus
+    // for) what every reload sends, as "Contains"; emptied, nothing is sent.
+    void columnFilterBoxShowsWhatIsSent() {
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Accounts")));
+        host.host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.host()));
+        server->on(kSearch, page({account("a"), account("b")}));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        host.nav()->push([] { return new accounts::AccountsView; });
+        c->getAccounts();
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        const int nameColumn = columnIndex(c->grid.tableColumns, QStringLiteral("name"));
+        QVERIFY(nameColumn >= 0);
+        const auto nameBox = [&]() -> QLineEdit* {
+            for (auto* box : host.host()->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
+                if (box->isVisible() && box->property("filterColumn").toInt() == nameColumn) return box;
+            return nullptr;
+        };
+        QTRY_VERIFY(nameBox());
+        const auto sentFilter = [&] { return pages().isEmpty() ? QStringLiteral("-") : pages().last().query.queryItemValue("filter", QUrl::FullyDecoded); };
+        server->requests.clear();
+        nameBox()->setFocus();
+        QTest::keyClicks(nameBox(), QStringLiteral("ra"));
+        QTRY_COMPARE(sentFilter(), QStringLiteral("name:Contains:ra"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        QTRY_VERIFY(nameBox() && nameBox()->text() == QStringLiteral("ra"));
+        QTRY_VERIFY(nameBox()->hasFocus());
+        // Typing on goes into the same box; the next reload sends it all.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("m"));
+        QTRY_COMPARE(sentFilter(), QStringLiteral("name:Contains:ram"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        QTRY_VERIFY(nameBox() && nameBox()->text() == QStringLiteral("ram"));
+        // A reload of its own (a page asked again) keeps the box and what is sent in step.
+        server->requests.clear();
+        c->getData(0, 25);
+        QVERIFY(test::waitUntil([&] { return !pages().isEmpty() && !c->isWaiting() && !c->isLoading(); }));
+        QCOMPARE(sentFilter(), QStringLiteral("name:Contains:ram"));
+        QTRY_VERIFY(nameBox() && nameBox()->text() == QStringLiteral("ram"));
+        // Emptied: the reload sends no filter.
+        server->requests.clear();
+        nameBox()->setFocus();
+        nameBox()->clear();
+        QTRY_VERIFY(!pages().isEmpty() && !pages().last().query.hasQueryItem("filter"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        QTRY_VERIFY(nameBox() && nameBox()->text().isEmpty());
+        host.close();
+    }
+
+    // The chart of accounts in a window: checking rows shows "Selected : N" under "S/n" (wide); the
+    // small window's search has a clear mark that empties it and loads without the search.
+    void selectionCountAndSearchClearMark() {
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Accounts")));
+        host.host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.host()));
+        server->on(kSearch, page({account("a"), account("b"), account("c")}));
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        host.nav()->push([] { return new accounts::AccountsView; });
+        c->getAccounts();
+        const auto shownGrid = [&]() -> DataGrid* {
+            for (DataGrid* g : host.host()->findChildren<DataGrid*>())
+                if (g->isVisible()) return g;
+            return nullptr;
+        };
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownGrid()) && grid->shown()->shownCount() == 3);
+        QVERIFY(!grid->showFooter());
+        QTableView* first = grid->view(DataGrid::startPane);
+        for (int row : {0, 2}) {
+            const QRect cell = first->visualRect(grid->shown()->index(row, grid->model()->checkColumn()));
+            QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(cell, grid->style().cellPadding).center());
+        }
+        QTRY_COMPARE(grid->model()->checkedIds().size(), 2);
+        QVERIFY(grid->showFooter());
+        QCOMPARE(grid->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 2"));
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/accounts_selected_1366x768.png")));
+
+        host.host()->resize(400, 800);
+        QWidget* search = nullptr;
+        QTRY_VERIFY((search = host.host()->findChild<QWidget*>(QStringLiteral("accountSearch"))) && search->isVisible());
+        auto* edit = search->findChild<QLineEdit*>();
+        edit->setFocus();
+        server->requests.clear();
+        QTest::keyClicks(edit, QStringLiteral("ram"));
+        QTRY_VERIFY(!pages().isEmpty() && pages().last().query.queryItemValue("search") == QStringLiteral("ram"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        QAbstractButton* clear = nullptr;
+        QTRY_VERIFY((clear = search->findChild<QAbstractButton*>(QStringLiteral("clearSearch"))) && clear->isVisible());
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/accounts_search_400x800.png")));
+        server->requests.clear();
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(c->searchController.text(), QString());
+        QCOMPARE(edit->text(), QString());
+        QVERIFY(!edit->hasFocus());
+        QTRY_VERIFY(!pages().isEmpty() && !pages().last().query.hasQueryItem("search"));
+        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
+        host.close();
     }
 
     // Batch update: none checked warns; the body names the ids, locations and group; success

@@ -2,17 +2,30 @@
 // or one below it, an edit whose category did not load sends nothing, the code shows "uId", and a
 // new category is posted with the business while a child without a parent is refused.
 #include "app/modules/add_category/controllers/add_category_controller.h"
+#include "app/modules/add_category/views/add_category_view.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
+#include "app/modules/inventry/views/category_view.h"
+#include "app/widgets/top_bars.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QTest>
 
 namespace tst_add_category_controller {
@@ -39,6 +52,31 @@ QStringList ids(const QList<CategoryModel>& list) {
     QStringList out;
     for (const CategoryModel& c : list) out << c.id.value_or(QString());
     return out;
+}
+
+// The gallery of a test: one picture file, or nothing chosen.
+class OnePictureGallery : public PicturePicker {
+public:
+    explicit OnePictureGallery(QString path) : m_path(std::move(path)) {}
+    QCoro::Task<PictureResult> pick(PictureRequest request) override {
+        asked << request;
+        if (m_path.isEmpty()) co_return PictureResult::cancel();
+        PictureResult r;
+        r.status = PictureResult::Status::picked;
+        r.pictures << PickedPicture{{}, QStringLiteral("tea.jpg"), QStringLiteral("image/jpeg"), m_path};
+        co_return r;
+    }
+    QList<PictureRequest> asked;
+
+private:
+    QString m_path;
+};
+
+template <class T>
+T* shown(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
 }
 
 }  // namespace
@@ -126,6 +164,136 @@ private Q_SLOTS:
         QCOMPARE(body.value("_id").toString(), QStringLiteral("c1"));
         QCOMPARE(body.value("uId").toString(), QStringLiteral("CAT-7"));  // read-only: sent as it came
         QCOMPARE(body.value("name").toString(), QStringLiteral("Green Tea"));
+    }
+
+    // The image tile in the form's window: a picture from the gallery is uploaded at once to "files"
+    // (folder "product_category"); the answer's path shows in the tile and goes out with the save. A
+    // refused upload keeps the form without an image; nothing picked sends nothing.
+    void imageTile_data() {
+        QTest::addColumn<bool>("picked");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("uploaded") << true << true << "https://cdn.example/product_category/tea.jpg";
+        QTest::newRow("refused") << true << false << "";
+        QTest::newRow("nothing picked") << false << false << "";
+    }
+    void imageTile() {
+        QFETCH(bool, picked);
+        QFETCH(bool, accepted);
+        QFETCH(QString, image);
+        test::ToastRecorder toasts;
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tea.jpg"));
+        QImage picture(24, 24, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(file));
+        auto gallery = std::make_unique<OnePictureGallery>(picked ? file : QString());
+        OnePictureGallery* asked = gallery.get();
+        PicturePicker::install(std::move(gallery));
+        const auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
+        server->on("/files", ScriptedAnswer::json(QJsonObject{{"success", accepted}, {"data", QJsonObject{{"_id", "m1"}, {"path", image}}}}), "POST");
+        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "n1"}}}}), "POST");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Categories")));
+        host.nav()->push([] { return new add_category::AddCategoryView; });
+        QWidget* tile = nullptr;
+        QTRY_VERIFY((tile = shown<QWidget>(host.host(), QStringLiteral("categoryImageTile"))) != nullptr);
+        QVERIFY(!tile->findChild<QWidget*>(QStringLiteral("categoryImage")));
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTRY_COMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked.first().source, PictureSource::gallery);
+        QCOMPARE(asked->asked.first().quality, std::optional<int>(70));
+        auto* form = Registry::instance().find<AddCategoryController>();
+        if (picked) {
+            QTRY_COMPARE(server->requestsTo("/files").size(), 1);
+            const test::RecordedRequest upload = server->requestsTo("/files").first();
+            QVERIFY(upload.body.contains("name=\"theFile\""));
+            QVERIFY(upload.body.contains("{\"folder\":\"product_category\"}"));
+            QTRY_VERIFY(!form->isLoading());
+        }
+        QCOMPARE(form->imageUrl(), image);
+        QTRY_VERIFY((tile = shown<QWidget>(host.host(), QStringLiteral("categoryImageTile"))) != nullptr);
+        QCOMPARE(tile->findChild<QWidget*>(QStringLiteral("categoryImage")) != nullptr, !image.isEmpty());
+        QCOMPARE(toasts.messages().contains(QStringLiteral("Update Failed")), picked && !accepted);
+        if (!picked) QVERIFY(server->requestsTo("/files").isEmpty());
+        if (!image.isEmpty())
+            QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/category_form_image_1366x768.png")));
+        form->nameController.setText(QStringLiteral("Tea"));
+        QVERIFY(test::await(form->saveHandler()));
+        QList<test::RecordedRequest> posts;
+        for (const auto& r : server->requestsTo("/category"))
+            if (r.method == "POST") posts << r;
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().json().toObject().value("image").toString(), image);
+        host.close();
+    }
+
+    // Up and Down step through the form's controls; typing keys stay in the field.
+    void arrowKeysStepThroughTheForm() {
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Categories")));
+        host.host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.host()));
+        host.nav()->push([] { return new add_category::AddCategoryView; });
+        QWidget* name = nullptr;
+        QTRY_VERIFY((name = shown<QWidget>(host.host(), QStringLiteral("nameField"))) != nullptr);
+        auto* nameEdit = name->findChild<QLineEdit*>();
+        nameEdit->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), nameEdit);
+        QTest::keyClick(nameEdit, Qt::Key_Down);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY(next && next != nameEdit);
+        QTest::keyClick(next, Qt::Key_Down);
+        QWidget* third = QApplication::focusWidget();
+        QVERIFY(third && third != next && third != nameEdit);
+        QTest::keyClick(third, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), nameEdit);
+        host.close();
+    }
+
+    // The small category page: icon buttons in a small window; narrow inside a wide window it keeps
+    // the labelled "Refresh", "New Category" and "Import".
+    void categoryPageButtons_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("labelled");
+        QTest::newRow("narrow page in a 1366 window") << 1366 << true;
+        QTest::newRow("600 window") << 600 << false;
+    }
+    void categoryPageButtons() {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, labelled);
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* page = new inventry::CategoryMobileScreenView;
+        page->setFixedWidth(500);
+        row->addWidget(page);
+        row->addStretch(1);
+        window.resize(windowWidth, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto shown = [&](auto* sample) {
+            using Button = std::remove_pointer_t<decltype(sample)>;
+            QStringList out;
+            for (auto* b : page->findChildren<Button*>())
+                if (b->isVisible() && b->metaObject() == &Button::staticMetaObject && b->objectName() != QLatin1String("backButton")) out << b->objectName();
+            return out;
+        };
+        const QStringList labelledShown = labelled ? QStringList{"refreshButton", "newCategoryButton", "importButton"} : QStringList{};
+        const QStringList iconsShown = labelled ? QStringList{} : QStringList{"refreshButton", "newCategoryButton"};
+        QTRY_COMPARE(shown(static_cast<AppBarButton*>(nullptr)), labelledShown);
+        QCOMPARE(shown(static_cast<AppBarButtonMobile*>(nullptr)), iconsShown);
+        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() + QStringLiteral("/category_page_in_%1.png").arg(windowWidth)));
     }
 
     void aNewCategory_data() {

@@ -112,6 +112,22 @@ private Q_SLOTS:
         QTRY_VERIFY((large = visible<InventryLargescreenView>(window)) != nullptr);
         QTRY_VERIFY(large->grid() && large->grid()->shown()->shownCount() == 7 && !inventory->isLoading());
         QVERIFY(shownNames(large->grid()).contains(QStringLiteral("Masala Tea 250g")));
+        // The columns fit the pane: "Sale Price" and the row actions are on screen without scrolling.
+        const auto onScreen = [&](const QString& key) {
+            DataGrid* g = large->grid();
+            const int col = columnIndex(g->shown()->columns(), key);
+            for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+                QTableView* v = g->view(pane);
+                if (!v || v->isColumnHidden(col) || v->columnWidth(col) <= 0) continue;
+                const QRect cell = v->visualRect(g->shown()->index(0, col));
+                return cell.isValid() && v->viewport()->rect().contains(cell) &&
+                       large->rect().contains(QRect(v->viewport()->mapTo(large, cell.topLeft()), cell.size()));
+            }
+            return false;
+        };
+        QTRY_VERIFY2(large->width() > 1000, "the list fills the shell's pane");
+        QTRY_VERIFY2(onScreen(QStringLiteral("unitSalePrice")), "Sale Price is on screen");
+        QTRY_VERIFY2(onScreen(QStringLiteral("action")), "the row actions are on screen");
         save(window, QStringLiteral("list_1366x768"));
 
         // The filter panel: category "Groceries", then "Filter".

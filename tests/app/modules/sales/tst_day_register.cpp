@@ -5,13 +5,17 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/modules/day_register/views/day_register_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -212,6 +216,43 @@ private Q_SLOTS:
         QCOMPARE(c.closingBalanceController.text.value(), QString("700"));
         QVERIFY(AddDayRegisterController::isBalanceInput("12.34") && !AddDayRegisterController::isBalanceInput("12.345") &&
                 !AddDayRegisterController::isBalanceInput("1.2.3") && AddDayRegisterController::isBalanceInput(""));
+    }
+
+    // The list's actions by window: "Filter", "PDF" and Excel on a wide one; on a small one a filter
+    // icon and an export button whose sheet offers "Export to PDF" and "Export to Excel".
+    void actionsByWindow_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("1366x768") << QSize(1366, 768) << false;
+        QTest::newRow("600x900") << QSize(600, 900) << true;
+    }
+    void actionsByWindow() {
+        QFETCH(QSize, size);
+        QFETCH(bool, small);
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 100, 120)}}}), "GET");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Registers"), size));
+        controller();
+        host.nav()->push([] { return new day_register::DayRegisterView; });
+        const auto shown = [&](const char* name) {
+            for (QWidget* w : host.host()->findChildren<QWidget*>(QString::fromLatin1(name)))
+                if (w->isVisible()) return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QTRY_VERIFY(shown("dayRegisterTable"));
+        QTRY_COMPARE(shown("dayRegisterFilter") != nullptr, !small);
+        QCOMPARE(shown("dayRegisterFilterIcon") != nullptr, small);
+        QCOMPARE(shown("dayRegisterExport") != nullptr, small);
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_%1x%2.png").arg(size.width()).arg(size.height())));
+        if (!small) return;
+        QTest::mouseClick(static_cast<QAbstractButton*>(shown("dayRegisterExport")), Qt::LeftButton);
+        QTRY_VERIFY(shown("exportToPdf") && shown("exportToExcel"));
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_export_sheet_600x900.png")));
+        host.nav()->back();
+        QTRY_VERIFY(!shown("exportToPdf"));
     }
 
     void listPagesOnTheClient() {

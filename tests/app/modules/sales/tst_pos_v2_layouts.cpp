@@ -15,14 +15,17 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/search_picker/search_picker.h"
 #include "app/widgets/staggered_grid.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -459,6 +462,50 @@ private Q_SLOTS:
         // The cart lives in the controller: the new view shows the same line.
         QCOMPARE(c->cartLines.size(), qsizetype(1));
         QTRY_VERIFY(rw->currentView()->findChild<QWidget*>(QStringLiteral("cartLine_0")));
+    }
+
+    // "Search Product" in the wide screens of the three layouts is the product picker: the match
+    // chosen with Enter goes into the cart, the text is emptied and the focus stays for the next
+    // product; the product grid is not narrowed by it.
+    void searchProductPicksIntoTheCart_data() {
+        QTest::addColumn<int>("layout");
+        for (int layout : {1, 2, 3}) QTest::addRow("layout %d", layout) << layout;
+    }
+    void searchProductPicksIntoTheCart() {
+        QFETCH(int, layout);
+        PosV2Controller* c = pos();
+        categories(2);
+        QWidget window;
+        auto* box = new QVBoxLayout(&window);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->addWidget(layout == 1   ? static_cast<QWidget*>(new PosLayout1View(c))
+                       : layout == 2 ? static_cast<QWidget*>(new PosLayout2View(c))
+                                     : new PosLayout3View(c));
+        window.resize(1366, 768);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget* field = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* w : window.findChildren<QWidget*>(QStringLiteral("productSearch")))
+                if (w->isVisible()) field = w;
+            return field != nullptr;
+        }());
+        auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(field);
+        QVERIFY2(picker, "the field is the product picker");
+        const qsizetype productsShown = c->products.size();
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("p-2"));
+        QTRY_VERIFY(picker->isPopupOpen() && picker->options().size() == 1);
+        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() + QStringLiteral("/pos_v2_search_layout%1_1366x768.png").arg(layout)));
+        QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
+        QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
+        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Item p-2"));
+        QTRY_VERIFY(picker->lineEdit()->text().isEmpty());
+        QCOMPARE(c->productSearchController.text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), picker->lineEdit());
+        QVERIFY(!picker->isPopupOpen());
+        QCOMPARE(c->products.size(), productsShown);  // the grid kept what it showed
     }
 
     void cartPanelSteps_data() {

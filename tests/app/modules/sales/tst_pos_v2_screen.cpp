@@ -27,6 +27,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/bench.h"
+#include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -480,15 +481,18 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
         QTRY_VERIFY(sku->text().isEmpty());
-        // A product from the searched grid.
-        auto* search = visibleChild<QLineEdit>(window, "productSearch");
+        // A product from "Search Product", the product picker: the chosen match goes into the cart.
+        auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(visibleChild<QWidget>(window, "productSearch"));
+        QVERIFY(picker);
+        QLineEdit* search = picker->lineEdit();
         QTest::mouseClick(search, Qt::LeftButton);
         QTest::keyClicks(search, QStringLiteral("Rice"));
+        QTRY_VERIFY_WITH_TIMEOUT(picker->isPopupOpen() && !picker->options().isEmpty() &&
+                                     picker->options().first().name.value_or(QString()).contains(QStringLiteral("Rice")), 10000);
         QTest::keyClick(search, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") == c->products.size() && c->products.size() >= 1 &&
-                                     c->products.at(0).name.value_or(QString()).contains(QStringLiteral("Rice")), 10000);
-        QTest::mouseClick(visibleChild<QPushButton>(window, "productCard"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
+        QVERIFY(c->lineInput(1, "productName").contains(QStringLiteral("Rice")));
+        QTRY_VERIFY(search->text().isEmpty());
         QTRY_COMPARE(visibleCount(window, "cartLine_1"), 1);
         // The grid keeps 4 columns at 1366.
         QCOMPARE(pos_v2::productGridColumns(window->width()), 4);

@@ -2,6 +2,7 @@
 // test print to a loopback printer, connected only after a connect that succeeded, the typed address
 // and port, the record handed to the session; screenshots at 1366 × 768 and small.
 #include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/settings/controllers/add_printer_controller.h"
 #include "app/modules/settings/views/add_printer_view.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 
 namespace tst_add_printer {
@@ -324,6 +326,59 @@ private Q_SLOTS:
         QCOMPARE(c.devices.size(), 2);
         QCOMPARE(c.devices.at(1).name, QStringLiteral("Kitchen-58"));
         QCOMPARE(c.devices.at(1).type, TransportType::usb);
+    }
+
+    // A network printer on a port of its own, set up through the page: the test ticket goes to the
+    // typed port, "Add" keeps the printer with its address and port, and the printing of receipts
+    // reaches it there. No resolver: the ports are the ones typed.
+    void networkPrinterOnItsOwnPort() {
+        ThermalPrinterManager::instance().setNetworkPortResolver({});
+        test::LoopbackPrinter printer(QStringLiteral("127.0.0.1"));
+        test::ToastRecorder toasts;
+        QWidget host;
+        host.resize(1366, 768);
+        Navigator nav(&host, nullptr);
+        Navigator::setInstance(&nav);
+        const auto restore = qScopeGuard([] { Navigator::setInstance(nullptr); });
+        nav.push([] { return new QWidget; });
+        nav.push([] { return new AddPrinterView; });
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
+        QVERIFY(view);
+        view->findChild<QComboBox*>(QStringLiteral("printerType"))->setCurrentIndex(1);
+        QTRY_VERIFY(view->findChild<QLineEdit*>(QStringLiteral("address"))->isVisible());
+        auto* add = view->findChild<QPushButton*>(QStringLiteral("addNetworkPrinter"));
+        QVERIFY(add && add->isVisible());
+        QTest::mouseClick(add, Qt::LeftButton);  // no address yet: told, nothing added
+        QCOMPARE(toasts.messages(), QStringList{AddPrinterController::emptyAddressText()});
+        QVERIFY(Registry::instance().find<UserstateController>()->printers.value().isEmpty());
+        toasts.clear();
+        QTest::keyClicks(view->findChild<QLineEdit*>(QStringLiteral("address")), QStringLiteral("127.0.0.1"));
+        auto* port = view->findChild<QLineEdit*>(QStringLiteral("port"));
+        port->selectAll();
+        QTest::keyClicks(port, QString::number(printer.port()));
+        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_network_1366.png"))));
+        QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("printTestTicket")), Qt::LeftButton);
+        const QByteArray ticket = AddPrinterController::testTicketBytes(TransportType::network);
+        QTRY_COMPARE(printer.received, ticket);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Printer 127.0.0.1 Added")));
+        const QList<PrinterModel> printers = Registry::instance().find<UserstateController>()->printers.value();
+        QCOMPARE(printers.size(), 1);
+        QCOMPARE(printers[0].type, QStringLiteral("PrinterType.network"));
+        QCOMPARE(printers[0].address, QStringLiteral("127.0.0.1"));
+        QCOMPARE(printers[0].port, QString::number(printer.port()));
+        QTRY_VERIFY(!qobject_cast<AddPrinterView*>(nav.currentWidget()));  // the page closed
+
+        // The kept printer is reached on its port when the receipts' printers connect.
+        const int before = printer.connections;
+        ThermalPrinterManager::instance().reset();
+        toasts.clear();
+        PrintInvoiceControllerV2 printing;
+        test::await(printing.connectPosPrinter());
+        QTRY_COMPARE(printer.connections, before + 1);
+        QVERIFY2(toasts.messages().isEmpty(), qPrintable(toasts.messages().join('|')));  // no "not reachable"
     }
 
     void screenshots() {

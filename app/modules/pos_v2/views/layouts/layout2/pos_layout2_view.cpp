@@ -6,6 +6,7 @@
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/pos_v2/views/order_options_view.h"
+#include "app/modules/pos_v2/views/pos_v2_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -167,16 +168,7 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
     logo->setObjectName(QStringLiteral("businessLogo"));
     logo->setRadius(8);
     bar->addWidget(logo);
-    auto* search = new QLineEdit;
-    search->setObjectName(QStringLiteral("productSearch"));
-    search->setPlaceholderText(QStringLiteral("Search Product"));
-    search->setClearButtonEnabled(true);
-    bindLineEdit(search, &c->productSearchController, &c->productSearchFocusNode);
-    connect(search, &QLineEdit::returnPressed, this, [c] {
-        auto task = c->searchProductsHandler(c->productSearchController.text.value());
-        Q_UNUSED(task);
-    });
-    bar->addWidget(search, 2);
+    bar->addWidget(posProductPicker(c), 2);
     auto* sku = new QLineEdit;
     sku->setObjectName(QStringLiteral("skuField"));
     sku->setPlaceholderText(QStringLiteral("SKU"));
