@@ -33,7 +33,7 @@ public:
         if (method == "POST") {
             QJsonObject record = body;
             record.insert("_id", QString((groups ? "tg-" : "t-") + QUuid::createUuid().toString(QUuid::Id128).left(8)));
-            record.insert("business", "b-1");
+            record.insert("business", "b-demo-traders");
             list.append(stored(record, groups));
             return Reply{200, {{"success", true}, {"data", record}}};
         }
@@ -42,7 +42,7 @@ public:
             for (qsizetype i = 0; i < list.size(); ++i) {
                 if (list.at(i).toObject().value("_id").toString() != id) continue;
                 QJsonObject record = body;
-                record.insert("business", "b-1");
+                record.insert("business", "b-demo-traders");
                 list.replace(i, stored(record, groups));
                 return Reply{200, {{"success", true}, {"data", record}}};
             }
@@ -55,7 +55,7 @@ private:
     DemoTables() {
         m_groups = {group("tg-hall", "Hall"), group("tg-patio", "Patio")};
         const auto table = [](const QString& id, const QString& name, int chairs, const QString& parent) {
-            return QJsonObject{{"_id", id}, {"business", "b-1"}, {"location", "loc-kochi"}, {"name", name},
+            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"location", "l-kochi"}, {"name", name},
                                {"shape", "Rectangle"}, {"chairs", chairs}, {"parentGroup", parent}};
         };
         m_tables = {table("t-1", "T1", 4, "tg-hall"), table("t-2", "T2", 2, "tg-hall"), table("t-3", "P1", 4, "tg-patio"),
@@ -63,7 +63,7 @@ private:
     }
 
     static QJsonObject group(const QString& id, const QString& name) {
-        return {{"_id", id}, {"business", "b-1"}, {"name", name}, {"location", "loc-kochi"}};
+        return {{"_id", id}, {"business", "b-demo-traders"}, {"name", name}, {"location", "l-kochi"}};
     }
 
     // A table keeps only its group's id, as a database reference would; a group keeps what it is.

@@ -327,7 +327,7 @@ private:
     DemoSaleImport m_saleImport;
     DemoGallery m_gallery;
     DemoAccounts m_accounts;
-    DemoDayRegister m_dayRegister;
+    DemoDayRegister m_dayRegister{m_store};
     DemoSales m_sales{m_store};
     DemoQuotations m_quotations{m_store};
     DemoPos m_pos;

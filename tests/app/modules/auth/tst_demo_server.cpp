@@ -217,6 +217,9 @@ private Q_SLOTS:
         QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
                                      << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
                                      << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";
+        QTest::newRow("day register") << "dayRegister/open" << QJsonObject{{"location", "l-calicut"}, {"openingBalance", 750}} << ""
+                                      << "dayRegister?location=l-calicut&filter=openingBalance:Equals:750&sort=startDate:descending" << ""
+                                      << QByteArray("PATCH") << "dayRegister" << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
