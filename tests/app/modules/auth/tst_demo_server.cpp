@@ -337,6 +337,67 @@ private Q_SLOTS:
         QCOMPARE(salesToday(), sold);
     }
 
+    // The dashboard's money of the day follows the kept documents: what came into and went out of
+    // cash and bank, the dues owed either way, the expenses by item, and the profit.
+    void dashboardFollowsTheMoney() {
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+        const auto flow = [&] {
+            return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today)).value(QLatin1String("revenueFlow")).toObject();
+        };
+        const auto figure = [](const QJsonObject& f, const char* key) { return f.value(QLatin1String(key)).toDouble(); };
+        double teaCost = qQNaN();
+        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray())
+            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-tea"))
+                teaCost = p.toObject().value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("purchasePriceExc")).toDouble();
+        QVERIFY(teaCost > 0);
+        const QJsonObject before = flow();
+
+        // A sale of two teas at 200 each, 300 paid in cash and 100 still owed.
+        const QJsonObject sale{{"location", "l-calicut"}, {"saleType", "Sales"}, {"saleDate", now},
+                               {"customer", QJsonObject{{"_id", "c-2"}, {"name", "Beena Joseph"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 2},
+                                                                    {"unit_price_exc_tax", 200}, {"unit_price_inc_tax", 200}}}},
+                               {"finalTotal", 400}, {"amoundPaid", 300}, {"dueAmount", 100},
+                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 300}, {"to", QJsonObject{{"_id", "a-cash"}}}, {"from", QJsonObject{{"_id", "c-2"}}}}}}};
+        QCOMPARE(send("POST", QStringLiteral("sale"), sale).first / 100, 2);
+        // A purchase paid 100 from cash, 400 owed to the supplier.
+        const QJsonObject purchase{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
+                                   {"finalTotal", 500}, {"dueAmount", 400},
+                                   {"paymentLines", QJsonArray{QJsonObject{{"amount", 100}, {"from", QJsonObject{{"_id", "a-cash"}}}, {"to", QJsonObject{{"_id", "sup-1"}}}}}}};
+        QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first / 100, 2);
+        // An expense: two reams of paper and a litre of diesel, paid from the bank.
+        const QJsonObject expense{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
+                                  {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}}}, {"qty", 2}, {"unit_price_inc_tax", 295}},
+                                                           QJsonObject{{"product", QJsonObject{{"_id", "p-exp-diesel"}, {"name", "Diesel for Generator"}}}, {"qty", 1}, {"unit_price_inc_tax", 110}}}},
+                                  {"finalTotal", 700}, {"dueAmount", 0},
+                                  {"paymentLines", QJsonArray{QJsonObject{{"amount", 700}, {"from", QJsonObject{{"_id", "a-bank"}}}, {"to", QJsonObject{{"_id", "ac-deepa"}}}}}}};
+        QCOMPARE(send("POST", QStringLiteral("expense-purchase"), expense).first / 100, 2);
+
+        const QJsonObject after = flow();
+        QCOMPARE(figure(after, "totalCashDr"), figure(before, "totalCashDr") + 300);
+        QCOMPARE(figure(after, "totalCashCr"), figure(before, "totalCashCr") + 100);
+        QCOMPARE(figure(after, "totalBankCr"), figure(before, "totalBankCr") + 700);
+        QCOMPARE(figure(after, "totalBankDr"), figure(before, "totalBankDr"));
+        QCOMPARE(figure(after, "totalReceivableAmount"), figure(before, "totalReceivableAmount") + 100);
+        QCOMPARE(figure(after, "totalPayableAmount"), figure(before, "totalPayableAmount") + 400);
+        const double margin = 2 * (200 - teaCost);
+        QCOMPARE(figure(after, "grossProfit"), figure(before, "grossProfit") + margin);
+        QCOMPARE(figure(after, "netProfit"), figure(before, "netProfit") + margin - 700);
+        // The expenses by item, with their shares of the day's expenses.
+        QHash<QString, double> paid, share;
+        double total = 0;
+        for (const QJsonValue& v : after.value(QLatin1String("expenseLines")).toArray()) {
+            paid[v[QLatin1String("toAccountName")].toString()] = v[QLatin1String("totalPayments")].toDouble();
+            share[v[QLatin1String("toAccountName")].toString()] = v[QLatin1String("percentage")].toDouble();
+            total += v[QLatin1String("totalPayments")].toDouble();
+        }
+        QVERIFY(paid.value(QStringLiteral("Printer Paper A4 Ream")) >= 590);
+        QVERIFY(paid.value(QStringLiteral("Diesel for Generator")) >= 110);
+        QCOMPARE(share.value(QStringLiteral("Printer Paper A4 Ream")), std::round(paid.value(QStringLiteral("Printer Paper A4 Ream")) / total * 10000) / 100);
+    }
+
     // A new product keeps its opening stock and gets an id for its line (its batch), so a sale of
     // that batch takes from both the product and the line; a purchased new batch becomes a line.
     void newProductStockAndBatch() {
