@@ -326,7 +326,7 @@ private:
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
     DemoGallery m_gallery;
-    DemoAccounts m_accounts;
+    DemoAccounts m_accounts{m_store};
     DemoDayRegister m_dayRegister{m_store};
     DemoSales m_sales{m_store};
     DemoQuotations m_quotations{m_store};

@@ -220,6 +220,19 @@ private Q_SLOTS:
         QTest::newRow("day register") << "dayRegister/open" << QJsonObject{{"location", "l-calicut"}, {"openingBalance", 750}} << ""
                                       << "dayRegister?location=l-calicut&filter=openingBalance:Equals:750&sort=startDate:descending" << ""
                                       << QByteArray("PATCH") << "dayRegister" << QByteArray() << "";
+        QTest::newRow("account") << "accounts" << QJsonObject{{"name", "Kerala Spices"}, {"type", "sundry-debtors"}, {"openingBalance", 150}} << ""
+                                 << "accounts/search/v2?pageNo=0&limit=25&type=sundry-debtors&filter=name:Equals:kerala spices&sort=name:ascending"
+                                 << "" << QByteArray("PATCH") << "accounts" << QByteArray("DELETE") << "accounts";
+        QTest::newRow("account group") << "accounts/group" << QJsonObject{{"name", "Fixed Assets"}, {"description", "Land and fittings"}} << ""
+                                       << "accounts/group?search=fixed&sort=name:ascending" << "" << QByteArray("PATCH") << "accounts/group"
+                                       << QByteArray() << "";
+        QTest::newRow("cost category") << "cost-centre/category/create" << QJsonObject{{"name", "Marketing"}, {"isActive", true}} << ""
+                                       << "cost-centre/category/get/all?pageNo=0&limit=10&filter=name:Starts with:mark&sort=name:descending"
+                                       << "" << QByteArray("PATCH") << "cost-centre/category/update" << QByteArray() << "";
+        QTest::newRow("cost centre") << "cost-centre/create"
+                                     << QJsonObject{{"name", "Godown"}, {"parentCategory", QJsonObject{{"_id", "k-rent"}, {"name", "Rent"}}}} << ""
+                                     << "cost-centre/get/all?pageNo=0&limit=10&parentCategory=k-rent&search=godown&sort=name:ascending"
+                                     << "" << QByteArray("PATCH") << "cost-centre/update" << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
