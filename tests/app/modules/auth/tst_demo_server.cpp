@@ -233,6 +233,11 @@ private Q_SLOTS:
                                      << QJsonObject{{"name", "Godown"}, {"parentCategory", QJsonObject{{"_id", "k-rent"}, {"name", "Rent"}}}} << ""
                                      << "cost-centre/get/all?pageNo=0&limit=10&parentCategory=k-rent&search=godown&sort=name:ascending"
                                      << "" << QByteArray("PATCH") << "cost-centre/update" << QByteArray() << "";
+        QTest::newRow("table") << "table" << QJsonObject{{"name", "R9"}, {"chairs", 3}, {"shape", "Circle"}, {"location", "l-kochi"}} << ""
+                               << "table?location=l-kochi&filter=name:Equals:r9&sort=chairs:descending" << "" << QByteArray("PATCH") << "table"
+                               << QByteArray() << "";
+        QTest::newRow("table group") << "table/group" << QJsonObject{{"name", "Rooftop"}, {"location", "l-kochi"}} << ""
+                                     << "table/group?search=roof&sort=name:ascending" << "" << QByteArray("PATCH") << "table/group" << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
