@@ -123,7 +123,7 @@ public:
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_users.roles(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
+            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_store, m_demo.locations(user->businessId))) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
@@ -322,7 +322,7 @@ private:
     DemoProductDetail m_productDetail{m_catalogue};
     DemoProductInfo m_productInfo{m_catalogue};
     DemoPurchaseSearch m_purchaseSearch;
-    DemoUsers m_users;
+    DemoUsers m_users{m_store};
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
     DemoGallery m_gallery;

@@ -238,6 +238,15 @@ private Q_SLOTS:
                                << QByteArray() << "";
         QTest::newRow("table group") << "table/group" << QJsonObject{{"name", "Rooftop"}, {"location", "l-kochi"}} << ""
                                      << "table/group?search=roof&sort=name:ascending" << "" << QByteArray("PATCH") << "table/group" << QByteArray() << "";
+        QTest::newRow("user") << "user" << QJsonObject{{"name", "Neha Varghese"}, {"mailId", "neha@demotraders.in"}, {"isLoginAllowed", true}} << ""
+                              << "user?search=neha&isLoginAllowed=true&sort=name:ascending" << "" << QByteArray("PATCH") << "user" << QByteArray() << "";
+        QTest::newRow("role") << "user-role/create" << QJsonObject{{"name", "Storekeeper"}, {"permissions", QJsonArray{"View Stock"}}} << ""
+                              << "user-role/all?filter=name:Starts with:store&sort=name:descending" << "" << QByteArray("PATCH") << "user-role/update"
+                              << QByteArray("DELETE") << "user-role/delete/{id}";
+        QTest::newRow("custom field") << "settings/custom-field/create/jobSheet" << QJsonObject{{"title", "Serial No"}, {"type", "text"}} << ""
+                                      << "settings/custom-field/get?ref=jobSheet&filter=title:Equals:serial no&sort=title:ascending" << ""
+                                      << QByteArray("PATCH") << "settings/custom-field/update/{id}" << QByteArray("DELETE")
+                                      << "settings/custom-field/delete/{id}";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
