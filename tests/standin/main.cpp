@@ -325,7 +325,7 @@ private:
     DemoUsers m_users{m_store};
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
-    DemoGallery m_gallery;
+    DemoGallery m_gallery{m_store};
     DemoAccounts m_accounts{m_store};
     DemoDayRegister m_dayRegister{m_store};
     DemoTables m_tables{m_store};

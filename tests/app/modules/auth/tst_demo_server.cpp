@@ -247,6 +247,10 @@ private Q_SLOTS:
                                       << "settings/custom-field/get?ref=jobSheet&filter=title:Equals:serial no&sort=title:ascending" << ""
                                       << QByteArray("PATCH") << "settings/custom-field/update/{id}" << QByteArray("DELETE")
                                       << "settings/custom-field/delete/{id}";
+        QTest::newRow("template") << "design-studio/template/create"
+                                  << QJsonObject{{"title", "Festive Bill"}, {"type", "Invoice"}, {"version", 1}, {"pageFormat", "A4"}} << ""
+                                  << "design-studio/template/designs?private=1&type=Invoice&version=1&search=festive&sort=title:ascending" << ""
+                                  << QByteArray("PATCH") << "design-studio/template/update" << QByteArray("DELETE") << "design-studio/template/{id}";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
