@@ -251,6 +251,11 @@ private Q_SLOTS:
                                   << QJsonObject{{"title", "Festive Bill"}, {"type", "Invoice"}, {"version", 1}, {"pageFormat", "A4"}} << ""
                                   << "design-studio/template/designs?private=1&type=Invoice&version=1&search=festive&sort=title:ascending" << ""
                                   << QByteArray("PATCH") << "design-studio/template/update" << QByteArray("DELETE") << "design-studio/template/{id}";
+        QTest::newRow("product") << "product"
+                                 << QJsonObject{{"name", "Cardamom 100g"}, {"sku", "SKU-3001"}, {"isStockManaged", true},
+                                                {"category", QJsonObject{{"_id", "cat-groceries"}, {"name", "Groceries"}}}} << ""
+                                 << "product/search/v2?pageNo=0&limit=25&category=cat-groceries&search=sku-3001&sort=name:ascending" << ""
+                                 << QByteArray("PATCH") << "product/{id}" << QByteArray("DELETE") << "product/{id}";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
