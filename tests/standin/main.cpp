@@ -1,6 +1,7 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
+#include "demo_business_settings.h"
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_purchase_search.h"
@@ -92,6 +93,8 @@ public:
                           {"data", m_ledger.dashboard(request.query().queryItemValue("location"),
                                                       today.isValid() ? today : QDate::currentDate())}}};
         }
+        if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
+            return {reply->status, reply->body};
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -131,7 +134,7 @@ public:
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
                                                    "repair/status/get/all", "repair/checklist/get/all",
-                                                   "settings/voucherSeries/get/all", "inventory/price-groups/get/all"};
+                                                   "inventory/price-groups/get/all"};
             if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
             static const QStringList pagedLists = {"product/search/v2", "purchase/search",
                                                    "payment/search"};
@@ -275,7 +278,7 @@ private:
         const QString id = businessId.isEmpty() ? user.businessId : businessId;
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_tokens.insert(token, user.user.value("_id").toString());
-        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", DemoBusiness::settings()}};
+        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", m_businessSettings.settingsOf(id)}};
         if (!id.isEmpty()) {
             answer.insert("business", m_demo.business(id));
             answer.insert("allLocations", m_demo.locations(id));
@@ -329,6 +332,7 @@ private:
     DemoAccounts m_accounts{m_store};
     DemoDayRegister m_dayRegister{m_store};
     DemoTables m_tables{m_store};
+    DemoBusinessSettings m_businessSettings{m_store};
     DemoSales m_sales{m_store};
     DemoQuotations m_quotations{m_store};
     DemoPos m_pos;

@@ -256,6 +256,10 @@ private Q_SLOTS:
                                                 {"category", QJsonObject{{"_id", "cat-groceries"}, {"name", "Groceries"}}}} << ""
                                  << "product/search/v2?pageNo=0&limit=25&category=cat-groceries&search=sku-3001&sort=name:ascending" << ""
                                  << QByteArray("PATCH") << "product/{id}" << QByteArray("DELETE") << "product/{id}";
+        QTest::newRow("voucher series") << "settings/voucherSeries/create"
+                                        << QJsonObject{{"name", "Festival Sales"}, {"type", "Sale Voucher"}, {"prefix", "FS-"}, {"location", "l-kochi"}} << ""
+                                        << "settings/voucherSeries/get/all?location=l-kochi&type=Sale Voucher&search=festival&sort=name:ascending"
+                                        << "" << QByteArray("PATCH") << "settings/voucherSeries/update/{id}" << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
@@ -554,6 +558,39 @@ private Q_SLOTS:
         QCOMPARE(business.value(QLatin1String("name")).toString(), QStringLiteral("Demo Traders & Sons"));
         QCOMPARE(business.value(QLatin1String("mailId")).toString(), QStringLiteral("accounts@demo-traders.invalid"));
         QCOMPARE(business.value(QLatin1String("gstin")).toString(), QStringLiteral("32ABCDE1234F1Z5"));  // what was not sent stays
+    }
+
+    // Saved module settings are what the next sign-in reads; the sections not sent stay. Making a
+    // voucher series the default takes the mark from the other of its kind at that location.
+    void businessSettingsAndSeriesAreKept() {
+        const auto settings = [&] { return send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("businessSettings")).toObject(); };
+        const QJsonObject before = settings();
+        QVERIFY(before.contains(QLatin1String("repairModuleSettings")));
+        QJsonObject crm = before.value(QLatin1String("crmModuleSettings")).toObject();
+        crm.insert(QStringLiteral("leadSources"), QJsonArray{"Walk-in", "Exhibition"});
+        const auto [status, answer] = send("PATCH", QStringLiteral("settings/business-settings/update"), QJsonObject{{"crmModuleSettings", crm}});
+        QCOMPARE(status, 200);
+        QCOMPARE(answer.value(QLatin1String("data")).toObject().value(QLatin1String("crmModuleSettings")).toObject(), crm);
+        const QJsonObject after = settings();
+        QCOMPARE(after.value(QLatin1String("crmModuleSettings")).toObject(), crm);
+        QCOMPARE(after.value(QLatin1String("repairModuleSettings")), before.value(QLatin1String("repairModuleSettings")));
+
+        const QJsonObject made = send("POST", QStringLiteral("settings/voucherSeries/create"),
+                                      QJsonObject{{"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})
+                                     .second.value(QLatin1String("data")).toObject();
+        const QString id = made.value(QLatin1String("_id")).toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(send("POST", QStringLiteral("settings/voucherSeries/default/") + id).first, 200);
+        QHash<QString, bool> isDefault;
+        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-calicut")).second.value(QLatin1String("data")).toArray())
+            isDefault.insert(v[QLatin1String("_id")].toString(), v[QLatin1String("isDefault")].toBool());
+        QCOMPARE(isDefault.value(id), true);
+        QCOMPARE(isDefault.value(QStringLiteral("vs-sale-calicut")), false);
+        QVERIFY(!isDefault.contains(QStringLiteral("vs-sale")));  // the other location's series is its own
+        bool kochiDefault = false;
+        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-kochi")).second.value(QLatin1String("data")).toArray())
+            if (v[QLatin1String("_id")].toString() == QLatin1String("vs-sale")) kochiDefault = v[QLatin1String("isDefault")].toBool();
+        QVERIFY(kochiDefault);
     }
 
     // Registration makes the business: its user, signed in before, now lands in it with a location
