@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace standin {
 
