@@ -5,6 +5,8 @@
 // can share it.
 #pragma once
 
+#include "document_store.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
@@ -45,10 +47,10 @@ public:
     }
 
     // The answer to `method` on `path` (after "/api/v1/"), or nothing for a path it does not keep.
-    // `roles` is the users' role list, which this changes; `locations` those of the signed-in
+    // Roles are kept in `store` (kind "role"); `locations` are those of the signed-in
     // user's business as the demo keeps them.
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body,
-                                QJsonArray& roles, const QJsonArray& locations) {
+                                DocumentStore& store, const QJsonArray& locations) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         const auto refused = [](int status, const QString& text) {
             return Reply{status, {{"success", false}, {"response", text}}};
@@ -68,25 +70,16 @@ public:
         if (path == "user-role/create" && method == "POST") {
             if (body.value("name").toString().isEmpty()) return refused(400, "Name is required");
             QJsonObject role = body;
-            role.insert("_id", QUuid::createUuid().toString(QUuid::Id128).left(24));
-            roles.append(role);
-            return ok(role);
+            role.remove("_id");
+            return ok(store.add("role", role));
         }
         if (path == "user-role/update" && method == "PATCH") {
-            for (qsizetype i = 0; i < roles.size(); ++i)
-                if (roles.at(i).toObject().value("_id") == body.value("_id")) {
-                    roles.replace(i, body);
-                    return ok(body);
-                }
+            if (const auto kept = store.replace("role", body.value("_id").toString(), body)) return ok(*kept);
             return refused(404, "Role Not Found");
         }
         if (path.startsWith("user-role/delete/") && method == "DELETE") {
             const QString id = path.mid(int(qstrlen("user-role/delete/")));
-            for (qsizetype i = 0; i < roles.size(); ++i)
-                if (roles.at(i).toObject().value("_id").toString() == id) {
-                    roles.removeAt(i);
-                    return ok(QJsonObject{{"_id", id}});
-                }
+            if (store.remove("role", id)) return ok(QJsonObject{{"_id", id}});
             return refused(404, "Role Not Found");
         }
         if (path == "activitylog" && method == "GET") return ok(logPage(query));

@@ -1,6 +1,7 @@
 // The demo business's catalogue as the product list and the category screens read it: categories
-// with codes, and products with SKUs, stock, brands and a sellable line each, kept in memory so that
-// a deletion or a new category shows at the next load (the categories in the document store).
+// with codes, and products with SKUs, stock, brands and a sellable line each, kept in the document
+// store so that a new product, an edit, a deletion or a new category shows at the next load, listed
+// (narrowed, sorted, paged) as the program asks.
 #pragma once
 
 #include "document_store.h"
@@ -33,6 +34,18 @@ public:
         kept.newestFirst = false;
         kept.searchFields = {"name", "uId"};
         store.define(kept);
+        // Products: in the order made; "search" looks in the name and SKU, "category" narrows
+        // unless it is "all" (every category, as the server takes it).
+        Collection products;
+        products.kind = kProduct;
+        products.idPrefix = "p-new-";
+        products.newestFirst = false;
+        products.searchFields = {"name", "sku"};
+        products.queryFields = {{"sku", "sku"}, {"brand", "brand"}};
+        products.queryRules.insert("category", [](const QString& asked, const QJsonObject& p) {
+            return asked == "all" || asked.split(',').contains(p.value("category").toObject().value("_id").toString());
+        });
+        store.define(products);
         const QList<std::tuple<QString, QString, QString, QString>> categories = {
             {"cat-clothing", "CAT-001", "Clothing", "Shirts, trousers and the like"},
             {"cat-groceries", "CAT-002", "Groceries", "Packed food and staples"},
@@ -80,7 +93,7 @@ public:
                                                                     {"salePriceInc", i.price}}}}};
             if (*i.brand)
                 p.insert("brand", QJsonObject{{"_id", QString("b-" + QString::fromLatin1(i.brand).toLower())}, {"name", i.brand}});
-            m_products.append(p);
+            m_store.seed(kProduct, p);
         }
     }
 
@@ -89,31 +102,28 @@ public:
         for (const QJsonObject& c : m_store.all("category")) out.append(c);
         return out;
     }
-    QJsonArray products() const { return m_products; }
-    void addProduct(const QJsonObject& product) { m_products.append(product); }
+    QJsonArray products() const {
+        QJsonArray out;
+        for (const QJsonObject& p : m_store.all(kProduct)) out.append(p);
+        return out;
+    }
+    // Keeps a new product (an id given when it has none); the product as kept.
+    QJsonObject addProduct(const QJsonObject& product) { return m_store.add(kProduct, product); }
+    // False when no product has the id.
+    bool replaceProduct(const QString& id, const QJsonObject& product) { return m_store.replace(kProduct, id, product).has_value(); }
 
     // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
     // id, number and amount of its own.
     void addCopies(int count) {
-        const QJsonArray seeds = m_products;
+        const QList<QJsonObject> seeds = m_store.all(kProduct);
         if (seeds.isEmpty()) return;
         for (int i = 0; i < count; ++i) {
-            QJsonObject copy = seeds.at(i % seeds.size()).toObject();
+            QJsonObject copy = seeds.at(i % seeds.size());
             copy.insert("_id", QString("p-bulk-%1").arg(i));
             copy.insert("sku", QString("SKU-B%1").arg(i));
             copy.insert("name", QString("%1 %2").arg(copy.value("name").toString()).arg(i));
-            m_products.append(copy);
+            m_store.seed(kProduct, copy);
         }
-    }
-
-    // False when no product has the id.
-    bool replaceProduct(const QString& id, const QJsonObject& product) {
-        for (qsizetype i = 0; i < m_products.size(); ++i)
-            if (m_products.at(i).toObject().value("_id").toString() == id) {
-                m_products.replace(i, product);
-                return true;
-            }
-        return false;
     }
 
     // The catalogue's answer to `method` on `path` (after "/api/v1/"), or nothing for a path it
@@ -122,12 +132,7 @@ public:
         if (path == "product/search/v2" && method == "GET") return ok(productPage(query));
         if (path == "product/search" && method == "GET") return ok(searchProducts(query));
         if (path.startsWith("product/") && method == "DELETE") {
-            const QString id = path.mid(8);
-            for (qsizetype i = 0; i < m_products.size(); ++i)
-                if (m_products.at(i).toObject().value("_id").toString() == id) {
-                    m_products.removeAt(i);
-                    return Reply{200, {{"success", true}, {"response", "Deleted"}}};
-                }
+            if (m_store.remove(kProduct, path.mid(8))) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
             return Reply{404, {{"success", false}, {"response", "Product Not Found"}}};
         }
         if (path == "category") {
@@ -161,53 +166,18 @@ private:
 
     QJsonObject category(const QString& id) const { return m_store.find("category", id).value_or(QJsonObject()); }
 
-    static bool matches(const QJsonObject& p, const QString& text) {
-        return text.isEmpty() || p.value("name").toString().contains(text, Qt::CaseInsensitive) ||
-               p.value("sku").toString().contains(text, Qt::CaseInsensitive);
-    }
+    // Category, brand and search narrow the list; pages count from 0.
+    QJsonObject productPage(const QUrlQuery& q) const { return m_store.page(kProduct, q); }
 
-    // Category and search narrow the list; pages count from 0.
-    QJsonObject productPage(const QUrlQuery& q) const {
-        const QString category = q.queryItemValue("category", QUrl::FullyDecoded);
-        const QString search = q.queryItemValue("search", QUrl::FullyDecoded).trimmed();
-        QJsonArray matching;
-        for (const QJsonValue& v : m_products) {
-            const QJsonObject p = v.toObject();
-            // "all" is every category, as the server takes it.
-            if (!category.isEmpty() && category != "all" && p.value("category").toObject().value("_id").toString() != category) continue;
-            if (matches(p, search)) matching.append(p);
-        }
-        const int limit = std::max(1, q.queryItemValue("limit").toInt() > 0 ? q.queryItemValue("limit").toInt() : 25);
-        const int pageNo = std::max(0, q.queryItemValue("pageNo").toInt());
-        QJsonArray docs;
-        for (qsizetype i = qsizetype(pageNo) * limit; i < matching.size() && docs.size() < limit; ++i) docs.append(matching.at(i));
-        const qsizetype from = docs.isEmpty() ? 0 : qsizetype(pageNo) * limit + 1;
-        return {{"docs", docs},
-                {"totalDocs", matching.size()},
-                {"totalPages", int((matching.size() + limit - 1) / limit)},
-                {"limit", limit},
-                {"pageNo", pageNo},
-                {"from", from},
-                {"to", docs.isEmpty() ? 0 : from + docs.size() - 1}};
-    }
-
+    // A picker's search: every match, no page.
     QJsonArray searchProducts(const QUrlQuery& q) const {
-        const QString search = q.queryItemValue("search", QUrl::FullyDecoded).trimmed();
-        const QString sku = q.queryItemValue("sku", QUrl::FullyDecoded);
-        const QString category = q.queryItemValue("category", QUrl::FullyDecoded);
         QJsonArray out;
-        for (const QJsonValue& v : m_products) {
-            const QJsonObject p = v.toObject();
-            if (!sku.isEmpty() && p.value("sku").toString() != sku) continue;
-            // "all" is every category, as the server takes it.
-            if (!category.isEmpty() && category != "all" && p.value("category").toObject().value("_id").toString() != category) continue;
-            if (matches(p, search)) out.append(p);
-        }
+        for (const QJsonObject& p : m_store.matching(kProduct, q)) out.append(p);
         return out;
     }
 
+    static constexpr const char* kProduct = "product";
     DocumentStore& m_store;
-    QJsonArray m_products;
 };
 
 }  // namespace standin

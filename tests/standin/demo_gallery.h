@@ -1,8 +1,10 @@
 // What the template gallery asks of the stand-in: the business's own templates and the offered ones
 // of every kind and generation, each with content that prints its document, making one the default of its kind, importing an offered one; and
-// a few job sheets and kitchen tickets for the designer's samples. Kept in memory for the run.
-// Header-only, so that screen tests can share it.
+// a few job sheets and kitchen tickets for the designer's samples. The business's own templates are
+// kept in the document store: made, saved, made the default and deleted for the run. Header-only.
 #pragma once
+
+#include "document_store.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,44 +28,67 @@ public:
         return {"Invoice", "JobSheet", "Barcode", "PurchaseVoucher", "Voucher", "InvoicePos", "KOT", "KotPos", "JobSheetLabel"};
     }
 
+    explicit DemoGallery(DocumentStore& store) : m_store(store) {
+        Collection own;
+        own.kind = kOwn;
+        own.idPrefix = "tpl-own-";
+        own.newestFirst = false;  // the gallery's cards in the order they were made
+        own.searchFields = {"title"};
+        own.queryFields = {{"type", "type"}, {"version", "version"}};
+        m_store.define(own);
+        seed();
+    }
+
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
-        seed();
+        const auto notFound = [] { return Reply{200, {{"success", false}, {"message", "Template not found"}}}; };
         if (path == QLatin1String("design-studio/template/designs") && method == QLatin1String("GET")) {
-            const bool own = query.queryItemValue("private") == QLatin1String("1");
+            QJsonArray out;
+            if (query.queryItemValue("private") == QLatin1String("1")) {
+                for (const QJsonObject& t : m_store.matching(kOwn, query)) out.append(t);
+                return ok(out);
+            }
             const QString type = query.queryItemValue("type");
             const qint64 version = query.queryItemValue("version").toLongLong();
-            QJsonArray out;
-            for (const QJsonValue& v : own ? m_own : m_offered) {
+            for (const QJsonValue& v : m_offered) {
                 const QJsonObject t = v.toObject();
                 if (t.value("type").toString() == type && t.value("version").toInteger(1) == version) out.append(t);
             }
             return ok(out);
         }
         if (path == QLatin1String("design-studio/template/default") && method == QLatin1String("POST")) {
-            const QString id = body.value("_id").toString();
-            qsizetype found = -1;
-            for (qsizetype i = 0; i < m_own.size(); ++i)
-                if (m_own.at(i).toObject().value("_id").toString() == id) found = i;
-            if (found < 0) return Reply{200, {{"success", false}, {"message", "Template not found"}}};
-            const QJsonObject chosen = m_own.at(found).toObject();
-            for (qsizetype i = 0; i < m_own.size(); ++i) {
-                QJsonObject t = m_own.at(i).toObject();
-                if (t.value("type") != chosen.value("type") || t.value("version") != chosen.value("version")) continue;
-                t.insert("isDefault", i == found);
-                m_own.replace(i, t);
+            const std::optional<QJsonObject> chosen = m_store.find(kOwn, body.value("_id").toString());
+            if (!chosen) return notFound();
+            // One default per kind and generation.
+            for (QJsonObject t : m_store.all(kOwn)) {
+                if (t.value("type") != chosen->value("type") || t.value("version") != chosen->value("version")) continue;
+                t.insert("isDefault", t.value("_id") == chosen->value("_id"));
+                m_store.replace(kOwn, t.value("_id").toString(), t);
             }
             return Reply{200, {{"success", true}, {"message", "Default applied"}}};
         }
         if (path == QLatin1String("design-studio/template/create") && method == QLatin1String("POST")) {
             QJsonObject t = body;
-            t.insert("_id", QStringLiteral("tpl-own-%1").arg(++m_next));
+            t.remove("_id");
             t.remove("id");
             t.insert("isDefault", false);
             t.insert("isPrivate", true);
-            m_own.append(t);
+            if (!t.contains("version")) t.insert("version", 1);
             imported.append(body);
-            return Reply{200, {{"success", true}, {"data", t}}};
+            return Reply{200, {{"success", true}, {"data", m_store.add(kOwn, t)}}};
+        }
+        if (path == QLatin1String("design-studio/template/update") && method == QLatin1String("PATCH")) {
+            const QString id = body.value("_id").toString(body.value("id").toString());
+            std::optional<QJsonObject> t = m_store.find(kOwn, id);
+            if (!t) return notFound();
+            // What the designer sends replaces its part; the default mark stays the gallery's.
+            for (auto it = body.begin(); it != body.end(); ++it)
+                if (it.key() != QLatin1String("id") && it.key() != QLatin1String("isDefault")) t->insert(it.key(), it.value());
+            return Reply{200, {{"success", true}, {"data", *m_store.replace(kOwn, id, *t)}}};
+        }
+        if (path.startsWith(QLatin1String("design-studio/template/")) && method == QLatin1String("DELETE")) {
+            if (m_store.remove(kOwn, path.mid(int(qstrlen("design-studio/template/"))))) return Reply{200, {{"success", true}}};
+            return notFound();
         }
         if (path == QLatin1String("repair/jobsheet") && method == QLatin1String("GET")) return ok(page(jobSheets()));
         return std::nullopt;
@@ -147,13 +172,12 @@ private:
     }
 
     void seed() {
-        if (!m_own.isEmpty()) return;
         for (const QString& kind : kinds()) {
             for (int version : {1, 2}) {
                 const QString tail = QStringLiteral("%1-v%2").arg(kind.toLower()).arg(version);
                 const QString generation = version == 2 ? QStringLiteral(" V2") : QString();
-                m_own.append(templateOf("tpl-own-a-" + tail, kind + " Classic" + generation, kind, version, true));
-                m_own.append(templateOf("tpl-own-b-" + tail, kind + " Compact" + generation, kind, version, false));
+                m_store.seed(kOwn, templateOf("tpl-own-a-" + tail, kind + " Classic" + generation, kind, version, true));
+                m_store.seed(kOwn, templateOf("tpl-own-b-" + tail, kind + " Compact" + generation, kind, version, false));
                 m_offered.append(templateOf("tpl-off-a-" + tail, kind + " Modern" + generation, kind, version, false));
                 m_offered.append(templateOf("tpl-off-b-" + tail, kind + " Elegant" + generation, kind, version, false));
                 m_offered.append(templateOf("tpl-off-c-" + tail, kind + " Minimal" + generation, kind, version, false));
@@ -172,9 +196,9 @@ private:
         return out;
     }
 
-    QJsonArray m_own;
-    QJsonArray m_offered;
-    int m_next = 0;
+    static constexpr const char* kOwn = "template";
+    DocumentStore& m_store;
+    QJsonArray m_offered;  // what the service offers to import; not the business's
 };
 
 }  // namespace standin

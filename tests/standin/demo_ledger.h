@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace standin {
 
@@ -69,9 +71,10 @@ public:
         return sum;
     }
 
-    // The dashboard's report of a location for the seven days ending on `today`: the sales,
-    // purchases, customers, products and balances the store holds; the figures the demo keeps no
-    // documents for (expenses, profit) stay the demo's.
+    // The dashboard's report of a location for the seven days ending on `today`, every figure worked
+    // out from what the store holds: the day's sales and purchases with their dues, the week's sales,
+    // top customers and products, what was paid into and out of cash and bank that day, the dues still
+    // owed either way, the day's expenses (its expense purchases, by item) and its profit.
     QJsonObject dashboard(const QString& location, const QDate& today) const {
         QJsonObject report = demoDashboardReport(location, today);
         const auto dayOf = [](const QJsonObject& d, const char* field) {
@@ -120,12 +123,99 @@ public:
         QJsonObject flow = report.value("revenueFlow").toObject();
         flow["currentCashBalance"] = m_accounts.balanceOf(location, "Cash-in-hand");
         flow["currentBankBalance"] = m_accounts.balanceOf(location, "Bank Accounts");
+        const Flow day = flowOf(location, today);
+        flow["totalCashDr"] = day.cashIn;
+        flow["totalBankDr"] = day.bankIn;
+        flow["totalCashCr"] = day.cashOut;
+        flow["totalBankCr"] = day.bankOut;
+        flow["totalReceivableAmount"] = day.receivable;
+        flow["totalPayableAmount"] = day.payable;
+        flow["grossProfit"] = day.grossProfit;
+        flow["netProfit"] = day.grossProfit - day.expenses;
+        QJsonArray expenseLines;
+        for (auto it = day.expenseByItem.cbegin(); it != day.expenseByItem.cend(); ++it) {
+            const double paid = it.value().second;
+            expenseLines.append(QJsonObject{{"toAccount", it.key()}, {"toAccountName", it.value().first}, {"totalPayments", paid},
+                                            {"percentage", day.expenses > 0 ? std::round(paid / day.expenses * 10000) / 100 : 0.0}});
+        }
+        flow["expenseLines"] = expenseLines;
         report["revenueFlow"] = flow;
         report["sevenDaysTopData"] = QJsonObject{{"topCustomers", topThree(customers)}, {"topProducts", topThree(products)}};
         return report;
     }
 
 private:
+    // One day's money at a location, from the kept documents.
+    struct Flow {
+        double cashIn = 0, bankIn = 0, cashOut = 0, bankOut = 0;
+        double receivable = 0, payable = 0;  // every due still open, whatever its day
+        double grossProfit = 0, expenses = 0;
+        QMap<QString, std::pair<QString, double>> expenseByItem;  // item id → its name, what it cost
+    };
+
+    Flow flowOf(const QString& location, const QDate& today) const {
+        Flow f;
+        const auto dayOf = [](const QJsonValue& when) { return QDateTime::fromString(when.toString(), Qt::ISODate).toLocalTime().date(); };
+        const auto typeOf = [this](const QJsonValue& account) { return m_accounts.account(idOf(account)).value("type").toString(); };
+        const auto payments = [&](const QJsonObject& d, const char* dateField) {
+            for (const QJsonValue& v : d.value("paymentLines").toArray()) {
+                const QJsonObject p = v.toObject();
+                if (dayOf(p.contains("date") ? p.value("date") : d.value(dateField)) != today) continue;
+                const double amount = p.value("amount").toDouble();
+                const QString to = typeOf(p.value("to")), from = typeOf(p.value("from"));
+                if (to == "Cash-in-hand") f.cashIn += amount;
+                if (to == "Bank Accounts") f.bankIn += amount;
+                if (from == "Cash-in-hand") f.cashOut += amount;
+                if (from == "Bank Accounts") f.bankOut += amount;
+            }
+        };
+        for (const QJsonObject& s : m_store.all("sale")) {
+            if (idOf(s.value("location")) != location) continue;
+            payments(s, "saleDate");
+            const bool isReturn = s.value("isSaleReturn").toBool();
+            if (!isReturn) f.receivable += s.value("dueAmount").toDouble();
+            if (dayOf(s.value("saleDate")) != today) continue;
+            // What the goods fetched over what they cost (a return gives its margin back).
+            for (const QJsonValue& l : s.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const double price = line.contains("unit_price_exc_tax") ? line.value("unit_price_exc_tax").toDouble()
+                                                                         : line.value("unit_price_inc_tax").toDouble();
+                const double margin = line.value("quantity").toDouble() * (price - costOf(idOf(line.value("product")), idOf(line.value("variation_id"))));
+                f.grossProfit += isReturn ? -margin : margin;
+            }
+        }
+        for (const char* kind : {"purchase", "expensePurchase"})
+            for (const QJsonObject& p : m_store.all(kind)) {
+                if (idOf(p.value("location")) != location) continue;
+                payments(p, "purchaseDate");
+                if (p.value("isPurchaseReturn").toBool()) continue;
+                f.payable += p.value("dueAmount").toDouble();
+                if (QLatin1String(kind) != QLatin1String("expensePurchase") || dayOf(p.value("purchaseDate")) != today) continue;
+                for (const QJsonValue& l : p.value("itemLines").toArray()) {
+                    const QJsonObject line = l.toObject();
+                    const QJsonObject item = line.value("product").toObject();
+                    const double cost = quantityOf(line) * line.value("unit_price_inc_tax").toDouble();
+                    auto& [name, paid] = f.expenseByItem[idOf(line.value("product"))];
+                    name = item.value("name").toString();
+                    paid += cost;
+                    f.expenses += cost;
+                }
+            }
+        return f;
+    }
+
+    // What one of a product costs to buy: its line's (the batch sold) or else its first line's price.
+    double costOf(const QString& product, const QString& batch) const {
+        for (const QJsonValue& v : m_catalogue.products()) {
+            if (v.toObject().value("_id").toString() != product) continue;
+            const QJsonArray lines = v.toObject().value("variationLines").toArray();
+            for (const QJsonValue& l : lines)
+                if (!batch.isEmpty() && l.toObject().value("_id").toString() == batch) return l.toObject().value("purchasePriceExc").toDouble();
+            return lines.isEmpty() ? 0 : lines.first().toObject().value("purchasePriceExc").toDouble();
+        }
+        return 0;
+    }
+
     static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
 
     static QJsonArray topThree(const QHash<QString, QJsonObject>& all) {

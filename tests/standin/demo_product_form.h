@@ -59,8 +59,7 @@ public:
             }
             p.insert("variationLines", lines);
             p.insert("inStock", lines.isEmpty() ? p.value("openingStock").toDouble() : stock);
-            m_catalogue.addProduct(p);
-            return ok(p);
+            return ok(m_catalogue.addProduct(p));
         }
         if (path.startsWith("product/") && method == "PATCH") {
             QJsonObject p = body;

@@ -1,5 +1,6 @@
-// What the sale import asks of the stand-in: customers found by their custom id and a default sale
-// voucher series (posted sales are saved by the point of sale's paths, into the sales list).
+// What the sale import asks of the stand-in: customers found by their custom id (its default sale
+// voucher series is kept by demo_business_settings.h; posted sales are saved by the point of sale's
+// paths, into the sales list).
 #pragma once
 
 #include <QJsonArray>
@@ -37,9 +38,6 @@ public:
                 if (c.toObject().value("customId").toString() == wanted) found.append(c);
             return ok(QJsonObject{{"docs", found}, {"totalDocs", found.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}});
         }
-        if (path == QLatin1String("settings/voucherSeries/get/all") && method == QLatin1String("GET"))
-            return ok(QJsonArray{QJsonObject{{"_id", "vs-sale"}, {"name", "Sales"}, {"type", "Sale Voucher"}, {"isDefault", true},
-                                             {"prefix", "SA-"}, {"location", query.queryItemValue("location")}}});
         return std::nullopt;
     }
 };

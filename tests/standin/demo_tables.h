@@ -1,14 +1,15 @@
-// The restaurant's tables and table groups: two groups ("Hall", "Patio"), tables of 2, 4 and 6 chairs
-// and a counter table of one chair that belongs to none. The floor, the point of sale's order options
-// and the table management read them; management adds and edits them (POST and PATCH of "table" and
-// "table/group"), and every reader sees the change. Header-only.
+// The restaurant's tables and table groups, kept in the document store: two groups ("Hall", "Patio"),
+// tables of 2, 4 and 6 chairs and a counter table of one chair that belongs to none. The floor, the
+// point of sale's order options and the table management read them; management adds and edits them
+// (POST and PATCH of "table" and "table/group"), and every reader sees the change. Header-only.
 #pragma once
+
+#include "document_store.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QUrlQuery>
-#include <QUuid>
 #include <optional>
 
 namespace standin {
@@ -20,74 +21,80 @@ public:
         QJsonObject body;
     };
 
-    static DemoTables& instance() {
-        static DemoTables demo;
-        return demo;
+    explicit DemoTables(DocumentStore& store) : m_store(store) {
+        Collection groups;
+        groups.kind = kGroup;
+        groups.idPrefix = "tg-new-";
+        groups.newestFirst = false;  // the floor's segments in the order the groups were made
+        groups.searchFields = {"name"};
+        groups.queryFields = {{"location", "location"}};
+        m_store.define(groups);
+        Collection tables = groups;
+        tables.kind = kTable;
+        tables.idPrefix = "t-new-";  // the demo's orders name a "t-7" of their own
+        tables.queryFields.insert("parentGroup", "parentGroup");
+        // A table keeps only its group's id, as a database reference would; the list fills it in
+        // (none when empty or unknown).
+        tables.shown = [this](const QJsonObject& t, const QUrlQuery&) { return tableShown(t); };
+        m_store.define(tables);
+
+        m_store.seed(kGroup, group("tg-hall", "Hall"));
+        m_store.seed(kGroup, group("tg-patio", "Patio"));
+        const auto table = [](const QString& id, const QString& name, int chairs, const QString& parent) {
+            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"location", "l-kochi"}, {"name", name},
+                               {"shape", "Rectangle"}, {"chairs", chairs}, {"parentGroup", parent}};
+        };
+        for (const QJsonObject& t : {table("t-1", "T1", 4, "tg-hall"), table("t-2", "T2", 2, "tg-hall"), table("t-3", "P1", 4, "tg-patio"),
+                                     table("t-4", "T3", 6, "tg-hall"), table("t-5", "Counter", 1, QString()), table("t-6", "P2", 2, "tg-patio")})
+            m_store.seed(kTable, t);
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery&, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         if (path != "table" && path != "table/group") return std::nullopt;
-        const bool groups = path == "table/group";
-        QJsonArray& list = groups ? m_groups : m_tables;
-        if (method == "GET") return Reply{200, {{"success", true}, {"data", groups ? m_groups : tablesWithGroups()}}};
+        const char* kind = path == "table/group" ? kGroup : kTable;
+        const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        if (method == "GET") {
+            QJsonArray list;
+            for (const QJsonObject& r : m_store.matching(kind, query)) list.append(r);
+            return ok(list);
+        }
         if (method == "POST") {
-            QJsonObject record = body;
-            record.insert("_id", QString((groups ? "tg-" : "t-") + QUuid::createUuid().toString(QUuid::Id128).left(8)));
-            record.insert("business", "b-1");
-            list.append(stored(record, groups));
-            return Reply{200, {{"success", true}, {"data", record}}};
+            QJsonObject record = stored(body, kind);
+            record.remove("_id");
+            return ok(shown(kind, m_store.add(kind, record)));
         }
         if (method == "PATCH") {
-            const QString id = body.value("_id").toString();
-            for (qsizetype i = 0; i < list.size(); ++i) {
-                if (list.at(i).toObject().value("_id").toString() != id) continue;
-                QJsonObject record = body;
-                record.insert("business", "b-1");
-                list.replace(i, stored(record, groups));
-                return Reply{200, {{"success", true}, {"data", record}}};
-            }
+            if (const auto kept = m_store.replace(kind, body.value("_id").toString(), stored(body, kind))) return ok(shown(kind, *kept));
             return Reply{404, {{"success", false}, {"response", "Not found"}}};
         }
         return std::nullopt;
     }
 
 private:
-    DemoTables() {
-        m_groups = {group("tg-hall", "Hall"), group("tg-patio", "Patio")};
-        const auto table = [](const QString& id, const QString& name, int chairs, const QString& parent) {
-            return QJsonObject{{"_id", id}, {"business", "b-1"}, {"location", "loc-kochi"}, {"name", name},
-                               {"shape", "Rectangle"}, {"chairs", chairs}, {"parentGroup", parent}};
-        };
-        m_tables = {table("t-1", "T1", 4, "tg-hall"), table("t-2", "T2", 2, "tg-hall"), table("t-3", "P1", 4, "tg-patio"),
-                    table("t-4", "T3", 6, "tg-hall"), table("t-5", "Counter", 1, QString()), table("t-6", "P2", 2, "tg-patio")};
-    }
+    static constexpr const char* kTable = "table";
+    static constexpr const char* kGroup = "tableGroup";
 
     static QJsonObject group(const QString& id, const QString& name) {
-        return {{"_id", id}, {"business", "b-1"}, {"name", name}, {"location", "loc-kochi"}};
+        return {{"_id", id}, {"business", "b-demo-traders"}, {"name", name}, {"location", "l-kochi"}};
     }
 
-    // A table keeps only its group's id, as a database reference would; a group keeps what it is.
-    static QJsonObject stored(QJsonObject record, bool groups) {
-        if (groups) return record;
-        record.insert("parentGroup", record.value("parentGroup").toObject().value("_id").toString());
+    // What is kept: the demo's business, and a table's group by its id.
+    static QJsonObject stored(QJsonObject record, const char* kind) {
+        record.insert("business", "b-demo-traders");
+        if (kind == kTable && record.value("parentGroup").isObject())
+            record.insert("parentGroup", record.value("parentGroup").toObject().value("_id").toString());
         return record;
     }
 
-    // The tables as the server answers them: each group reference filled in (none when empty or unknown).
-    QJsonArray tablesWithGroups() const {
-        QJsonArray out;
-        for (const QJsonValue& v : m_tables) {
-            QJsonObject t = v.toObject();
-            const QString parent = t.take("parentGroup").toString();
-            for (const QJsonValue& g : m_groups)
-                if (!parent.isEmpty() && g.toObject().value("_id").toString() == parent) t.insert("parentGroup", g);
-            out.append(t);
-        }
-        return out;
+    // A record as the lists show it.
+    QJsonObject shown(const char* kind, const QJsonObject& record) const { return kind == kTable ? tableShown(record) : record; }
+    QJsonObject tableShown(QJsonObject t) const {
+        const QString parent = t.take("parentGroup").toString();
+        if (const auto g = parent.isEmpty() ? std::nullopt : m_store.find(kGroup, parent)) t.insert("parentGroup", *g);
+        return t;
     }
 
-    QJsonArray m_tables;
-    QJsonArray m_groups;
+    DocumentStore& m_store;
 };
 
 }  // namespace standin

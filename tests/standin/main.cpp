@@ -1,6 +1,7 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
 #include "demo_business.h"
+#include "demo_business_settings.h"
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_purchase_search.h"
@@ -99,6 +100,8 @@ public:
                           {"data", m_ledger.dashboard(request.query().queryItemValue("location"),
                                                       today.isValid() ? today : QDate::currentDate())}}};
         }
+        if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
+            return {reply->status, reply->body};
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -110,7 +113,7 @@ public:
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = DemoTables::instance().handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -130,7 +133,7 @@ public:
             if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
             if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_users.roles(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
+            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_store, m_demo.locations(user->businessId))) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
@@ -138,7 +141,7 @@ public:
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
                                                    "repair/status/get/all", "repair/checklist/get/all",
-                                                   "settings/voucherSeries/get/all", "inventory/price-groups/get/all"};
+                                                   "inventory/price-groups/get/all"};
             if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
             static const QStringList pagedLists = {"product/search/v2", "purchase/search",
                                                    "payment/search"};
@@ -282,7 +285,7 @@ private:
         const QString id = businessId.isEmpty() ? user.businessId : businessId;
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_tokens.insert(token, user.user.value("_id").toString());
-        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", DemoBusiness::settings()}};
+        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", m_businessSettings.settingsOf(id)}};
         if (!id.isEmpty()) {
             answer.insert("business", m_demo.business(id));
             answer.insert("allLocations", m_demo.locations(id));
@@ -329,12 +332,14 @@ private:
     DemoProductDetail m_productDetail{m_catalogue};
     DemoProductInfo m_productInfo{m_catalogue};
     DemoPurchaseSearch m_purchaseSearch;
-    DemoUsers m_users;
+    DemoUsers m_users{m_store};
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
-    DemoGallery m_gallery;
-    DemoAccounts m_accounts;
-    DemoDayRegister m_dayRegister;
+    DemoGallery m_gallery{m_store};
+    DemoAccounts m_accounts{m_store};
+    DemoDayRegister m_dayRegister{m_store};
+    DemoTables m_tables{m_store};
+    DemoBusinessSettings m_businessSettings{m_store};
     DemoSales m_sales{m_store};
     DemoQuotations m_quotations{m_store};
     DemoPos m_pos;

@@ -217,6 +217,49 @@ private Q_SLOTS:
         QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
                                      << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
                                      << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";
+        QTest::newRow("day register") << "dayRegister/open" << QJsonObject{{"location", "l-calicut"}, {"openingBalance", 750}} << ""
+                                      << "dayRegister?location=l-calicut&filter=openingBalance:Equals:750&sort=startDate:descending" << ""
+                                      << QByteArray("PATCH") << "dayRegister" << QByteArray() << "";
+        QTest::newRow("account") << "accounts" << QJsonObject{{"name", "Kerala Spices"}, {"type", "sundry-debtors"}, {"openingBalance", 150}} << ""
+                                 << "accounts/search/v2?pageNo=0&limit=25&type=sundry-debtors&filter=name:Equals:kerala spices&sort=name:ascending"
+                                 << "" << QByteArray("PATCH") << "accounts" << QByteArray("DELETE") << "accounts";
+        QTest::newRow("account group") << "accounts/group" << QJsonObject{{"name", "Fixed Assets"}, {"description", "Land and fittings"}} << ""
+                                       << "accounts/group?search=fixed&sort=name:ascending" << "" << QByteArray("PATCH") << "accounts/group"
+                                       << QByteArray() << "";
+        QTest::newRow("cost category") << "cost-centre/category/create" << QJsonObject{{"name", "Marketing"}, {"isActive", true}} << ""
+                                       << "cost-centre/category/get/all?pageNo=0&limit=10&filter=name:Starts with:mark&sort=name:descending"
+                                       << "" << QByteArray("PATCH") << "cost-centre/category/update" << QByteArray() << "";
+        QTest::newRow("cost centre") << "cost-centre/create"
+                                     << QJsonObject{{"name", "Godown"}, {"parentCategory", QJsonObject{{"_id", "k-rent"}, {"name", "Rent"}}}} << ""
+                                     << "cost-centre/get/all?pageNo=0&limit=10&parentCategory=k-rent&search=godown&sort=name:ascending"
+                                     << "" << QByteArray("PATCH") << "cost-centre/update" << QByteArray() << "";
+        QTest::newRow("table") << "table" << QJsonObject{{"name", "R9"}, {"chairs", 3}, {"shape", "Circle"}, {"location", "l-kochi"}} << ""
+                               << "table?location=l-kochi&filter=name:Equals:r9&sort=chairs:descending" << "" << QByteArray("PATCH") << "table"
+                               << QByteArray() << "";
+        QTest::newRow("table group") << "table/group" << QJsonObject{{"name", "Rooftop"}, {"location", "l-kochi"}} << ""
+                                     << "table/group?search=roof&sort=name:ascending" << "" << QByteArray("PATCH") << "table/group" << QByteArray() << "";
+        QTest::newRow("user") << "user" << QJsonObject{{"name", "Neha Varghese"}, {"mailId", "neha@demotraders.in"}, {"isLoginAllowed", true}} << ""
+                              << "user?search=neha&isLoginAllowed=true&sort=name:ascending" << "" << QByteArray("PATCH") << "user" << QByteArray() << "";
+        QTest::newRow("role") << "user-role/create" << QJsonObject{{"name", "Storekeeper"}, {"permissions", QJsonArray{"View Stock"}}} << ""
+                              << "user-role/all?filter=name:Starts with:store&sort=name:descending" << "" << QByteArray("PATCH") << "user-role/update"
+                              << QByteArray("DELETE") << "user-role/delete/{id}";
+        QTest::newRow("custom field") << "settings/custom-field/create/jobSheet" << QJsonObject{{"title", "Serial No"}, {"type", "text"}} << ""
+                                      << "settings/custom-field/get?ref=jobSheet&filter=title:Equals:serial no&sort=title:ascending" << ""
+                                      << QByteArray("PATCH") << "settings/custom-field/update/{id}" << QByteArray("DELETE")
+                                      << "settings/custom-field/delete/{id}";
+        QTest::newRow("template") << "design-studio/template/create"
+                                  << QJsonObject{{"title", "Festive Bill"}, {"type", "Invoice"}, {"version", 1}, {"pageFormat", "A4"}} << ""
+                                  << "design-studio/template/designs?private=1&type=Invoice&version=1&search=festive&sort=title:ascending" << ""
+                                  << QByteArray("PATCH") << "design-studio/template/update" << QByteArray("DELETE") << "design-studio/template/{id}";
+        QTest::newRow("product") << "product"
+                                 << QJsonObject{{"name", "Cardamom 100g"}, {"sku", "SKU-3001"}, {"isStockManaged", true},
+                                                {"category", QJsonObject{{"_id", "cat-groceries"}, {"name", "Groceries"}}}} << ""
+                                 << "product/search/v2?pageNo=0&limit=25&category=cat-groceries&search=sku-3001&sort=name:ascending" << ""
+                                 << QByteArray("PATCH") << "product/{id}" << QByteArray("DELETE") << "product/{id}";
+        QTest::newRow("voucher series") << "settings/voucherSeries/create"
+                                        << QJsonObject{{"name", "Festival Sales"}, {"type", "Sale Voucher"}, {"prefix", "FS-"}, {"location", "l-kochi"}} << ""
+                                        << "settings/voucherSeries/get/all?location=l-kochi&type=Sale Voucher&search=festival&sort=name:ascending"
+                                        << "" << QByteArray("PATCH") << "settings/voucherSeries/update/{id}" << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
@@ -332,6 +375,67 @@ private Q_SLOTS:
         QCOMPARE(stockOf(QStringLiteral("p-tea")), tea + 10);
         QCOMPARE(cashBalance(QStringLiteral("l-calicut")), cash);
         QCOMPARE(salesToday(), sold);
+    }
+
+    // The dashboard's money of the day follows the kept documents: what came into and went out of
+    // cash and bank, the dues owed either way, the expenses by item, and the profit.
+    void dashboardFollowsTheMoney() {
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+        const auto flow = [&] {
+            return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today)).value(QLatin1String("revenueFlow")).toObject();
+        };
+        const auto figure = [](const QJsonObject& f, const char* key) { return f.value(QLatin1String(key)).toDouble(); };
+        double teaCost = qQNaN();
+        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray())
+            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-tea"))
+                teaCost = p.toObject().value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("purchasePriceExc")).toDouble();
+        QVERIFY(teaCost > 0);
+        const QJsonObject before = flow();
+
+        // A sale of two teas at 200 each, 300 paid in cash and 100 still owed.
+        const QJsonObject sale{{"location", "l-calicut"}, {"saleType", "Sales"}, {"saleDate", now},
+                               {"customer", QJsonObject{{"_id", "c-2"}, {"name", "Beena Joseph"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 2},
+                                                                    {"unit_price_exc_tax", 200}, {"unit_price_inc_tax", 200}}}},
+                               {"finalTotal", 400}, {"amoundPaid", 300}, {"dueAmount", 100},
+                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 300}, {"to", QJsonObject{{"_id", "a-cash"}}}, {"from", QJsonObject{{"_id", "c-2"}}}}}}};
+        QCOMPARE(send("POST", QStringLiteral("sale"), sale).first / 100, 2);
+        // A purchase paid 100 from cash, 400 owed to the supplier.
+        const QJsonObject purchase{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
+                                   {"finalTotal", 500}, {"dueAmount", 400},
+                                   {"paymentLines", QJsonArray{QJsonObject{{"amount", 100}, {"from", QJsonObject{{"_id", "a-cash"}}}, {"to", QJsonObject{{"_id", "sup-1"}}}}}}};
+        QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first / 100, 2);
+        // An expense: two reams of paper and a litre of diesel, paid from the bank.
+        const QJsonObject expense{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
+                                  {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}}}, {"qty", 2}, {"unit_price_inc_tax", 295}},
+                                                           QJsonObject{{"product", QJsonObject{{"_id", "p-exp-diesel"}, {"name", "Diesel for Generator"}}}, {"qty", 1}, {"unit_price_inc_tax", 110}}}},
+                                  {"finalTotal", 700}, {"dueAmount", 0},
+                                  {"paymentLines", QJsonArray{QJsonObject{{"amount", 700}, {"from", QJsonObject{{"_id", "a-bank"}}}, {"to", QJsonObject{{"_id", "ac-deepa"}}}}}}};
+        QCOMPARE(send("POST", QStringLiteral("expense-purchase"), expense).first / 100, 2);
+
+        const QJsonObject after = flow();
+        QCOMPARE(figure(after, "totalCashDr"), figure(before, "totalCashDr") + 300);
+        QCOMPARE(figure(after, "totalCashCr"), figure(before, "totalCashCr") + 100);
+        QCOMPARE(figure(after, "totalBankCr"), figure(before, "totalBankCr") + 700);
+        QCOMPARE(figure(after, "totalBankDr"), figure(before, "totalBankDr"));
+        QCOMPARE(figure(after, "totalReceivableAmount"), figure(before, "totalReceivableAmount") + 100);
+        QCOMPARE(figure(after, "totalPayableAmount"), figure(before, "totalPayableAmount") + 400);
+        const double margin = 2 * (200 - teaCost);
+        QCOMPARE(figure(after, "grossProfit"), figure(before, "grossProfit") + margin);
+        QCOMPARE(figure(after, "netProfit"), figure(before, "netProfit") + margin - 700);
+        // The expenses by item, with their shares of the day's expenses.
+        QHash<QString, double> paid, share;
+        double total = 0;
+        for (const QJsonValue& v : after.value(QLatin1String("expenseLines")).toArray()) {
+            paid[v[QLatin1String("toAccountName")].toString()] = v[QLatin1String("totalPayments")].toDouble();
+            share[v[QLatin1String("toAccountName")].toString()] = v[QLatin1String("percentage")].toDouble();
+            total += v[QLatin1String("totalPayments")].toDouble();
+        }
+        QVERIFY(paid.value(QStringLiteral("Printer Paper A4 Ream")) >= 590);
+        QVERIFY(paid.value(QStringLiteral("Diesel for Generator")) >= 110);
+        QCOMPARE(share.value(QStringLiteral("Printer Paper A4 Ream")), std::round(paid.value(QStringLiteral("Printer Paper A4 Ream")) / total * 10000) / 100);
     }
 
     // A new product keeps its opening stock and gets an id for its line (its batch), so a sale of
@@ -454,6 +558,39 @@ private Q_SLOTS:
         QCOMPARE(business.value(QLatin1String("name")).toString(), QStringLiteral("Demo Traders & Sons"));
         QCOMPARE(business.value(QLatin1String("mailId")).toString(), QStringLiteral("accounts@demo-traders.invalid"));
         QCOMPARE(business.value(QLatin1String("gstin")).toString(), QStringLiteral("32ABCDE1234F1Z5"));  // what was not sent stays
+    }
+
+    // Saved module settings are what the next sign-in reads; the sections not sent stay. Making a
+    // voucher series the default takes the mark from the other of its kind at that location.
+    void businessSettingsAndSeriesAreKept() {
+        const auto settings = [&] { return send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("businessSettings")).toObject(); };
+        const QJsonObject before = settings();
+        QVERIFY(before.contains(QLatin1String("repairModuleSettings")));
+        QJsonObject crm = before.value(QLatin1String("crmModuleSettings")).toObject();
+        crm.insert(QStringLiteral("leadSources"), QJsonArray{"Walk-in", "Exhibition"});
+        const auto [status, answer] = send("PATCH", QStringLiteral("settings/business-settings/update"), QJsonObject{{"crmModuleSettings", crm}});
+        QCOMPARE(status, 200);
+        QCOMPARE(answer.value(QLatin1String("data")).toObject().value(QLatin1String("crmModuleSettings")).toObject(), crm);
+        const QJsonObject after = settings();
+        QCOMPARE(after.value(QLatin1String("crmModuleSettings")).toObject(), crm);
+        QCOMPARE(after.value(QLatin1String("repairModuleSettings")), before.value(QLatin1String("repairModuleSettings")));
+
+        const QJsonObject made = send("POST", QStringLiteral("settings/voucherSeries/create"),
+                                      QJsonObject{{"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})
+                                     .second.value(QLatin1String("data")).toObject();
+        const QString id = made.value(QLatin1String("_id")).toString();
+        QVERIFY(!id.isEmpty());
+        QCOMPARE(send("POST", QStringLiteral("settings/voucherSeries/default/") + id).first, 200);
+        QHash<QString, bool> isDefault;
+        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-calicut")).second.value(QLatin1String("data")).toArray())
+            isDefault.insert(v[QLatin1String("_id")].toString(), v[QLatin1String("isDefault")].toBool());
+        QCOMPARE(isDefault.value(id), true);
+        QCOMPARE(isDefault.value(QStringLiteral("vs-sale-calicut")), false);
+        QVERIFY(!isDefault.contains(QStringLiteral("vs-sale")));  // the other location's series is its own
+        bool kochiDefault = false;
+        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-kochi")).second.value(QLatin1String("data")).toArray())
+            if (v[QLatin1String("_id")].toString() == QLatin1String("vs-sale")) kochiDefault = v[QLatin1String("isDefault")].toBool();
+        QVERIFY(kochiDefault);
     }
 
     // Registration makes the business: its user, signed in before, now lands in it with a location

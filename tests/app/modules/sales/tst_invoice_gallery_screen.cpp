@@ -9,6 +9,7 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,19 +76,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
-    void galleryInTheWindow() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
+    // Signs the demo's administrator in through the login pages and waits for the shell.
+    static void signIn(MyApp& app, AuthFixture& f) {
         QWidget* window = app.window();
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         resize(window, {1366, 768});
         auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-
         QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
         QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
         QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
@@ -102,6 +99,17 @@ private Q_SLOTS:
             auto* shell = window->findChild<LayoutView*>();
             return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync;
         }(), 20000);
+    }
+
+    void galleryInTheWindow() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
         // The preferences in a folder of this test, opened as the program does at start: sync writes there.
         TempEnv env;
         SharedPref::close();
@@ -222,6 +230,81 @@ private Q_SLOTS:
         QTRY_VERIFY(shownOne<QWidget>(window, QStringLiteral("InvoiceGalleryLargeScreenView")));
         QTRY_COMPARE(shownAll<TemplateCardOffline>(window).size(), 2);
         save(window, QStringLiteral("read_only"));
+    }
+
+    // A fresh session has no template stored on this machine, so a purchase's "Print/Share" offers
+    // none and its actions stay off; once the gallery has synced the purchase vouchers, the dialog
+    // offers the demo's templates with its default ticked.
+    void purchasePrintOffersTheSyncedTemplate() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        TempEnv env;
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        installation::setApiBaseUrl(m_standin.base());
+        QVERIFY(SharedPref::init());
+        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+
+        PurchaseModel purchase;
+        purchase.type = QStringLiteral("Purchase");
+        purchase.isPurchaseReturn = false;
+        purchase.voucherNo = QStringLiteral("PV-0001");
+        const auto openDialog = [&] {
+            print_invoice::printPurchasePdfHandler(purchase);
+            print_invoice::TemplateChoiceDialog* dialog = nullptr;
+            [&] { QTRY_VERIFY((dialog = shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr); }();
+            return dialog;
+        };
+        print_invoice::TemplateChoiceDialog* dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(f.state->purchaseTemplateList.isEmpty());
+        QVERIFY(dialog->rows().isEmpty());
+        QVERIFY(!shownOne<QPushButton>(dialog, QStringLiteral("yes"))->isEnabled());
+        QVERIFY(shownOne<QLabel>(dialog, QStringLiteral("hint")));
+        save(window, QStringLiteral("purchase_print_fresh"));
+        QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+
+        // The gallery's purchase vouchers, synced with its button.
+        fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        QPushButton* chip = nullptr;
+        QTRY_VERIFY([&] {
+            for (QPushButton* c : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+                if (c->text() == QLatin1String("Purchase Voucher")) chip = c;
+            return chip != nullptr;
+        }());
+        QTest::mouseClick(chip, Qt::LeftButton);
+        auto* c = Registry::instance().find<InvoiceGalleryController>();
+        QVERIFY(c);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !shownAll<TemplateCardOffline>(window).isEmpty(), 10000);
+        QWidget* sync = shownOne<QWidget>(window, QStringLiteral("gallerySync"));
+        QVERIFY(sync);
+        QTest::mouseClick(sync, Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")), 10000);
+        QTRY_VERIFY(!f.state->purchaseTemplateList.isEmpty());
+
+        dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->rows().isEmpty());
+        QString ticked;
+        for (QCheckBox* row : dialog->rows())
+            if (row->isChecked()) ticked = row->text();
+        QString defaultTitle;
+        for (const TemplateModel& t : f.state->purchaseTemplateList.value())
+            if (t.isDefault.value_or(false)) defaultTitle = t.title.value_or(QString());
+        QVERIFY(!defaultTitle.isEmpty());
+        QCOMPARE(ticked, defaultTitle);
+        QVERIFY(shownOne<QPushButton>(dialog, QStringLiteral("yes"))->isEnabled());
+        save(window, QStringLiteral("purchase_print_synced"));
+        QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
+        QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
     }
 };
 

@@ -443,8 +443,9 @@ private Q_SLOTS:
         }
 
         // The patio by its segment: no request, the other tables at once.
-        auto* bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups");
-        QVERIFY(bar);
+        // The live order may rebuild the floor and its group bar: wait for the bar that is shown.
+        SegmentedControlWithActions* bar = nullptr;
+        QTRY_VERIFY((bar = visibleNamed<SegmentedControlWithActions>(window, "tableGroups")) != nullptr);
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(1).center());
         QCOMPARE(c->selectedGroupIndex(), 1);
         QTRY_VERIFY(shownTable(window, "t-3") && shownTable(window, "t-6") && shownTables(window).size() == 2);
