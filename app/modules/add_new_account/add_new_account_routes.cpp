@@ -6,6 +6,8 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
 
+#include <QVBoxLayout>
+
 namespace kemora::add_new_account {
 
 namespace {
