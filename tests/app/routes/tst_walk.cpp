@@ -239,7 +239,14 @@ class TestWalk : public QObject {
             return;
         }
         if (dialog) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+            // Both ways out of an overlay are walked: Escape on one, a click outside it on the next.
+            const QRect content(nav()->currentWidget()->mapTo(window(), QPoint(0, 0)), nav()->currentWidget()->size());
+            const QPoint outside(4, window()->height() - 4);
+            QWidget* barrier = window()->childAt(outside);
+            if (m_visits % 2 && barrier && !content.contains(outside))
+                QTest::mouseClick(barrier, Qt::LeftButton, {}, barrier->mapFrom(window(), outside));
+            else
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
             if (nav()->names() != returnTo) {
                 // A question that Escape must not answer offers its own way out.
                 QWidget* cancel = visibleChild(nav()->currentWidget(), {QStringLiteral("logoutCancel"), QStringLiteral("cancelButton")});
