@@ -10,6 +10,7 @@
 #include "../modules/auth/auth_fixture.h"
 
 #include "app/data/api/base_api.h"
+#include "app/platform/http_overrides.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
@@ -48,6 +49,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTableView>
@@ -689,6 +692,13 @@ class TestWalk : public QObject {
                    }});
     }
 
+    // The program's requests still on their way.
+    static int repliesOut() {
+        int out = 0;
+        for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>()) out += r->isFinished() ? 0 : 1;
+        return out;
+    }
+
     // Signs out through the account menu's question, forgetting the saved key: back on "/auth".
     void signOutByMenu() {
         if (AccountButtonBase* large = visibleAccountButton()) {
@@ -811,7 +821,19 @@ private Q_SLOTS:
             }
         }
         if (!getThemeStatus()) f.state->toggleDarkMode();
-        if (landing != QLatin1String("/layout")) signOutByMenu();
+        // Signing out says nothing alarming: no request of the ended session comes back refused.
+        f.toasts.clear();
+        if (landing == QLatin1String("/layout")) {
+            resizeTo({1366, 768});  // the account menu of the wide bar
+            QTRY_VERIFY(visibleAccountButton() != nullptr);
+        }
+        signOutByMenu();
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(repliesOut() == 0, 10000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (const Toast& t : f.toasts.toasts)
+            QVERIFY2(t.type != AlertType::error, qPrintable(QStringLiteral("signing out showed: ") + t.message));
         QVERIFY2(m_unlisted.isEmpty(), qPrintable(QStringLiteral("built doors that open the placeholder:\n  ") +
                                                  m_unlisted.join(QStringLiteral("\n  "))));
     }
