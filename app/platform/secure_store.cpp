@@ -130,7 +130,10 @@ QCoro::Task<SecureStore::Result> RunSessionFallbackStore::run(Op op, QString key
     if (session && m_inMemory) co_return co_await on(*m_memory);
     Result result = co_await on(*m_keychain);
     if (!noKeychain(result)) {
-        if (session) m_keychainAnswered = true;
+        // Only a sign-in the keychain holds binds the run to it: "nothing saved" (a keychain without
+        // a login collection, or one whose prompt is still to come) does not, so a refused prompt
+        // or a write the keychain cannot keep still signs in for the run.
+        if (session && result.ok() && (op == Op::write || !result.value.isEmpty())) m_keychainAnswered = true;
         co_return result;
     }
     // Once the keychain has held this run's sign-ins, a failure is a failure: moving them to memory

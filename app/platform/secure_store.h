@@ -56,7 +56,8 @@ private:
 };
 
 // The program's store. Everything goes to `keychain`; but when no keychain answers before any saved
-// sign-in was read or written ("authData", "isLogin", "authKey"), those keys are kept in memory for
+// sign-in was read from it or written to it ("authData", "isLogin", "authKey"; a read that finds
+// nothing does not count), those keys are kept in memory for
 // the rest of the run, so that the user can sign in and work, and are never written to a file. Every
 // other key (the passcode) keeps the keychain's own answer, so a lock cannot open for want of it.
 class RunSessionFallbackStore : public SecureStore {

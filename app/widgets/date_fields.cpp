@@ -17,6 +17,7 @@
 #include <QTextCharFormat>
 #include <QValidator>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace kemora {
 
@@ -167,10 +168,16 @@ void CustomInputDateFormFieldMobile::paintEvent(QPaintEvent*) {
 
 // ---- the date-range filter -----------------------------------------------------------------------
 
+void DateFilterDropDown::wheelEvent(QWheelEvent* e) {
+    if (hasFocus()) QComboBox::wheelEvent(e);
+    else e->ignore();
+}
+
 DateFilterDropDown::DateFilterDropDown(const QString& hintText, OnChanged onChanged, std::optional<QColor> fillColor,
                                        QWidget* parent)
     : QComboBox(parent), m_onChanged(std::move(onChanged)) {
     setObjectName(QStringLiteral("dateFilterDropDown"));
+    setFocusPolicy(Qt::StrongFocus);  // the wheel does not focus it
     setPlaceholderText(hintText);
     for (const DatePreset& preset : datePresets()) addItem(preset.label, preset.value);
     setCurrentIndex(-1);

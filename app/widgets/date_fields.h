@@ -100,6 +100,10 @@ public:
     // Runs the entry of menu value `value` as a choice of the user.
     void choose(int value);
 
+protected:
+    // Closed and not focused, it leaves the wheel to the form around it.
+    void wheelEvent(QWheelEvent* e) override;
+
 private:
     void openCustomDialog();
     OnChanged m_onChanged;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace kemora {
 
@@ -19,9 +20,17 @@ namespace {
 class FlatCombo : public QComboBox {
 public:
     FlatCombo(IconKind chevron, QColor chevronColor, int iconSize, QWidget* parent)
-        : QComboBox(parent), m_chevron(chevron), m_color(std::move(chevronColor)), m_iconSize(iconSize) {}
+        : QComboBox(parent), m_chevron(chevron), m_color(std::move(chevronColor)), m_iconSize(iconSize) {
+        // The wheel neither focuses it nor, while another field has the focus, changes it: it
+        // scrolls the form around it instead.
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus()) QComboBox::wheelEvent(e);
+        else e->ignore();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QRect r = rect().adjusted(0, 0, -(m_iconSize + 4), 0);

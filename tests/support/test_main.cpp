@@ -51,6 +51,10 @@ void prepareEnvironment() {
     setTimeZone("Asia/Kolkata");
     // Preferences, caches and documents go to throw-away test locations, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
+    // Exports go to the user's Documents folder, which test mode leaves alone: into the test cache.
+    if (qEnvironmentVariableIsEmpty("KEMORA_EXPORT_DIR"))
+        qputenv("KEMORA_EXPORT_DIR", (QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                      QStringLiteral("/kemora-exports")).toUtf8());
 }
 
 void prepareApplication(QApplication& app) {

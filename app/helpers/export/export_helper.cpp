@@ -28,11 +28,16 @@ namespace kemora {
 // ---- files ---------------------------------------------------------------------------------
 
 QString exportFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (base.isEmpty()) return {};
-    QDir dir(base);
-    if (!dir.mkpath(QStringLiteral("exports"))) return {};
-    const QString path = dir.filePath(QStringLiteral("exports"));
+    // Where the user looks for files: "Kemora Exports" in the Documents folder (KEMORA_EXPORT_DIR
+    // names another; tests point it at a throw-away folder), else in the home folder.
+    QString path = qEnvironmentVariable("KEMORA_EXPORT_DIR");
+    if (path.isEmpty()) {
+        QString base = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (base.isEmpty()) base = QDir::homePath();
+        if (base.isEmpty()) return {};
+        path = QDir(base).filePath(QStringLiteral("Kemora Exports"));
+    }
+    if (!QDir().mkpath(path)) return {};
     // Exports hold business data: only this user may read them.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
@@ -100,6 +105,12 @@ bool openExportedFile(const QString& path) {
         fail(url.toString() + QStringLiteral(" does not exist!"));
         return false;
     }
+    // Said before opening, so that the user can find the file again (the home folder as "~").
+    QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (!home.isEmpty() && (folder == home || folder.startsWith(home + QDir::separator())))
+        folder = QStringLiteral("~") + folder.mid(home.size());
+    snackbar(true, QStringLiteral("Saved in %1").arg(folder));
     const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
     if (!opened) fail(QStringLiteral("Could not launch ") + url.toString());
     return opened;

@@ -23,8 +23,8 @@ namespace kemora {
 
 // ---- files ---------------------------------------------------------------------------------
 
-// The folder exports are written to: a folder of this user's cache that only the user can read.
-// Empty when it cannot be made.
+// The folder exports are written to: "Kemora Exports" in the user's Documents folder (the variable
+// KEMORA_EXPORT_DIR names another), readable by this user only. Empty when it cannot be made.
 QString exportFolder();
 // "<business>-Reports-<title><extension>", both parts made safe as a file name; "Kemora" stands for
 // a business without a name.
@@ -33,7 +33,9 @@ QString exportFileName(const QString& businessName, const QString& title, const 
 // How an exported file is handed to the desktop (the application that opens its kind). Tests replace it.
 using ExportFileOpener = std::function<bool(const QUrl& file)>;
 void setExportFileOpener(ExportFileOpener opener);  // nullptr: the desktop's
-bool openExportedFile(const QString& path);         // false (and an error toast) when it cannot be opened
+// Says where the file was saved ("Saved in <folder>", the home folder as "~"), then opens it; false
+// (and an error toast) when it cannot be opened.
+bool openExportedFile(const QString& path);
 
 // ---- Excel ---------------------------------------------------------------------------------
 

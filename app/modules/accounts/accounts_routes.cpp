@@ -5,6 +5,8 @@
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/accounts/views/account_list_views.h"
 #include "app/modules/accounts/views/accounts_view.h"
+#include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
@@ -33,6 +35,9 @@ void registerRoutes(ScreenRoutes& routes) {
     AccountsController::openFilterPanel = openAccountsFilter;
     AccountsController::openBatchUpdate = openBatchUpdateDialogue;
     AccountsController::closeBatchUpdate = [] { navigatorBack(); };
+    AddNewAccountController::saved = [] {
+        if (auto* list = Registry::instance().findIfRegistered<AccountsController>()) list->getAccounts();
+    };
     routes.addPage(QStringLiteral("/accounts"), {.bind = &AccountsBinding::dependencies, .page = [] { return pageWithBack(new AccountsView); }});
     routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
                                                         .page = [] { return new AccountsView; }});

@@ -1,12 +1,16 @@
-// The product list in the shell. Its controller is the session's, so opening reloads the products
-// with a grid that starts without sort and column filters; the controller's questions are asked
+// The product list, in the shell and above it (the More page's "All Products"). Its controller is the
+// session's, so opening reloads the products with a grid that starts without sort and column filters; the controller's questions are asked
 // through the shared confirmation, and the category file is picked in the system's dialog.
 #include "app/modules/inventry/bindings/inventry_binding.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/inventry/views/inventry_view.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
 #include "app/widgets/confirmation_helper.h"
+
+#include <QVBoxLayout>
 
 #include <QApplication>
 #include <QFileDialog>
@@ -33,18 +37,33 @@ QCoro::Task<QString> pickSpreadsheet() {
                                            QStringLiteral("Spreadsheets (*.csv *.xlsx)"));
 }
 
+void reload() {
+    lookUpAndStart<InventryController>([](auto* c) {
+        c->forgetGridView();
+        c->getProducts();
+    });
+}
+
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
     InventryController::confirm = askYesNo;
     InventryController::pickCategoryFile = pickSpreadsheet;
+    // Above the shell the list sits under a bar with the way back.
+    routes.addPage(QStringLiteral("/inventry"), {.bind =
+                                                     [] {
+                                                         InventryBinding::dependencies();
+                                                         reload();
+                                                     },
+                                                 .page = [] {
+                                                     PageScaffold frame = makePageScaffold(QString());
+                                                     frame.body->addWidget(new InventryView, 1);
+                                                     return frame.page;
+                                                 }});
     routes.addInShellPage(QStringLiteral("/inventry"), {.open =
                                                             [] {
                                                                 InventryBinding::dependencies();
-                                                                lookUpAndStart<InventryController>([](auto* c) {
-                                                                    c->forgetGridView();
-                                                                    c->getProducts();
-                                                                });
+                                                                reload();
                                                             },
                                                         .page = [] { return new InventryView; }});
 }

@@ -1,11 +1,14 @@
 // The More page, top-level and in the shell (where opening registers its controller when missing).
-#include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/customers_suppliers/views/customers_suppliers_view.h"
 #include "app/modules/inventry/views/category_view.h"
 #include "app/modules/more/bindings/more_binding.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/more/views/more_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
+
+#include <QVBoxLayout>
 
 namespace kemora::more {
 
@@ -16,10 +19,11 @@ void registerRoutes(ScreenRoutes& routes) {
 
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
     MoreController::customersSuppliersPage = [] {
-        auto* list = new coming_soon::ComingSoonView;
-        list->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
+        PageScaffold list = makePageScaffold(QStringLiteral("Customers & Suppliers"));
+        list.page->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
+        list.body->addWidget(new customers_suppliers::CustomersSuppliersView, 1);
         return static_cast<QWidget*>(new PermissionCheckerView(
-            {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list, true));
+            {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list.page, true));
     };
     MoreController::categoryPage = [] { return static_cast<QWidget*>(new inventry::CategoryView); };
 }

@@ -42,7 +42,11 @@ void registerRoutes(ScreenRoutes& routes) {
         });
     };
     PosController::openDayRegisterDialog = [] { day_register::openDayRegisterDialog(true); };
-    PosController::closeDayRegisterDialog = [] { day_register::openDayRegisterDialog(false); };
+    // After the screen's own deferred back (posted first, so run first): opened at once, the dialog
+    // would be the page that back takes away.
+    PosController::closeDayRegisterDialog = [] {
+        QTimer::singleShot(0, qApp, [] { day_register::openDayRegisterDialog(false); });
+    };
     PosController::confirmClear = askBeforeClearing;
     auto current = [] { return Registry::instance().findIfRegistered<PosController>(); };
     PosController::showCustomerDialog = [current] { if (PosController* c = current()) openCustomerDialog(c); };

@@ -11,17 +11,22 @@ GridSnapshot GridSnapshot::fromColumns(const QList<GridColumn>& columns) {
     return s;
 }
 
+namespace {
+// A row's buttons (the "•••" column keyed "action") are no data: an export leaves them out.
+bool exported(const GridSnapshotColumn& c) { return !c.hidden && c.column.key != QLatin1String("action"); }
+}  // namespace
+
 QList<GridSnapshotColumn> GridSnapshot::visibleColumns() const {
     QList<GridSnapshotColumn> out;
     for (const auto& c : columns)
-        if (!c.hidden) out.append(c);
+        if (exported(c)) out.append(c);
     return out;
 }
 
 QStringList GridSnapshot::visibleTitles() const {
     QStringList out;
     for (const auto& c : columns)
-        if (!c.hidden) out.append(c.column.title);
+        if (exported(c)) out.append(c.column.title);
     return out;
 }
 

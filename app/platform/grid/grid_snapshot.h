@@ -25,6 +25,7 @@ struct GridSnapshot {
     // A snapshot of columns alone, in declaration order, before any grid exists.
     static GridSnapshot fromColumns(const QList<GridColumn>& columns);
 
+    // The shown columns that hold data, which exports write: a row's buttons ("action") are left out.
     QList<GridSnapshotColumn> visibleColumns() const;
     QStringList visibleTitles() const;
     const GridSnapshotColumn* column(const QString& key) const;

@@ -348,8 +348,8 @@ QCoro::Task<std::optional<ProductVariationModel>> selectVariationHandlerView(Pro
     if (small) {
         result = co_await nav->push([product, variations, onSelected] { return new SelectVariationMobileView(product, variations, onSelected); });
     } else {
+        // Escape and a click outside leave without a choice, as from every overlay.
         DialogOptions options;
-        options.dismissible = false;
         options.binding = [] { Registry::instance().lazyPut<SelectVariationController>(); };
         result = co_await nav->showDialog(
             [product, variations, onSelected, medium, windowWidth] {

@@ -187,7 +187,7 @@ void PickerCore::userEdited(const QString& text) {
 // Empties the options; an answer still on its way is no longer wanted.
 void PickerCore::dropOptions() {
     ++m_generation;
-    takeAnswer(nullptr);
+    changeOptions([this] { takeAnswer(nullptr); });
     m_loading = false;
     m_box->setLoading(false);
 }
@@ -217,14 +217,14 @@ QCoro::Task<> PickerCore::runSearch(QString text, quint64 number) {
         m_loading = false;
         m_box->setLoading(false);
     }
-    if (answer) takeAnswer(*answer);
+    if (answer) changeOptions([&] { takeAnswer(*answer); });
     refreshPopup();
 }
 
 void PickerCore::refreshPopup() {
     const QString current = m_edit->text();
     const bool focused = m_edit->hasFocus();
-    if (!isServer()) filterLocal(current);
+    if (!isServer()) changeOptions([&] { filterLocal(current); });
     const bool hidden = m_look.readOnly || !focused || (isServer() && current.isEmpty()) ||
                         (isServer() && m_loading && m_hideWhileLoading);
     if (hidden || shownCount() == 0) {
@@ -233,6 +233,12 @@ void PickerCore::refreshPopup() {
     }
     m_highlight = m_look.checkRows ? qBound(0, m_highlight, shownCount() - 1) : 0;
     if (m_popup) m_popup->showRows(m_highlight);
+}
+
+void PickerCore::changeOptions(const std::function<void()>& change) {
+    if (m_popup) m_popup->beginOptionsChange();
+    change();
+    if (m_popup) m_popup->endOptionsChange();
 }
 
 void PickerCore::refreshOptions() {

@@ -132,6 +132,8 @@ private:
     void userEdited(const QString& text);
     void searchNow();
     void dropOptions();
+    // Every change of the options runs here, so the pop-up's rows change with them in one notice.
+    void changeOptions(const std::function<void()>& change);
     QCoro::Task<> runSearch(QString text, quint64 number);
     void refreshPopup();
     void closePopup();

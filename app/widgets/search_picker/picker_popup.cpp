@@ -7,13 +7,37 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace kemora {
+
+// The picker's options as list rows. It holds no copy: its row count is the picker's option count,
+// which only changes inside a reset (PickerPopup::beginOptionsChange), so a view never holds rows
+// the picker no longer has.
+class PickerOptionsModel : public QAbstractListModel {
+public:
+    PickerOptionsModel(PickerCore* picker, QObject* parent) : QAbstractListModel(parent), m_picker(picker) {}
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_picker->optionCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!has(index) || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)) return {};
+        return m_picker->rowAt(index.row()).title;
+    }
+    bool has(const QModelIndex& index) const {
+        return index.isValid() && index.row() >= 0 && index.row() < m_picker->optionCount();
+    }
+    void begin() { beginResetModel(); }
+    void end() { endResetModel(); }
+
+private:
+    PickerCore* m_picker;
+};
 
 namespace {
 
@@ -25,7 +49,11 @@ class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(PickerCore* picker, QObject* parent) : QStyledItemDelegate(parent), m_picker(picker) {}
 
+    // A row the picker no longer has (a view asking between two notices) is neither sized nor drawn.
+    bool has(const QModelIndex& index) const { return index.row() >= 0 && index.row() < m_picker->optionCount(); }
+
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+        if (!has(index)) return {};
         const PickerRow row = m_picker->rowAt(index.row());
         const bool dense = m_picker->look().checkRows;
         int h = row.subtitle.isEmpty() ? (dense ? 36 : 40) : (dense ? 44 : 52);
@@ -34,6 +62,7 @@ public:
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!has(index)) return;
         const PickerRow row = m_picker->rowAt(index.row());
         const PickerLook& look = m_picker->look();
         const bool light = getThemeStatus();
@@ -105,7 +134,8 @@ private:
 
 }  // namespace
 
-PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker), m_list(new QListWidget(this)) {
+PickerPopup::PickerPopup(PickerCore* picker)
+    : QFrame(nullptr), m_picker(picker), m_model(new PickerOptionsModel(picker, this)), m_list(new QListView(this)) {
     setObjectName(QStringLiteral("pickerPopup"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -117,6 +147,7 @@ PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setModel(m_model);
     m_list->setItemDelegate(new RowDelegate(picker, m_list));
     m_list->viewport()->installEventFilter(this);
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -128,10 +159,10 @@ PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker)
     hide();
 }
 
+void PickerPopup::beginOptionsChange() { m_model->begin(); }
+void PickerPopup::endOptionsChange() { m_model->end(); }
+
 void PickerPopup::showRows(int highlight) {
-    const int n = m_picker->optionCount();
-    m_list->clear();
-    for (int i = 0; i < n; ++i) m_list->addItem(new QListWidgetItem());
     place();
     show();
     raise();
@@ -139,13 +170,13 @@ void PickerPopup::showRows(int highlight) {
 }
 
 void PickerPopup::setHighlight(int index) {
-    if (index >= 0 && index < m_list->count())
-        m_list->scrollToItem(m_list->item(index), QAbstractItemView::PositionAtCenter);
+    if (index >= 0 && index < m_model->rowCount())
+        m_list->scrollTo(m_model->index(index), QAbstractItemView::PositionAtCenter);
     m_list->viewport()->update();
 }
 
 QRect PickerPopup::rowRect(int index) const {
-    const QRect r = m_list->visualItemRect(m_list->item(index));
+    const QRect r = m_list->visualRect(m_model->index(index));
     return QRect(m_list->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
@@ -161,7 +192,7 @@ void PickerPopup::place() {
     case PopupWidth::windowFraction: width = int(host->width() * look.popupWidthValue); break;
     }
     int rows = 0;
-    for (int i = 0; i < m_list->count(); ++i) rows += m_list->sizeHintForRow(i);
+    for (int i = 0; i < m_model->rowCount(); ++i) rows += m_list->sizeHintForRow(i);
     const int height = qMin(look.maxPopupHeight, rows + 8);
     // Hangs from the field's lower left corner (the decorated box, not the message under it).
     QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));
@@ -178,7 +209,7 @@ bool PickerPopup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* me = static_cast<QMouseEvent*>(event);
         const QModelIndex index = m_list->indexAt(me->position().toPoint());
-        if (index.isValid()) m_picker->choose(index.row());
+        if (m_model->has(index)) m_picker->choose(index.row());
         return true;
     }
     return QFrame::eventFilter(watched, event);

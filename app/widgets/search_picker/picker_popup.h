@@ -1,24 +1,30 @@
 // The options list of a search picker: a panel laid over the picker's window under the field,
-// never focusable, so the keyboard stays in the field while the arrows move its highlight.
+// never focusable, so the keyboard stays in the field while the arrows move its highlight. Its list
+// reads the picker's options through a model, so the rows shown are always the options: the picker
+// changes them only between `beginOptionsChange()` and `endOptionsChange()` (one reset notice).
 #pragma once
 
 #include <QFrame>
 
-class QListWidget;
+class QListView;
 
 namespace kemora {
 
 class PickerCore;
+class PickerOptionsModel;
 
 class PickerPopup : public QFrame {
     Q_OBJECT
 public:
     explicit PickerPopup(PickerCore* picker);
 
-    // Rebuilds the rows from the picker's options, places the panel and shows it.
+    // Places the panel under the field and shows it over the picker's current options.
     void showRows(int highlight);
     void setHighlight(int index);
-    QListWidget* list() const { return m_list; }
+    // Around every change of the picker's options: the list drops its rows and reads them afresh.
+    void beginOptionsChange();
+    void endOptionsChange();
+    QListView* list() const { return m_list; }
     // The rectangle of row `index` in the popup's coordinates (tests click it).
     QRect rowRect(int index) const;
 
@@ -28,7 +34,8 @@ protected:
 private:
     void place();
     PickerCore* m_picker;
-    QListWidget* m_list;
+    PickerOptionsModel* m_model;
+    QListView* m_list;
 };
 
 }  // namespace kemora

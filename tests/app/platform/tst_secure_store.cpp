@@ -73,6 +73,24 @@ private Q_SLOTS:
         QCOMPARE(test::await(answered.read("authData")).value, QStringLiteral("[1]"));
     }
 
+    // A keychain that answers "nothing saved" and then cannot keep the sign-in: its prompt declined,
+    // or no login collection to write to. The sign-in lives in memory for the run.
+    void declinedKeychainAfterNothingSavedFallsBackToMemory() {
+        test::ToastRecorder toasts;
+        auto backend = std::make_unique<MemorySecureStore>();
+        MemorySecureStore* keychain = backend.get();
+        RunSessionFallbackStore store(std::move(backend));
+        QCOMPARE(test::await(store.read("authData")).status, Status::notFound);
+        QVERIFY(!store.sessionsInMemory());
+        keychain->setUnavailable(true);  // the write's prompt is declined
+        QVERIFY(test::await(store.write("authData", "[{\"key\":\"k\"}]")).ok());
+        QVERIFY(test::await(store.write("isLogin", "true")).ok());
+        QVERIFY(store.sessionsInMemory());
+        QCOMPARE(test::await(store.read("authData")).value, QStringLiteral("[{\"key\":\"k\"}]"));
+        QVERIFY(keychain->values().isEmpty());
+        QCOMPARE(toasts.messages(), QStringList{SecureStore::notRememberedText()});
+    }
+
     void keychainWithoutBackendSaysSoAndStoresNothing() {
         // No session bus at all: no Secret Service, no KWallet.
         test::TempEnv env;

@@ -2,12 +2,15 @@
 // here as its own process) as each kind of demo user, opens every page it can reach from the side
 // menu, the top bar, the bottom bar, the More page, the account menu, the search and the lists' own
 // buttons, at 1366 x 768 and 600 x 900, in the light and the dark theme. On each page it checks that
-// the program is alive and that a way back exists and works, and saves a PNG under screenshotDir(); at
-// the end it names the pages that still show the placeholder. The reachable pages are read from the
-// running program, so a screen that is built later is walked as it is.
+// the program is alive and that a way back exists and works, and saves a PNG under screenshotDir(). A
+// page that shows the placeholder fails the walk unless its route is listed, with the family that will
+// build it, in unbuilt_routes.txt beside this file (a list that only shrinks: a listed route whose
+// screen is registered fails too). The reachable pages are read from the running program, so a screen
+// that is built later is walked as it is.
 #include "../modules/auth/auth_fixture.h"
 
 #include "app/data/api/base_api.h"
+#include "app/platform/http_overrides.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
@@ -21,7 +24,10 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/more/controllers/more_controller.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/routes/router.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
 #include "tests/support/coro.h"
@@ -35,6 +41,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +49,8 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTableView>
@@ -74,6 +83,20 @@ QString fileSlug(const QString& text) {
     return out.mid(out.startsWith(QLatin1Char('-')) ? 1 : 0);
 }
 
+// The routes still on the placeholder, each with the family that will build it: "route<tab>family"
+// lines of unbuilt_routes.txt ('#' starts a comment). A page without a route goes by its caption.
+QHash<QString, QString> unbuiltRoutes() {
+    QHash<QString, QString> out;
+    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/app/routes/unbuilt_routes.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString line = raw.section(QLatin1Char('#'), 0, 0).trimmed();
+        if (line.isEmpty()) continue;
+        out.insert(line.section(QLatin1Char('\t'), 0, 0).trimmed(), line.section(QLatin1Char('\t'), 1).trimmed());
+    }
+    return out;
+}
+
 bool shows(QWidget* root, const char* name) {
     if (!root) return false;
     for (QWidget* w : root->findChildren<QWidget*>(QString::fromLatin1(name)))
@@ -97,6 +120,8 @@ class TestWalk : public QObject {
     QProcess m_standin;
     QString m_base;
     QStringList m_placeholders;  // "route (from)" of every page that shows the placeholder
+    QStringList m_unlisted;      // those whose route unbuilt_routes.txt does not list
+    QHash<QString, QString> m_unbuilt = unbuiltRoutes();
     MyApp* m_app = nullptr;
     AuthFixture* m_fixture = nullptr;
     QString m_prefix;            // of the PNG names: user kind, theme, size
@@ -185,6 +210,13 @@ class TestWalk : public QObject {
         QTest::mouseClick(yes, Qt::LeftButton);
     }
 
+    // A page on the placeholder: listed for the report, and a fault unless its route is still unbuilt.
+    void notePlaceholder(const QString& route, const QString& from) {
+        const QString line = route + QStringLiteral(" (") + from + QLatin1Char(')');
+        if (!m_placeholders.contains(line)) m_placeholders << line;
+        if (!m_unbuilt.contains(route) && !m_unlisted.contains(line)) m_unlisted << line;
+    }
+
     // Opens one door, looks, and comes back the way a user would.
     void visit(const Door& door) {
         ++m_visits;
@@ -209,8 +241,7 @@ class TestWalk : public QObject {
         const bool dialog = overWindow && nav()->isDialogOnTop();
         if (shows(shown, "comingSoonTitle")) {
             const QString name = overWindow ? nav()->currentName() : inShell()->names().value(inShell()->depth() - 1);
-            const QString line = (name.isEmpty() ? door.label : name) + QStringLiteral(" (") + door.from + QLatin1Char(')');
-            if (!m_placeholders.contains(line)) m_placeholders << line;
+            notePlaceholder(name.isEmpty() ? door.label : name, door.from);
         }
         save(door.from + QLatin1Char('-') + door.label);
         if (!overWindow) {
@@ -222,7 +253,14 @@ class TestWalk : public QObject {
             return;
         }
         if (dialog) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+            // Both ways out of an overlay are walked: Escape on one, a click outside it on the next.
+            const QRect content(nav()->currentWidget()->mapTo(window(), QPoint(0, 0)), nav()->currentWidget()->size());
+            const QPoint outside(4, window()->height() - 4);
+            QWidget* barrier = window()->childAt(outside);
+            if (m_visits % 2 && barrier && !content.contains(outside))
+                QTest::mouseClick(barrier, Qt::LeftButton, {}, barrier->mapFrom(window(), outside));
+            else
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
             if (nav()->names() != returnTo) {
                 // A question that Escape must not answer offers its own way out.
                 QWidget* cancel = visibleChild(nav()->currentWidget(), {QStringLiteral("logoutCancel"), QStringLiteral("cancelButton")});
@@ -543,6 +581,17 @@ class TestWalk : public QObject {
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                       },
                       QStringLiteral("/invoice-gallery")};
+        // Routes that no door of the program opens, walked by name: the empty product editing page
+        // (products are edited in the product form), the masters page, and the price groups above the
+        // shell (the side menu opens them inside it).
+        for (const char* route : {"/edit-product", "/masters", "/price-groups"}) {
+            const QString name = QString::fromLatin1(route);
+            doors << Door{QStringLiteral("by name"), name, [this, name] {
+                              auto task = nav()->pushNamed(name);
+                              Q_UNUSED(task);
+                          },
+                          name};
+        }
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);
@@ -582,8 +631,7 @@ class TestWalk : public QObject {
         QTRY_COMPARE(nav()->currentName(), QStringLiteral("/search-result"));
         QVERIFY(!dialog->isVisible());
         save(QStringLiteral("search-result"));
-        if (shows(nav()->currentWidget(), "comingSoonTitle") && !m_placeholders.contains(QStringLiteral("/search-result (search)")))
-            m_placeholders << QStringLiteral("/search-result (search)");
+        if (shows(nav()->currentWidget(), "comingSoonTitle")) notePlaceholder(QStringLiteral("/search-result"), QStringLiteral("search"));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
         QTRY_VERIFY(nav()->isDialogOnTop() && dialog->isVisible());
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
@@ -646,6 +694,13 @@ class TestWalk : public QObject {
                            if (a->text() == QLatin1String("Notifications")) a->trigger();
                        menu->deleteLater();
                    }});
+    }
+
+    // The program's requests still on their way.
+    static int repliesOut() {
+        int out = 0;
+        for (QNetworkReply* r : MyHttpOverrides::client()->findChildren<QNetworkReply*>()) out += r->isFinished() ? 0 : 1;
+        return out;
     }
 
     // Signs out through the account menu's question, forgetting the saved key: back on "/auth".
@@ -770,7 +825,38 @@ private Q_SLOTS:
             }
         }
         if (!getThemeStatus()) f.state->toggleDarkMode();
-        if (landing != QLatin1String("/layout")) signOutByMenu();
+        // Signing out says nothing alarming: no request of the ended session comes back refused.
+        f.toasts.clear();
+        if (landing == QLatin1String("/layout")) {
+            resizeTo({1366, 768});  // the account menu of the wide bar
+            QTRY_VERIFY(visibleAccountButton() != nullptr);
+        }
+        signOutByMenu();
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(repliesOut() == 0, 10000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        for (const Toast& t : f.toasts.toasts)
+            QVERIFY2(t.type != AlertType::error, qPrintable(QStringLiteral("signing out showed: ") + t.message));
+        QVERIFY2(m_unlisted.isEmpty(), qPrintable(QStringLiteral("built doors that open the placeholder:\n  ") +
+                                                 m_unlisted.join(QStringLiteral("\n  "))));
+    }
+
+    // The list of unbuilt routes only shrinks: each entry names its family, and a route whose screen
+    // is registered (its family has come) must leave the list.
+    void unbuiltListHoldsOnlyUnbuiltRoutes() {
+        QVERIFY2(!m_unbuilt.isEmpty() || QFile::exists(qEnvironmentVariable("KEMORA_SOURCE_DIR") +
+                                                       QStringLiteral("/tests/app/routes/unbuilt_routes.txt")),
+                 "unbuilt_routes.txt not found (KEMORA_SOURCE_DIR)");
+        for (auto it = m_unbuilt.cbegin(); it != m_unbuilt.cend(); ++it) {
+            QVERIFY2(!it.value().isEmpty(), qPrintable(it.key() + QStringLiteral(": no family named")));
+            if (!it.key().startsWith(QLatin1Char('/'))) continue;  // a page without a route
+            const RouteEntry* entry = AppPages::table().find(it.key());
+            const InShellScreen* shellPage = AppPages::screens().inShellPage(it.key());
+            QVERIFY2(entry || inShellRouteNames().contains(it.key()), qPrintable(it.key() + QStringLiteral(": no such route")));
+            const bool built = (entry && entry->built) || (shellPage && shellPage->page);
+            QVERIFY2(!built, qPrintable(it.key() + QStringLiteral(" has its screen now: remove it from unbuilt_routes.txt")));
+        }
     }
 };
 

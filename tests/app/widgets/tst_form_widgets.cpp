@@ -6,6 +6,7 @@
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -14,9 +15,11 @@
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -200,6 +203,53 @@ private Q_SLOTS:
         list->comboBox()->setCurrentIndex(1);
         QCOMPARE(list->validate(), QString());
         QCOMPARE(list->value(), QStringLiteral("Card"));
+    }
+
+    // A closed drop-down under the wheel while another field has the focus leaves the wheel to the
+    // form around it (which scrolls); only the focused one takes it (a choice changed by scrolling
+    // would be saved unseen).
+    void wheelChangesOnlyAFocusedDropDown_data() {
+        QTest::addColumn<bool>("dateFilter");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("drop-down, not focused") << false << false;
+        QTest::newRow("drop-down, focused") << false << true;
+        QTest::newRow("date filter, not focused") << true << false;
+        QTest::newRow("date filter, focused") << true << true;
+    }
+    void wheelChangesOnlyAFocusedDropDown() {
+        QFETCH(bool, dateFilter);
+        QFETCH(bool, focused);
+        QWidget form;
+        auto* column = new QVBoxLayout(&form);
+        auto* other = new QLineEdit(&form);
+        column->addWidget(other);
+        QStringList changes;
+        QComboBox* combo = nullptr;
+        if (dateFilter) {
+            auto* dates = new DateFilterDropDown(QStringLiteral("Date"), [&](const QString& a, const QString&) { changes << a; }, std::nullopt, &form);
+            column->addWidget(dates);
+            combo = dates;
+        } else {
+            auto* list = new CustomDropDownList(QStringLiteral("Brand"), dropDownItems({QStringLiteral("Acme"), QStringLiteral("Bolt"), QStringLiteral("Crest")}),
+                                                [&](const QString& v, FocusNode*) { changes << v; }, {}, &form);
+            column->addWidget(list);
+            combo = list->comboBox();
+        }
+        combo->setCurrentIndex(0);
+        showActive(form);
+        if (focused) combo->setFocus();
+        else other->setFocus();
+        QTRY_VERIFY(focused ? combo->hasFocus() : other->hasFocus());
+        const QPoint at = combo->rect().center();
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+        // Taken (accepted) only when focused; else left to the widgets around it, which scroll.
+        QCOMPARE(wheel.isAccepted(), focused);
+        QCOMPARE(combo->currentIndex(), focused ? 1 : 0);
+        if (!focused) {
+            QVERIFY(changes.isEmpty());
+            QVERIFY(other->hasFocus());  // and the wheel took no focus
+        }
     }
 
     void saveButtonTurnsGreenWithFocus() {

@@ -17,7 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -270,8 +270,8 @@ private Q_SLOTS:
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
         QCOMPARE(picker->highlighted(), 1);
         if (byClick) {
-            QListWidget* list = picker->popup()->list();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            QListView* list = picker->popup()->list();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
         } else {
             QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         }
@@ -284,6 +284,78 @@ private Q_SLOTS:
         QVERIFY(!picker->isLoading());
         QTRY_COMPARE(requestsOut(server->port()), 0);
         QCOMPARE(server->requests.size(), 1);
+    }
+
+    // A mouse choice empties the options: the pop-up's list must drop its rows with them, or its next
+    // layout (the auto-scroll after the press) asks the picker for a row it no longer has.
+    void mouseChoiceLeavesNoRowBehind() {
+        server->on(QStringLiteral("/accounts/search/v2"),
+                   accountsPage({account("c1", "Cochin Textiles", "sundry-creditors"), account("c2", "Coch Mills")}));
+        Form form;
+        QStringList chosen;
+        auto* picker = CustomerDropDownSearch(form.binding(), [&](const AccountModel& a) { chosen << *a.id; });
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("Coch"));
+        QTRY_VERIFY(picker->isPopupOpen());
+        QListView* list = picker->popup()->list();
+        QCOMPARE(list->model()->rowCount(), 2);
+        const QPoint at = list->visualRect(list->model()->index(0, 0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(chosen, QStringList({QStringLiteral("c1")}));
+        QCOMPARE(picker->text(), QStringLiteral("Cochin Textiles"));
+        QCOMPARE(picker->optionCount(), 0);
+        QCOMPARE(list->model()->rowCount(), 0);
+        // What the view does later (layout, paint) reads only rows the picker has.
+        list->doItemsLayout();
+        list->viewport()->repaint();
+        settle();
+        QVERIFY(!picker->isPopupOpen());
+    }
+
+    // Typing on while an answer is late: the options kept on screen (products keep the last ones)
+    // are chosen by the mouse; the late answer then arrives for a search no longer wanted.
+    void typingThroughALateAnswer() {
+        QSignalSpy ended(MyHttpOverrides::client(), &QNetworkAccessManager::finished);
+        server->on(QStringLiteral("/product/search"), [](const kemora::test::RecordedRequest& r) {
+            const QString s = r.query.queryItemValue(QStringLiteral("search"));
+            const auto product = [](const char* id, const char* name) {
+                return QJsonObject{{"_id", id},           {"name", name},           {"isStockManaged", false},
+                                   {"isEnabled", true},   {"isVariable", false},    {"isPriceFixed", false}};
+            };
+            const QJsonArray three{product("p1", "Cotton"), product("p2", "Cord"), product("p3", "Cover")};
+            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{
+                {"success", true}, {"data", s == QLatin1String("co") ? three : QJsonArray{product("p9", "Cotton roll")}}});
+            if (s != QLatin1String("co")) a.delayMs = 400;
+            return a;
+        });
+        Form form;
+        QStringList chosen;
+        auto* picker = ProductDropDownSearch(form.binding(), [&](const ProductModel& p) { chosen << *p.id; });
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("co"));
+        QTRY_COMPARE(picker->optionCount(), 3);
+        QTRY_VERIFY(picker->isPopupOpen());
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("t"));
+        QTRY_COMPARE(server->requests.size(), 2);
+        // The late search is out; its earlier options are still offered.
+        QVERIFY(picker->isPopupOpen());
+        QListView* list = picker->popup()->list();
+        QCOMPARE(list->model()->rowCount(), picker->optionCount());
+        const QPoint at = list->visualRect(list->model()->index(2, 0)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(chosen, QStringList({QStringLiteral("p3")}));
+        QCOMPARE(list->model()->rowCount(), 0);
+        // The late answer comes and is left unread: nothing reappears, the rows stay the options.
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 10000);
+        settle();
+        list->doItemsLayout();
+        list->viewport()->repaint();
+        QCOMPARE(picker->optionCount(), 0);
+        QCOMPARE(list->model()->rowCount(), 0);
+        QVERIFY(!picker->isPopupOpen());
+        QCOMPARE(picker->text(), QStringLiteral("Cover"));
     }
 
     void failedSearchKeepsEarlierOptions() {

@@ -2,7 +2,6 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
@@ -157,7 +156,7 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
     if (!self) co_return;
     isLoading.set(false);
     if (!saved) co_return;
-    if (auto* list = Registry::instance().findIfRegistered<AccountsController>()) list->getAccounts();
+    if (AddNewAccountController::saved) AddNewAccountController::saved();
     if (close) close(*saved);
     snackbarV2(AlertType::success, edit ? QStringLiteral("Account Updated successfully") : QStringLiteral("Account created successfully"));
 }

@@ -16,13 +16,17 @@
 #include "app/platform/ui/navigator.h"
 
 #include <algorithm>
+#include <QFile>
 #include <QFileInfo>
+#include <QFuture>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QVariant>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 
 namespace kemora {
 
@@ -648,9 +652,24 @@ QCoro::Task<> SettingsController::salesImport() {
     auto pick = FilePicker::instance().pickFile({QStringLiteral("csv"), QStringLiteral("xlsx")});
     const std::optional<QString> path = co_await std::move(pick);
     if (!self || !path) co_return;
+    // The import screen takes the workbook itself ({"name", "bytes"}): read here, off the window's
+    // thread, so that a file that cannot be read is told at once.
+    const QString file = *path;
+    QFuture<std::optional<QByteArray>> reading = QtConcurrent::run([file]() -> std::optional<QByteArray> {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+        return f.readAll();
+    });
+    const std::optional<QByteArray> bytes = co_await reading;
+    if (!self) co_return;
+    if (!bytes) {
+        snackbarV2(AlertType::error, QStringLiteral("The file could not be read"));
+        co_return;
+    }
     if (Navigator* nav = Navigator::instance()) {
         const QString route = QStringLiteral("/import-sales-from-excel");
-        auto open = nav->pushNamed(route, QVariantList{route, *path});
+        const QVariantMap workbook{{QStringLiteral("name"), QFileInfo(file).fileName()}, {QStringLiteral("bytes"), *bytes}};
+        auto open = nav->pushNamed(route, QVariantList{route, workbook});
         co_await std::move(open);
     }
 }

@@ -6,6 +6,7 @@
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/settings/views/add_printer_view.h"
 #include "app/modules/settings/widgets/settings_widgets.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -516,6 +517,19 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
         return scaffold.page;
     };
     box->addWidget(new ResponsiveWidget(large, {}, small));
+    // The pages take their colours when they are built: a switch of theme builds them afresh, on
+    // the same entry (the controller keeps the choice and the values).
+    if (auto* state = Registry::instance().findIfRegistered<UserstateController>())
+        connect(state, &UserstateController::themeChanged, this, [box, large, small] {
+            if (QLayoutItem* item = box->takeAt(0)) {
+                if (QWidget* old = item->widget()) {
+                    old->hide();
+                    old->deleteLater();
+                }
+                delete item;
+            }
+            box->addWidget(new ResponsiveWidget(large, {}, small));
+        });
 }
 
 }  // namespace kemora::settings

@@ -1,6 +1,7 @@
 // A small grid as the exports see it: a hidden column, a column moved before its declared place,
 // texts with commas, quotes and line breaks, whole and decimal numbers, a flag, a date and an empty
-// cell, and a formatter; `shown(filter)` gives the snapshot after a filter, as the grid shows it.
+// cell, a formatter, and a row's buttons ("action", which no export writes); `shown(filter)` gives
+// the snapshot after a filter, as the grid shows it.
 #pragma once
 
 #include "app/platform/grid/grid_snapshot.h"
@@ -19,6 +20,7 @@ inline QList<GridColumn> fixtureColumns() {
               .formatter = [](const QVariant& v, const GridRow&) -> QString { return QStringLiteral("₹ ") + formatNumberPattern(v.toDouble(), QStringLiteral("#,###.##")); }});
     c.append({.key = QStringLiteral("paid"), .title = QStringLiteral("Paid"), .width = {50}});
     c.append({.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .width = {50}});
+    c.append({.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {40}});
     return c;
 }
 
@@ -38,7 +40,7 @@ inline QList<GridRow> fixtureRows() {
 inline GridSnapshot shown(const QList<GridFilter>& filters = {}) {
     const QList<GridColumn> cols = fixtureColumns();
     GridSnapshot s;
-    const QList<int> order{0, 1, 3, 2, 4, 5};
+    const QList<int> order{0, 1, 3, 2, 4, 5, 6};
     for (const int i : order) s.columns.append({cols[i], i, cols[i].hidden ? 0 : cols[i].width.value, cols[i].hidden});
     const QList<GridRow> rows = fixtureRows();
     for (const int i : filterAndSort(cols, rows, filters, std::nullopt)) s.rows.append(rows[i]);

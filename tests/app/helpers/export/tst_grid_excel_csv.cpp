@@ -116,7 +116,8 @@ private Q_SLOTS:
         // The same export with a good total is written under a safe name and opened.
         toasts.clear();
         test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("qty")}, QStringLiteral("Shop: A")));
-        QVERIFY2(toasts.messages().isEmpty(), qPrintable(toasts.messages().join(u'|')));
+        // Where the file went, said where the user can find it again (the home folder as "~").
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Saved in ~/exports")});
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx"));
         QCOMPARE(QDir(exportFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx")});

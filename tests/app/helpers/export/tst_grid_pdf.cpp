@@ -239,7 +239,8 @@ private Q_SLOTS:
         setExportFileOpener(nullptr);
         QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("Shop_One-Reports-Purchases.pdf"));
         QCOMPARE(opened, QStringList{saved});
-        QVERIFY(toasts.messages().isEmpty());
+        // Only where it went (the home folder as "~"), where the user can find it again.
+        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Saved in ~/exports")});
         QVERIFY(Probe::text(saved).contains(QStringLiteral("R40")));
     }
 };

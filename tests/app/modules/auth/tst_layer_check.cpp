@@ -1,5 +1,6 @@
 // scripts/check-layers on small trees of its own: an include that points up the layer order, a
-// controller that includes a view, or a module file outside its module's namespace fails the check
+// controller that includes a view, module folders that include each other in a circle, or a module
+// file outside its module's namespace fails the check
 // with the file and line; a tree whose includes all point down and whose module files sit in their
 // module's namespace passes.
 #include "tests/support/test_main.h"
@@ -88,6 +89,31 @@ private Q_SLOTS:
                                           "app/modules/auth/views/auth_pages.h (a controller includes a view)"),
                            QStringLiteral("app/modules/auth/controllers/auth_controller.cpp:3: includes "
                                           "app/widgets/top_bars.h (a controller includes a view)")};
+        // Modules include each other one way only: a list and its editor that include each other, and a
+        // circle through three folders, are each reported once with the include of every step; the
+        // folder that only includes into the circle is not part of it.
+        QTest::newRow("module folders in a circle")
+            << TreeFiles{{QStringLiteral("app/modules/accounts/views/accounts_view.cpp"),
+                          "#pragma once\n#include \"app/modules/add_new_account/views/editor.h\"\n"},
+                         {QStringLiteral("app/modules/add_new_account/add_new_account_routes.cpp"),
+                          "#include \"app/modules/accounts/views/list.h\"\n"},
+                         {QStringLiteral("app/modules/add_new_account/views/editor.h"), "#pragma once\n"},
+                         {QStringLiteral("app/modules/pos/controllers/pos_controller.cpp"),
+                          "#include \"app/modules/cart/controllers/cart_controller.h\"\n"},
+                         {QStringLiteral("app/modules/cart/controllers/cart_controller.cpp"),
+                          "#include \"app/modules/tables/controllers/tables_controller.h\"\n"},
+                         {QStringLiteral("app/modules/tables/controllers/tables_controller.cpp"),
+                          "#include \"app/modules/pos/controllers/pos_controller.h\"\n"},
+                         {QStringLiteral("app/modules/sales/controllers/sales_controller.cpp"),
+                          "#include \"app/modules/pos/controllers/pos_controller.h\"\n"}}
+            << 1
+            << QStringList{QStringLiteral("  app/modules/accounts/views/accounts_view.cpp:2: accounts includes add_new_account"),
+                           QStringLiteral("  app/modules/add_new_account/add_new_account_routes.cpp:1: add_new_account includes accounts"),
+                           QStringLiteral("  app/modules/cart/controllers/cart_controller.cpp:1: cart includes tables"),
+                           QStringLiteral("  app/modules/pos/controllers/pos_controller.cpp:1: pos includes cart"),
+                           QStringLiteral("  app/modules/tables/controllers/tables_controller.cpp:1: tables includes pos"),
+                           QStringLiteral("modules accounts -> add_new_account -> accounts include each other in a circle"),
+                           QStringLiteral("modules cart -> tables -> pos -> cart include each other in a circle")};
         // Module files define in kemora::<module>; a kemora block of forward declarations ahead of it,
         // file-local names and a module's own nested namespaces are fine. Controllers, bindings and the
         // document engine stay in kemora.

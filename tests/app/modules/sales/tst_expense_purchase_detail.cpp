@@ -264,11 +264,12 @@ private Q_SLOTS:
         QTEST(c->sheetLabels(), "sheet");
         QCOMPARE(c->exportTitle(), QString("Expense Purchases #EP-0007"));
         // Before any grid was shown (the small layout's cards) the exports take the controller's rows,
-        // under the visible titles: the hidden "ID" stays out.
+        // under the visible titles: the hidden "ID" and the row buttons ("•••") stay out.
         const GridSnapshot snapshot = c->exportSnapshot();
         QCOMPARE(snapshot.rows.size(), 3);
-        QCOMPARE(snapshot.visibleTitles().size(), 10);
+        QCOMPARE(snapshot.visibleTitles().size(), 9);
         QVERIFY(!snapshot.visibleTitles().contains("ID"));
+        QVERIFY(!snapshot.visibleTitles().contains(QString::fromUtf8("•••")));
         delete c;
     }
 

@@ -360,8 +360,9 @@ private Q_SLOTS:
         auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
+        // The row buttons' column ("•••") holds no data and is left out.
         QCOMPARE(titles, (QStringList{"S/n", "Date", "Voucher No", "Supplier", "Taxable Value", "Tax Amount", "Discount Amount",
-                                      "Due Amount", "Total Amount", "•••"}));
+                                      "Due Amount", "Total Amount"}));
         QCOMPARE(value(1, 2).toString(), QString("EXP-a"));
         const int totalRow = 2 + 6;
         QCOMPARE(value(totalRow, 0).toString(), QString("Total:"));

@@ -8,21 +8,30 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/platform/ui/screen_routes.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <limits>
+
+// The point of sale's routes install its ways out of the screen (the program's, not the test's).
+namespace kemora::pos {
+void registerRoutes(ScreenRoutes& routes);
+}
 
 namespace tst_pos_lines {
 
@@ -640,6 +649,44 @@ private Q_SLOTS:
         PosController::confirmClear = nullptr;
         PosController::closeScreen = nullptr;
         PosController::closeDayRegisterDialog = nullptr;
+    }
+
+    // "Close" in a real window: the screen goes and the register's closing dialog stays over the page
+    // below it (the screen's deferred back used to take the dialog away instead).
+    void closeLeavesTheRegisterDialogOpen() {
+        const auto keepClose = PosController::closeScreen;
+        const auto keepDialog = PosController::closeDayRegisterDialog;
+        const auto keepConfirm = PosController::confirmClear;
+        auto restore = qScopeGuard([&] {
+            PosController::closeScreen = keepClose;
+            PosController::closeDayRegisterDialog = keepDialog;
+            PosController::confirmClear = keepConfirm;
+        });
+        ScreenRoutes routes;
+        kemora::pos::registerRoutes(routes);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("below")));
+        QPointer<QWidget> screen;
+        auto push = window.nav()->push([&screen] {
+            auto* w = new QLabel(QStringLiteral("point of sale"));
+            screen = w;
+            return static_cast<QWidget*>(w);
+        });
+        Q_UNUSED(push);
+        QTRY_VERIFY(screen && screen->isVisible());
+        auto* c = pos();
+        test::await(c->closeRegisterHandler());
+        const auto registerDialog = [&] {
+            return window.nav()->isDialogOnTop() ? window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("closeDayRegisterView"))
+                                                 : nullptr;
+        };
+        QTRY_VERIFY(registerDialog() && registerDialog()->isVisible() && (!screen || !screen->isVisible()));
+        // Nothing left to run takes it away: every posted call has run and the dialog is still there.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(registerDialog() != nullptr);
+        window.nav()->back();
+        QTRY_VERIFY(!window.nav()->isDialogOnTop());
     }
 
     void productTile_data() {

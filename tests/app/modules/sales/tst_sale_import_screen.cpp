@@ -1,10 +1,13 @@
 // The sale import in the program's own window, signed in against the stand-in service (started here
-// as its own process): a three-row workbook written by libxlsxwriter is opened, mapped, generated and
-// saved; the saved sales head the session's list. PNGs at 1366 x 768 and 700 x 900.
+// as its own process): a workbook written by libxlsxwriter, three good rows and two bad ones, is
+// picked through the settings' "Import Sales" tile, mapped, generated and saved; the bad rows are
+// named, the saved sales head the session's list. PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/layout_view.h"
+#include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/routes/my_app.h"
@@ -21,6 +24,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <xlsxwriter.h>
 
@@ -33,22 +38,37 @@ using namespace kemora::test;
 
 namespace {
 
-QByteArray threeRowWorkbook() {
-    QTemporaryDir dir;
-    const QByteArray path = (dir.path() + QStringLiteral("/sales.xlsx")).toLocal8Bit();
+// Sheet rows 2-6: three good rows (C-001 × 1, C-002 × 2, C-003 × 3) and two bad ones, a customer the
+// service does not know (row 4) and a quantity that is no number (row 6). False when not written.
+bool writeWorkbook(const QString& file) {
+    const QByteArray path = file.toLocal8Bit();
     lxw_workbook* book = workbook_new(path.constData());
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Sales");
     worksheet_write_string(sheet, 0, 0, "Customer Id", nullptr);
     worksheet_write_string(sheet, 0, 1, "Quantity", nullptr);
-    const char* ids[] = {"C-001", "C-002", "C-003"};
-    for (int i = 0; i < 3; ++i) {
+    const char* ids[] = {"C-001", "C-002", "C-404", "C-003", "C-002"};
+    const double quantities[] = {1, 2, 4, 3, -1};
+    for (int i = 0; i < 5; ++i) {
         worksheet_write_string(sheet, i + 1, 0, ids[i], nullptr);
-        worksheet_write_number(sheet, i + 1, 1, i + 1, nullptr);
+        if (quantities[i] < 0) worksheet_write_string(sheet, i + 1, 1, "two", nullptr);
+        else worksheet_write_number(sheet, i + 1, 1, quantities[i], nullptr);
     }
-    if (workbook_close(book) != LXW_NO_ERROR) return {};
-    QFile file(QString::fromLocal8Bit(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return workbook_close(book) == LXW_NO_ERROR;
 }
+
+// The system's file dialog, answered with one file.
+class PickedFile : public FilePicker {
+public:
+    explicit PickedFile(QString path) : m_path(std::move(path)) {}
+    QCoro::Task<std::optional<QString>> pickFile(QStringList extensions) override {
+        asked = extensions;
+        co_return m_path;
+    }
+    QStringList asked;
+
+private:
+    QString m_path;
+};
 
 template <class T>
 T* shown(QWidget* root, const QString& name) {
@@ -78,7 +98,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
-    void importThreeRows() {
+    void importThroughSettings() {
         AuthFixture f;
         f.nav.reset();
         installation::setApiBaseUrl(m_standin.base());
@@ -113,13 +133,24 @@ private Q_SLOTS:
         QTRY_VERIFY(f.state->dayRegister.value().id.has_value());
         auto* list = Registry::instance().find<SalesController>();
 
-        // The settings' import page hands the picked workbook over with the route's name.
-        const QByteArray bytes = threeRowWorkbook();
-        QVERIFY(!bytes.isEmpty());
-        const QVariantMap file{{QStringLiteral("name"), QStringLiteral("sales.xlsx")}, {QStringLiteral("bytes"), bytes}};
-        fire(app.navigator()->pushNamed(QStringLiteral("/import-sales-from-excel"),
-                                        QVariantList{QStringLiteral("/import-sales-from-excel"), file}));
+        // Settings -> Import -> "Import Sales": the picked workbook opens the import screen.
+        QTemporaryDir dir;
+        const QString path = dir.path() + QStringLiteral("/sales.xlsx");
+        QVERIFY(writeWorkbook(path));
+        PickedFile picker(path);
+        FilePicker::install(&picker);
+        const auto uninstall = qScopeGuard([] { FilePicker::install(nullptr); });
+        Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/settings"));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = shown<QListWidget>(window, QStringLiteral("settingsMenu"))) != nullptr);
+        for (int i = 0; i < menu->count(); ++i)
+            if (menu->item(i)->text().startsWith(QLatin1String("Import")))
+                QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("importSales")));
+        QWidget* tile = shown<QWidget>(window, QStringLiteral("importSales"));
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/import-sales-from-excel"));
+        QCOMPARE(picker.asked, (QStringList{QStringLiteral("csv"), QStringLiteral("xlsx")}));
         auto* c = Registry::instance().find<ImportSalesFromExcelController>();
         QVERIFY(c);
         QTRY_COMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
@@ -144,7 +175,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importGenerate")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.size() == 3 && !c->isLoading(), 10000);
-        QVERIFY(c->errorMessages.isEmpty());
+        QCOMPARE(c->errorMessages.value(), (QList<QString>{QStringLiteral("4:> Customer Not Found"), QStringLiteral("6:> Missing Quantity")}));
         auto* table = shown<DataGrid>(window, QStringLiteral("importSalesTable"));
         QVERIFY(table);
         QTRY_COMPARE(table->shown()->shownCount(), 3);
@@ -162,7 +193,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("importSave")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.isEmpty() && !c->isSaving(), 15000);
-        QVERIFY(c->errorMessages.isEmpty());
+        // The rows that could not become sales stay named after the good ones were saved.
+        QCOMPARE(c->errorMessages.size(), 2);
         QVERIFY(list->sales.size() >= 3);
         QCOMPARE(list->sales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-003"));
         QVERIFY(list->sales.at(0).invoiceNo.value_or(QString()).startsWith(QLatin1String("SA-")));

@@ -616,8 +616,9 @@ private Q_SLOTS:
         QStringList titles;
         for (const QJsonValue& cell : rows.at(0).toArray()) titles << cell.toObject().value("value").toString();
         QStringList visible;
+        // The shown columns, less the row buttons ("action"), which hold no data.
         for (const GridColumn& col : allSalesColumns())
-            if (!col.hidden) visible << col.title;
+            if (!col.hidden && col.key != QLatin1String("action")) visible << col.title;
         QCOMPARE(titles, visible);
         QCOMPARE(rows.at(1).toArray().at(visible.indexOf("Invoice No")).toObject().value("value").toString(), QStringLiteral("INV-1"));
         QCOMPARE(rows.at(2).toArray().at(visible.indexOf("Balance")).toObject().value("value").toString(),

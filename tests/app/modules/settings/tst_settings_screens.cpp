@@ -10,6 +10,7 @@
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/helpers/link_opener.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
@@ -33,6 +34,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 
 namespace tst_settings_screens {
@@ -142,6 +144,36 @@ private Q_SLOTS:
             QVERIFY(f.host.nav()->back());
             QTRY_VERIFY(f.visible(QStringLiteral("SettingsSmallViewView")));
         }
+    }
+
+    // Switching to the dark theme restyles the open page: it then looks as the page opened in the
+    // dark theme does (before, parts kept their light colours and were hard to read).
+    void darkThemeRestylesAnOpenPage_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("small") << QSize(700, 900);
+    }
+    void darkThemeRestylesAnOpenPage() {
+        QFETCH(QSize, size);
+        ScreenFixture f;
+        QVERIFY(getThemeStatus());
+        QVERIFY(f.open(size));
+        QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
+        const auto restoreLight = qScopeGuard([&f] {
+            if (!getThemeStatus()) f.session->toggleDarkMode();
+        });
+        f.session->toggleDarkMode();
+        QVERIFY(!getThemeStatus());
+        QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
+        const QImage switched = test::grabSettled(f.host.host());
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        switched.save(QDir(test::screenshotDir()).filePath(QStringLiteral("settings_dark_switched_") + tag + QStringLiteral(".png")));
+        // The same page opened in the dark theme.
+        QVERIFY(f.host.nav()->back());
+        f.host.nav()->push([] { return new SettingsView; });
+        QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
+        const QImage opened = test::grabSettled(f.host.host());
+        QVERIFY2(switched == opened, "the page switched to dark differs from the page opened dark");
     }
 
     void accessDenied_data() {
