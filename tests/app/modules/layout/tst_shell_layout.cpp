@@ -272,6 +272,8 @@ private Q_SLOTS:
         QVERIFY(AuthFixture::waitPast(500));  // every start-up load has been asked and answered
         f->server.requests.clear();
         if (!registers.isEmpty()) QVERIFY(!Registry::instance().isRegistered(registers.toLatin1()) || registers == "PriceGroupsController");
+        // A list behind a permission gate is built, and so loaded, only for a user it lets in.
+        if (!reloadPath.isEmpty()) f->state->user.update([](UserModel& u) { u.admin = true; });
         nav()->navigateTo(name);
         QCOMPARE(shell->navigator()->depth(), 1);
         QCOMPARE(this->screen(), screen);

@@ -4,6 +4,7 @@
 // demo logs a record warning on the way. Driven through the
 // screens' controls; PNGs of the list, the detail and the dashboard at 1366 x 768.
 #include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
 
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -120,25 +121,11 @@ private Q_SLOTS:
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
 
         // Sign in as the demo's administrator.
-        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
-        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
-        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
-        auto* number = find("phoneField")->findChild<QLineEdit*>();
-        number->setFocus();
-        QTest::keyClicks(number, QStringLiteral("9000000001"));
-        QTest::keyClick(number, Qt::Key_Return);
-        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
-        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            auto* shell = window->findChild<LayoutView*>();
-            return shell && f.state->startupControllerModel.value().isCompleted && shell->currentLayout() != LayoutView::Layout::sync &&
-                   f.state->dayRegister.value().id.has_value();
-        }(), 20000);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->dayRegister.value().id.has_value(), 20000);
         // "Cash Sale" pays into the demo's cash account, as chosen in the settings.
         QVERIFY(SharedPref::init());
         QVERIFY(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), QStringLiteral("a-cash")));
@@ -181,7 +168,14 @@ private Q_SLOTS:
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale has been saved successfully")),
                                   qPrintable(toasts.messages().join(QLatin1Char('|'))), 10000);
         QTRY_VERIFY(!shown<pos_v2::PaymentViewV2>(window));
+        // The point of sale asks before it is left, even with its cart emptied by the sale.
         QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        QAbstractButton* yes = nullptr;
+        for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
 
         // It heads the sales list, and its card opens its detail.

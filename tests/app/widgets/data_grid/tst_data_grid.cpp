@@ -146,7 +146,8 @@ private Q_SLOTS:
         const GridSnapshot s = grid.snapshot();
         QStringList keys;
         for (const auto& c : s.visibleColumns()) keys << c.column.key;
-        QCOMPARE(keys, order);
+        // What an export writes: the shown columns in the user's order, less the row buttons.
+        QCOMPARE(keys, QStringList(order.begin(), order.end() - 1));
         QVERIFY(s.column("status")->hidden);
         QVERIFY(s.column("id")->hidden);
         QCOMPARE(s.column("amount")->width, double(grid.columnWidth("amount")));

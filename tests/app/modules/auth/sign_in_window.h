@@ -1,0 +1,40 @@
+// Signing in through the window as a user would: "Add Account", the phone number, the one-time code,
+// then the wait until the shell is up and the start-up checklist is done. The screen tests that sign
+// in to a stand-in share it. A failed step ends the calling test function: check
+// `QTest::currentTestFailed()` after the call.
+#pragma once
+
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/ui/navigator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace kemora::test {
+
+inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateController* state,
+                                const QString& phone = QStringLiteral("9000000001"), const QString& code = QStringLiteral("123456")) {
+    auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+    QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+    QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+    QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+    auto* number = find("phoneField")->findChild<QLineEdit*>();
+    QVERIFY(number);
+    number->setFocus();
+    QTest::keyClicks(number, phone);
+    QTest::keyClick(number, Qt::Key_Return);
+    QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+    QTest::keyClicks(QApplication::focusWidget(), code);
+    QTRY_VERIFY_WITH_TIMEOUT(nav->names() == QStringList{QStringLiteral("/layout")}, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        auto* shell = window->findChild<layout::LayoutView*>();
+        return shell && state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
+    }(), 20000);
+}
+
+}  // namespace kemora::test
