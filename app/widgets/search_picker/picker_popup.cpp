@@ -117,6 +117,10 @@ PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Rows of different heights: laid out a batch per turn of the event loop, so thousands of them
+    // never hold the window.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_list->setItemDelegate(new RowDelegate(picker, m_list));
     m_list->viewport()->installEventFilter(this);
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -131,7 +135,8 @@ PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker)
 void PickerPopup::showRows(int highlight) {
     const int n = m_picker->optionCount();
     m_list->clear();
-    for (int i = 0; i < n; ++i) m_list->addItem(new QListWidgetItem());
+    // One insertion for all rows: a server search may answer thousands.
+    m_list->addItems(QStringList(n, QString()));
     place();
     show();
     raise();
@@ -160,8 +165,9 @@ void PickerPopup::place() {
     case PopupWidth::fixed: width = int(look.popupWidthValue); break;
     case PopupWidth::windowFraction: width = int(host->width() * look.popupWidthValue); break;
     }
+    // Rows measured only until the panel is full: a long answer scrolls.
     int rows = 0;
-    for (int i = 0; i < m_list->count(); ++i) rows += m_list->sizeHintForRow(i);
+    for (int i = 0; i < m_list->count() && rows + 8 < look.maxPopupHeight; ++i) rows += m_list->sizeHintForRow(i);
     const int height = qMin(look.maxPopupHeight, rows + 8);
     // Hangs from the field's lower left corner (the decorated box, not the message under it).
     QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));
