@@ -1,5 +1,5 @@
 // The xlsx export of a long grid against libxlsxwriter fed the same cells directly, in the same run:
-// the grid's way to the cells (snapshot, values, UTF-8) may cost at most 30 % on top.
+// the grid's way to the cells (snapshot, values, UTF-8) may cost at most 10 % on top.
 #include "app/helpers/export/export_helper.h"
 #include "tests/support/bench.h"
 #include "tests/support/temp_env.h"
@@ -99,7 +99,7 @@ private Q_SLOTS:
         }
         const double ratio = double(bestExport) / double(std::max<qint64>(bestDirect, 1));
         qInfo("xlsx of %d x %d: export %lld ms, libxlsxwriter directly %lld ms, ratio %.2f", kRows, kColumns, bestExport, bestDirect, ratio);
-        KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.3, "x");
+        KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.1, "x");
     }
 };
 

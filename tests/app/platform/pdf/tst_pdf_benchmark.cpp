@@ -244,7 +244,7 @@ private Q_SLOTS:
         const double ratio = double(layer) / double(raw);
         qInfo("A4 page, 30 x 6 table: layer %.2f ms, raw QPainter %.2f ms, ratio %.2f", layer / 1e6, raw / 1e6,
               ratio);
-        KEMORA_BENCH_ROW("one A4 page, title + 30 x 6 table, against raw QPainter", ratio, 1.1, "x");
+        KEMORA_BENCH_ROW("one A4 page, title + 30 x 6 table, against raw QPainter", ratio, 1.05, "x");
         QVERIFY2(ratio < 10, qPrintable(QString::number(ratio)));
     }
 
@@ -264,11 +264,11 @@ private Q_SLOTS:
         qInfo("400-page flow: %.2f ms a page (%d pages), raw QPainter %.2f ms a page", perPage / 1e6, pages,
               rawPerPage / 1e6);
         KEMORA_BENCH_ROW("400-page flow from a row source, per page, against raw QPainter", perPage / rawPerPage,
-                         1.5, "x");
+                         1.2, "x");
     }
 
     // Pages are painted and released one by one and a long table's rows are built on demand, so a
-    // 400-page flow peaks within twice the memory of a one-page one (each written by a fresh process).
+    // 400-page flow peaks within 1.2 times the memory of a one-page one (each written by a fresh process).
     void memoryFlatWithLength() {
         if (const QString job = qEnvironmentVariable("KEMORA_PDF_MEMORY_CHILD"); !job.isEmpty()) {
             int count = 0;
@@ -285,7 +285,10 @@ private Q_SLOTS:
         qInfo("peak memory: 1-page flow %.1f MB; 400-page flow %.1f MB (%.2fx) with rows built on demand, "
               "%.1f MB with all rows stored",
               one / 1024.0, many / 1024.0, double(many) / double(one), stored / 1024.0);
-        QVERIFY2(many < 2 * one, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(many).arg(one)));
+        // Memory does not depend on the machine's speed: the bound holds in every build.
+        const double ratio = double(many) / double(one);
+        kemora::test::printBenchRow("peak memory of a 400-page flow, against a 1-page flow", ratio, 1.2, "x");
+        QVERIFY2(ratio <= 1.2, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(many).arg(one)));
     }
 
     void longFlowsAreLinear() {

@@ -1,5 +1,5 @@
 // Loading 100,000 rows of 10 columns into the grid model and sorting them by a number or a text
-// column costs at most three times sorting the same keys in a std::vector, measured in the same run (the best of
+// column costs at most twice sorting the same keys in a std::vector, measured in the same run (the best of
 // several rounds each, so a busy machine does not decide the result). data() answers in O(1). One row
 // changed under a text sort costs a small part of sorting again, and resets nothing.
 #include "app/widgets/data_grid/grid_model.h"
@@ -76,7 +76,7 @@ private Q_SLOTS:
             QElapsedTimer plain;
             plain.start();
             if (text) std::sort(texts.begin(), texts.end());
-            else std::stable_sort(numbers.begin(), numbers.end());
+            else std::sort(numbers.begin(), numbers.end());
             bestPlain = std::min(bestPlain, plain.nsecsElapsed());
 
             GridModel held(tenColumns());
@@ -104,7 +104,7 @@ private Q_SLOTS:
         }
         const double ratio = double(bestGrid) / double(std::max<qint64>(1, bestPlain));
         qInfo("load+sort %.2f ms, plain sort %.2f ms, ratio %.2f", bestGrid / 1e6, bestPlain / 1e6, ratio);
-        KEMORA_BENCH_ROW(qPrintable(measure), ratio, 3.0, "x");
+        KEMORA_BENCH_ROW(qPrintable(measure), ratio, 2.0, "x");
     }
 
     void oneRowChangedUnderATextSort() {
