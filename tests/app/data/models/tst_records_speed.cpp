@@ -104,14 +104,17 @@ QByteArray pageOfProducts(int count) {
     return QJsonDocument(page).toJson(QJsonDocument::Compact);
 }
 
-// The best of a few runs, in microseconds: the least disturbed by other work on the machine.
+// The best of a few runs, in microseconds: the least disturbed by other work on the machine. Each run
+// gets its own copy of the bytes, made off the clock, so that no run reads what an earlier one left
+// in the caches.
 template <class F>
-qint64 bestOf(int runs, F&& f) {
+qint64 bestOf(int runs, const QByteArray& bytes, F&& f) {
     qint64 best = std::numeric_limits<qint64>::max();
     for (int i = 0; i < runs; ++i) {
+        const QByteArray fresh(bytes.constData(), bytes.size());
         QElapsedTimer t;
         t.start();
-        f();
+        f(fresh);
         best = std::min(best, t.nsecsElapsed() / 1000);
     }
     return best;
@@ -158,12 +161,11 @@ double TestRecordsSpeed::measureFactor() {
     qint64 decode = 0;
     qint64 records = 0;
     QList<RecordIssue> issues;
-    // Interleaved, so that a slow spell of the machine hits both alike. Each round reads the bytes
-    // afresh: nothing read is kept between rounds.
+    // Interleaved, so that a slow spell of the machine hits both alike.
     for (int round = 0; round < 3; ++round) {
-        decode += bestOf(3, [&] { (void)QJsonDocument::fromJson(m_bytes); });
-        records += bestOf(3, [&] {
-            const Page<ProductModel> page = Page<ProductModel>::fromJsonText(m_bytes, &issues);
+        decode += bestOf(3, m_bytes, [](const QByteArray& bytes) { (void)QJsonDocument::fromJson(bytes); });
+        records += bestOf(3, m_bytes, [&](const QByteArray& bytes) {
+            const Page<ProductModel> page = Page<ProductModel>::fromJsonText(bytes, &issues);
             if (page.docs.size() != 1000) qFatal("read %lld products", static_cast<long long>(page.docs.size()));
         });
     }
