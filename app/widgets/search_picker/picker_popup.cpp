@@ -7,7 +7,8 @@
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -18,6 +19,23 @@ namespace kemora {
 namespace {
 
 constexpr int kRowGap = 2;
+
+// The rows of the list: only their number. The delegate asks the picker for each row it draws, so a
+// server answer of thousands of options makes no object per row.
+class RowsModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+    void setCount(int count) {
+        beginResetModel();
+        m_count = count;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(const QModelIndex&, int) const override { return {}; }
+
+private:
+    int m_count = 0;
+};
 
 // Draws one option row: title (and subtitle) at the left, trailing text at the right, an outline,
 // the highlight in the theme's focus colour, and a check box for multi-choice rows.
@@ -105,7 +123,7 @@ private:
 
 }  // namespace
 
-PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker), m_list(new QListWidget(this)) {
+PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker), m_list(new QListView(this)) {
     setObjectName(QStringLiteral("pickerPopup"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -121,6 +139,7 @@ PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker)
     // never hold the window.
     m_list->setLayoutMode(QListView::Batched);
     m_list->setBatchSize(200);
+    m_list->setModel(new RowsModel(m_list));
     m_list->setItemDelegate(new RowDelegate(picker, m_list));
     m_list->viewport()->installEventFilter(this);
     auto* shadow = new QGraphicsDropShadowEffect(this);
@@ -134,9 +153,7 @@ PickerPopup::PickerPopup(PickerCore* picker) : QFrame(nullptr), m_picker(picker)
 
 void PickerPopup::showRows(int highlight) {
     const int n = m_picker->optionCount();
-    m_list->clear();
-    // One insertion for all rows: a server search may answer thousands.
-    m_list->addItems(QStringList(n, QString()));
+    static_cast<RowsModel*>(m_list->model())->setCount(n);
     place();
     show();
     raise();
@@ -144,13 +161,13 @@ void PickerPopup::showRows(int highlight) {
 }
 
 void PickerPopup::setHighlight(int index) {
-    if (index >= 0 && index < m_list->count())
-        m_list->scrollToItem(m_list->item(index), QAbstractItemView::PositionAtCenter);
+    if (index >= 0 && index < m_list->model()->rowCount())
+        m_list->scrollTo(m_list->model()->index(index, 0), QAbstractItemView::PositionAtCenter);
     m_list->viewport()->update();
 }
 
 QRect PickerPopup::rowRect(int index) const {
-    const QRect r = m_list->visualItemRect(m_list->item(index));
+    const QRect r = m_list->visualRect(m_list->model()->index(index, 0));
     return QRect(m_list->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
@@ -167,7 +184,8 @@ void PickerPopup::place() {
     }
     // Rows measured only until the panel is full: a long answer scrolls.
     int rows = 0;
-    for (int i = 0; i < m_list->count() && rows + 8 < look.maxPopupHeight; ++i) rows += m_list->sizeHintForRow(i);
+    for (int i = 0, n = m_list->model()->rowCount(); i < n && rows + 8 < look.maxPopupHeight; ++i)
+        rows += m_list->sizeHintForRow(i);
     const int height = qMin(look.maxPopupHeight, rows + 8);
     // Hangs from the field's lower left corner (the decorated box, not the message under it).
     QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));

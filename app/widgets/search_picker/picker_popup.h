@@ -4,7 +4,7 @@
 
 #include <QFrame>
 
-class QListWidget;
+class QListView;
 
 namespace kemora {
 
@@ -18,7 +18,7 @@ public:
     // Rebuilds the rows from the picker's options, places the panel and shows it.
     void showRows(int highlight);
     void setHighlight(int index);
-    QListWidget* list() const { return m_list; }
+    QListView* list() const { return m_list; }
     // The rectangle of row `index` in the popup's coordinates (tests click it).
     QRect rowRect(int index) const;
 
@@ -28,7 +28,7 @@ protected:
 private:
     void place();
     PickerCore* m_picker;
-    QListWidget* m_list;
+    QListView* m_list;
 };
 
 }  // namespace kemora

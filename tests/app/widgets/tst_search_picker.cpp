@@ -20,7 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -287,8 +287,8 @@ private Q_SLOTS:
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);
         QCOMPARE(picker->highlighted(), 1);
         if (byClick) {
-            QListWidget* list = picker->popup()->list();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            QListView* list = picker->popup()->list();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
         } else {
             QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         }
@@ -367,7 +367,7 @@ private Q_SLOTS:
         Watcher watcher([&](QObject* object, QEvent* event) {
             if (event->type() != QEvent::Paint || painting || paintedAt) return;
             PickerPopup* popup = picker->popup();
-            if (!popup || object != popup->list()->viewport() || popup->list()->count() != 10000) return;
+            if (!popup || object != popup->list()->viewport() || popup->list()->model()->rowCount() != 10000) return;
             painting = true;
             QTimer::singleShot(0, qApp, [&] { paintedAt = test::steadyNs(); });
         });
