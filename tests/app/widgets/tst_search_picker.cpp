@@ -373,6 +373,7 @@ private Q_SLOTS:
         });
         qApp->installEventFilter(&watcher);
         test::PauseWatch watch;
+        const qint64 watchedFrom = test::steadyNs();
         watch.start();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
         QTRY_VERIFY_WITH_TIMEOUT(paintedAt != 0, 60000);
@@ -385,8 +386,10 @@ private Q_SLOTS:
         QVERIFY(picker->isPopupOpen());
         const qint64 span = paintedAt - bodyServer.lastRequestAtNs();
         QVERIFY(span > 0);
-        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms", span / 1e6,
-              watch.longestNs() / 1e6);
+        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms ending %.1f ms after the "
+              "request reached the server",
+              span / 1e6, watch.longestNs() / 1e6,
+              (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
         KEMORA_BENCH_ROW("typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
                          double(watch.longestNs()) / double(span), 0.02, "of the span");
     }
