@@ -147,6 +147,9 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    // Thousands of suggestions are laid out a batch per turn of the loop, not in one pause.
+    m_list->setLayoutMode(QListView::Batched);
+    m_list->setBatchSize(200);
     m_list->setModel(m_model);
     m_list->setItemDelegate(new RowDelegate(picker, m_list));
     m_list->viewport()->installEventFilter(this);
@@ -191,8 +194,9 @@ void PickerPopup::place() {
     case PopupWidth::fixed: width = int(look.popupWidthValue); break;
     case PopupWidth::windowFraction: width = int(host->width() * look.popupWidthValue); break;
     }
+    // Rows measured only until the panel is full: a long answer scrolls.
     int rows = 0;
-    for (int i = 0; i < m_model->rowCount(); ++i) rows += m_list->sizeHintForRow(i);
+    for (int i = 0, n = m_model->rowCount(); i < n && rows + 8 < look.maxPopupHeight; ++i) rows += m_list->sizeHintForRow(i);
     const int height = qMin(look.maxPopupHeight, rows + 8);
     // Hangs from the field's lower left corner (the decorated box, not the message under it).
     QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));

@@ -11,6 +11,9 @@
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace kemora {
 
 namespace {
@@ -27,6 +30,15 @@ std::optional<ErasedList> fromPage(const std::optional<PaginationModel>& page) {
     return erase(Page<T>::fromPagination(*page).docs);
 }
 
+// The same, read on a pool thread: a search may answer thousands of records, and reading them on
+// the window's thread would hold it.
+template <class T>
+QCoro::Task<std::optional<ErasedList>> readOffWindow(std::optional<PaginationModel> page) {
+    QFuture<std::optional<ErasedList>> reading =
+        QtConcurrent::run([page = std::move(page)] { return fromPage<T>(page); });
+    co_return co_await reading;
+}
+
 template <class T>
 std::optional<ErasedList> fromList(std::optional<QList<T>> list) {
     if (!list) return std::nullopt;
@@ -37,7 +49,7 @@ QCoro::Task<std::optional<ErasedList>> searchAccounts(QString text, QString type
     QueryParams q;
     q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("type"), types);
     auto call = MasterServices::searchAccounts(SessionAccess::currentLocationId(), q);
-    co_return fromPage<AccountModel>(co_await std::move(call));
+    co_return co_await readOffWindow<AccountModel>(co_await std::move(call));
 }
 
 QCoro::Task<std::optional<ErasedList>> searchCostCategories(QString text) {

@@ -8,13 +8,16 @@
 #include "app/platform/timing.h"
 #include "app/widgets/search_picker/picker_popup.h"
 #include "app/widgets/search_picker/server_pickers.h"
+#include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
+#include "tests/support/window_pause.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +25,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -88,6 +92,19 @@ void settle() {
         QCoreApplication::processEvents();
     }
 }
+
+// Hands every event of the objects it filters to a function; lets each go on.
+class Watcher : public QObject {
+public:
+    explicit Watcher(std::function<void(QObject*, QEvent*)> see) : m_see(std::move(see)) {}
+    bool eventFilter(QObject* object, QEvent* event) override {
+        m_see(object, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> m_see;
+};
 
 }  // namespace
 
@@ -398,6 +415,55 @@ private Q_SLOTS:
         QCOMPARE(changes, QList<int>({1, 0}));
         QVERIFY(selected.isEmpty());
         QCOMPARE(server->requests.size(), 2);
+    }
+
+    // Typing into a server picker whose answer holds 10,000 suggestions: the window keeps turning from
+    // the answer's arrival to the popup's paint, its longest pause at most a fiftieth of that span
+    // (the bound is checked in the optimised bench build). The server answers from a thread of its own.
+    void tenThousandSuggestions() {
+        QJsonArray docs;
+        for (int i = 0; i < 10000; ++i)
+            docs.append(account(QStringLiteral("a%1").arg(i), QStringLiteral("Anand Traders %1").arg(i)));
+        const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}})
+                                    .toJson(QJsonDocument::Compact);
+        test::ThreadedBodyServer bodyServer(body);
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodyServer.port()));
+        Form form;
+        auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
+        form.place(picker);
+
+        // The first paint of the popup's rows once all 10,000 are there; the span ends when that
+        // paint has run (the next turn of the loop).
+        qint64 paintedAt = 0;
+        bool painting = false;
+        Watcher watcher([&](QObject* object, QEvent* event) {
+            if (event->type() != QEvent::Paint || painting || paintedAt) return;
+            PickerPopup* popup = picker->popup();
+            if (!popup || object != popup->list()->viewport() || popup->list()->model()->rowCount() != 10000) return;
+            painting = true;
+            QTimer::singleShot(0, qApp, [&] { paintedAt = test::steadyNs(); });
+        });
+        qApp->installEventFilter(&watcher);
+        test::PauseWatch watch;
+        const qint64 watchedFrom = test::steadyNs();
+        watch.start();
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
+        QTRY_VERIFY_WITH_TIMEOUT(paintedAt != 0, 60000);
+        watch.stop();
+        qApp->removeEventFilter(&watcher);
+
+        QCOMPARE(bodyServer.requests(), 1);
+        QCOMPARE(picker->options().size(), 10000);
+        QCOMPARE(picker->rowAt(9999).title, QStringLiteral("Anand Traders 9999"));
+        QVERIFY(picker->isPopupOpen());
+        const qint64 span = paintedAt - bodyServer.lastRequestAtNs();
+        QVERIFY(span > 0);
+        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms ending %.1f ms after the "
+              "request reached the server",
+              span / 1e6, watch.longestNs() / 1e6,
+              (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
+        KEMORA_BENCH_ROW("typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
+                         double(watch.longestNs()) / double(span), 0.02, "of the span");
     }
 };
 

@@ -1,5 +1,5 @@
 // The xlsx export of a long grid against libxlsxwriter fed the same cells directly, in the same run:
-// the grid's way to the cells (snapshot, values, UTF-8) may cost at most 30 % on top.
+// the grid's way to the cells (snapshot, values, UTF-8) may cost at most 10 % on top.
 #include "app/helpers/export/export_helper.h"
 #include "tests/support/bench.h"
 #include "tests/support/temp_env.h"

@@ -1,6 +1,6 @@
 // Speed of a whole sale receipt: a 41-line receipt (header texts, item table, GST lines, totals)
 // through `getInvoicePosTemplate`, both template generations, in CPU time of this thread.
-// The bound (1 ms a receipt) holds for an optimised build; a Debug or sanitized build only reports
+// The bound (0.25 ms a receipt) holds for an optimised build; a Debug or sanitized build only reports
 // its figure.
 #include "app/modules/design_studio/template_helper/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"

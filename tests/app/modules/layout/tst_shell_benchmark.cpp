@@ -31,7 +31,7 @@ using namespace kemora::test;
 namespace {
 
 constexpr int kRounds = 7;
-constexpr double kStartBound = 1.5;  // the program against the smallest Qt Widgets program
+constexpr double kStartBound = 1.2;  // the program against the smallest Qt Widgets program
 
 // Wall time from starting `program` to its line saying the window was painted; -1 without one.
 qint64 timeToFirstPaint(const QString& program, const QString& configDir) {

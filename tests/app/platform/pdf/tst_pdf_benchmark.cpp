@@ -268,8 +268,7 @@ private Q_SLOTS:
     }
 
     // Pages are painted and released one by one and a long table's rows are built on demand, so a
-    // 400-page flow peaks within twice the memory of a one-page one in every build, and within 1.2
-    // times in the optimised one (each written by a fresh process).
+    // 400-page flow peaks within 1.2 times the memory of a one-page one (each written by a fresh process).
     void memoryFlatWithLength() {
         if (const QString job = qEnvironmentVariable("KEMORA_PDF_MEMORY_CHILD"); !job.isEmpty()) {
             int count = 0;
@@ -286,8 +285,10 @@ private Q_SLOTS:
         qInfo("peak memory: 1-page flow %.1f MB; 400-page flow %.1f MB (%.2fx) with rows built on demand, "
               "%.1f MB with all rows stored",
               one / 1024.0, many / 1024.0, double(many) / double(one), stored / 1024.0);
-        QVERIFY2(many < 2 * one, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(many).arg(one)));
-        KEMORA_BENCH_ROW("400-page flow, peak memory against a 1-page flow", double(many) / double(one), 1.2, "x");
+        // Memory does not depend on the machine's speed: the bound holds in every build.
+        const double ratio = double(many) / double(one);
+        kemora::test::printBenchRow("peak memory of a 400-page flow, against a 1-page flow", ratio, 1.2, "x");
+        QVERIFY2(ratio <= 1.2, qPrintable(QStringLiteral("%1 kB against %2 kB").arg(many).arg(one)));
     }
 
     void longFlowsAreLinear() {

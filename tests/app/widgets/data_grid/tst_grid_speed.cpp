@@ -1,5 +1,5 @@
 // Loading 100,000 rows of 10 columns into the grid model and sorting them by a number or a text
-// column costs at most three times sorting the same keys in a std::vector, measured in the same run (the best of
+// column costs at most twice sorting the same keys in a std::vector, measured in the same run (the best of
 // several rounds each, so a busy machine does not decide the result). data() answers in O(1). One row
 // changed under a text sort costs a small part of sorting again, and resets nothing.
 #include "app/widgets/data_grid/grid_model.h"
