@@ -328,10 +328,15 @@ void AddQuotationController::addProductHandlerForEdit(const Line& line) {
     entryLine.set("productNameController", line.productName.value_or(QString()));
     entryTaxScheme = line.taxScheme ? std::optional<TaxSchemeModel>(*line.taxScheme) : std::nullopt;
     // The price as it was typed: the stored price before discount, less the tax an exclusive price
-    // did not include.
+    // did not include. An exclusive price is the stored price before tax plus the discount: taking
+    // the whole line's rounded tax from the rounded unit price would be off by a cent.
     const double before = line.unitPriceBeforeDiscount.value_or(0);
     const double tax = line.itemTax.value_or(0);
-    const double price = itemPriceTaxType.value() == QLatin1String("Exclusive") && q != 0 ? before - tax / q : before;
+    const bool exclusive = itemPriceTaxType.value() == QLatin1String("Exclusive");
+    const double price = !exclusive                 ? before
+                         : line.unitPriceExcTax     ? *line.unitPriceExcTax + line.lineDiscountAmount.value_or(0)
+                         : q != 0                   ? before - tax / q
+                                                    : before;
     entryLine.set("unitPrice", fixed(price));
     entryLine.set("subTotal", fixed(line.unitPriceIncTax.value_or(0) * q));
     entryLine.set("itemTax", fixed(tax));

@@ -57,10 +57,12 @@ SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price
     const sale_pricing::LinePrice p =
         sale_pricing::priceLine(price, discount, f.ratePercent, sale_pricing::priceModeFromText(priceType.value()),
                                 f.ratePercent == 0 ? QString() : QStringLiteral("LGST"), f.quantity);
-    f.subTotal = round(p.unitPriceIncTax * f.quantity);
     f.itemTax = round(p.itemTax);
     f.unitPriceIncTax = round(p.unitPriceIncTax);
     f.unitPriceExcTax = round(p.unitPriceExcTax);
+    // The unit price sent is the rounded one, and every reader (detail, print, edit) multiplies it by
+    // the quantity: the line total shown is that same product.
+    f.subTotal = round(f.unitPriceIncTax * f.quantity);
     return f;
 }
 

@@ -15,6 +15,7 @@
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -596,6 +598,49 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->productDependencies.value(keys.at(k), i), shown.at(i).at(k));
         QCOMPARE(edit->grandTotal(), total);
+    }
+
+    // A late answer closes the form only while it is still the page shown; otherwise it only tells
+    // its result.
+    void lateAnswerActsOnlyOnItsPage_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("left for another page") << "left";
+        QTest::newRow("another page opened over it") << "covered";
+        QTest::newRow("still on the form") << "stayed";
+    }
+    void lateAnswerActsOnlyOnItsPage() {
+        QFETCH(QString, meanwhile);
+        const bool away = meanwhile != QLatin1String("stayed");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Home")));
+        auto pushed = host.nav()->push([] { return new QLabel(QStringLiteral("Add Purchase")); });
+        QTRY_COMPARE(host.nav()->depth(), 2);
+        int closed = 0;
+        AddPurchaseController::closeForm = [&closed] { ++closed; };
+        server->on("/purchase", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}})));
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        line(c, productJson("A", 0), 100, 2);
+        test::ToastRecorder toasts;
+        auto save = c->saveSaleHandler();
+        QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
+        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (away) {
+            const int depth = host.nav()->depth();
+            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Sales")); });
+            QTRY_COMPARE(host.nav()->depth(), depth + 1);
+        }
+        const OwnerId shown = host.nav()->topId();
+        const int depth = host.nav()->depth();
+        QCOMPARE(server->releaseHeld(), 1);
+        test::await(std::move(save));
+        QCOMPARE(toasts.messages(), QStringList{"Purchase added successfully"});
+        QCOMPARE(closed, away ? 0 : 1);
+        QCOMPARE(server->requestsTo("/purchase").size(), 1);
+        if (away) {
+            QCOMPARE(host.nav()->topId(), shown);
+            QCOMPARE(host.nav()->depth(), depth);
+        }
     }
 
     void aBatchManagedProductsBatch() {

@@ -3,6 +3,8 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
@@ -480,6 +482,54 @@ private Q_SLOTS:
         QCOMPARE(body.value("roundOffAmount").toDouble(), 0.0);
         QCOMPARE(body.value("dueAmount").toDouble(), 0.0);
         QCOMPARE(body.value("paymentLines").toArray(), QJsonArray{});
+    }
+
+    // What the form sends is what the detail and the edit form read back: every figure of every line.
+    void aSavedReturnReadsBack_data() {
+        QTest::addColumn<QString>("gst");
+        QTest::addColumn<double>("qty");
+        QTest::newRow("untaxed, whole quantity") << "" << 4.0;
+        QTest::newRow("LGST, fractional quantity") << "LGST" << 2.5;
+        QTest::newRow("IGST, whole quantity") << "IGST" << 3.0;
+    }
+    void aSavedReturnReadsBack() {
+        QFETCH(QString, gst);
+        QFETCH(double, qty);
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->gstType.set(gst);
+        line(c, productJson("A", 18), 120, qty, "b-1");
+        line(c, productJson("B", 0), 10, 3, "b-2");
+        const QStringList shown = lineFigures(c);
+        const double total = c->grandTotal();
+        QJsonObject stored = save(c);
+        QVERIFY(!stored.isEmpty());
+        stored.insert("_id", "pr-1");
+        stored.insert("voucherNo", "PR-1");
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+
+        // The detail's grid: one row per line (batch rows may follow).
+        auto* detail = Registry::instance().put<PurchaseDetailController>();
+        test::await(detail->getData("pr-1"));
+        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
+        QList<GridRow> rows;
+        for (const GridRow& r : detail->stateManager.tableRows.value())
+            if (!r.cells.at(columnIndex(columns, "unitCostInc")).toString().isEmpty()) rows << r;
+        QCOMPARE(rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        for (int i = 0; i < 2; ++i) {
+            const QStringList f = shown.at(i).split('/');  // quantity, before tax, with tax, tax, line total
+            QCOMPARE(cell(i, "qty").toDouble(), f.at(0).toDouble());
+            QCOMPARE(cell(i, "unitCostExc").toDouble(), f.at(1).toDouble());
+            QCOMPARE(cell(i, "unitCostInc").toDouble(), f.at(2).toDouble());
+            QCOMPARE(cell(i, "lineTotal").toDouble(), f.at(4).toDouble());
+        }
+
+        // The edit form.
+        Registry::instance().remove<AddPurchaseReturnController>(true);
+        auto* edit = open(QVariantList{"/add-purchase-return", true, stored});
+        QCOMPARE(lineFigures(edit), shown);
+        QCOMPARE(edit->grandTotal(), total);
     }
 
     void batchQuantitiesMustAddUp_data() {

@@ -8,6 +8,8 @@
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -574,6 +576,80 @@ private Q_SLOTS:
             QCOMPARE(calls, (QStringList{"close dialog", "back", "back", "print"}));
             QCOMPARE(printed.size(), 1);
         }
+    }
+
+    // What the sale sends is what the sale's detail and the edit form read back: every figure of
+    // every line, and the totals.
+    void aSavedSaleReadsBack_data() {
+        QTest::addColumn<QString>("gst");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("LGST, Exclusive") << "LGST" << "Exclusive";
+        QTest::newRow("LGST, Inclusive") << "LGST" << "Inclusive";
+        QTest::newRow("IGST, Exclusive") << "IGST" << "Exclusive";
+        QTest::newRow("untaxed") << "" << "Inclusive";
+    }
+    void aSavedSaleReadsBack() {
+        QFETCH(QString, gst);
+        QFETCH(QString, mode);
+        SettingsModel settings = session->settingsModel.value();
+        settings.posSettings.emplace().defaultProductTaxTreatment = mode;
+        session->settingsModel.set(settings);
+        SharedPref::writeString("defaultPaymentAccount", "ac-cash");
+        auto* c = pos();
+        c->taxType.set(gst);
+        c->itemPriceTaxType.set(mode);
+        addLine(c, saleProduct("p1", "h1", 18), 100, 2.5, 10);
+        addLine(c, saleProduct("p2", "h2", 5), 45.5, 3);
+        c->handleCustomerSelecion(customer());
+        c->customerStateController.setText("Kerala");
+        c->customerStateCodeController.setText("32");
+        const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"};
+        QList<QList<double>> shown;
+        for (int i = 0; i < 2; ++i) {
+            QList<double> f;
+            for (const QString& k : keys) f << c->lineFields.value(k, i).toDouble();
+            shown << f;
+        }
+        const double total = c->grandTotal();
+        const double tax = c->totalTax();
+        test::await(c->quickSaveHandler("Cash Sale"));
+        QJsonObject stored = sentSale();
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.value("finalTotal").toDouble(), total);
+        stored.insert("_id", "s-5");
+        stored.insert("invoiceNo", "SA-5");
+        server->on("sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+
+        // The detail's grid.
+        auto* detail = Registry::instance().put<SaleDetailController>();
+        test::await(detail->getData("s-5"));
+        QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
+        QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
+        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
+        const QList<GridRow> rows = detail->stateManager.tableRows.value();
+        QCOMPARE(rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
+        auto cents = [](double v) { return qRound64(v * 100); };
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(cell(i, "qty"), shown.at(i).at(0));
+            QCOMPARE(cell(i, "discount"), shown.at(i).at(2));
+            QCOMPARE(cell(i, "tax"), shown.at(i).at(3));
+            QCOMPARE(cents(cell(i, "subTotal")), cents(shown.at(i).at(4)));
+            QCOMPARE(cents(cell(i, "price") * cell(i, "qty")), cents(shown.at(i).at(4)));
+        }
+
+        // The edit form.
+        Registry::instance().remove<PosController>(true);
+        auto* edit = Registry::instance().put<PosController>([stored] {
+            auto* made = new PosController;
+            made->openingArguments = QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)});
+            return made;
+        });
+        QCOMPARE(edit->lineFields.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->lineFields.value(keys.at(k), i).toDouble(), shown.at(i).at(k));
+        QCOMPARE(edit->grandTotal(), total);
+        QCOMPARE(edit->totalTax(), tax);
     }
 
     // ---- the customer ---------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -523,6 +524,66 @@ private Q_SLOTS:
         QCOMPARE(*c->itemLines.at(0).taxScheme->value, 10.0);
     }
 
+    // What the form sends is what the printed quotation and the edit form read back: every figure
+    // of every line, and the totals.
+    void aSavedQuotationReadsBack_data() {
+        QTest::addColumn<QString>("gst");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("LGST, Exclusive") << "LGST" << "Exclusive";
+        QTest::newRow("LGST, Inclusive") << "LGST" << "Inclusive";
+        QTest::newRow("IGST, Exclusive") << "IGST" << "Exclusive";
+        QTest::newRow("untaxed") << "" << "Exclusive";
+    }
+    void aSavedQuotationReadsBack() {
+        QFETCH(QString, gst);
+        QFETCH(QString, mode);
+        setTax(true, false);
+        SettingsModel settings = session->settingsModel.value();
+        settings.posSettings.emplace().defaultProductTaxTreatment = mode;
+        session->settingsModel.set(settings);
+        AddQuotationController* c = form();
+        c->taxType.set(gst);
+        typeLine(c, "Fitting", "2.5", "100", "10", std::nullopt, scheme("t-18", 18));
+        typeLine(c, "Labour", "3", "45.5", "0", std::nullopt, scheme("t-5", 5));
+        const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"};
+        QList<QStringList> shown;
+        for (int i = 0; i < 2; ++i) {
+            QStringList f;
+            for (const QString& k : keys) f << c->lineFields.value(k, i);
+            shown << f;
+        }
+        const double total = c->grandTotal();
+        const double tax = c->lineForm.totalTax();
+        QJsonObject stored = saved(c);
+        QVERIFY(!stored.isEmpty());
+        stored.insert("_id", "q-5");
+        stored.insert("voucherNo", "QT-5");
+
+        // The printed quotation: quantity, discount, tax and line total of each line (it prints the
+        // price after the discount, not the price as typed; the edit form below reads that back).
+        const SaleModel sale = quotation_model::saleForPrinting(QuotationModel::fromJson(stored));
+        QVERIFY(sale.itemLines);
+        QCOMPARE(sale.itemLines->size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const sale_model::ItemLine& l = sale.itemLines->at(i);
+            QCOMPARE(l.quantity.value_or(-1), shown.at(i).at(0).toDouble());
+            QCOMPARE(qRound64(l.unitPrice.value_or(0) * l.quantity.value_or(0) * 100), qRound64(shown.at(i).at(4).toDouble() * 100));
+            QCOMPARE(l.lineDiscountAmount.value_or(-1), shown.at(i).at(2).toDouble());
+            QCOMPARE(l.itemTax.value_or(-1), shown.at(i).at(3).toDouble());
+            QCOMPARE(qRound64(l.unitPriceIncTax.value_or(0) * l.quantity.value_or(0) * 100), qRound64(shown.at(i).at(4).toDouble() * 100));
+        }
+        QCOMPARE(sale.finalTotal.value_or(-1), total);
+        QCOMPARE(sale.taxValue.value_or(-1), tax);
+
+        // The edit form.
+        AddQuotationController* e = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
+        QCOMPARE(e->lineFields.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < keys.size(); ++k) QCOMPARE(e->lineFields.value(keys.at(k), i), shown.at(i).at(k));
+        QCOMPARE(e->grandTotal(), total);
+        QCOMPARE(e->lineForm.totalTax(), tax);
+    }
+
     // Removing the first of three lines leaves the others with their own texts; switching the sale
     // price type rewrites every line's Tax and Total, the prices stay.
     void removingAndSwitchingThePriceType() {
@@ -765,6 +826,53 @@ private Q_SLOTS:
     }
 
     // After a save: an edited card is replaced, a new one goes first; the form closes and prints.
+    // A late answer closes and prints only while the form is still the page shown; otherwise it only
+    // tells its result, and the list still learns of the quotation.
+    void lateAnswerActsOnlyOnItsPage_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("left for another page") << "left";
+        QTest::newRow("another page opened over it") << "covered";
+        QTest::newRow("still on the form") << "stayed";
+    }
+    void lateAnswerActsOnlyOnItsPage() {
+        QFETCH(QString, meanwhile);
+        const bool away = meanwhile != QLatin1String("stayed");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Home")));
+        QuotationsController* l = list();
+        QVERIFY(test::waitUntil([&] { return !l->isLoading.value(); }));
+        auto pushed = host.nav()->push([] { return new QLabel(QStringLiteral("Add Quotation")); });
+        QTRY_COMPARE(host.nav()->depth(), 2);
+        server->on("/quotation/create",
+                   ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonObject{{"_id", "q-late"}, {"voucherNo", "QT-7"}, {"finalTotal", 100}}}})));
+        AddQuotationController* c = form();
+        typeLine(c, "Fitting", "1", "100");
+        c->selectedCustomer.set(customer());
+        test::ToastRecorder toasts;
+        auto save = c->saveSaleHandler();
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("/quotation/create").size() == 1; }));
+        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (away) {
+            const int depth = host.nav()->depth();
+            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
+            QTRY_COMPARE(host.nav()->depth(), depth + 1);
+        }
+        const OwnerId shown = host.nav()->topId();
+        const int depth = host.nav()->depth();
+        QCOMPARE(server->releaseHeld(), 1);
+        test::await(std::move(save));
+        QCOMPARE(l->quotations.size(), qsizetype(1));  // the list learns of it either way
+        QCOMPARE(*l->quotations.at(0).id, QStringLiteral("q-late"));
+        QCOMPARE(toasts.messages(), QStringList{"Quotation has been saved successfully"});
+        QCOMPARE(closed, away ? 0 : 1);
+        QCOMPARE(printed.size(), away ? 0 : 1);
+        if (away) {
+            QCOMPARE(host.nav()->topId(), shown);
+            QCOMPARE(host.nav()->depth(), depth);
+        }
+    }
+
     void afterTheSave() {
         server->on("/quotation/get/all", ScriptedAnswer::json(quotePage({quoteJson("q-2", "QT-2"), quoteJson("q-1", "QT-1")})));
         QuotationsController* l = list();

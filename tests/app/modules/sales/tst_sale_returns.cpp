@@ -3,6 +3,8 @@
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
 #include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/sale_detail/controllers/sale_detail_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/sale_returns/controllers/sale_returns_controller.h"
 #include "app/modules/sales/controllers/sale_actions.h"
@@ -451,6 +453,87 @@ private Q_SLOTS:
         QCOMPARE(body.value("ogSaleId").toObject().value("_id").toString(), QString("s-77"));
         QCOMPARE(body.value("voucherSeries").toString(), QString());
         QCOMPARE(toasts.messages().last(), QString("Sale return has been saved successfully"));
+    }
+
+    // What the return sends is what its detail and the edit form read back: every figure of every
+    // line, and the totals.
+    void aSavedReturnReadsBack_data() {
+        QTest::addColumn<QString>("entryType");
+        QTest::addColumn<QString>("taxType");
+        QTest::newRow("LGST, Exclusive") << "Exclusive" << "LGST";
+        QTest::newRow("LGST, Inclusive") << "Inclusive" << "LGST";
+        QTest::newRow("IGST, Exclusive") << "Exclusive" << "IGST";
+        QTest::newRow("untaxed") << "Inclusive" << "";
+    }
+    void aSavedReturnReadsBack() {
+        QFETCH(QString, entryType);
+        QFETCH(QString, taxType);
+        settings(true, false, false, entryType);
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        test::ToastRecorder toasts;
+        AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
+        c->taxType.set(taxType);
+        struct Typed {
+            QString name;
+            double rate;
+            QString price, quantity, discount;
+        };
+        for (const Typed& t : {Typed{"shirt", 18, "100", "2.5", "10"}, Typed{"tea", 5, "45.5", "3", "0"}}) {
+            const QJsonObject scheme{{"_id", QString("t%1").arg(t.rate)}, {"value", t.rate}};
+            test::await(c->selectProductHandler(productModel(productOf(t.name, QJsonArray{batchOf(t.name + "-b", 100)}, {{"taxScheme", scheme}}))));
+            c->entryLine.set("unitPrice", t.price);
+            c->entryLine.set("quantity", t.quantity);
+            c->entryLine.set("lineDiscountAmount", t.discount);
+            QVERIFY(c->subTotalAmountHandler(true));
+            QVERIFY(c->confirmAddProductHandler());
+        }
+        AccountModel customer;
+        customer.id = QStringLiteral("c-1");
+        customer.name = QStringLiteral("Anil Kumar");
+        c->handleCustomerSelecion(customer);
+        const QStringList keys{"quantity", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"};
+        QList<QList<double>> shown;
+        for (int i = 0; i < 2; ++i) {
+            QList<double> f;
+            for (const QString& k : keys) f << c->lineFields.value(k, i).toDouble();
+            shown << f;
+        }
+        const double total = c->grandTotal();
+        const double tax = c->totalTax();
+        test::await(c->saveSaleHandler());
+        QJsonObject stored = savedBody("POST");
+        QVERIFY2(!stored.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QCOMPARE(stored.value("finalTotal").toDouble(), total);
+        stored.insert("_id", "sr-5");
+        stored.insert("invoiceNo", "SR-5");
+        server->on("sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+
+        // The detail's grid.
+        auto* detail = Registry::instance().put<SaleDetailController>();
+        test::await(detail->getData("sr-5"));
+        QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
+        QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
+        const QList<GridColumn>& columns = detail->stateManager.tableColumns;
+        const QList<GridRow> rows = detail->stateManager.tableRows.value();
+        QCOMPARE(rows.size(), 2);
+        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
+        auto cents = [](double v) { return qRound64(v * 100); };
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(cell(i, "qty"), shown.at(i).at(0));
+            QCOMPARE(cell(i, "discount"), shown.at(i).at(2));
+            QCOMPARE(cell(i, "tax"), shown.at(i).at(3));
+            QCOMPARE(cents(cell(i, "subTotal")), cents(shown.at(i).at(4)));
+            QCOMPARE(cents(cell(i, "price") * cell(i, "qty")), cents(shown.at(i).at(4)));
+        }
+
+        // The edit form.
+        AddSalesReturnController* edit = form(argumentsOf(true, stored));
+        QVERIFY(test::waitUntil([edit] { return !edit->isLoading.value(); }));
+        QCOMPARE(edit->lineFields.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < keys.size(); ++k) QCOMPARE(edit->lineFields.value(keys.at(k), i).toDouble(), shown.at(i).at(k));
+        QCOMPARE(edit->grandTotal(), total);
+        QCOMPARE(edit->totalTax(), tax);
     }
 
     // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout

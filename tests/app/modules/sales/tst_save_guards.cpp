@@ -7,9 +7,14 @@
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
+#include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_product/controllers/add_product_controller.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
+#include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/edit_contact/controllers/edit_contact_controller.h"
+#include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
@@ -106,6 +111,49 @@ SaveCase formCase(const QString& form) {
         c->closingBalanceController.setText(QStringLiteral("900"));
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
     }
+    if (form == "product") {
+        auto* c = r.put<AddProductController>();
+        c->nameController.setText(QStringLiteral("Kettle"));
+        c->skuController.setText(QStringLiteral("KET-1"));
+        c->purchasePriceController.setText(QStringLiteral("400"));
+        c->salePriceController.setText(QStringLiteral("550"));
+        c->mrpController.setText(QStringLiteral("600"));
+        c->openingStockController.setText(QStringLiteral("0"));
+        c->product.update([](ProductModel& p) {
+            p.unit.emplace().id = QStringLiteral("u-1");
+            p.category.emplace().id = QStringLiteral("cat-1");
+        });
+        return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
+    }
+    if (form == "account") {
+        auto* c = r.put<AddNewAccountController>();
+        c->nameController.setText(QStringLiteral("Petty cash"));
+        c->typeController.setText(QStringLiteral("cash-in-hand"));
+        return {[c] { return c->saveHandler(); }, &c->isLoading};
+    }
+    if (form == "contact") {
+        auto* c = r.put<EditContactController>();
+        AccountModel a;
+        a.id = QStringLiteral("ac-1");
+        a.name = QStringLiteral("Asha");
+        c->editedAccount.set(a);
+        c->contactNameController.setText(QStringLiteral("Asha Nair"));
+        c->contactPhoneController.setText(QStringLiteral("9000000009"));
+        return {[c] { return c->updateCustomerHandler(); }, &c->isSaving};
+    }
+    if (form == "cart") {
+        // The new customer step: the customer is created on the server.
+        CartController::askYesNo = [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; };
+        auto* c = r.put<CartController>();
+        c->phoneController.setText(QStringLiteral("9000000009"));
+        c->nameController.setText(QStringLiteral("Asha"));
+        return {[c] { return c->saveCartHandler(); }, &c->isSaving};
+    }
+    if (form == "company") {
+        auto* c = r.put<SettingsController>();
+        c->businessName.setText(QStringLiteral("Kochi Traders"));
+        return {[c] { return c->saveBusinessData(); }, &c->isSaving};
+    }
     return {};
 }
 
@@ -140,6 +188,7 @@ private Q_SLOTS:
         session->user.set(admin);
     }
     void cleanup() {
+        CartController::askYesNo = {};
         server->releaseHeld();
         Registry::instance().reset();
         installation::reset();
@@ -148,7 +197,8 @@ private Q_SLOTS:
 
     void secondSaveWhileTheFirstWaits_data() {
         QTest::addColumn<QString>("form");
-        for (const char* form : {"table", "booking", "table group", "user", "account group", "cost category", "cost centre", "day register"})
+        for (const char* form : {"table", "booking", "table group", "user", "account group", "cost category", "cost centre", "day register",
+                                 "product", "account", "contact", "cart", "company"})
             QTest::newRow(form) << QString::fromLatin1(form);
     }
     void secondSaveWhileTheFirstWaits() {
