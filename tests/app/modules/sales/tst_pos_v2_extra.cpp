@@ -171,25 +171,30 @@ private Q_SLOTS:
         host.close();
     }
 
-    // The payment page opened in a 600-wide window, on each tab: the window stays 600 wide.
+    // The payment page opened in a 600-wide window, on each tab, with and without an order being
+    // taken (its fourth tab): the window stays 600 wide.
     void smallPaymentPageKeepsTheWindowWidth_data() {
         QTest::addColumn<int>("tab");
-        QTest::newRow("quick pay") << 0;
-        QTest::newRow("multi pay") << 1;
-        QTest::newRow("extra") << 2;
-        QTest::newRow("order") << 3;
+        QTest::addColumn<bool>("orderMode");
+        QTest::newRow("quick pay") << 0 << false;
+        QTest::newRow("multi pay") << 1 << false;
+        QTest::newRow("extra") << 2 << false;
+        QTest::newRow("order mode, quick pay") << 0 << true;
+        QTest::newRow("order mode, order tab") << 3 << true;
     }
     void smallPaymentPageKeepsTheWindowWidth() {
         QFETCH(int, tab);
+        QFETCH(bool, orderMode);
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Cart"), QSize(600, 900)));
         PosV2Controller* c = pos();
+        c->isOrderMode.set(orderMode);
         c->paymentViewIndex.set(tab);
         host.nav()->push([c] { return new PaymentViewV2(c); });
         PaymentViewV2* page = nullptr;
         QTRY_VERIFY((page = shown<PaymentViewV2>(host.host(), {})) != nullptr);
         QCoreApplication::processEvents();
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_payment_tab%1_600x900.png").arg(tab)));
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_payment_tab%1%2_600x900.png").arg(tab).arg(orderMode ? QStringLiteral("_order") : QString())));
         QVERIFY2(page->minimumSizeHint().width() <= 600, qPrintable(QString::number(page->minimumSizeHint().width())));
         QCOMPARE(host.host()->width(), 600);
         QCOMPARE(page->width(), 600);
