@@ -4,6 +4,7 @@
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora::pos_v2 {
@@ -45,11 +47,12 @@ QLabel* v2EditorTitle(const QString& text) {
 
 }  // namespace
 
-PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWidget* parent)
-    : QWidget(parent), m_c(controller), m_index(index) {
-    setObjectName(QStringLiteral("priceEditDialogue"));
+PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWidget* parent, Form form)
+    : QWidget(parent), m_c(controller), m_index(index), m_form(form) {
+    const bool sheet = form == Form::sheet;
+    setObjectName(sheet ? QStringLiteral("priceEditSheet") : QStringLiteral("priceEditDialogue"));
     v2DialogCard(this);
-    setFixedWidth(400);
+    if (!sheet) setFixedWidth(400);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);
     auto* title = new QLabel(m_c->lineInput(index, QStringLiteral("productName")));
@@ -72,15 +75,18 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     auto* prices = new QHBoxLayout;
     auto* mrpBox = new QVBoxLayout;
     mrpBox->addWidget(v2EditorTitle(QStringLiteral("MRP")));
-    mrpBox->addWidget(field(QStringLiteral("unitMrp"), "mrpField", true, price));
+    QLineEdit* mrp = field(QStringLiteral("unitMrp"), "mrpField", true, price);
+    mrpBox->addWidget(mrp);
     auto* saleBox = new QVBoxLayout;
     saleBox->addWidget(v2EditorTitle(QStringLiteral("Sale Price")));
     QLineEdit* salePrice = field(QStringLiteral("unitPrice"), "salePriceField", true, price);
     saleBox->addWidget(salePrice);
     prices->addLayout(mrpBox);
     prices->addLayout(saleBox);
+    // In the sheet the summary follows the price while it is typed.
+    if (sheet) connect(salePrice, &QLineEdit::textEdited, this, [this] { m_c->refreshTrigger.refresh(); });
     root->addLayout(prices);
-    root->addWidget(v2EditorTitle(QStringLiteral("Quantity")));
+    root->addWidget(v2EditorTitle(sheet ? QStringLiteral("Qty") : QStringLiteral("Quantity")));
     root->addWidget(field(QStringLiteral("quantity"), "quantityField", true, true));
 
     auto* kinds = new QHBoxLayout;
@@ -113,6 +119,7 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     box->setStyleSheet(QStringLiteral("#discountSummary { background: palette(alternate-base); border-radius: 6px; }"));
     auto* summary = new QFormLayout(box);
     m_before = new QLabel;
+    m_before->setObjectName(QStringLiteral("summaryBefore"));
     m_discount = new QLabel;
     m_discount->setObjectName(QStringLiteral("summaryDiscount"));
     m_after = new QLabel;
@@ -127,13 +134,25 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     root->addWidget(note);
     auto* done = new QPushButton(QStringLiteral("Done"));
     done->setObjectName(QStringLiteral("doneButton"));
-    connect(done, &QPushButton::clicked, this, [] {
+    connect(done, &QPushButton::clicked, this, [this, sheet] {
+        if (sheet) {
+            m_c->subTotalAmountHandler(m_index);
+            m_c->refreshTrigger.refresh();
+        }
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
     root->addWidget(done);
     m_c->refreshTrigger.subscribe(this, [this] { refreshSummary(); });
     refreshSummary();
-    salePrice->setFocus();
+    m_first = sheet ? mrp : salePrice;
+}
+
+void PriceEditDialogue::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The overlay takes the focus once it is shown; the first field takes it back after that.
+    QTimer::singleShot(0, this, [first = QPointer<QLineEdit>(m_first)] {
+        if (first && first->isEnabled()) first->setFocus();
+    });
 }
 
 void PriceEditDialogue::refreshSummary() {
@@ -149,7 +168,9 @@ bool PriceEditDialogue::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const qsizetype at = m_fields.indexOf(qobject_cast<QLineEdit*>(watched));
-        if (at >= 0 && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down;
+        if (arrow && m_form == Form::sheet) return QWidget::eventFilter(watched, event);
+        if (at >= 0 && (arrow || key == Qt::Key_Return || key == Qt::Key_Enter)) {
             const int step = key == Qt::Key_Up ? -1 : 1;
             for (qsizetype i = at + step; i >= 0 && i < m_fields.size(); i += step) {
                 if (m_fields[i]->isEnabled()) {
@@ -221,8 +242,28 @@ QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index) {
     QPointer<PosV2Controller> c(controller);
     Navigator* nav = Navigator::instance();
     if (!nav || !c) co_return;
+    QWidget* host = nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
+    if (host && ResponsiveWidget::isSmallScreen(host)) {
+        co_await priceEditingBottomSheet(c, index);
+        co_return;
+    }
     co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index); }, {.dismissible = true});
     // However the editor closed, the line follows what was typed.
+    if (c) c->lineEditorClosed(index);
+}
+
+QCoro::Task<> priceEditingBottomSheet(PosV2Controller* controller, int index) {
+    QPointer<PosV2Controller> c(controller);
+    Navigator* nav = Navigator::instance();
+    if (!nav || !c) co_return;
+    DialogOptions options;
+    options.dismissible = false;
+    options.closeOnEscape = true;
+    options.bottomSheet = true;
+    options.margins = QMargins();
+    options.alignment = Qt::AlignBottom;  // the whole width of the window
+    co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index, nullptr, PriceEditDialogue::Form::sheet); },
+                             options);
     if (c) c->lineEditorClosed(index);
 }
 

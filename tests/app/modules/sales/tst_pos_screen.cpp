@@ -404,6 +404,30 @@ private Q_SLOTS:
         }
     }
 
+    // The classic sale opened in a 600-wide window from the start: "Quick Sale" keeps the window 600 wide.
+    void quickSaleInASmallWindow() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        window->resize(600, 900);
+        QTRY_COMPARE(window->size(), QSize(600, 900));
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(open);
+        PosController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        pos::openPaymentView(c);
+        pos::PosPaymentView* quick = nullptr;
+        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        QCoreApplication::processEvents();
+        save(window, QStringLiteral("quick_sale_small"));
+        QCOMPARE(window->width(), 600);
+    }
+
     void quickCashSaleTopsTheList() {
         AuthFixture f;
         f.nav.reset();

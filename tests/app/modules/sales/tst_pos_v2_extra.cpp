@@ -1,9 +1,11 @@
 // The "Extra" tab of the touch point of sale's payment screen in a real window, wide and small: the
 // controls each layout has, and Enter in an emptied "Discount" writing "0.0", refreshing the totals
-// and closing the payment screen. PNGs at 1366 x 768 and 600 x 900.
+// and closing the payment screen. The line editor: a dialog in a wide window, a bottom sheet in a
+// small one. PNGs at 1366 x 768 and 600 x 900.
 #include "app/data/models/user_role_model.h"
 #include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/pos_v2/views/payment_view_v2.h"
+#include "app/modules/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -13,7 +15,9 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
@@ -82,6 +86,119 @@ private Q_SLOTS:
         Registry::instance().reset();
         installation::reset();
         server.reset();
+    }
+
+    // The line editor opened on a cart line: wide, the 400-wide dialog; small, the sheet across the
+    // window's foot, "Qty", MRP focused, the summary following the typed price, no arrow steps, a
+    // click outside ignored; "Done" recomputes the line either way.
+    void lineEditorBySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("1366x768") << QSize(1366, 768) << false;
+        QTest::newRow("600x900") << QSize(600, 900) << true;
+    }
+    void lineEditorBySize() {
+        QFETCH(QSize, size);
+        QFETCH(bool, sheet);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Cart"), size));
+        host.host()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(host.host()));
+        PosV2Controller* c = pos();
+        ProductModel tea;
+        tea.id = QStringLiteral("p-tea");
+        tea.name = QStringLiteral("Masala Tea 250g");
+        ProductVariationModel v;
+        v.id = QStringLiteral("v-tea");
+        v.salePriceInc = 100;
+        v.mrpInc = 120;
+        tea.variationLines = QList<ProductVariationModel>{v};
+        c->addProductHandler(tea, v);
+        QCOMPARE(c->cartLines.size(), qsizetype(1));
+        const QString priceBefore = c->lineInput(0, QStringLiteral("unitPrice"));
+
+        bool closed = false;
+        QCoro::connect(pos_v2::openPriceEditor(c, 0), host.nav(), [&closed] { closed = true; });
+        pos_v2::PriceEditDialogue* editor = nullptr;
+        QTRY_VERIFY((editor = shown<pos_v2::PriceEditDialogue>(host.host(), {})) != nullptr);
+        QCOMPARE(editor->objectName(), sheet ? QStringLiteral("priceEditSheet") : QStringLiteral("priceEditDialogue"));
+        QCoreApplication::processEvents();
+        const QRect onHost(editor->mapTo(host.host(), QPoint(0, 0)), editor->size());
+        if (sheet) {
+            QCOMPARE(onHost.width(), size.width());
+            QCOMPARE(onHost.bottom(), size.height() - 1);
+        } else {
+            QCOMPARE(onHost.width(), 400);
+        }
+        QCOMPARE(host.host()->width(), size.width());
+        QStringList titles;
+        for (QLabel* l : editor->findChildren<QLabel*>()) titles << l->text();
+        QVERIFY(titles.contains(sheet ? QStringLiteral("Qty") : QStringLiteral("Quantity")));
+        QVERIFY(!titles.contains(sheet ? QStringLiteral("Quantity") : QStringLiteral("Qty")));
+        auto* mrp = shown<QLineEdit>(editor, QStringLiteral("mrpField"));
+        auto* price = shown<QLineEdit>(editor, QStringLiteral("salePriceField"));
+        QVERIFY(mrp && price);
+        QTRY_COMPARE(QApplication::focusWidget(), sheet ? mrp : price);
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_line_editor_") +
+                                                    QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
+                                                    QStringLiteral(".png")));
+
+        // Arrow Down steps on in the dialog only.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), sheet ? static_cast<QWidget*>(mrp) : shown<QLineEdit>(editor, QStringLiteral("quantityField")));
+
+        // A new price: the sheet's summary follows it at once, the dialog's on the next discount change.
+        price->setFocus();
+        price->selectAll();
+        QTest::keyClicks(price, QStringLiteral("80"));
+        QCOMPARE(c->lineInput(0, QStringLiteral("unitPrice")), QStringLiteral("80"));
+        QCOMPARE(shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(), sheet ? QStringLiteral("80") : priceBefore);
+
+        // A click on the veil above leaves the sheet open; the dialog goes.
+        if (sheet) {
+            QTest::mouseClick(editor->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+            QCoreApplication::processEvents();
+            QVERIFY(!closed);
+            QVERIFY(shown<pos_v2::PriceEditDialogue>(host.host(), {}));
+        }
+        auto* qty = shown<QLineEdit>(editor, QStringLiteral("quantityField"));
+        qty->selectAll();
+        QTest::keyClicks(qty, QStringLiteral("3"));
+        QTest::mouseClick(shown<QPushButton>(editor, QStringLiteral("doneButton")), Qt::LeftButton);
+        QTRY_VERIFY(closed);
+        QVERIFY(!shown<pos_v2::PriceEditDialogue>(host.host(), {}));
+        QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), 240.0);
+        host.close();
+    }
+
+    // The payment page opened in a 600-wide window, on each tab, with and without an order being
+    // taken (its fourth tab): the window stays 600 wide.
+    void smallPaymentPageKeepsTheWindowWidth_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("orderMode");
+        QTest::newRow("quick pay") << 0 << false;
+        QTest::newRow("multi pay") << 1 << false;
+        QTest::newRow("extra") << 2 << false;
+        QTest::newRow("order mode, quick pay") << 0 << true;
+        QTest::newRow("order mode, order tab") << 3 << true;
+    }
+    void smallPaymentPageKeepsTheWindowWidth() {
+        QFETCH(int, tab);
+        QFETCH(bool, orderMode);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Cart"), QSize(600, 900)));
+        PosV2Controller* c = pos();
+        c->isOrderMode.set(orderMode);
+        c->paymentViewIndex.set(tab);
+        host.nav()->push([c] { return new PaymentViewV2(c); });
+        PaymentViewV2* page = nullptr;
+        QTRY_VERIFY((page = shown<PaymentViewV2>(host.host(), {})) != nullptr);
+        QCoreApplication::processEvents();
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_payment_tab%1%2_600x900.png").arg(tab).arg(orderMode ? QStringLiteral("_order") : QString())));
+        QVERIFY2(page->minimumSizeHint().width() <= 600, qPrintable(QString::number(page->minimumSizeHint().width())));
+        QCOMPARE(host.host()->width(), 600);
+        QCOMPARE(page->width(), 600);
+        host.close();
     }
 
     void enterInAnEmptyDiscount_data() {

@@ -269,6 +269,40 @@ private Q_SLOTS:
         KEMORA_BENCH_ROW("touch sale: 5,000 products into the grid in one reset", ms, 3000, "ms");
     }
 
+    // The touch sale opened in a 600-wide window from the start: Pay pushes the payment page, on each
+    // tab, and the window stays 600 wide.
+    void smallPaymentPageInASmallWindow() {
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        resizeTo(window, {600, 900});
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(visibleChild<pos_v2::PosLayout1MobileView>(window));
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        ProductModel tea;
+        tea.id = QStringLiteral("p-tea");
+        tea.name = QStringLiteral("Masala Tea 250g");
+        ProductVariationModel v;
+        v.id = QStringLiteral("v-tea");
+        v.salePriceInc = 100;
+        tea.variationLines = QList<ProductVariationModel>{v};
+        c->addProductHandler(tea, v);
+        QTest::mouseClick(visibleChild<QPushButton>(window, "payButton"), Qt::LeftButton);
+        pos_v2::PaymentViewV2* payment = nullptr;
+        QTRY_VERIFY((payment = visibleChild<pos_v2::PaymentViewV2>(window)) != nullptr);
+        for (const char* tab : {"quickPayTab", "multiPayTab", "extraTab"}) {
+            QTest::mouseClick(visibleChild<QPushButton>(payment, tab), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            save(window, QStringLiteral("payment_") + QString::fromLatin1(tab));
+            QVERIFY2(window->width() == 600, qPrintable(QStringLiteral("%1: %2 wide").arg(QString::fromLatin1(tab)).arg(window->width())));
+        }
+    }
+
     // An order taken at the counter: "Order Mode" on, a table from layout 1's picker, the save-order
     // dialog's staff field; the payment screen's order tab opens its options on "Table". On a small
     // window the switch opens the payment screen on that tab: a group tile opens (the other closes), a

@@ -146,8 +146,10 @@ private Q_SLOTS:
         const GridSnapshot s = grid.snapshot();
         QStringList keys;
         for (const auto& c : s.visibleColumns()) keys << c.column.key;
-        // What an export writes: the shown columns in the user's order, less the row buttons.
-        QCOMPARE(keys, QStringList(order.begin(), order.end() - 1));
+        // The snapshot is what exports read: the row actions are left out of it.
+        QStringList exported = order;
+        exported.removeAll(QStringLiteral("action"));
+        QCOMPARE(keys, exported);
         QVERIFY(s.column("status")->hidden);
         QVERIFY(s.column("id")->hidden);
         QCOMPARE(s.column("amount")->width, double(grid.columnWidth("amount")));

@@ -1,12 +1,17 @@
 // The variation choice: a tap on a grid row returns that variation; the small page's search finds
-// a size value and part of a sub-SKU without regard to case; no variations show the no-stock note.
+// a size value and part of a sub-SKU without regard to case; no variations show the no-stock note;
+// the chooser in a real window is left without a choice by Escape or a click outside.
 #include "app/platform/registry.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/form_fields.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 
+#include <QApplication>
+#include <QCoro/QCoroTask>
+#include <QDir>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -84,6 +89,54 @@ private Q_SLOTS:
         QVERIFY(note);
         QVERIFY(note->text().startsWith(QStringLiteral("There is no stock available at ")));
         QVERIFY(note->text().endsWith(QStringLiteral(" for this product")));
+    }
+
+    void escapeOrClickOutsideLeavesWithoutAChoice_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("stock");
+        QTest::newRow("Escape, batches") << true << true;
+        QTest::newRow("click outside, batches") << false << true;
+        QTest::newRow("Escape, no stock") << true << false;
+        QTest::newRow("click outside, no stock") << false << false;
+    }
+    void escapeOrClickOutsideLeavesWithoutAChoice() {
+        QFETCH(bool, escape);
+        QFETCH(bool, stock);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("Sale")));
+        Navigator* nav = window.nav();
+        const int depth = nav->depth();
+        bool finished = false;
+        std::optional<ProductVariationModel> result = variation("none", "", nullptr, nullptr, 0);
+        QCoro::connect(selectVariationHandlerView(ProductModel{}, stock ? offer() : QList<ProductVariationModel>{}), nav,
+                       [&](std::optional<ProductVariationModel> v) {
+                           result = v;
+                           finished = true;
+                       });
+        QTRY_VERIFY(nav->isDialogOnTop());
+        auto* view = window.host()->findChild<SelectVariationView*>();
+        QVERIFY(view);
+        QTRY_VERIFY(view->isVisible());
+        if (stock) QVERIFY(view->grid());
+        QCoreApplication::processEvents();
+        QVERIFY(window.host()->grab().save(QDir(test::screenshotDir())
+                                               .filePath(QStringLiteral("select_variation_%1_1366x768.png")
+                                                             .arg(stock ? QStringLiteral("batches") : QStringLiteral("no_stock")))));
+        if (escape) {
+            // Escape where the keyboard is, as the user presses it.
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
+            QTest::keyClick(target, Qt::Key_Escape);
+        } else {
+            // The scrim's top-left corner lies outside the chooser.
+            QWidget* overlay = view->parentWidget();
+            QVERIFY(overlay);
+            QVERIFY(!view->geometry().contains(QPoint(3, 3)));
+            QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(3, 3));
+        }
+        QTRY_VERIFY(finished);
+        QVERIFY(!result.has_value());
+        QVERIFY(!nav->isDialogOnTop());
+        QCOMPARE(nav->depth(), depth);
     }
 
     void smallPageSearch_data() {
