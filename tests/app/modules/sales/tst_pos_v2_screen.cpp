@@ -650,6 +650,9 @@ private Q_SLOTS:
 
         resizeTo(window, {1000, 768});
         QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
+        // The bar's product picker keeps to the height of the buttons beside it.
+        QVERIFY(visibleChild<QWidget>(screen, "productSearch") && visibleChild<QPushButton>(screen, "scanButton"));
+        QVERIFY(visibleChild<QWidget>(screen, "productSearch")->height() <= visibleChild<QPushButton>(screen, "scanButton")->height());
         save(window, QStringLiteral("layout2_medium"));
         resizeTo(window, {700, 900});
         QTRY_VERIFY(visibleChild<pos_v2::PosLayout2SmallScreenView>(window));
