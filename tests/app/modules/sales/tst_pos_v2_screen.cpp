@@ -742,6 +742,9 @@ private Q_SLOTS:
         QTRY_VERIFY((scan = visibleChild<pos_v2::ScanView>(window)) != nullptr);
         auto* source = static_cast<test::ScriptedScanSource*>(scan->source());
         QVERIFY(source);
+        // A code read while a lookup or search of the screen still runs is dropped, as on the device:
+        // the code is shown to the camera once the screen is idle.
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 15000);
         source->scan(QStringLiteral("SKU-1003"));
         // The scanned code is looked up on the stand-in: a loaded machine may take a while.
         QTRY_COMPARE_WITH_TIMEOUT(c->cartLines.size(), qsizetype(2), 15000);
