@@ -61,7 +61,10 @@ void ResponsiveWidget::choose(int width) {
     if (m_current && wanted == m_shown) return;
     const Factory& factory = wanted == ScreenClass::small ? m_small : wanted == ScreenClass::medium ? m_medium : m_large;
     // The new view is built before the old one goes, so it can take over the focus the old had.
+    // It leaves the layout first, though: showing the new view activates the layout at once, and with
+    // both in it their minimum heights would add up and stretch the window.
     QWidget* old = m_current;
+    if (old) layout()->removeWidget(old);
     m_current = nullptr;
     m_shown = wanted;
     if (factory) {
@@ -77,7 +80,6 @@ void ResponsiveWidget::choose(int width) {
         }
     }
     if (old) {
-        layout()->removeWidget(old);
         old->hide();
         old->deleteLater();
     }

@@ -107,6 +107,7 @@ PickerLook lookFrom(const QString& hint, const ServerPickerOptions& o, FocusAfte
     look.radius = o.radius;
     look.borderEnabled = o.borderEnabled;
     look.autofocus = o.autofocus;
+    look.verticalPadding = o.verticalPadding;
     look.focus = focus;
     return look;
 }

@@ -22,6 +22,7 @@ struct ServerPickerOptions {
     bool autofocus = false;
     std::optional<double> popupWidth;  // devices and models
     QString hintText;                  // products
+    std::optional<double> verticalPadding;  // a picker in a bar of buttons keeps to their height
 };
 
 using CustomerPicker = SearchPicker<AccountModel>;

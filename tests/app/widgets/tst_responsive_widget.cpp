@@ -173,6 +173,37 @@ private Q_SLOTS:
         QCOMPARE(sw->shownLayout(), ScreenClass::small);
     }
 
+    // The old layout leaves before the new one is shown: were both laid out together for a moment,
+    // their minimum heights would add up and the window would be held taller than it was asked.
+    void switchingKeepsTheWindowAtItsSize() {
+        const auto tall = [](int minHeight) {
+            auto* w = new QWidget;
+            w->setMinimumHeight(minHeight);
+            return w;
+        };
+        QWidget window;
+        auto* l = new QVBoxLayout(&window);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* sw = new ResponsiveWidget([&] { return tall(400); }, nullptr, [&] { return tall(500); });
+        l->addWidget(sw);
+        window.resize(700, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(sw->shownLayout(), ScreenClass::small);
+        window.resize(1400, 600);
+        QCOMPARE(sw->shownLayout(), ScreenClass::large);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(window.size(), QSize(1400, 600));
+        QCOMPARE(window.minimumHeight(), 400);
+        window.resize(700, 600);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(sw->shownLayout(), ScreenClass::small);
+        QCOMPARE(window.size(), QSize(700, 600));
+        QCOMPARE(window.minimumHeight(), 500);
+    }
+
     void crossing768KeepsTypedTextAndFocus() {
         TextController text;
         FocusNode focus;

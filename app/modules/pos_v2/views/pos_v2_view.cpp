@@ -60,8 +60,10 @@ QWidget* posProductPicker(PosV2Controller* c) {
     auto* picker = ProductDropDownSearch({.controller = &c->productSearchController, .focusNode = &c->productSearchFocusNode,
                                           .nextFocusNode = &c->productSearchFocusNode},
                                          [c](const ProductModel& p) { c->selectProductHandler(p, true); },
-                                         {.hintText = QStringLiteral("Search Product")});
+                                         {.hintText = QStringLiteral("Search Product"), .verticalPadding = 5});
     picker->setObjectName(QStringLiteral("productSearch"));
+    // As tall as its own field, not the whole bar: it sits beside the SKU field and the buttons.
+    picker->setSizePolicy(picker->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     return picker;
 }
 

@@ -684,6 +684,9 @@ private Q_SLOTS:
 
         resizeTo(window, {1000, 768});
         QTRY_VERIFY((screen = visibleChild<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
+        // The bar's product picker keeps to the height of the buttons beside it.
+        QVERIFY(visibleChild<QWidget>(screen, "productSearch") && visibleChild<QPushButton>(screen, "scanButton"));
+        QVERIFY(visibleChild<QWidget>(screen, "productSearch")->height() <= visibleChild<QPushButton>(screen, "scanButton")->height());
         save(window, QStringLiteral("layout2_medium"));
         resizeTo(window, {700, 900});
         QTRY_VERIFY(visibleChild<pos_v2::PosLayout2SmallScreenView>(window));
@@ -773,6 +776,9 @@ private Q_SLOTS:
         QTRY_VERIFY((scan = visibleChild<pos_v2::ScanView>(window)) != nullptr);
         auto* source = static_cast<test::ScriptedScanSource*>(scan->source());
         QVERIFY(source);
+        // A code read while a lookup or search of the screen still runs is dropped, as on the device:
+        // the code is shown to the camera once the screen is idle.
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 15000);
         source->scan(QStringLiteral("SKU-1003"));
         // The scanned code is looked up on the stand-in: a loaded machine may take a while.
         QTRY_COMPARE_WITH_TIMEOUT(c->cartLines.size(), qsizetype(2), 15000);
