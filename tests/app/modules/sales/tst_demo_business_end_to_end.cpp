@@ -135,8 +135,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(listedStock(window, QStringLiteral("Masala Tea 250g")), QStringLiteral("130"), 10000);
         refreshDashboard(window);
         if (QTest::currentTestFailed()) return;
-        const QString salesBefore = bannerFigure(window, QStringLiteral("Sales"));
-        QVERIFY2(!salesBefore.startsWith(QLatin1Char('<')), qPrintable(salesBefore));
+        // The banner is built when the dashboard's figures arrive.
+        QString salesBefore;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(salesBefore = bannerFigure(window, QStringLiteral("Sales"))).startsWith(QLatin1Char('<')),
+                                  qPrintable(salesBefore), 10000);
 
         // The counter: the tea by its SKU, twice, then "Cash Sale".
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
