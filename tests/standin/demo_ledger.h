@@ -160,7 +160,8 @@ private:
         const auto payments = [&](const QJsonObject& d, const char* dateField) {
             for (const QJsonValue& v : d.value("paymentLines").toArray()) {
                 const QJsonObject p = v.toObject();
-                if (dayOf(p.contains("date") ? p.value("date") : d.value(dateField)) != today) continue;
+                // A line without a date of its own (absent or null) was paid on the document's day.
+                if (dayOf(p.value("date").isString() ? p.value("date") : d.value(dateField)) != today) continue;
                 const double amount = p.value("amount").toDouble();
                 const QString to = typeOf(p.value("to")), from = typeOf(p.value("from"));
                 if (to == "Cash-in-hand") f.cashIn += amount;

@@ -399,7 +399,9 @@ private Q_SLOTS:
                                {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 2},
                                                                     {"unit_price_exc_tax", 200}, {"unit_price_inc_tax", 200}}}},
                                {"finalTotal", 400}, {"amoundPaid", 300}, {"dueAmount", 100},
-                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 300}, {"to", QJsonObject{{"_id", "a-cash"}}}, {"from", QJsonObject{{"_id", "c-2"}}}}}}};
+                               // The point of sale sends a payment line's own date as null: paid on the sale's day.
+                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 300}, {"date", QJsonValue::Null},
+                                                                       {"to", QJsonObject{{"_id", "a-cash"}}}, {"from", QJsonObject{{"_id", "c-2"}}}}}}};
         QCOMPARE(send("POST", QStringLiteral("sale"), sale).first / 100, 2);
         // A purchase paid 100 from cash, 400 owed to the supplier.
         const QJsonObject purchase{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
