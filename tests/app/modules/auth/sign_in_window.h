@@ -1,7 +1,8 @@
 // Signing in through the window as a user would: "Add Account", the phone number, the one-time code,
 // then the wait until the shell is up and the start-up checklist is done. The screen tests that sign
 // in to a stand-in share it. A failed step ends the calling test function: check
-// `QTest::currentTestFailed()` after the call.
+// `QTest::currentTestFailed()` after the call. A business with long lists takes longer to start:
+// `startTimeoutMs` bounds the wait for the checklist.
 #pragma once
 
 #include "app/modules/layout/views/layout_view.h"
@@ -17,7 +18,8 @@
 namespace kemora::test {
 
 inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateController* state,
-                                const QString& phone = QStringLiteral("9000000001"), const QString& code = QStringLiteral("123456")) {
+                                const QString& phone = QStringLiteral("9000000001"), const QString& code = QStringLiteral("123456"),
+                                int startTimeoutMs = 20000) {
     auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
     QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
     QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
@@ -34,7 +36,7 @@ inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateContro
     QTRY_VERIFY_WITH_TIMEOUT([&] {
         auto* shell = window->findChild<layout::LayoutView*>();
         return shell && state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
-    }(), 20000);
+    }(), startTimeoutMs);
 }
 
 }  // namespace kemora::test

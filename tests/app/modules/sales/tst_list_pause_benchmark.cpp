@@ -115,7 +115,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(window));
 
         // The administrator signs in with the demo code.
-        signInThroughWindow(window, app.navigator(), f.state);
+        // Sign-in reads the 12,000 products of the long lists: a loaded machine takes a while.
+        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000001"), QStringLiteral("123456"), 180000);
         if (QTest::currentTestFailed()) return;
         auto* shell = window->findChild<LayoutView*>();
 
