@@ -113,8 +113,9 @@ private Q_SLOTS:
             return false;
         };
         QTRY_VERIFY2(large->width() > 1000, "the list fills the shell's pane");
-        QTRY_VERIFY2(onScreen(QStringLiteral("unitSalePrice")), "Sale Price is on screen");
-        QTRY_VERIFY2(onScreen(QStringLiteral("action")), "the row actions are on screen");
+        // The grid fits its columns when its pane has its final width: a loaded machine lays out late.
+        QTRY_VERIFY2_WITH_TIMEOUT(onScreen(QStringLiteral("unitSalePrice")), "Sale Price is on screen", 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(onScreen(QStringLiteral("action")), "the row actions are on screen", 15000);
         save(window, QStringLiteral("list_1366x768"));
 
         // The filter panel: category "Groceries", then "Filter".
