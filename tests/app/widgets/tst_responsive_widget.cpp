@@ -81,7 +81,8 @@ private Q_SLOTS:
                                         make("small"));
         l->addWidget(sw);
         window.show();
-        QTest::qWait(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(sw->width(), width);
         QTEST(sw->shownLayout(), "shown");
     }
 
@@ -147,7 +148,8 @@ private Q_SLOTS:
         row->addWidget(panel);
         row->addStretch();
         window.show();
-        QTest::qWait(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(sw->width(), 1000);
         QCOMPARE(sw->shownLayout(), ScreenClass::medium);
         QVERIFY(ResponsiveWidget::isLargeScreen(sw));
     }
@@ -160,15 +162,16 @@ private Q_SLOTS:
         l->addWidget(sw);
         window.resize(1400, 500);
         window.show();
-        QTest::qWait(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(sw->width(), 1400);
         const int before = sw->rebuildCount();
         window.resize(900, 500);
-        QTest::qWait(1);
+        QTRY_COMPARE(sw->width(), 900);
         window.resize(1200, 500);
-        QTest::qWait(1);
+        QTRY_COMPARE(sw->width(), 1200);
         QCOMPARE(sw->rebuildCount(), before);  // large serves all of 768 and up without a medium view
         window.resize(700, 500);
-        QTest::qWait(1);
+        QTRY_COMPARE(sw->width(), 700);
         QCOMPARE(sw->rebuildCount(), before + 1);
         QCOMPARE(sw->shownLayout(), ScreenClass::small);
     }
@@ -215,14 +218,14 @@ private Q_SLOTS:
         window.resize(1000, 500);
         window.show();
         window.activateWindow();
-        QTest::qWait(1);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(sw->currentView() && sw->currentView()->objectName() == QLatin1String("large"));
         auto* field = sw->currentView()->findChild<QLineEdit*>(QStringLiteral("field"));
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("Ravi 98"));
         QCOMPARE(text.text(), QStringLiteral("Ravi 98"));
         window.resize(700, 500);
-        QTest::qWait(5);
-        QCOMPARE(sw->currentView()->objectName(), QStringLiteral("small"));
+        QTRY_COMPARE(sw->currentView()->objectName(), QStringLiteral("small"));
         auto* rebuilt = sw->currentView()->findChild<QLineEdit*>(QStringLiteral("field"));
         QVERIFY(rebuilt != field);
         QCOMPARE(rebuilt->text(), QStringLiteral("Ravi 98"));
