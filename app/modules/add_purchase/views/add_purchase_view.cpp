@@ -1,5 +1,7 @@
 #include "app/modules/add_purchase/views/add_purchase_view.h"
 
+#include "app/widgets/leave_guard.h"
+
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/add_purchase/controllers/add_purchase_controller.h"
@@ -14,6 +16,7 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -39,15 +42,7 @@ AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseView");
     auto* c = Registry::instance().find<AddPurchaseController>();
     // The question only where there is a form to lose: the "Access Denied" page leaves at once.
-    QPointer<AddPurchaseView> self(this);
-    Navigator::setBackGuard(this, [self] {
-        auto* gate = self ? self->findChild<PermissionCheckerView*>() : nullptr;
-        if (gate && !gate->isGranted()) {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-            return;
-        }
-        askToLeave();
-    });
+    askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
@@ -60,23 +55,6 @@ AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     build();
 }
 
-void AddPurchaseView::askToLeave() {
-    auto ask = []() -> QCoro::Task<> {
-        const auto answer = co_await ConfirmationHelper::confirmationPopup(
-            QStringLiteral("All unsaved data will be cleared"),
-            [] {
-                if (Navigator* nav = Navigator::instance()) nav->back(true);
-            },
-            [] {
-                if (Navigator* nav = Navigator::instance()) nav->back(false);
-            });
-        if (answer && answer->toBool()) {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        }
-    };
-    auto task = ask();
-    Q_UNUSED(task);
-}
 
 // ---- large layout ----
 

@@ -20,8 +20,6 @@ class AddPurchaseView : public QWidget {
     Q_OBJECT
 public:
     explicit AddPurchaseView(QWidget* parent = nullptr);
-    // The back guard's question: "Yes" leaves the form, "No" keeps everything.
-    static void askToLeave();
 };
 
 class AddPurchaseLargescreenView : public QWidget {
