@@ -184,8 +184,11 @@ void DataGrid::placeColumns() {
 
 void DataGrid::applyWidths() {
     const double windowWidth = window() ? window()->width() : width();
-    const double available = std::max(0, width() - 2 - (m_views[endPane]->verticalScrollBar()->isVisible() ? m_views[endPane]->verticalScrollBar()->width() : 0));
+    // The end pane always carries the vertical bar's room (see fitPanes).
+    const double available = std::max(0, width() - 2 - m_views[endPane]->verticalScrollBar()->sizeHint().width());
     QList<double> widths(m_columns.size(), 0);
+    QList<double> least(m_columns.size(), 0);
+    QList<int> scaled;  // the columns the user has not sized
     double fixed = 0, scalable = 0;
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_hidden[c]) continue;
@@ -194,14 +197,41 @@ void DataGrid::applyWidths() {
             widths[c] = m_userWidth[col.key];
             fixed += widths[c];
         } else {
-            widths[c] = std::max(col.width.pixels(windowWidth), col.minWidth.pixels(windowWidth));
+            least[c] = col.minWidth.pixels(windowWidth);
+            widths[c] = std::max(col.width.pixels(windowWidth), least[c]);
             scalable += widths[c];
+            scaled.append(c);
         }
     }
-    if (m_style.options.isScaleMode && scalable > 0 && fixed + scalable < available) {
-        const double factor = (available - fixed) / scalable;
-        for (int c = 0; c < m_columns.size(); ++c)
-            if (!m_hidden[c] && !m_userWidth.contains(m_columns[c].key)) widths[c] *= factor;
+    if (m_style.options.isScaleMode && scalable > 0) {
+        // Scale mode fills the grid's own width both ways: the shares are of the window, and the pane a
+        // grid gets depends on what sits beside it. A column shrinks no lower than its least width; past
+        // that the middle pane scrolls.
+        const double room = available - fixed;
+        if (scalable < room) {
+            for (int c : scaled) widths[c] *= room / scalable;
+        } else if (scalable > room) {
+            QList<int> free = scaled;
+            double atLeast = 0;  // the width of the columns held at their least
+            for (bool held = true; held && !free.isEmpty();) {
+                held = false;
+                double freeWidth = 0;
+                for (int c : free) freeWidth += widths[c];
+                const double factor = std::max(0.0, room - atLeast) / freeWidth;
+                for (auto it = free.begin(); it != free.end();) {
+                    if (widths[*it] * factor < least[*it]) {
+                        widths[*it] = least[*it];
+                        atLeast += least[*it];
+                        it = free.erase(it);
+                        held = true;
+                    } else {
+                        ++it;
+                    }
+                }
+                if (!held)
+                    for (int c : free) widths[c] *= factor;
+            }
+        }
     }
     m_applying = true;
     for (int c = 0; c < m_columns.size(); ++c)

@@ -518,6 +518,52 @@ private Q_SLOTS:
         QCOMPARE(escapes, 1);
     }
 
+    // Scale mode fills the grid's own width both ways: wider than the columns, they grow; narrower,
+    // they shrink, none below its least width; narrower than all the least widths, the middle pane scrolls.
+    void scaleModeFillsTheGridsWidth_data() {
+        QTest::addColumn<int>("gridWidth");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("wider than the columns") << 1300 << true;
+        QTest::newRow("narrower: shrunk to fit") << 760 << true;
+        QTest::newRow("narrower than the least widths") << 420 << false;
+    }
+    void scaleModeFillsTheGridsWidth() {
+        QFETCH(int, gridWidth);
+        QFETCH(bool, fits);
+        QList<GridColumn> columns{
+            GridColumn{.key = QStringLiteral("name"), .width = {400}, .minWidth = {120}},
+            GridColumn{.key = QStringLiteral("qty"), .width = {150}, .minWidth = {90}},
+            GridColumn{.key = QStringLiteral("price"), .width = {150}, .minWidth = {140}},
+            GridColumn{.key = QStringLiteral("action"), .width = {200}, .minWidth = {100}},
+        };
+        DataGrid grid(columns);
+        grid.setRows({makeRow(columns, QStringLiteral("r1"), {{"name", QStringLiteral("Masala Tea")}})});
+        grid.resize(gridWidth, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTableView* middle = grid.view(DataGrid::middlePane);
+        int total = 0;
+        for (const GridColumn& c : columns) {
+            const int w = grid.columnWidth(c.key);
+            QVERIFY2(w >= int(c.minWidth.value), qPrintable(c.key));
+            total += w;
+        }
+        if (fits) {
+            // Filled to within a pixel a column (the widths are whole pixels), nothing off to the side.
+            QVERIFY2(total <= middle->viewport()->width() && total >= middle->viewport()->width() - int(columns.size()),
+                     qPrintable(QStringLiteral("%1 of %2").arg(total).arg(middle->viewport()->width())));
+            QCOMPARE(middle->horizontalScrollBar()->maximum(), 0);
+        } else {
+            QCOMPARE(total, 120 + 90 + 140 + 100);
+            QVERIFY(middle->horizontalScrollBar()->maximum() > 0);
+        }
+        if (gridWidth == 760) {
+            // The column already near its least width is held there; the others give up the rest.
+            QCOMPARE(grid.columnWidth(QStringLiteral("price")), 140);
+            QVERIFY(grid.columnWidth(QStringLiteral("name")) > 2 * grid.columnWidth(QStringLiteral("qty")));
+        }
+    }
+
     // Shares over the window are scaled to the limit, 92 by default (hidden columns count for nothing); shares
     // within it and pixel widths stay as they are.
     void fitPercentWidths_data() {
