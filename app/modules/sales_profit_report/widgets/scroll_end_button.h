@@ -1,0 +1,37 @@
+// The round button floating at the bottom right of a report page: it points down while the page's
+// scroll is above its end and up at the end, and a press glides the page to the other end.
+#pragma once
+
+#include "app/platform/rx.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+class QScrollArea;
+class QPropertyAnimation;
+
+namespace kemora {
+
+class ScrollEndButton : public QToolButton {
+    Q_OBJECT
+public:
+    // `atEnd` is the controller's flag: written from the scroll position, read for the arrow.
+    ScrollEndButton(Rx<bool>& atEnd, QWidget* page);
+    // The scrolling body it drives; a rebuilt body is handed over again.
+    void follow(QScrollArea* area);
+    // To the top when at or past the end, else to the end: 500 ms, easing out.
+    void glide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    void noteOffset();
+
+    Rx<bool>& m_atEnd;
+    QPointer<QScrollArea> m_area;
+    QPointer<QPropertyAnimation> m_animation;
+};
+
+}  // namespace kemora
