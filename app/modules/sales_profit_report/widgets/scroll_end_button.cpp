@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace kemora {
+namespace kemora::sales_profit_report {
 
 ScrollEndButton::ScrollEndButton(Rx<bool>& atEnd, QWidget* page) : QToolButton(page), m_atEnd(atEnd) {
     setObjectName(QStringLiteral("scrollEndButton"));
@@ -72,4 +72,4 @@ void ScrollEndButton::place() {
     raise();
 }
 
-}  // namespace kemora
+}  // namespace kemora::sales_profit_report

@@ -10,7 +10,7 @@
 class QScrollArea;
 class QPropertyAnimation;
 
-namespace kemora {
+namespace kemora::sales_profit_report {
 
 class ScrollEndButton : public QToolButton {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     QPointer<QPropertyAnimation> m_animation;
 };
 
-}  // namespace kemora
+}  // namespace kemora::sales_profit_report
