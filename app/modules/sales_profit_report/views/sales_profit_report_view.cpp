@@ -1,6 +1,7 @@
 #include "app/modules/sales_profit_report/views/sales_profit_report_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/sales_profit_report/widgets/report_boxes.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
@@ -67,23 +68,15 @@ QWidget* line(const QString& label, const QString& value, const char* name, Cust
 }
 
 // A text that opens a route, in the primary colour.
-QPushButton* link(const QString& t, const char* name, std::function<void()> open, bool bold = false) {
-    auto* b = new QPushButton(t);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFlat(true);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; padding: 0; font-size: 14px; font-weight: %2; }")
-                         .arg(ThemeHelper::primaryColor().name())
-                         .arg(bold ? 700 : 500));
-    QObject::connect(b, &QPushButton::clicked, b, [open = std::move(open)] { open(); });
-    return b;
+QLabel* link(const QString& t, const char* name, std::function<void()> open, bool bold = false) {
+    auto* l = new LinkText(t, {.size = 14, .color = ThemeHelper::primaryColor(), .weight = bold ? 700 : 500}, std::move(open));
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
 }
 
-QFrame* roundedBox(const char* name) {
-    auto* box = new QFrame;
+QWidget* roundedBox(const char* name) {
+    auto* box = new sales_profit_report::OutlineBox(sales_profit_report::Outline::rounded);
     box->setObjectName(QString::fromLatin1(name));
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 8px; }")
-                           .arg(QString::fromLatin1(name), ThemeHelper::getCommenBorderColor().name()));
     return box;
 }
 
@@ -108,10 +101,8 @@ QWidget* profitBlock(std::optional<double> gross, std::optional<double> taxPayab
 }
 
 QWidget* cell(QWidget* content, bool lastColumn) {
-    auto* frame = new QFrame;
+    auto* frame = new sales_profit_report::OutlineBox(lastColumn ? sales_profit_report::Outline::none : sales_profit_report::Outline::rightEdge);
     frame->setObjectName(QStringLiteral("billCell"));
-    if (!lastColumn)
-        frame->setStyleSheet(QStringLiteral("QFrame#billCell { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* v = new QVBoxLayout(frame);
     v->setContentsMargins(8, 6, 8, 6);
     v->addWidget(content, 0, Qt::AlignVCenter);
@@ -120,11 +111,9 @@ QWidget* cell(QWidget* content, bool lastColumn) {
 
 // Each item's box in the "Items" and "Margin" columns: the same height, so the two line up.
 QWidget* itemBox(QList<QWidget*> lines, bool last) {
-    auto* box = new QFrame;
+    auto* box = new sales_profit_report::OutlineBox(last ? sales_profit_report::Outline::none : sales_profit_report::Outline::bottomEdge);
     box->setObjectName(QStringLiteral("itemBox"));
     box->setFixedHeight(177);
-    if (!last)
-        box->setStyleSheet(QStringLiteral("QFrame#itemBox { border-bottom: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 4, 0, 4);
     for (QWidget* w : lines) v->addWidget(w);
@@ -469,7 +458,6 @@ void SalesProfitReportLargeScreenView::showBody() {
     for (qsizetype i = 0; i < page.size(); ++i) {
         auto* divider = new QFrame;
         divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::getCommenBorderColor().name()));
         tv->addWidget(divider);
         tv->addWidget(largeBillRow(page.at(i), static_cast<int>(i + 1)));
     }

@@ -1,6 +1,7 @@
 #include "app/modules/sales_profit_report_old/views/sales_profit_report_old_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/sales_profit_report/widgets/report_boxes.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
 #include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
@@ -54,19 +55,15 @@ QWidget* line(const QString& label, const QString& value, const char* name, int 
     return row;
 }
 
-QFrame* roundedBox(const char* name) {
-    auto* box = new QFrame;
+QWidget* roundedBox(const char* name) {
+    auto* box = new sales_profit_report::OutlineBox(sales_profit_report::Outline::rounded);
     box->setObjectName(QString::fromLatin1(name));
-    box->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 8px; }")
-                           .arg(QString::fromLatin1(name), ThemeHelper::getCommenBorderColor().name()));
     return box;
 }
 
 QWidget* cell(QWidget* content, bool lastColumn) {
-    auto* frame = new QFrame;
+    auto* frame = new sales_profit_report::OutlineBox(lastColumn ? sales_profit_report::Outline::none : sales_profit_report::Outline::rightEdge);
     frame->setObjectName(QStringLiteral("billCell"));
-    if (!lastColumn)
-        frame->setStyleSheet(QStringLiteral("QFrame#billCell { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* v = new QVBoxLayout(frame);
     v->setContentsMargins(8, 6, 8, 6);
     v->addWidget(content, 0, Qt::AlignVCenter);
@@ -74,11 +71,9 @@ QWidget* cell(QWidget* content, bool lastColumn) {
 }
 
 QWidget* lineBox(QList<QWidget*> lines, bool last) {
-    auto* box = new QFrame;
+    auto* box = new sales_profit_report::OutlineBox(last ? sales_profit_report::Outline::none : sales_profit_report::Outline::bottomEdge);
     box->setObjectName(QStringLiteral("lineBox"));
     box->setFixedHeight(120);
-    if (!last)
-        box->setStyleSheet(QStringLiteral("QFrame#lineBox { border-bottom: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 4, 0, 4);
     for (QWidget* w : lines) v->addWidget(w);
@@ -264,7 +259,6 @@ void fillBody(SwapBody& body, SalesProfitReportOldController* c, bool small) {
         for (qsizetype i = 0; i < page.size(); ++i) {
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
-            divider->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::getCommenBorderColor().name()));
             tv->addWidget(divider);
             tv->addWidget(largeRow(page.at(i), static_cast<int>(i + 1)));
         }
