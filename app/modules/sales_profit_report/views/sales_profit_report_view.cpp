@@ -21,7 +21,6 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -456,8 +455,8 @@ void SalesProfitReportLargeScreenView::showBody() {
     tv->addWidget(headerRow());
     const QList<BillWise> page = m_c->salesPaginated();
     for (qsizetype i = 0; i < page.size(); ++i) {
-        auto* divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
+        auto* divider = new sales_profit_report::OutlineBox(sales_profit_report::Outline::bottomEdge);
+        divider->setFixedHeight(1);
         tv->addWidget(divider);
         tv->addWidget(largeBillRow(page.at(i), static_cast<int>(i + 1)));
     }

@@ -19,7 +19,6 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -257,8 +256,8 @@ void fillBody(SwapBody& body, SalesProfitReportOldController* c, bool small) {
         tv->setSpacing(0);
         tv->addWidget(headerRow());
         for (qsizetype i = 0; i < page.size(); ++i) {
-            auto* divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
+            auto* divider = new sales_profit_report::OutlineBox(sales_profit_report::Outline::bottomEdge);
+            divider->setFixedHeight(1);
             tv->addWidget(divider);
             tv->addWidget(largeRow(page.at(i), static_cast<int>(i + 1)));
         }
