@@ -14,6 +14,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/multi_select.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -151,6 +152,12 @@ private Q_SLOTS:
         QTest::mouseClick(shown<QAbstractButton>(window, "prevPage"), Qt::LeftButton);
         QTRY_COMPARE(shownCount(window, "billCard"), 20);
         save(window, QStringLiteral("report"));
+        // A card's items, opened: the name with the quantity, the margins.
+        CustomExpansionTile* items = shown<CustomExpansionTile>(window, "billItems");
+        QVERIFY(items && !items->isExpanded());
+        items->setExpanded(true);
+        QTRY_COMPARE(shownText(window, "itemNameQty"), QString("Cotton Shirt x 1"));
+        save(window, QStringLiteral("report_items"));
 
         // The first report, by its name, from its filter box.
         resize(window, {1366, 768});
