@@ -455,7 +455,7 @@ private Q_SLOTS:
         c->salesProfitReport.set(sales_profit_model::SalesProfitModel::fromJson(answer));
         QCOMPARE(c->salesProfitReport().billWise.size(), 1);
         test::HostWindow host;
-        QVERIFY(host.open({}, small ? QSize(400, 800) : QSize(1366, 768)));
+        QVERIFY(host.open({}, small ? QSize(400, 800) : QSize(1366, 768), &AppPages::table()));
         QWidget* page = small ? static_cast<QWidget*>(new sales_profit_report::SalesProfitReportMobileView)
                               : new sales_profit_report::SalesProfitReportLargeScreenView;
         host.nav()->push([page] { return page; });
@@ -492,6 +492,19 @@ private Q_SLOTS:
         QCOMPARE(values.value("Total Net Profit")->options().color, std::optional<QColor>(QColor::fromRgba(0xFF3BCF88)));
         QCOMPARE(values.value("Total Net Profit")->options().weight, std::optional<int>(600));
         QCOMPARE(values.value("Total Net Profit")->text(), QString("8.00"));
+        // The item's name opens its product with the route's own name first.
+        QLabel* product = shown<QLabel>(page, small ? "itemNameQty" : "itemName");
+        QVERIFY(product);
+        QTest::mouseClick(product, Qt::LeftButton);
+        QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/product-detail"));
+        QCOMPARE(host.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p-1")}));
+        if (small) return;
+        // The bill's number opens the sale.
+        host.nav()->back();
+        QTRY_VERIFY(shown<QLabel>(page, "billInvoice"));
+        QTest::mouseClick(shown<QLabel>(page, "billInvoice"), Qt::LeftButton);
+        QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/sale-detail"));
+        QCOMPARE(host.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("b-1")}));
     }
 
     // ---- the first report's sums -------------------------------------------------------------------
