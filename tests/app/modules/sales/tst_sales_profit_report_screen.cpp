@@ -2,10 +2,12 @@
 // (started here as its own process, with 60 more sales): the current report filtered by a category
 // through its side panel and paged forward, then shown on a narrow window; the first report loaded
 // from its filter box, its totals against the controller's, and its filter sheet on a narrow
-// window. PNGs at 1366 x 768 and 400 x 800.
+// window; a sale made then shows up in both, its cost taken from the catalogue. PNGs at 1366 x 768
+// and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/api/services/pos_services.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
 #include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -16,12 +18,16 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/multi_select.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTest>
 
@@ -188,6 +194,30 @@ private Q_SLOTS:
         QTRY_VERIFY(shown<QWidget>(window, "salesProfitOldMobile"));
         QTRY_COMPARE(shownCount(window, "billCard"), 20);
         save(window, QStringLiteral("first_report"));
+
+        // A sale made now shows up in both reports, its cost taken from the shirt's batch (520 + 26).
+        const QJsonObject made{{"location", f.state->selectedLocation().id.value_or(QString())},
+                               {"saleDate", "2026-12-17T06:00:00Z"}, {"isSaleReturn", false}, {"saleType", "Sales"},
+                               {"finalTotal", 1885.64}, {"taxableValue", 1598}, {"taxValue", 287.64}, {"discount", 0},
+                               {"addedBy", "u-admin"}, {"staff", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}}},
+                                                                    {"variation_id", QJsonObject{{"_id", "p-shirt-line"}}},
+                                                                    {"quantity", 2}, {"unit_price_exc_tax", 799}, {"unit_price_inc_tax", 942.82}}}}};
+        const std::optional<SaleModel> kept = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(made).toJson(QJsonDocument::Compact))));
+        QVERIFY(kept && kept->invoiceNo);
+        old->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
+        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && old->salesList.value().size() == 1, 10000);
+        QCOMPARE(old->salesList.value().first().invoiceNo, kept->invoiceNo);
+        QCOMPARE(old->totalPurchaseCost(), 1092.0);
+        QCOMPARE(old->totalProfitValue(), 506.0);
+        QTRY_COMPARE(shownCount(window, "billCard"), 1);
+        c->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
+        test::await(c->getReports());
+        QCOMPARE(c->salesProfitReport().billWise.size(), 1);
+        QCOMPARE(c->salesProfitReport().billWise.first().voucherNo, kept->invoiceNo);
+        QCOMPARE(SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit), QString("558.00"));
+
         QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldMobile"), "filterButton"), Qt::LeftButton);
         QTRY_VERIFY(shown<QWidget>(window, "sheetSearch"));
         save(window, QStringLiteral("first_report_sheet"));
