@@ -432,7 +432,7 @@ SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* pare
     bar->addSpacing(10);
     column->addLayout(bar);
     m_body.place(column);
-    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, this);
+    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->salesProfitReport.subscribe(this, [this] { showBody(); });
     m_c->currentPage.subscribe(this, [this] { showBody(); });
@@ -488,7 +488,7 @@ SalesProfitReportMobileView::SalesProfitReportMobileView(QWidget* parent) : QWid
     bar->addWidget(filter);
     column->addLayout(bar);
     m_body.place(column);
-    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, this);
+    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->salesProfitReport.subscribe(this, [this] { showBody(); });
     m_c->currentPage.subscribe(this, [this] { showBody(); });

@@ -10,7 +10,7 @@
 
 namespace kemora::sales_profit_report {
 
-ScrollEndButton::ScrollEndButton(Rx<bool>& atEnd, QWidget* page) : QToolButton(page), m_atEnd(atEnd) {
+ScrollEndButton::ScrollEndButton(Rx<bool>& atEnd, QObject* owner, QWidget* page) : QToolButton(page), m_atEnd(atEnd), m_owner(owner) {
     setObjectName(QStringLiteral("scrollEndButton"));
     setFixedSize(44, 44);
     setCursor(Qt::PointingHandCursor);
@@ -20,6 +20,7 @@ ScrollEndButton::ScrollEndButton(Rx<bool>& atEnd, QWidget* page) : QToolButton(p
     p.setColor(QPalette::ButtonText, Qt::white);
     setPalette(p);
     auto showArrow = [this] {
+        if (!m_owner) return;
         setArrowType(m_atEnd() ? Qt::UpArrow : Qt::DownArrow);
         setToolTip(m_atEnd() ? QStringLiteral("Scroll to top") : QStringLiteral("Scroll to end"));
     };
@@ -42,7 +43,7 @@ void ScrollEndButton::follow(QScrollArea* area) {
 }
 
 void ScrollEndButton::noteOffset() {
-    if (!m_area) return;
+    if (!m_area || !m_owner) return;
     const QScrollBar* bar = m_area->verticalScrollBar();
     m_atEnd.set(bar->value() == bar->maximum());
 }

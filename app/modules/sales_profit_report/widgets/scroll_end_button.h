@@ -15,8 +15,9 @@ namespace kemora::sales_profit_report {
 class ScrollEndButton : public QToolButton {
     Q_OBJECT
 public:
-    // `atEnd` is the controller's flag: written from the scroll position, read for the arrow.
-    ScrollEndButton(Rx<bool>& atEnd, QWidget* page);
+    // `atEnd` is the flag of `owner` (the controller): written from the scroll position, read for the
+    // arrow; nothing is written once the owner is gone.
+    ScrollEndButton(Rx<bool>& atEnd, QObject* owner, QWidget* page);
     // The scrolling body it drives; a rebuilt body is handed over again.
     void follow(QScrollArea* area);
     // To the top when at or past the end, else to the end: 500 ms, easing out.
@@ -30,6 +31,7 @@ private:
     void noteOffset();
 
     Rx<bool>& m_atEnd;
+    QPointer<QObject> m_owner;
     QPointer<QScrollArea> m_area;
     QPointer<QPropertyAnimation> m_animation;
 };

@@ -396,7 +396,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     box->setObjectName(QStringLiteral("filterBox"));
     column->addWidget(box);
     m_body.place(column);
-    m_scroll = new sales_profit_report::ScrollEndButton(m_c->isScrolledToEnd, this);
+    m_scroll = new sales_profit_report::ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->salesList.subscribe(this, [this] { showBody(); });
     m_c->currentPage.subscribe(this, [this] { showBody(); });
@@ -431,7 +431,7 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
     bar->addWidget(filter);
     column->addLayout(bar);
     m_body.place(column);
-    m_scroll = new sales_profit_report::ScrollEndButton(m_c->isScrolledToEnd, this);
+    m_scroll = new sales_profit_report::ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->salesList.subscribe(this, [this] { showBody(); });
     m_c->currentPage.subscribe(this, [this] { showBody(); });
