@@ -29,6 +29,7 @@
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
 #include "demo_ledger.h"
+#include "demo_sales_profit.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -123,6 +124,7 @@ public:
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -353,6 +355,7 @@ private:
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
+    DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

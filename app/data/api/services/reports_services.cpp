@@ -118,7 +118,8 @@ QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndL
                                                                                    QString staffId, QString addedBy,
                                                                                    QString categoryIds) {
     ApiPath path("reports/v2/sales-profit-loss");
-    path.query("from", from).query("to", to).query("customer", customerId).query("type", "Sales");
+    // The server reads an "item" key on this path; the report never narrows to one product.
+    path.query("from", from).query("to", to).query("item", "null").query("customer", customerId).query("type", "Sales");
     path.queryIfSet("staff", staffId).query("categories", categoryIds);
     path.query("location", SessionAccess::currentLocationId()).query("paymentAccounts", QString());
     path.queryIfSet("addedBy", addedBy);

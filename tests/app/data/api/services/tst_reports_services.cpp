@@ -99,7 +99,7 @@ QList<Op> operations() {
         {"ReportsServices.getSalesProfitAndLoss",
          [] { return text(R::getSalesProfitAndLoss("01-04-2024", "30-04-2024", "cu1", "", "", "c1")); }, "GET",
          "reports/v2/sales-profit-loss",
-         "from=01-04-2024&to=30-04-2024&customer=cu1&type=Sales&categories=c1&location=loc%201&paymentAccounts=", "",
+         "from=01-04-2024&to=30-04-2024&item=null&customer=cu1&type=Sales&categories=c1&location=loc%201&paymentAccounts=", "",
          Result::model, none, kRecord},
         {"ReportsServices.getStockSummaryReports",
          [] { return text(R::getStockSummaryReports(QueryParams().add("location", "l1").add("product", "p1"))); },

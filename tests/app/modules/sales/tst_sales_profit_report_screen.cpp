@@ -1,0 +1,232 @@
+// Both sales profit reports in the program's own window, signed in against the stand-in service
+// (started here as its own process, with 60 more sales): the current report filtered by a category
+// through its side panel and paged forward, then shown on a narrow window; the first report loaded
+// from its filter box, its totals against the controller's, and its filter sheet on a narrow
+// window; a sale made then shows up in both, its cost taken from the catalogue. PNGs at 1366 x 768
+// and 400 x 800.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/data/api/services/pos_services.h"
+#include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
+#include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/multi_select.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+
+namespace tst_sales_profit_report_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* shown(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QString shownText(QWidget* root, const char* name) {
+    QLabel* l = shown<QLabel>(root, QString::fromLatin1(name));
+    return l ? l->text() : QString();
+}
+
+int shownCount(QWidget* root, const char* name) {
+    int n = 0;
+    for (QWidget* w : root->findChildren<QWidget*>(QString::fromLatin1(name)))
+        if (w->isVisible()) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestSalesProfitReportScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/sales_profit_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start({QStringLiteral("--bulk"), QStringLiteral("60")})); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void bothReportsEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+
+        // The current report opens empty: nothing is asked until "Filter".
+        auto opened = nav->pushNamed(QStringLiteral("/sales-profit-report"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report"));
+        auto* c = Registry::instance().find<SalesProfitReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(shown<QLabel>(window, "pageTitle"));
+        QCOMPARE(shownText(window, "pageTitle"), QString("Sales Profit Report V2"));
+        QCOMPARE(shownCount(window, "billRow"), 0);
+
+        // The side panel: the period (as the date field gives it), then the clothing category.
+        QTest::mouseClick(shown<QAbstractButton>(window, "filterButton"), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, "categoriesButton"));
+        c->setDateRange(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTRY_COMPARE(shownText(window, "filterDateRange"), QString("(01-12-2026 to 16-12-2026)"));
+        QWidget* panel = nav->currentWidget();
+        QTest::mouseClick(shown<QWidget>(window, "categoriesButton"), Qt::LeftButton);
+        TickRow* clothing = nullptr;
+        QTRY_VERIFY([&] {
+            for (TickRow* row : window->findChildren<TickRow*>())
+                if (row->isVisible() && row->checkBox()->text() == QLatin1String("Clothing")) clothing = row;
+            return clothing != nullptr;
+        }());
+        save(window, QStringLiteral("categories"));
+        QTest::mouseClick(clothing, Qt::LeftButton);
+        QTRY_VERIFY(clothing->checkBox()->isChecked());
+        QTest::mouseClick(shown<QAbstractButton>(window, "tickSubmit"), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), panel);
+        QTRY_COMPARE(shownText(panel, "chip"), QString("Clothing"));
+        save(window, QStringLiteral("filter_panel"));
+        FilterButton* apply = panel->findChild<FilterButton*>();
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+
+        // The kept shirts of the store: the two demo sales and twenty copies, bill by bill.
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->salesProfitReport().billWise.size() == 22, 10000);
+        for (const auto& b : c->salesProfitReport().billWise) {
+            QVERIFY(!b.itemWise.isEmpty());
+            QCOMPARE(b.itemWise.first().name.value_or(QString()), QString("Cotton Shirt"));
+        }
+        QTRY_COMPARE(shownCount(window, "billRow"), 20);
+        QCOMPARE(shownText(window, "pageLabel"), QString("1"));
+        QCOMPARE(shownText(window, "billSn"), QString("1"));
+        save(window, QStringLiteral("report"));
+
+        // Forward to the second page: its two bills, numbered from 1 again.
+        QTest::mouseClick(shown<QAbstractButton>(window, "nextPage"), Qt::LeftButton);
+        QTRY_COMPARE(shownText(window, "pageLabel"), QString("2"));
+        QTRY_COMPARE(shownCount(window, "billRow"), 2);
+        QCOMPARE(shownText(window, "billSn"), QString("1"));
+        save(window, QStringLiteral("report_page_2"));
+        // The summary is the server's: its net profit as the answer gave it.
+        QString net;
+        for (QLabel* v : window->findChildren<QLabel*>("summaryValue"))
+            if (v->isVisible() && v->property("summaryTitle").toString() == QLatin1String("Total Net Profit")) net = v->text();
+        QCOMPARE(net, SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit));
+        QVERIFY(c->salesProfitReport().totalNetProfit.value_or(0) > 0);
+
+        // A narrow window: cards, on the page the wide one left.
+        resize(window, {400, 800});
+        QTRY_VERIFY(shown<QWidget>(window, "salesProfitMobile"));
+        QTRY_COMPARE(shownCount(window, "billCard"), 2);
+        QTest::mouseClick(shown<QAbstractButton>(window, "prevPage"), Qt::LeftButton);
+        QTRY_COMPARE(shownCount(window, "billCard"), 20);
+        save(window, QStringLiteral("report"));
+        // A card's items, opened: the name with the quantity, the margins.
+        CustomExpansionTile* items = shown<CustomExpansionTile>(window, "billItems");
+        QVERIFY(items && !items->isExpanded());
+        items->setExpanded(true);
+        QTRY_COMPARE(shownText(window, "itemNameQty"), QString("Cotton Shirt x 1"));
+        save(window, QStringLiteral("report_items"));
+
+        // The first report, by its name, from its filter box.
+        resize(window, {1366, 768});
+        auto back = nav->pushNamed(QStringLiteral("/sales-profit-report-old"));
+        Q_UNUSED(back);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report-old"));
+        auto* old = Registry::instance().find<SalesProfitReportOldController>();
+        QVERIFY(old);
+        QTRY_VERIFY(shown<QWidget>(window, "salesProfitOldLarge"));
+        QVERIFY(!shown<QWidget>(window, "pager"));  // nothing loaded yet
+        old->setDateRange(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTRY_COMPARE(shownText(window, "filterDateRange"), QString("(01-12-2026 to 16-12-2026)"));
+        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldLarge"), "filterButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && !old->salesList.value().isEmpty(), 10000);
+        const SalesProfitTotals t = old->totals();
+        QVERIFY(t.purchaseCost > 0 && t.profit > 0);
+        QVERIFY(old->salesList.value().size() > old->sales().size());  // the store's returns came and are left out
+        QTRY_COMPARE(shownCount(window, "billRow"), 20);
+        QHash<QString, QString> totals;
+        for (QLabel* v : window->findChildren<QLabel*>("totalValue"))
+            if (v->isVisible()) totals.insert(v->property("caption").toString(), v->text());
+        QCOMPARE(totals.value("Total Sales (inc)"), SalesProfitReportController::amountText(t.grandTotal));
+        QCOMPARE(totals.value("Total Purchase Cost"), SalesProfitReportController::amountText(t.purchaseCost));
+        QCOMPARE(totals.value("Total Profit"), SalesProfitReportController::amountText(t.profit));
+        save(window, QStringLiteral("first_report"));
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shown<QWidget>(window, "salesProfitOldMobile"));
+        QTRY_COMPARE(shownCount(window, "billCard"), 20);
+        save(window, QStringLiteral("first_report"));
+
+        // A sale made now shows up in both reports, its cost taken from the shirt's batch (520 + 26).
+        const QJsonObject made{{"location", f.state->selectedLocation().id.value_or(QString())},
+                               {"saleDate", "2026-12-17T06:00:00Z"}, {"isSaleReturn", false}, {"saleType", "Sales"},
+                               {"finalTotal", 1885.64}, {"taxableValue", 1598}, {"taxValue", 287.64}, {"discount", 0},
+                               {"addedBy", "u-admin"}, {"staff", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}}},
+                                                                    {"variation_id", QJsonObject{{"_id", "p-shirt-line"}}},
+                                                                    {"quantity", 2}, {"unit_price_exc_tax", 799}, {"unit_price_inc_tax", 942.82}}}}};
+        const std::optional<SaleModel> kept = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(made).toJson(QJsonDocument::Compact))));
+        QVERIFY(kept && kept->invoiceNo);
+        old->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
+        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && old->salesList.value().size() == 1, 10000);
+        QCOMPARE(old->salesList.value().first().invoiceNo, kept->invoiceNo);
+        QCOMPARE(old->totalPurchaseCost(), 1092.0);
+        QCOMPARE(old->totalProfitValue(), 506.0);
+        QTRY_COMPARE(shownCount(window, "billCard"), 1);
+        c->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
+        test::await(c->getReports());
+        QCOMPARE(c->salesProfitReport().billWise.size(), 1);
+        QCOMPARE(c->salesProfitReport().billWise.first().voucherNo, kept->invoiceNo);
+        QCOMPARE(SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit), QString("558.00"));
+
+        QTest::mouseClick(shown<QAbstractButton>(shown<QWidget>(window, "salesProfitOldMobile"), "filterButton"), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, "sheetSearch"));
+        save(window, QStringLiteral("first_report_sheet"));
+        QTest::mouseClick(shown<QWidget>(window, "sheetReset"), Qt::LeftButton);
+        QTRY_VERIFY(!shown<QWidget>(window, "sheetSearch"));
+        QVERIFY(old->fromDateController.text().isEmpty() && old->toDateController.text().isEmpty());
+    }
+};
+
+KEMORA_TEST_MAIN(TestSalesProfitReportScreen)
+}  // namespace tst_sales_profit_report_screen
+#include "tst_sales_profit_report_screen.moc"
