@@ -12,6 +12,8 @@
 
 namespace kemora {
 
+using repair_master_model::WhatsappTemplateApi;
+
 void RepairStatusController::onInit() {
     auto task = getData();
     Q_UNUSED(task);
@@ -97,6 +99,8 @@ QCoro::Task<bool> AddRepairStatusController::addRepairStatusHandler() {
     record.name = name;
     record.sortOrder = sort.toLongLong();
     record.whatsappTemplateLocal = templateController.text();
+    // The server's own template part is none of this form's business: a present one goes back empty.
+    if (record.whatsappTemplateApi) record.whatsappTemplateApi = WhatsappTemplateApi{};
     status.set(record);
     isSaving.set(true);
     const bool editing = isEdit();
