@@ -584,7 +584,10 @@ class TestWalk : public QObject {
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, and the price groups above the
         // shell (the side menu opens them inside it).
-        for (const char* route : {"/edit-product", "/masters", "/price-groups"}) {
+        // The repair masters, by name until the repair settings menu that opens them is built.
+        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/repair-complaints", "/repair-conditions",
+                                  "/repair-check-list", "/repair-status", "/repair-accessories", "/repair-devices",
+                                  "/repair-device-models"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

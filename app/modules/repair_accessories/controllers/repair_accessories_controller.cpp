@@ -22,9 +22,9 @@ QList<GridColumn> RepairAccessoriesController::dataColumns() const {
     return {GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {20, true}, .minWidth = {15, true}},
             GridColumn{.key = QStringLiteral("devices"), .title = QStringLiteral("Devices"), .width = {26, true}, .minWidth = {15, true}},
             GridColumn{.key = QStringLiteral("isSnRequired"), .title = QStringLiteral("SN Required"), .width = {12, true},
-                       .minWidth = {10, true}, .enableSorting = false},
+                       .minWidth = {10, true}, .enableSorting = false, .filterItem = false},
             GridColumn{.key = QStringLiteral("isActive"), .title = QStringLiteral("Enable"), .width = {12, true},
-                       .minWidth = {10, true}, .enableSorting = false}};
+                       .minWidth = {10, true}, .enableSorting = false, .filterItem = false}};
 }
 
 QList<GridRow> RepairAccessoriesController::buildRows(const QList<GridColumn>& columns) const {

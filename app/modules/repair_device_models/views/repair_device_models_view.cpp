@@ -72,10 +72,13 @@ QLabel* errorUnder(Rx<QString>& error, QWidget* owner) {
 
 QWidget* titled(const QString& title, QWidget* child) { return new FormChildWithTitle(title, child); }
 
-QWidget* barButton(const QString& title, IconKind icon, std::function<void()> onTap, const QString& objectName) {
-    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(onTap), .title = title,
-                                .icon = icon, .gap = 4});
+// A bar button; on small windows its icon alone, with the caption as its tip.
+QWidget* barButton(const QString& title, IconKind icon, std::function<void()> onTap, const QString& objectName, bool iconOnly = false) {
+    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(onTap),
+                                .title = iconOnly ? QString() : title, .icon = icon, .gap = iconOnly ? 0 : 4,
+                                .horizontalPadding = iconOnly ? 9.0 : 7.0, .verticalPadding = iconOnly ? 7.0 : 5.0});
     b->setObjectName(objectName);
+    b->setToolTip(title);
     return b;
 }
 
@@ -246,7 +249,7 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
             if (self) self->resetData();
             if (Navigator* nav = Navigator::instance()) nav->back();
         },
-        QStringLiteral("Cancel"), {.width = 200, .height = 45}, body);
+        QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(
         QStringLiteral("Save"),
@@ -256,7 +259,7 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
                 co_return co_await self->modelAddHandler();
             });
         },
-        {.width = 200, .height = 45}, nullptr, {}, body);
+        {.width = small ? 150 : 200, .height = 45}, nullptr, {}, body);
     save->setObjectName(QStringLiteral("saveButton"));
     buttons->addWidget(cancel);
     buttons->addWidget(save);
@@ -284,13 +287,13 @@ QWidget* page(RepairDeviceModelsController* c) {
                 },
             .editFirst = true,
             .moreActions =
-                [self](QHBoxLayout* bar, bool) {
+                [self](QHBoxLayout* bar, bool small) {
                     bar->addWidget(barButton(QStringLiteral("Batch Update"), IconKind::swap,
-                                             [self] { if (self) self->showBatchUpdateDialogue(); }, QStringLiteral("batchUpdateButton")));
+                                             [self] { if (self) self->showBatchUpdateDialogue(); }, QStringLiteral("batchUpdateButton"), small));
                     bar->addWidget(barButton(QStringLiteral("Filter"), IconKind::filter, [self] { if (self) showFilterPanel(self); },
-                                             QStringLiteral("filterButton")));
+                                             QStringLiteral("filterButton"), small));
                     bar->addWidget(barButton(QStringLiteral("Import"), IconKind::excel, [self] { if (self) self->importStep1Handler(); },
-                                             QStringLiteral("importButton")));
+                                             QStringLiteral("importButton"), small));
                 },
             .grid = {.filterRow = true, .checkable = true},
             .onGridBuilt =

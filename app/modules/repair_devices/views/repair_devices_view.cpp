@@ -168,7 +168,7 @@ QWidget* formBody(AddDevicesController* c, bool small) {
             if (self) self->resetData();
             if (Navigator* nav = Navigator::instance()) nav->back();
         },
-        QStringLiteral("Cancel"), {.width = 200, .height = 45}, body);
+        QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(
         QStringLiteral("Save"),
@@ -178,7 +178,7 @@ QWidget* formBody(AddDevicesController* c, bool small) {
                 co_return co_await self->deviceAddHandler();
             });
         },
-        {.width = 200, .height = 45}, nullptr, {}, body);
+        {.width = small ? 150 : 200, .height = 45}, nullptr, {}, body);
     save->setObjectName(QStringLiteral("saveButton"));
     buttons->addWidget(cancel);
     buttons->addWidget(save);

@@ -23,13 +23,15 @@ QList<GridColumn> GridMasterController::frameColumns(const QList<GridColumn>& da
                           .frozen = GridFrozen::start, .width = {0, true}, .minWidth = {0, true}};
     columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
                           .format = QStringLiteral("#,###"), .frozen = GridFrozen::start, .width = {8, true},
-                          .minWidth = {8, true}, .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+                          .minWidth = {80, false}, .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    // Shares of the window, but never narrower than a readable cell: a narrow window scrolls sideways.
     for (GridColumn c : dataColumns) {
+        c.minWidth = {110, false};
         c.alignment = Qt::AlignCenter;
         c.titleAlignment = Qt::AlignCenter;
         columns << c;
     }
-    columns << GridColumn{.key = QStringLiteral("action"), .title = actionTitle, .width = {14, true}, .minWidth = {14, true},
+    columns << GridColumn{.key = QStringLiteral("action"), .title = actionTitle, .width = {14, true}, .minWidth = {100, false},
                           .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter, .enableSorting = false,
                           .columnMenu = false, .filterItem = false};
     return columns;
