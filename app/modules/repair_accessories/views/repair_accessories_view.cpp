@@ -146,7 +146,8 @@ void showAccessoriesPanel(AddRepairAccessoriesController* c) {
                                                           if (!self) co_return false;
                                                           co_return co_await self->addRepairAccessoriesHandler();
                                                       });
-                                                  });
+                                                  },
+                                                  {.onCancel = [self] { repair_masters::cancelForm(self && self->hasEntries()); }});
             panel->setObjectName(QStringLiteral("accessoriesPanel"));
             self->setParent(panel);
             return panel;

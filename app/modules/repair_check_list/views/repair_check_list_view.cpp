@@ -128,7 +128,8 @@ void showCheckListPanel(AddRepairCheckListController* c) {
                                                           if (!self) co_return false;
                                                           co_return co_await self->addCheckListHandler();
                                                       });
-                                                  });
+                                                  },
+                                                  {.onCancel = [self] { repair_masters::cancelForm(self && self->hasEntries()); }});
             panel->setObjectName(QStringLiteral("checkListPanel"));
             self->setParent(panel);  // one opening: the panel's controller goes with it
             return panel;

@@ -52,7 +52,9 @@ QWidget* dialogBody(RepairSuggestionsController* c, bool isEdit, bool small) {
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), {.width = 140}, body);
+    auto* cancel = new CancelButton(
+        [self, field] { repair_masters::cancelForm(self && field->text() != self->currentItem().title.value_or(QString())); },
+        QStringLiteral("Cancel"), {.width = 140}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(
         QStringLiteral("Save"),

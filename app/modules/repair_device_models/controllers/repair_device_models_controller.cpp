@@ -275,6 +275,11 @@ void AddModelController::setEditData(const RepairDeviceModelModel& model) {
     device.set(model.device ? *model.device : RepairDeviceModel{});
     checkListId = model.checkList ? model.checkList->id.value_or(QString()) : QString();
     isEdit.set(true);
+    m_opened = snapshot();
+}
+
+QStringList AddModelController::snapshot() const {
+    return {nameController.text(), descriptionController.text(), brand().id.value_or(QString()), device().id.value_or(QString()), checkListId};
 }
 
 void AddModelController::addNewModel() {
@@ -290,10 +295,11 @@ void AddModelController::resetData() {
     brand.set(BrandModel{});
     device.set(RepairDeviceModel{});
     isEdit.set(false);
+    m_opened = snapshot();
 }
 
 bool AddModelController::hasEntries() const {
-    return !nameController.text().isEmpty() || !descriptionController.text().isEmpty() || brand().id.has_value() || device().id.has_value();
+    return snapshot() != m_opened;
 }
 
 QByteArray AddModelController::body() const {

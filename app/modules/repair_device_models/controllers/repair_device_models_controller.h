@@ -120,6 +120,10 @@ public:
     // "repair/model". Done only when the service says true: "Successfully added" and a reset. The
     // models master reloads after every save that reached the server.
     QCoro::Task<bool> modelAddHandler();
+
+private:
+    QStringList snapshot() const;
+    QStringList m_opened = snapshot();  // the form as it was filled
 };
 
 }  // namespace kemora

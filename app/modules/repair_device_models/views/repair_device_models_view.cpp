@@ -246,8 +246,9 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton(
         [self] {
-            if (self) self->resetData();
-            if (Navigator* nav = Navigator::instance()) nav->back();
+            repair_masters::cancelForm(self && self->hasEntries(), [self] {
+                if (self) self->resetData();
+            });
         },
         QStringLiteral("Cancel"), {.width = small ? 150 : 200, .height = 45}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));

@@ -28,6 +28,11 @@ QCoro::Task<bool> RepairDevicesController::getDevicesHandler() {
 
 AddDevicesController::AddDevicesController(QObject* parent) : Controller(parent) {
     typeController.setText(QStringLiteral("Mobile"));
+    noteOpened();
+}
+
+void AddDevicesController::noteOpened() {
+    m_opened = {nameController.text(), descriptionController.text(), typeController.text()};
 }
 
 void AddDevicesController::setEditData(const RepairDeviceModel& device) {
@@ -36,6 +41,7 @@ void AddDevicesController::setEditData(const RepairDeviceModel& device) {
     descriptionController.setText(device.description.value_or(QString()));
     typeController.setText(device.type.value_or(QString()));
     isEdit.set(true);
+    noteOpened();
 }
 
 void AddDevicesController::addDevice() {
@@ -48,10 +54,11 @@ void AddDevicesController::resetData() {
     descriptionController.clear();
     typeController.clear();
     isEdit.set(false);
+    noteOpened();
 }
 
 bool AddDevicesController::hasEntries() const {
-    return !nameController.text().isEmpty() || !descriptionController.text().isEmpty();
+    return QStringList{nameController.text(), descriptionController.text(), typeController.text()} != m_opened;
 }
 
 QByteArray AddDevicesController::body() const {

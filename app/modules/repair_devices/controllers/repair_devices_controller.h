@@ -57,6 +57,10 @@ public:
     // "Please fill the required fields" for an empty name; else POST (add) or PATCH (edit)
     // "repair/device". True when saved (then the form is reset).
     QCoro::Task<bool> deviceAddHandler();
+
+private:
+    void noteOpened();
+    QStringList m_opened;  // name, description and type as the form was filled
 };
 
 }  // namespace kemora

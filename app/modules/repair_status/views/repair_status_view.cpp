@@ -392,7 +392,8 @@ void showStatusPanel(AddRepairStatusController* c) {
                                                           if (!self) co_return false;
                                                           co_return co_await self->addRepairStatusHandler();
                                                       });
-                                                  });
+                                                  },
+                                                  {.onCancel = [self] { repair_masters::cancelForm(self && self->hasEntries()); }});
             panel->setObjectName(QStringLiteral("statusPanel"));
             self->setParent(panel);
             return panel;

@@ -5,6 +5,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
@@ -114,6 +115,57 @@ private Q_SLOTS:
         // The session's list, which the device model screens read, has it too.
         QCOMPARE(Registry::instance().find<RepairCheckListController>()->checkList.size(), 3);
         save(window, QStringLiteral("check_list_added"));
+        QVERIFY(nav->back());
+
+        // ---- "Cancel" after typing asks first, and leaves the list as it was ----
+        fire(nav->pushNamed(QStringLiteral("/repair-complaints")));
+        QTRY_VERIFY((list = shownNamed<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid"))) != nullptr &&
+                    shownColumn(list, QStringLiteral("name")).size() == 3);
+        const QStringList complaints = shownColumn(list, QStringLiteral("name"));
+        QTest::mouseClick(shownNamed(window, QStringLiteral("addNewButton")), Qt::LeftButton);
+        QLineEdit* field = nullptr;
+        QTRY_VERIFY((field = shownNamed<QLineEdit>(window, QStringLiteral("suggestionField"))) != nullptr);
+        QTest::keyClicks(field, QStringLiteral("Water damage"));
+        const auto question = [&]() -> QWidget* {
+            if (!nav->isDialogOnTop()) return nullptr;
+            for (QLabel* l : nav->currentWidget()->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared")) return nav->currentWidget();
+            return nullptr;
+        };
+        const auto answer = [&](const char* text) {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String(text)) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return true;
+                }
+            return false;
+        };
+        QTest::mouseClick(shownNamed(window, QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTRY_VERIFY(question());
+        QVERIFY(answer("No"));
+        QTRY_VERIFY(!question() && shownNamed(window, QStringLiteral("suggestionField")));  // still there, with its text
+        QCOMPARE(shownNamed<QLineEdit>(window, QStringLiteral("suggestionField"))->text(), QStringLiteral("Water damage"));
+        QTest::mouseClick(shownNamed(window, QStringLiteral("cancelButton")), Qt::LeftButton);
+        QTRY_VERIFY(question());
+        QVERIFY(answer("Yes"));
+        QTRY_VERIFY(!shownNamed(window, QStringLiteral("suggestionDialog")));
+        QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
+        QCOMPARE(shownColumn(shownNamed<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid")), QStringLiteral("name")), complaints);
+        QVERIFY(nav->back());
+
+        // ---- three model rows ticked: "Selected : 3", and the batch panel opens for them ----
+        fire(nav->pushNamed(QStringLiteral("/repair-device-models")));
+        QTRY_VERIFY((list = shownNamed<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
+                    list->grid()->shown()->shownCount() == 3);
+        for (const GridRow& r : list->grid()->shown()->shownRows()) list->grid()->model()->setChecked(r.id, true);
+        QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 3"));
+        auto* models = Registry::instance().find<RepairDeviceModelsController>();
+        QCOMPARE(models->selectedIds.size(), 3);
+        QTest::mouseClick(shownNamed(window, QStringLiteral("batchUpdateButton")), Qt::LeftButton);
+        QTRY_VERIFY(shownNamed(window, QStringLiteral("batchUpdatePanel")));
+        save(window, QStringLiteral("batch_panel"));
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-device-models"));
         QVERIFY(nav->back());
 
         // ---- every master page, both sizes ----
