@@ -603,6 +603,26 @@ private Q_SLOTS:
         QCOMPARE(sent.at(0).toObject().value("description").toString(), QStringLiteral("first"));
         QCOMPARE(sent.at(1).toObject().value("description"), QJsonValue(QString()));
 
+        // A csv goes through the same reader: its header's columns, then its rows.
+        const QString csv = m_dir.filePath("models.csv");
+        {
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Model,Maker\n\"Note 9, blue\",Acme\n");
+        }
+        picked = csv;
+        test::await(c->importStep2Handler());
+        QCOMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
+        QVERIFY(c->nameColumn().isEmpty());  // a new file's columns are chosen again
+        c->nameColumn.set("A");
+        c->brandColumn.set("B");
+        QVERIFY(test::await(c->importStep3Handler()));
+        sent = requestsTo("repair/model/import").last().json().toObject().value("models").toArray();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).toObject().value("name").toString(), QStringLiteral("Note 9, blue"));
+        picked = book;
+        c->importFile.set(RepairDeviceModelsController::ImportFile{QStringLiteral("models.xlsx"), book});
+
         // A missing brand stops the whole import, naming column and row.
         const int imports = requestsTo("repair/model/import").size();
         QVERIFY(writeWorkbook(book, {Rows{{"Name", "Brand"}, {"A1", "Acme"}, {"A2", Cell()}}}));
