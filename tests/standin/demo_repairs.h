@@ -230,13 +230,14 @@ private:
                                              {"devices", QJsonArray{phone, laptop}}});
         m_store.seed(kAccessory, QJsonObject{{"_id", "ra-2"}, {"name", "Battery"}, {"isSnRequired", true}, {"isActive", true},
                                              {"devices", QJsonArray{laptop}}});
-        m_brandNames.insert("rb-apple", "Apple");
-        m_brandNames.insert("rb-dell", "Dell");
-        m_store.seed(kModel, QJsonObject{{"_id", "rm-1"}, {"name", "iPhone 13"}, {"description", "128 GB"}, {"brand", "rb-apple"},
+        // The catalogue's demo brands (main.cpp), so a model's brand is one the brand choice offers.
+        m_brandNames.insert("brand-1", "Acme");
+        m_brandNames.insert("brand-4", "Northwind");
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-1"}, {"name", "iPhone 13"}, {"description", "128 GB"}, {"brand", "brand-1"},
                                          {"device", "rd-1"}, {"checkList", "rc-1"}});
-        m_store.seed(kModel, QJsonObject{{"_id", "rm-2"}, {"name", "XPS 13"}, {"description", ""}, {"brand", "rb-dell"},
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-2"}, {"name", "XPS 13"}, {"description", ""}, {"brand", "brand-4"},
                                          {"device", "rd-2"}, {"checkList", "rc-2"}});
-        m_store.seed(kModel, QJsonObject{{"_id", "rm-3"}, {"name", "iPad Air"}, {"brand", "rb-apple"}, {"device", "rd-1"}, {"checkList", ""}});
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-3"}, {"name", "iPad Air"}, {"brand", "brand-1"}, {"device", "rd-1"}, {"checkList", ""}});
     }
 
     DocumentStore& m_store;
