@@ -18,6 +18,7 @@
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
 #include "demo_pos_v2.h"
+#include "demo_repairs.h"
 #include "demo_tables.h"
 #include "demo_pos_v2_layouts.h"
 #include "demo_admin_editors.h"
@@ -115,6 +116,7 @@ public:
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -142,7 +144,6 @@ public:
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
-                                                   "repair/status/get/all", "repair/checklist/get/all",
                                                    "inventory/price-groups/get/all"};
             if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
             static const QStringList pagedLists = {"product/search/v2", "purchase/search",
@@ -341,6 +342,7 @@ private:
     DemoAccounts m_accounts{m_store};
     DemoDayRegister m_dayRegister{m_store};
     DemoTables m_tables{m_store};
+    DemoRepairs m_repairs{m_store};
     DemoBusinessSettings m_businessSettings{m_store};
     DemoSales m_sales{m_store};
     DemoQuotations m_quotations{m_store};

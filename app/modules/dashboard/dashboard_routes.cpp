@@ -9,6 +9,8 @@
 #include "app/modules/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/dashboard/views/dashboard_view.h"
+#include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
+#include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
 #include "app/modules/dashboard/views/session_dialogs.h"
 #include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
@@ -93,6 +95,10 @@ void installSessionControllers() {
                                reload<RepairStatusController>([](auto* c) { return c->getData(); }));
     StartupHelper::setReloader(QStringLiteral("Repair Checklist Master"),
                                reload<RepairCheckListController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Repair Support Library 1"),
+                               reload<RepairComplaintsController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Repair Support Library 2"),
+                               reload<RepairConditionsController>([](auto* c) { return c->getData(); }));
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ QString pickWithDialog() {
 
 void setSpreadsheetPicker(SpreadsheetPicker p) { spreadsheetPicker() = std::move(p); }
 
+QString pickSpreadsheetPath() { return spreadsheetPicker() ? spreadsheetPicker()() : pickWithDialog(); }
+
 QCoro::Task<std::optional<ExcelJson>> convertPickedSpreadsheet(SpreadsheetLimits limits) {
-    const QString path = spreadsheetPicker() ? spreadsheetPicker()() : pickWithDialog();
+    const QString path = pickSpreadsheetPath();
     if (path.isEmpty()) co_return std::nullopt;
 
     QPointer<QProgressDialog> dialog;

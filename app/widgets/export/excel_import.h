@@ -15,6 +15,9 @@ namespace kemora {
 using SpreadsheetPicker = std::function<QString()>;
 void setSpreadsheetPicker(SpreadsheetPicker picker);  // nullptr: the system's file picker
 
+// The path the user chose (the test picker when set, else the system's picker); empty when closed.
+QString pickSpreadsheetPath();
+
 // Files from this size on show the progress window while they are read.
 inline constexpr qint64 kImportProgressFromBytes = 1 << 20;
 

@@ -584,8 +584,11 @@ class TestWalk : public QObject {
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
-        // name only) and the current one (its door is the reports menu, not built yet).
-        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old"}) {
+        // name only) and the current one (its door is the reports menu, not built yet), and the
+        // repair masters until the repair settings menu that opens them is built.
+        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
+                                  "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
+                                  "/repair-accessories", "/repair-devices", "/repair-device-models"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

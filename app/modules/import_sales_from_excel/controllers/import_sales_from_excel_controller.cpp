@@ -9,6 +9,7 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/modules/voucher_series/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -48,21 +49,9 @@ bool isImportGstTreatment(const QString& treatment) {
 
 }  // namespace
 
-QString ImportSalesFromExcelController::columnName(int index) {
-    QString name;
-    for (int n = index + 1; n > 0; n = (n - 1) / 26) name.prepend(QChar(u'A' + (n - 1) % 26));
-    return name;
-}
+QString ImportSalesFromExcelController::columnName(int index) { return spreadsheetColumnName(index); }
 
-int ImportSalesFromExcelController::columnIndex(const QString& letters) {
-    if (letters.isEmpty() || letters.size() > 6) return -1;
-    qint64 value = 0;
-    for (const QChar c : letters) {
-        if (c < u'A' || c > u'Z') return -1;
-        value = value * 26 + (c.unicode() - 64);
-    }
-    return int(value - 1);
-}
+int ImportSalesFromExcelController::columnIndex(const QString& letters) { return spreadsheetColumnIndex(letters); }
 
 void ImportSalesFromExcelController::onInit() {
     SessionState* session = SessionState::current();

@@ -214,6 +214,24 @@ private Q_SLOTS:
                                  << "" << QByteArray("PATCH") << "booking/update/{id}" << QByteArray() << "";
         QTest::newRow("category") << "category" << QJsonObject{{"name", "Snacks"}, {"description", "Chips and biscuits"}} << "uId"
                                   << "category" << "category/{id}" << QByteArray("PATCH") << "category" << QByteArray("DELETE") << "category";
+        QTest::newRow("repair check list") << "repair/checklist/create"
+                                           << QJsonObject{{"name", "Tablet intake"}, {"checkLines", QJsonArray{"Glass", "Port"}},
+                                                          {"qualityCheckLines", QJsonArray{"Boots"}}}
+                                           << "" << "repair/checklist/get/all" << "" << QByteArray("PATCH") << "repair/checklist/update/{id}"
+                                           << QByteArray("DELETE") << "repair/checklist/delete/{id}";
+        QTest::newRow("repair complaint") << "repair/suggestion/create" << QJsonObject{{"type", "complaints"}, {"title", "Cracked back"}} << ""
+                                          << "repair/suggestion/get/all?type=complaints" << "" << QByteArray("PATCH")
+                                          << "repair/suggestion/update/{id}" << QByteArray("DELETE") << "repair/suggestion/delete/{id}";
+        QTest::newRow("repair status") << "repair/status/create"
+                                       << QJsonObject{{"name", "Waiting for parts"}, {"color", "f01cff"}, {"sortOrder", 5}, {"type", "On Hold"},
+                                                      {"isCompleted", false}, {"whatsappTemplateLocal", " $customerName"}}
+                                       << "" << "repair/status/get/all" << "" << QByteArray("PATCH") << "repair/status/update/{id}"
+                                       << QByteArray("DELETE") << "repair/status/delete/{id}";
+        QTest::newRow("repair accessory") << "repair/accessories/create"
+                                          << QJsonObject{{"name", "Stylus"}, {"isSnRequired", true}, {"isActive", true},
+                                                         {"devices", QJsonArray{QJsonObject{{"_id", "rd-1"}, {"name", "Smartphone"}}}}}
+                                          << "" << "repair/accessories/get/all?device=rd-1" << "" << QByteArray("PATCH")
+                                          << "repair/accessories/update/{id}" << QByteArray("DELETE") << "repair/accessories/delete/{id}";
         QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
                                      << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
                                      << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";

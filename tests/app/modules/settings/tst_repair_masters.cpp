@@ -1,0 +1,656 @@
+// The repair masters without a window, against a loopback server: the grid frame's fetch and its
+// two deletes, what complaints, check lists, statuses, accessories, the quick-add forms and the
+// device models send (method, path, body), the batch update's selection, and the model import on
+// real workbooks written by libxlsxwriter (column letters, header scan, row checks, the reader's caps).
+#include "app/data/models/repair_master_model.h"
+#include "app/modules/repair_accessories/controllers/repair_accessories_controller.h"
+#include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
+#include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
+#include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
+#include "app/modules/repair_device_models/controllers/repair_device_models_controller.h"
+#include "app/modules/repair_devices/controllers/repair_devices_controller.h"
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repair_status/views/repair_status_view.h"
+#include "app/modules/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/spreadsheet/column_letters.h"
+#include "app/platform/timing.h"
+#include "tests/support/bench.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <xlsxwriter.h>
+
+namespace tst_repair_masters {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/v1/");
+
+QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+
+QJsonArray checkLists(int n) {
+    QJsonArray list;
+    for (int i = 1; i <= n; ++i)
+        list.append(QJsonObject{{"_id", QStringLiteral("c-%1").arg(i)}, {"name", QStringLiteral("List %1").arg(i, 3, 10, QLatin1Char('0'))},
+                                {"checkLines", QJsonArray{"a", "b"}}, {"qualityCheckLines", QJsonArray{}}});
+    return list;
+}
+
+int cellOf(const QList<GridColumn>& columns, const GridRow& row, const char* key) {
+    return row.cells.value(columnIndex(columns, QString::fromLatin1(key))).toInt();
+}
+
+using Cell = QVariant;
+using Rows = QList<QList<Cell>>;
+
+// Writes the sheets with libxlsxwriter (a null cell stays empty; numbers as numbers) to `path`.
+bool writeWorkbook(const QString& path, const QList<Rows>& sheets) {
+    const QByteArray file = path.toLocal8Bit();
+    lxw_workbook* book = workbook_new(file.constData());
+    for (const Rows& rows : sheets) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        for (int r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < rows[r].size(); ++c) {
+                const Cell& v = rows[r][c];
+                if (!v.isValid()) continue;
+                if (v.typeId() == QMetaType::QString) worksheet_write_string(sheet, r, c, v.toString().toUtf8().constData(), nullptr);
+                else worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
+            }
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+}  // namespace
+
+class TestRepairMasters : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestServer> m_server;
+    QTemporaryDir m_dir;
+
+    test::TestServer& server() { return *m_server; }
+    QList<test::RecordedRequest> requestsTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
+    int requestCount(const QString& path, const QByteArray& method) const {
+        int n = 0;
+        for (const auto& r : requestsTo(path)) n += r.method == method ? 1 : 0;
+        return n;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        timing::setScale(0.02);  // the frame's 500 ms waits take 10 ms
+        GridMasterController::confirmDelete = {};
+        RepairStatusController::confirmDelete = {};
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        installation::reset();
+        timing::setScale(1.0);
+        m_server.reset();
+    }
+
+    // ---- column letters ----------------------------------------------------------------------
+
+    void columnLetters_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("A") << 0 << "A";
+        QTest::newRow("Z") << 25 << "Z";
+        QTest::newRow("AA") << 26 << "AA";
+        QTest::newRow("ZZ") << 701 << "ZZ";
+        QTest::newRow("AAA") << 702 << "AAA";
+    }
+    void columnLetters() {
+        QFETCH(int, index);
+        QFETCH(QString, letters);
+        QCOMPARE(spreadsheetColumnName(index), letters);
+        QCOMPARE(spreadsheetColumnIndex(letters), index);
+        // The sale import names its columns through the same helper.
+        QCOMPARE(ImportSalesFromExcelController::columnName(index), letters);
+        QCOMPARE(ImportSalesFromExcelController::columnIndex(letters), index);
+    }
+
+    // ---- the grid frame ----------------------------------------------------------------------
+
+    // Pages served from the rows held, with S/n fixed at the load.
+    void fetchPages() {
+        QJsonArray list = checkLists(26);
+        server().on(kApi + "repair/checklist/get/all", [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
+        auto* c = Registry::instance().put<RepairCheckListController>();
+        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 26 && !c->isLoading(); }));
+        const QList<GridColumn>& columns = c->grid.tableColumns;
+        QCOMPARE(columns.first().key, QStringLiteral("id"));
+        QCOMPARE(columns.at(1).title, QStringLiteral("S/n"));
+        QCOMPARE(columns.at(3).title, QStringLiteral("CheckLists"));
+        QCOMPARE(c->grid.tableRows.at(0).cells.at(columnIndex(columns, "list")).toString(), QStringLiteral("a,b"));
+
+        GridPage page = test::await(c->grid.fetch({.page = 2}));
+        QCOMPARE(page.totalPages, 2);
+        QCOMPARE(page.rows.size(), 1);
+        QCOMPARE(cellOf(columns, page.rows.first(), "sn"), 26);
+
+        // S/n descending: the last record first, every row keeps its number.
+        page = test::await(c->grid.fetch({.page = 1, .sort = GridSort{"sn", SortDirection::descending}}));
+        QCOMPARE(cellOf(columns, page.rows.first(), "sn"), 26);
+        for (const GridRow& r : page.rows)
+            QCOMPARE(r.cells.at(columnIndex(columns, "name")).toString(), QStringLiteral("List %1").arg(cellOf(columns, r, "sn"), 3, 10, QLatin1Char('0')));
+
+        page = test::await(c->grid.fetch({.page = 1, .filters = {GridFilter{"name", GridFilterType::contains, "nothing like it"}}}));
+        QCOMPARE(page.totalPages, 0);
+        QVERIFY(page.rows.isEmpty());
+
+        // "All" takes the rows held then: 60 give one page; a later load of 70 gives two.
+        list = checkLists(60);
+        QVERIFY(test::await(c->getData()));
+        test::await(c->grid.choosePageSize("All"));
+        QCOMPARE(c->grid.pageSize(), 60);
+        page = test::await(c->grid.fetch({.page = 1}));
+        QCOMPARE(page.totalPages, 1);
+        QCOMPARE(page.rows.size(), 60);
+        list = checkLists(70);
+        QVERIFY(test::await(c->getData()));
+        page = test::await(c->grid.fetch({.page = 2}));
+        QCOMPARE(page.totalPages, 2);
+        QCOMPARE(page.rows.size(), 10);
+
+        // "All" over an empty list: no pages, no rows.
+        list = QJsonArray{};
+        QVERIFY(test::await(c->getData()));
+        test::await(c->grid.choosePageSize("All"));
+        page = test::await(c->grid.fetch({.page = 1}));
+        QCOMPARE(page.totalPages, 0);
+        QVERIFY(page.rows.isEmpty());
+    }
+
+    // The fetch over 10,000 records, less its fixed wait, stays far below the wait itself.
+    void fetchOverTenThousand() {
+        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(10000))), "GET");
+        auto* c = Registry::instance().put<RepairCheckListController>();
+        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 10000; }, 20000));
+        double best = 1e9;
+        GridPage page;
+        for (int round = 0; round < test::benchRounds(5); ++round) {
+            QElapsedTimer t;
+            t.start();
+            page = localPage(c->grid.tableColumns, c->grid.tableRows(),
+                             {.page = 3, .sort = GridSort{"name", SortDirection::descending},
+                              .filters = {GridFilter{"name", GridFilterType::contains, "List 1"}}},
+                             c->grid.pageSize(), &c->grid.filteredRows);
+            best = qMin(best, t.nsecsElapsed() / 1e6);
+        }
+        QCOMPARE(page.rows.size(), 25);
+        QCOMPARE(c->grid.filteredRows.size(), 1101);  // "List 100"…"List 199", "List 1000"…"List 1999", "List 10000"
+        KEMORA_BENCH_ROW("repair master fetch over 10,000 records", best, 50, "ms");
+    }
+
+    // "No" sends nothing; variant A (complaints) awaits its reload; variant B (check lists) does not,
+    // and clears its loading flag after the pause.
+    void deletes() {
+        test::ToastRecorder toasts;
+        server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "s-1"}, {"type", "complaints"}, {"title", "Cracked"}}})), "GET");
+        server().on(kApi + "repair/suggestion/delete/s-1", ScriptedAnswer::json(ok(true)), "DELETE");
+        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(2))), "GET");
+        server().on(kApi + "repair/checklist/delete/c-1", ScriptedAnswer::json(ok(true)), "DELETE");
+        auto* complaints = Registry::instance().put<RepairComplaintsController>();
+        QVERIFY(test::await(complaints->getData()));
+        bool answer = false;
+        GridMasterController::confirmDelete = [&answer](QString message) -> QCoro::Task<bool> {
+            if (message != QStringLiteral("Are you sure you want to delete this item?")) co_return false;
+            co_return answer;
+        };
+        QVERIFY(!test::await(complaints->removeHandler("s-1")));
+        QCOMPARE(requestsTo("repair/suggestion/delete/s-1").size(), 0);
+        QVERIFY(!complaints->isLoading());
+
+        answer = true;
+        const int loadsBefore = requestCount("repair/suggestion/get/all", "GET");
+        QVERIFY(test::await(complaints->removeHandler("s-1")));
+        // A: the reload has ended when the delete returns.
+        QCOMPARE(requestCount("repair/suggestion/get/all", "GET"), loadsBefore + 1);
+        QVERIFY(!complaints->isLoading());
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Complaint Deleted"));
+
+        auto* lists = Registry::instance().put<RepairCheckListController>();
+        QVERIFY(test::waitUntil([&] { return lists->checkList.size() == 2 && !lists->isLoading(); }));
+        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(checkLists(1)))), "GET");
+        QVERIFY(test::await(lists->removeHandler("c-1")));
+        // B: the delete has returned with its reload still out; the flag stays up meanwhile.
+        QVERIFY(lists->isLoading());
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Success"));
+        QVERIFY(test::waitUntil([&] { return server().releaseHeld() > 0; }));
+        QVERIFY(test::waitUntil([&] { return !lists->isLoading(); }));
+        QCOMPARE(lists->checkList.size(), 1);
+    }
+
+    // ---- complaints and conditions -----------------------------------------------------------
+
+    void complaintEdit() {
+        test::ToastRecorder toasts;
+        server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "s-7"}, {"type", "complaints"}, {"title", "No sound"}}})), "GET");
+        server().on(kApi + "repair/suggestion/update/s-7", ScriptedAnswer::json(ok(true)), "PATCH");
+        server().on(kApi + "repair/suggestion/create", ScriptedAnswer::silence(), "POST");
+        auto* c = Registry::instance().put<RepairComplaintsController>();
+        QVERIFY(test::await(c->getData()));
+        const QList<GridRow> rowsBefore = c->grid.tableRows();
+
+        // Cancel after typing: the dialog worked on a copy; the list and rows are as they were.
+        c->addItemHandler(true, c->itemOf("s-7"));
+        RepairSuggestionModel typed = c->currentItem();
+        typed.title = QStringLiteral("typed then cancelled");
+        c->currentItem.set(typed);
+        QCOMPARE(c->items.at(0).title.value_or(QString()), QStringLiteral("No sound"));
+        QCOMPARE(c->grid.tableRows().at(0).cells, rowsBefore.at(0).cells);
+
+        // An emptied field is refused, nothing sent.
+        QVERIFY(!test::await(c->saveHandler(true, QString())));
+        QCOMPARE(c->fieldError(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(requestsTo("repair/suggestion/update/s-7").size(), 0);
+
+        const int loads = requestCount("repair/suggestion/get/all", "GET");
+        QVERIFY(test::await(c->saveHandler(true, QStringLiteral("No sound at all"))));
+        const auto sent = requestsTo("repair/suggestion/update/s-7");
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().method, QByteArray("PATCH"));
+        QCOMPARE(sent.first().json().toObject(), (QJsonObject{{"_id", "s-7"}, {"type", "complaints"}, {"title", "No sound at all"}}));
+        QCOMPARE(requestCount("repair/suggestion/get/all", "GET"), loads + 1);
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Complaint Updated"));
+
+        // "Add New" after an edit starts empty, of this kind; a second Save while one runs is ignored.
+        c->addItemHandler(false);
+        QVERIFY(!c->currentItem().id);
+        QVERIFY(!c->currentItem().title);
+        auto first = c->saveHandler(false, QStringLiteral("Fresh"));
+        QVERIFY(test::waitUntil([&] { return requestsTo("repair/suggestion/create").size() == 1; }));
+        QVERIFY(!test::await(c->saveHandler(false, QStringLiteral("Fresh"))));
+        QCOMPARE(requestsTo("repair/suggestion/create").size(), 1);
+        QCOMPARE(requestsTo("repair/suggestion/create").first().json().toObject(),
+                 (QJsonObject{{"_id", QJsonValue::Null}, {"type", "complaints"}, {"title", "Fresh"}}));
+    }
+
+    void conditionsAreTheirOwnKind() {
+        server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
+        auto* c = Registry::instance().put<RepairConditionsController>();
+        QVERIFY(test::await(c->getData()));
+        QCOMPARE(requestsTo("repair/suggestion/get/all").last().query.queryItemValue("type"), QStringLiteral("conditions"));
+        QCOMPARE(c->grid.tableColumns.at(2).title, QStringLiteral("Conditions"));
+    }
+
+    // ---- check lists -------------------------------------------------------------------------
+
+    void checkListPanel() {
+        test::ToastRecorder toasts;
+        server().on(kApi + "repair/checklist/get/all", ScriptedAnswer::json(ok(checkLists(1))), "GET");
+        server().on(kApi + "repair/checklist/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(true))), "POST");
+        auto* lists = Registry::instance().put<RepairCheckListController>();
+        QVERIFY(test::waitUntil([&] { return lists->checkList.size() == 1; }));
+        auto* c = new AddRepairCheckListController(lists);
+        c->addCheckListDialog(false);
+        QVERIFY(!c->hasEntries());
+        c->checkLineController.setText(QString());
+        c->addCheckLine();  // "+" with nothing typed adds an empty line
+        QCOMPARE(c->checkList().checkLines, QStringList{QString()});
+        for (const char* q : {"one", "two", "three"}) {
+            c->qualityCheckLineController.setText(QString::fromLatin1(q));
+            c->addQualityCheckLine();
+        }
+        QVERIFY(c->qualityCheckLineController.text().isEmpty());
+        c->qualityCheckDeleteHandler(1);
+        QCOMPARE(c->checkList().qualityCheckLines, (QStringList{"one", "three"}));
+        QVERIFY(c->hasEntries());
+
+        // No name: refused under the field, nothing sent.
+        QVERIFY(!test::await(c->addCheckListHandler()));
+        QCOMPARE(c->nameError(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(requestsTo("repair/checklist/create").size(), 0);
+
+        c->nameController.setText("Tablet intake");
+        auto first = c->addCheckListHandler();
+        QVERIFY(c->isSaving());
+        QVERIFY(!test::await(c->addCheckListHandler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please Wait While Saving"));
+        QVERIFY(test::waitUntil([&] { return server().releaseHeld() > 0; }));
+        QVERIFY(test::await(std::move(first)));
+        QCOMPARE(requestsTo("repair/checklist/create").size(), 1);
+        QCOMPARE(requestsTo("repair/checklist/create").first().json().toObject(),
+                 (QJsonObject{{"_id", QJsonValue::Null}, {"name", "Tablet intake"}, {"checkLines", QJsonArray{""}},
+                              {"qualityCheckLines", QJsonArray{"one", "three"}}}));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Check List Added"));
+        QVERIFY(test::waitUntil([&] { return requestCount("repair/checklist/get/all", "GET") == 2; }));
+    }
+
+    // ---- statuses ----------------------------------------------------------------------------
+
+    void statusSave() {
+        server().on(kApi + "repair/status/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{
+                                                       {"_id", "st-1"}, {"name", "Ready"}, {"color", "08d966"}, {"sortOrder", 3},
+                                                       {"whatsappTemplateApi", QJsonObject{{"name", "ready_v2"}, {"language", "en"}}}}})),
+                    "GET");
+        server().on(kApi + "repair/status/create", ScriptedAnswer::json(ok(true)), "POST");
+        server().on(kApi + "repair/status/update/st-1", ScriptedAnswer::json(ok(true)), "PATCH");
+        auto* statuses = Registry::instance().put<RepairStatusController>();
+        QVERIFY(test::waitUntil([&] { return statuses->repairStatusList.size() == 1; }));
+
+        auto* c = new AddRepairStatusController(statuses);
+        c->addItemHandler(false);
+        c->nameController.setText("Waiting");
+        c->appendPlaceholder("$customerName");
+        QCOMPARE(c->templateController.text(), QStringLiteral(" $customerName"));
+        c->appendPlaceholder("$status");
+        QCOMPARE(c->templateController.text(), QStringLiteral(" $customerName $status"));
+        c->templateController.clear();
+        QVERIFY(test::await(c->addRepairStatusHandler()));
+        QCOMPARE(requestsTo("repair/status/create").first().json().toObject(),
+                 (QJsonObject{{"_id", QJsonValue::Null}, {"name", "Waiting"}, {"color", QJsonValue::Null}, {"sortOrder", 0},
+                              {"type", QJsonValue::Null}, {"isCompleted", false}, {"whatsappTemplateLocal", ""},
+                              {"whatsappTemplateApi", QJsonValue::Null}, {"isInvoicable", QJsonValue::Null},
+                              {"isAutoAssigedOnInvoicing", QJsonValue::Null}}));
+
+        // An edit sends the server's template part back as an empty object; the name can't be emptied.
+        auto* edit = new AddRepairStatusController(statuses);
+        edit->addItemHandler(true, statuses->repairStatusList.at(0));
+        edit->nameController.clear();
+        QVERIFY(!test::await(edit->addRepairStatusHandler()));
+        QCOMPARE(edit->nameError(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(requestsTo("repair/status/update/st-1").size(), 0);
+        edit->nameController.setText("Ready for pickup");
+        QVERIFY(test::await(edit->addRepairStatusHandler()));
+        const QJsonObject body = requestsTo("repair/status/update/st-1").first().json().toObject();
+        QCOMPARE(body.value("whatsappTemplateApi"), QJsonValue(QJsonObject{}));
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Ready for pickup"));
+        QCOMPARE(body.value("sortOrder").toInt(), 3);
+    }
+
+    // Cancel leaves the session's list (pickers and colours read it) as it was.
+    void statusCancelLeavesTheList() {
+        server().on(kApi + "repair/status/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "st-1"}, {"name", "New"}, {"color", "ff6464"}}})), "GET");
+        auto* statuses = Registry::instance().put<RepairStatusController>();
+        QVERIFY(test::waitUntil([&] { return statuses->repairStatusList.size() == 1; }));
+        auto* c = new AddRepairStatusController(statuses);
+        c->addItemHandler(true, statuses->repairStatusList.at(0));
+        RepairStatusModel s = c->status();
+        s.color = QStringLiteral("0975c1");
+        s.isCompleted = true;
+        c->status.set(s);
+        c->nameController.setText("Renamed");
+        QVERIFY(c->hasEntries());
+        delete c;  // "Cancel"
+        QCOMPARE(statuses->repairStatusList.at(0).name.value_or(QString()), QStringLiteral("New"));
+        QCOMPARE(statuses->repairStatusList.at(0).color.value_or(QString()), QStringLiteral("ff6464"));
+    }
+
+    void statusColours_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QColor>("painted");
+        QTest::newRow("six digits") << "08d966" << true << QColor(0x08, 0xd9, 0x66);
+        QTest::newRow("0x and six digits") << "0x08d966" << true << QColor(0x08, 0xd9, 0x66);
+        QTest::newRow("none") << "" << false << QColor(Qt::white);
+        QTest::newRow("empty") << "" << true << QColor(Qt::white);
+        QTest::newRow("not a colour") << "zz" << true << QColor(Qt::white);
+    }
+    void statusColours() {
+        QFETCH(QString, text);
+        QFETCH(bool, present);
+        QFETCH(QColor, painted);
+        QCOMPARE(repair_status::statusPaint(present ? std::optional<QString>(text) : std::nullopt), painted);
+    }
+
+    // ---- accessories -------------------------------------------------------------------------
+
+    void accessoryPanel() {
+        test::ToastRecorder toasts;
+        server().on(kApi + "repair/accessories/get/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
+        server().on(kApi + "repair/accessories/create", ScriptedAnswer::json(ok(true)), "POST");
+        auto* list = Registry::instance().put<RepairAccessoriesController>();
+        QVERIFY(test::waitUntil([&] { return requestsTo("repair/accessories/get/all").size() == 1 && !list->isLoading(); }));
+        auto* c = new AddRepairAccessoriesController(list);
+        c->showAddRepairAccessoriesDialog(false);
+        c->addDevice();
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select Device"));
+        RepairDeviceModel phone;
+        phone.id = QStringLiteral("rd-1");
+        phone.name = QStringLiteral("Smartphone");
+        phone.type = QStringLiteral("Mobile");
+        phone.description = QStringLiteral("Phones");
+        for (int i = 0; i < 2; ++i) {
+            c->deviceSearchController.setText("Smart");
+            c->chosenDevice.set(phone);
+            c->addDevice();
+            QVERIFY(c->deviceSearchController.text().isEmpty());
+        }
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Device Already Added"));
+        QCOMPARE(c->accessory().devices.size(), 1);
+        c->nameController.setText("Charger");
+        c->removeDevice(0);
+        QVERIFY(!test::await(c->addRepairAccessoriesHandler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select At Least One Device"));
+        QCOMPARE(requestsTo("repair/accessories/create").size(), 0);
+        c->chosenDevice.set(phone);
+        c->addDevice();
+        QVERIFY(test::await(c->addRepairAccessoriesHandler()));
+        const QJsonObject body = requestsTo("repair/accessories/create").first().json().toObject();
+        QCOMPARE(body.value("isSnRequired"), QJsonValue(false));
+        QCOMPARE(body.value("isActive"), QJsonValue(true));
+        const QJsonObject device = body.value("devices").toArray().first().toObject();
+        QCOMPARE(device.value("_id").toString(), QStringLiteral("rd-1"));
+        QCOMPARE(device.value("type").toString(), QStringLiteral("Mobile"));
+        QCOMPARE(device.value("description").toString(), QStringLiteral("Phones"));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Accessories List Added"));
+        QVERIFY(test::waitUntil([&] { return requestsTo("repair/accessories/get/all").size() == 2; }));
+    }
+
+    // ---- quick-add forms ---------------------------------------------------------------------
+
+    void quickAddDevice() {
+        test::ToastRecorder toasts;
+        server().on(kApi + "repair/device", ScriptedAnswer::json(ok(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}})), "POST");
+        server().on(kApi + "repair/device", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}, 400), "PATCH");
+        auto* c = Registry::instance().put<AddDevicesController>();
+        QCOMPARE(c->typeController.text(), QStringLiteral("Mobile"));  // a fresh instance only
+        c->nameController.setText("Watch");
+        QVERIFY(test::await(c->deviceAddHandler()));
+        QCOMPARE(requestsTo("repair/device").last().json().toObject(),
+                 (QJsonObject{{"name", "Watch"}, {"description", ""}, {"type", "Mobile"}, {"_id", ""}}));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Successfully added"));
+        QVERIFY(c->typeController.text().isEmpty());  // reset: later openings start empty
+
+        // A refused edit keeps what was typed and the edit mode.
+        RepairDeviceModel d;
+        d.id = QStringLiteral("rd-2");
+        d.name = QStringLiteral("Laptop");
+        d.type = QStringLiteral("Laptop");
+        c->setEditData(d);
+        c->nameController.setText("Laptop Pro");
+        toasts.clear();
+        QVERIFY(!test::await(c->deviceAddHandler()));
+        QVERIFY(c->isEdit());
+        QCOMPARE(c->nameController.text(), QStringLiteral("Laptop Pro"));
+        QCOMPARE(c->recordId, QStringLiteral("rd-2"));
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Successfully Updated")));
+    }
+
+    void quickAddModel() {
+        test::ToastRecorder toasts;
+        QJsonObject answer{{"success", false}, {"response", "Duplicate"}};
+        server().on(kApi + "repair/model", [&answer](const test::RecordedRequest& r) {
+            if (r.method == "GET") return ScriptedAnswer::json(ok(QJsonArray{}));
+            return ScriptedAnswer::json(answer);
+        });
+        auto* c = Registry::instance().put<AddModelController>();
+        c->nameController.setText("Galaxy S9");
+        QVERIFY(!test::await(c->modelAddHandler()));  // no brand
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please fill the required fields"));
+        QCOMPARE(requestCount("repair/model", "POST"), 0);
+        BrandModel brand;
+        brand.id = QStringLiteral("b-1");
+        c->brand.set(brand);
+        // {"success":false}: the form and its mode stay, no success toast; the master reloads still.
+        QVERIFY(!test::await(c->modelAddHandler()));
+        QCOMPARE(requestsTo("repair/model").last().json().toObject(),
+                 (QJsonObject{{"name", "Galaxy S9"}, {"description", ""}, {"brand", "b-1"}, {"checkList", ""}, {"device", QJsonValue::Null}}));
+        QCOMPARE(c->nameController.text(), QStringLiteral("Galaxy S9"));
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Successfully added")));
+        QVERIFY(test::waitUntil([&] { return requestCount("repair/model", "GET") == 1; }));
+
+        answer = ok(true);
+        QVERIFY(test::await(c->modelAddHandler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Successfully added"));
+        QVERIFY(c->nameController.text().isEmpty());
+        QVERIFY(!c->brand().id);
+        QVERIFY(test::waitUntil([&] { return requestCount("repair/model", "GET") == 2; }));
+        QCOMPARE(requestsTo("repair/model").last().rawQuery, QByteArray());
+    }
+
+    // ---- device models -----------------------------------------------------------------------
+
+    void modelLoadsAndBatch() {
+        test::ToastRecorder toasts;
+        QJsonArray models;
+        for (int i = 1; i <= 4; ++i)
+            models.append(QJsonObject{{"_id", QStringLiteral("m-%1").arg(i)}, {"name", QStringLiteral("Model %1").arg(i)},
+                                      {"brand", QJsonObject{{"_id", "b-1"}, {"name", "Acme"}}},
+                                      {"checkList", i == 1 ? QJsonValue(QJsonObject{{"_id", "c-1"}, {"name", "L"}, {"checkLines", QJsonArray{"Screen", "Battery"}}})
+                                                           : QJsonValue(QJsonValue::Null)}});
+        server().on(kApi + "repair/model", ScriptedAnswer::json(ok(models)), "GET");
+        server().on(kApi + "repair/model/batch", ScriptedAnswer::json(ok(true)), "PATCH");
+        auto* c = Registry::instance().put<RepairDeviceModelsController>();
+        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 4 && !c->isLoading(); }));
+        QCOMPARE(requestsTo("repair/model").last().rawQuery, QByteArray());  // the page loads when it opens
+        const QList<GridColumn>& cols = c->grid.tableColumns;
+        QCOMPARE(c->grid.tableRows().at(0).cells.at(columnIndex(cols, "checkList")).toString(), QStringLiteral("Screen,Battery"));
+        QCOMPARE(c->grid.tableRows().at(1).cells.at(columnIndex(cols, "checkList")).toString(), QStringLiteral("N/A"));
+
+        c->filterCheckList.set("c-1");
+        QVERIFY(test::await(c->getModelsHandler(true)));
+        QCOMPARE(requestsTo("repair/model").last().rawQuery, QByteArray("checkList=c-1"));
+        c->filterDevice.set("d-2");
+        QVERIFY(test::await(c->getModelsHandler(true)));
+        QCOMPARE(requestsTo("repair/model").last().rawQuery, QByteArray("device=d-2&checkList=c-1"));
+
+        c->showBatchUpdateDialogue();
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select Models"));
+        c->setSelection({"m-3", "m-1", "m-2"});
+        QCOMPARE(c->selectedIds.value(), (QList<QString>{"m-3", "m-1", "m-2"}));
+        QVERIFY(!test::await(c->batchUpdateHandler()));  // no device
+        QCOMPARE(c->batchDeviceError(), QStringLiteral("This field can't be empty"));
+        QCOMPARE(requestsTo("repair/model/batch").size(), 0);
+        c->batchDeviceSearch.setText("Phone");
+        c->batchDevice.set("d-1");
+        QVERIFY(test::await(c->batchUpdateHandler()));
+        QCOMPARE(requestsTo("repair/model/batch").first().json().toObject(),
+                 (QJsonObject{{"ids", QJsonArray{"m-3", "m-1", "m-2"}}, {"checkList", ""}, {"device", "d-1"}}));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Batch Update Success"));
+        // The reload clears the selection: a later batch sends only what is ticked again.
+        QVERIFY(test::waitUntil([&] { return requestsTo("repair/model").last().rawQuery.isEmpty() && !c->isLoading(); }));
+        QVERIFY(c->selectedIds.value().isEmpty());
+    }
+
+    // The header scan, the checks in their order, and what goes out.
+    void importModels() {
+        test::ToastRecorder toasts;
+        server().on(kApi + "repair/model", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
+        server().on(kApi + "repair/model/import", ScriptedAnswer::json(ok(true)), "POST");
+        auto* c = Registry::instance().put<RepairDeviceModelsController>();
+        const QString book = m_dir.filePath("models.xlsx");
+        QVERIFY(writeWorkbook(book, {Rows{{"Name", "Brand", Cell(), "Notes"}, {42, "Acme", Cell(), "first"}, {"X2", "Acme"}},
+                                     Rows{{Cell(), Cell(), Cell(), Cell(), "Extra"}, {"Y1", "Zed", Cell(), Cell()}}}));
+        QString picked = book;
+        RepairDeviceModelsController::pickImportFile = [&picked] { return picked; };
+
+        QVERIFY(!test::await(c->importStep3Handler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please select a file"));
+        test::await(c->importStep2Handler());
+        QCOMPARE(c->importFile()->name, QStringLiteral("models.xlsx"));
+        QCOMPARE(c->columnLetters.value(), (QList<QString>{"A", "B", "D", "E"}));
+        QVERIFY(!test::await(c->importStep3Handler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please select all columns"));
+        c->nameColumn.set("A");
+        c->brandColumn.set("B");
+        QVERIFY(!test::await(c->importStep3Handler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select Device First"));
+        c->importDevice.set("d-1");
+        QVERIFY(test::await(c->importStep3Handler()));
+        QJsonObject body = requestsTo("repair/model/import").last().json().toObject();
+        QCOMPARE(body.value("device").toString(), QStringLiteral("d-1"));
+        QCOMPARE(body.value("checkList").toString(), QString());
+        QJsonArray sent = body.value("models").toArray();
+        QCOMPARE(sent.size(), 3);  // both sheets, the first one's rows first
+        QCOMPARE(sent.at(0).toObject().value("name").toString(), QStringLiteral("42"));
+        QCOMPARE(sent.at(0).toObject().value("brand").toObject().value("name").toString(), QStringLiteral("Acme"));
+        QCOMPARE(sent.at(0).toObject().value("description"), QJsonValue(QJsonValue::Null));
+        QCOMPARE(sent.at(2).toObject().value("name").toString(), QStringLiteral("Y1"));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Imported Successfully"));
+
+        // A chosen description column: an empty cell gives an empty description.
+        c->descriptionColumn.set("D");
+        QVERIFY(test::await(c->importStep3Handler()));
+        sent = requestsTo("repair/model/import").last().json().toObject().value("models").toArray();
+        QCOMPARE(sent.at(0).toObject().value("description").toString(), QStringLiteral("first"));
+        QCOMPARE(sent.at(1).toObject().value("description"), QJsonValue(QString()));
+
+        // A csv goes through the same reader: its header's columns, then its rows.
+        const QString csv = m_dir.filePath("models.csv");
+        {
+            QFile file(csv);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("Model,Maker\n\"Note 9, blue\",Acme\n");
+        }
+        picked = csv;
+        test::await(c->importStep2Handler());
+        QCOMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
+        QVERIFY(c->nameColumn().isEmpty());  // a new file's columns are chosen again
+        c->nameColumn.set("A");
+        c->brandColumn.set("B");
+        QVERIFY(test::await(c->importStep3Handler()));
+        sent = requestsTo("repair/model/import").last().json().toObject().value("models").toArray();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.at(0).toObject().value("name").toString(), QStringLiteral("Note 9, blue"));
+        picked = book;
+        c->importFile.set(RepairDeviceModelsController::ImportFile{QStringLiteral("models.xlsx"), book});
+
+        // A missing brand stops the whole import, naming column and row.
+        const int imports = requestsTo("repair/model/import").size();
+        QVERIFY(writeWorkbook(book, {Rows{{"Name", "Brand"}, {"A1", "Acme"}, {"A2", Cell()}}}));
+        test::await(c->getHeadersFromExcel());
+        c->nameColumn.set("A");
+        c->brandColumn.set("B");
+        QVERIFY(!test::await(c->importStep3Handler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("Column B is empty For Brand at Row 3"));
+        QCOMPARE(requestsTo("repair/model/import").size(), imports);
+
+        QVERIFY(writeWorkbook(book, {Rows{{"Name", "Brand"}}}));
+        c->nameColumn.set("A");
+        c->brandColumn.set("B");
+        QVERIFY(!test::await(c->importStep3Handler()));
+        QCOMPARE(toasts.messages().last(), QStringLiteral("No Data Found, Empty File"));
+
+        // A file past the reader's caps (a small zip bomb for the caps set here) sends nothing.
+        Rows big{{"Name", "Brand"}};
+        for (int r = 0; r < 4000; ++r) big.append({QStringLiteral("Model number %1 of the same long name").arg(r), "Acme"});
+        QVERIFY(writeWorkbook(book, {big}));
+        QVERIFY(QFileInfo(book).size() < 100000);
+        c->importLimits.maxPartBytes = 64 * 1024;
+        QVERIFY(!test::await(c->importStep3Handler()));
+        QVERIFY(!toasts.messages().last().isEmpty());
+        QCOMPARE(requestsTo("repair/model/import").size(), imports);
+    }
+};
+
+KEMORA_TEST_MAIN(TestRepairMasters)
+}  // namespace tst_repair_masters
+#include "tst_repair_masters.moc"

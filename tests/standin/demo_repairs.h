@@ -1,0 +1,247 @@
+// The repair masters, kept in the document store: job-sheet statuses, check lists, complaint and
+// condition texts, accessories, devices and device models (with the models' batch update and
+// spreadsheet import). What a master screen adds, edits or deletes shows up in its list and in
+// every picker that reads it. A model keeps the ids of its brand, device and check list and is
+// shown with those records filled in. Header-only.
+#pragma once
+
+#include "document_store.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoRepairs {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    explicit DemoRepairs(DocumentStore& store) : m_store(store) {
+        const auto define = [this](const char* kind, const char* prefix) {
+            Collection c;
+            c.kind = kind;
+            c.idPrefix = prefix;
+            c.newestFirst = false;  // masters list in the order they were made
+            c.searchFields = {"name"};
+            m_store.define(c);
+        };
+        define(kStatus, "rs-new-");
+        define(kCheckList, "rc-new-");
+        define(kDevice, "rd-new-");
+        {
+            Collection c;
+            c.kind = kSuggestion;
+            c.idPrefix = "rsg-new-";
+            c.newestFirst = false;
+            c.queryFields = {{"type", "type"}};
+            m_store.define(c);
+        }
+        {
+            Collection c;
+            c.kind = kAccessory;
+            c.idPrefix = "ra-new-";
+            c.newestFirst = false;
+            c.queryRules.insert("device", [](const QString& id, const QJsonObject& a) {
+                for (const QJsonValue& d : a.value("devices").toArray())
+                    if (d.toObject().value("_id").toString() == id) return true;
+                return false;
+            });
+            m_store.define(c);
+        }
+        {
+            Collection c;
+            c.kind = kModel;
+            c.idPrefix = "rm-new-";
+            c.newestFirst = false;
+            c.searchFields = {"name"};
+            c.queryFields = {{"device", "device"}, {"checkList", "checkList"}};
+            m_store.define(c);
+        }
+        seed();
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (!path.startsWith("repair/")) return std::nullopt;
+        const QString rest = path.mid(7);
+        if (auto r = crud(kStatus, "status/", method, rest, query, body)) return r;
+        if (auto r = crud(kCheckList, "checklist/", method, rest, query, body)) return r;
+        if (auto r = crud(kSuggestion, "suggestion/", method, rest, query, body)) return r;
+        if (auto r = crud(kAccessory, "accessories/", method, rest, query, body)) return r;
+        if (rest == "device" || rest == "device/search") {
+            if (method == "GET") {
+                QUrlQuery q;
+                if (query.hasQueryItem("search")) q.addQueryItem("search", query.queryItemValue("search"));
+                return list(kDevice, q);
+            }
+            if (method == "POST") {
+                QJsonObject d = body;
+                d.remove("_id");
+                return ok(m_store.add(kDevice, d));
+            }
+            if (method == "PATCH") return replaced(kDevice, body.value("_id").toString(), body);
+        }
+        if (rest == "model" || rest == "model/search") {
+            if (method == "GET") return list(kModel, query);
+            if (method == "POST") return ok(shownModel(m_store.add(kModel, keptModel(body))));
+            if (method == "PATCH") {
+                const QString id = body.value("_id").toString();
+                const auto old = m_store.find(kModel, id);
+                if (!old) return notFound();
+                QJsonObject m = *old;
+                for (auto it = body.begin(); it != body.end(); ++it) m.insert(it.key(), it.value());
+                return replaced(kModel, id, keptModel(m));
+            }
+        }
+        if (rest == "model/batch" && method == "PATCH") {
+            for (const QJsonValue& id : body.value("ids").toArray()) {
+                auto m = m_store.find(kModel, id.toString());
+                if (!m) continue;
+                m->insert("device", body.value("device").toString());
+                m->insert("checkList", body.value("checkList").toString());
+                m_store.replace(kModel, id.toString(), *m);
+            }
+            return ok(QJsonValue(true));
+        }
+        if (rest == "model/import" && method == "POST") {
+            QJsonArray made;
+            for (const QJsonValue& v : body.value("models").toArray()) {
+                QJsonObject m = v.toObject();
+                m.remove("_id");
+                m.insert("brand", brandNamed(m.value("brand").toObject().value("name").toString()));
+                m.insert("device", body.value("device").toString());
+                m.insert("checkList", body.value("checkList").toString());
+                made.append(shownModel(m_store.add(kModel, m)));
+            }
+            return ok(made);
+        }
+        return std::nullopt;
+    }
+
+private:
+    static constexpr const char* kStatus = "repairStatus";
+    static constexpr const char* kCheckList = "repairCheckList";
+    static constexpr const char* kSuggestion = "repairSuggestion";
+    static constexpr const char* kAccessory = "repairAccessory";
+    static constexpr const char* kDevice = "repairDevice";
+    static constexpr const char* kModel = "repairModel";
+
+    static Reply ok(const QJsonValue& data) { return {200, {{"success", true}, {"data", data}}}; }
+    static Reply notFound() { return {404, {{"success", false}, {"response", "Not found"}}}; }
+
+    // "<prefix>get/all", "create", "update/<id>", "delete/<id>".
+    std::optional<Reply> crud(const char* kind, const QString& prefix, const QString& method, const QString& rest, const QUrlQuery& query,
+                              const QJsonObject& body) {
+        if (!rest.startsWith(prefix)) return std::nullopt;
+        const QString action = rest.mid(prefix.size());
+        if (action == "get/all" && method == "GET") return list(kind, query);
+        if (action == "create" && method == "POST") {
+            QJsonObject d = body;
+            d.remove("_id");
+            return ok(m_store.add(kind, d));
+        }
+        if (action.startsWith("update/") && method == "PATCH") return replaced(kind, action.mid(7), body);
+        if (action.startsWith("delete/") && method == "DELETE") {
+            if (m_store.remove(kind, action.mid(7))) return ok(QJsonValue(true));
+            return notFound();
+        }
+        return std::nullopt;
+    }
+
+    Reply list(const char* kind, const QUrlQuery& query) const {
+        QJsonArray out;
+        for (const QJsonObject& d : m_store.matching(kind, query)) out.append(QString(kind) == kModel ? shownModel(d) : d);
+        return ok(out);
+    }
+
+    Reply replaced(const char* kind, const QString& id, QJsonObject document) {
+        document.remove("_id");
+        if (const auto kept = m_store.replace(kind, id, document)) return ok(QString(kind) == kModel ? shownModel(*kept) : *kept);
+        return notFound();
+    }
+
+    // A model keeps its brand, device and check list by id.
+    static QJsonObject keptModel(QJsonObject m) {
+        for (const char* key : {"brand", "device", "checkList"})
+            if (m.value(key).isObject()) m.insert(key, m.value(key).toObject().value("_id").toString());
+        return m;
+    }
+
+    QJsonObject shownModel(QJsonObject m) const {
+        const auto fill = [&](const char* key, const QString& kind) {
+            const QString id = m.value(key).toString();
+            const auto found = id.isEmpty() || !m_store.has(kind) ? std::nullopt : m_store.find(kind, id);
+            m.insert(key, found ? QJsonValue(*found) : QJsonValue(QJsonValue::Null));
+        };
+        const QString brandId = m.value("brand").toString();
+        fill("device", kDevice);
+        fill("checkList", kCheckList);
+        if (!brandId.isEmpty() && m_store.has("brand") && m_store.find("brand", brandId))
+            m.insert("brand", *m_store.find("brand", brandId));
+        else if (!brandId.isEmpty())
+            m.insert("brand", QJsonObject{{"_id", brandId}, {"name", m_brandNames.value(brandId, brandId)}});
+        else
+            m.insert("brand", QJsonValue::Null);
+        return m;
+    }
+
+    // The id of the brand of that name, made up for an imported brand the catalogue does not know.
+    QString brandNamed(const QString& name) {
+        if (m_store.has("brand"))
+            for (const QJsonObject& b : m_store.all("brand"))
+                if (b.value("name").toString() == name) return b.value("_id").toString();
+        for (auto it = m_brandNames.begin(); it != m_brandNames.end(); ++it)
+            if (it.value() == name) return it.key();
+        const QString id = QStringLiteral("rb-%1").arg(m_brandNames.size() + 1);
+        m_brandNames.insert(id, name);
+        return id;
+    }
+
+    void seed() {
+        const auto status = [this](const char* id, const char* name, const char* color, int order, const char* type, bool done) {
+            m_store.seed(kStatus, QJsonObject{{"_id", id}, {"name", name}, {"color", color}, {"sortOrder", order}, {"type", type},
+                                              {"isCompleted", done}, {"whatsappTemplateLocal", "Dear $customerName, your $device is $status"},
+                                              {"isInvoicable", done}, {"isAutoAssigedOnInvoicing", false}});
+        };
+        status("rs-1", "New", "0975c1", 1, "New Requests", false);
+        status("rs-2", "In Progress", "f5ab2b", 2, "In Progress", false);
+        status("rs-3", "Ready", "08d966", 3, "Completed", false);
+        status("rs-4", "Delivered", "ff6464", 4, "Closed", true);
+        m_store.seed(kCheckList, QJsonObject{{"_id", "rc-1"}, {"name", "Phone intake"},
+                                             {"checkLines", QJsonArray{"Screen", "Battery", "Camera"}},
+                                             {"qualityCheckLines", QJsonArray{"Boots", "Charges"}}});
+        m_store.seed(kCheckList, QJsonObject{{"_id", "rc-2"}, {"name", "Laptop intake"},
+                                             {"checkLines", QJsonArray{"Keyboard", "Hinge"}}, {"qualityCheckLines", QJsonArray{"Boots"}}});
+        int n = 0;
+        for (const char* t : {"Screen broken", "Not charging", "No sound"})
+            m_store.seed(kSuggestion, QJsonObject{{"_id", QStringLiteral("rsg-%1").arg(++n)}, {"type", "complaints"}, {"title", t}});
+        for (const char* t : {"Scratches on back", "Dent on corner"})
+            m_store.seed(kSuggestion, QJsonObject{{"_id", QStringLiteral("rsg-%1").arg(++n)}, {"type", "conditions"}, {"title", t}});
+        const QJsonObject phone{{"_id", "rd-1"}, {"name", "Smartphone"}, {"description", "Phones of every brand"}, {"type", "Mobile"}};
+        const QJsonObject laptop{{"_id", "rd-2"}, {"name", "Laptop"}, {"description", ""}, {"type", "Laptop"}};
+        const QJsonObject printer{{"_id", "rd-3"}, {"name", "Printer"}, {"description", ""}, {"type", "Printer"}};
+        for (const QJsonObject& d : {phone, laptop, printer}) m_store.seed(kDevice, d);
+        m_store.seed(kAccessory, QJsonObject{{"_id", "ra-1"}, {"name", "Charger"}, {"isSnRequired", false}, {"isActive", true},
+                                             {"devices", QJsonArray{phone, laptop}}});
+        m_store.seed(kAccessory, QJsonObject{{"_id", "ra-2"}, {"name", "Battery"}, {"isSnRequired", true}, {"isActive", true},
+                                             {"devices", QJsonArray{laptop}}});
+        // The catalogue's demo brands (main.cpp), so a model's brand is one the brand choice offers.
+        m_brandNames.insert("brand-1", "Acme");
+        m_brandNames.insert("brand-4", "Northwind");
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-1"}, {"name", "iPhone 13"}, {"description", "128 GB"}, {"brand", "brand-1"},
+                                         {"device", "rd-1"}, {"checkList", "rc-1"}});
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-2"}, {"name", "XPS 13"}, {"description", ""}, {"brand", "brand-4"},
+                                         {"device", "rd-2"}, {"checkList", "rc-2"}});
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-3"}, {"name", "iPad Air"}, {"brand", "brand-1"}, {"device", "rd-1"}, {"checkList", ""}});
+    }
+
+    DocumentStore& m_store;
+    QHash<QString, QString> m_brandNames;  // brands the demo's models name, by id
+};
+
+}  // namespace standin
