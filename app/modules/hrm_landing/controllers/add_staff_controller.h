@@ -57,8 +57,6 @@ public:
     static inline std::function<void(AddStaffController*)> openDialog;
     std::function<bool()> validateFields;
     std::function<void()> closeDialog;
-    // Runs whenever the dialog closes, however: the HRM landing reloads its staff page.
-    static inline std::function<void()> onDialogClosed;
 
     // Opens the form. A picked image that was never uploaded is forgotten: each opening starts without one.
     void addStaffDialog();
