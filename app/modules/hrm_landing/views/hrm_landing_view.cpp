@@ -6,16 +6,17 @@
 #include "app/modules/coming_soon/views/coming_soon_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/views/hrm_landing_views.h"
-#include "app/modules/layout/views/layout_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/shell_host.h"
 #include "app/widgets/side_menu.h"
 #include "app/widgets/top_bars.h"
 
@@ -36,6 +37,25 @@ HrmLandingController* landing() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<HrmLandingController>()) r.lazyPut<HrmLandingController>(Scope::Session);
     return r.find<HrmLandingController>();
+}
+
+// The account menu's way into the shell ("Settings"): back to the shell, then the page in it. The
+// HRM area is a page over the shell and has no drawer of its own.
+class HrmShellHost : public ShellHost {
+public:
+    void openDrawer() override {}
+    void navigateTo(const QString& name) override {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        while (nav->depth() > 1 && nav->back()) {
+        }
+        if (auto* shell = nav->host()->findChild<NestedNavigator*>()) shell->replaceAll(name);
+    }
+};
+
+ShellHost* shellHost() {
+    static HrmShellHost host;
+    return &host;
 }
 
 void openQr() {
@@ -94,7 +114,7 @@ QWidget* hrmAppBarLargeScreen(QWidget* context) {
     qr->setObjectName(QStringLiteral("hrmQrButton"));
     row->addWidget(qr);
     row->addSpacing(12);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -110,7 +130,7 @@ QWidget* hrmAppBarSmallScreen() {
     auto* qr = new AppBarButtonMobile(IconKind::qrCode, &openQr, bar);
     qr->setObjectName(QStringLiteral("hrmQrButton"));
     row->addWidget(qr);
-    row->addWidget(new AccountButtonMobile(layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonMobile(shellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
