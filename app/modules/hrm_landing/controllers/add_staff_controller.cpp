@@ -75,7 +75,8 @@ QStringList AddStaffController::emptyRequiredFields() const {
         {"Unique ID", &uIdController},        {"Salary", &salaryController}};
     for (const auto& [title, input] : required)
         if (input->text().isEmpty()) out << QString::fromLatin1(title);
-    if (staff().salaryType.value_or(QString()).isEmpty()) out << QStringLiteral("Salary Type");
+    // Nothing chosen fails here; a stored empty type is told apart by the save ("Please Select Salary Type").
+    if (!staff().salaryType.has_value()) out << QStringLiteral("Salary Type");
     return out;
 }
 

@@ -22,7 +22,7 @@ QList<double> shares(const AttendanceStats& s) {
 
 QStringList strengthLegend(const AttendanceStats& stats) {
     const QList<double> p = shares(stats);
-    const auto line = [](const char* name, double share) {
+    const auto line = [](const char* name, double share) -> QString {
         return QString::fromLatin1(name) + QStringLiteral(" (") + QString::number(share, 'f', 1) + QStringLiteral("%)");
     };
     return {line("Present", p.at(0)), line("Absent", p.at(1)), line("Leave", p.at(2))};
