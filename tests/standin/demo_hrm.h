@@ -74,7 +74,7 @@ public:
             account.insert("salary", salary);
             return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"locations", QJsonArray{"l-kochi"}},
                                {"firstName", first}, {"lastName", last}, {"uId", uId}, {"phone", phone},
-                               {"mailId", first.toLower() + "@demo-traders.in"}, {"department", dept}, {"shift", sh},
+                               {"mailId", QString(first.toLower() + "@demo-traders.in")}, {"department", dept}, {"shift", sh},
                                {"isActive", active}, {"sex", "Female"}, {"nationality", "India"}, {"dob", "14-03-1994"},
                                {"salaryAccount", account}, {"salary", salary}, {"salaryType", "Monthly"},
                                {"attachments", QJsonArray{}}};

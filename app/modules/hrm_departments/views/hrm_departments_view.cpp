@@ -121,8 +121,11 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
         auto* cards = new QWidget;
         auto* grid = new QGridLayout(cards);
         // Two columns on small windows; on wider ones as many as fit, 20 apart.
-        const bool small = ResponsiveWidget::isSmallScreen(self);
-        const int width = self->window() ? self->window()->width() : 1366;
+        // Measured on the window the page is shown in (the page may not be laid out yet).
+        Navigator* nav = Navigator::instance();
+        QWidget* host = nav ? nav->host() : self->window();
+        const bool small = ResponsiveWidget::isSmallScreen(host);
+        const int width = host ? host->width() : 1366;
         const int columns = small ? 2 : qMax(1, (width - 40) / 220);
         grid->setSpacing(small ? 10 : 20);
         int i = 0;

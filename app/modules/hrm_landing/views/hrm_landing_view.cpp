@@ -357,7 +357,12 @@ HrmLandingView::HrmLandingView(QWidget* parent) : QWidget(parent) {
     // The area has no medium layout: the large one serves from 768.
     auto* content = new ResponsiveWidget([c] { return c ? largeLayout(c) : new QWidget; }, nullptr,
                                          [c] { return c ? smallLayout(c) : new QWidget; });
-    layout->addWidget(new PermissionCheckerView({QStringLiteral("Manage HRM Module")}, content, true, this));
+    // The large layout's contents must not hold the window at its width: narrowing the window below
+    // 768 switches to the small layout instead.
+    content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto* gate = new PermissionCheckerView({QStringLiteral("Manage HRM Module")}, content, true, this);
+    gate->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout->addWidget(gate);
 }
 
 }  // namespace kemora::hrm_landing

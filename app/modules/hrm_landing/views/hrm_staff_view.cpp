@@ -68,7 +68,9 @@ QString initials(const QString& name) {
 // The grid's renderers: what the user sees of the cells (the values stay what the filters match).
 QList<GridColumn> drawnColumns(HrmLandingController* c) {
     QPointer<HrmLandingController> self(c);
-    QList<GridColumn> columns = c->grid.tableColumns;
+    QList<GridColumn> columns = hrmStaffColumns();
+    // The shares add up to more than the window: scaled down to fit, as the grid never narrows a column.
+    fitPercentWidths(columns);
     for (GridColumn& col : columns) {
         if (col.key == QLatin1String("name")) {
             col.painter = [self](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
@@ -239,6 +241,8 @@ QWidget* largeStaff(HrmLandingController* c) {
     box->setObjectName(QStringLiteral("staffFilterBox"));
     column->addWidget(box);
 
+    // The renderers draw over the columns (the model keeps the values the filters match).
+    c->grid.tableColumns = drawnColumns(c);
     auto* rows = new RecordTableModel<HrmUserModel>(c->grid.tableColumns,
                                                     RecordTableModel<HrmUserModel>::NumberedRowBuilder(
                                                         [self](const HrmUserModel& s, qsizetype i) {
@@ -246,8 +250,6 @@ QWidget* largeStaff(HrmLandingController* c) {
                                                         }),
                                                     view);
     rows->bind(c->staffList);
-    // The renderers draw over the same columns (the model keeps their values).
-    c->grid.tableColumns = drawnColumns(c);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 80}, .filterRow = true},
                                         .rows = rows});

@@ -241,6 +241,7 @@ QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
     column->addWidget(new CustomText(QStringLiteral("Documents"), {.size = 15, .weight = 600}, frame));
     if (large && s.attachments.isEmpty()) {
         column->addWidget(new CustomText(QStringLiteral("No Attachments Found"), {.size = 13, .color = QColor(Qt::gray)}, frame));
+        column->addStretch(1);
         return frame;
     }
     for (int i = 0; i < 5; ++i) {
@@ -254,6 +255,7 @@ QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
     upload->setMinimumHeight(60);
     column->addWidget(upload);
     column->addWidget(new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .title = QStringLiteral("All Documents Verified")}));
+    column->addStretch(1);
     return frame;
 }
 
