@@ -22,9 +22,12 @@ QCoro::Task<> HrmDepartmentsController::getData() {
 }
 
 QString HrmDepartmentsController::getDepartmentIcon(const QString& icon) {
-    if (icon == QLatin1String("dev")) return QStringLiteral("assets/svg/dev_icon.svg");
-    if (icon == QLatin1String("design")) return QStringLiteral("assets/svg/desinger.svg");
-    if (icon == QLatin1String("sale")) return QStringLiteral("assets/svg/sale_man_icon.svg");
+    HrmDepartmentModel department;
+    department.icon = icon;
+    const QString key = hrm_user_model::departmentIconName(department);  // an unknown key counts as "support"
+    if (key == QLatin1String("dev")) return QStringLiteral("assets/svg/dev_icon.svg");
+    if (key == QLatin1String("design")) return QStringLiteral("assets/svg/desinger.svg");
+    if (key == QLatin1String("sale")) return QStringLiteral("assets/svg/sale_man_icon.svg");
     return QStringLiteral("assets/svg/agent_icon.svg");
 }
 

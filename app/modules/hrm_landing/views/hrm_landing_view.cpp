@@ -292,7 +292,7 @@ QWidget* smallLayout(HrmLandingController* c) {
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
                 auto* host = static_cast<QWidget*>(watched);
-                button->move(host->width() - button->width() - 16, host->height() - button->height() - 16);
+                button->move(host->width() - button->width() - 16, host->height() - button->height() - 110);  // above the pager
                 button->raise();
             }
             return false;

@@ -195,6 +195,7 @@ QWidget* leaveCard(QWidget* parent) {
 QWidget* idCard(const HrmUserModel& s, QWidget* parent) {
     QFrame* frame = card("idCard", 4, parent, true);
     frame->setMaximumWidth(420);
+    frame->setMinimumWidth(300);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 10);
     auto* head = new QFrame(frame);
