@@ -445,13 +445,11 @@ class TestWalk : public QObject {
                               auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
                               QVERIFY(hrm);
                               QTRY_VERIFY(!hrm->staffList.isEmpty() && !hrm->isLoading());
-                              if (QWidget* view = visibleChild(window(), {QStringLiteral("staffCardView")})) {
-                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
-                                  return;
-                              }
                               const int profile = columnIndex(hrm->grid.tableColumns, QStringLiteral("profile"));
                               QTableView* rows = nullptr;
+                              QWidget* card = nullptr;
                               QTRY_VERIFY([&] {
+                                  if ((card = visibleChild(window(), {QStringLiteral("staffCardView")}))) return true;
                                   for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>()) {
                                       if (!g->isVisible() || g->shown()->rowCount() == 0) continue;
                                       for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
@@ -461,6 +459,10 @@ class TestWalk : public QObject {
                                   }
                                   return rows != nullptr;
                               }());
+                              if (card) {
+                                  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+                                  return;
+                              }
                               const QModelIndex cell = rows->model()->index(0, profile);
                               rows->scrollTo(cell);
                               QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());

@@ -18,6 +18,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -26,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -428,6 +430,34 @@ private Q_SLOTS:
         QCOMPARE(c.firstNameController.text(), QStringLiteral("Ravi"));
         QCOMPARE(c.uIdController.text(), QStringLiteral("4411"));
         QVERIFY(m_toasts->messages().contains(QStringLiteral("HRM User Update Failed")));
+    }
+
+    void staffFormClosesOnlyWhileItIsShown() {
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("Staff form")));
+        m_server->on(QStringLiteral("/api/v1/hrm/user/create"), ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        AddStaffController c;
+        int closed = 0;
+        c.closeDialog = [&closed] { ++closed; };
+        c.firstNameController.setText(QStringLiteral("Asha"));
+        c.lastNameController.setText(QStringLiteral("Nair"));
+        c.phoneController.setText(QStringLiteral("98470"));
+        c.uIdController.setText(QStringLiteral("4411"));
+        c.salaryController.setText(QStringLiteral("100"));
+        c.setSalaryType(QStringLiteral("Daily"));
+        AccountModel account;
+        account.id = QStringLiteral("acc-1");
+        c.setSalaryAccount(account);
+        auto save = c.saveHandler();
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        // Another page comes over the form while the save is on its way.
+        window.nav()->push([] { return new QLabel(QStringLiteral("Elsewhere")); });
+        m_server->releaseHeld();
+        QVERIFY(test::await(std::move(save)));
+        QCOMPARE(closed, 0);
+        QCOMPARE(window.nav()->depth(), 2);
+        QVERIFY(m_toasts->messages().contains(QStringLiteral("HRM User Created Successfully")));
+        QVERIFY(!c.hasUnsavedEntries());  // what was saved is not left behind as unsaved
     }
 
     void staffFormUidUploadAndPickedImage() {
