@@ -25,7 +25,8 @@ GridColumn column(const char* key, const char* title, GridWidth width, bool cent
     c.key = QString::fromLatin1(key);
     c.title = QString::fromLatin1(title);
     c.width = width;
-    c.minWidth = width;
+    // Shares of the window: in a grid beside the side menu they narrow to fit, down to this.
+    c.minWidth = width.percent ? GridWidth{90, false} : width;
     c.titleAlignment = Qt::AlignCenter;
     if (centred) c.alignment = Qt::AlignCenter;
     return c;
