@@ -113,6 +113,7 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
     scroll->setObjectName(QStringLiteral("departmentCards"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     page.body->addWidget(scroll, 1);
     if (!c) return;
     QPointer<QWidget> self(this);
@@ -131,7 +132,8 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
         int i = 0;
         for (const HrmDepartmentModel& d : c->departments) {
             QWidget* card = departmentCard(d, cards);
-            if (small) card->setFixedWidth(qMax(140, (width - 44) / 2));
+            // Two to a row within the page's margins, the gap and a scroll bar.
+            if (small) card->setFixedWidth(qMax(140, (width - 80) / 2));
             grid->addWidget(card, i / columns, i % columns, Qt::AlignLeft | Qt::AlignTop);
             ++i;
         }
