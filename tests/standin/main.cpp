@@ -25,6 +25,7 @@
 #include "demo_purchases.h"
 #include "demo_purchase_lists.h"
 #include "demo_gallery.h"
+#include "demo_hrm.h"
 #include "demo_bookings.h"
 #include "demo_orders.h"
 #include "demo_purchase_returns.h"
@@ -127,6 +128,7 @@ public:
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
@@ -356,6 +358,7 @@ private:
     DemoOrders m_orders{m_store};
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
+    DemoHrm m_hrm{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     QHash<QString, QString> m_tokens;

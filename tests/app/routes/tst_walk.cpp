@@ -19,6 +19,7 @@
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/widgets/buttons.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -306,6 +307,18 @@ class TestWalk : public QObject {
         m_through = nav()->names();
     }
 
+    // A page of the HRM area through its menu: the side menu's entry on wide windows, the bottom bar's
+    // destination on narrow ones.
+    void showHrmPage(const QString& sideEntry, const QString& tab) {
+        QTRY_VERIFY(visibleChild(window(), {sideEntry, QStringLiteral("hrmTab")}));
+        if (QWidget* entry = visibleChild(window(), {sideEntry})) {
+            QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(entry->width() / 2, entry->height() / 2));
+            return;
+        }
+        for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
+            if (b->isVisible() && b->text() == tab) QTest::mouseClick(b, Qt::LeftButton);
+    }
+
     // A list's own button: opens the list, waits for the button and clicks it like a user.
     Door buttonDoor(const QString& list, bool inShellPage, const QString& button, const QString& form) {
         return Door{list, form, [this, list, inShellPage, button] {
@@ -416,6 +429,45 @@ class TestWalk : public QObject {
         if (SessionState::current() && SessionState::current()->user.value().admin.value_or(false)) {
             doors << buttonDoor(QStringLiteral("/my-locations"), false, QStringLiteral("editLocation"), QStringLiteral("/add-location"));
             doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
+            // The HRM area's inner doors: the settings page's "Departments", a department card's edit,
+            // and a staff member's "View" (a card's button on narrow windows, the grid's cell on wide ones).
+            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-departments"), [this] {
+                              openList(QStringLiteral("/hrm-landing"), false);
+                              showHrmPage(QStringLiteral("hrmMenuSettings"), QStringLiteral("Settings"));
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("hrmDepartmentsTile")}));
+                              QTest::mouseClick(visibleChild(window(), {QStringLiteral("hrmDepartmentsTile")}), Qt::LeftButton);
+                          },
+                          QStringLiteral("/hrm-departments")};
+            doors << buttonDoor(QStringLiteral("/hrm-departments"), false, QStringLiteral("departmentEdit"), QStringLiteral("/add-hrm-department"));
+            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/staff-details"), [this] {
+                              openList(QStringLiteral("/hrm-landing"), false);
+                              showHrmPage(QStringLiteral("hrmMenuStaffs"), QStringLiteral("Staff"));
+                              auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
+                              QVERIFY(hrm);
+                              QTRY_VERIFY(!hrm->staffList.isEmpty() && !hrm->isLoading());
+                              const int profile = columnIndex(hrm->grid.tableColumns, QStringLiteral("profile"));
+                              QTableView* rows = nullptr;
+                              QWidget* card = nullptr;
+                              QTRY_VERIFY([&] {
+                                  if ((card = visibleChild(window(), {QStringLiteral("staffCardView")}))) return true;
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>()) {
+                                      if (!g->isVisible() || g->shown()->rowCount() == 0) continue;
+                                      for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+                                          QTableView* v = g->view(pane);
+                                          if (v && v->isVisible() && !v->isColumnHidden(profile)) rows = v;
+                                      }
+                                  }
+                                  return rows != nullptr;
+                              }());
+                              if (card) {
+                                  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+                                  return;
+                              }
+                              const QModelIndex cell = rows->model()->index(0, profile);
+                              rows->scrollTo(cell);
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                          },
+                          QStringLiteral("/staff-details")};
             // Table management from the floor's settings, and the table form from its add button.
             doors << buttonDoor(QStringLiteral("/tables"), true, QStringLiteral("tablesSettings"), QStringLiteral("/table-management"));
             doors << buttonDoor(QStringLiteral("/table-management"), false, narrow ? QStringLiteral("tableManagementAdd") : QStringLiteral("addTable"),

@@ -1,0 +1,33 @@
+// The HRM area: the page "/hrm-landing" (a permission gate, then a side menu or a bottom bar around
+// the area's five pages), its dashboard and staff pages, and the staff form's side dialog.
+#pragma once
+
+#include "app/data/models/hrm_user_model.h"
+
+#include <QWidget>
+
+namespace kemora {
+class AddStaffController;
+class HrmLandingController;
+}  // namespace kemora
+
+namespace kemora::hrm_landing {
+
+class HrmLandingView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HrmLandingView(QWidget* parent = nullptr);
+};
+
+// The pages of the area, over the session's landing controller.
+QWidget* hrmDashboardView(HrmLandingController* c);
+QWidget* hrmStaffView(HrmLandingController* c);
+QWidget* hrmSettingsView();
+
+// Opens the staff form: for a new staff member, or on a copy of `record`. Registers the form's
+// controller lazily first.
+void openStaffForm(const HrmUserModel* record = nullptr);
+// The side dialog over the form's controller (what AddStaffController::openDialog runs).
+void showAddStaffDialog(AddStaffController* c);
+
+}  // namespace kemora::hrm_landing

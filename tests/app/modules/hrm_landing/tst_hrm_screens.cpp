@@ -1,0 +1,307 @@
+// The HRM area end to end on the stand-in server in the program's own window: the administrator
+// opens "HRM" from the side menu, sees today's dashboard, adds a staff member through the side
+// form and finds them in the list and on their details page, then the departments; PNGs of each at
+// 1366 x 768 and 560 x 800 (the narrowest window the program takes). A user without "Manage HRM Module" gets the refusal page with a way back.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "app/modules/hrm_departments/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm_landing/controllers/add_staff_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/layout/views/layout_view.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/staff_details/controllers/staff_details_controller.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <ZXing/ReadBarcode.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace tst_hrm_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T = QWidget>
+T* visibleNamed(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void click(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+QLineEdit* lineOf(QWidget* dialog, const char* name) {
+    QWidget* field = visibleNamed(dialog, QString::fromLatin1(name));
+    return field ? field->findChild<QLineEdit*>() : nullptr;
+}
+
+void openHrmFromTheSideMenu() {
+    for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
+        if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
+}
+
+}  // namespace
+
+class TestHrmScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+    // The Code 128 symbol in `image`, read by zxing-cpp; empty when none is found.
+    static QString readCode128(const QImage& shot) {
+        const QImage img = shot.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::Code128);
+        hints.setTryHarder(true);
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        return result.isValid() ? QString::fromStdString(result.text()) : QString();
+    }
+
+    // The first staff row's cell of `key` in the visible staff grid, clicked.
+    static void clickStaffCell(QWidget* window, HrmLandingController* c, const QString& id, const QString& key) {
+        const int column = columnIndex(c->grid.tableColumns, key);
+        QTableView* view = nullptr;
+        int row = -1;
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>()) {
+                if (!g->isVisible()) continue;
+                for (int r = 0; r < g->shown()->rowCount(); ++r)
+                    if (g->shown()->shownRow(r).id == id) row = r;
+                for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+                    QTableView* v = g->view(pane);
+                    if (v && v->isVisible() && !v->isColumnHidden(column)) view = v;
+                }
+            }
+            return view && row >= 0;
+        }());
+        const QModelIndex cell = view->model()->index(row, column);
+        view->scrollTo(cell);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void addStaffAndFindThemInTheListAndDetails() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+
+        // The session holds the HRM controllers from its start.
+        auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
+        QVERIFY(hrm);
+        QVERIFY(Registry::instance().isRegistered<HrmDepartmentsController>());
+        openHrmFromTheSideMenu();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        QTRY_VERIFY(visibleNamed(window, "HrmDashBoardViewLarge"));
+        // Today's demo attendance: four records, three punched in; two of the six staff absent.
+        QTRY_COMPARE(hrm->totalDocs(), 6);
+        QTRY_COMPARE(hrm->attendanceStats().presentCount, 4);
+        QCOMPARE(hrm->totalPresent(), 3);
+        QTRY_COMPARE(hrm->absentList.size(), qsizetype(2));
+        QTRY_VERIFY(visibleNamed(window, "strengthChart"));
+        save(window, QStringLiteral("dashboard_1366x768"));
+
+        click(visibleNamed(window, "hrmMenuStaffs"));
+        QTRY_VERIFY(visibleNamed(window, "staffGrid"));
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == 6) return true;
+            return false;
+        }());
+        save(window, QStringLiteral("staff_list_1366x768"));
+
+        // A new staff member through the side form.
+        click(visibleNamed(window, "newStaffButton"));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
+        auto* form = Registry::instance().find<AddStaffController>();
+        QVERIFY(form);
+        QTest::keyClicks(lineOf(dialog, "staffFirstName"), QStringLiteral("Deepa"));
+        QTest::keyClicks(lineOf(dialog, "staffLastName"), QStringLiteral("Menon"));
+        QTest::keyClicks(lineOf(dialog, "staffPhone"), QStringLiteral("98x47001122"));
+        QCOMPARE(form->phoneController.text(), QStringLiteral("9847001122"));  // the letter was refused
+        click(visibleNamed(dialog, "generateUid"));
+        QCOMPARE(form->uIdController.text().size(), 10);
+        const QString uid = form->uIdController.text();
+        QTest::keyClicks(lineOf(dialog, "staffSalary"), QStringLiteral("21000"));
+        QComboBox* type = visibleNamed<CustomDropDownList>(dialog, "staffSalaryType")->comboBox();
+        type->setFocus();
+        for (int i = 0; i < type->count() && form->staff().salaryType.value_or(QString()) != QLatin1String("Monthly"); ++i)
+            QTest::keyClick(type, Qt::Key_Down);
+        QCOMPARE(form->staff().salaryType.value_or(QString()), QStringLiteral("Monthly"));
+        auto* account = visibleNamed<PickerCore>(dialog, "staffSalaryAccount");
+        QVERIFY(account);
+        account->lineEdit()->setFocus();
+        QTest::keyClicks(account->lineEdit(), QStringLiteral("Rent"));
+        QTRY_VERIFY_WITH_TIMEOUT(account->optionCount() >= 1, 10000);
+        account->choose(0);
+        QTRY_COMPARE(form->staff().salaryAccount ? form->staff().salaryAccount->id.value_or(QString()) : QString(), QStringLiteral("ac-rent"));
+        save(window, QStringLiteral("staff_form_1366x768"));
+        SaveButton* saveButton = nullptr;
+        for (SaveButton* b : dialog->findChildren<SaveButton*>())
+            if (b->isVisible()) saveButton = b;
+        click(saveButton);
+        QTRY_VERIFY(!visibleNamed(window, "addStaffDialog"));
+        QVERIFY(toasts.messages().contains(QStringLiteral("HRM User Created Successfully")));
+        // The reloaded page holds the new member, as the server stored them.
+        QString id;
+        QTRY_VERIFY([&] {
+            for (const HrmUserModel& s : hrm->staffList)
+                if (s.uId.value_or(QString()) == uid) id = s.id.value_or(QString());
+            return !id.isEmpty();
+        }());
+        QCOMPARE(hrm->totalDocs(), 7);
+        save(window, QStringLiteral("staff_list_added_1366x768"));
+
+        // Their details, through the row's "View".
+        clickStaffCell(window, hrm, id, QStringLiteral("profile"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/staff-details"));
+        QTRY_VERIFY(visibleNamed<QLabel>(window, "staffName") && visibleNamed<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
+        QCOMPARE(visibleNamed<QLabel>(window, "staffUid")->text(), QStringLiteral("ID: ") + uid);
+        QCOMPARE(visibleNamed<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
+        QWidget* barcode = visibleNamed(window, "staffBarcode");
+        QVERIFY(barcode);
+        QCOMPARE(readCode128(barcode->grab().toImage()), uid);
+        save(window, QStringLiteral("staff_details_1366x768"));
+        // The edit button opens the form on what the details show.
+        click(visibleNamed(window, "staffEdit"));
+        QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
+        QCOMPARE(form->firstNameController.text(), QStringLiteral("Deepa"));
+        QCOMPARE(form->phoneController.text(), QStringLiteral("9847001122"));
+        QCOMPARE(form->uIdController.text(), uid);
+        QCOMPARE(form->salaryAccountController.text(), QStringLiteral("Shop Rent"));
+        // Cancel with entries asks first; "No" keeps the form.
+        auto* cancel = visibleNamed<QAbstractButton>(dialog, "cancelButton");
+        if (!cancel)
+            for (auto* b : dialog->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Cancel")) cancel = b;
+        click(cancel);
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* b : window->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("confirmYes") || b->text() == QLatin1String("Yes"))) yes = b;
+            return yes != nullptr;
+        }());
+        click(yes);
+        QTRY_VERIFY(!visibleNamed(window, "addStaffDialog"));
+        QVERIFY(!form->isEdit());
+        app.navigator()->goBack();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+
+        // The departments, from the area's settings.
+        click(visibleNamed(window, "hrmMenuSettings"));
+        QTRY_VERIFY(visibleNamed(window, "hrmDepartmentsTile"));
+        click(visibleNamed(window, "hrmDepartmentsTile"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-departments"));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("HrmDepartmentWidgetCard")).size(), 4);
+        save(window, QStringLiteral("departments_1366x768"));
+        click(visibleNamed(window, "departmentEdit"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-department"));
+        QTRY_VERIFY(visibleNamed(window, "departmentIcons"));
+        save(window, QStringLiteral("department_editor_1366x768"));
+        app.navigator()->goBack();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-departments"));
+        app.navigator()->goBack();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+
+        // The small layouts.
+        // The narrowest the program's window goes (the shell beneath the page holds about 554).
+        window->resize(560, 800);
+        QTRY_COMPARE(window->size(), QSize(560, 800));
+        QTRY_VERIFY(visibleNamed(window, "HrmLandingSmallScreenView"));
+        for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
+            if (tab->isVisible() && tab->text() == QLatin1String("Dashboard")) click(tab);
+        QTRY_VERIFY(visibleNamed(window, "HrmDashBoardViewSmall"));
+        save(window, QStringLiteral("dashboard_560x800"));
+        for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
+            if (tab->isVisible() && tab->text() == QLatin1String("Staff")) click(tab);
+        QTRY_VERIFY(visibleNamed(window, "HrmStaffSmallScreenView"));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("StaffCardMobile")).size(), 7);
+        QVERIFY(visibleNamed(window, "hrmAddButton"));
+        save(window, QStringLiteral("staff_list_560x800"));
+        click(visibleNamed(window, "hrmAddButton"));
+        QTRY_VERIFY((dialog = visibleNamed(window, "addStaffDialog")) != nullptr);
+        save(window, QStringLiteral("staff_form_560x800"));
+        click(visibleNamed<QAbstractButton>(dialog, "cancelButton") ? visibleNamed<QAbstractButton>(dialog, "cancelButton") : [&] {
+            QAbstractButton* out = nullptr;
+            for (auto* b : dialog->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Cancel")) out = b;
+            return out;
+        }());
+        QTRY_VERIFY(!visibleNamed(window, "addStaffDialog"));
+        click(visibleNamed(window, "staffCardView"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/staff-details"));
+        QTRY_VERIFY(visibleNamed(window, "StaffDetailsSmallScreenView"));
+        save(window, QStringLiteral("staff_details_560x800"));
+        app.navigator()->goBack();
+        for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
+            if (tab->isVisible() && tab->text() == QLatin1String("Settings")) click(tab);
+        QTRY_VERIFY(visibleNamed(window, "hrmDepartmentsTile"));
+        click(visibleNamed(window, "hrmDepartmentsTile"));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("HrmDepartmentWidgetCard")).size(), 4);
+        save(window, QStringLiteral("departments_560x800"));
+    }
+
+    void refusedWithoutTheRight() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000003"));
+        if (QTest::currentTestFailed()) return;
+        openHrmFromTheSideMenu();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        auto* gate = window->findChild<PermissionCheckerView*>();
+        QTRY_VERIFY(gate && gate->isVisible());
+        QVERIFY(!gate->isGranted());
+        QVERIFY(!visibleNamed(window, "HrmLandingLargeScreenView"));
+        QTRY_VERIFY(visibleNamed(window, "back"));
+        save(window, QStringLiteral("refused_1366x768"));
+        click(visibleNamed(window, "back"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestHrmScreens)
+}  // namespace tst_hrm_screens
+#include "tst_hrm_screens.moc"

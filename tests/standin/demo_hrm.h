@@ -1,0 +1,176 @@
+// The HRM back office of the demo business, kept in the document store: four departments, two
+// shifts, six staff members and today's attendance of four of them (one punched in without a
+// punch-out, one record without a punch-in). The HRM area reads them; the staff form and the
+// department editor add and edit them (POST create, PATCH update/<id>), and every reader sees the
+// change. Staff uploads go to "files", answered by demo_users.h. Header-only.
+#pragma once
+
+#include "document_store.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoHrm {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    explicit DemoHrm(DocumentStore& store) : m_store(store) {
+        Collection departments;
+        departments.kind = kDepartment;
+        departments.idPrefix = "hd-new-";
+        departments.newestFirst = false;
+        m_store.define(departments);
+        Collection shifts = departments;
+        shifts.kind = kShift;
+        shifts.idPrefix = "hs-new-";
+        m_store.define(shifts);
+        Collection staff;
+        staff.kind = kStaff;
+        staff.idPrefix = "hu-new-";
+        staff.searchFields = {"firstName", "lastName", "uId", "mailId"};
+        staff.queryFields = {{"department", "department"}, {"shift", "shift"}};
+        m_store.define(staff);
+        Collection attendance;
+        attendance.kind = kAttendance;
+        attendance.idPrefix = "ha-new-";
+        attendance.queryRules.insert("staff", [](const QString& id, const QJsonObject& a) {
+            return a.value("user").toObject().value("_id").toString() == id;
+        });
+        m_store.define(attendance);
+
+        const auto department = [](const QString& id, const QString& name, const QString& description, const QString& icon) {
+            return QJsonObject{{"_id", id}, {"name", name}, {"description", description}, {"icon", icon}};
+        };
+        const QJsonObject dev = department("hd-dev", "Development", "Builds and runs the shop's systems", "dev");
+        const QJsonObject design = department("hd-design", "Design", "Displays, labels and the catalogue", "design");
+        const QJsonObject sales = department("hd-sales", "Sales", "The counter and the floor", "sale");
+        const QJsonObject support = department("hd-support", "Customer Support", "Returns, repairs and calls", "support");
+        for (const QJsonObject& d : {sales, support, dev, design}) m_store.seed(kDepartment, d);
+
+        const auto shift = [](const QString& id, const QString& name, const QString& in, const QString& out) {
+            return QJsonObject{{"_id", id}, {"name", name}, {"inTime", in}, {"outTime", out},
+                               {"locations", QJsonArray{"l-kochi"}}, {"lateMinutesAllowed", 10}, {"breakMinutesAllowed", 30},
+                               {"minWorkingHours", 8}, {"isOvertimeAllowed", false}, {"isDeductLateFee", false}};
+        };
+        const QJsonObject day = shift("hs-day", "Day Shift", "9:0", "18:0");
+        const QJsonObject evening = shift("hs-evening", "Evening Shift", "14:0", "22:30");
+        m_store.seed(kShift, day);
+        m_store.seed(kShift, evening);
+
+        const QJsonObject salaryAccount{{"_id", "acc-salaries"}, {"name", "Salaries"}, {"type", "Indirect Expenses"}};
+        const auto person = [&](const QString& id, const QString& first, const QString& last, const QString& uId, qint64 phone,
+                                const QJsonValue& dept, const QJsonValue& sh, bool active, double salary) {
+            QJsonObject account = salaryAccount;
+            account.insert("salary", salary);
+            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"locations", QJsonArray{"l-kochi"}},
+                               {"firstName", first}, {"lastName", last}, {"uId", uId}, {"phone", phone},
+                               {"mailId", QString(first.toLower() + "@demo-traders.in")}, {"department", dept}, {"shift", sh},
+                               {"isActive", active}, {"sex", "Female"}, {"nationality", "India"}, {"dob", "14-03-1994"},
+                               {"salaryAccount", account}, {"salary", salary}, {"salaryType", "Monthly"},
+                               {"attachments", QJsonArray{}}};
+        };
+        const QList<QJsonObject> people{
+            person("hu-1", "Anjali", "Nair", "4411020301", 9847012345, sales, day, true, 18000),
+            person("hu-2", "Rahul", "Varma", "4411020302", 9847012346, sales, evening, true, 17500),
+            person("hu-3", "Fathima", "Rasheed", "4411020303", 9847012347, support, day, true, 16000),
+            person("hu-4", "Joseph", "Kurian", "4411020304", 9847012348, dev, day, true, 32000),
+            person("hu-5", "Meera", "Pillai", "4411020305", 9847012349, design, QJsonValue::Null, true, 24000),
+            person("hu-6", "Suresh", "Babu", "4411020306", 9847012350, QJsonValue::Null, QJsonValue::Null, false, 15000),
+        };
+        for (const QJsonObject& p : people) m_store.seed(kStaff, p);
+
+        // Today's attendance: three punched in (one of them gone home), one record without a punch-in.
+        const QDate today = QDate::currentDate();
+        const auto at = [&](int h, int m) { return QDateTime(today, QTime(h, m)).toString(Qt::ISODate); };
+        const auto record = [&](const QString& id, const QJsonObject& user, const QJsonValue& in, const QJsonValue& out, bool done) {
+            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"location", "l-kochi"}, {"user", user},
+                               {"date", at(0, 0)}, {"punchInTime", in}, {"punchOutTime", out}, {"isCompleted", done},
+                               {"shift", user.value("shift")}, {"noOfShifts", 1}, {"punchLines", QJsonArray{}},
+                               {"projectLines", QJsonArray{}}, {"workForceLines", QJsonArray{}}};
+        };
+        m_store.seed(kAttendance, record("ha-1", people.at(0), at(9, 2), at(18, 5), true));
+        m_store.seed(kAttendance, record("ha-2", people.at(1), at(14, 10), QJsonValue::Null, false));
+        m_store.seed(kAttendance, record("ha-3", people.at(3), at(8, 55), QJsonValue::Null, false));
+        m_store.seed(kAttendance, record("ha-4", people.at(2), QJsonValue::Null, QJsonValue::Null, false));
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (!path.startsWith("hrm/")) return std::nullopt;
+        const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        const auto notFound = [] { return Reply{404, {{"success", false}, {"response", "Not found"}}}; };
+        if (method == "GET" && path == "hrm/user/get/all") return ok(m_store.page(kStaff, query));
+        if (method == "GET" && path.startsWith("hrm/user/get/single/")) {
+            if (const auto s = m_store.find(kStaff, path.section('/', 4))) return ok(*s);
+            return notFound();
+        }
+        if (method == "POST" && path == "hrm/user/create") {
+            QJsonObject record = body;
+            record.remove("_id");
+            record.insert("business", "b-demo-traders");
+            return ok(m_store.add(kStaff, record));
+        }
+        if (method == "PATCH" && path.startsWith("hrm/user/update/")) {
+            if (const auto kept = m_store.replace(kStaff, path.section('/', 3), body)) return ok(*kept);
+            return notFound();
+        }
+        if (method == "GET" && path == "hrm/attendance/get/all") return ok(attendancePage(query));
+        if (method == "GET" && path == "hrm/department/get/all") return ok(all(kDepartment));
+        if (method == "POST" && path == "hrm/department/create") return ok(m_store.add(kDepartment, body));
+        if (method == "PATCH" && path.startsWith("hrm/department/update/")) {
+            if (const auto kept = m_store.replace(kDepartment, path.section('/', 3), body)) return ok(*kept);
+            return notFound();
+        }
+        if (method == "GET" && path == "hrm/shift/get/all") return ok(all(kShift));
+        return std::nullopt;
+    }
+
+private:
+    static constexpr const char* kStaff = "hrmUser";
+    static constexpr const char* kDepartment = "hrmDepartment";
+    static constexpr const char* kShift = "hrmShift";
+    static constexpr const char* kAttendance = "hrmAttendance";
+
+    QJsonArray all(const char* kind) const {
+        QJsonArray out;
+        for (const QJsonObject& d : m_store.matching(kind, {})) out.append(d);
+        return out;
+    }
+
+    // The days between "from" and "to" (the HRM area sends dd-MM-yyyy, the details page yyyy-MM-dd),
+    // of one staff member when "staff" is asked; "limit=all" (or none) answers every match at once.
+    QJsonObject attendancePage(const QUrlQuery& query) const {
+        const auto day = [&](const char* key) {
+            const QString text = query.queryItemValue(key);
+            const QDate d = QDate::fromString(text, "dd-MM-yyyy");
+            return d.isValid() ? d : QDate::fromString(text, "yyyy-MM-dd");
+        };
+        const QDate from = day("from"), to = day("to");
+        QUrlQuery narrowed;
+        if (query.hasQueryItem("staff")) narrowed.addQueryItem("staff", query.queryItemValue("staff"));
+        QList<QJsonObject> days;
+        for (const QJsonObject& a : m_store.matching(kAttendance, narrowed)) {
+            const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).date();
+            if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
+            days.append(a);
+        }
+        QUrlQuery paging;
+        paging.addQueryItem("pageNo", query.queryItemValue("pageNo"));
+        const QString limit = query.queryItemValue("limit");
+        paging.addQueryItem("limit", limit.isEmpty() || limit == "all" ? QString::number(qMax<qsizetype>(1, days.size())) : limit);
+        return DocumentStore::page(days, paging);
+    }
+
+    DocumentStore& m_store;
+};
+
+}  // namespace standin
