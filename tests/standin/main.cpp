@@ -29,6 +29,7 @@
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
 #include "demo_ledger.h"
+#include "demo_vouchers.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -118,6 +119,7 @@ public:
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_vouchers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -352,6 +354,7 @@ private:
     DemoOrders m_orders{m_store};
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
+    DemoVouchers m_vouchers{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
