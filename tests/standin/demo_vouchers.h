@@ -1,6 +1,7 @@
 // The demo business's payment, receipt and journal vouchers, kept in the document store (kind
 // "voucher", each with its "type"): POST "payment", "receipt" and "journal" keep a new one with a
-// voucher number, PATCH replaces a kept one by its "_id" (keeping its type). Also the open purchases a
+// voucher number, PATCH replaces a kept one by its "_id" (keeping its type), GET "payment/search"
+// pages them (by "voucherType" and "location") and GET "payment/detail/<id>" reads one back. Also the open purchases a
 // payment line is allocated over: GET "purchase" with "due=1" lists the purchases of the "supplier"
 // at the "location" that still have an amount due (the open sales come from demo_sales.h: "sale"
 // narrowed by "payment=Due"). A voucher moves balances in DemoLedger. Header-only.
@@ -41,6 +42,12 @@ public:
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         if (path == "purchase" && method == "GET" && query.queryItemValue("due") == "1") return Reply{200, {{"success", true}, {"data", duePurchases(query)}}};
+        // The kept vouchers, paged and narrowed by "voucherType" and "location", and one by its id.
+        if (path == "payment/search" && method == "GET") return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
+        if (path.startsWith("payment/detail/") && method == "GET") {
+            if (const auto v = m_store.find(kKind, path.mid(15))) return Reply{200, {{"success", true}, {"data", *v}}};
+            return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        }
         if (path != "payment" && path != "receipt" && path != "journal") return std::nullopt;
         if (method != "POST" && method != "PATCH") return std::nullopt;
         const QString refusal = refusalOf(path, body);

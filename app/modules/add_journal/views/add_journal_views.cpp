@@ -73,7 +73,7 @@ AddJournalView::AddJournalView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     if (!c) return;
     auto build = [c, layout] {
-        add_purchase::clearLayout(layout);
+        retireLayoutItems(layout);
         auto* sizes = new ResponsiveWidget([c] { return new AddJournalLargeView(c); }, nullptr, [c] { return new AddJournalSmallView(c); });
         layout->addWidget(new PermissionCheckerView(c->getPermissions(c->isEdit.value()), sizes, true));
     };
@@ -143,6 +143,7 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     f->addWidget(save);
     root->addWidget(footer);
     voucherBusyCover(this, QStringLiteral("voucherBusy"), c->isSaving);
+    installVoucherKeys(this, {.altEnter = [] {}});
 
     rebuildRows();
     c->lines.subscribe(this, [this] { rebuildRows(); });
@@ -179,7 +180,7 @@ QWidget* AddJournalLargeView::buildHeader() {
     });
     first->addWidget(voucherTitled(QStringLiteral("Voucher Series"), series), 2);
     first->addWidget(voucherTitled(QStringLiteral("Voucher No"), voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, false)), 2);
-    auto* newAccount = new QPushButton(QStringLiteral("＋ New Account"));
+    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
     newAccount->setObjectName(QStringLiteral("newAccountButton"));
     newAccount->setMinimumHeight(34);
     connect(newAccount, &QPushButton::clicked, this, [] { add_new_account::addAccountDialog(QString()); });
@@ -197,14 +198,10 @@ void AddJournalLargeView::rebuildRows() {
     const int count = static_cast<int>(m_c->lines.size());
     if (count == m_shownLines) return;
     m_shownLines = count;
-    while (m_rows->count() > 1) {
-        QLayoutItem* item = m_rows->takeAt(1);
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    retireLayoutItems(m_rows, 1);
     AddJournalController* c = m_c;
     QPointer<AddJournalController> guard(c);
-    const bool narrow = ResponsiveWidget::isSmallScreen(this);
+    const bool narrow = VoucherForm::isSmallWindow && VoucherForm::isSmallWindow();
     document_lines::LineFields& fields = c->dependencyInputs;
     document_lines::EntryRow& entry = c->staticInputs;
     // One row: the line's fields, or the entry row's (index -1).
@@ -391,6 +388,8 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     buttons->addWidget(save, 1);
     root->addLayout(buttons);
 
+    // The journal has no save key: Alt+Enter does nothing.
+    installVoucherKeys(this, {.altEnter = [] {}});
     rebuildTiles();
     c->lines.subscribe(this, [this] { rebuildTiles(); });
     c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
@@ -402,7 +401,7 @@ void AddJournalSmallView::keyPressEvent(QKeyEvent* event) {
 }
 
 void AddJournalSmallView::rebuildTiles() {
-    add_purchase::clearLayout(m_tiles);
+    retireLayoutItems(m_tiles);
     AddJournalController* c = m_c;
     QPointer<AddJournalController> guard(c);
     for (int i = 0; i < c->lines.size(); ++i) {

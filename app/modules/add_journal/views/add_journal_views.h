@@ -26,6 +26,9 @@ class AddJournalLargeView : public QWidget {
 public:
     explicit AddJournalLargeView(AddJournalController* c, QWidget* parent = nullptr);
 
+    // The page switches layouts by width: a layout never holds the window wider than the switch.
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -41,6 +44,9 @@ class AddJournalSmallView : public QWidget {
     Q_OBJECT
 public:
     explicit AddJournalSmallView(AddJournalController* c, QWidget* parent = nullptr);
+
+    // The page switches layouts by width: a layout never holds the window wider than the switch.
+    QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

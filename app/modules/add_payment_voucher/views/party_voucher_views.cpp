@@ -71,7 +71,7 @@ PartyVoucherPage::PartyVoucherPage(PartyVoucherController* c, QWidget* parent) :
     layout->setContentsMargins(0, 0, 0, 0);
     if (!c) return;
     auto build = [c, layout] {
-        add_purchase::clearLayout(layout);
+        retireLayoutItems(layout);
         auto* sizes = new ResponsiveWidget([c] { return new PartyVoucherLargeView(c); }, nullptr,
                                            [c] { return new PartyVoucherSmallView(c); });
         layout->addWidget(new PermissionCheckerView(c->getPermissions(c->isEdit.value()), sizes, true));
@@ -180,7 +180,7 @@ QWidget* PartyVoucherLargeView::buildHeader() {
     first->addWidget(voucherTitled(payment ? QStringLiteral("Voucher No (auto)") : QStringLiteral("Voucher No"),
                                    voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, payment)),
                      2);
-    auto* newAccount = new QPushButton(QStringLiteral("＋ New Account"));
+    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
     newAccount->setObjectName(QStringLiteral("newAccountButton"));
     newAccount->setMinimumHeight(34);
     connect(newAccount, &QPushButton::clicked, this, [] { add_new_account::addAccountDialog(QString()); });
@@ -209,11 +209,7 @@ void PartyVoucherLargeView::rebuildRows() {
     const int count = static_cast<int>(m_c->lines.size());
     if (count == m_shownLines) return;
     m_shownLines = count;
-    while (m_rows->count() > 1) {
-        QLayoutItem* item = m_rows->takeAt(1);
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    retireLayoutItems(m_rows, 1);
     PartyVoucherController* c = m_c;
     QPointer<PartyVoucherController> guard(c);
     document_lines::LineFields& fields = c->dependencyInputs;
@@ -403,6 +399,8 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     buttons->addWidget(save, 1);
     root->addLayout(buttons);
 
+    // Alt+Enter saves on the large layouts only: here it does nothing.
+    installVoucherKeys(this, {.altEnter = [] {}});
     rebuildTiles();
     c->lines.subscribe(this, [this] { rebuildTiles(); });
     c->lineRefresh.subscribe(this, [this] { rebuildTiles(); });
@@ -414,7 +412,7 @@ void PartyVoucherSmallView::keyPressEvent(QKeyEvent* event) {
 }
 
 void PartyVoucherSmallView::rebuildTiles() {
-    add_purchase::clearLayout(m_tiles);
+    retireLayoutItems(m_tiles);
     PartyVoucherController* c = m_c;
     QPointer<PartyVoucherController> guard(c);
     for (int i = 0; i < c->lines.size(); ++i) {

@@ -34,6 +34,9 @@ public:
     explicit PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent = nullptr);
     PartyVoucherController* controller() const { return m_c; }
 
+    // The page switches layouts by width: a layout never holds the window wider than the switch.
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -51,6 +54,9 @@ class PartyVoucherSmallView : public QWidget {
     Q_OBJECT
 public:
     explicit PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent = nullptr);
+
+    // The page switches layouts by width: a layout never holds the window wider than the switch.
+    QSize minimumSizeHint() const override { return {0, 0}; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

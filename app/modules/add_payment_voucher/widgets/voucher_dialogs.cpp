@@ -70,7 +70,7 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(VoucherForm* c, double lineAmou
     QLineEdit* amount = voucherTextField(QStringLiteral("costCentreAmount"), &c->costCentreAmountController, &c->costCentreAmountFocusNode,
                                          QStringLiteral("Enter Amount"));
     inputs->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
-    auto* add = new QPushButton(QStringLiteral("＋ Add"));
+    auto* add = new QPushButton(QStringLiteral("+ Add"));
     add->setObjectName(QStringLiteral("addCostCentreButton"));
     add->setMinimumHeight(34);
     connect(add, &QPushButton::clicked, this, [guard] {
@@ -119,11 +119,7 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(VoucherForm* c, double lineAmou
 }
 
 void CostCentreWiseEntryView::rebuildShares() {
-    while (m_shares->count() > 1) {
-        QLayoutItem* item = m_shares->takeAt(1);
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
+    retireLayoutItems(m_shares, 1);
     QPointer<VoucherForm> guard(m_c);
     const auto shares = m_c->editedCostCentreLines.value();
     for (int i = 0; i < shares.size(); ++i) {
@@ -243,7 +239,7 @@ BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, Q
 }
 
 void BillWiseEntryView::rebuildDocuments() {
-    add_purchase::clearLayout(m_documents);
+    retireLayoutItems(m_documents);
     PartyVoucherController* c = m_c;
     if (c->isLoading.value()) {
         auto* wait = new QLabel(QStringLiteral("Loading…"));

@@ -143,6 +143,19 @@ void openVoucherSaveSheet(VoucherForm* form) {
     });
 }
 
+void retireLayoutItems(QLayout* layout, int keep) {
+    while (layout->count() > keep) {
+        QLayoutItem* item = layout->takeAt(keep);
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        } else if (QLayout* inner = item->layout()) {
+            retireLayoutItems(inner, 0);
+        }
+        delete item;
+    }
+}
+
 void bindButtonFocus(QWidget* button, FocusNode* node) {
     QPointer<QWidget> b(button);
     node->focusRequests.subscribe(button, [b] {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QWidget;
 
@@ -65,6 +66,10 @@ QWidget* voucherBusyCover(QWidget* over, const QString& name, const Rx<bool>& bu
 // The small layouts' save sheet: "Date", "Voucher No (auto)", "Narration" and "Confirm", which closes
 // the sheet and saves.
 void openVoucherSaveSheet(VoucherForm* form);
+
+// Takes the items of `layout` from `keep` on out; their widgets are hidden at once (so nothing finds
+// a row on its way out) and deleted at the next turn of the event loop.
+void retireLayoutItems(QLayout* layout, int keep = 0);
 
 // The button takes the keyboard focus when `node` asks for it.
 void bindButtonFocus(QWidget* button, FocusNode* node);
