@@ -6,6 +6,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/api/base_api.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/add_journal/controllers/add_journal_controller.h"
 #include "app/modules/add_payment_voucher/controllers/party_voucher_controller.h"
@@ -23,6 +24,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,6 +35,7 @@ namespace tst_voucher_screens {
 
 using namespace kemora;
 using namespace kemora::test;
+using kemora::add_payment_voucher::BillWiseEntryView;
 using kemora::add_payment_voucher::CostCentreWiseEntryView;
 using kemora::add_payment_voucher::PartyVoucherLargeView;
 using kemora::add_payment_voucher::PartyVoucherSmallView;
@@ -186,6 +191,56 @@ class TestVoucherScreens : public QObject {
         QVERIFY(!shown<QWidget>(window, QStringLiteral("journalLargeView")));
     }
 
+    // With the bill-by-bill switch on, a payment line to a supplier is spread over the supplier's
+    // open purchases in "Bill Wise Entry (BBM)", on a large window and in the small layout's sheet.
+    void billByBill(MyApp& app, AuthFixture& f, QWidget* window) {
+        for (const double due : {700.0, 500.0}) {
+            const QJsonObject purchase{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+                                       {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
+                                       {"finalTotal", due}, {"dueAmount", due}, {"purchaseDate", "2026-12-10T04:30:00.000Z"}};
+            QVERIFY(test::await(ApiReq::post("purchase", QString::fromUtf8(QJsonDocument(purchase).toJson(QJsonDocument::Compact)))).has_value());
+        }
+        f.state->billByBillManagement.set(true);
+        for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
+            resizeTo(window, size);
+            auto open = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), newVoucher());
+            Q_UNUSED(open);
+            const bool small = size.width() < 768;
+            QTRY_VERIFY(small ? static_cast<QWidget*>(shown<PartyVoucherSmallView>(window)) : shown<PartyVoucherLargeView>(window));
+            auto* c = Registry::instance().find<AddPaymentVoucherController>();
+            pick(window, QStringLiteral("entryAccount"), QStringLiteral("Cochin"));
+            QLineEdit* amount = shown<QLineEdit>(window, QStringLiteral("entryAmount"));
+            typeInto(amount, QStringLiteral("1000"));
+            if (small) {
+                QTest::keyClick(amount, Qt::Key_Return);
+            } else {
+                QTest::keyClick(amount, Qt::Key_Return);
+                QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("entryNarration")));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            skipProjectSplit(window);
+            BillWiseEntryView* bills = nullptr;
+            QTRY_VERIFY((bills = shown<BillWiseEntryView>(window)));
+            QTRY_VERIFY(shown<QLineEdit>(bills, QStringLiteral("billPaying_1")));
+            QCOMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 1000.0 of 1000.00"));
+            QLineEdit* first = shown<QLineEdit>(bills, QStringLiteral("billPaying_0"));
+            first->selectAll();
+            typeInto(first, QStringLiteral("600"));
+            QLineEdit* second = shown<QLineEdit>(bills, QStringLiteral("billPaying_1"));
+            second->selectAll();
+            typeInto(second, QStringLiteral("400"));
+            QTRY_COMPARE(shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 0.0 of 1000.00"));
+            savePng(window, QStringLiteral("bill_by_bill"));
+            QTest::mouseClick(shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
+            QTRY_VERIFY(!shown<BillWiseEntryView>(window));
+            QCOMPARE(c->lines.size(), 1);
+            QCOMPARE(c->lines.at(0).bbbmLines.value_or(QList<transaction_model::BbbmLine>{}).size(), 2);
+            app.navigator()->back();
+            QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
+        }
+        f.state->billByBillManagement.set(false);
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
@@ -314,6 +369,8 @@ private Q_SLOTS:
         QCOMPARE(c->lines.at(0).costCentreLines.size(), 2);
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-payment-voucher")));
+        billByBill(app, f, window);
+        if (QTest::currentTestFailed()) return;
         layoutsKeysAndGate(app, f, toasts, window);
     }
 
