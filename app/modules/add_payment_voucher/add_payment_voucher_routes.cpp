@@ -10,6 +10,7 @@
 #include "app/widgets/project_wise_entry.h"
 #include "app/widgets/responsive_widget.h"
 
+#include <QMargins>
 #include <QPointer>
 
 namespace kemora::add_payment_voucher {
@@ -60,9 +61,22 @@ QCoro::Task<> openBills(PartyVoucherController* form, int index, QString account
     if (!nav) co_return;
     const bool small = smallWindow();
     QPointer<PartyVoucherController> f(form);
+    QPointer<QWidget> host(nav->host());
+    DialogOptions o;
+    o.dismissible = false;
+    o.bottomSheet = small;
+    if (small) {
+        o.margins = QMargins();
+        o.alignment = Qt::AlignBottom | Qt::AlignHCenter;
+    }
     co_await nav->showDialog(
-        [f, index, accountId, amount, small]() -> QWidget* { return sized(new BillWiseEntryView(f, index, accountId, amount, small), small); },
-        {.dismissible = false, .bottomSheet = small});
+        [f, index, accountId, amount, small, host]() -> QWidget* {
+            QWidget* view = sized(new BillWiseEntryView(f, index, accountId, amount, small), small);
+            // The sheet spans the window's width and most of its height.
+            if (small && host) view->setMinimumSize(host->width(), host->height() * 2 / 3);
+            return view;
+        },
+        o);
 }
 
 }  // namespace
