@@ -14,6 +14,7 @@
 #include "app/modules/add_payment_voucher/widgets/voucher_dialogs.h"
 #include "app/modules/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -154,18 +156,55 @@ class TestVoucherScreens : public QObject {
             QTRY_VERIFY(!app.navigator()->names().contains(route));
         }
 
+        // A journal keyed on the large layout: a debit and a credit of 100, the side totals, saved.
         resizeTo(window, QSize(1366, 768));
         auto journal = app.navigator()->pushNamed(QStringLiteral("/add-journal"), newVoucher());
         Q_UNUSED(journal);
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalLargeView")));
+        auto* j = Registry::instance().find<AddJournalController>();
         QCOMPARE(shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 0.00"));
+        const auto keyLine = [&](bool credit, const QString& account) {
+            const qsizetype before = j->lines.size();
+            if (credit) {
+                CustomDropDownList* side = nullptr;
+                QTRY_VERIFY((side = shown<CustomDropDownList>(window, QStringLiteral("side_entry"))));
+                side->comboBox()->setFocus();
+                QTest::keyClick(side->comboBox(), Qt::Key_Down);
+                QCOMPARE(j->staticInputs.value(VoucherForm::kTypeKey), AddJournalController::kCredit);
+            }
+            pick(window, QStringLiteral("account_entry"), account);
+            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("amount_entry")));
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(QApplication::focusWidget(), shown<QLineEdit>(window, QStringLiteral("narration_entry")));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(j->lines.size(), before + 1);
+        };
+        keyLine(false, QStringLiteral("Bank Loan"));
+        keyLine(true, QStringLiteral("Cochin"));
+        QTRY_COMPARE(shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 100.00"));
+        QCOMPARE(shown<QLabel>(window, QStringLiteral("totalDebit"))->text(), QStringLiteral("Total Debit: 100.00"));
+        // The next row's side takes the cursor a moment after the line is added.
+        QTRY_VERIFY(shown<CustomDropDownList>(window, QStringLiteral("side_entry")) &&
+                    QApplication::focusWidget() == shown<CustomDropDownList>(window, QStringLiteral("side_entry"))->comboBox());
         savePng(window, QStringLiteral("journal"));
-        app.navigator()->back();
+        toasts.clear();
+        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE(toasts.messages(), QStringList{"Journal Voucher has been saved"});
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-journal")));
         resizeTo(window, QSize(400, 800));
         auto smallJournal = app.navigator()->pushNamed(QStringLiteral("/add-journal"), newVoucher());
         Q_UNUSED(smallJournal);
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalSmallView")));
+        // "+" without an amount says so; Enter in the amount gives the form's own message.
+        pick(window, QStringLiteral("account_entry"), QStringLiteral("Cochin"));
+        toasts.clear();
+        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
+        QTRY_COMPARE(toasts.messages(), QStringList{"Please enter account and amount"});
+        typeInto(shown<QLineEdit>(window, QStringLiteral("amount_entry")), QStringLiteral("75"));
+        QTest::mouseClick(shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("journalTile_0")));
+        QCOMPARE(shown<QLabel>(window, QStringLiteral("tileAmount_0"))->text(), QStringLiteral("Dr 75.00"));
         savePng(window, QStringLiteral("journal"));
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-journal")));
