@@ -37,7 +37,6 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
-#include <tuple>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -55,6 +54,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTableView>
+#include <tuple>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_walk {
