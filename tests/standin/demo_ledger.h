@@ -6,6 +6,7 @@
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_dashboard.h"
+#include "demo_vouchers.h"
 #include "document_store.h"
 
 #include <QDate>
@@ -255,6 +256,9 @@ private:
                     moveStock(idOf(line.value("product")), {}, location, sign * way * (quantityOf(line) - batched));
             }
             moveAccount(d.value("supplier"), location, sign * way * d.value("finalTotal").toDouble());
+        } else if (kind == QLatin1String(DemoVouchers::kKind)) {
+            DemoVouchers::book(d, sign, [this](const QJsonValue& account, const QString& at, double amount) { moveAccount(account, at, amount); });
+            return;
         } else {
             return;
         }

@@ -32,6 +32,7 @@
 #include "demo_expense_purchase.h"
 #include "demo_ledger.h"
 #include "demo_sales_profit.h"
+#include "demo_vouchers.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -122,6 +123,7 @@ public:
         if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_vouchers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -359,6 +361,7 @@ private:
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
     DemoHrm m_hrm{m_store};
+    DemoVouchers m_vouchers{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     QHash<QString, QString> m_tokens;

@@ -55,6 +55,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTableView>
+#include <tuple>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_walk {
@@ -332,25 +333,34 @@ class TestWalk : public QObject {
 
     QList<Door> backOfficeDoors() {
         QList<Door> doors;
-        // The landing page's quick access, where it shows one: the purchase form. Walked first, while
-        // the landing page is still the shell's page.
-        auto purchaseTile = [this]() -> QAbstractButton* {
+        // The landing page's quick access, where it shows one: the purchase, payment and receipt
+        // forms. Walked first, while the landing page is still the shell's page.
+        auto quickTile = [this](const QString& caption) -> QAbstractButton* {
             for (QAbstractButton* b : window()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->inherits("kemora::dashboard::QuickAccessButton") && b->text() == QLatin1String("Purchase"))
-                    return b;
+                if (b->isVisible() && b->inherits("kemora::dashboard::QuickAccessButton") && b->text() == caption) return b;
             return nullptr;
         };
-        // A user who may add purchases reaches the form from the narrow dashboard's quick access too,
+        // A user who may add these reaches the forms from the narrow dashboard's quick access too,
         // whatever page the shell shows now.
         const bool narrow = window()->width() < 1000;
-        const bool purchases = SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Add Purchase")});
-        if (purchaseTile() || (narrow && purchases))
-            doors << Door{QStringLiteral("dashboard"), QStringLiteral("/add-purchase"), [this, purchaseTile] {
-                              if (!purchaseTile()) openList(QStringLiteral("/dashboard"), true);
-                              QTRY_VERIFY(purchaseTile());
-                              QTest::mouseClick(purchaseTile(), Qt::LeftButton);
+        const auto mayAdd = [](const QStringList& permissions) {
+            return SessionState::current() && SessionState::current()->handlePermissionCheck(permissions);
+        };
+        const QList<std::tuple<QString, QString, QStringList>> tiles{
+            {QStringLiteral("Purchase"), QStringLiteral("/add-purchase"), {QStringLiteral("Add Purchase")}},
+            {QStringLiteral("Payment"), QStringLiteral("/add-payment-voucher"), {QStringLiteral("Add All Vouchers"), QStringLiteral("Add Payment Vouchers")}},
+            {QStringLiteral("Receipt"), QStringLiteral("/add-receipt-voucher"), {QStringLiteral("Add All Vouchers"), QStringLiteral("Add Receipt Vouchers")}}};
+        for (const auto& tile : tiles) {
+            const QString caption = std::get<0>(tile);
+            const QString route = std::get<1>(tile);
+            if (!quickTile(caption) && !(narrow && mayAdd(std::get<2>(tile)))) continue;
+            doors << Door{QStringLiteral("dashboard"), route, [this, quickTile, caption] {
+                              if (!quickTile(caption)) openList(QStringLiteral("/dashboard"), true);
+                              QTRY_VERIFY(quickTile(caption));
+                              QTest::mouseClick(quickTile(caption), Qt::LeftButton);
                           },
-                          QStringLiteral("/add-purchase")};
+                          route};
+        }
         for (const SideMenuEntry& entry : SideMenu::entries()) {
             const QList<SideMenuEntry> leaves = entry.subItems.isEmpty() ? QList<SideMenuEntry>{entry} : entry.subItems;
             for (const SideMenuEntry& leaf : leaves) {
@@ -636,11 +646,12 @@ class TestWalk : public QObject {
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
-        // name only) and the current one (its door is the reports menu, not built yet), and the
-        // repair masters until the repair settings menu that opens them is built.
+        // name only) and the current one (its door is the reports menu, not built yet), the
+        // repair masters until the repair settings menu that opens them is built, and the journal
+        // form (until the journal list leads there).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
-                                  "/repair-accessories", "/repair-devices", "/repair-device-models"}) {
+                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -296,6 +296,9 @@ QWidget* LayoutView::buildSyncPanel() {
     }
     mark->setObjectName(QStringLiteral("syncMark"));
     mark->setFixedHeight(160);
+    // The panel stays in the shell's stack after the sync: the name (pulsing up to 1.2 times its
+    // size) must not hold the window wider than a small screen.
+    mark->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_mark = mark;
     if (auto* lc = Registry::instance().find<LayoutController>()) {
         const QFont base = mark->font();

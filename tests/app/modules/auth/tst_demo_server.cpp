@@ -212,6 +212,14 @@ private Q_SLOTS:
                                                 {"bookingDate", "2026-12-24T10:00:00.000"}}
                                  << "bookingId" << "booking/get/all?filter=customer:Contains:anil&sort=bookingDate:descending"
                                  << "" << QByteArray("PATCH") << "booking/update/{id}" << QByteArray() << "";
+        QTest::newRow("payment voucher")
+            << "payment"
+            << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-18T04:30:00.000Z"}, {"description", "Rent"}, {"finalTotal", 500},
+                           {"transactionLines", QJsonArray{QJsonObject{{"amount", 500}, {"name", "Cash"},
+                                                                       {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
+                                                                       {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}}}}}
+            << "voucherNo" << "payment/search?voucherType=payment&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
+            << "payment/detail/{id}" << QByteArray("PATCH") << "payment" << QByteArray() << "";
         QTest::newRow("category") << "category" << QJsonObject{{"name", "Snacks"}, {"description", "Chips and biscuits"}} << "uId"
                                   << "category" << "category/{id}" << QByteArray("PATCH") << "category" << QByteArray("DELETE") << "category";
         QTest::newRow("repair check list") << "repair/checklist/create"

@@ -1,0 +1,53 @@
+// The two follow-up dialogs of the voucher forms. "Cost Centre Wise Entry" splits a line of any of the
+// three forms over cost centres (it edits a copy; Save stores it when it uses up the line's amount).
+// "Bill Wise Entry (BBM)" spreads a payment or receipt line over the open purchases or sales of its
+// account; one dialog for both forms, with a large and a small look.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace kemora {
+class PartyVoucherController;
+class VoucherForm;
+}  // namespace kemora
+
+namespace kemora::add_payment_voucher {
+
+class CostCentreWiseEntryView : public QWidget {
+    Q_OBJECT
+public:
+    CostCentreWiseEntryView(VoucherForm* c, double lineAmount, int lineIndex, QWidget* parent = nullptr);
+    double lineAmount() const { return m_lineAmount; }
+    int lineIndex() const { return m_lineIndex; }
+
+private:
+    void rebuildShares();
+    VoucherForm* m_c;
+    double m_lineAmount;
+    int m_lineIndex;
+    QVBoxLayout* m_shares = nullptr;
+    QLabel* m_remaining = nullptr;
+};
+
+class BillWiseEntryView : public QWidget {
+    Q_OBJECT
+public:
+    BillWiseEntryView(PartyVoucherController* c, int lineIndex, QString accountId, double amount, bool small, QWidget* parent = nullptr);
+
+private:
+    void rebuildDocuments();
+    void redrawTotals();
+    PartyVoucherController* m_c;
+    int m_lineIndex;
+    QString m_accountId;
+    double m_amount;
+    bool m_small;
+    QVBoxLayout* m_documents = nullptr;
+    QLabel* m_remaining = nullptr;
+    QLabel* m_used = nullptr;
+};
+
+}  // namespace kemora::add_payment_voucher

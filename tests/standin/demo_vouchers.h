@@ -1,0 +1,122 @@
+// The demo business's payment, receipt and journal vouchers, kept in the document store (kind
+// "voucher", each with its "type"): POST "payment", "receipt" and "journal" keep a new one with a
+// voucher number, PATCH replaces a kept one by its "_id" (keeping its type), GET "payment/search"
+// pages them (by "voucherType" and "location") and GET "payment/detail/<id>" reads one back. Also the open purchases a
+// payment line is allocated over: GET "purchase" with "due=1" lists the purchases of the "supplier"
+// at the "location" that still have an amount due (the open sales come from demo_sales.h: "sale"
+// narrowed by "payment=Due"). A voucher moves balances in DemoLedger. Header-only.
+#pragma once
+
+#include "document_store.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoVouchers {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    static constexpr const char* kKind = "voucher";
+
+    explicit DemoVouchers(DocumentStore& store) : m_store(store) {
+        Collection vouchers;
+        vouchers.kind = kKind;
+        vouchers.idPrefix = "vo-";
+        vouchers.numberField = "voucherNo";
+        vouchers.numberPattern = "VO-%1";
+        vouchers.numberWidth = 4;
+        vouchers.dateField = "date";
+        vouchers.searchFields = {"voucherNo", "description"};
+        vouchers.queryFields = {{"voucherType", "type"}, {"location", "location"}};
+        vouchers.sortFields = {{"date", "date"}, {"totalAmount", "finalTotal"}};
+        store.define(vouchers);
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "purchase" && method == "GET" && query.queryItemValue("due") == "1") return Reply{200, {{"success", true}, {"data", duePurchases(query)}}};
+        // The kept vouchers, paged and narrowed by "voucherType" and "location", and one by its id.
+        if (path == "payment/search" && method == "GET") return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
+        if (path.startsWith("payment/detail/") && method == "GET") {
+            if (const auto v = m_store.find(kKind, path.mid(15))) return Reply{200, {{"success", true}, {"data", *v}}};
+            return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        }
+        if (path != "payment" && path != "receipt" && path != "journal") return std::nullopt;
+        if (method != "POST" && method != "PATCH") return std::nullopt;
+        const QString refusal = refusalOf(path, body);
+        if (!refusal.isEmpty()) return Reply{400, {{"success", false}, {"response", refusal}}};
+        QJsonObject voucher = body;
+        for (auto it = voucher.begin(); it != voucher.end();)
+            it = it.value().isNull() ? voucher.erase(it) : it + 1;
+        voucher.insert("type", path);
+        if (method == "POST") {
+            voucher.remove("_id");
+            return Reply{201, {{"success", true}, {"data", m_store.add(kKind, voucher)}}};
+        }
+        const std::optional<QJsonObject> old = m_store.find(kKind, voucher.value("_id").toString());
+        if (!old || old->value("type").toString() != path) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        return Reply{200, {{"success", true}, {"data", *m_store.replace(kKind, voucher.value("_id").toString(), voucher)}}};
+    }
+
+    // What a voucher moves: a payment or receipt line into its "to" account and out of its "from"
+    // account; a journal line debits (+) or credits (-) its own account. By location.
+    template <class Move>
+    static void book(const QJsonObject& voucher, int sign, Move move) {
+        const QString location = voucher.value("location").toString();
+        for (const QJsonValue& v : voucher.value("transactionLines").toArray()) {
+            const QJsonObject line = v.toObject();
+            const double amount = line.value("amount").toDouble();
+            if (voucher.value("type").toString() == "journal") {
+                move(line.value("to"), location, sign * (line.value("type").toString() == "journalCredit" ? -amount : amount));
+                continue;
+            }
+            move(line.value("to"), location, sign * amount);
+            move(line.value("from"), location, -sign * amount);
+        }
+    }
+
+private:
+    // What the server refuses: a voucher without date or lines, a line without an account or with an
+    // amount below 0, a journal whose sides do not balance (in 1/10,000).
+    static QString refusalOf(const QString& kind, const QJsonObject& v) {
+        if (v.value("date").toString().isEmpty()) return "Date is required";
+        const QJsonArray lines = v.value("transactionLines").toArray();
+        if (kind != "journal" && lines.isEmpty()) return "Transaction lines are required";
+        qint64 debit = 0, credit = 0;
+        for (const QJsonValue& l : lines) {
+            const QJsonObject line = l.toObject();
+            if (line.value("to").toObject().value("_id").toString().isEmpty()) return "Every line needs an account";
+            if (line.value("amount").toDouble() < 0) return "Amounts cannot be negative";
+            const qint64 units = qRound64(line.value("amount").toDouble() * 10000);
+            (line.value("type").toString() == "journalCredit" ? credit : debit) += units;
+        }
+        if (kind == "journal" && debit != credit) return "Total Credit and Debit amounts should be equal";
+        return {};
+    }
+
+    QJsonObject duePurchases(const QUrlQuery& query) const {
+        const QString supplier = query.queryItemValue("supplier");
+        const QString location = query.queryItemValue("location");
+        QList<QJsonObject> due;
+        const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
+        for (const QJsonObject& p : m_store.all("purchase")) {
+            if (p.value("isPurchaseReturn").toBool() || p.value("type").toString() == "Return") continue;
+            if (idOf(p.value("supplier")) != supplier) continue;
+            if (!location.isEmpty() && idOf(p.value("location")) != location) continue;
+            if (p.value("dueAmount").toDouble() <= 0) continue;
+            due.append(p);
+        }
+        return DocumentStore::page(due, QUrlQuery());
+    }
+
+    DocumentStore& m_store;
+};
+
+}  // namespace standin
