@@ -29,6 +29,7 @@
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
 #include "demo_ledger.h"
+#include "demo_ledgers.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -110,6 +111,7 @@ public:
             if (path == "business/self-update" && reply->body.value("success").toBool()) m_demo.updateBusiness(user->businessId, m_settings.lastUpdate());
             return {reply->status, reply->body};
         }
+        if (auto reply = m_ledgers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -353,6 +355,7 @@ private:
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
+    DemoLedgers m_ledgers{m_store, m_accounts};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };
