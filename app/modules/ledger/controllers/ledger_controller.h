@@ -62,6 +62,8 @@ public:
     Rx<int> ledgerFormat{0};  // 0: F1, else F2
     Rx<bool> tableLoading{false};
     Rx<bool> panelsExpanded{true};
+    // The large view's "Profile" and "Filter" tiles, open or closed together; closed at first.
+    Rx<bool> tilesOpen{false};
     Rx<bool> expanded{false};
     Rx<QString> periodSignal;
     TextController fromDateController;

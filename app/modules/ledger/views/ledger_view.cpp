@@ -106,12 +106,14 @@ QWidget* expandablePanel(const QString& title, IconKind icon, QWidget* content, 
     QPointer<LedgerController> self(c);
     QPointer<QWidget> body(content);
     auto apply = [self, body] {
-        if (self && body) body->setVisible(self->panelsExpanded());
+        if (self && body) body->setVisible(self->tilesOpen());
     };
-    c->panelsExpanded.subscribe(panel, apply);
+    c->tilesOpen.subscribe(panel, apply);
     apply();
     QObject::connect(header, &QPushButton::clicked, panel, [self] {
-        if (self) self->panelsExpanded.set(!self->panelsExpanded());
+        if (!self) return;
+        self->tilesOpen.set(!self->tilesOpen());
+        self->panelsExpanded.set(self->tilesOpen());
     });
     return panel;
 }
