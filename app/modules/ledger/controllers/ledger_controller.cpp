@@ -72,7 +72,7 @@ QList<GridColumn> columnsF1(std::function<double()> accountBalance) {
     GridColumn balance = column(QStringLiteral("balance"), QStringLiteral("Balance"), GridColumnKind::text, 25);
     balance.footer = GridFooter::text;
     balance.footerText = twoDecimals(accountBalance ? accountBalance() : 0);
-    return {hiddenKey(QStringLiteral("refId")),
+    QList<GridColumn> out{hiddenKey(QStringLiteral("refId")),
             hiddenKey(QStringLiteral("refType")),
             date,
             id,
@@ -82,6 +82,9 @@ QList<GridColumn> columnsF1(std::function<double()> accountBalance) {
             sum(column(QStringLiteral("debit"), QStringLiteral("Debit"), GridColumnKind::number, 15)),
             balance,
             column(QStringLiteral("narration"), QStringLiteral("Narration"), GridColumnKind::text, 20)};
+    // The shares add up to more than the window: scaled to fit, as the proportions they are.
+    fitPercentWidths(out);
+    return out;
 }
 
 QList<GridColumn> columnsF2() {
@@ -92,13 +95,15 @@ QList<GridColumn> columnsF2() {
     GridColumn type = column(QStringLiteral("typeF2"), QStringLiteral("Type"), GridColumnKind::text, 10);
     type.frozen = GridFrozen::start;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    return {date,
+    QList<GridColumn> out{date,
             type,
             column(QStringLiteral("descriptionF2"), QStringLiteral("Particulars"), GridColumnKind::text, 40, left, left),
             column(QStringLiteral("vchTypeF2"), QStringLiteral("Voucher Type"), GridColumnKind::text, 15),
             column(QStringLiteral("vchNoF2"), QStringLiteral("Voucher No"), GridColumnKind::text, 15),
             sum(column(QStringLiteral("debitF2"), QStringLiteral("Debit"), GridColumnKind::number, 15)),
             sum(column(QStringLiteral("creditF2"), QStringLiteral("Credit"), GridColumnKind::number, 15))};
+    fitPercentWidths(out);
+    return out;
 }
 
 QList<GridRow> rowsF1(const QList<GridColumn>& columns, const QList<TransactionModel>& entries, const QString& accountId) {

@@ -70,23 +70,27 @@ QList<GridColumn> accountColumns(bool mobile) {
                 summed(col(QStringLiteral("balance"), QStringLiteral("Balance"), 30, GridColumnKind::number)),
                 col(QStringLiteral("gstin"), QStringLiteral("TIN"), 40),
                 actions(40)};
-    return {hiddenId(),
+    QList<GridColumn> out{hiddenId(),
             serial(10),
             totalLabel(col(QStringLiteral("name"), QStringLiteral("Name"), 40)),
             col(QStringLiteral("type"), QStringLiteral("Type"), 20),
             summed(col(QStringLiteral("balance"), QStringLiteral("Balance"), 10, GridColumnKind::number)),
             col(QStringLiteral("gstin"), QStringLiteral("TIN"), 20),
             actions(20)};
+    fitPercentWidths(out);
+    return out;
 }
 
 QList<GridColumn> billColumns() {
-    return {hiddenId(),
+    QList<GridColumn> out{hiddenId(),
             serial(10),
             col(QStringLiteral("billNo"), QStringLiteral("Bill NO"), 10),
             totalLabel(col(QStringLiteral("customer"), QStringLiteral("Customer"), 40)),
             summed(col(QStringLiteral("totalAmount"), QStringLiteral("Total Amount"), 20, GridColumnKind::number)),
             summed(col(QStringLiteral("payable"), QStringLiteral("Payable"), 20, GridColumnKind::number)),
             actions(20)};
+    fitPercentWidths(out);
+    return out;
 }
 
 GridRow accountRow(const QList<GridColumn>& columns, const AccountModel& a, qsizetype index) {

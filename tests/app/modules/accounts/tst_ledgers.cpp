@@ -9,6 +9,7 @@
 #include "app/modules/ledger/print/pdf_print_ledger.h"
 #include "app/modules/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/modules/ledger_aio/print/pdf_print_ledger_aio.h"
+#include "app/modules/ledger_aio/widgets/ledger_cards.h"
 #include "app/modules/total_payable/controllers/total_payable_controller.h"
 #include "app/modules/total_receivable/controllers/total_receivable_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -25,6 +26,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -332,6 +334,29 @@ private Q_SLOTS:
         for (int i = 0; i < 4; ++i) c.nextPageHandler();
         QCOMPARE(c.pageIndex(), 2);
         QCOMPARE(c.pagintedList().size(), 1);
+    }
+
+    // The cards: a return's title, the voucher's receiver and signed amount, the small card's grid.
+    void cards() {
+        using namespace kemora::ledger_aio;
+        const auto doc = LedgerAioItemModel::fromJson({{"type", "sale"}, {"refType", "saleReturn"}, {"voucherNo", "7"}, {"amount", 50},
+                                                       {"itemLines", QJsonArray{QJsonObject{{"name", "Tea"}, {"quantity", 2}, {"price", 12.5}},
+                                                                                QJsonObject{{"name", "Rice"}, {"quantity", 1}}}}});
+        QCOMPARE(documentHeading(doc, "SALE"), QStringLiteral("SALE RETURN #7"));
+        SaleWidgetMobile small(doc, "SALE", Qt::green);
+        auto* grid = small.findChild<DataGrid*>("itemGrid");
+        QVERIFY(grid);
+        QCOMPARE(grid->model()->rowCount(), 2);
+        QCOMPARE(grid->height(), 150);
+        const auto voucher = LedgerAioItemModel::fromJson({{"type", "transaction"}, {"refType", "receipt"}, {"amount", 30}, {"isCredit", true},
+                                                           {"from", QJsonObject{{"name", "Asha"}}}, {"to", QJsonObject{{"name", "Asha"}}}});
+        for (QWidget* card : std::initializer_list<QWidget*>{new TransactionWidget(voucher), new TransactionWidgetMobile(voucher)}) {
+            QCOMPARE(card->findChild<QLabel*>("value_To")->text(), QStringLiteral("-"));
+            QCOMPARE(card->findChild<QLabel*>("value_Amount")->text(), QStringLiteral("-30.00"));
+            QVERIFY(card->findChild<QLabel*>("value_Amount")->styleSheet().contains("#f6761a"));
+            QCOMPARE(card->findChild<QLabel*>("value_Type")->text(), QStringLiteral("RECEIPT"));
+            delete card;
+        }
     }
 
     // The ledger printout: rows per page, newest first, page totals, the summary on the last page.
