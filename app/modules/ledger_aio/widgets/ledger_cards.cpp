@@ -38,8 +38,8 @@ void cardFrame(QFrame* card, const char* name, const QColor& color = QColor(128,
                             .arg(color.name()));
 }
 
-const QColor kOrange = QColor::fromRgba(0xFFF6761A);
-const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kCardOrange = QColor::fromRgba(0xFFF6761A);
+const QColor kCardGreen = QColor::fromRgba(0xFF3BCF88);
 
 QLabel* heading(const LedgerAioItemModel& m, const QString& label, const QColor& color, QWidget* parent) {
     auto* h = text(documentHeading(m, label), parent, QStringLiteral("color: %1; font-weight: 600; font-size: 15px;").arg(color.name()));
@@ -85,7 +85,7 @@ void fillVoucher(QFrame* card, const LedgerAioItemModel& m, bool small) {
     top->addWidget(text(QStringLiteral("Balance: ") + money(m.balance.value_or(0)), card));
     column->addLayout(top);
     auto* title = text(QStringLiteral("VOUCHER #") + m.voucherNo.value_or(QString()), card,
-                       QStringLiteral("font-weight: 600; font-size: 15px; color: %1;").arg(kOrange.name()));
+                       QStringLiteral("font-weight: 600; font-size: 15px; color: %1;").arg(kCardOrange.name()));
     title->setObjectName(QStringLiteral("heading"));
     column->addWidget(title);
     if (m.description && !m.description->isEmpty()) column->addWidget(text(*m.description, card));
@@ -101,12 +101,12 @@ void fillVoucher(QFrame* card, const LedgerAioItemModel& m, bool small) {
         const int c = small ? 0 : i;
         if (small) {
             grid->addWidget(text(labels.at(i) + QStringLiteral(": "), card, QStringLiteral("font-weight: 600;")), r, 0);
-            QLabel* v = text(values.at(i), card, i == 2 ? QStringLiteral("color: %1;").arg((credit ? kOrange : kGreen).name()) : QString());
+            QLabel* v = text(values.at(i), card, i == 2 ? QStringLiteral("color: %1;").arg((credit ? kCardOrange : kCardGreen).name()) : QString());
             v->setObjectName(QStringLiteral("value_") + labels.at(i));
             grid->addWidget(v, r, 1);
         } else {
             grid->addWidget(text(labels.at(i), card, QStringLiteral("font-weight: 600;")), 0, c);
-            QLabel* v = text(values.at(i), card, i == 2 ? QStringLiteral("color: %1;").arg((credit ? kOrange : kGreen).name()) : QString());
+            QLabel* v = text(values.at(i), card, i == 2 ? QStringLiteral("color: %1;").arg((credit ? kCardOrange : kCardGreen).name()) : QString());
             v->setObjectName(QStringLiteral("value_") + labels.at(i));
             grid->addWidget(v, 1, c);
         }
@@ -171,12 +171,12 @@ SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel& m, const QString& l
 }
 
 TransactionWidget::TransactionWidget(const LedgerAioItemModel& m, QWidget* parent) : QFrame(parent) {
-    cardFrame(this, "transactionCard", kOrange, 8);
+    cardFrame(this, "transactionCard", kCardOrange, 8);
     fillVoucher(this, m, false);
 }
 
 TransactionWidgetMobile::TransactionWidgetMobile(const LedgerAioItemModel& m, QWidget* parent) : QFrame(parent) {
-    cardFrame(this, "transactionCardMobile", kOrange, 5);
+    cardFrame(this, "transactionCardMobile", kCardOrange, 5);
     fillVoucher(this, m, true);
 }
 
@@ -205,7 +205,7 @@ StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor
         // The line's kind as a tag: red for consumed lines, green otherwise.
         QString item;
         if (const QString kind = line.type.value_or(QString()); !kind.isEmpty()) {
-            const QColor tag = kind.toLower().contains(QStringLiteral("consumed")) ? QColor::fromRgba(0xFFEB6363) : kGreen;
+            const QColor tag = kind.toLower().contains(QStringLiteral("consumed")) ? QColor::fromRgba(0xFFEB6363) : kCardGreen;
             item += QStringLiteral("<span style='color:%1;background:rgba(%2,%3,%4,51)'>&nbsp;%5&nbsp;</span> ")
                         .arg(tag.name())
                         .arg(tag.red())

@@ -348,8 +348,9 @@ private Q_SLOTS:
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(grid->height(), 150);
-        const auto voucher = LedgerAioItemModel::fromJson({{"type", "transaction"}, {"refType", "receipt"}, {"amount", 30}, {"isCredit", true},
-                                                           {"from", QJsonObject{{"name", "Asha"}}}, {"to", QJsonObject{{"name", "Asha"}}}});
+        auto voucher = LedgerAioItemModel::fromJson({{"type", "transaction"}, {"refType", "receipt"}, {"amount", 30},
+                                                     {"from", QJsonObject{{"name", "Asha"}}}, {"to", QJsonObject{{"name", "Asha"}}}});
+        voucher.isCredit = true;  // as the running balance sets it
         for (QWidget* card : std::initializer_list<QWidget*>{new TransactionWidget(voucher), new TransactionWidgetMobile(voucher)}) {
             QCOMPARE(card->findChild<QLabel*>("value_To")->text(), QStringLiteral("-"));
             QCOMPARE(card->findChild<QLabel*>("value_Amount")->text(), QStringLiteral("-30.00"));
@@ -439,9 +440,11 @@ private Q_SLOTS:
         for (int i = 1; i <= 23; ++i) lines.append(QJsonObject{{"sku", QStringLiteral("K%1").arg(i)}, {"name", "Item"}, {"quantity", 1}, {"price", 2}});
         in.entries << LedgerAioItemModel::fromJson({{"type", "sale"}, {"refType", "sale"}, {"voucherNo", "S-1"}, {"amount", 46}, {"itemLines", lines}});
         in.entries << LedgerAioItemModel::fromJson({{"type", "purchase"}, {"refType", "purchaseReturn"}, {"voucherNo", "P-9"}, {"amount", 13}});
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 60; ++i) {
             in.entries << LedgerAioItemModel::fromJson({{"type", "transaction"}, {"refType", "receipt"}, {"voucherNo", QStringLiteral("V-%1").arg(i)},
-                                                        {"amount", 30}, {"isCredit", true}, {"balance", 5}});
+                                                        {"amount", 30}, {"balance", 5}});
+            in.entries.last().isCredit = true;
+        }
         in.totalCredit = 1800;
         in.totalDebit = 46;
         const ledger_aio::PdfPrintLedgerAio printout(in);
