@@ -71,7 +71,9 @@ QList<GridColumn> columnsF1(std::function<double()> accountBalance) {
     id.enableSorting = false;
     GridColumn balance = column(QStringLiteral("balance"), QStringLiteral("Balance"), GridColumnKind::text, 25);
     balance.footer = GridFooter::text;
-    balance.footerText = twoDecimals(accountBalance ? accountBalance() : 0);
+    const double accountBalanceNow = accountBalance ? accountBalance() : 0;
+    balance.footerText = twoDecimals(accountBalanceNow);
+    balance.footerColor = balanceFooterColor(accountBalanceNow).rgba();
     QList<GridColumn> out{hiddenKey(QStringLiteral("refId")),
             hiddenKey(QStringLiteral("refType")),
             date,

@@ -168,7 +168,16 @@ QWidget* ledgerAioLargeScreenView() {
     fl->setContentsMargins(0, 0, 0, 0);
     auto* dateLine = new QHBoxLayout;
     dateLine->addWidget(new CustomText(QStringLiteral("Date:")));
-    dateLine->addWidget(new CustomText(periodText(c), {.color = QColor(Qt::gray)}), 1);
+    auto* period = new CustomText(periodText(c), {.color = QColor(Qt::gray)});
+    period->setObjectName(QStringLiteral("periodLine"));
+    // Redrawn with the cards: a newly picked range shows after the next load or page change.
+    QPointer<CustomText> p(period);
+    auto redraw = [self, p] {
+        if (self && p) p->setText(periodText(self));
+    };
+    c->entries.subscribe(period, redraw);
+    c->pageIndex.subscribe(period, redraw);
+    dateLine->addWidget(period, 1);
     fl->addLayout(dateLine);
     auto* pick = new QHBoxLayout;
     pick->addWidget(periodPicker(c), 1);

@@ -210,6 +210,7 @@ private Q_SLOTS:
         QFETCH(QRgb, colour);
         const QList<GridColumn> columns = ledger_tables::columnsF1([balance] { return balance; });
         QCOMPARE(columns.at(columnIndex(columns, "balance")).footerText, text);
+        QCOMPARE(columns.at(columnIndex(columns, "balance")).footerColor, std::optional<QRgb>(colour));
         QCOMPARE(ledger_tables::balanceFooterColor(balance).rgba(), colour);
     }
 
