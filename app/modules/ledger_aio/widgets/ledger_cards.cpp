@@ -161,8 +161,10 @@ SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel& m, const QString& l
     column->addWidget(heading(m, label, color, this));
     // The item grid: the all-in-one ledger's columns and row builder (the same without its screen,
     // as in the search results).
-    const QList<GridColumn> columns = ledgerAioItemColumns();
-    auto* items = new DataGrid(columns, {.style = {.borderRadius = 6, .isScaleMode = true, .rowHeight = 40}}, this);
+    // The window shares made to fit the card, which is narrower than the window.
+    QList<GridColumn> columns = ledgerAioItemColumns();
+    fitPercentWidths(columns, 80);
+    auto* items = new DataGrid(columns, {.style = {.borderRadius = 6, .isScaleMode = true}}, this);
     items->setObjectName(QStringLiteral("itemGrid"));
     items->setRows(ledgerAioItemRows(columns, m.itemLines));
     items->setFixedHeight(int(50 + 50 * m.itemLines.size()));

@@ -197,6 +197,17 @@ private Q_SLOTS:
             QTRY_VERIFY((grid = shownGrid(window, list)) != nullptr);
             if (route == u"/day-book") QTRY_VERIFY(rowWith(shownGrid(window, list), "id", saleId) >= 0);
             if (route == u"/total-receivable") QTRY_VERIFY(rowWith(shownGrid(window, list), "name", "Asha Traders") >= 0);
+            if (route == u"/total-payable") {
+                // The row's "Open Ledger" chip opens that account's ledger.
+                QTRY_VERIFY(rowWith(shownGrid(window, list), "name", "Cochin Textiles") >= 0);
+                auto [chipView, chip] = cellOf(shownGrid(window, list), rowWith(shownGrid(window, list), "name", "Cochin Textiles"), QStringLiteral("actions"));
+                QVERIFY(chipView);
+                QTest::mouseClick(chipView->viewport(), Qt::LeftButton, {}, chip.center());
+                QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));
+                QTRY_COMPARE(Registry::instance().find<LedgerController>()->accountModel.value().name, QStringLiteral("Cochin Textiles"));
+                nav->back();
+                QTRY_COMPARE(nav->currentName(), route);
+            }
             const QString slug = route.mid(1);
             save(window, slug + QStringLiteral("_1366x768"));
             window->resize(700, 900);
