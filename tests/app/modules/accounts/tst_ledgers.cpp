@@ -13,7 +13,9 @@
 #include "app/modules/total_payable/controllers/total_payable_controller.h"
 #include "app/modules/total_receivable/controllers/total_receivable_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/helpers/export/export_helper.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -32,6 +34,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 namespace tst_ledgers {
 
@@ -359,6 +362,39 @@ private Q_SLOTS:
             QCOMPARE(card->findChild<QLabel*>("value_Type")->text(), QStringLiteral("RECEIPT"));
             delete card;
         }
+    }
+
+    // With F2 shown the Excel export writes the F2 table, titled "<name> Ledger", F2's amounts totalled.
+    void excelOfTheShownFormat() {
+        QStringList opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        LedgerController c;
+        c.setAccount(account(QStringLiteral("Cash")));
+        c.getTableHead();
+        c.getTableHeadF2();
+        c.transactions.assign({tx(entry("sale", 1500)), tx(entry("saleReturn", 200))});
+        c.rebuildRows();
+        c.ledgerFormat.set(1);
+        DataGrid grid(c.gridF2.tableColumns);
+        grid.setRows(c.gridF2.tableRows.value());
+        c.gridF2.attachGrid(&grid, [&grid] { return grid.snapshot(); });
+        test::await(c.exportToCsv());
+        setExportFileOpener(nullptr);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().endsWith("Demo Traders-Reports-Cash Ledger.xlsx"));
+        const Workbook book = readXlsx(opened.first());
+        QVERIFY2(book.error.isEmpty(), qPrintable(book.error));
+        const auto& rows = book.sheets.first().rows;
+        QStringList titles;
+        for (const SheetCell& cellValue : rows.first()) titles << cellValue.value.toString();
+        QCOMPARE(titles, (QStringList{"Date", "Type", "Particulars", "Voucher Type", "Voucher No", "Debit", "Credit"}));
+        // "Total:" and the sums of the F2 amounts under the table.
+        const auto& total = rows.last();
+        QCOMPARE(total.value(5).value.toDouble(), 1500.0);
+        QCOMPARE(total.value(6).value.toDouble(), 200.0);
     }
 
     // The ledger printout: rows per page, newest first, page totals, the summary on the last page.
