@@ -210,6 +210,15 @@ private Q_SLOTS:
             }
             const QString slug = route.mid(1);
             save(window, slug + QStringLiteral("_1366x768"));
+            if (route != u"/total-payable") {
+                // The filter side panel, closed again without a change.
+                const int depth = nav->depth();
+                QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+                QTRY_VERIFY(nav->depth() == depth + 1 && visible<QWidget>(window, QStringLiteral("locationsButton")));
+                save(window, slug + QStringLiteral("_filter_1366x768"));
+                nav->back();
+                QTRY_COMPARE(nav->depth(), depth);
+            }
             window->resize(700, 900);
             QTRY_VERIFY(shownGrid(window, list) && shownGrid(window, list)->width() < 700);
             save(window, slug + QStringLiteral("_700x900"));
