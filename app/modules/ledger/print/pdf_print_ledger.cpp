@@ -141,8 +141,11 @@ A4Report PdfPrintLedger::buildF1() const {
         parts.push_back(hyphenLine());
         auto name = std::make_unique<pdf::Box>(text(in.account.name.value_or(QString()), {.font = questrialFont(), .size = 12}));
         name->borders.bottom = kRule;
-        name->alignment = Alignment::center();
-        parts.push_back(std::move(name));
+        // Centred on the page, the rule as wide as the name.
+        auto nameLine = std::make_unique<Row>();
+        nameLine->mainAxis = MainAxisAlignment::Center;
+        nameLine->add(std::move(name));
+        parts.push_back(std::move(nameLine));
         parts.push_back(text(QStringLiteral("Phone:  ") + accountLine(in.account), {.size = 10}, TextAlign::Center));
         if (!in.account.customId.value_or(QString()).isEmpty())
             parts.push_back(text(QStringLiteral("ID:  ") + *in.account.customId, {.size = 10}, TextAlign::Center));

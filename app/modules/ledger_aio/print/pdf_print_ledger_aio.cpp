@@ -179,8 +179,11 @@ A4Report PdfPrintLedgerAio::build() const {
     content.push_back(hyphenLine());
     auto name = std::make_unique<pdf::Box>(text(a.name.value_or(QString()), q(12)));
     name->borders.bottom = {true, 0.5, Qt::black};
-    name->alignment = Alignment::center();
-    content.push_back(std::move(name));
+    // Centred on the page, the rule as wide as the name.
+    auto nameLine = std::make_unique<Row>();
+    nameLine->mainAxis = MainAxisAlignment::Center;
+    nameLine->add(std::move(name));
+    content.push_back(std::move(nameLine));
     const auto* ad = a.address.get();
     auto part = [](const std::optional<QString>& s) { return s.value_or(QString()); };
     const QString accountLine = part(a.phone) + QLatin1Char(' ') + (ad ? part(ad->state) : QString()) + QStringLiteral(" - ") +
