@@ -60,12 +60,26 @@ void addItemTable(QGridLayout* grid, const LedgerAioItemModel& m, QWidget* paren
         const double qty = line.quantity.value_or(0);
         const double price = line.price.value_or(0);
         QStringList cells;
-        if (full) cells << QString::number(row) << line.sku.value_or(QString());
-        cells << line.name.value_or(QString()) << QString::number(qty);
+        // The SKU with the sub-SKU beneath; the item with its note and attributes, each on a grey line.
+        const QString grey = QStringLiteral("<br><span style='color:grey;font-size:12px'>%1</span>");
+        QString sku = line.sku.value_or(QString()).toHtmlEscaped();
+        if (full && line.subSku && !line.subSku->isEmpty()) sku += grey.arg(line.subSku->toHtmlEscaped());
+        QString item = line.name.value_or(QString()).toHtmlEscaped();
+        if (full && line.sellLineNote && !line.sellLineNote->isEmpty()) item += grey.arg(line.sellLineNote->toHtmlEscaped());
+        if (full)
+            for (const auto& v : line.variationData)
+                item += grey.arg(QString(v.name.value_or(QString()) + QStringLiteral(": ") + v.value.value_or(QString())).toHtmlEscaped());
+        if (full) cells << QString::number(row) << sku;
+        cells << item << (full ? money(qty) : QString::number(qty));
         cells << money(price);
         if (full) cells << money(line.tax.value_or(0));
         cells << money(qty * price);
-        for (int c = 0; c < cells.size(); ++c) grid->addWidget(text(cells.at(c), parent), row, c);
+        const int firstRich = full ? 1 : 0, lastRich = full ? 2 : 0;  // the SKU and item cells are escaped HTML
+        for (int c = 0; c < cells.size(); ++c) {
+            QLabel* cell = text(cells.at(c), parent);
+            if (c >= firstRich && c <= lastRich) cell->setTextFormat(Qt::RichText);
+            grid->addWidget(cell, row, c);
+        }
         ++row;
     }
 }
@@ -136,7 +150,9 @@ SaleWidget::SaleWidget(const LedgerAioItemModel& m, const QString& label, const 
     auto* grid = new QGridLayout;
     addItemTable(grid, m, this, true);
     column->addLayout(grid);
-    column->addWidget(total(m, this));
+    auto* sum = total(m, this);
+    sum->setAlignment(Qt::AlignCenter);
+    column->addWidget(sum);
 }
 
 void SaleWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -29,6 +29,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTextDocument>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -347,6 +348,21 @@ private Q_SLOTS:
                                                        {"itemLines", QJsonArray{QJsonObject{{"name", "Tea"}, {"quantity", 2}, {"price", 12.5}},
                                                                                 QJsonObject{{"name", "Rice"}, {"quantity", 1}}}}});
         QCOMPARE(documentHeading(doc, "SALE"), QStringLiteral("SALE RETURN #7"));
+        // The large card: the sub-SKU under the SKU, the note and attributes under the item, escaped.
+        auto line = LedgerAioItemModel::fromJson({{"type", "sale"}, {"voucherNo", "8"}, {"amount", 5},
+                                                  {"itemLines", QJsonArray{QJsonObject{{"sku", "S1"}, {"subSku", "S1-A"}, {"name", "Rice & Dal"},
+                                                                                       {"sellLineNote", "no onion"}, {"quantity", 1}, {"price", 5},
+                                                                                       {"variationData", QJsonArray{QJsonObject{{"name", "Size"}, {"value", "1 kg"}}}}}}}});
+        SaleWidget large(line, "SALE", Qt::green);
+        QStringList shown;
+        for (QLabel* l : large.findChildren<QLabel*>()) {
+            QTextDocument doc;
+            doc.setHtml(l->text());
+            shown << (l->textFormat() == Qt::RichText ? doc.toPlainText() : l->text());
+        }
+        QVERIFY2(shown.contains("S1\nS1-A") || shown.contains(QStringLiteral("S1\u2029S1-A")), qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(QStringLiteral("Rice & Dal\u2029no onion\u2029Size: 1 kg")) || shown.contains("Rice & Dal\nno onion\nSize: 1 kg"),
+                 qPrintable(shown.join('|')));
         SaleWidgetMobile small(doc, "SALE", Qt::green);
         auto* grid = small.findChild<DataGrid*>("itemGrid");
         QVERIFY(grid);
