@@ -5,6 +5,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -15,7 +17,9 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -28,6 +32,33 @@ QString periodText(const DayBookController* c) {
     const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
     return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
+
+// A tap on a row's voucher number opens the document of that row.
+class VoucherTap : public QObject {
+public:
+    VoucherTap(ListGrid* list, DayBookController* c) : QObject(list), m_c(c) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("voucherNo"));
+        if (!tap) return false;
+        const GridRow row = m_grid->shown()->shownRow(tap->index.row());
+        const auto& cols = m_c->grid.tableColumns;
+        m_c->handleVoucherNoOnClick(row.cells.value(columnIndex(cols, QStringLiteral("id"))).toString(),
+                                    row.cells.value(columnIndex(cols, QStringLiteral("type"))).toString());
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    }
+    QPointer<DayBookController> m_c;
+    QPointer<DataGrid> m_grid;
+};
 
 QWidget* dayBookLayout(bool small) {
     DayBookController* c = Registry::instance().find<DayBookController>();
@@ -49,15 +80,18 @@ QWidget* dayBookLayout(bool small) {
     excel->setObjectName(QStringLiteral("excelButton"));
     for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)}) bar->addWidget(w);
     column->addLayout(bar);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small},
-                                                                                        .onRowTap = [self](const GridRow& row) {
-                                                                                            if (!self) return;
-                                                                                            const auto& cols = self->grid.tableColumns;
-                                                                                            const int i = columnIndex(cols, QStringLiteral("id"));
-                                                                                            const int t = columnIndex(cols, QStringLiteral("type"));
-                                                                                            self->handleVoucherNoOnClick(row.cells.value(i).toString(),
-                                                                                                                         row.cells.value(t).toString());
-                                                                                        }}});
+    // The voucher number is drawn as a link; a tap on it opens the entry's document.
+    for (GridColumn& col : c->grid.tableColumns)
+        if (col.key == u"voucherNo")
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+                QFont medium = p.font();  // the grid's cell font, in medium weight
+                medium.setWeight(QFont::Medium);
+                p.setFont(medium);
+                p.setPen(ThemeHelper::primaryColor());
+                p.drawText(cell.adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, value.toString());
+            };
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}}});
+    new VoucherTap(list, c);
     list->setObjectName(QStringLiteral("DayBookGrid"));
     column->addWidget(list, 1);
     return view;

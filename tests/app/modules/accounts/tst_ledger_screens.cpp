@@ -195,7 +195,17 @@ private Q_SLOTS:
             const QString list = route == u"/day-book" ? QStringLiteral("DayBookGrid") : QStringLiteral("AccountWiseTable");
             DataGrid* grid = nullptr;
             QTRY_VERIFY((grid = shownGrid(window, list)) != nullptr);
-            if (route == u"/day-book") QTRY_VERIFY(rowWith(shownGrid(window, list), "id", saleId) >= 0);
+            if (route == u"/day-book") {
+                // The sale's voucher number opens the sale.
+                QTRY_VERIFY(rowWith(shownGrid(window, list), "id", saleId) >= 0);
+                auto [numberView, number] = cellOf(shownGrid(window, list), rowWith(shownGrid(window, list), "id", saleId), QStringLiteral("voucherNo"));
+                QVERIFY(numberView);
+                QTest::mouseClick(numberView->viewport(), Qt::LeftButton, {}, number.center());
+                QTRY_COMPARE(nav->currentName(), QStringLiteral("/sale-detail"));
+                QCOMPARE(nav->currentArguments(), QVariant(QVariantList{saleId}));
+                nav->back();
+                QTRY_COMPARE(nav->currentName(), route);
+            }
             if (route == u"/total-receivable") QTRY_VERIFY(rowWith(shownGrid(window, list), "name", "Asha Traders") >= 0);
             if (route == u"/total-payable") {
                 // The row's "Open Ledger" chip opens that account's ledger.
