@@ -7,6 +7,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -84,7 +85,7 @@ QWidget* dayBookLayout(bool small) {
     for (GridColumn& col : c->grid.tableColumns)
         if (col.key == u"voucherNo")
             col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
-                QFont medium = p.font();  // the grid's cell font, in medium weight
+                QFont medium = getPlutoTableStyle().cellFont;  // the grid's cell font, in medium weight
                 medium.setWeight(QFont::Medium);
                 p.setFont(medium);
                 p.setPen(ThemeHelper::primaryColor());
