@@ -108,6 +108,11 @@ public:
             }
             return Reply{404, {{"success", false}, {"response", "No such account"}}};
         }
+        if (path == QLatin1String("accounts/detail") && method == QLatin1String("GET")) {
+            const QJsonObject a = account(query.queryItemValue("id"));
+            if (a.isEmpty()) return Reply{404, {{"success", false}, {"response", "No such account"}}};
+            return ok(a);
+        }
         if (path == QLatin1String("accounts/batch/update")) return Reply{200, {{"success", true}}};
         if (path == QLatin1String("accounts/group")) {
             if (method == QLatin1String("GET")) {
@@ -139,6 +144,9 @@ public:
         }
         return std::nullopt;
     }
+
+    // Every account of the chart, in its order.
+    const QList<QJsonObject>& accounts() const { return m_store.all(kAccount); }
 
     // The account with this id, among the chart and the payment accounts; empty when none.
     QJsonObject account(const QString& id) const { return m_store.find(kAccount, id).value_or(QJsonObject()); }

@@ -33,6 +33,7 @@
 #include "demo_ledger.h"
 #include "demo_sales_profit.h"
 #include "demo_vouchers.h"
+#include "demo_ledgers.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -114,6 +115,7 @@ public:
             if (path == "business/self-update" && reply->body.value("success").toBool()) m_demo.updateBusiness(user->businessId, m_settings.lastUpdate());
             return {reply->status, reply->body};
         }
+        if (auto reply = m_ledgers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -364,6 +366,7 @@ private:
     DemoVouchers m_vouchers{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
+    DemoLedgers m_ledgers{m_store, m_accounts};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

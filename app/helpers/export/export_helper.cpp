@@ -310,6 +310,26 @@ QCoro::Task<QString> ExportHelper::plutoToCsv(QString title, GridSnapshot grid, 
     co_return openExportedFile(path) ? path : QString();
 }
 
+QString downloadsFolder() {
+    const QString chosen = qEnvironmentVariable("KEMORA_DOWNLOAD_DIR");
+    return chosen.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) : chosen;
+}
+
+QString saveCsvToDownloads(const QString& name, const GridSnapshot& grid) {
+    const QString folder = downloadsFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        fail(QStringLiteral("There is no downloads folder to save %1.csv in").arg(name));
+        return QString();
+    }
+    const QString path = QDir(folder).filePath(sanitizeFilename(name) + QStringLiteral(".csv"));
+    if (const auto error = writeFile(path, gridCsvBytes(grid))) {
+        fail(*error);
+        return QString();
+    }
+    snackbarV2(AlertType::success, QStringLiteral("Saved in %1").arg(QDir::toNativeSeparators(folder)));
+    return path;
+}
+
 // ---- PDF report ----------------------------------------------------------------------------
 
 QList<int> exportTableSizes(qsizetype rows, PdfOrientation orientation) {
@@ -325,23 +345,25 @@ QString exportPageLimitMessage() {
         .arg(kExportPdfPageLimit);
 }
 
+const QString& questrialFont() {
+    static const QString name = QStringLiteral("Questrial");
+    return name;
+}
+
+bool ensureQuestrial() {
+    auto& fonts = pdf::FontRegistry::instance();
+    if (fonts.contains(questrialFont())) return true;
+    QFile file(QStringLiteral(":/fonts/questrial/questrial-latin-400-normal.woff"));
+    return file.open(QIODevice::ReadOnly) && fonts.registerFont(questrialFont(), file.readAll());
+}
+
 // The report's building blocks. A named namespace keeps the page layer's names (Box, Text, …) out of
 // the files this one is compiled together with.
 namespace export_pdf {
 
 using namespace kemora::pdf;
 
-const QString& questrial() {
-    static const QString name = QStringLiteral("Questrial");
-    return name;
-}
-
-bool ensureQuestrial() {
-    auto& fonts = FontRegistry::instance();
-    if (fonts.contains(questrial())) return true;
-    QFile file(QStringLiteral(":/fonts/questrial/questrial-latin-400-normal.woff"));
-    return file.open(QIODevice::ReadOnly) && fonts.registerFont(questrial(), file.readAll());
-}
+const QString& questrial() { return questrialFont(); }
 
 const BorderSide kLine{true, 0.5, Qt::black};
 

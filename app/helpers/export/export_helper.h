@@ -69,6 +69,14 @@ QString gridCsv(const GridSnapshot& grid);
 // The same as UTF-8 behind a byte-order mark, so spreadsheet programs read "₹" and every script.
 QByteArray gridCsvBytes(const GridSnapshot& grid);
 
+// The user's downloads folder (the variable KEMORA_DOWNLOAD_DIR names another), where the report
+// CSV files go.
+QString downloadsFolder();
+// Writes gridCsvBytes(grid) as "<name>.csv" in the downloads folder, replacing a file of that
+// name, and says where it went ("Saved in <folder>"); an error toast when it cannot. The path, or
+// empty.
+QString saveCsvToDownloads(const QString& name, const GridSnapshot& grid);
+
 // ---- PDF report ----------------------------------------------------------------------------
 
 enum class PdfOrientation { portrait, landscape };
@@ -94,6 +102,11 @@ struct ExportLetterhead {
     QString gstin;
     QString logoPath;  // empty: no logo
 };
+
+// The report font, Questrial Regular (a resource of the core library), registered with the
+// document layer at first use under questrialFont(); false when it cannot be read.
+const QString& questrialFont();
+bool ensureQuestrial();
 
 inline constexpr int kExportPdfPageLimit = 20;
 inline constexpr int kExportFirstTableRowsPortrait = 35;

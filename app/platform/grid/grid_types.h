@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRgb>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -52,6 +53,7 @@ struct GridColumn {
     GridFooter footer = GridFooter::none;
     QString footerText;  // for GridFooter::text, such as "Total"
     bool signedFooter = false;  // a sum below 0 is drawn red instead of green
+    std::optional<QRgb> footerColor;  // the footer's own colour (a ledger's balance: green or orange)
     bool enableSorting = true;
     // The header's right-click menu (choosing and hiding columns) and the filter field of this column;
     // a column without its menu has no filter field either. Sorting by the title stays.

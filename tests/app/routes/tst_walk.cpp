@@ -16,6 +16,7 @@
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/purchases/controllers/purchases_controller.h"
+#include "app/modules/accounts/widgets/account_card.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/widgets/buttons.h"
@@ -643,13 +644,55 @@ class TestWalk : public QObject {
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                       },
                       QStringLiteral("/invoice-gallery")};
+        // An account's ledgers from the chart of accounts: its row menu on a wide window, its card's
+        // menu on a narrow one.
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Account Ledgers")}))
+            for (const char* entry : {"Ledger", "Ledger (AIO)"}) {
+                const QString caption = QString::fromLatin1(entry);
+                const QString route = caption == QLatin1String("Ledger") ? QStringLiteral("/ledger") : QStringLiteral("/ledger-aio");
+                doors << Door{QStringLiteral("accounts row menu"), route, [this, caption] {
+                                  if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                      n->navigateTo(QStringLiteral("/accounts"));
+                                  DataGrid* grid = nullptr;
+                                  accounts::AccountCard* card = nullptr;
+                                  QTRY_VERIFY([&] {
+                                      for (auto* c : window()->findChildren<accounts::AccountCard*>())
+                                          if (c->isVisible()) card = c;
+                                      for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                          if (g->isVisible() && g->shown()->rowCount() > 0 && columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0) grid = g;
+                                      return card || grid;
+                                  }());
+                                  if (grid) {
+                                      const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+                                      QTableView* rows = nullptr;
+                                      for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+                                          if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) rows = v;
+                                      QVERIFY(rows);
+                                      rows->scrollTo(grid->shown()->index(0, action));
+                                      const QRect cell = rows->visualRect(grid->shown()->index(0, action));
+                                      QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
+                                      QMenu* menu = nullptr;
+                                      QTRY_VERIFY((menu = window()->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
+                                      for (QAction* a : menu->actions())
+                                          if (a->text() == caption) a->trigger();
+                                      menu->close();
+                                  } else {
+                                      card->openMenu();
+                                      QWidget* item = nullptr;
+                                      QTRY_VERIFY((item = visibleChild(window(), {QStringLiteral("cardMenu_") + caption})) != nullptr);
+                                      QTest::mouseClick(item, Qt::LeftButton);
+                                  }
+                              },
+                              route};
+            }
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
-        // name only) and the current one (its door is the reports menu, not built yet), the
-        // repair masters until the repair settings menu that opens them is built, and the journal
-        // form (until the journal list leads there).
+        // name only) and the current one, the day book, payables and receivables (their door is the
+        // reports menu, not built yet), the repair masters until the repair settings menu that opens
+        // them is built, and the journal form (until the journal list leads there).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
+                                  "/day-book", "/total-payable", "/total-receivable",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
                                   "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal"}) {
             const QString name = QString::fromLatin1(route);

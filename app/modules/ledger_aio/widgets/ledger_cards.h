@@ -48,4 +48,12 @@ public:
     explicit TransactionWidgetMobile(const LedgerAioItemModel& model, QWidget* parent = nullptr);
 };
 
+// The stock journal card of the per-product history: date, "STOCK JOURNAL #" and number, the two
+// locations, the lines with their kind as a tag (red for consumed lines), and the total.
+class StockJournalWidget : public QFrame {
+    Q_OBJECT
+public:
+    StockJournalWidget(const LedgerAioItemModel& model, const QColor& color, QWidget* parent = nullptr);
+};
+
 }  // namespace kemora::ledger_aio
