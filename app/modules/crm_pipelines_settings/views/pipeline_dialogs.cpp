@@ -1,0 +1,435 @@
+// The pipeline form and the stage manager, as side dialogs that only their own buttons close (a
+// click beside them does not; Escape asks before the entries are dropped).
+#include "app/helpers/theme_helper.h"
+#include "app/modules/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
+#include "app/modules/crm_pipelines_settings/controllers/manage_stage_controller.h"
+#include "app/modules/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/alert_helper.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kemora::crm_pipelines_settings {
+
+namespace {
+
+// A button whose look follows the state (its title or glyph changes with it).
+class ChangingButton : public IconButtonV2 {
+public:
+    using IconButtonV2::IconButtonV2;
+    using IconButtonV2::setOptions;
+};
+
+void clearLayout(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) retireWidget(item->widget());
+        if (item->layout()) clearLayout(item->layout());
+        delete item;
+    }
+}
+
+IconKind iconOf(const QString& key) {
+    const QString shown = CreatePipelineController::shownIcon(key);
+    if (shown == QLatin1String("coins")) return IconKind::cash;
+    if (shown == QLatin1String("chartLine")) return IconKind::chart;
+    return IconKind::folder;
+}
+
+QWidget* scrolling(QWidget* content) {
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+// A filled circle of a colour text; a click opens the colour wheel.
+class ColorDot : public QAbstractButton {
+public:
+    ColorDot(const QString& color, QWidget* parent) : QAbstractButton(parent), m_color(color) {
+        setObjectName(QStringLiteral("stageColor"));
+        setFixedSize(26, 26);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
+        p.setBrush(CrmLandingController::getStringToColor(m_color));
+        p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
+    }
+
+private:
+    QString m_color;
+};
+
+// ---- pipeline form ------------------------------------------------------------------------------
+
+QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("pipelineForm"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(12);
+    auto* nameRow = new QHBoxLayout;
+    auto* name = new CustomInputFormField({.controller = &c->nameController, .hintText = QStringLiteral("Pipeline Name"),
+                                           .required = false, .textAlign = Qt::AlignLeft},
+                                          body);
+    name->setObjectName(QStringLiteral("pipelineName"));
+    nameRow->addWidget(new FormChildWithTitle(QStringLiteral("Pipeline Name"), name, {}, body), 1);
+    auto* iconBox = new ChangingButton({.bgColor = QColor(Qt::transparent), .iconColor = ThemeHelper::primaryColor(),
+                                      .onTap = [c] {
+                                          if (c) c->showIcons.set(!c->showIcons.value());
+                                      },
+                                      .title = QStringLiteral("▾"), .icon = iconOf(c->currentIcon()), .iconsize = 20, .gap = 6,
+                                      .verticalPadding = 9, .showBorder = true},
+                                     body);
+    iconBox->setObjectName(QStringLiteral("iconBox"));
+    nameRow->addWidget(iconBox, 0, Qt::AlignBottom);
+    column->addLayout(nameRow);
+    auto* icons = new QWidget(body);
+    icons->setObjectName(QStringLiteral("iconGrid"));
+    auto* iconRow = new QHBoxLayout(icons);
+    iconRow->setContentsMargins(0, 0, 0, 0);
+    for (const QString& key : CreatePipelineController::iconList()) {
+        auto* cell = new RoundedIconButton(iconOf(key), {.iconColor = ThemeHelper::primaryColor(), .circleColor = QColor(Qt::transparent),
+                                                         .iconSize = 22, .padding = 8, .onTap = [c, key] {
+                                                             if (!c) return;
+                                                             c->selectedIcon.set(key);
+                                                             c->showIcons.set(false);
+                                                         },
+                                                         .tooltip = key},
+                                           icons);
+        cell->setObjectName(QStringLiteral("icon_") + key);
+        iconRow->addWidget(cell);
+    }
+    iconRow->addStretch(1);
+    column->addWidget(icons);
+    const auto iconState = [c, icons, iconBox] {
+        if (!c) return;
+        icons->setVisible(c->showIcons.value());
+        IconButtonOptions o = iconBox->options();
+        o.icon = iconOf(c->currentIcon());
+        iconBox->setOptions(o);
+    };
+    iconState();
+    c->showIcons.subscribe(body, iconState);
+    c->selectedIcon.subscribe(body, iconState);
+    auto* plural = new CustomInputFormField({.controller = &c->pluralNameController, .hintText = QStringLiteral("Plural Name"),
+                                             .required = false, .textAlign = Qt::AlignLeft},
+                                            body);
+    plural->setObjectName(QStringLiteral("pluralName"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Plural Name"), plural, {}, body));
+    auto* singular = new CustomInputFormField({.controller = &c->singularNameController, .hintText = QStringLiteral("Singular Name"),
+                                               .required = false, .textAlign = Qt::AlignLeft},
+                                              body);
+    singular->setObjectName(QStringLiteral("singularName"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Singular Name"), singular, {}, body));
+    auto* picker = PermissionDropDownSearch(
+        [c] { return c ? c->roleOptions.value() : QList<UserRoleModel>{}; }, {.controller = &c->roleSearchController},
+        [c](const UserRoleModel& role) {
+            if (!c) return;
+            c->addPermissionHandler(role);
+            c->roleSearchController.clear();
+        },
+        body);
+    picker->setObjectName(QStringLiteral("rolePicker"));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Pipeline Permissions"), picker, {}, body));
+    auto* chips = new QWidget(body);
+    chips->setObjectName(QStringLiteral("roleChips"));
+    auto* chipGrid = new QGridLayout(chips);
+    chipGrid->setContentsMargins(0, 0, 0, 0);
+    chipGrid->setSpacing(6);
+    column->addWidget(chips);
+    const auto fillChips = [c, chips, chipGrid] {
+        clearLayout(chipGrid);
+        if (!c) return;
+        for (int i = 0; i < c->selectedRoles.size(); ++i) {
+            auto* chip = new IconButtonV2({.bgColor = ThemeHelper::getSelectedTitleBgColor(), .titleColor = ThemeHelper::primaryColor(),
+                                           .iconColor = ThemeHelper::primaryColor(), .onTap = [c, i] {
+                                               if (c) c->permissionDeleteHandler(i);
+                                           },
+                                           .title = c->selectedRoles.at(i).name.value_or(QString()), .icon = IconKind::close,
+                                           .iconsize = 12, .gap = 6, .radius = 14},
+                                          chips);
+            chip->setObjectName(QStringLiteral("roleChip"));
+            chipGrid->addWidget(chip, i / 3, i % 3, Qt::AlignLeft);
+        }
+    };
+    fillChips();
+    c->selectedRoles.subscribe(chips, fillChips);
+    auto* switchRow = new QHBoxLayout;
+    switchRow->addWidget(new CustomText(QStringLiteral("Lead Source Required"), {.size = 13}, body), 1);
+    auto* toggle = new CustomToggleButtonV2(c->isLeadSourceRequired.value(), [c](bool on) {
+        if (c) c->isLeadSourceRequired.set(on);
+    }, {}, body);
+    toggle->setObjectName(QStringLiteral("leadSourceRequired"));
+    switchRow->addWidget(toggle);
+    column->addLayout(switchRow);
+    column->addStretch(1);
+    return scrolling(body);
+}
+
+// ---- stage manager --------------------------------------------------------------------------------
+
+IconKind kindMark(const QString& type, QColor* color) {
+    if (type == QLatin1String("Closed Won")) {
+        *color = QColor::fromRgba(0xFF3BCF88u);
+        return IconKind::check;
+    }
+    if (type == QLatin1String("Closed Lost")) {
+        *color = QColor::fromRgba(0xFFEB6363u);
+        return IconKind::close;
+    }
+    *color = ThemeHelper::primaryColor();
+    return type == QLatin1String("Open") ? IconKind::minusCircle : IconKind::none;
+}
+
+QWidget* stageRow(QPointer<PipelineStagesController> c, int index, QWidget* parent) {
+    const crm_pipeline_model::StageModel stage = c->stages.at(index);
+    auto* row = new QWidget(parent);
+    row->setObjectName(QStringLiteral("stageRow"));
+    auto* column = new QVBoxLayout(row);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* line = new QHBoxLayout;
+    QColor markColor;
+    const IconKind mark = kindMark(stage.type.value_or(QString()), &markColor);
+    auto* markLabel = new QLabel(row);
+    markLabel->setFixedSize(20, 20);
+    if (mark != IconKind::none) markLabel->setPixmap(iconPixmap(mark, markColor, 18, row->devicePixelRatioF()));
+    line->addWidget(markLabel);
+    auto* name = new QLineEdit(stage.name.value_or(QString()), row);
+    name->setObjectName(QStringLiteral("stageName"));
+    QObject::connect(name, &QLineEdit::textEdited, name, [c, index](const QString& text) {
+        if (c) c->setName(index, text);
+    });
+    line->addWidget(name, 1);
+    auto* dot = new ColorDot(stage.color.value_or(QString()), row);
+    QObject::connect(dot, &QAbstractButton::clicked, dot, [c, index, stage] {
+        auto pick = [](QPointer<PipelineStagesController> c, int index, QString current) -> QCoro::Task<> {
+            const QString color = co_await showColorPicker(current);
+            if (c) c->setColor(index, color);
+        };
+        fire(pick(c, index, stage.color.value_or(QStringLiteral("0xFF7c5ee9"))));
+    });
+    line->addWidget(dot);
+    auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor::fromRgba(0xFFEB6363u), .circleColor = QColor(Qt::transparent),
+                                                            .iconSize = 16, .padding = 4, .onTap = [c, index] {
+                                                                if (!c) return;
+                                                                if (!c->deleteAsks(index)) {
+                                                                    c->removeStage(index);
+                                                                    return;
+                                                                }
+                                                                fire(ConfirmationHelper::confirmationPopup(
+                                                                    QStringLiteral("Are sure want to delete stage ?"),
+                                                                    [c, index] {
+                                                                        if (Navigator* nav = Navigator::instance()) nav->back(true);
+                                                                        if (c) c->removeStage(index);
+                                                                    },
+                                                                    [] {
+                                                                        if (Navigator* nav = Navigator::instance()) nav->back(false);
+                                                                    }));
+                                                            },
+                                                            .tooltip = QStringLiteral("Delete")},
+                                         row);
+    remove->setObjectName(QStringLiteral("deleteStage"));
+    line->addWidget(remove);
+    // Up and down stand in for the drag handle: a stage moves one place at a time.
+    auto* up = new RoundedIconButton(IconKind::chevronDown, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
+                                                             .iconSize = 14, .padding = 3, .onTap = [c, index] {
+                                                                 if (c) c->moveStage(index, index - 1);
+                                                             },
+                                                             .tooltip = QStringLiteral("Up")},
+                                     row);
+    up->setObjectName(QStringLiteral("stageUp"));
+    QTransform flip;
+    Q_UNUSED(flip);
+    auto* down = new RoundedIconButton(IconKind::chevronDown, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
+                                                               .iconSize = 14, .padding = 3, .onTap = [c, index] {
+                                                                   if (c) c->moveStage(index, index + 2);
+                                                               },
+                                                               .tooltip = QStringLiteral("Down")},
+                                       row);
+    down->setObjectName(QStringLiteral("stageDown"));
+    up->setVisible(index > 0);
+    line->addWidget(up);
+    line->addWidget(down);
+    down->setVisible(index + 1 < c->stages.size());
+    column->addLayout(line);
+    if (c->showNameErrors.value() && stage.name.value_or(QString()).trimmed().isEmpty()) {
+        auto* error = new CustomText(QStringLiteral("This field can't be empty"), {.size = 11, .color = QColor::fromRgba(0xFFEB6363u)}, row);
+        error->setObjectName(QStringLiteral("stageNameError"));
+        column->addWidget(error);
+    }
+    return row;
+}
+
+QWidget* stageManagerBody(QPointer<PipelineStagesController> c) {
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("manageStagesBody"));
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(8);
+    auto* spinner = new Spinner(25, 2.5, body);
+    column->addWidget(spinner, 0, Qt::AlignHCenter);
+    auto* list = new QWidget(body);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    column->addWidget(list);
+    column->addWidget(dividerLine());
+    auto* addHead = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = ThemeHelper::primaryColor(),
+                                      .title = QStringLiteral("Add Stage"), .size = 14, .titleWeight = 600,
+                                      .icon = IconKind::add, .gap = 6},
+                                     body);
+    addHead->setObjectName(QStringLiteral("addStageSection"));
+    column->addWidget(addHead, 0, Qt::AlignLeft);
+    auto* add = new QWidget(body);
+    add->setObjectName(QStringLiteral("addStageForm"));
+    add->hide();
+    QObject::connect(addHead, &QAbstractButton::clicked, add, [add] { add->setVisible(!add->isVisible()); });
+    auto* addColumn = new QVBoxLayout(add);
+    addColumn->setContentsMargins(0, 0, 0, 0);
+    auto* stageName = new CustomInputFormField({.controller = &c->stageNameController, .hintText = QStringLiteral("Enter Stage Name"),
+                                                .required = false, .textAlign = Qt::AlignLeft},
+                                               add);
+    stageName->setObjectName(QStringLiteral("newStageName"));
+    addColumn->addWidget(new FormChildWithTitle(QStringLiteral("Stage Name *"), stageName, {}, add));
+    QList<DropDownItem> types;
+    for (const QString& t : PipelineStagesController::stageTypes()) types << DropDownItem{t, t};
+    auto* type = new CustomDropDownList(QStringLiteral("Select Type"), types, [c](const QString& value, FocusNode*) {
+        if (c) c->selectedType.set(value);
+    }, {}, add);
+    type->setObjectName(QStringLiteral("newStageType"));
+    addColumn->addWidget(new FormChildWithTitle(QStringLiteral("Type *"), type, {}, add));
+    auto* colorRow = new QHBoxLayout;
+    colorRow->addWidget(new CustomText(QStringLiteral("Color"), {.size = 13}, add));
+    auto* colorBox = new QHBoxLayout;
+    colorRow->addLayout(colorBox);
+    colorRow->addStretch(1);
+    addColumn->addLayout(colorRow);
+    auto* error = new CustomText(QString(), {.size = 11, .color = QColor::fromRgba(0xFFEB6363u)}, add);
+    error->setObjectName(QStringLiteral("addStageError"));
+    addColumn->addWidget(error);
+    auto* addButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+                                        .iconColor = QColor(Qt::white), .onTap = [c, type] {
+                                            if (c && c->createStageHandler()) type->setValue(QString());
+                                        },
+                                        .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6},
+                                       add);
+    addButton->setObjectName(QStringLiteral("addStage"));
+    addColumn->addWidget(addButton, 0, Qt::AlignRight);
+    column->addWidget(add);
+    column->addStretch(1);
+    const auto fillRows = [c, rows, list] {
+        clearLayout(rows);
+        if (!c) return;
+        for (int i = 0; i < c->stages.size(); ++i) rows->addWidget(stageRow(c, i, list));
+    };
+    const auto colorDot = [c, colorBox, add] {
+        clearLayout(colorBox);
+        if (!c) return;
+        auto* dot = new ColorDot(c->selectedColor.value(), add);
+        dot->setObjectName(QStringLiteral("newStageColor"));
+        QObject::connect(dot, &QAbstractButton::clicked, dot, [c] {
+            auto pick = [](QPointer<PipelineStagesController> c) -> QCoro::Task<> {
+                const QString color = co_await showColorPicker(c->selectedColor.value());
+                if (c) c->selectedColor.set(color);
+            };
+            if (c) fire(pick(c));
+        });
+        colorBox->addWidget(dot);
+    };
+    const auto busy = [c, spinner, list] {
+        if (!c) return;
+        const bool loading = c->isLoading.value() || c->isSaving.value();
+        spinner->setVisible(loading);
+        list->setVisible(!loading);
+    };
+    fillRows();
+    colorDot();
+    busy();
+    c->stages.subscribe(body, fillRows);
+    c->showNameErrors.subscribe(body, fillRows);
+    c->selectedColor.subscribe(body, colorDot);
+    c->isLoading.subscribe(body, busy);
+    c->isSaving.subscribe(body, busy);
+    c->addError.subscribe(error, [c, error] {
+        if (c) error->setText(c->addError.value());
+    });
+    return scrolling(body);
+}
+
+// The side dialog of `title` with the form, "Cancel" and "Save"; Escape asks first.
+void openSideForm(const QString& title, const QString& name, std::function<QWidget*()> body, Action onSave, Action onCancel) {
+    openFilterSideDialogue(
+        [title, name, body = std::move(body), onSave = std::move(onSave), onCancel = std::move(onCancel)] {
+            auto* frame = new SideDialogueWrapper(title, body(), onSave, {.onCancel = onCancel});
+            frame->setObjectName(name);
+            askBeforeLeaving(frame);
+            return static_cast<QWidget*>(frame);
+        },
+        false);
+}
+
+void closeTop() {
+    if (Navigator* nav = Navigator::instance()) nav->back();
+}
+
+}  // namespace
+
+void showPipelineDialog(CreatePipelineController* controller) {
+    QPointer<CreatePipelineController> c(controller);
+    openSideForm(c->isEditMode.value() ? QStringLiteral("Edit Team Pipeline") : QStringLiteral("Create Team Pipeline"),
+                 QStringLiteral("pipelineDialog"), [c] { return c ? pipelineForm(c) : new QWidget; },
+                 [c] {
+                     if (c) fire(c->createPipeLineHandler());
+                 },
+                 [c] {
+                     if (c) c->cancel();
+                 });
+}
+
+void showStageManager(PipelineStagesController* controller) {
+    QPointer<PipelineStagesController> c(controller);
+    openSideForm(QStringLiteral("Manage Stages"), QStringLiteral("stageManagerDialog"), [c] { return c ? stageManagerBody(c) : new QWidget; },
+                 [c] {
+                     if (c) fire(c->save());
+                 },
+                 [c] {
+                     if (c) c->cancel();
+                 });
+}
+
+void installDialogHooks() {
+    CreatePipelineController::openDialog = &showPipelineDialog;
+    CreatePipelineController::closeDialog = &closeTop;
+    PipelineStagesController::openDialog = &showStageManager;
+    PipelineStagesController::closeDialog = &closeTop;
+}
+
+}  // namespace kemora::crm_pipelines_settings
