@@ -213,7 +213,7 @@ void CrmLandingController::onDragStageHandler(int oldIndex, int newIndex) {
 }
 
 QColor CrmLandingController::getStringToColor(const QString& text) {
-    return kemora::getStringToColor(text, QColor::fromRgba(0xFF7C5EE9u));
+    return stageColor(text);
 }
 
 QColor CrmLandingController::getTypeColor(const StageModel& stage, bool dark) {

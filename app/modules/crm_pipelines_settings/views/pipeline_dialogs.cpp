@@ -1,7 +1,7 @@
 // The pipeline form and the stage manager, as side dialogs that only their own buttons close (a
 // click beside them does not; Escape asks before the entries are dropped).
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm_landing/controllers/crm_landing_controller.h"
+#include "app/data/theme/color_helper.h"
 #include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/manage_stage_controller.h"
 #include "app/modules/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
@@ -78,7 +78,7 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
-        p.setBrush(CrmLandingController::getStringToColor(m_color));
+        p.setBrush(stageColor(m_color));
         p.drawEllipse(QRectF(rect()).adjusted(2, 2, -2, -2));
     }
 
