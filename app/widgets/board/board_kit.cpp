@@ -78,6 +78,7 @@ BoardColumn::BoardColumn(QWidget* header, BoardItemModel* model, BoardCardDelega
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setSpacing(5);
+    m_list->setResizeMode(QListView::Adjust);  // cards follow the column's width
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->viewport()->setAutoFillBackground(false);
     m_list->setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
@@ -149,7 +150,8 @@ void BoardView::resizeEvent(QResizeEvent* event) {
 }
 
 void BoardView::sizeColumns() {
-    const int w = std::max(m_minWidth, int(window()->width() * m_share));
+    // A share of the window; a whole board's width for one column at a time (less the column's gap).
+    const int w = std::max(m_minWidth, m_share >= 1.0 ? m_scroll->viewport()->width() - 10 : int(window()->width() * m_share));
     for (const QPointer<BoardColumn>& c : m_columns)
         if (c) c->setFixedWidth(w);
 }

@@ -133,7 +133,7 @@ QWidget* settingsSection(CrmLandingController* c, bool small, QWidget* parent) {
     for (const Tile& t : tiles) {
         const QString route = QString::fromLatin1(t.route);
         const bool pipelines = route == QLatin1String("/crm-pipelines-settings");
-        auto* tile = new IconButtonV2({.bgColor = getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
+        auto* tile = new IconButtonV2({.bgColor = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
                                        .iconColor = ThemeHelper::primaryColor(),
                                        .onTap = [controller, route, pipelines] {
                                            Navigator* nav = Navigator::instance();
@@ -195,7 +195,7 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
         row->addWidget(menu);
         auto* line = new QWidget(body);
         line->setFixedWidth(1);
-        line->setStyleSheet(QStringLiteral("background: %1;").arg(ThemeHelper::getCommenBorderColor().name()));
+        line->setStyleSheet(QStringLiteral("background: %1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
         row->addWidget(line);
         row->addWidget(stack, 1);
     }

@@ -45,7 +45,7 @@ public:
 };
 
 
-QColor inkColor() { return getThemeStatus() ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u); }
+QColor inkColor() { return (!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u); }
 
 IconKind pipelineIcon(const std::optional<QString>& key) {
     const QString shown = CreatePipelineController::shownIcon(key.value_or(QString()));
@@ -124,7 +124,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = getThemeStatus();
+        const bool dark = (!getThemeStatus());
         p.fillRect(rect(), dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white));
         QFont f = font();
         f.setPixelSize(15);
@@ -167,7 +167,7 @@ BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable, QWi
     auto* column = new BoardColumn(header, model, new StageItemDelegate(draggable, bool(CrmLandingController::openLeadDialog)), parent);
     column->setProperty("stageId", stage.id.value_or(QString()));
     column->setStyleSheet(QStringLiteral("#boardColumn { border: 1px solid %1; border-radius: 8px; }")
-                              .arg(ThemeHelper::getCommenBorderColor().name()));
+                              .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     return column;
 }
 
@@ -255,7 +255,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (m_selected) p.fillRect(rect(), getThemeStatus() ? QColor(255, 255, 255, 26) : ThemeHelper::getSelectedTitleBgColor());
+        if (m_selected) p.fillRect(rect(), (!getThemeStatus()) ? QColor(255, 255, 255, 26) : ThemeHelper::getSelectedTitleBgColor());
         p.setPen(ThemeHelper::getCommenBorderColor());
         p.drawLine(0, height() - 1, width(), height() - 1);
         const QRect badge(kPad, (height() - 32) / 2, 32, 32);
@@ -350,14 +350,15 @@ QRect StageItemDelegate::stageButtonRect(const QRect& card) const {
 
 QSize StageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
-    const int width = option.widget ? option.widget->width() - 12 : 200;
+    const auto* list = qobject_cast<const QListView*>(option.widget);
+    const int width = list ? list->viewport()->width() - 2 * list->spacing() : 200;
     return {std::max(120, width), m.value(QStringLiteral("contact")).isValid() ? 112 : 86};
 }
 
 void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
     const QRect card = option.rect.adjusted(1, 1, -1, -1);
-    const bool dark = getThemeStatus();
+    const bool dark = (!getThemeStatus());
     const qreal dpr = option.widget ? option.widget->devicePixelRatioF() : 1.0;
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
@@ -557,7 +558,7 @@ QWidget* leadsHomeLarge(CrmLandingController* c, QWidget* parent) {
     split->setObjectName(QStringLiteral("LeadsHome"));
     split->setChildrenCollapsible(false);
     split->setHandleWidth(2);
-    split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     QWidget* list = pipelineList(c, split);
     list->setMinimumWidth(180);
     split->addWidget(list);
@@ -588,7 +589,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const bool dark = getThemeStatus();
+        const bool dark = (!getThemeStatus());
         const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
         p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
         p.setBrush(m_selected ? ThemeHelper::primaryColor() : (dark ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white)));
@@ -738,7 +739,7 @@ void openChangeStageSheet(CrmLandingController* c, int stageIndex, int row) {
         for (const StageModel& stage : controller->stages.value()) {
             const bool current = stage.id == from.id;
             auto* entry = new IconButtonV2({.bgColor = QColor(Qt::transparent),
-                                            .titleColor = CrmLandingController::getTypeColor(stage, getThemeStatus()),
+                                            .titleColor = CrmLandingController::getTypeColor(stage, (!getThemeStatus())),
                                             .iconColor = current ? ThemeHelper::primaryColor() : QColor(Qt::gray),
                                             .onTap = [controller, from, row, stage, current] {
                                                 if (current || !controller) return;  // its own stage: nothing to send

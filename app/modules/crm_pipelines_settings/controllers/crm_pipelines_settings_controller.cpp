@@ -46,8 +46,8 @@ QCoro::Task<> CrmPipelinesSettingsController::getData() {
         const int n = int(answer->size());
         from.set(n ? 1 : 0);
         to.set(n);
-        totalDocs.set(n);
         totalPages.set(n ? 1 : 0);
+        totalDocs.set(n);  // last: the pager is rebuilt on it
     }
     isLoading.set(false);
 }

@@ -127,7 +127,7 @@ QWidget* pipelineGrid(CrmPipelinesSettingsController* c, QWidget* parent) {
                 p.save();
                 const QRect icon(cell.left() + 8, cell.center().y() - 10, 20, 20);
                 p.drawPixmap(icon, iconPixmap(pipelineIcon(pipeline.icon.value_or(QString())), ThemeHelper::primaryColor(), 20));
-                p.setPen(getThemeStatus() ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u));
+                p.setPen((!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u));
                 p.drawText(cell.adjusted(36, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, value.toString());
                 p.restore();
             };
@@ -156,7 +156,7 @@ QWidget* pipelineCard(const PipeLineModel& p, QPointer<CrmPipelinesSettingsContr
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("pipelineCard"));
     card->setStyleSheet(QStringLiteral("#pipelineCard { border: 1px solid %1; border-radius: 8px; }")
-                            .arg(ThemeHelper::getCommenBorderColor().name()));
+                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 8, 10);
     auto* head = new QHBoxLayout;

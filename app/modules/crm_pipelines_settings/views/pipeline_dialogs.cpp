@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -259,26 +260,22 @@ QWidget* stageRow(QPointer<PipelineStagesController> c, int index, QWidget* pare
     remove->setObjectName(QStringLiteral("deleteStage"));
     line->addWidget(remove);
     // Up and down stand in for the drag handle: a stage moves one place at a time.
-    auto* up = new RoundedIconButton(IconKind::chevronDown, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
-                                                             .iconSize = 14, .padding = 3, .onTap = [c, index] {
-                                                                 if (c) c->moveStage(index, index - 1);
-                                                             },
-                                                             .tooltip = QStringLiteral("Up")},
-                                     row);
-    up->setObjectName(QStringLiteral("stageUp"));
-    QTransform flip;
-    Q_UNUSED(flip);
-    auto* down = new RoundedIconButton(IconKind::chevronDown, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
-                                                               .iconSize = 14, .padding = 3, .onTap = [c, index] {
-                                                                   if (c) c->moveStage(index, index + 2);
-                                                               },
-                                                               .tooltip = QStringLiteral("Down")},
-                                       row);
-    down->setObjectName(QStringLiteral("stageDown"));
-    up->setVisible(index > 0);
-    line->addWidget(up);
-    line->addWidget(down);
-    down->setVisible(index + 1 < c->stages.size());
+    const auto arrow = [row](const QString& text, const QString& name, bool enabled, std::function<void()> onTap) {
+        auto* b = new QPushButton(text, row);
+        b->setObjectName(name);
+        b->setFlat(true);
+        b->setFixedSize(22, 22);
+        b->setEnabled(enabled);
+        b->setCursor(Qt::PointingHandCursor);
+        QObject::connect(b, &QPushButton::clicked, b, std::move(onTap));
+        return b;
+    };
+    line->addWidget(arrow(QStringLiteral("↑"), QStringLiteral("stageUp"), index > 0, [c, index] {
+        if (c) c->moveStage(index, index - 1);
+    }));
+    line->addWidget(arrow(QStringLiteral("↓"), QStringLiteral("stageDown"), index + 1 < c->stages.size(), [c, index] {
+        if (c) c->moveStage(index, index + 2);
+    }));
     column->addLayout(line);
     if (c->showNameErrors.value() && stage.name.value_or(QString()).trimmed().isEmpty()) {
         auto* error = new CustomText(QStringLiteral("This field can't be empty"), {.size = 11, .color = QColor::fromRgba(0xFFEB6363u)}, row);

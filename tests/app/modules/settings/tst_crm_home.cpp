@@ -498,6 +498,7 @@ private Q_SLOTS:
         click(current);
         QVERIFY(shown(m_window.host(), "currentStage"));
         QCOMPARE(requestsTo("crm/lead/update"), 0);
+        QTRY_COMPARE(shownAll(m_window.host(), "stageChoice").size(), 2);
         click(shownAll(m_window.host(), "stageChoice").first());
         QTRY_COMPARE(requestsTo("crm/lead/update"), 1);
         QCOMPARE(bodiesTo("crm/lead/update").first().json().toObject(), (QJsonObject{{"_id", "l-1"}, {"parent", "s-2"}}));
@@ -505,6 +506,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->stages.size(), 3);
         QTRY_COMPARE(c->stages.at(1).stageItemLines.size(), 3);
         // Another chip shows that stage's cards.
+        QTRY_COMPARE(shownAll(page(), "stageChip").size(), 3);
         click(shownAll(page(), "stageChip").at(1));
         QTRY_COMPARE(c->selectedStageIndex.value(), 1);
         QTRY_COMPARE(columns().size(), 1);
