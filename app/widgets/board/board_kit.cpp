@@ -194,7 +194,7 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
         const QModelIndex index = list->indexAt(p);
         if (!index.isValid()) return false;
         const QRect card = list->visualRect(index);
-        m_press = {column, index.row(), p, p - card.topLeft(), c->delegate() && c->delegate()->handleRect(card).contains(p)};
+        m_press = {column, index.row(), p, p - card.topLeft(), c->delegate() && c->delegate()->handleRect(card, index).contains(p)};
         return true;
     }
     case QEvent::MouseMove: {

@@ -54,13 +54,15 @@ private:
     QList<BoardCard> m_cards;
 };
 
-// The screen's card painter; says where the drag handle is (none: cards only travel to other columns).
+// The screen's card painter; says where a card's drag handle is (none: the card only travels to
+// other columns).
 class BoardCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    virtual QRect handleRect(const QRect& card) const {
+    virtual QRect handleRect(const QRect& card, const QModelIndex& index = {}) const {
         Q_UNUSED(card);
+        Q_UNUSED(index);
         return {};
     }
     // The card being dragged is drawn outlined.

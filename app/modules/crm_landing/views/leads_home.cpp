@@ -333,7 +333,7 @@ QWidget* pipelineList(CrmLandingController* c, QWidget* parent) {
 StageItemDelegate::StageItemDelegate(bool draggable, bool editable, QObject* parent)
     : BoardCardDelegate(parent), m_draggable(draggable), m_editable(editable) {}
 
-QRect StageItemDelegate::handleRect(const QRect& card) const {
+QRect StageItemDelegate::handleRect(const QRect& card, const QModelIndex&) const {
     if (!m_draggable) return {};
     return {card.right() - 26, card.top() + 8, 20, 22};
 }

@@ -23,7 +23,7 @@ public:
     StageItemDelegate(bool draggable, bool editable, QObject* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QRect handleRect(const QRect& card) const override;
+    QRect handleRect(const QRect& card, const QModelIndex& index = {}) const override;
     QRect editRect(const QRect& card) const;
     QRect stageButtonRect(const QRect& card) const;  // small layout only
 

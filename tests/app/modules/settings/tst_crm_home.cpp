@@ -8,6 +8,7 @@
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm_landing/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
 #include "app/modules/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
@@ -696,6 +697,85 @@ private Q_SLOTS:
         QVERIFY(!test::await(c->statusChangeHandler("p-1")));
         QCOMPARE(bodiesTo("crm/pipeline/update").last().json().toObject().value("isActive"), QJsonValue(false));
         QCOMPARE(c->pipelineById("p-1").isActive.value_or(false), true);
+    }
+
+    // ---- the pipeline's field editor ---------------------------------------------------------------------
+
+    void fieldEditor_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void fieldEditor() {
+        QFETCH(QSize, size);
+        test::ToastRecorder toasts;
+        open(size);
+        m_server->on(kApi + "settings/custom-field/get", [](const test::RecordedRequest& r) {
+            if (r.query.queryItemValue("ref") != "crmPipeline") return ScriptedAnswer::json(ok(QJsonArray()));
+            return ScriptedAnswer::json(ok(QJsonArray{
+                QJsonObject{{"_id", "f-1"}, {"title", "Budget"}, {"type", "number"}, {"isRequired", true}},
+                QJsonObject{{"_id", "f-2"}, {"title", "Source"}, {"type", "select"}},
+                QJsonObject{{"_id", "f-3"}, {"title", "Notes"}, {"type", "text"}},
+                QJsonObject{{"_id", "f-4"}, {"title", "Remarks"}, {"type", "textarea"}}}));
+        }, "GET");
+        m_server->on(kApi + "crm/pipeline/field/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+        QJsonObject pipeline = m_pipelines.at(0).toObject();
+        // The pipeline holds an older copy of f-1, and a field the settings no longer know.
+        pipeline.insert("generalFormLines", QJsonArray{QJsonObject{{"_id", "f-1"}, {"title", "Old Budget"}, {"type", "number"}}});
+        pipeline.insert("additionalFormLines", QJsonArray{QJsonObject{{"_id", "f-9"}, {"title", "Gone"}, {"type", "text"}}});
+        PipelineCustomizeFieldController* c = PipelineCustomizeFieldController::fresh();
+        fire(c->customizeFieldsHandler(pipeLineModelsFromJson(QJsonDocument(QJsonArray{pipeline}).toJson()).first()));
+        QWidget* editor = nullptr;
+        QTRY_VERIFY((editor = shown(m_window.host(), "pipelineFieldEditor")) != nullptr);
+        const auto ids = [](const RxList<CustomFieldWidgetModel>& list) {
+            QStringList out;
+            for (const auto& f : list) out << f.id.value_or(QString());
+            return out;
+        };
+        QCOMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-3", "f-4"}));
+        BoardColumn* general = shown<BoardColumn>(editor, "fieldColumn0");
+        BoardColumn* unused = shown<BoardColumn>(editor, "fieldColumn2");
+        QVERIFY(general && unused);
+        QCOMPARE(general->model()->rowCount(), 3);  // the two fixed rows, then the field
+        QCOMPARE(general->model()->index(0).data(BoardItemModel::CardRole).toMap().value("title").toString(), QString("Deal Name"));
+        QCOMPARE(general->model()->index(1).data(BoardItemModel::CardRole).toMap().value("title").toString(), QString("Stage"));
+        // "Notes" dragged from the unused list onto the general group: appended at its end.
+        QTRY_VERIFY(cardRect(unused, 1).isValid() && cardRect(general, 0).isValid());
+        dragCard(unused, cardRect(unused, 1).center(), general, cardRect(general, 0).center());
+        QTRY_COMPARE(ids(c->generalFormLines), (QStringList{"f-1", "f-3"}));
+        QCOMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-4"}));
+        shot("field_editor");
+        // The first field one row down by its handle: second.
+        QTRY_COMPARE(general->model()->rowCount(), 4);
+        QTRY_VERIFY(cardRect(general, 3).isValid());
+        const QPoint handle = general->delegate()->handleRect(cardRect(general, 2), general->model()->index(2)).center();
+        const QPoint below = QPoint(30, cardRect(general, 3).bottom() - 2);
+        dragCard(general, handle, general, below);
+        QTRY_COMPARE(ids(c->generalFormLines), (QStringList{"f-3", "f-1"}));
+        // Drops among the fixed rows, or past the last field, change nothing.
+        c->moveField(true, 3, 0);
+        c->moveField(true, 2, 1);
+        c->moveField(false, 0, 2);
+        QCOMPARE(ids(c->generalFormLines), (QStringList{"f-3", "f-1"}));
+        QCOMPARE(ids(c->additionalFormLines), (QStringList{"f-9"}));
+        // A fixed row has no handle.
+        QVERIFY(general->delegate()->handleRect(cardRect(general, 0), general->model()->index(0)).isNull());
+        // "×" of "Notes" sends it to the end of the unused list.
+        QTRY_VERIFY(cardRect(general, 2).isValid());
+        const QRect notes = cardRect(general, 2);
+        QTest::mouseClick(general->list()->viewport(), Qt::LeftButton, {}, QPoint(notes.right() - 16, notes.center().y()));
+        QTRY_COMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-4", "f-3"}));
+        QCOMPARE(ids(c->generalFormLines), (QStringList{"f-1"}));
+        QVERIFY(test::await(c->saveHandler()));
+        const QJsonObject body = bodiesTo("crm/pipeline/field/update").first().json().toObject();
+        QCOMPARE(body.keys(), (QStringList{"additionalFormLines", "generalFormLines", "parentId"}));
+        QCOMPARE(body.value("parentId").toString(), QString("p-1"));
+        QCOMPARE(body.value("generalFormLines").toArray().size(), 1);
+        QCOMPARE(body.value("generalFormLines").toArray().at(0).toObject().value("title").toString(), QString("Old Budget"));
+        QCOMPARE(body.value("additionalFormLines").toArray().at(0).toObject().value("_id").toString(), QString("f-9"));
+        QVERIFY(toasts.messages().contains("Success"));
+        QTRY_VERIFY(!shown(m_window.host(), "pipelineFieldEditor"));
+        QVERIFY(!Registry::instance().isRegistered<PipelineCustomizeFieldController>());
     }
 
     // ---- speed -------------------------------------------------------------------------------------
