@@ -5,6 +5,7 @@
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
 
 #include <QJsonArray>
@@ -92,16 +93,21 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
         co_return false;
     }
     QPointer<PipelineCustomizeFieldController> self(this);
+    const PageWatch dialog;  // the editor: closed after the save only while it is still on top
     auto call = CrmServices::updateFormField(QString::fromUtf8(QJsonDocument(saveBody()).toJson(QJsonDocument::Compact)));
     const bool done = co_await std::move(call);
-    if (!done || !self) co_return done;
+    if (!done) co_return false;
     snackbarV2(AlertType::success, QStringLiteral("Success"));
-    if (closeDialog) closeDialog();
-    if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>()) {
+    Registry& r = Registry::instance();
+    if (self) {
+        if (closeDialog && dialog.stillShown()) closeDialog();
+        if (r.findIfRegistered<PipelineCustomizeFieldController>() == self) r.remove<PipelineCustomizeFieldController>(true);
+    }
+    // The CRM home shows the pipeline's new form.
+    if (auto* landing = r.findIfRegistered<CrmLandingController>()) {
         auto reload = landing->getPipelines();
         Q_UNUSED(reload);
     }
-    Registry::instance().remove<PipelineCustomizeFieldController>(true);
     co_return true;
 }
 

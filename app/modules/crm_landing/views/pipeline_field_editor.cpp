@@ -12,7 +12,6 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/leave_guard.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -108,14 +107,15 @@ public:
 
 QString fieldType(const CustomFieldWidgetModel& f) { return f.type.value_or(QString()); }
 
+// A column's heading, under its button when it has one.
 QWidget* heading(const QString& text, QWidget* action = nullptr) {
     auto* w = new QWidget;
-    auto* row = new QHBoxLayout(w);
-    row->setContentsMargins(8, 6, 8, 6);
+    auto* column = new QVBoxLayout(w);
+    column->setContentsMargins(8, 6, 8, 6);
+    if (action) column->addWidget(action, 0, Qt::AlignLeft);
     auto* t = new CustomText(text, {.size = 14, .weight = 600}, w);
     t->setObjectName(QStringLiteral("fieldGroupTitle"));
-    row->addWidget(t, 1);
-    if (action) row->addWidget(action);
+    column->addWidget(t);
     return w;
 }
 
@@ -226,7 +226,6 @@ void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
                                                        if (c) c->cancel();
                                                    }});
             frame->setObjectName(QStringLiteral("pipelineFieldEditor"));
-            askBeforeLeaving(frame);
             return makeDialogFrame(frame, dialogBackground(), [](QSize window) {
                 return QSize(window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 2, window.height());
             }, 0);

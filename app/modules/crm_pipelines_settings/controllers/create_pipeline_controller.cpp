@@ -3,6 +3,7 @@
 #include "app/data/api/services/crm_services.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
 
 #include <QJsonDocument>
@@ -83,15 +84,19 @@ QCoro::Task<bool> CreatePipelineController::createPipeLineHandler() {
         co_return false;
     }
     QPointer<CreatePipelineController> self(this);
+    const PageWatch dialog;  // the form: closed after the save only while it is still on top
+    const std::function<void()> after = onDone;  // the opener reloads even when the form was cancelled meanwhile
     const bool edit = isEditMode.value();
     const QString json = QString::fromUtf8(QJsonDocument(pipelineBody()).toJson(QJsonDocument::Compact));
     auto call = edit ? CrmServices::updatePipeLine(json) : CrmServices::addPipeLine(json);
     const bool done = co_await std::move(call);
-    if (!done || !self) co_return done;
-    const std::function<void()> after = onDone;
-    if (closeDialog) closeDialog();
+    if (!done) co_return false;
+    if (self) {
+        if (closeDialog && dialog.stillShown()) closeDialog();
+        Registry& r = Registry::instance();
+        if (r.findIfRegistered<CreatePipelineController>() == self) r.remove<CreatePipelineController>(true);
+    }
     snackbarV2(AlertType::success, edit ? QStringLiteral("Pipeline Update Success") : QStringLiteral("Pipeline Create Success"));
-    Registry::instance().remove<CreatePipelineController>(true);
     if (after) after();
     co_return true;
 }

@@ -3,6 +3,7 @@
 #include "app/data/api/services/crm_services.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
 
 #include <QJsonDocument>
@@ -123,6 +124,7 @@ QCoro::Task<bool> PipelineStagesController::save() {
         co_return false;
     }
     QPointer<PipelineStagesController> self(this);
+    const PageWatch dialog;  // the manager: closed after the save only while it is still on top
     const std::function<void()> after = onSaved;
     bool done = false;
     {
@@ -138,7 +140,7 @@ QCoro::Task<bool> PipelineStagesController::save() {
                 auto call = CrmServices::addStages(json);
                 done = co_await std::move(call);
                 if (self && done) {
-                    if (closeDialog) closeDialog();
+                    if (closeDialog && dialog.stillShown()) closeDialog();
                     snackbarV2(AlertType::success, QStringLiteral("Stages Updating Success"));
                 } else if (!done) {
                     snackbarV2(AlertType::error, QStringLiteral("Stages Updating Failed"));

@@ -1,5 +1,5 @@
 // The pipeline form and the stage manager, as side dialogs that only their own buttons close (a
-// click beside them does not; Escape asks before the entries are dropped).
+// click beside them and Escape do nothing, so no entry is lost by a slip).
 #include "app/helpers/theme_helper.h"
 #include "app/data/theme/color_helper.h"
 #include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
@@ -14,7 +14,6 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/leave_guard.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
@@ -381,13 +380,13 @@ QWidget* stageManagerBody(QPointer<PipelineStagesController> c) {
     return scrolling(body);
 }
 
-// The side dialog of `title` with the form, "Cancel" and "Save"; Escape asks first.
+// The side dialog of `title` with the form, "Cancel" and "Save": only its own "Cancel" leaves it (a
+// click beside it and Escape do nothing), so no entry is lost by a slip.
 void openSideForm(const QString& title, const QString& name, std::function<QWidget*()> body, Action onSave, Action onCancel) {
     openFilterSideDialogue(
         [title, name, body = std::move(body), onSave = std::move(onSave), onCancel = std::move(onCancel)] {
             auto* frame = new SideDialogueWrapper(title, body(), onSave, {.onCancel = onCancel});
             frame->setObjectName(name);
-            askBeforeLeaving(frame);
             return static_cast<QWidget*>(frame);
         },
         false);

@@ -651,6 +651,38 @@ private Q_SLOTS:
         QCOMPARE(edit.value("icon").toString(), QString("unknown"));
     }
 
+    // Only "Cancel" leaves the form (Escape keeps it and its entries); a save still on its way when
+    // the form was cancelled closes nothing else when its answer comes, and the opener still reloads.
+    void pipelineFormLeft() {
+        open({1366, 768});
+        m_server->on(kApi + "crm/pipeline/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject{{"_id", "p-new"}}))), "POST");
+        const QStringList before = m_window.nav()->names();
+        const int depth = m_window.nav()->depth();
+        CreatePipelineController* c = CreatePipelineController::fresh();
+        int done = 0;
+        c->addPipeLineHandler([&done] { ++done; });
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = shown(m_window.host(), "pipelineDialog")) != nullptr);
+        QTest::keyClicks(shown<QWidget>(dialog, "pipelineName")->findChild<QLineEdit*>(), QStringLiteral("Rentals"));
+        QCOMPARE(c->nameController.text.value(), QString("Rentals"));
+        QTest::keyClick(shown(dialog, "pipelineName")->findChild<QLineEdit*>(), Qt::Key_Escape);
+        QVERIFY(shown(m_window.host(), "pipelineDialog"));
+        fire(c->createPipeLineHandler());
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* b : dialog->findChild<QWidget*>("buttonBar")->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Cancel")) cancel = b;
+        QVERIFY(cancel);
+        click(cancel);
+        QTRY_VERIFY(!shown(m_window.host(), "pipelineDialog"));
+        QTRY_VERIFY(!Registry::instance().isRegistered<CreatePipelineController>());
+        QCOMPARE(m_window.nav()->depth(), depth);
+        QCOMPARE(m_server->releaseHeld(), 1);
+        QTRY_COMPARE(done, 1);
+        QCOMPARE(m_window.nav()->names(), before);
+        QCOMPARE(m_window.nav()->depth(), depth);
+    }
+
     void pipelinesList_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("1366x768") << QSize(1366, 768);
