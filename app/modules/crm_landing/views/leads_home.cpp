@@ -624,6 +624,7 @@ void showPipelineSheet(QPointer<CrmLandingController> c) {
                                            .icon = IconKind::arrowRight, .gap = 8, .showBorder = !selected});
             card->setObjectName(QStringLiteral("pipelineSheetCard"));
             card->setMinimumHeight(44);
+            card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             out << card;
         }
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
@@ -727,6 +728,50 @@ QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
     return page;
 }
 
+namespace {
+
+// A row of the "Change Stage" sheet: a radio mark (set on the lead's stage), the stage's name in its
+// type colour, a 3-pixel line in the stage's colour.
+class StageChoiceRow : public QAbstractButton {
+public:
+    StageChoiceRow(const StageModel& stage, bool current, QWidget* parent = nullptr)
+        : QAbstractButton(parent), m_stage(stage), m_current(current) {
+        setText(stage.name.value_or(QString()));
+        setObjectName(current ? QStringLiteral("currentStage") : QStringLiteral("stageChoice"));
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(46);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override { return {300, 46}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF radio(6, height() / 2.0 - 9, 18, 18);
+        p.setPen(QPen(m_current ? ThemeHelper::primaryColor() : QColor(Qt::gray), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(radio);
+        if (m_current) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ThemeHelper::primaryColor());
+            p.drawEllipse(radio.adjusted(4.5, 4.5, -4.5, -4.5));
+        }
+        QFont f = font();
+        f.setWeight(QFont::Medium);
+        p.setFont(f);
+        p.setPen(CrmLandingController::getTypeColor(m_stage, !getThemeStatus()));
+        p.drawText(QRect(34, 0, width() - 40, height() - 3), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.fillRect(QRect(0, height() - 3, width(), 3), CrmLandingController::getStringToColor(m_stage.color.value_or(QString())));
+    }
+
+private:
+    StageModel m_stage;
+    bool m_current;
+};
+
+}  // namespace
+
 void openChangeStageSheet(CrmLandingController* c, int stageIndex, int row) {
     if (!c || stageIndex < 0 || stageIndex >= c->stages.size()) return;
     const StageModel from = c->stages.at(stageIndex);
@@ -738,20 +783,12 @@ void openChangeStageSheet(CrmLandingController* c, int stageIndex, int row) {
         if (!controller) return out;
         for (const StageModel& stage : controller->stages.value()) {
             const bool current = stage.id == from.id;
-            auto* entry = new IconButtonV2({.bgColor = QColor(Qt::transparent),
-                                            .titleColor = CrmLandingController::getTypeColor(stage, (!getThemeStatus())),
-                                            .iconColor = current ? ThemeHelper::primaryColor() : QColor(Qt::gray),
-                                            .onTap = [controller, from, row, stage, current] {
-                                                if (current || !controller) return;  // its own stage: nothing to send
-                                                if (Navigator* nav = Navigator::instance()) nav->back();
-                                                fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row,
-                                                                                               stage.id.value_or(QString()), true));
-                                            },
-                                            .title = stage.name.value_or(QString()),
-                                            .icon = current ? IconKind::check : IconKind::minusCircle, .gap = 10,
-                                            .borderColor = CrmLandingController::getStringToColor(stage.color.value_or(QString()))});
-            entry->setObjectName(current ? QStringLiteral("currentStage") : QStringLiteral("stageChoice"));
-            entry->setMinimumHeight(44);
+            auto* entry = new StageChoiceRow(stage, current);
+            QObject::connect(entry, &QAbstractButton::clicked, entry, [controller, from, row, stage, current] {
+                if (current || !controller) return;  // its own stage: nothing to send
+                if (Navigator* nav = Navigator::instance()) nav->back();
+                fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, stage.id.value_or(QString()), true));
+            });
             out << entry;
         }
         return out;
