@@ -608,6 +608,55 @@ private Q_SLOTS:
         QTRY_VERIFY(!Registry::instance().isRegistered<PipelineStagesController>());
     }
 
+    // On a small window: the manager as a sheet; deleting a saved stage asks, an unsaved one goes at once.
+    void stageManagerDeletes() {
+        open({400, 800});
+        PipelineStagesController* s = PipelineStagesController::fresh();
+        s->addStageHandler(pipeLineModelsFromJson(QJsonDocument(m_pipelines).toJson()).first(), {});
+        QTRY_COMPARE(shownAll(m_window.host(), "stageRow").size(), 3);
+        crm_pipeline_model::StageModel fresh;
+        fresh.name = QStringLiteral("Demo");
+        fresh.type = QStringLiteral("Open");
+        s->stages.append(fresh);
+        QTRY_COMPARE(shownAll(m_window.host(), "stageRow").size(), 4);
+        shot("stage_manager");
+        QWidget* lastRow = shownAll(m_window.host(), "stageRow").at(3);
+        click(shown(lastRow, "deleteStage"));
+        QTRY_COMPARE(s->stages.size(), 3);
+        QVERIFY(!m_window.nav()->isDialogOnTop() || shown(m_window.host(), "stageManagerDialog"));
+        QTRY_COMPARE(shownAll(m_window.host(), "stageRow").size(), 3);
+        click(shown(shownAll(m_window.host(), "stageRow").at(0), "deleteStage"));
+        QAbstractButton* no = nullptr;
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : m_window.host()->findChildren<QAbstractButton*>()) {
+                if (!b->isVisible()) continue;
+                if (b->text() == QLatin1String("No")) no = b;
+                if (b->text() == QLatin1String("Yes")) yes = b;
+            }
+            return no && yes;
+        }());
+        QStringList texts;
+        for (auto* l : m_window.host()->findChildren<QLabel*>())
+            if (l->isVisible()) texts << l->text();
+        QVERIFY2(texts.contains("Are sure want to delete stage ?"), qPrintable(texts.join('|')));
+        click(no);
+        QTRY_VERIFY(shown(m_window.host(), "stageManagerDialog"));
+        QCOMPARE(s->stages.size(), 3);
+        click(shown(shownAll(m_window.host(), "stageRow").at(0), "deleteStage"));
+        yes = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : m_window.host()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+            return yes != nullptr;
+        }());
+        click(yes);
+        QTRY_COMPARE(s->stages.size(), 2);
+        QCOMPARE(s->stages.at(0).name.value_or(QString()), QString("Won"));
+        QCOMPARE(requestsTo("crm/pipeline/stages/create"), 0);  // nothing is sent before "Save"
+        QTRY_VERIFY(shown(m_window.host(), "stageManagerDialog"));
+    }
+
     // ---- pipelines ------------------------------------------------------------------------------------
 
     void pipelineForm() {
