@@ -411,7 +411,7 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         p->setPen(Qt::NoPen);
         p->setBrush(tint);
         p->drawEllipse(circle);
-        p->drawPixmap(circle.adjusted(5, 5, -5, -5), iconPixmap(glyphs[i], QColor::fromRgba(0xFF071524u), 14, dpr));
+        p->drawPixmap(circle.adjusted(5, 5, -5, -5), iconPixmap(glyphs[i], ink, 14, dpr));
     }
     const QDateTime created = m.value(QStringLiteral("createdAt")).toDateTime();
     const QDateTime now = timing::now();

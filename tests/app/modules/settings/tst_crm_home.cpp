@@ -477,6 +477,27 @@ private Q_SLOTS:
         QCOMPARE(requestsTo("crm/lead/update"), 1);
     }
 
+    // The board in the dark theme at both sizes (looked at: text and cards on the dark ground).
+    void darkBoard_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("400x800") << QSize(400, 800);
+    }
+    void darkBoard() {
+        QFETCH(QSize, size);
+        auto* state = Registry::instance().find<UserstateController>();
+        if (getThemeStatus()) state->toggleDarkMode();
+        const auto light = qScopeGuard([state] {
+            if (!getThemeStatus()) state->toggleDarkMode();
+        });
+        QVERIFY(!getThemeStatus());
+        CrmLandingController* c = openBoard(size);
+        QVERIFY(c);
+        QTRY_COMPARE(columns().size(), size.width() < 768 ? 1 : 3);
+        QTRY_VERIFY(cardRect(columns().first(), 0).isValid());
+        shot("board_dark");
+    }
+
     // The small layout: chips, one stage's cards and the "Change Stage" sheet.
     void changeStageSheet() {
         test::ToastRecorder toasts;
