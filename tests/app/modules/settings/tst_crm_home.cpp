@@ -44,6 +44,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QTableView>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -751,6 +753,55 @@ private Q_SLOTS:
         QTRY_COMPARE(done, 1);
         QCOMPARE(m_window.nav()->names(), before);
         QCOMPARE(m_window.nav()->depth(), depth);
+    }
+
+    // The settings section's "Pipelines" tile opens the pipelines page; back from it, the home
+    // reloads its pipelines even when nothing changed there.
+    void settingsTileReloadsPipelines() {
+        CrmLandingController* c = openBoard();
+        QVERIFY(c);
+        c->selectSection(4);
+        QWidget* tile = nullptr;
+        QTRY_VERIFY((tile = shown(page(), "pipelinesTile")) != nullptr);
+        const int loads = requestsTo("crm/pipeline/get");
+        click(tile);
+        QTRY_COMPARE(m_window.nav()->currentName(), QString("/crm-pipelines-settings"));
+        QTRY_COMPARE(requestsTo("crm/pipeline/get"), loads + 1);  // the page's own load
+        click(shown(page(), "back"));
+        QTRY_COMPARE(m_window.nav()->currentName(), QString("/crm-landing"));
+        QTRY_COMPARE(requestsTo("crm/pipeline/get"), loads + 2);
+        QCOMPARE(bodiesTo("crm/pipeline/get").last().query.queryItemValue("isActive"), QString("true"));
+    }
+
+    // A row's "Action" menu opens the stage manager of that pipeline.
+    void pipelineRowActions() {
+        open({1366, 768});
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-pipelines-settings"));
+        Q_UNUSED(t);
+        CrmPipelinesSettingsController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<CrmPipelinesSettingsController>()) != nullptr);
+        auto* list = shown<ListGrid>(page(), "PipelineTable");
+        QTRY_VERIFY(list && list->grid() && list->grid()->shown()->rowCount() == 2);
+        QTableView* view = nullptr;
+        const int actionColumn = columnIndex(c->grid.tableColumns, QStringLiteral("action"));
+        for (int pane = 0; pane < 3 && !view; ++pane) {
+            QTableView* v = list->grid()->view(DataGrid::Pane(pane));
+            if (v && v->isVisible() && !v->isColumnHidden(actionColumn) && v->columnWidth(actionColumn) > 0) view = v;
+        }
+        QVERIFY(view);
+        const QRect cell = view->visualRect(view->model()->index(0, actionColumn));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = m_window.host()->findChild<QMenu*>("pipelineActionMenu")) != nullptr);
+        QStringList captions;
+        for (QAction* a : menu->actions()) captions << a->text();
+        QCOMPARE(captions, (QStringList{"Edit", "Manage Stages"}));
+        menu->actions().at(1)->trigger();
+        QTRY_VERIFY(shown(m_window.host(), "stageManagerDialog"));
+        auto* stages = Registry::instance().findIfRegistered<PipelineStagesController>();
+        QVERIFY(stages);
+        QCOMPARE(stages->pipeline.value().id.value_or(QString()), QString("p-1"));
+        QTRY_COMPARE(stages->stages.size(), 3);
     }
 
     void pipelinesList_data() {
