@@ -5,6 +5,8 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 #include "app/helpers/socket_service.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -131,6 +133,9 @@ private Q_SLOTS:
         // The CRM home opened again reads the move back from the server.
         QVERIFY(app.navigator()->back());
         QTRY_VERIFY(!Registry::instance().isRegistered<CrmLandingController>());
+        // The dashboard's and contacts' controllers went with the CRM home.
+        QVERIFY(!Registry::instance().isRegistered<CrmDashboardController>());
+        QVERIFY(!Registry::instance().isRegistered<CrmContactsController>());
         c = openCrm();
         QVERIFY(c);
         QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4", "ld-2"}));

@@ -477,6 +477,11 @@ private Q_SLOTS:
         // A lead whose stage is none of the board's sends nothing either.
         test::await(c->onDragStageItemToStageHandler("s-gone", 0, "s-2"));
         QCOMPARE(requestsTo("crm/lead/update"), 1);
+        // A tap on a card opens the lead's detail page with its id.
+        QTRY_VERIFY(cardRect(columns().at(0), 0).isValid());
+        QTest::mouseClick(columns().at(0)->list()->viewport(), Qt::LeftButton, {}, cardRect(columns().at(0), 0).center() - QPoint(40, 0));
+        QTRY_COMPARE(m_window.nav()->currentName(), QString("/lead-detail"));
+        QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{"l-1"}));
     }
 
     // The board in the dark theme at both sizes (looked at: text and cards on the dark ground).
