@@ -11,6 +11,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace kemora::crm_landing {
 
@@ -176,6 +178,28 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("CRM"));
     s.page->setObjectName(small ? QStringLiteral("CrmLandingMobileView") : QStringLiteral("CrmLandingLargeScreenView"));
     QWidget* bar = s.page->layout()->itemAt(0) ? s.page->layout()->itemAt(0)->widget() : nullptr;
+    // The CRM bar's ways to the other counters: repairs, the sale screen and the touch point of sale.
+    const auto go = [](const char* route) {
+        return [route] {
+            if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QString::fromLatin1(route)));
+        };
+    };
+    if (small) {
+        for (const auto& [icon, route, name] : {std::tuple{IconKind::wrench, "/repairs", "crmRepair"},
+                                                std::tuple{IconKind::cart, "/pos-v2", "crmPos"}}) {
+            auto* b = new AppBarButtonMobile(icon, go(route), s.page);
+            b->setObjectName(QString::fromLatin1(name));
+            s.actions->addWidget(b);
+        }
+    } else {
+        for (const auto& [label, icon, route, name] : {std::tuple{"Repair", IconKind::wrench, "/repairs", "crmRepair"},
+                                                       std::tuple{"Sale", IconKind::document, "/pos", "crmSale"},
+                                                       std::tuple{"POS", IconKind::cartCheckout, "/pos-v2", "crmPos"}}) {
+            auto* b = new AppBarButton(QString::fromLatin1(label), icon, go(route), {}, s.page);
+            b->setObjectName(QString::fromLatin1(name));
+            s.actions->addWidget(b);
+        }
+    }
     auto* body = new QWidget(s.page);
     auto* row = small ? static_cast<QBoxLayout*>(new QVBoxLayout(body)) : static_cast<QBoxLayout*>(new QHBoxLayout(body));
     row->setContentsMargins(0, 0, 0, 0);
