@@ -26,6 +26,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -966,8 +967,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QTRY_COMPARE(columns().size(), 20);
         const qint64 ms = timer.elapsed();
-        qInfo("board of 20 stages x 200 leads built in %lld ms", ms);
-        QVERIFY2(ms < 500, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        KEMORA_BENCH_ROW("crm board 20 stages x 200 leads built", double(ms), 500.0, "ms");
         QCOMPARE(columns().at(19)->model()->rowCount(), 200);
     }
 };
