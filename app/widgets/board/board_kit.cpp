@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora {
@@ -106,7 +107,17 @@ int BoardColumn::gapAt(const QPoint& point) const {
 // ---- board -------------------------------------------------------------------------------------
 
 BoardView::BoardView(QWidget* parent)
-    : QWidget(parent), m_scroll(new QScrollArea(this)), m_strip(new QWidget), m_row(new QHBoxLayout(m_strip)) {
+    : QWidget(parent), m_scroll(new QScrollArea(this)), m_strip(new QWidget), m_row(new QHBoxLayout(m_strip)),
+      m_edgeScroll(new QTimer(this)) {
+    m_edgeScroll->setInterval(30);
+    connect(m_edgeScroll, &QTimer::timeout, this, [this] {
+        QScrollBar* bar = m_scroll->horizontalScrollBar();
+        if (!m_dragging || m_edgeStep == 0) {
+            m_edgeScroll->stop();
+            return;
+        }
+        bar->setValue(bar->value() + m_edgeStep);
+    });
     setObjectName(QStringLiteral("boardView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -171,6 +182,8 @@ int BoardView::columnAt(const QPoint& globalPoint) const {
 }
 
 void BoardView::endDrag() {
+    m_edgeScroll->stop();
+    m_edgeStep = 0;
     if (m_ghost) m_ghost->deleteLater();
     if (m_press.column >= 0 && m_press.column < m_columns.size() && m_columns.at(m_press.column)) {
         QListView* list = m_columns.at(m_press.column)->list();
@@ -222,6 +235,11 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
             ghost->raise();
         }
         if (m_ghost) m_ghost->move(window()->mapFromGlobal(list->viewport()->mapToGlobal(p)) - m_press.offset);
+        // Near an edge of the board the columns scroll towards it.
+        const int x = m_scroll->viewport()->mapFromGlobal(list->viewport()->mapToGlobal(p)).x();
+        const int edge = 48;
+        m_edgeStep = x < edge ? -20 : x > m_scroll->viewport()->width() - edge ? 20 : 0;
+        if (m_edgeStep != 0 && !m_edgeScroll->isActive()) m_edgeScroll->start();
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -8,7 +8,8 @@
 //     cardDropped(fromColumn, row, toColumn); a drop on its own column, outside every column or on a
 //     busy column does nothing;
 //   - a press and release without a drag is a tap: cardTapped(column, row, point in the card).
-// While dragged, a picture of the card follows the pointer and its place is outlined.
+// While dragged, a picture of the card follows the pointer and its place is outlined; held near the
+// board's left or right edge, the board scrolls that way, so a column out of sight can be reached.
 //
 //   auto* board = new BoardView;
 //   auto* model = new BoardItemModel(board);
@@ -27,6 +28,7 @@ class QLabel;
 class QListView;
 class QHBoxLayout;
 class QScrollArea;
+class QTimer;
 
 namespace kemora {
 
@@ -130,6 +132,8 @@ private:
     } m_press;
     bool m_dragging = false;
     QPointer<QLabel> m_ghost;
+    QTimer* m_edgeScroll;
+    int m_edgeStep = 0;  // pixels a tick while the pointer is held near an edge
 };
 
 }  // namespace kemora

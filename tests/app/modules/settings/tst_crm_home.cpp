@@ -48,6 +48,8 @@
 #include <QMenu>
 #include <QTableView>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace tst_crm_home {
@@ -504,6 +506,42 @@ private Q_SLOTS:
         QTRY_COMPARE(columns().size(), size.width() < 768 ? 1 : 3);
         QTRY_VERIFY(cardRect(columns().first(), 0).isValid());
         shot("board_dark");
+    }
+
+    // A column out of sight is reached by holding the card near the board's right edge.
+    void dragScrollsToAColumnOutOfSight() {
+        QJsonArray stages = m_stages.value("p-1");
+        for (int i = 4; i <= 7; ++i)
+            stages.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)}, {"parent", "p-1"}, {"name", QStringLiteral("Extra %1").arg(i)},
+                                      {"type", "Open"}});
+        m_stages.insert("p-1", stages);
+        open({1366, 768});
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
+        Q_UNUSED(t);
+        QTRY_VERIFY(landing());
+        CrmLandingController* c = landing();
+        QTRY_COMPARE(c->stages.size(), 7);
+        c->selectSection(1);
+        QTRY_COMPARE(columns().size(), 7);
+        BoardColumn* source = columns().first();
+        BoardColumn* last = columns().last();
+        QTRY_VERIFY(cardRect(source, 0).isValid());
+        auto* board = shown<BoardView>(page(), "boardView");
+        QScrollArea* scroll = board->findChild<QScrollArea*>();
+        QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+        QVERIFY(last->mapTo(scroll->viewport(), QPoint(0, 0)).x() > scroll->viewport()->width());  // out of sight
+        QWidget* vp = source->list()->viewport();
+        const QPoint start = cardRect(source, 0).center() - QPoint(40, 0);
+        QTest::mousePress(vp, Qt::LeftButton, {}, start);
+        QTest::mouseMove(vp, start + QPoint(0, 15));
+        const QPoint nearEdge = vp->mapFromGlobal(scroll->viewport()->mapToGlobal(QPoint(scroll->viewport()->width() - 10, 200)));
+        QTest::mouseMove(vp, nearEdge);
+        QTRY_COMPARE(scroll->horizontalScrollBar()->value(), scroll->horizontalScrollBar()->maximum());
+        const QPoint onLast = vp->mapFromGlobal(last->list()->viewport()->mapToGlobal(QPoint(40, 40)));
+        QTest::mouseMove(vp, onLast);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, onLast);
+        QTRY_COMPARE(requestsTo("crm/lead/update"), 1);
+        QCOMPARE(bodiesTo("crm/lead/update").first().json().toObject(), (QJsonObject{{"_id", "l-1"}, {"parent", "s-7"}}));
     }
 
     // The small layout: chips, one stage's cards and the "Change Stage" sheet.
