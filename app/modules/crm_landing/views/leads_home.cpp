@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora::crm_landing {
 
@@ -115,6 +116,10 @@ public:
         }
     }
     QString title() const { return m_stage.name.value_or(QString()); }
+    void setStage(const StageModel& stage) {
+        m_stage = stage;
+        update();
+    }
     QString subtitle() const { return QStringLiteral("%1 %2").arg(m_stage.stageItemLines.size()).arg(m_singular); }
 
 protected:
@@ -204,8 +209,47 @@ BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
         for (const QPointer<BoardColumn>& col : view->columns())
             if (col) col->setBusy(controller->isChangingStage.value() && ids.contains(col->property("stageId").toString()));
     };
-    const auto fill = [controller, view, markBusy] {
+    // A change of one stage (a lead moved out of it, or within it) updates that column's cards in
+    // place: a move through the model's moveRows, a removal through removeRows; anything else
+    // rebuilds the board.
+    auto inPlace = std::make_shared<bool>(false);
+    QObject::connect(c->stages.notifier(), &RxNotifier::replaced, board, [controller, view, inPlace](qsizetype i) {
+        if (!controller || !view || i >= view->columns().size() || i >= controller->stages.size()) return;
+        BoardColumn* column = view->columns().at(i);
+        if (!column) return;
+        const StageModel& stage = controller->stages.at(i);
+        QStringList now;
+        for (const StageItemModel& lead : stage.stageItemLines) now << lead.id.value_or(QString());
+        QStringList shown;
+        for (const BoardCard& card : column->model()->cards()) shown << card.id;
+        bool done = false;
+        if (now.size() + 1 == shown.size()) {
+            for (int r = 0; r < shown.size() && !done; ++r) {
+                QStringList without = shown;
+                without.removeAt(r);
+                if (without == now) done = column->model()->removeRows(r, 1);
+            }
+        } else if (now.size() == shown.size()) {
+            for (int from = 0; from < shown.size() && !done; ++from)
+                for (int to = 0; to < shown.size() && !done; ++to) {
+                    QStringList moved = shown;
+                    moved.move(from, to);
+                    if (from != to && moved == now)
+                        done = column->model()->moveRows({}, from, 1, {}, from < to ? to + 1 : to);
+                }
+        }
+        if (!done) return;
+        for (QWidget* w : column->findChildren<QWidget*>(QStringLiteral("stageHeader")))
+            if (auto* header = dynamic_cast<StageHeader*>(w)) header->setStage(stage);
+        *inPlace = true;
+    });
+    const auto fill = [controller, view, markBusy, inPlace] {
         if (!controller || !view) return;
+        if (*inPlace) {  // handled by the column itself
+            *inPlace = false;
+            markBusy();
+            return;
+        }
         view->clearColumns();
         for (int i = 0; i < controller->stages.size(); ++i) view->addColumn(stageWidget(controller, i, true, nullptr));
         markBusy();

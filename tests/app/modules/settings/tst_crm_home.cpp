@@ -455,6 +455,10 @@ private Q_SLOTS:
         QCOMPARE(c->changingStageIds.value(), (QStringList{"s-1", "s-2"}));
         QVERIFY(c->isChangingStage.value());
         QTRY_COMPARE(shownAll(page(), "columnBusy").size(), 2);
+        // The source column took the card out in place (its model's removeRows): not rebuilt.
+        QCOMPARE(columns().size(), 3);
+        QCOMPARE(source->model()->rowCount(), 2);
+        QCOMPARE(source->model()->cards().at(1).id, QString("l-3"));
         shot("board_moving");
         // A second move while the first is sent is refused.
         fire(c->onDragStageItemToStageHandler("s-1", 0, "s-3"));
