@@ -55,8 +55,8 @@ bool BoardItemModel::removeRows(int row, int count, const QModelIndex& parent) {
 }
 
 bool BoardCardDelegate::isDragged(const QStyleOptionViewItem& option, const QModelIndex& index) {
-    return option.widget && option.widget->property("draggedRow").toInt() == index.row() &&
-           option.widget->property("draggedRow").isValid() && option.widget->property("draggedRow").toInt() >= 0;
+    const QVariant dragged = option.widget ? option.widget->property("draggedRow") : QVariant();
+    return dragged.isValid() && dragged.toInt() >= 0 && dragged.toInt() == index.row();
 }
 
 // ---- column ------------------------------------------------------------------------------------

@@ -287,7 +287,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->stages.size(), 3);
         // Two stage loads at once: the answer of the first, held back, lands last and is dropped.
         m_server->on(kApi + "crm/pipeline/stages/get", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonArray{}))), "GET");
-        fire(c->getStages());
+        auto stale = c->getStages();
         QTRY_COMPARE(m_server->heldCount(), 1);
         m_server->on(kApi + "crm/pipeline/stages/get", [this](const test::RecordedRequest& r) {
             return ScriptedAnswer::json(ok(m_stages.value(r.query.queryItemValue("parent"))));
@@ -295,9 +295,7 @@ private Q_SLOTS:
         test::await(c->getStages());
         QCOMPARE(c->stages.size(), 3);
         QCOMPARE(m_server->releaseHeld(), 1);
-        const int before = int(m_server->requests.size());
-        QTRY_VERIFY(m_server->requests.size() >= before);
-        test::await(c->getCrmSettings());  // one more round trip: the held answer has been handled
+        test::await(std::move(stale));  // the older load has ended: its empty answer was dropped
         QCOMPARE(c->stages.size(), 3);
     }
 
