@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -208,6 +209,56 @@ IconKind kindMark(const QString& type, QColor* color) {
     return type == QLatin1String("Open") ? IconKind::minusCircle : IconKind::none;
 }
 
+// A stage row's drag handle: pressed and dragged, the row follows as an outline of the gap it would
+// land in; released, the stage moves to that gap (counted before it is taken out).
+class StageDragHandle : public QLabel {
+public:
+    StageDragHandle(QPointer<PipelineStagesController> c, int index, QWidget* row) : QLabel(row), m_c(c), m_index(index), m_row(row) {
+        setObjectName(QStringLiteral("stageHandle"));
+        setFixedSize(22, 22);
+        setAlignment(Qt::AlignCenter);
+        setCursor(Qt::OpenHandCursor);
+        setPixmap(iconPixmap(IconKind::menu, QColor(Qt::gray), 18, row->devicePixelRatioF()));
+        setToolTip(QStringLiteral("Drag to reorder"));
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) m_pressed = true;
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!m_pressed) return;
+        m_row->setStyleSheet(QStringLiteral("#stageRow { border: 2px solid %1; border-radius: 6px; }")
+                                 .arg(ThemeHelper::primaryColor().name()));
+        Q_UNUSED(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!m_pressed) return;
+        m_pressed = false;
+        m_row->setStyleSheet(QString());
+        QWidget* list = m_row->parentWidget();
+        if (!m_c || !list) return;
+        // The gap under the pointer: before the first row whose middle is below it.
+        const int y = list->mapFromGlobal(event->globalPosition().toPoint()).y();
+        const QList<QWidget*> rows = list->findChildren<QWidget*>(QStringLiteral("stageRow"), Qt::FindDirectChildrenOnly);
+        int gap = 0;
+        for (QWidget* r : rows)
+            if (r->isVisible() && r->geometry().center().y() < y) ++gap;
+        const QPointer<PipelineStagesController> c = m_c;
+        const int from = m_index;
+        // The rows are rebuilt by the move: it runs once this event is over.
+        QMetaObject::invokeMethod(list, [c, from, gap] {
+            if (c) c->moveStage(from, gap);
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<PipelineStagesController> m_c;
+    int m_index;
+    QWidget* m_row;
+    bool m_pressed = false;
+};
+
 QWidget* stageRow(QPointer<PipelineStagesController> c, int index, QWidget* parent) {
     const crm_pipeline_model::StageModel stage = c->stages.at(index);
     auto* row = new QWidget(parent);
@@ -258,23 +309,9 @@ QWidget* stageRow(QPointer<PipelineStagesController> c, int index, QWidget* pare
                                          row);
     remove->setObjectName(QStringLiteral("deleteStage"));
     line->addWidget(remove);
-    // Up and down stand in for the drag handle: a stage moves one place at a time.
-    const auto arrow = [row](const QString& text, const QString& name, bool enabled, std::function<void()> onTap) {
-        auto* b = new QPushButton(text, row);
-        b->setObjectName(name);
-        b->setFlat(true);
-        b->setFixedSize(22, 22);
-        b->setEnabled(enabled);
-        b->setCursor(Qt::PointingHandCursor);
-        QObject::connect(b, &QPushButton::clicked, b, std::move(onTap));
-        return b;
-    };
-    line->addWidget(arrow(QStringLiteral("↑"), QStringLiteral("stageUp"), index > 0, [c, index] {
-        if (c) c->moveStage(index, index - 1);
-    }));
-    line->addWidget(arrow(QStringLiteral("↓"), QStringLiteral("stageDown"), index + 1 < c->stages.size(), [c, index] {
-        if (c) c->moveStage(index, index + 2);
-    }));
+    // The drag handle: the only place a row is dragged from.
+    auto* handle = new StageDragHandle(c, index, row);
+    line->addWidget(handle);
     column->addLayout(line);
     if (c->showNameErrors.value() && stage.name.value_or(QString()).trimmed().isEmpty()) {
         auto* error = new CustomText(QStringLiteral("This field can't be empty"), {.size = 11, .color = QColor::fromRgba(0xFFEB6363u)}, row);

@@ -631,8 +631,14 @@ private Q_SLOTS:
         QTRY_COMPARE(s->stages.size(), 3);
         QTRY_COMPARE(shownAll(m_window.host(), "stageRow").size(), 3);
         shot("stage_manager");
-        // First of three to the end: 2, 3, 1.
-        s->moveStage(0, 3);
+        // First of three dragged by its handle below the third: 2, 3, 1.
+        QWidget* handle = shown(shownAll(m_window.host(), "stageRow").at(0), "stageHandle");
+        QWidget* third = shownAll(m_window.host(), "stageRow").at(2);
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(10, 10));
+        const QPoint below = handle->mapFromGlobal(third->mapToGlobal(QPoint(20, third->height() + 6)));
+        QTest::mouseMove(handle, below);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, below);
+        QTRY_COMPARE(s->stages.at(2).name.value_or(QString()), QString("New"));
         QStringList names;
         for (const auto& st : s->stages) names << st.name.value_or(QString());
         QCOMPARE(names, (QStringList{"Won", "Lost", "New"}));
