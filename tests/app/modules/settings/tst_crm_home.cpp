@@ -272,6 +272,26 @@ private Q_SLOTS:
         QCOMPARE(c->selectedPipelineId.value(), QString("p-1"));
     }
 
+    // "Dashboard" chosen while it is shown reloads its figures; the sections follow the menu.
+    void sectionsAndDashboardReload() {
+        open({1366, 768});
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-landing"));
+        Q_UNUSED(t);
+        QTRY_VERIFY(landing());
+        CrmLandingController* c = landing();
+        QTRY_COMPARE(requestsTo("crm/dashboard/get"), 1);
+        QTRY_VERIFY(shown(page(), "crmSection0"));
+        QCOMPARE(c->selectedSection.value(), 0);
+        click(shown(page(), "crmSection0"));
+        QTRY_COMPARE(requestsTo("crm/dashboard/get"), 2);
+        click(shown(page(), "crmSection1"));
+        QTRY_VERIFY(shown(page(), "LeadsHome"));
+        QCOMPARE(c->selectedSection.value(), 1);
+        click(shown(page(), "crmSection4"));
+        QTRY_VERIFY(shown(page(), "pipelinesTile"));
+        QCOMPARE(requestsTo("crm/dashboard/get"), 2);
+    }
+
     // A reload with fewer pipelines than the kept place selects the first; answers of older loads are dropped.
     void reloadFallsBackAndKeepsTheLatest() {
         m_pipelines.replace(1, QJsonObject{{"_id", "p-2"}, {"name", "Service"}, {"isActive", true}});
