@@ -8,8 +8,10 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QCoro/QCoroSignal>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace kemora {
 
@@ -36,6 +38,26 @@ void SocketService::setOrderEventHandler(OrderHandler handler) { instance().m_or
 
 void SocketService::emitWithAck(const QString& event, const QJsonObject& payload) {
     if (socketio::SocketIoClient* c = client()) c->emitWithAck(event, {payload});
+}
+
+QCoro::Task<std::optional<QJsonArray>> SocketService::emitWithAckAwaited(QString event, QJsonObject payload,
+                                                                         int timeoutMs) {
+    socketio::SocketIoClient* c = client();
+    if (!c) co_return std::nullopt;
+    // One timer is both the wait and the wake-up: the answer restarts it at 0 so it fires at once.
+    auto* timer = new QTimer;
+    timer->setSingleShot(true);
+    auto answer = std::make_shared<std::optional<QJsonArray>>();
+    QPointer<QTimer> waiting(timer);
+    c->emitWithAck(event, {payload}, [waiting, answer](const QJsonArray& args) {
+        if (!waiting || !waiting->isActive() || answer->has_value()) return;
+        *answer = args;
+        waiting->start(0);
+    });
+    timer->start(timing::scaled(timeoutMs));
+    co_await qCoro(timer, &QTimer::timeout);
+    timer->deleteLater();
+    co_return *answer;
 }
 
 int SocketService::reconnectDelayMs(int attempt) {

@@ -13,10 +13,13 @@
 
 #include "app/data/models/order_model.h"
 
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -40,6 +43,11 @@ public:
     // The boards' client events: sent with an acknowledgement request, no one waits for the answer.
     // Kept while the channel is down; dropped when none is open.
     static void emitWithAck(const QString& event, const QJsonObject& payload);
+    // The same, awaited: the acknowledgement's arguments, or nothing when no channel is open or no
+    // answer came within `timeoutMs` (through timing::scaled). A channel that is down keeps the event
+    // as emitWithAck does; a late answer is dropped.
+    static QCoro::Task<std::optional<QJsonArray>> emitWithAckAwaited(QString event, QJsonObject payload,
+                                                                      int timeoutMs = 2000);
 
     // Where live order changes go (CollectionChangeEventHandler::onOrderEvent in the program).
     using OrderHandler = std::function<void(const QString& type, const OrderModel& order)>;

@@ -14,6 +14,7 @@
 #include "demo_sales.h"
 #include "demo_dashboard.h"
 #include "demo_users.h"
+#include "demo_crm.h"
 #include "demo_sale_import.h"
 #include "demo_quotations.h"
 #include "demo_sale_returns.h"
@@ -107,6 +108,7 @@ public:
         }
         if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
             return {reply->status, reply->body};
+        if (auto reply = m_crm.handle(methodName(request.method()), path, request.query(), request.body())) return {reply->status, reply->body};
         if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -342,6 +344,7 @@ private:
     DemoProductInfo m_productInfo{m_catalogue};
     DemoPurchaseSearch m_purchaseSearch;
     DemoUsers m_users{m_store};
+    DemoCrm m_crm{m_store};
     DemoAdminEditors m_adminEditors;
     DemoSaleImport m_saleImport;
     DemoGallery m_gallery{m_store};

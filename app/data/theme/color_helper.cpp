@@ -60,6 +60,8 @@ QColor getStringToColor(QStringView text, const QColor& fallback) {
     return parseColorText(text).value_or(fallback);
 }
 
+QColor stageColor(QStringView text) { return parseColorText(text).value_or(QColor::fromRgba(0xFF7C5EE9u)); }
+
 QColor themeColor(const ThemeModel* theme, bool dark, ThemeColorSlot slot) {
     auto setOf = [dark](const ThemeModel* t) {
         return t ? (dark ? t->darkTheme.get() : t->lightTheme.get()) : nullptr;

@@ -30,6 +30,10 @@ std::optional<QColor> parseStatusColorText(QStringView text);
 // parseColorText, or `fallback` when the text does not read.
 QColor getStringToColor(QStringView text, const QColor& fallback = fixedFallbackColor());
 
+// A colour users pick for a CRM or task stage: parseColorText, or 0xFF7C5EE9 when the text does not
+// read. The text only ever names the stage's colour; it never changes the theme.
+QColor stageColor(QStringView text);
+
 // A colour of a theme: the slot of the light or dark set; when the theme, set or slot is missing or
 // does not read, the same slot of the "Purple Theme" preset; then the fixed fallback.
 QColor themeColor(const ThemeModel* theme, bool dark, ThemeColorSlot slot);

@@ -11,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
+#include "tests/support/coro.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -250,6 +251,24 @@ private Q_SLOTS:
 
     // Sign-out closes the channel (the server sees the client leave); a new sign-in opens a fresh
     // one whose back-off starts again.
+    // The awaited event: the acknowledgement's arguments when the server answers; nothing after the
+    // wait when it does not; nothing at once without a channel.
+    void awaitedAcknowledgement() {
+        QVERIFY(!SocketService::client());
+        QVERIFY(!kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}})).has_value());
+        PeerServer server({});
+        START(server);
+        connectFresh(server);
+        const auto answered = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}}, 60000));
+        QVERIFY(answered.has_value());
+        QCOMPARE(*answered, (QJsonArray{"ok", QJsonObject{{"n", 1}}}));
+        // This event gets no acknowledgement: the wait (2 s, scaled) ends with nothing.
+        const auto silent = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"),
+                                                                                  {{"id", "l-1"}}));
+        QVERIFY(!silent.has_value());
+        QVERIFY(server.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated ack")));
+    }
+
     void signOutAndReopen() {
         PeerServer server({});
         START(server);

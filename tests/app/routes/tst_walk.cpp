@@ -685,6 +685,17 @@ class TestWalk : public QObject {
                               },
                               route};
             }
+        // The pipelines settings from the CRM home's "Settings" section, its "Pipelines" tile.
+        doors << Door{QStringLiteral("CRM settings"), QStringLiteral("/crm-pipelines-settings"), [this] {
+                          openList(QStringLiteral("/crm-landing"), false);
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("crmSection4")}));
+                          QWidget* section = visibleChild(window(), {QStringLiteral("crmSection4")});
+                          QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("pipelinesTile")}));
+                          QWidget* tile = visibleChild(window(), {QStringLiteral("pipelinesTile")});
+                          QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+                      },
+                      QStringLiteral("/crm-pipelines-settings")};
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its

@@ -180,6 +180,10 @@ private Q_SLOTS:
                                << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
                                << "invoiceNo" << "draft/sale?location=l-kochi&search={number}&sort=finalTotal:ascending"
                                << "" << QByteArray() << "" << QByteArray("DELETE") << "draft/sale";
+        QTest::newRow("crm pipeline") << "crm/pipeline/create"
+                                      << QJsonObject{{"name", "Rentals"}, {"singularName", "Rental"}, {"icon", "coins"}, {"isActive", true}}
+                                      << "" << "crm/pipeline/get?isActive=true" << "" << QByteArray("PATCH") << "crm/pipeline/update"
+                                      << QByteArray() << "";
         QTest::newRow("purchase") << "purchase"
                                   << QJsonObject{{"location", "l-kochi"}, {"supplier", supplier}, {"itemLines", purchaseLines},
                                                  {"finalTotal", 2400}, {"purchaseDate", "2026-12-18T10:00:00.000Z"}}

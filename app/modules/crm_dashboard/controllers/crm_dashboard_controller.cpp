@@ -1,0 +1,25 @@
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+
+#include "app/data/api/services/crm_services.h"
+
+#include <QPointer>
+
+namespace kemora {
+
+void CrmDashboardController::onInit() {
+    auto task = getData();
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> CrmDashboardController::getData() {
+    QPointer<CrmDashboardController> self(this);
+    const quint64 generation = ++m_generation;
+    isLoading.set(true);
+    auto call = CrmServices::getCrmDashboardData();
+    const std::optional<CrmDashboardModel> answer = co_await std::move(call);
+    if (!self || generation != m_generation) co_return;
+    if (answer) dashboardData.set(*answer);
+    isLoading.set(false);
+}
+
+}  // namespace kemora

@@ -1,0 +1,59 @@
+// The field editor of a pipeline's lead form ("Edit <singular> Fields"): the pipeline's general and
+// additional custom fields in order, and the "crmPipeline" fields of the business that stand in
+// neither ("Unused Fields"). A field dragged from the unused list goes to the end of the group it is
+// dropped on; the fields of a group are reordered by their handles; a removed field goes to the end
+// of the unused list. The general group shows two fixed rows first (the lead's name and its stage),
+// which are never saved and never move. Edits change only the editor's own lists until "Save", which
+// sends both lists (PATCH "crm/pipeline/field/update") and reloads the CRM home's pipelines.
+#pragma once
+
+#include "app/data/models/crm_pipeline_model.h"
+#include "app/data/models/custom_field_widget_model.h"
+#include "app/platform/controller.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <functional>
+
+namespace kemora {
+
+class PipelineCustomizeFieldController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+
+    // The fixed rows at the head of the general group.
+    static constexpr int kFixedRows = 2;
+
+    Rx<QString> titleSuffix;
+    Rx<PipeLineModel> pipeline;
+    RxList<CustomFieldWidgetModel> generalFormLines;
+    RxList<CustomFieldWidgetModel> additionalFormLines;
+    RxList<CustomFieldWidgetModel> customFields;  // every "crmPipeline" field, in the answer's order
+    RxList<CustomFieldWidgetModel> unusedFields;
+    Rx<bool> isSaving{false};
+
+    static inline std::function<void(PipelineCustomizeFieldController*)> openDialog;
+    static inline std::function<void()> closeDialog;
+    static PipelineCustomizeFieldController* fresh();
+
+    // Takes copies of the pipeline's two lists, loads the fields, then opens the editor.
+    QCoro::Task<> customizeFieldsHandler(PipeLineModel p);
+    QCoro::Task<> getCustomField();
+    // The custom fields whose "_id" is in neither group, in the fields' order.
+    void getUnusedFiled();
+    // The unused field at `unusedIndex` dropped on a group: appended at its end.
+    void dropField(int unusedIndex, bool general);
+    // A row of a group moved from displayed row `oldRow` to the gap `dropRow` (both counted with the
+    // fixed rows, before the move). A drop among the fixed rows or past the last field is ignored.
+    void moveField(bool general, int oldRow, int dropRow);
+    // The field at `index` of a group goes back to the end of the unused list.
+    void removeField(bool general, int index);
+    QJsonObject saveBody() const;
+    // Sends both groups; one save at a time. True when the server kept them (the editor is closed then).
+    QCoro::Task<bool> saveHandler();
+    void cancel();
+};
+
+}  // namespace kemora

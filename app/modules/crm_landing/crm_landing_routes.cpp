@@ -1,0 +1,32 @@
+// The CRM home, and the hooks through which its controllers open the pipeline, stage and field
+// dialogs and the PDF export.
+#include "app/modules/crm_landing/bindings/crm_landing_binding.h"
+#include "app/modules/crm_landing/controllers/crm_landing_controller.h"
+#include "app/modules/crm_landing/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm_landing/views/crm_landing_view.h"
+#include "app/modules/crm_landing/views/pipeline_field_editor.h"
+#include "app/modules/crm_pipelines_settings/controllers/create_pipeline_controller.h"
+#include "app/modules/crm_pipelines_settings/controllers/manage_stage_controller.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/widgets/export/pdf_export_view.h"
+
+namespace kemora::crm_landing {
+
+void registerRoutes(ScreenRoutes& routes) {
+    CrmLandingController::openPipelineDialog = [](std::optional<PipeLineModel> pipeline, std::function<void()> onSaved) {
+        CreatePipelineController::fresh()->addPipeLineHandler(std::move(onSaved), std::move(pipeline));
+    };
+    CrmLandingController::openStageManager = [](PipeLineModel pipeline, std::function<void()> onSaved) {
+        PipelineStagesController::fresh()->addStageHandler(pipeline, std::move(onSaved));
+    };
+    CrmLandingController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    PipelineCustomizeFieldController::openDialog = &showPipelineFieldEditor;
+    PipelineCustomizeFieldController::closeDialog = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    routes.addPage(QStringLiteral("/crm-landing"),
+                   {.bind = &CrmLandingBinding::dependencies, .page = [] { return new CrmLandingView; }});
+}
+
+}  // namespace kemora::crm_landing

@@ -1,0 +1,149 @@
+// End to end on the stand-in server and the real socket.io server, in the program's own window: the
+// administrator signs in, opens the CRM from the side menu, drags a lead to another stage and a lead
+// down its own stage; the moved lead is in its new stage after the reload and after the CRM home is
+// opened again, and the reorder reached the live channel.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "app/helpers/socket_service.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm_landing/controllers/crm_landing_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/socket_io/socket_io_client.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/board/board_kit.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/socketio_peer.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QTest>
+
+namespace tst_crm_end_to_end {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T = QWidget>
+QList<T*> visibleAll(QWidget* root, const QString& name) {
+    QList<T*> out;
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) out << w;
+    return out;
+}
+
+QStringList leadIds(const crm_pipeline_model::StageModel& stage) {
+    QStringList out;
+    for (const StageItemModel& l : stage.stageItemLines) out << l.id.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestCrmEndToEnd : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+    test::PeerServer m_peer{{}};
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(m_standin.start());
+        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
+    }
+    void cleanupTestCase() {
+        m_standin.stop();
+        m_peer.stop();
+    }
+
+    void moveLeadsOnTheDemo() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        // The live channel of this run is the real socket.io server.
+        installation::setSocketUrl(m_peer.url().toString());
+        SocketService::initializeSocket(QStringLiteral("tok-demo"));
+        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+
+        auto openCrm = [&]() -> CrmLandingController* {
+            fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
+            CrmLandingController* c = nullptr;
+            [&] { QTRY_VERIFY((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr); }();
+            if (!c) return nullptr;
+            [&] { QTRY_COMPARE(c->stages.size(), 4); }();
+            QWidget* section = visibleAll(window, QStringLiteral("crmSection1")).value(0);
+            if (section) QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+            [&] { QTRY_COMPARE(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4); }();
+            return c;
+        };
+        CrmLandingController* c = openCrm();
+        QVERIFY(c);
+        QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-2", "ld-3"}));
+        QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4"}));
+        QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
+        BoardColumn* from = cols.at(0);
+        BoardColumn* to = cols.at(1);
+        QTRY_VERIFY(from->list()->visualRect(from->model()->index(1)).isValid());
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_board_1366x768.png")));
+        // "Hotel Malabar billing" from "New Enquiry" to "Quotation Sent", by mouse.
+        const QPoint start = from->list()->visualRect(from->model()->index(1)).center() - QPoint(40, 0);
+        QWidget* vp = from->list()->viewport();
+        QTest::mousePress(vp, Qt::LeftButton, {}, start);
+        QTest::mouseMove(vp, start + QPoint(0, 15));
+        const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
+        QTest::mouseMove(vp, end);
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), 10000);
+        QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
+        // The first lead one place down its stage: the event reaches the live channel, then the reload.
+        const int loads = m_peer.count(QStringLiteral("EVENT onStageItemIndexUpdated"));
+        cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
+        QTRY_COMPARE(cols.size(), 4);
+        from = cols.at(0);
+        QTRY_VERIFY(from->list()->visualRect(from->model()->index(1)).isValid());
+        const QRect first = from->list()->visualRect(from->model()->index(0));
+        const QPoint handle = from->delegate()->handleRect(first).center();
+        const QPoint below = from->list()->visualRect(from->model()->index(1)).bottomLeft() + QPoint(20, 4);
+        QTest::mousePress(from->list()->viewport(), Qt::LeftButton, {}, handle);
+        QTest::mouseMove(from->list()->viewport(), handle + QPoint(0, 15));
+        QTest::mouseMove(from->list()->viewport(), below);
+        QTest::mouseRelease(from->list()->viewport(), Qt::LeftButton, {}, below);
+        QVERIFY(m_peer.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated"), loads + 1));
+        QString event;
+        for (const QString& l : m_peer.lines)
+            if (l.startsWith(QLatin1String("EVENT onStageItemIndexUpdated ack "))) event = l;
+        QCOMPARE(QJsonDocument::fromJson(event.section(QStringLiteral(" ack "), 1).toUtf8()).array().at(0).toObject(),
+                 (QJsonObject{{"id", "ld-1"}, {"oldIndex", 0}, {"newIndex", 2}}));
+        // The CRM home opened again reads the move back from the server.
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!Registry::instance().isRegistered<CrmLandingController>());
+        // The dashboard's and contacts' controllers went with the CRM home.
+        QVERIFY(!Registry::instance().isRegistered<CrmDashboardController>());
+        QVERIFY(!Registry::instance().isRegistered<CrmContactsController>());
+        c = openCrm();
+        QVERIFY(c);
+        QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4", "ld-2"}));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_moved_1366x768.png")));
+        SocketService::closeSocket();
+    }
+};
+
+KEMORA_TEST_MAIN(TestCrmEndToEnd)
+}  // namespace tst_crm_end_to_end
+#include "tst_crm_end_to_end.moc"

@@ -1,0 +1,240 @@
+// The demo business's CRM as the CRM home and the pipelines settings read it: pipelines, their
+// stages and leads, the CRM settings, the dashboard's figures and a few contacts. Pipelines, stages
+// and leads are kept in the document store, so a lead moved to another stage, a stage added or a
+// pipeline switched off stays so until the stand-in stops. Header-only.
+//
+// Stages are listed by their place ("sortIndex"), each with its leads ("stageItemLines", by their
+// own "sortIndex"). A save of a pipeline's stages replaces the whole list in the order sent; the
+// leads of a stage left out move to the first stage of the new list, so no lead is lost. A lead
+// moved to another stage goes to that stage's end. (Orders inside a stage travel over the live
+// channel, which the stand-in does not run: they show until the next load.)
+#pragma once
+
+#include "document_store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+#include <algorithm>
+#include <optional>
+
+namespace standin {
+
+class DemoCrm {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    static constexpr const char* kPipeline = "crmPipeline";
+    static constexpr const char* kStage = "crmStage";
+    static constexpr const char* kLead = "crmLead";
+    static constexpr const char* kContact = "crmContact";
+
+    explicit DemoCrm(DocumentStore& store) : m_store(store) {
+        for (const auto& [kind, prefix] : {std::pair{kPipeline, "pl-new-"}, std::pair{kStage, "st-new-"},
+                                           std::pair{kLead, "ld-new-"}, std::pair{kContact, "ct-new-"}}) {
+            Collection c;
+            c.kind = kind;
+            c.idPrefix = prefix;
+            c.newestFirst = false;
+            c.searchFields = {"name"};
+            m_store.define(c);
+        }
+        const QJsonObject sales{{"_id", "pl-sales"}, {"name", "Sales Pipeline"}, {"pluralName", "Deals"},
+                                {"singularName", "Deal"}, {"icon", "coins"}, {"isActive", true},
+                                {"isLeadSourceRequired", false}, {"allowedRoles", QJsonArray()}, {"allowedUsers", QJsonArray()},
+                                {"stageLines", QJsonArray()}, {"generalFormLines", QJsonArray()}, {"additionalFormLines", QJsonArray()}};
+        QJsonObject service = sales;
+        service["_id"] = "pl-service";
+        service["name"] = "Service Contracts";
+        service["pluralName"] = "Contracts";
+        service["singularName"] = "Contract";
+        service["icon"] = "folder";
+        QJsonObject old = sales;
+        old["_id"] = "pl-old";
+        old["name"] = "Trade Fair 2025";
+        old["pluralName"] = QJsonValue::Null;
+        old["singularName"] = QJsonValue::Null;
+        old["icon"] = "chartLine";
+        old["isActive"] = false;
+        for (const QJsonObject& p : {sales, service, old}) m_store.seed(kPipeline, p);
+        const auto stage = [](const char* id, const char* parent, const char* name, const char* type, const char* color, int place) {
+            return QJsonObject{{"_id", id}, {"parent", parent}, {"name", name}, {"type", type}, {"color", color}, {"sortIndex", place}};
+        };
+        for (const QJsonObject& s : {stage("st-new", "pl-sales", "New Enquiry", "Open", "0xFF7c5ee9", 0),
+                                     stage("st-quote", "pl-sales", "Quotation Sent", "Open", "0xFFF6761A", 1),
+                                     stage("st-won", "pl-sales", "Won", "Closed Won", "0xFF3BCF88", 2),
+                                     stage("st-lost", "pl-sales", "Lost", "Closed Lost", "0xFFEB6363", 3),
+                                     stage("st-svc-open", "pl-service", "Renewal Due", "Open", "0xFF55A8FF", 0),
+                                     stage("st-svc-won", "pl-service", "Renewed", "Closed Won", "0xFF3BCF88", 1),
+                                     stage("st-svc-lost", "pl-service", "Dropped", "Closed Lost", "0xFFEB6363", 2)})
+            m_store.seed(kStage, s);
+        const QJsonObject asha{{"_id", "u-admin"}, {"name", "Asha (Admin)"}};
+        const QJsonObject manu{{"_id", "u-manager"}, {"name", "Manu (Manager)"}};
+        const auto contact = [](const char* id, const char* first, const char* last, qint64 phone) {
+            return QJsonObject{{"_id", id}, {"firstName", first}, {"lastName", last}, {"phone", phone}};
+        };
+        const QJsonObject meera = contact("ct-meera", "Meera", "Nair", 9847000001);
+        const QJsonObject joseph = contact("ct-joseph", "Joseph", "Mathew", 9847000002);
+        for (const QJsonObject& c : {meera, joseph}) m_store.seed(kContact, c);
+        const auto lead = [](const char* id, const char* name, const char* parent, int place, const QJsonObject& staff,
+                             const QJsonObject& who, const char* created) {
+            QJsonObject l{{"_id", id}, {"name", name}, {"parent", parent}, {"sortIndex", place}, {"staff", staff},
+                          {"createdAt", created}, {"tags", QJsonArray()}};
+            if (!who.isEmpty()) l.insert("contact", who);
+            return l;
+        };
+        for (const QJsonObject& l : {lead("ld-1", "Kochi Bakery POS", "st-new", 0, asha, meera, "2026-12-15T10:30:00"),
+                                     lead("ld-2", "Hotel Malabar billing", "st-new", 1, manu, {}, "2026-12-16T12:00:00"),
+                                     lead("ld-3", "Green Mart 3 counters", "st-new", 2, asha, joseph, "2026-12-17T09:15:00"),
+                                     lead("ld-4", "City Pharmacy stock", "st-quote", 0, manu, meera, "2026-12-10T16:40:00"),
+                                     lead("ld-5", "Spice Route restaurant", "st-won", 0, asha, joseph, "2026-12-01T11:00:00"),
+                                     lead("ld-6", "Annual AMC - Lulu Textiles", "st-svc-open", 0, manu, meera, "2026-12-12T10:00:00")})
+            m_store.seed(kLead, l);
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QByteArray& raw) {
+        if (!path.startsWith("crm/")) return std::nullopt;
+        const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        const auto refused = [](int status, const QString& text) { return Reply{status, {{"success", false}, {"response", text}}}; };
+        const QJsonDocument doc = QJsonDocument::fromJson(raw);
+        const QJsonObject body = doc.object();
+        if (path == "crm/pipeline/get" && method == "GET") {
+            QJsonArray out;
+            const bool activeOnly = query.queryItemValue("isActive") == "true";
+            for (const QJsonObject& p : m_store.all(kPipeline))
+                if (!activeOnly || p.value("isActive").toBool()) out.append(p);
+            return ok(out);
+        }
+        if (path == "crm/pipeline/create" && method == "POST") {
+            QJsonObject p = body;
+            p.remove("_id");
+            if (!p.value("isActive").isBool()) p.insert("isActive", true);
+            return ok(m_store.add(kPipeline, p));
+        }
+        if (path == "crm/pipeline/update" && method == "PATCH") {
+            if (const auto kept = m_store.replace(kPipeline, body.value("_id").toString(), body)) return ok(*kept);
+            return refused(404, "PipeLine Not Found");
+        }
+        if (path == "crm/pipeline/field/update" && method == "PATCH") {
+            auto p = m_store.find(kPipeline, body.value("parentId").toString());
+            if (!p) return refused(404, "PipeLine Not Found");
+            p->insert("generalFormLines", body.value("generalFormLines").toArray());
+            p->insert("additionalFormLines", body.value("additionalFormLines").toArray());
+            return ok(*m_store.replace(kPipeline, p->value("_id").toString(), *p));
+        }
+        if (path == "crm/pipeline/stages/get" && method == "GET") return ok(stagesOf(query.queryItemValue("parent")));
+        if (path == "crm/pipeline/stages/create" && method == "POST") {
+            if (!doc.isArray()) return refused(400, "A list of stages is expected");
+            return saveStages(doc.array()) ? ok(stagesOf(doc.array().first().toObject().value("parent").toString()))
+                                           : refused(400, "Stages need a pipeline");
+        }
+        if (path == "crm/lead/update" && method == "PATCH") {
+            auto lead = m_store.find(kLead, body.value("_id").toString());
+            if (!lead) return refused(404, "Lead Not Found");
+            const QString parent = body.value("parent").toString();
+            if (body.contains("parent") && !m_store.find(kStage, parent)) return refused(400, "Unknown stage");
+            const bool moved = body.contains("parent") && parent != lead->value("parent").toString();
+            for (auto it = body.begin(); it != body.end(); ++it) lead->insert(it.key(), it.value());
+            if (moved) lead->insert("sortIndex", int(leadsOf(parent).size()));
+            return ok(*m_store.replace(kLead, lead->value("_id").toString(), *lead));
+        }
+        if (path == "crm/settings/get" && method == "GET")
+            return ok(QJsonObject{{"_id", "crm-settings"},
+                                  {"contactFormLines", QJsonObject{{"general", QJsonArray()}, {"additional", QJsonArray()}}},
+                                  {"leadSources", QJsonArray{QJsonObject{{"_id", "ls-walkin"}, {"title", "Walk-in"}},
+                                                             QJsonObject{{"_id", "ls-web"}, {"title", "Website"}}}}});
+        if (path == "crm/dashboard/get" && method == "GET") return ok(dashboard());
+        if (path == "crm/contact/get" && method == "GET") return ok(m_store.page(kContact, query));
+        return std::nullopt;
+    }
+
+private:
+    QList<QJsonObject> leadsOf(const QString& stageId) const {
+        QList<QJsonObject> out;
+        for (const QJsonObject& l : m_store.all(kLead))
+            if (l.value("parent").toString() == stageId) out << l;
+        std::stable_sort(out.begin(), out.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value("sortIndex").toInt() < b.value("sortIndex").toInt();
+        });
+        return out;
+    }
+
+    QJsonArray stagesOf(const QString& pipelineId) const {
+        QList<QJsonObject> stages;
+        for (const QJsonObject& s : m_store.all(kStage))
+            if (s.value("parent").toString() == pipelineId) stages << s;
+        std::stable_sort(stages.begin(), stages.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return a.value("sortIndex").toInt() < b.value("sortIndex").toInt();
+        });
+        QJsonArray out;
+        for (QJsonObject s : stages) {
+            QJsonArray leads;
+            for (const QJsonObject& l : leadsOf(s.value("_id").toString())) leads.append(l);
+            s.insert("stageItemLines", leads);
+            out.append(s);
+        }
+        return out;
+    }
+
+    // Replaces the pipeline's stages with `list`, in its order.
+    bool saveStages(const QJsonArray& list) {
+        const QString pipelineId = list.isEmpty() ? QString() : list.first().toObject().value("parent").toString();
+        if (pipelineId.isEmpty() || !m_store.find(kPipeline, pipelineId)) return false;
+        QStringList kept;
+        QString first;
+        int place = 0;
+        for (const QJsonValue& v : list) {
+            QJsonObject s = v.toObject();
+            s.remove("stageItemLines");
+            s.insert("parent", pipelineId);
+            s.insert("sortIndex", place++);
+            const QString id = s.value("_id").toString();
+            QJsonObject saved;
+            if (!id.isEmpty() && m_store.find(kStage, id)) {
+                saved = *m_store.replace(kStage, id, s);
+            } else {
+                s.remove("_id");  // a new stage (null "_id") gets its id here
+                saved = m_store.add(kStage, s);
+            }
+            kept << saved.value("_id").toString();
+            if (first.isEmpty()) first = kept.last();
+        }
+        QStringList dropped;
+        for (const QJsonObject& s : m_store.all(kStage))
+            if (s.value("parent").toString() == pipelineId && !kept.contains(s.value("_id").toString()))
+                dropped << s.value("_id").toString();
+        for (const QString& id : dropped) {
+            for (QJsonObject l : leadsOf(id)) {
+                l.insert("parent", first);
+                l.insert("sortIndex", int(leadsOf(first).size()));
+                m_store.replace(kLead, l.value("_id").toString(), l);
+            }
+            m_store.remove(kStage, id);
+        }
+        return true;
+    }
+
+    QJsonObject dashboard() const {
+        int open = 0, won = 0, lost = 0;
+        for (const QJsonObject& l : m_store.all(kLead)) {
+            const auto stage = m_store.find(kStage, l.value("parent").toString());
+            const QString type = stage ? stage->value("type").toString() : QString();
+            open += type == "Open";
+            won += type == "Closed Won";
+            lost += type == "Closed Lost";
+        }
+        return {{"totalContacts", int(m_store.all(kContact).size())}, {"totalPipeLines", int(m_store.all(kPipeline).size())},
+                {"totalLeads", int(m_store.all(kLead).size())}, {"totalOpenLeads", open},
+                {"totalClosedWonLeads", won}, {"totalClosedLostLeads", lost},
+                {"recentLeads", QJsonArray()}, {"recentContacts", QJsonArray()}};
+    }
+
+    DocumentStore& m_store;
+};
+
+}  // namespace standin
