@@ -221,9 +221,14 @@ void GridProxyModel::setView(QList<GridFilter> filters, std::optional<GridSort> 
 
 void GridProxyModel::setPage(int first, int size) {
     beginResetModel();
+    const bool ordered = m_active;
     m_pageFirst = size > 0 ? std::max(0, first) : 0;
     m_pageSize = std::max(0, size);
-    rebuild();
+    // Another page of rows already filtered and sorted is only another window on them.
+    if (ordered && paged())
+        m_idsValid = false;
+    else
+        rebuild();
     endResetModel();
 }
 
