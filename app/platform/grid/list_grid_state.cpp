@@ -38,7 +38,8 @@ QCoro::Task<GridPage> ListGridState::fetch(GridPageRequest request) {
 QCoro::Task<> ListGridState::choosePageSize(QString choice) {
     const std::shared_ptr<bool> alive = m_alive;
     tableLoading = true;
-    const int size = choice == QStringLiteral("All") ? std::max<int>(1, int(tableRows.size())) : std::max(1, choice.toInt());
+    const qsizetype held = heldRowCount ? heldRowCount() : tableRows.size();
+    const int size = choice == QStringLiteral("All") ? std::max<int>(1, int(held)) : std::max(1, choice.toInt());
     pageSizeText = choice;
     if (pageSize() == size)
         pageSize.refresh();

@@ -33,6 +33,9 @@ public:
     QList<GridRow> filteredRows;
     Rx<int> pageSize{25};
     Rx<QString> pageSizeText{QStringLiteral("25")};
+    // The number of rows held, for "All", when the rows are the screen's model over a record list
+    // rather than tableRows.
+    std::function<qsizetype()> heldRowCount;
 
     // The live grid's state while `grid` lives, else the columns alone.
     GridSnapshot gridState() const;

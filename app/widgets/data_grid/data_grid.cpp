@@ -294,6 +294,51 @@ void DataGrid::setRows(QList<GridRow> rows) { model()->setRows(std::move(rows));
 
 void DataGrid::setLazyFetch(GridFetch fetch) {
     m_fetch = std::move(fetch);
+    ensurePager();
+    requestPage(1);
+}
+
+void DataGrid::setLocalPaging(int pageSize) {
+    const bool first = m_localPageSize == 0;
+    m_localPageSize = std::max(1, pageSize);
+    ensurePager();
+    if (first) {
+        // A new list, or a row that entered, left or moved, lays the page out again: the figures
+        // follow, and a page that no longer exists gives way to the last one.
+        connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
+            const int total = pageCount(m_proxy->filteredCount(), m_localPageSize);
+            if (m_page > std::max(1, total)) {
+                QMetaObject::invokeMethod(this, [this] { showLocalPage(m_page); }, Qt::QueuedConnection);
+                return;
+            }
+            m_totalPages = total;
+            // The paging control and footers follow once control is back in the event loop: the
+            // reset may come from a model going with its screen, while the grid's widgets go too.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_pager) m_pager->setPages(m_page, m_totalPages);
+                    updateFooters();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    m_proxy->setView(filters(), m_sort);
+    showLocalPage(1);
+}
+
+void DataGrid::showLocalPage(int page) {
+    const int total = pageCount(m_proxy->filteredCount(), m_localPageSize);
+    m_page = std::clamp(page, 1, std::max(1, total));
+    m_totalPages = total;
+    m_proxy->setPage((m_page - 1) * m_localPageSize, m_localPageSize);
+    for (QTableView* v : m_views) v->scrollToTop();
+    if (m_pager) m_pager->setPages(m_page, m_totalPages);
+    updateFooters();
+    Q_EMIT pageLoaded(m_page);
+}
+
+void DataGrid::ensurePager() {
     if (!m_pager) {
         m_pager = new LazyPagination([this](int page) { requestPage(page); }, m_bottom);
         m_spinner = new Spinner(18, 2, m_bottom);
@@ -304,7 +349,6 @@ void DataGrid::setLazyFetch(GridFetch fetch) {
         m_bottom->setFixedHeight(50);
         m_bottom->show();
     }
-    requestPage(1);
 }
 
 void DataGrid::addFooterWidget(QWidget* widget) {
@@ -314,6 +358,7 @@ void DataGrid::addFooterWidget(QWidget* widget) {
 }
 
 void DataGrid::requestPage(int page) {
+    if (m_localPageSize > 0) return showLocalPage(page);
     if (!m_fetch) return;
     GridPageRequest request{std::max(1, page), m_sort, filters()};
     if (m_fetching) {
@@ -346,7 +391,10 @@ QCoro::Task<> DataGrid::runFetch(GridPageRequest request) {
 }
 
 void DataGrid::viewChanged(bool filterChange) {
-    if (m_fetch)
+    if (m_localPageSize > 0) {
+        m_proxy->setView(filters(), m_sort);
+        showLocalPage(1);
+    } else if (m_fetch)
         requestPage(1);
     else if (m_options.selfView)
         m_proxy->setView(filters(), m_sort);

@@ -10,7 +10,8 @@
 // from a model the owner keeps (a RecordTableModel bound to a controller's RxList: loads are one
 // reset, row notices stay row updates), or from the grid's own model: setRows() with the grid
 // filtering and sorting them itself (all rows at once), setLazyFetch() (the grid asks for page 1,
-// 2, … and holds exactly the page it shows), or setRows() with selfView off, where the owner
+// 2, … and holds exactly the page it shows), setLocalPaging() over the owner's model (the proxy
+// shows one page of the filtered, sorted rows), or setRows() with selfView off, where the owner
 // reloads on stateChanged (server paging).
 #pragma once
 
@@ -80,6 +81,10 @@ public:
     // Local lazy paging: fetches page 1 now, again after every sort or filter change; one request
     // at a time (a request made meanwhile waits and the latest one runs next).
     void setLazyFetch(GridFetch fetch);
+    // Local paging of the rows held (the owner's model): the filter and sort over all of them, and
+    // pages of `pageSize` of the rows they keep, shown through the proxy. A changed row stays a row
+    // update of the page; a new list keeps the page when it still exists.
+    void setLocalPaging(int pageSize);
     int currentPage() const { return m_page; }
     int totalPages() const { return m_totalPages; }
     bool isFetching() const { return m_fetching; }
@@ -135,6 +140,8 @@ private:
     void viewChanged(bool filterChange);
     void showHeaderMenu(Pane pane, const QPoint& pos);
     QCoro::Task<> runFetch(GridPageRequest request);
+    void ensurePager();
+    void showLocalPage(int page);
     void updateFooters();
 
     QList<GridColumn> m_columns;
@@ -160,6 +167,7 @@ private:
     std::optional<GridPageRequest> m_pending;
     int m_page = 1;
     int m_totalPages = 0;
+    int m_localPageSize = 0;  // local paging of the held rows, when above 0
 };
 
 // A mouse release on a cell of a pane watched through watchCellTaps, in the column of `columnKey`

@@ -167,17 +167,33 @@ void GridProxyModel::attach(GridModel* source) {
         endResetModel();
     });
     connect(source, &QAbstractItemModel::dataChanged, this, &GridProxyModel::sourceDataChanged);
+    // A paged view takes every insert, removal and move as one reset of its page.
     connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this, [this](const QModelIndex&, int first, int last) {
-        if (!m_active) beginInsertRows({}, first, last);
+        if (paged())
+            beginResetModel();
+        else if (!m_active)
+            beginInsertRows({}, first, last);
     });
-    connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) { sourceRowsInserted(first, last); });
-    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            [this](const QModelIndex&, int first, int last) { sourceRowsAboutToBeRemoved(first, last); });
-    connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) { sourceRowsRemoved(first, last); });
+    connect(source, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+        if (paged()) return resetPage();
+        sourceRowsInserted(first, last);
+    });
+    connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (paged()) return beginResetModel();
+        sourceRowsAboutToBeRemoved(first, last);
+    });
+    connect(source, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex&, int first, int last) {
+        if (paged()) return resetPage();
+        sourceRowsRemoved(first, last);
+    });
     connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, [this](const QModelIndex&, int first, int last, const QModelIndex&, int dest) {
-        if (!m_active) beginMoveRows({}, first, last, {}, dest);
+        if (paged())
+            beginResetModel();
+        else if (!m_active)
+            beginMoveRows({}, first, last, {}, dest);
     });
     connect(source, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex&, int first, int, const QModelIndex&, int dest) {
+        if (paged()) return resetPage();
         sourceRowsMoved(first, dest > first ? dest - 1 : dest);
     });
     // A model that goes first (its owner deleted it before the grid) leaves an empty one behind
@@ -203,13 +219,31 @@ void GridProxyModel::setView(QList<GridFilter> filters, std::optional<GridSort> 
     endResetModel();
 }
 
+void GridProxyModel::setPage(int first, int size) {
+    beginResetModel();
+    const bool ordered = m_active;
+    m_pageFirst = size > 0 ? std::max(0, first) : 0;
+    m_pageSize = std::max(0, size);
+    // Another page of rows already filtered and sorted is only another window on them.
+    if (ordered && paged())
+        m_idsValid = false;
+    else
+        rebuild();
+    endResetModel();
+}
+
+void GridProxyModel::resetPage() {
+    rebuild();
+    endResetModel();
+}
+
 void GridProxyModel::rebuild() {
     m_idsValid = false;
     m_columns = m_source->columns();
     const QList<GridColumn>& cols = m_columns;
     m_test.emplace(cols, m_filters);
     m_sortColumn = m_sort && m_sort->direction != SortDirection::none ? columnIndex(cols, m_sort->key) : -1;
-    m_active = m_sortColumn >= 0 || !m_test->isEmpty();
+    m_active = paged() || m_sortColumn >= 0 || !m_test->isEmpty();
     if (!m_active) {
         m_order = {};
         m_position = {};
@@ -242,7 +276,11 @@ int GridProxyModel::placeOf(int held) const {
     return int(at - m_order.begin());
 }
 
-int GridProxyModel::shownCount() const { return m_active ? int(m_order.size()) : m_source->rowCount(); }
+int GridProxyModel::shownCount() const {
+    if (!m_active) return m_source->rowCount();
+    const int all = int(m_order.size());
+    return paged() ? std::clamp(all - m_pageFirst, 0, m_pageSize) : all;
+}
 
 QList<GridRow> GridProxyModel::shownRows() const {
     QList<GridRow> out;
@@ -256,8 +294,8 @@ int GridProxyModel::rowOfId(const QString& id) const {
     if (!m_active) return m_source->rowOfId(id);
     if (!m_idsValid) {
         m_ids.clear();
-        m_ids.reserve(qsizetype(m_order.size()));
-        for (int r = 0; r < int(m_order.size()); ++r) m_ids.insert(shownRow(r).id, r);
+        m_ids.reserve(qsizetype(shownCount()));
+        for (int r = 0; r < shownCount(); ++r) m_ids.insert(shownRow(r).id, r);
         m_idsValid = true;
     }
     return m_ids.value(id, -1);
@@ -275,7 +313,7 @@ void GridProxyModel::sourceDataChanged(const QModelIndex& topLeft, const QModelI
             sourceRowChanged(held);
             continue;
         }
-        const int p = m_position[size_t(held)];
+        const int p = shownOf(held);
         if (p >= 0) Q_EMIT dataChanged(index(p, topLeft.column()), index(p, bottomRight.column()), roles);
     }
 }
@@ -283,6 +321,18 @@ void GridProxyModel::sourceDataChanged(const QModelIndex& topLeft, const QModelI
 void GridProxyModel::sourceRowChanged(int held) {
     const bool keep = m_test->isEmpty() || (*m_test)(m_source->heldRow(held));
     const int p = m_position[size_t(held)];
+    if (paged()) {
+        const int n = int(m_order.size());
+        const bool inPlace = keep && p >= 0 && (p == 0 || shownBefore(m_order[size_t(p - 1)], held)) &&
+                             (p == n - 1 || shownBefore(held, m_order[size_t(p + 1)]));
+        if (!inPlace) {
+            beginResetModel();
+            resetPage();
+        } else if (const int at = shownOf(held); at >= 0) {
+            Q_EMIT dataChanged(index(at, 0), index(at, columnCount() - 1));
+        }
+        return;
+    }
     if (p < 0) {
         if (!keep) return;
         const int at = placeOf(held);

@@ -87,6 +87,15 @@ public:
     void setView(QList<GridFilter> filters, std::optional<GridSort> sort);
     bool isViewActive() const { return m_active; }
 
+    // Local paging: only `size` rows of the filtered, sorted rows are shown, from `first` on (one
+    // reset); a size of 0 shows them all. A changed row that keeps its place stays one row update;
+    // a row that enters, leaves or moves, and any insert, removal or move, lays the page out again
+    // (one reset), since every later row of the page may change.
+    void setPage(int first, int size);
+    int pageFirst() const { return m_pageFirst; }
+    // The rows the filter keeps, on every page.
+    int filteredCount() const { return m_active ? int(m_order.size()) : m_source->rowCount(); }
+
     // Shown rows: what the grid draws, in order.
     int shownCount() const;
     const GridRow& shownRow(int row) const { return m_source->heldRow(sourceRow(row)); }
@@ -105,8 +114,16 @@ public:
     QModelIndex mapFromSource(const QModelIndex& sourceIndex) const;
 
 private:
-    int sourceRow(int shown) const { return m_active ? m_order[size_t(shown)] : shown; }
-    int shownOf(int held) const { return m_active ? m_position[size_t(held)] : held; }
+    bool paged() const { return m_pageSize > 0; }
+    int sourceRow(int shown) const { return m_active ? m_order[size_t(shown + m_pageFirst)] : shown; }
+    // The shown row of a held row, or -1 (filtered out, or on another page).
+    int shownOf(int held) const {
+        if (!m_active) return held;
+        const int p = m_position[size_t(held)];
+        return p < m_pageFirst || p >= m_pageFirst + shownCount() ? -1 : p - m_pageFirst;
+    }
+    // A paged view laid out again after a change of the held rows.
+    void resetPage();
     // Shown before `b` (both held rows): by the sort, ties and unsorted views in held order.
     bool shownBefore(int a, int b) const;
     // Where held row `held` belongs among the shown rows (it is not among them).
@@ -130,7 +147,9 @@ private:
     std::optional<GridSort> m_sort;
     std::optional<GridRowTest> m_test;
     int m_sortColumn = -1;
-    bool m_active = false;
+    bool m_active = false;  // always on while paged
+    int m_pageFirst = 0;
+    int m_pageSize = 0;
     std::vector<int> m_order;     // shown row → held row, while active
     std::vector<int> m_position;  // held row → shown row or -1, while active
     mutable QHash<QString, int> m_ids;

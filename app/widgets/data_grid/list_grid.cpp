@@ -54,7 +54,7 @@ void ListGrid::rebuild() {
     opts.filterRow = true;
     opts.selfView = m_options.variant == ListGridVariant::allRows;
     DataGrid* grid = nullptr;
-    if (m_options.variant == ListGridVariant::localPaging) {
+    if (m_options.variant == ListGridVariant::localPaging && !m_rows) {
         grid = new DataGrid(m_state.tableColumns, opts);
     } else {
         // The columns may have been set after this frame was made.
@@ -75,6 +75,11 @@ void ListGrid::rebuild() {
         size->setFixedWidth(100);
         grid->addFooterWidget(show);
         grid->addFooterWidget(size);
+        if (m_rows) {
+            // Pages of the screen's model: "All" is every row held now.
+            grid->setLocalPaging(m_state.pageSizeText() == QLatin1String("All") ? std::max(1, m_rows->rowCount()) : m_state.pageSize());
+            break;
+        }
         ListGridState* state = &m_state;
         grid->setLazyFetch([state](GridPageRequest request) { return state->fetch(std::move(request)); });
         break;

@@ -1,8 +1,10 @@
 // The list frame of list and report screens: a data grid over a controller's ListGridState, shown
 // anew whenever the state's tableLoading goes off, with the loading card while it is on.
 //
-//   localPaging  the grid asks the controller's fetch() for page 1, 2, …; under it the paging
-//                control, "Show:" and the page-size choice.
+//   localPaging  pages of the screen's model (`rows`: filtered and sorted by the grid's proxy,
+//                one page shown through it), or, without one, the grid asks the controller's
+//                fetch() for page 1, 2, … of tableRows; under it the paging control, "Show:" and
+//                the page-size choice.
 //   serverPaging the grid shows the rows the controller loaded; sort and filter changes go to
 //                onServerStateChanged, which reloads (its pager stands elsewhere on the screen).
 //   allRows      the grid shows every row held and filters and sorts them itself; no footer.
@@ -28,7 +30,7 @@ enum class ListGridVariant { localPaging, serverPaging, allRows };
 struct ListGridOptions {
     ListGridVariant variant = ListGridVariant::localPaging;
     DataGridOptions grid;
-    // The rows to show instead of the state's tableRows (the screen keeps it; not for localPaging).
+    // The rows to show instead of the state's tableRows (the screen keeps it).
     GridModel* rows = nullptr;
     std::function<void(const QList<GridFilter>& filters, const std::optional<GridSort>& sort)> onServerStateChanged;
 };

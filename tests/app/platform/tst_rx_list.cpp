@@ -292,6 +292,53 @@ private Q_SLOTS:
         }
         QCOMPARE(reset.size(), 0);
     }
+
+    // The same runs through one page of a paged view (rows 6 to 10 of the filtered, sorted rows):
+    // after every notice the page holds what that slice of a fresh view holds.
+    void pagedProxyAgreesWithAFreshPageThroughoutARun_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("sortKey");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("held order") << "" << "" << 0;
+        QTest::newRow("filter") << "a" << "" << 0;
+        QTest::newRow("text down + filter") << "e" << "name" << 2;
+        QTest::newRow("number up") << "" << "amount" << 1;
+    }
+    void pagedProxyAgreesWithAFreshPageThroughoutARun() {
+        QFETCH(QString, filter);
+        QFETCH(QString, sortKey);
+        QFETCH(int, direction);
+        const QStringList names{"apple", "Apple", "banana", "", "Cherry", "cherry", "date", "Éclair", "BANANA"};
+        std::mt19937 rng(7);
+        auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+        int next = 0;
+        auto item = [&] { return Item{QStringLiteral("n%1").arg(next++), double(pick(5)), names[pick(int(names.size()))]}; };
+        QList<Item> start;
+        for (int i = 0; i < 16; ++i) start.append(item());
+        list.assign(start);
+        GridProxyModel proxy(model.get());
+        QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QList<GridFilter> filters;
+        if (!filter.isEmpty()) filters.append({QStringLiteral("name"), GridFilterType::contains, filter});
+        std::optional<GridSort> order;
+        if (direction) order = GridSort{sortKey, direction == 1 ? SortDirection::ascending : SortDirection::descending};
+        proxy.setView(filters, order);
+        proxy.setPage(5, 5);
+        for (int step = 0; step < 400; ++step) {
+            const int n = int(list.size());
+            switch (n < 3 ? 1 : pick(5)) {
+            case 0: list.replace(pick(n), {list.at(pick(n)).id, double(pick(5)), names[pick(int(names.size()))]}); break;
+            case 1: list.insert(pick(n + 1), item()); break;
+            case 2: list.removeAt(pick(n)); break;
+            case 3: list.move(pick(n), pick(n)); break;
+            case 4: list.appendAll({item(), item(), item()}); break;
+            }
+            GridProxyModel fresh(model.get());
+            fresh.setView(filters, order);
+            QCOMPARE(shownIds(proxy), shownIds(fresh).mid(5, 5));
+            QCOMPARE(proxy.filteredCount(), fresh.shownCount());
+        }
+    }
 };
 
 KEMORA_TEST_MAIN(TestRxListNotices)

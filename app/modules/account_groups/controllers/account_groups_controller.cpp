@@ -66,19 +66,14 @@ QCoro::Task<> AccountGroupsController::getData() {
                                                  if (number == m_load) accountGroups.assign(list);
                                              });
     if (!self || number != m_load) co_return;
-    rebuildRows();
     grid.tableLoading.set(false);
 }
 
-void AccountGroupsController::rebuildRows() {
-    if (grid.tableColumns.isEmpty()) grid.tableColumns = accountGroupColumns();
-    QList<GridRow> rows;
-    for (qsizetype i = 0; i < accountGroups.size(); ++i) rows.append(accountGroupRow(grid.tableColumns, accountGroups.at(i), int(i + 1)));
-    grid.tableRows.assign(std::move(rows));
-}
-
 GridPage AccountGroupsController::fetch(const GridPageRequest& request) const {
-    return localPage(grid.tableColumns, grid.tableRows.value(), request, std::max(1, grid.pageSize.value()));
+    const QList<GridColumn> columns = grid.tableColumns.isEmpty() ? accountGroupColumns() : grid.tableColumns;
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < accountGroups.size(); ++i) rows.append(accountGroupRow(columns, accountGroups.at(i), int(i + 1)));
+    return localPage(columns, rows, request, std::max(1, grid.pageSize.value()));
 }
 
 void AccountGroupsController::resetHandler() {

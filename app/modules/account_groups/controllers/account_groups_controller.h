@@ -54,10 +54,11 @@ public:
     // The body of a save, keys in order.
     QByteArray saveBody(const QString& id) const;
     QCoro::Task<> saveHandler(QString id);
+    // One page of the groups as the list screen pages them (its model over accountGroups, one row
+    // each by accountGroupRow, numbered from 1).
     GridPage fetch(const GridPageRequest& request) const;
 
 private:
-    void rebuildRows();
     quint64 m_load = 0;
 };
 

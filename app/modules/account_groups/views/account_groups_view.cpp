@@ -100,7 +100,11 @@ QWidget* largeView() {
                 p.drawPixmap(QRect(cell.center().x() - s / 2, cell.center().y() - s / 2, s, s),
                              iconPixmap(IconKind::edit, QColor::fromRgba(0xFFF6761A), s, p.device() ? p.device()->devicePixelRatioF() : 1.0));
             };
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging});
+    const QList<GridColumn> columns = c->grid.tableColumns;
+    auto* rows = new RecordTableModel<AccountGroupModel>(
+        columns, [columns](const AccountGroupModel& g, qsizetype i) { return accountGroupRow(columns, g, int(i + 1)); }, view);
+    rows->bind(c->accountGroups);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .rows = rows});
     list->setObjectName(QStringLiteral("AccountGroupTable"));
     new EditTap(list, c);
     column->addWidget(list, 1);

@@ -52,7 +52,6 @@ QCoro::Task<> CustomFieldSettingsController::getData() {
     if (!self || generation != m_loadGeneration) co_return;
     if (answer) {
         customFieldList.assign(*answer);
-        getTableRows();
     }
     isLoading.set(false);
 }
@@ -80,20 +79,15 @@ void CustomFieldSettingsController::getTableHead() {
                           .enableSorting = false};
 }
 
-void CustomFieldSettingsController::getTableRows() {
-    QList<GridRow> out;
-    int n = 0;
-    for (const CustomFieldWidgetModel& f : customFieldList) {
-        const QString id = f.id.value_or(QString());
-        out << makeRow(columns, id,
-                       {{QStringLiteral("id"), id},
-                        {QStringLiteral("sn"), ++n},
-                        {QStringLiteral("title"), f.title.value_or(QString())},
-                        {QStringLiteral("type"), typeCell(f.type)},
-                        {QStringLiteral("template"), f.template_.value_or(QStringLiteral("N/A"))},
-                        {QStringLiteral("action"), QString()}});
-    }
-    rows.assign(out);
+GridRow CustomFieldSettingsController::rowOf(const CustomFieldWidgetModel& f, qsizetype index) const {
+    const QString id = f.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), int(index) + 1},
+                    {QStringLiteral("title"), f.title.value_or(QString())},
+                    {QStringLiteral("type"), typeCell(f.type)},
+                    {QStringLiteral("template"), f.template_.value_or(QStringLiteral("N/A"))},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QCoro::Task<bool> CustomFieldSettingsController::deleteHandler(CustomFieldWidgetModel field) {

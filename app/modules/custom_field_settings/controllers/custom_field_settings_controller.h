@@ -24,8 +24,7 @@ public:
     Rx<bool> isLoading{false};
     Rx<int> selectedRefIndex{0};
     RxList<CustomFieldWidgetModel> customFieldList;  // in the server's order
-    QList<GridColumn> columns;
-    RxList<GridRow> rows;
+    QList<GridColumn> columns;  // the settings grid's; its model shows customFieldList, a row each by rowOf
 
     // Arguments to read instead of the current route's (set before the controller is built).
     QVariant arguments;
@@ -47,7 +46,8 @@ public:
     // Selects the kind at `index` and reloads.
     void selectRef(int index);
     void getTableHead();
-    void getTableRows();
+    // The grid row of a listed field (numbered from 1 in list order).
+    GridRow rowOf(const CustomFieldWidgetModel& field, qsizetype index) const;
     // Deletes the field; reloads after a success. True when the server deleted it.
     QCoro::Task<bool> deleteHandler(CustomFieldWidgetModel field);
     QCoro::Task<std::optional<CustomFieldWidgetModel>> showSelectCustomFieldDialog();

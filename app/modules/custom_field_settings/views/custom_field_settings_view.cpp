@@ -9,6 +9,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
@@ -182,15 +183,15 @@ QWidget* fieldGrid(CustomFieldSettingsController* c, QWidget* parent) {
                 p.drawText(chip, Qt::AlignCenter, QStringLiteral("Action ▾"));
                 p.restore();
             };
-    auto* grid = new DataGrid(columns, {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, parent);
+    auto* rows = new RecordTableModel<CustomFieldWidgetModel>(
+        columns, [controller](const CustomFieldWidgetModel& f, qsizetype i) { return controller ? controller->rowOf(f, i) : GridRow{}; });
+    rows->bind(c->customFieldList);
+    auto* grid = new DataGrid(rows, {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, parent);
+    rows->setParent(grid);  // after the grid's own parts, so it goes last
     grid->setObjectName(QStringLiteral("customFieldTable"));
-    grid->setRows(c->rows.value());
     auto* clicks = new FieldActionClicks(grid, controller, grid);
     for (int pane = 0; pane < 3; ++pane)
         if (QTableView* v = grid->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
-    c->rows.subscribe(grid, [grid, controller] {
-        if (controller) grid->setRows(controller->rows.value());
-    });
     return grid;
 }
 

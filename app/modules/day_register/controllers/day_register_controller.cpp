@@ -98,23 +98,18 @@ QList<GridColumn> DayRegisterController::registerColumns() {
     return {id, sn, start, end, open, close, added, action};
 }
 
-void DayRegisterController::getTableRows() {
-    if (grid.tableColumns.isEmpty()) grid.tableColumns = registerColumns();
-    QList<GridRow> rows;
-    const QList<DayRegisterModel>& all = registers.value();
-    for (int i = 0; i < all.size(); ++i) {
-        const DayRegisterModel& r = all[i];
-        rows.append(makeRow(grid.tableColumns, r.id.value_or(QString()),
-                            {{"id", r.id.value_or(QString())},
-                             {"sn", i + 1},
-                             {"startDate", cellText(r, "startDate", i + 1)},
-                             {"endDate", cellText(r, "endDate", i + 1)},
-                             {"open", r.openingBalance.value_or(0)},
-                             {"close", r.closingBalance.value_or(0)},
-                             {"addedBy", cellText(r, "addedBy", i + 1)},
-                             {"action", QVariant()}}));
-    }
-    grid.tableRows.assign(std::move(rows));
+GridRow DayRegisterController::rowOf(const DayRegisterModel& r, qsizetype index) {
+    static const QList<GridColumn> columns = registerColumns();
+    const int sn = int(index) + 1;
+    return makeRow(columns, r.id.value_or(QString()),
+                   {{"id", r.id.value_or(QString())},
+                    {"sn", sn},
+                    {"startDate", cellText(r, "startDate", sn)},
+                    {"endDate", cellText(r, "endDate", sn)},
+                    {"open", r.openingBalance.value_or(0)},
+                    {"close", r.closingBalance.value_or(0)},
+                    {"addedBy", cellText(r, "addedBy", sn)},
+                    {"action", QVariant()}});
 }
 
 void DayRegisterController::onInit() {
@@ -143,7 +138,6 @@ QCoro::Task<> DayRegisterController::getRegisters() {
             kept << r;
         }
         registers.assign(kept);
-        getTableRows();
         if (pageSizeChoice.value() == "All") pageSize.set(static_cast<int>(kept.size()));
     } else {
         snackbarV2(AlertType::error, QStringLiteral("something went rong with registers"));

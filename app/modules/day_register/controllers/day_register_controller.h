@@ -35,10 +35,11 @@ public:
     TextController openingBalanceController;
     TextController closingBalanceController;
     RxList<DayRegisterModel> registers;
-    // The list screen's grid: its columns and one row per loaded register.
+    // The list screen's grid state (columns, page size); its rows are `registers`, one row each
+    // by rowOf (numbered from 1 in list order), through the screen's model.
     ListGridState grid;
     static QList<GridColumn> registerColumns();
-    void getTableRows();
+    static GridRow rowOf(const DayRegisterModel& r, qsizetype index);
 
     // The grid's columns, in order.
     static const QStringList& columnKeys();

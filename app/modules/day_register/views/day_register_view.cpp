@@ -186,7 +186,9 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
                              iconPixmap(IconKind::edit, QColor::fromRgba(0xFFF6761A), s,
                                         p.device() ? p.device()->devicePixelRatioF() : 1.0));
             };
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging});
+    auto* rows = new RecordTableModel<DayRegisterModel>(c->grid.tableColumns, &DayRegisterController::rowOf, this);
+    rows->bind(c->registers);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .rows = rows});
     list->setObjectName(QStringLiteral("dayRegisterTable"));
     new RegisterEditTap(list, c);
     column->addWidget(list, 1);

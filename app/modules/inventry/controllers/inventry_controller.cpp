@@ -346,28 +346,20 @@ QCoro::Task<> InventryController::getCategories() {
                                                  if (number == m_categoryNumber) categories.assign(list);
                                              });
     if (!self || number != m_categoryNumber) co_return;
-    rebuildCategoryRows();
     categoryGrid.tableLoading.set(false);
     isLoading.set(false);
 }
 
-void InventryController::rebuildCategoryRows() {
+GridPage InventryController::categoryPage(const GridPageRequest& request) const {
     QList<GridRow> rows;
     rows.reserve(categories.size());
     for (qsizetype i = 0; i < categories.size(); ++i)
         rows.append(categoryGridRow(categoryGrid.tableColumns, categories.at(i), int(i + 1)));
-    categoryGrid.tableRows.assign(std::move(rows));
-}
-
-GridPage InventryController::categoryPage(const GridPageRequest& request) const {
-    QList<GridRow> filtered;
-    GridPage page = localPage(categoryGrid.tableColumns, categoryGrid.tableRows.value(), request,
-                              std::max(1, categoryGrid.pageSize.value()), &filtered);
-    return page;
+    return localPage(categoryGrid.tableColumns, rows, request, std::max(1, categoryGrid.pageSize.value()));
 }
 
 void InventryController::chooseCategoryPageSize(const QString& choice) {
-    int size = choice == QLatin1String("All") ? int(categoryGrid.tableRows.size()) : choice.toInt();
+    int size = choice == QLatin1String("All") ? int(categories.size()) : choice.toInt();
     // "All" of no category is one row a page: page counts never divide by zero.
     categoryGrid.pageSize.set(std::max(1, size));
     categoryGrid.pageSizeText.set(choice);

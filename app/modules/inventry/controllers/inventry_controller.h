@@ -71,7 +71,7 @@ public:
 
     // ---- categories ----
     RxList<CategoryModel> categories;
-    ListGridState categoryGrid;  // columns, rows (one per category), page size
+    ListGridState categoryGrid;  // columns and page size; the screen's model shows `categories`, a row each by categoryGridRow
 
     // Hooks the module's routes file fills with its dialogs; tests put recorders in them.
     // Asks "Are you sure want to delete?"-like questions: true for "Yes".
@@ -125,7 +125,6 @@ public:
 private:
     QCoro::Task<> loadProducts(QueryParams query, quint64 number);
     QCoro::Task<> searchNow(QString text, quint64 number);
-    void rebuildCategoryRows();
     QTimer* m_reloadTimer;
     QTimer* m_searchTimer;
     QueryParams m_pendingQuery;

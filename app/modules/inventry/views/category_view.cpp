@@ -120,7 +120,11 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(pare
 
     for (GridColumn& col : m_c->categoryGrid.tableColumns)
         if (col.key == QLatin1String("action") && !col.painter) col.painter = paintCategoryActions;
-    auto* list = new ListGrid(m_c->categoryGrid, {.variant = ListGridVariant::localPaging}, this);
+    const QList<GridColumn> columns = m_c->categoryGrid.tableColumns;
+    auto* rows = new RecordTableModel<CategoryModel>(
+        columns, [columns](const CategoryModel& category, qsizetype i) { return categoryGridRow(columns, category, int(i + 1)); }, this);
+    rows->bind(m_c->categories);
+    auto* list = new ListGrid(m_c->categoryGrid, {.variant = ListGridVariant::localPaging, .rows = rows}, this);
     list->setObjectName(QStringLiteral("categoryGrid"));
     auto attach = [this](DataGrid* g) {
         m_grid = g;

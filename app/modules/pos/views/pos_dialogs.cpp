@@ -14,6 +14,7 @@
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -415,7 +416,12 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     auto* due = dialogButton(QStringLiteral("Due Sale"), "dueSaleButton");
     auto* cash = dialogButton(QStringLiteral("Cash Sale (Alt+C)"), "cashSaleButton");
     auto* bank = dialogButton(QStringLiteral("Bank Sale (Alt+B)"), "bankSaleButton");
+    // The save button: its caption is its key, so a mark and a tip say that it saves (on to the
+    // payment lines).
     auto* lines = dialogButton(QStringLiteral("(Alt+Enter)"), "paymentLinesButton", true);
+    lines->setIcon(makeIcon(IconKind::check, Qt::white, 16));
+    lines->setToolTip(QStringLiteral("Save"));
+    lines->setAccessibleName(QStringLiteral("Save"));
     for (QPushButton* b : {cancel, due, cash, bank, lines}) buttons->addWidget(b);
     column->addLayout(buttons);
     auto dueSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };

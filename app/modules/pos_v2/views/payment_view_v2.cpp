@@ -209,7 +209,8 @@ QHBoxLayout* payExtraPickers(PosV2Controller* c) {
 }
 
 // Several payment accounts, each with its amount: choose an account, key the amount, add the line.
-QWidget* payMultiView(PosV2Controller* c) {
+// Wide windows: accounts, amount and lines side by side.
+QWidget* payMultiLarge(PosV2Controller* c) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("multiPayView"));
     auto* row = new QHBoxLayout(w);
@@ -234,6 +235,31 @@ QWidget* payMultiView(PosV2Controller* c) {
     right->addLayout(buttons);
     row->addLayout(right, 1);
     return w;
+}
+
+QPushButton* paySaveArrow(PosV2Controller* c);
+
+// Small windows: one column, so an account's name has the whole width: the amount with its keys,
+// then the accounts and the lines sharing the free height, the totals, "Cancel" and the save arrow.
+QWidget* payMultiMobile(PosV2Controller* c) {
+    auto* w = new QWidget;
+    w->setObjectName(QStringLiteral("multiPayView"));
+    auto* col = new QVBoxLayout(w);
+    col->setContentsMargins(12, 12, 12, 12);
+    col->addWidget(amountInputSection(c, false));
+    col->addWidget(new QLabel(QStringLiteral("Accounts:")));
+    col->addWidget(paymentAccountsSection(c), 1);
+    col->addWidget(paymentLinesPanel(c), 1);
+    col->addWidget(totalSection(c, true));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(payTapButton(QStringLiteral("Cancel"), "cancelButton", [](bool) { payClose(); }), 1);
+    buttons->addWidget(paySaveArrow(c), 2);
+    col->addLayout(buttons);
+    return w;
+}
+
+QWidget* payMultiView(PosV2Controller* c) {
+    return new ResponsiveWidget([c] { return payMultiLarge(c); }, {}, [c] { return payMultiMobile(c); });
 }
 
 // "Date": not typed into; a tap asks for a date and a time.

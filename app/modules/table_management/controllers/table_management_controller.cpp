@@ -61,6 +61,8 @@ GridColumn tableActionColumn() {
 void TableManagementController::onInit() {
     tablesGridManager.tableColumns = getTableHeadTables();
     groupsGridManager.tableColumns = getTableHeadTGroups();
+    tablesGridManager.heldRowCount = [this] { return tables.size(); };
+    groupsGridManager.heldRowCount = [this] { return groups.size(); };
     settleLoading();
     // One page size for both grids: a choice on either is the other's too.
     for (ListGridState* from : {&tablesGridManager, &groupsGridManager}) {
@@ -95,7 +97,6 @@ QCoro::Task<> TableManagementController::getTables() {
     if (!self) co_return;
     if (list) {
         tables.assign(*list);
-        assignTableRowsTables();
     }
     tablesLoading.set(false);
     settleLoading();
@@ -110,7 +111,6 @@ QCoro::Task<> TableManagementController::getTableGroups() {
     if (!self) co_return;
     if (list) {
         groups.assign(*list);
-        assignTableRowsTGroups();
     }
     groupsLoading.set(false);
     settleLoading();
@@ -139,43 +139,39 @@ QList<GridColumn> TableManagementController::getTableHeadTGroups() {
     return columns;
 }
 
-void TableManagementController::assignTableRowsTables() {
-    QList<GridRow> rows;
-    int sn = 0;
-    for (const TableModel& t : tables) {
-        const QString id = t.id.value_or(QString());
-        rows << makeRow(tablesGridManager.tableColumns, id,
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("sn"), ++sn},
-                         {QStringLiteral("name"), t.name.value_or(QString())},
-                         {QStringLiteral("shape"), t.shape.value_or(QString())},
-                         {QStringLiteral("chairs"), t.chairs ? QVariant(*t.chairs) : QVariant()},
-                         {QStringLiteral("group"), t.parentGroup ? t.parentGroup->name.value_or(QString()) : QString()},
-                         {QStringLiteral("action"), QString()}});
-    }
-    tablesGridManager.tableRows.assign(rows);
+GridRow TableManagementController::tableRowOf(const TableModel& t, qsizetype index) {
+    static const QList<GridColumn> columns = getTableHeadTables();
+    const QString id = t.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), int(index) + 1},
+                    {QStringLiteral("name"), t.name.value_or(QString())},
+                    {QStringLiteral("shape"), t.shape.value_or(QString())},
+                    {QStringLiteral("chairs"), t.chairs ? QVariant(*t.chairs) : QVariant()},
+                    {QStringLiteral("group"), t.parentGroup ? t.parentGroup->name.value_or(QString()) : QString()},
+                    {QStringLiteral("action"), QString()}});
 }
 
-void TableManagementController::assignTableRowsTGroups() {
-    QList<GridRow> rows;
-    int sn = 0;
-    for (const TableGroupModel& g : groups) {
-        const QString id = g.id.value_or(QString());
-        rows << makeRow(groupsGridManager.tableColumns, id,
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("sn"), ++sn},
-                         {QStringLiteral("name"), g.name.value_or(QString())},
-                         {QStringLiteral("action"), QString()}});
-    }
-    groupsGridManager.tableRows.assign(rows);
+GridRow TableManagementController::groupRowOf(const TableGroupModel& g, qsizetype index) {
+    static const QList<GridColumn> columns = getTableHeadTGroups();
+    const QString id = g.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), int(index) + 1},
+                    {QStringLiteral("name"), g.name.value_or(QString())},
+                    {QStringLiteral("action"), QString()}});
 }
 
 QCoro::Task<GridPage> TableManagementController::fetchTables(GridPageRequest request) {
-    return tablesGridManager.fetch(std::move(request));
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < tables.size(); ++i) rows << tableRowOf(tables.at(i), i);
+    co_return localPage(tablesGridManager.tableColumns, rows, request, tablesGridManager.pageSize());
 }
 
 QCoro::Task<GridPage> TableManagementController::fetchTableGroups(GridPageRequest request) {
-    return groupsGridManager.fetch(std::move(request));
+    QList<GridRow> rows;
+    for (qsizetype i = 0; i < groups.size(); ++i) rows << groupRowOf(groups.at(i), i);
+    co_return localPage(groupsGridManager.tableColumns, rows, request, groupsGridManager.pageSize());
 }
 
 QCoro::Task<> TableManagementController::switchTab(int index) {

@@ -29,8 +29,9 @@ public:
     Rx<bool> isSavingGroup{false};  // a group save is on its way: another is refused, Save is off
     RxList<TableModel> tables;
     RxList<TableGroupModel> groups;
-    // The two grids' states: columns (`tableColumns`), rows (`tableRows`) and page size each. Their
-    // `tableLoading` is up while the grid must not be built: its list loads or a pause runs.
+    // The two grids' states: columns (`tableColumns`) and page size each; their rows are `tables` and
+    // `groups`, a row each by tableRowOf and groupRowOf (numbered from 1), through the screen's
+    // models. Their `tableLoading` is up while the grid must not be built: its list loads or a pause runs.
     ListGridState tablesGridManager;
     ListGridState groupsGridManager;
     Rx<int> pageSize{25};  // rows per page, shared by both grids
@@ -42,9 +43,9 @@ public:
     QCoro::Task<> getTableGroups();
     static QList<GridColumn> getTableHeadTables();
     static QList<GridColumn> getTableHeadTGroups();
-    void assignTableRowsTables();
-    void assignTableRowsTGroups();
-    // The grids' page requests: filter, sort, then a page of `pageSize` rows, answered after 500 ms.
+    static GridRow tableRowOf(const TableModel& table, qsizetype index);
+    static GridRow groupRowOf(const TableGroupModel& group, qsizetype index);
+    // One page as the screen's grids page them: filter, sort, then a page of `pageSize` rows.
     QCoro::Task<GridPage> fetchTables(GridPageRequest request);
     QCoro::Task<GridPage> fetchTableGroups(GridPageRequest request);
 

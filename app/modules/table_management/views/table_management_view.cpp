@@ -83,7 +83,18 @@ ListGrid* managementGrid(TableManagementController* c, int index) {
     for (GridColumn& column : state.tableColumns)
         if (column.key == QStringLiteral("action"))
             column.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintEditButton(p, cell); };
-    auto* grid = new ListGrid(state, {.variant = ListGridVariant::localPaging});
+    GridModel* rows = nullptr;
+    if (index == 0) {
+        auto* tables = new RecordTableModel<TableModel>(state.tableColumns, &TableManagementController::tableRowOf);
+        tables->bind(c->tables);
+        rows = tables;
+    } else {
+        auto* groups = new RecordTableModel<TableGroupModel>(state.tableColumns, &TableManagementController::groupRowOf);
+        groups->bind(c->groups);
+        rows = groups;
+    }
+    auto* grid = new ListGrid(state, {.variant = ListGridVariant::localPaging, .rows = rows});
+    rows->setParent(grid);
     grid->setObjectName(index == 0 ? QStringLiteral("DineTablesTable") : QStringLiteral("DineTableGroupsTable"));
     QPointer<TableManagementController> controller(c);
     QObject::connect(grid, &ListGrid::gridBuilt, grid, [controller, index](DataGrid* built) {

@@ -146,7 +146,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 26; ++i) list.append(group(QString("g%1").arg(i), QString("G%1").arg(i)));
         server->on("/accounts/group", groups(list), "GET");
         auto* c = Registry::instance().put<AccountGroupsController>();
-        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 26; }));
+        QVERIFY(test::waitUntil([&] { return c->accountGroups.size() == 26 && !c->grid.tableLoading(); }));
         QCOMPARE(c->fetch({}).totalPages, 2);
         c->grid.pageSize.set(26);
         QCOMPARE(c->fetch({}).totalPages, 1);
@@ -170,7 +170,7 @@ private Q_SLOTS:
         user_state::StartupHelper::handleErroredProcess();
         QVERIFY(test::waitUntil([&] { return status() == QLatin1String("completed"); }));
         QCOMPARE(names(c->accountGroups.value()), QStringList{"Assets"});
-        QVERIFY(test::waitUntil([&] { return c->grid.tableRows.size() == 1; }));
+        QVERIFY(test::waitUntil([&] { return c->accountGroups.size() == 1 && !c->grid.tableLoading(); }));
         user_state::StartupHelper::handleLoading(QStringLiteral("kemora_hrm_user"));
     }
 };

@@ -6,6 +6,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/account_groups/views/account_groups_view.h"
 #include "app/modules/accounts/controllers/accounts_controller.h"
 #include "app/modules/accounts/views/account_list_views.h"
@@ -19,6 +20,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -30,6 +32,7 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 
 namespace tst_account_screens {
@@ -226,6 +229,25 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("AccountsGroupsLargeScreenView")));
         save(window, QStringLiteral("groups_1366x768"));
+        {
+            // The list pages the controller's groups through its model: a renamed group is that
+            // row's update, with no new page laid out.
+            auto* groups = Registry::instance().find<AccountGroupsController>();
+            ListGrid* list = nullptr;
+            QTRY_VERIFY((list = visible<ListGrid>(window, QStringLiteral("AccountGroupTable"))) != nullptr && list->grid());
+            GridProxyModel* shown = list->grid()->shown();
+            QTRY_COMPARE(shown->rowCount(), int(std::min<qsizetype>(25, groups->accountGroups.size())));
+            const int name = columnIndex(shown->columns(), QStringLiteral("name"));
+            QSignalSpy resets(shown, &QAbstractItemModel::modelReset);
+            AccountGroupModel renamed = groups->accountGroups.at(0);
+            const std::optional<QString> before = renamed.name;
+            renamed.name = QStringLiteral("Renamed group");
+            groups->accountGroups.replace(0, renamed);
+            QCOMPARE(shown->shownRow(0).cells[name].toString(), QStringLiteral("Renamed group"));
+            QCOMPARE(resets.size(), 0);
+            renamed.name = before;
+            groups->accountGroups.replace(0, renamed);
+        }
         account_groups::openGroupForm({});
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("groupNameField")));
         save(window, QStringLiteral("group_form_1366x768"));

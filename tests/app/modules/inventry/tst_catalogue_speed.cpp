@@ -1,6 +1,6 @@
 // The catalogue's lists at size: a page of 1,000 products reaches the product grid's model as one
 // reset (no row-by-row inserts), and a filter plus a sort of 10,000 categories through the category
-// grid's pages stays within 3x of sorting the same keys in a std::vector.
+// grid's page (its model's proxy) stays within 2x of sorting the same keys in a std::vector.
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/bench.h"
@@ -45,21 +45,24 @@ private Q_SLOTS:
 
     void filterAndSortOfTenThousandCategories() {
         InventryController c;
-        QList<GridRow> all;
-        const auto& cols = c.categoryGrid.tableColumns;
+        QList<CategoryModel> categories;
+        const QList<GridColumn> cols = c.categoryGrid.tableColumns;
         for (int i = 0; i < 10000; ++i) {
             CategoryModel cat;
             cat.id = QStringLiteral("c%1").arg(i);
             cat.uId = QStringLiteral("CODE%1").arg((i * 7919) % 10000);
             cat.name = QStringLiteral("Category %1").arg((i * 104729) % 10000);
             if (i % 3) cat.description = QStringLiteral("shelf %1").arg(i % 97);
-            all.append(categoryGridRow(cols, cat, i + 1));
+            categories.append(cat);
         }
-        c.categoryGrid.tableRows.assign(all);
-        c.categoryGrid.pageSize.set(10000);
-        const GridPageRequest request{.page = 1,
-                                      .sort = GridSort{QStringLiteral("name"), SortDirection::descending},
-                                      .filters = {{QStringLiteral("des"), GridFilterType::contains, QStringLiteral("shelf")}}};
+        // The screen's path: a model over the controller's categories, one page of its proxy.
+        RecordTableModel<CategoryModel> model(cols, [cols](const CategoryModel& cat, qsizetype i) { return categoryGridRow(cols, cat, int(i + 1)); });
+        model.bind(c.categories);
+        c.categories.assign(categories);
+        const QList<GridRow>& all = model.heldRows();
+        GridProxyModel shown(&model);
+        const QList<GridFilter> filters{{QStringLiteral("des"), GridFilterType::contains, QStringLiteral("shelf")}};
+        const GridSort sort{QStringLiteral("name"), SortDirection::descending};
         const int nameColumn = columnIndex(cols, QStringLiteral("name"));
         const int desColumn = columnIndex(cols, QStringLiteral("des"));
         auto best = [](auto&& run) {
@@ -72,8 +75,10 @@ private Q_SLOTS:
             }
             return double(fastest);
         };
-        GridPage page;
-        const double grid = best([&] { page = c.categoryPage(request); });
+        const double grid = best([&] {
+            shown.setView(filters, sort);
+            shown.setPage(0, 10000);
+        });
         // The same filter and sort by hand: the kept rows' keys, folded, in a std::vector.
         std::vector<QString> keys;
         const double plain = best([&] {
@@ -83,8 +88,8 @@ private Q_SLOTS:
                     keys.push_back(r.cells[nameColumn].toString().toCaseFolded());
             std::sort(keys.begin(), keys.end(), std::greater<>());
         });
-        QCOMPARE(page.rows.size(), qsizetype(keys.size()));
-        QCOMPARE(page.rows.first().cells[nameColumn].toString().toCaseFolded(), keys.front());
+        QCOMPARE(shown.rowCount(), int(keys.size()));
+        QCOMPARE(shown.shownRow(0).cells[nameColumn].toString().toCaseFolded(), keys.front());
         KEMORA_BENCH_ROW("10,000 categories filtered and sorted by name, against std::sort of the keys", grid / plain, 2.0, "x");
     }
 };

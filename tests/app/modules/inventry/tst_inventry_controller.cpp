@@ -392,9 +392,9 @@ private Q_SLOTS:
         }
         server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}), "GET");
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return c->categoryGrid.tableRows.size() == 60 && !c->isLoading(); }));
+        QVERIFY(test::waitUntil([&] { return c->categories.size() == 60 && !c->isLoading(); }));
         const auto& cols = c->categoryGrid.tableColumns;
-        QCOMPARE(c->categoryGrid.tableRows.at(1).cells[columnIndex(cols, "des")].toString(), QStringLiteral("N/A"));
+        QCOMPARE(categoryGridRow(cols, c->categories.at(1), 2).cells[columnIndex(cols, "des")].toString(), QStringLiteral("N/A"));
         GridPage third = c->categoryPage({.page = 3});
         QCOMPARE(third.totalPages, 3);
         QCOMPARE(third.rows.size(), 10);

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QSignalSpy>
 #include <QTableView>
 
 namespace tst_inventry_screen {
@@ -186,6 +187,21 @@ private Q_SLOTS:
         QTRY_VERIFY(cats->grid() && cats->grid()->isVisible() && cats->grid()->shown()->shownCount() == 4);
         save(window, QStringLiteral("categories_1366x768"));
         DataGrid* catGrid = cats->grid();
+        {
+            // The grid pages the controller's categories through its model: a renamed category is
+            // its row's update, with no new page laid out.
+            auto* holder = Registry::instance().find<InventryController>();
+            const int nameColumn = columnIndex(catGrid->shown()->columns(), QStringLiteral("name"));
+            QSignalSpy resets(catGrid->shown(), &QAbstractItemModel::modelReset);
+            CategoryModel renamed = holder->categories.at(0);
+            const auto before = renamed.name;
+            renamed.name = QStringLiteral("Renamed category");
+            holder->categories.replace(0, renamed);
+            QCOMPARE(catGrid->shown()->shownRow(0).cells[nameColumn].toString(), QStringLiteral("Renamed category"));
+            QCOMPARE(resets.size(), 0);
+            renamed.name = before;
+            holder->categories.replace(0, renamed);
+        }
         const int footwear = shownNames(catGrid).indexOf(QStringLiteral("Footwear"));
         QVERIFY(footwear >= 0);
         const int catAction = columnIndex(catGrid->shown()->columns(), QStringLiteral("action"));

@@ -5,6 +5,10 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "app/modules/day_register/views/day_register_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -19,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_day_register {
@@ -280,6 +285,69 @@ private Q_SLOTS:
         QCOMPARE(page.rows, QList<int>{57});
     }
 
+    // The list screen pages the loaded registers itself: 60 at 25 a page are 3 pages; a sort and a
+    // filter look at every register; a register changed in the list updates its row on the page
+    // shown, with no new page laid out; a new register lays the page out again, numbered anew.
+    void screenPagesTheLoadedRegisters() {
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        QJsonArray sixty;
+        for (int i = 1; i <= 60; ++i) sixty.append(registerJson(i, i * 10, i * 11));
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", sixty}}), "GET");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Registers"), QSize(1366, 768)));
+        auto* c = controller();
+        host.nav()->push([] { return new day_register::DayRegisterView; });
+        QVERIFY(test::waitUntil([&] { return c->registers.value().size() == 60 && !c->isLoading.value(); }));
+        ListGrid* list = nullptr;
+        QTRY_VERIFY((list = host.host()->findChild<ListGrid*>(QStringLiteral("dayRegisterTable"))) && list->grid());
+        DataGrid* grid = list->grid();
+        GridProxyModel* shown = grid->shown();
+        const int sn = columnIndex(shown->columns(), QStringLiteral("sn"));
+        const int open = columnIndex(shown->columns(), QStringLiteral("open"));
+        QTRY_COMPARE(shown->rowCount(), 25);
+        QCOMPARE(grid->totalPages(), 3);
+        QCOMPARE(grid->pagination()->totalPages(), 3);
+        QCOMPARE(shown->shownRow(0).cells[sn].toInt(), 1);
+        grid->requestPage(3);
+        QCOMPARE(grid->currentPage(), 3);
+        QCOMPARE(shown->rowCount(), 10);
+        QCOMPARE(shown->shownRow(0).cells[sn].toInt(), 51);
+        // Sorting and filtering go over every register, from page 1.
+        grid->setSort(QStringLiteral("open"), SortDirection::descending);
+        QCOMPARE(grid->currentPage(), 1);
+        QCOMPARE(shown->shownRow(0).id, QStringLiteral("r-60"));
+        grid->setFilter(QStringLiteral("addedBy"), QStringLiteral("Cashier 58"));
+        QCOMPARE(shown->rowCount(), 1);
+        QCOMPARE(grid->totalPages(), 1);
+        QCOMPARE(shown->shownRow(0).id, QStringLiteral("r-58"));
+        grid->setFilter(QStringLiteral("addedBy"), QString());
+        grid->setSort(QStringLiteral("open"), SortDirection::none);
+        QCOMPARE(shown->rowCount(), 25);
+        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_paged_1366x768.png")));
+
+        // The second register corrected: its row changes in place.
+        QSignalSpy resets(shown, &QAbstractItemModel::modelReset);
+        QSignalSpy changes(shown, &QAbstractItemModel::dataChanged);
+        DayRegisterModel second = c->registers.at(1);
+        second.openingBalance = 999;
+        c->registers.replace(1, second);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(shown->shownRow(1).cells[open].toDouble(), 999.0);
+        QCOMPARE(shown->rowCount(), 25);
+        // A register put first: the page is laid out again, numbered from it, still 25 rows of 3 pages.
+        DayRegisterModel fresh = c->registers.at(0);
+        fresh.id = QStringLiteral("r-new");
+        c->registers.insert(0, fresh);
+        QCOMPARE(shown->shownRow(0).id, QStringLiteral("r-new"));
+        QCOMPARE(shown->shownRow(1).cells[sn].toInt(), 2);
+        QCOMPARE(shown->rowCount(), 25);
+        QCOMPARE(grid->totalPages(), 3);
+    }
+
     // The filter panel's range narrows the loaded list to registers started within it (both days
     // included); one day missing or unreadable keeps every register; "Reset" clears it.
     void filterRangeNarrowsTheList_data() {
@@ -313,7 +381,9 @@ private Q_SLOTS:
         QStringList got;
         for (const DayRegisterModel& r : c->registers.value()) got << r.id.value_or(QString());
         QCOMPARE(got, ids);
-        QCOMPARE(c->grid.tableRows.value().size(), ids.size());
+        RecordTableModel<DayRegisterModel> rows(DayRegisterController::registerColumns(), &DayRegisterController::rowOf);
+        rows.bind(c->registers);
+        QCOMPARE(rows.rowCount(), ids.size());
         test::await(c->resetFilter());
         QCOMPARE(c->registers.value().size(), 5);
         QCOMPARE(c->fromDateController.text.value(), QString());

@@ -20,6 +20,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
+#include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -426,6 +427,43 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         save(window, QStringLiteral("quick_sale_small"));
         QCOMPARE(window->width(), 600);
+    }
+
+    // "Quick Sale" read by a user: every caption, the buttons' included, is on screen whole, in a wide
+    // window and at 600 px; the last button says what it does beside its key.
+    void quickSaleReadsWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("600x900") << QSize(600, 900);
+    }
+    void quickSaleReadsWhole() {
+        QFETCH(QSize, size);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(open);
+        PosController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        pos::openPaymentView(c);
+        pos::PosPaymentView* quick = nullptr;
+        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        QCoreApplication::processEvents();
+        save(window, QStringLiteral("quick_sale_whole"));
+        const QStringList cut = cutTexts(quick);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        auto* lines = shown<QPushButton>(quick, "paymentLinesButton");
+        QVERIFY(lines);
+        QVERIFY2(!lines->icon().isNull(), "the payment-lines button shows no mark of what it does");
+        QCOMPARE(lines->text(), QStringLiteral("(Alt+Enter)"));
+        QCOMPARE(window->width(), size.width());
     }
 
     void quickCashSaleTopsTheList() {

@@ -27,6 +27,7 @@
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/bench.h"
+#include "tests/support/cut_texts.h"
 #include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -301,6 +302,39 @@ private Q_SLOTS:
             save(window, QStringLiteral("payment_") + QString::fromLatin1(tab));
             QVERIFY2(window->width() == 600, qPrintable(QStringLiteral("%1: %2 wide").arg(QString::fromLatin1(tab)).arg(window->width())));
         }
+    }
+
+    // "Multi Pay" read by a user: every account choice and every other text of the tab is on screen
+    // whole, in a wide window and at 600 px.
+    void multiPayReadsWhole_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("600x900") << QSize(600, 900);
+    }
+    void multiPayReadsWhole() {
+        QFETCH(QSize, size);
+        AuthFixture f;
+        f.nav.reset();
+        MyApp app;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        resizeTo(window, size);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(open);
+        auto* c = Registry::instance().find<PosV2Controller>();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        c->paymentViewIndex.set(1);
+        PosV2Controller::openPaymentScreen();
+        QWidget* multi = nullptr;
+        QTRY_VERIFY((multi = visibleChild<QWidget>(window, "multiPayView")) != nullptr);
+        // The accounts of the location, "Advance Balance" first.
+        QTRY_VERIFY(visibleCount(multi, "paymentChoice") >= 4);
+        QCoreApplication::processEvents();
+        save(window, QStringLiteral("multi_pay_whole"));
+        const QStringList cut = cutTexts(multi);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QCOMPARE(window->width(), size.width());
     }
 
     // An order taken at the counter: "Order Mode" on, a table from layout 1's picker, the save-order

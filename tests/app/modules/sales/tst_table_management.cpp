@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_table_management {
@@ -106,7 +107,8 @@ private Q_SLOTS:
         serve({tableJson("t1", "T1", 4, groupJson("g1", "Hall")), tableJson("t2", "T2", 6)}, {groupJson("g1", "Hall")});
         TableManagementController* c = loaded();
         QVERIFY(c);
-        const QList<GridRow> rows = c->tablesGridManager.tableRows.value();
+        QList<GridRow> rows;
+        for (qsizetype i = 0; i < c->tables.size(); ++i) rows << TableManagementController::tableRowOf(c->tables.at(i), i);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(cell(c->tablesGridManager, rows.at(0), "sn").toInt(), 1);
         QCOMPARE(cell(c->tablesGridManager, rows.at(0), "group").toString(), QStringLiteral("Hall"));
@@ -114,8 +116,8 @@ private Q_SLOTS:
         QCOMPARE(cell(c->tablesGridManager, rows.at(1), "sn").toInt(), 2);
         QCOMPARE(cell(c->tablesGridManager, rows.at(1), "chairs").toInt(), 6);
         QCOMPARE(cell(c->tablesGridManager, rows.at(1), "group").toString(), QString());
-        QCOMPARE(c->groupsGridManager.tableRows.size(), 1);
-        QCOMPARE(cell(c->groupsGridManager, c->groupsGridManager.tableRows.at(0), "name").toString(), QStringLiteral("Hall"));
+        QCOMPARE(c->groups.size(), 1);
+        QCOMPARE(cell(c->groupsGridManager, TableManagementController::groupRowOf(c->groups.at(0), 0), "name").toString(), QStringLiteral("Hall"));
         QStringList titles;
         for (const GridColumn& column : c->tablesGridManager.tableColumns) titles << column.title;
         QCOMPARE(titles, (QStringList{"ID", "S/n", "Name", "Shape", "No Of Chairs", "Group", "•••"}));
@@ -232,7 +234,7 @@ private Q_SLOTS:
         release = true;
         await(c->getTableGroups());
         QVERIFY(groupsGrid.grid());
-        QCOMPARE(c->groupsGridManager.tableRows.size(), 1);
+        QCOMPARE(c->groups.size(), 1);
         AuthFixture::abortRequests();  // the first, held answer
     }
 
@@ -426,7 +428,7 @@ private Q_SLOTS:
         serve({tableJson("t1", "T1", 4), tableJson("t2", "T2", 2)}, {groupJson("g1", "Hall"), groupJson("g2", "Patio")});
         opened.at(1).value(2).value<TableSaved>().run();
         QVERIFY(waitUntil([c] { return !c->isLoading() && c->tables.size() == 2 && c->groups.size() == 2; }));
-        QCOMPARE(c->tablesGridManager.tableRows.size(), 2);
+        QCOMPARE(TableManagementController::tableRowOf(c->tables.at(1), 1).id, QStringLiteral("t2"));
     }
 
     // The screen in a window: both grids with an edit button per row, the group form filled from its
@@ -448,6 +450,22 @@ private Q_SLOTS:
         QTRY_VERIFY(shownGrid("DineTablesTable") && shownGrid("DineTablesTable")->shown()->rowCount() == 2);
         QVERIFY(window->findChild<QWidget*>(QStringLiteral("LargeScreenTableManagementView"))->isVisible());
         save(window, QStringLiteral("tables"));
+        {
+            // The grid pages the controller's tables through its model: a table changed in the list
+            // is its row's update, with no new page laid out.
+            auto* c = Registry::instance().find<TableManagementController>();
+            GridProxyModel* shown = shownGrid("DineTablesTable")->shown();
+            const int chairs = columnIndex(shown->columns(), QStringLiteral("chairs"));
+            QSignalSpy resets(shown, &QAbstractItemModel::modelReset);
+            TableModel second = c->tables.at(1);
+            const auto before = second.chairs;
+            second.chairs = 12;
+            c->tables.replace(1, second);
+            QCOMPARE(shown->shownRow(1).cells[chairs].toInt(), 12);
+            QCOMPARE(resets.size(), 0);
+            second.chairs = before;
+            c->tables.replace(1, second);
+        }
 
         // "Groups", then the edit button of "Hall": the form holds its name.
         auto* tabs = window->findChild<SegmentedControlWithActions*>(QStringLiteral("tableManagementTabs"));

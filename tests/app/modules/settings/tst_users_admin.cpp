@@ -564,14 +564,14 @@ private Q_SLOTS:
                         QJsonObject{{"_id", "f-3"}, {"title", "Blank"}}})),
                     "GET");
         auto* c = Registry::instance().put<CustomFieldSettingsController>();
-        QVERIFY(test::waitUntil([c] { return c->rows.size() == 3; }));
+        QVERIFY(test::waitUntil([c] { return c->customFieldList.size() == 3; }));
         QStringList keys;
         for (const GridColumn& col : c->columns) keys << col.key;
         QCOMPARE(keys, (QStringList{"id", "sn", "title", "type", "template", "action"}));
         QVERIFY(c->columns.first().hidden);
         const auto cells = [c](int row) {
             QStringList out;
-            for (const QVariant& v : c->rows.at(row).cells) out << v.toString();
+            for (const QVariant& v : c->rowOf(c->customFieldList.at(row), row).cells) out << v.toString();
             return out;
         };
         QCOMPARE(cells(0), (QStringList{"f-1", "1", "Notes", "Textarea", "N/A", ""}));
@@ -596,7 +596,7 @@ private Q_SLOTS:
         server().on(kApi + "settings/custom-field/delete/f-1",
                     ScriptedAnswer::json(QJsonObject{{"success", accepted}}, accepted ? 200 : 400), "DELETE");
         auto* c = Registry::instance().put<CustomFieldSettingsController>();
-        QVERIFY(test::waitUntil([c] { return c->rows.size() == 2 && !c->isLoading.value(); }));
+        QVERIFY(test::waitUntil([c] { return c->customFieldList.size() == 2 && !c->isLoading.value(); }));
         QCOMPARE(test::await(c->deleteHandler(c->fieldById("f-1"))), accepted);
         QCOMPARE(requestsTo("settings/custom-field/delete/f-1", "DELETE").size(), 1);
         if (accepted) {

@@ -36,6 +36,7 @@
 #include <QImage>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tst_users_screens {
@@ -379,6 +380,17 @@ private Q_SLOTS:
             const int templ = columnIndex(grid->shown()->columns(), "template");
             QCOMPARE(grid->shown()->shownRow(0).cells.value(type).toString(), QStringLiteral("Textarea"));
             QCOMPARE(grid->shown()->shownRow(0).cells.value(templ).toString(), QStringLiteral("N/A"));
+            // The grid's model follows the controller's list: a changed field is its row's update.
+            const int title = columnIndex(grid->shown()->columns(), "title");
+            QSignalSpy resets(grid->shown(), &QAbstractItemModel::modelReset);
+            CustomFieldWidgetModel renamed = c->customFieldList.at(1);
+            const auto before = renamed.title;
+            renamed.title = QStringLiteral("Renamed field");
+            c->customFieldList.replace(1, renamed);
+            QCOMPARE(grid->shown()->shownRow(1).cells.value(title).toString(), QStringLiteral("Renamed field"));
+            QCOMPARE(resets.size(), 0);
+            renamed.title = before;
+            c->customFieldList.replace(1, renamed);
         }
         shot("custom_fields");
         // Another kind: the chip moves and the list follows.
