@@ -3,7 +3,6 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
-#include "app/modules/layout/views/layout_view.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects_view/views/projects_view_view.h"
 #include "app/modules/settings/widgets/settings_widgets.h"
@@ -196,7 +195,8 @@ QWidget* projectTopNav(bool small) {
         auto* cart = new AppBarButtonMobile(IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
         cart->setObjectName(QStringLiteral("projectPosButton"));
         row->addWidget(cart);
-        row->addWidget(new AccountButtonMobile(layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+        // No shell host: the area stands over the shell (its module may not reach the shell's).
+        row->addWidget(new AccountButtonMobile(nullptr, AccountMenuActions::session(), bar));
         return bar;
     }
     auto* logo = new QLabel(bar);
@@ -218,7 +218,7 @@ QWidget* projectTopNav(bool small) {
     add->setObjectName(QStringLiteral("projectNewButton"));
     row->addWidget(pos);
     row->addWidget(add);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, layout::LayoutView::shellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, nullptr, AccountMenuActions::session(), bar));
     return bar;
 }
 

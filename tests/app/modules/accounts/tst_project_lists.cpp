@@ -1,6 +1,9 @@
 // The session's project lists against a real HTTP server: the four loads at the start of the
 // projects area and their removal with the session, the projects page query (paging, search, status
 // and priority), its rows, the deletion, and the client paging of the stage and stage-group lists.
+#include "app/helpers/route_arguments_helper.h"
+#include "app/modules/add_new_project_group/controllers/add_new_project_group_controller.h"
+#include "app/modules/add_project_stage/controllers/add_project_stage_controller.h"
 #include "app/modules/project_groups/controllers/project_groups_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/project_stage_groups/controllers/project_stage_groups_controller.h"
@@ -76,6 +79,8 @@ private Q_SLOTS:
         server->on("/project/stage-group/get/all", listOf({}), "GET");
     }
     void cleanup() {
+        AddNewProjectGroupController::closeForm = nullptr;
+        AddProjectStageController::closeForm = nullptr;
         ProjectsViewController::confirm = nullptr;
         ProjectsViewController::closeConfirm = nullptr;
         Registry::instance().reset();
@@ -292,6 +297,116 @@ private Q_SLOTS:
         QTRY_COMPARE(c->grid.tableRows.size(), 2);
         QCOMPARE(column(c->grid.tableRows.value(), c->grid.tableColumns, "stageLines"), QStringList({"Design, Build, Handover", ""}));
         QCOMPARE(column(c->grid.tableRows.value(), c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
+    }
+
+    // The group form's body, by what it was opened with and what was typed.
+    void groupSave_data() {
+        QTest::addColumn<QVariantList>("arguments");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("method");  // empty: nothing sent
+        QTest::addColumn<QByteArray>("body");
+        const QJsonObject parent{{"_id", "g-parent"}, {"name", "Interiors"}};
+        const ProjectGroupModel child = ProjectGroupModel::fromJson(
+            QJsonObject{{"_id", "g-7"}, {"name", "Retail"}, {"description", "Shops"}, {"isChild", true}, {"parant", parent}});
+        const ProjectGroupModel bare = ProjectGroupModel::fromJson(QJsonObject{{"_id", "g-8"}, {"name", "Digital"}});
+        QTest::newRow("empty name: nothing sent") << QVariantList{} << "" << QByteArray() << QByteArray();
+        QTest::newRow("spaces sent as typed") << QVariantList{} << "  " << QByteArray("POST")
+                                              << QByteArray(R"({"_id":null,"name":"  ","description":"","isChild":true,"parant":""})");
+        QTest::newRow("new group") << QVariantList{false, QVariant(), QVariant()} << "Kiosks" << QByteArray("POST")
+                                   << QByteArray(R"({"_id":null,"name":"Kiosks","description":"","isChild":true,"parant":""})");
+        QTest::newRow("child keeps its parent") << QVariantList{true, QVariant::fromValue(child)} << "" << QByteArray("PATCH")
+                                                << QByteArray(R"({"_id":"g-7","name":"Retail","description":"Shops","isChild":true,"parant":"g-parent"})");
+        QTest::newRow("no isChild: true") << QVariantList{true, QVariant::fromValue(bare)} << "" << QByteArray("PATCH")
+                                          << QByteArray(R"({"_id":"g-8","name":"Digital","description":"","isChild":true,"parant":""})");
+    }
+    void groupSave() {
+        QFETCH(QVariantList, arguments);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, method);
+        QFETCH(QByteArray, body);
+        server->on("/project/group", [](const test::RecordedRequest& r) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
+        }, method.isEmpty() ? QByteArray("POST") : method);
+        test::ToastRecorder toasts;
+        int closed = 0;
+        AddNewProjectGroupController::closeForm = [&] { ++closed; };
+        auto* c = Registry::instance().put<AddNewProjectGroupController>();
+        c->setArguments(arguments);
+        if (!typed.isEmpty() || arguments.isEmpty()) c->name.setText(typed);
+        const qsizetype before = server->requests.size();
+        test::await(c->saveHandler());
+        if (method.isEmpty()) {
+            QCOMPARE(server->requests.size(), before);
+            QVERIFY(toasts.messages().contains("Please enter the name"));
+            QCOMPARE(closed, 0);
+            return;
+        }
+        const test::RecordedRequest sent = server->requests.last();
+        QCOMPARE(sent.method, method);
+        QCOMPARE(sent.body, body);
+        QCOMPARE(closed, 1);
+        QVERIFY(toasts.messages().contains(method == "POST" ? "Project Group Created successfully" : "Project Group Updated successfully"));
+    }
+
+    // A save answered without "success" true says so and keeps the form; a second save while one
+    // runs is refused; the form's closing runs the list's reload, saved or not.
+    void groupSaveRefusedAndOnce() {
+        server->on("/project/group", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"data", QJsonObject{{"_id", "x"}}}})), "POST");
+        test::ToastRecorder toasts;
+        int closed = 0, reloads = 0;
+        AddNewProjectGroupController::closeForm = [&] { ++closed; };
+        auto* c = Registry::instance().put<AddNewProjectGroupController>();
+        c->setArguments(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
+        c->name.setText("Kiosks");
+        auto first = c->saveHandler();
+        QTRY_COMPARE(server->heldCount(), 1);
+        test::await(c->saveHandler());  // refused at once: one is on its way
+        QCOMPARE(server->requestsTo("/project/group").size(), 1);
+        server->releaseHeld();
+        test::await(std::move(first));
+        QCOMPARE(closed, 0);
+        QVERIFY(toasts.messages().contains("Project Groups Adding Failed"));
+        QCOMPARE(c->name.text(), QStringLiteral("Kiosks"));
+        QVERIFY(c->hasUnsavedEntries());
+        QCOMPARE(reloads, 0);
+        QVERIFY(Registry::instance().remove("AddNewProjectGroupController", true));  // the route closes (Cancel)
+        QCOMPARE(reloads, 1);
+    }
+
+    // The stage form: its own route's arguments fill it; another route's give an empty add form whose
+    // closing reloads nothing; "success" not true keeps the form with a message.
+    void stageForm_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QJsonValue>("success");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("edit, saved") << "/add-project-stage" << QJsonValue(true) << true;
+        QTest::newRow("edit, success false") << "/add-project-stage" << QJsonValue(false) << false;
+        QTest::newRow("another route's arguments") << "/add-project" << QJsonValue(true) << true;
+    }
+    void stageForm() {
+        QFETCH(QString, route);
+        QFETCH(QJsonValue, success);
+        QFETCH(bool, saved);
+        server->on("/project/stage/update/ps-1", ScriptedAnswer::json(QJsonObject{{"success", success}}), "PATCH");
+        server->on("/project/stage/create", ScriptedAnswer::json(QJsonObject{{"success", success}}), "POST");
+        test::ToastRecorder toasts;
+        int closed = 0, reloads = 0;
+        AddProjectStageController::closeForm = [&] { ++closed; };
+        const ProjectStageModel stage = ProjectStageModel::fromJson(QJsonObject{{"_id", "ps-1"}, {"name", "Design"}, {"description", "Drawings"}});
+        auto* c = Registry::instance().put<AddProjectStageController>();
+        c->setArguments(QVariantList{route, true, QVariant::fromValue(stage), QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
+        const bool own = route == "/add-project-stage";
+        QCOMPARE(c->isEditMode.value(), own);
+        QCOMPARE(c->name.text(), own ? QStringLiteral("Design") : QString());
+        c->name.setText("Design Review");
+        test::await(c->saveHandler());
+        const test::RecordedRequest sent = server->requests.last();
+        QCOMPARE(sent.path, own ? QStringLiteral("/project/stage/update/ps-1") : QStringLiteral("/project/stage/create"));
+        QCOMPARE(sent.body, own ? QByteArray(R"({"name":"Design Review","description":"Drawings"})") : QByteArray(R"({"name":"Design Review","description":""})"));
+        QCOMPARE(closed, saved ? 1 : 0);
+        if (!saved) QVERIFY(toasts.messages().contains("Update Project Stage Failed"));
+        QVERIFY(Registry::instance().remove("AddProjectStageController", true));
+        QCOMPARE(reloads, own ? 1 : 0);
     }
 
     // 10,000 stages filtered, sorted and sliced on the client.
