@@ -48,10 +48,11 @@ QWidget* table(ProjectGroupsController* c, bool small) {
     auto* grid = new QGridLayout(inner);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
-    const QString line = QStringLiteral("border:1px solid %1;padding:8px;").arg(ThemeHelper::getCommenBorderColor().name());
+    const QString line = QStringLiteral("border:1px solid %1;").arg(withOpacity(ThemeHelper::getCommenBorderColor(), 0.6).name(QColor::HexArgb));
     auto cell = [&](QWidget* w, int row, int col, bool header) {
         auto* box = new QFrame;
-        box->setStyleSheet(QStringLiteral("QFrame{%1%2}").arg(line, header && !small ? QStringLiteral("background:%1;").arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)) : QString()));
+        box->setObjectName(QStringLiteral("groupCell"));
+        box->setStyleSheet(QStringLiteral("#groupCell{%1%2}").arg(line, header && !small ? QStringLiteral("background:%1;").arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)) : QString()));
         auto* l = new QHBoxLayout(box);
         l->setContentsMargins(8, 6, 8, 6);
         l->addWidget(w);

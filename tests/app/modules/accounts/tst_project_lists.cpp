@@ -190,6 +190,30 @@ private Q_SLOTS:
         for (const Rx<int>* figure : {&c->firstRecord, &c->lastRecord, &c->totalRecords, &c->totalPages}) QCOMPARE(figure->value(), 0);
     }
 
+    // An answer overtaken by a newer request is not applied when it comes late.
+    void newestAnswerApplies() {
+        auto page = [](const char* name) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                    {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", name}, {"name", name}}}}, {"totalDocs", 1}}}});
+        };
+        server->on("/project", [page](const test::RecordedRequest& r) {
+            return r.query.hasQueryItem("status") ? ScriptedAnswer::heldBack(page("Old")) : page("New");
+        }, "GET");
+        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        QTRY_VERIFY(!c->loading.value());
+        c->statusFilter.set("Pending");
+        auto older = c->getData();
+        QTRY_COMPARE(server->heldCount(), 1);
+        c->statusFilter.set(QString());
+        test::await(c->getData());
+        QCOMPARE(c->project("New") != nullptr, true);
+        server->releaseHeld();
+        test::await(std::move(older));
+        QCOMPARE(c->projects.size(), 1);
+        QVERIFY(c->project("New"));
+        QVERIFY(!c->loading.value());
+    }
+
     void projectRows() {
         const ProjectModel bare = ProjectModel::fromJson(QJsonObject{{"_id", "p1"}, {"name", "Fit-out"}});
         const ProjectModel staffed = ProjectModel::fromJson(QJsonObject{

@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QTableView>
 #include <QToolButton>
@@ -174,6 +175,96 @@ private Q_SLOTS:
         resize(window, {1366, 768});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
         save(window, "more");
+    }
+
+    // The masters from the "More" tiles: a group and a stage added through their forms show in their
+    // lists (kept by the stand-in); the stage groups list their stages' names.
+    void mastersEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        choosePage(window, QStringLiteral("More"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectGroupsTile")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectGroupsTile")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-groups"));
+        auto groupNames = [&] {
+            QStringList out;
+            if (QWidget* t = shownChild<QWidget>(window, QStringLiteral("projectGroupTable")))
+                for (QLabel* l : t->findChildren<QLabel*>()) out << l->text();
+            return out;
+        };
+        QTRY_VERIFY(groupNames().contains(QStringLiteral("Retail Fit-outs")));
+        save(window, "groups");
+
+        // A new group through its form: closing it reloads the list, which shows it.
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-project-group"));
+        QLineEdit* name = nullptr;
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("nameField")) &&
+                    (name = shownChild<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        save(window, "group_form");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Kiosks"));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-groups"));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Group Created successfully")));
+        QTRY_VERIFY(groupNames().contains(QStringLiteral("Kiosks")));
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectGroupMobileView")));
+        save(window, "groups");
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+
+        // The stages: a new one; leaving the form with typed text asks first.
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
+        save(window, "stages");
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
+        QTRY_VERIFY((name = shownChild<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Snagging"));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("yes")));  // "All unsaved data will be cleared"
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("no")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
+        save(window, "stage_form");
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Added Successfully")));
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 6);
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStagesViewSmallScreenView")));
+        save(window, "stages");
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+
+        // The stage groups, their stages by name.
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStageGroupsTile")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectStageGroupsTile")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stage-groups"));
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
+        const int stages = columnIndex(grid->shown()->columns(), QStringLiteral("stageLines"));
+        QCOMPARE(grid->shown()->index(0, stages).data().toString(), QStringLiteral("Design, Build, Handover"));
+        save(window, "stage_groups");
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStageGroupsViewSmallScreenView")));
+        save(window, "stage_groups");
     }
 };
 
