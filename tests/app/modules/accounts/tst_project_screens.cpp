@@ -7,6 +7,7 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/project_groups/controllers/project_groups_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/routes/my_app.h"
@@ -15,6 +16,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/permission_checker_view.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -265,6 +267,42 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStageGroupsViewSmallScreenView")));
         save(window, "stage_groups");
+    }
+
+    // A user without "View All Projects" or "Project Management" gets the refusal page, without a back
+    // arrow, and opening it asks the server nothing.
+    void gatesRefuse() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000002"));  // the manager role
+        if (QTest::currentTestFailed()) return;
+        auto* projects = Registry::instance().findIfRegistered<ProjectsViewController>();
+        auto* groups = Registry::instance().findIfRegistered<ProjectGroupsController>();
+        QVERIFY(projects && groups);
+        QTRY_VERIFY(!projects->loading.value() && !groups->loading.value());
+        int loads = 0;
+        projects->loading.subscribe(window, [&] { ++loads; });
+        groups->loading.subscribe(window, [&] { ++loads; });
+        for (const QString& route : {QStringLiteral("/projects-view"), QStringLiteral("/project-groups")}) {
+            auto open = app.navigator()->pushNamed(route);
+            Q_UNUSED(open);
+            QTRY_COMPARE(app.navigator()->currentName(), route);
+            PermissionCheckerView* gate = nullptr;
+            QTRY_VERIFY((gate = shownChild<PermissionCheckerView>(window)) != nullptr && gate->deniedPage() && gate->deniedPage()->isVisible());
+            QVERIFY(!gate->isGranted());
+            for (QWidget* back : gate->findChildren<QWidget*>(QStringLiteral("backButton"))) QVERIFY(!back->isVisible());
+            save(window, route.mid(1) + QStringLiteral("_refused"));
+            QVERIFY(app.navigator()->goBack());
+            QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
+        }
+        QCOMPARE(loads, 0);
     }
 };
 
