@@ -4,9 +4,10 @@
 // "expense-purchase/search" pages them (from 0) by "type", "supplier", a voucher "search", "from" and
 // "to" dates, the "Search" column filters and a sort by date, DELETE "expense-purchase/<id>" removes one.
 // Also the expense items that "product/search" finds by name or SKU (office supplies, fuel, a
-// variable one) and the projects an amount is split over ("project"). Header-only.
+// variable one); the projects an amount is split over are demo_projects.h's. Header-only.
 #pragma once
 
+#include "demo_projects.h"
 #include "document_store.h"
 
 #include <QDateTime>
@@ -65,15 +66,6 @@ public:
             if (found.isEmpty()) return std::nullopt;
             return Reply{200, {{"success", true}, {"data", found}}};
         }
-        if (path == "project" && method == "GET") {
-            const QString search = query.queryItemValue("search", QUrl::FullyDecoded).trimmed();
-            QJsonArray docs;
-            for (const QJsonValue& v : projects())
-                if (v.toObject().value("name").toString().contains(search, Qt::CaseInsensitive)) docs.append(v);
-            return Reply{200, {{"success", true},
-                               {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"limit", 25}, {"page", 1},
-                                                    {"totalPages", 1}}}}};
-        }
         if (path == "expense-purchase/single" && method == "GET") {
             if (const auto p = m_store.find(kKind, query.queryItemValue("id"))) return Reply{200, {{"success", true}, {"data", *p}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
@@ -108,10 +100,8 @@ public:
                 item("p-exp-uniform", "EXP-104", "Staff Uniform Set", 600, 12, true)};
     }
 
-    static QJsonArray projects() {
-        return {QJsonObject{{"_id", "pr-showroom"}, {"name", "Showroom Renovation"}, {"status", "active"}},
-                QJsonObject{{"_id", "pr-warehouse"}, {"name", "Warehouse Expansion"}, {"status", "active"}}};
-    }
+    // The projects amounts are split over: the demo's own (demo_projects.h answers "project").
+    static QJsonArray projects() { return {DemoProjects::projectRef(0), DemoProjects::projectRef(1)}; }
 
 private:
     static constexpr const char* kKind = "expensePurchase";

@@ -132,6 +132,7 @@ public:
         if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -367,6 +368,7 @@ private:
     DemoExpensePurchase m_expensePurchases{m_store};
     DemoHrm m_hrm{m_store};
     DemoVouchers m_vouchers{m_store};
+    DemoProjects m_projects{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     DemoLedgers m_ledgers{m_store, m_accounts};

@@ -26,6 +26,7 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/more/controllers/more_controller.h"
+#include "app/modules/project_landing/controllers/project_landing_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
@@ -479,6 +480,30 @@ class TestWalk : public QObject {
                               QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
                           },
                           QStringLiteral("/staff-details")};
+            // The projects area: the list by name, the "More" page's tiles, each list's "New".
+            doors << Door{QStringLiteral("by name"), QStringLiteral("/projects-view"), [this] {
+                              auto task = nav()->pushNamed(QStringLiteral("/projects-view"));
+                              Q_UNUSED(task);
+                          },
+                          QStringLiteral("/projects-view")};
+            for (const auto& [tile, route] : {std::pair{"projectGroupsTile", "/project-groups"}, std::pair{"projectStagesTile", "/project-stages"},
+                                              std::pair{"projectStageGroupsTile", "/project-stage-groups"}}) {
+                const QString name = QString::fromLatin1(tile);
+                doors << Door{QStringLiteral("/project-landing"), QString::fromLatin1(route), [this, name] {
+                                  openList(QStringLiteral("/project-landing"), false);
+                                  auto* area = Registry::instance().findIfRegistered<ProjectLandingController>();
+                                  QVERIFY(area);
+                                  area->selectedPage.set(ProjectLandingController::more);
+                                  QTRY_VERIFY(visibleChild(window(), {name}));
+                                  QWidget* b = visibleChild(window(), {name});
+                                  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                              },
+                              QString::fromLatin1(route)};
+            }
+            doors << buttonDoor(QStringLiteral("/projects-view"), false, QStringLiteral("newProjectButton"), QStringLiteral("/add-project"));
+            doors << buttonDoor(QStringLiteral("/project-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-new-project-group"));
+            doors << buttonDoor(QStringLiteral("/project-stages"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage"));
+            doors << buttonDoor(QStringLiteral("/project-stage-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage-group"));
             // Table management from the floor's settings, and the table form from its add button.
             doors << buttonDoor(QStringLiteral("/tables"), true, QStringLiteral("tablesSettings"), QStringLiteral("/table-management"));
             doors << buttonDoor(QStringLiteral("/table-management"), false, narrow ? QStringLiteral("tableManagementAdd") : QStringLiteral("addTable"),

@@ -50,12 +50,12 @@ QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProj
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project/group", json);
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"));
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("project/group", json);
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"));
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {
@@ -66,13 +66,13 @@ QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages(
 
 QCoro::Task<bool> ProjectServices::createStage(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project/stage/create", json);
-    co_return flagSuccess(answer, FailText::onNoAnswer("Create Project Stage Failed"));
+    co_return flagSuccess(answer, FailText::always("Create Project Stage Failed"));
 }
 
 QCoro::Task<bool> ProjectServices::updateStage(QString stageId, QString json) {
     if (stageId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("project/stage/update").segment(stageId), json);
-    co_return flagSuccess(answer, FailText::onNoAnswer("Update Project Stage Failed"));
+    co_return flagSuccess(answer, FailText::always("Update Project Stage Failed"));
 }
 
 QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> ProjectServices::getStageGroups() {

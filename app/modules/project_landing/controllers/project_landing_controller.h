@@ -1,7 +1,10 @@
-// The projects area of a back-office session; its lists arrive with the project screens.
+// The projects area of a back-office session, registered for the session at sign-in. Its start
+// registers the session's four project lists (groups, projects, stages, stage groups), so they load
+// at once and serve the pickers of other screens; sign-out and the business switch drop all five.
 #pragma once
 
 #include "app/platform/controller.h"
+#include "app/platform/rx.h"
 
 namespace kemora {
 
@@ -9,6 +12,12 @@ class ProjectLandingController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
+
+    enum Page { dashboard = 0, projects = 1, reports = 2, more = 3 };
+    // The area's page shown; kept while the session is, so coming back shows the last one.
+    Rx<int> selectedPage{dashboard};
+
+    void onInit() override;
 };
 
 }  // namespace kemora

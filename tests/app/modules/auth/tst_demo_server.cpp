@@ -146,6 +146,27 @@ private Q_SLOTS:
         QCOMPARE(second.value(QLatin1String("totalPages")).toInt(), 2);
     }
 
+    // The projects: paged from 0, narrowed by status, priority and a search in the name; a deletion
+    // takes one out; a child group holds its parent whole.
+    void projectsNarrowedAndDeleted() {
+        auto names = [this](const QString& query) {
+            QStringList out;
+            for (const QJsonValue& d : data(QStringLiteral("project?limit=25&pageNo=0") + query).value(QLatin1String("docs")).toArray())
+                out << d.toObject().value(QLatin1String("name")).toString();
+            return out;
+        };
+        QCOMPARE(names("&status=Processing"), QStringList({"Showroom Renovation", "Signage Refresh"}));
+        QCOMPARE(names("&status=Pending&priority=Normal"), QStringList({"Online Store Launch"}));
+        QCOMPARE(names("&search=store"), QStringList({"Online Store Launch"}));
+        QCOMPARE(send("DELETE", QStringLiteral("project/delete/pr-signage")).first, 200);
+        QCOMPARE(names("&status=Processing"), QStringList({"Showroom Renovation"}));
+        QCOMPARE(send("DELETE", QStringLiteral("project/delete/pr-signage")).first, 404);
+        const QJsonObject added = send("POST", QStringLiteral("project/group"),
+                                       QJsonObject{{"_id", QJsonValue()}, {"name", "Kiosk Sub"}, {"isChild", true}, {"parant", "pg-1"}})
+                                      .second.value(QLatin1String("data")).toObject();
+        QCOMPARE(added.value(QLatin1String("parant")).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Interiors"));
+    }
+
     // Every kind of document the program saves: kept with an id and number, found in its list by a
     // column filter and in the order asked, read back, edited and deleted. "{id}" and "{number}"
     // stand for what the save answered; a kind with no read of its own is read through its list.
@@ -201,6 +222,16 @@ private Q_SLOTS:
                                           << "voucherNo" << "expense-purchase/search?type=Purchase&pageNo=0&limit=25&filter=supplier:Search:deepa&sort=date:descending"
                                           << "expense-purchase/single?id={id}" << QByteArray("PATCH") << "expense-purchase"
                                           << QByteArray("DELETE") << "expense-purchase/{id}";
+        QTest::newRow("project group") << "project/group" << QJsonObject{{"name", "Kiosks"}, {"description", "Mall kiosks"}, {"isChild", true}}
+                                       << "" << "project/group" << "" << QByteArray("PATCH") << "project/group" << QByteArray() << "";
+        QTest::newRow("project stage") << "project/stage/create" << QJsonObject{{"name", "Snagging"}, {"description", "Last fixes"}}
+                                       << "" << "project/stage/get/all" << "" << QByteArray("PATCH") << "project/stage/update/{id}"
+                                       << QByteArray() << "";
+        QTest::newRow("project stage group")
+            << "project/stage-group/create"
+            << QJsonObject{{"name", "Kiosk Job"},
+                           {"stageLines", QJsonArray{QJsonObject{{"stage", QJsonObject{{"_id", "ps-build"}, {"name", "Build"}}}, {"percentage", 100}, {"tasks", QJsonArray{}}}}}}
+            << "" << "project/stage-group/get/all" << "" << QByteArray("PATCH") << "project/stage-group/update/{id}" << QByteArray() << "";
         QTest::newRow("order") << "order"
                                << QJsonObject{{"orderType", "Take Away"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
                                << "orderNo" << "order?type=Take Away&isPaid=false&isCompleted=false&pageNo=0&limit=50&filter=orderNo:Equals:{number}&sort=date:descending"

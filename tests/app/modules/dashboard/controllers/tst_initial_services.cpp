@@ -142,7 +142,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<bool>("cloudBot");
         QTest::addColumn<QStringList>("registered");
-        const QStringList modules{"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
+        // The projects area's start registers the session's four project lists.
+        const QStringList modules{"ProjectLandingController", "ProjectGroupsController", "ProjectsViewController", "ProjectStagesController",
+                                  "ProjectStageGroupsController", "HrmDepartmentsController", "HrmTeamsController",
                                   "RepairsController", "HrmLandingController"};
         QTest::newRow("back office") << "kemora_user" << false << modules;
         QTest::newRow("back office, cloud bot on") << "kemora_user" << true << modules + QStringList{"WhatsappBotController"};
@@ -159,7 +161,8 @@ private Q_SLOTS:
             QJsonDocument(QJsonObject{{"notification", QJsonObject{{"whatsApp", QJsonObject{{"isBotActive", cloudBot}}}}}})
                 .toJson()));
         state->handleModuleControllers(false);
-        for (const char* name : {"ProjectLandingController", "HrmDepartmentsController", "HrmTeamsController",
+        for (const char* name : {"ProjectLandingController", "ProjectGroupsController", "ProjectsViewController", "ProjectStagesController",
+                                 "ProjectStageGroupsController", "HrmDepartmentsController", "HrmTeamsController",
                                  "RepairsController", "HrmLandingController", "WhatsappBotController"})
             QVERIFY2(Registry::instance().isRegistered(QByteArray(name)) == registered.contains(QLatin1String(name)), name);
         // A sign-out removes every one of them, the bot and the repair masters with the rest; the

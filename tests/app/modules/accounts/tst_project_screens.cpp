@@ -1,0 +1,311 @@
+// The projects area in the program's own window, signed in against the stand-in service (started here
+// as its own process): "Project" from the side menu opens the area on its coming-soon dashboard, the
+// "Projects" page lists the demo's projects, the filter panel narrows them by status, a row's delete
+// asks and removes one; the cards and the "More" tiles on a small window. Pictures at 1366 x 768 and
+// 400 x 800 asked (the shell below the area keeps the window at least 568 wide).
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/project_groups/controllers/project_groups_controller.h"
+#include "app/modules/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects_view/controllers/projects_view_controller.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/permission_checker_view.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+
+namespace tst_project_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+using kemora::layout::SideMenu;
+using kemora::layout::SideMenuEntry;
+
+namespace {
+
+template <class T>
+T* shownChild(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QStringList projectNames(const ProjectsViewController* c) {
+    QStringList out;
+    for (const ProjectModel& p : c->projects.value()) out << p.name.value_or(QString());
+    return out;
+}
+
+}  // namespace
+
+class TestProjectScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/projects_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+    static void choosePage(QWidget* window, const QString& caption) {
+        QToolButton* tab = nullptr;
+        QTRY_VERIFY([&] {
+            for (QToolButton* b : window->findChildren<QToolButton*>(QStringLiteral("projectPageTab")))
+                if (b->isVisible() && b->text() == caption) tab = b;
+            return tab != nullptr;
+        }());
+        QTest::mouseClick(tab, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void projectsEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        // Sign-in loaded the demo's projects already.
+        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
+        QVERIFY(list);
+        QTRY_COMPARE(list->projects.size(), 5);
+
+        // "Project" in the side menu: the area, on its dashboard (not built yet).
+        for (const SideMenuEntry& e : SideMenu::entries())
+            if (e.route == QLatin1String("/project-landing")) SideMenu::tap(e, false);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectComingSoon")));
+        QVERIFY(shownChild<QWidget>(window, QStringLiteral("projectSearchBox")));
+        save(window, "dashboard");
+
+        // "Projects": the grid of the five demo projects, without staff "N/A".
+        choosePage(window, QStringLiteral("Projects"));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
+        const int team = columnIndex(grid->shown()->columns(), QStringLiteral("team"));
+        QStringList teams;
+        for (int r = 0; r < 5; ++r) teams << grid->shown()->index(r, team).data().toString();
+        QCOMPARE(teams.count(QStringLiteral("N/A")), 1);
+        save(window, "list");
+
+        // The filter panel: status "Processing".
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QWidget* status = nullptr;
+        QTRY_VERIFY((status = shownChild<QWidget>(window, QStringLiteral("filterStatus"))) != nullptr);
+        auto* combo = status->findChild<QComboBox*>();
+        QVERIFY(combo);
+        const int processing = combo->findText(QStringLiteral("Processing"));
+        QVERIFY(processing >= 0);
+        combo->setCurrentIndex(processing);
+        Q_EMIT combo->activated(processing);
+        save(window, "filter");
+        QAbstractButton* apply = shownChild<FilterButton>(window);
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(projectNames(list), QStringList({"Showroom Renovation", "Signage Refresh"}));
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
+
+        // Delete "Signage Refresh": the question names it; "Yes" removes it and the list reloads.
+        int row = -1;
+        const int name = columnIndex(grid->shown()->columns(), QStringLiteral("name"));
+        for (int r = 0; r < 2; ++r)
+            if (grid->shown()->index(r, name).data().toString() == QLatin1String("Signage Refresh")) row = r;
+        QVERIFY(row >= 0);
+        const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* pane = nullptr;
+        for (auto p : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+            if (QTableView* v = grid->view(p); v && v->isVisible() && !v->isColumnHidden(action) && v->columnWidth(action) > 0) pane = v;
+        QVERIFY(pane);
+        pane->scrollTo(grid->shown()->index(row, action));
+        QRect cell;
+        QTRY_VERIFY((cell = pane->visualRect(grid->shown()->index(row, action))).isValid() && pane->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
+        QLabel* message = nullptr;
+        QTRY_VERIFY((message = shownChild<QLabel>(window, QStringLiteral("message"))) != nullptr);
+        QCOMPARE(message->text(), QStringLiteral("Are you sure you want to remove Signage Refresh"));
+        save(window, "delete_question");
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("yes")), Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Deleted Successfully")));
+        QTRY_COMPARE(projectNames(list), QStringList({"Showroom Renovation"}));
+        QTRY_VERIFY(!shownChild<QLabel>(window, QStringLiteral("message")));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+
+        // A small window: the cards, then the "More" tiles.
+        auto reset = list->resetFilterHandler();
+        Q_UNUSED(reset);
+        QTRY_COMPARE(list->projects.size(), 4);
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectCard")));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("projectCard")).size(), 4);
+        QLabel* teamLine = nullptr;
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (l->isVisible() && l->text() == QLatin1String("Team:   ")) teamLine = l;
+        QVERIFY2(teamLine, "a project without staff shows nothing after \"Team:\"");
+        save(window, "cards");
+        choosePage(window, QStringLiteral("More"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        save(window, "more");
+        resize(window, {1366, 768});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        save(window, "more");
+    }
+
+    // The masters from the "More" tiles: a group and a stage added through their forms show in their
+    // lists (kept by the stand-in); the stage groups list their stages' names.
+    void mastersEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        choosePage(window, QStringLiteral("More"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectGroupsTile")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectGroupsTile")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-groups"));
+        auto groupNames = [&] {
+            QStringList out;
+            if (QWidget* t = shownChild<QWidget>(window, QStringLiteral("projectGroupTable")))
+                for (QLabel* l : t->findChildren<QLabel*>()) out << l->text();
+            return out;
+        };
+        QTRY_VERIFY(groupNames().contains(QStringLiteral("Retail Fit-outs")));
+        save(window, "groups");
+
+        // A new group through its form: closing it reloads the list, which shows it.
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-project-group"));
+        QLineEdit* name = nullptr;
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("nameField")) &&
+                    (name = shownChild<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        save(window, "group_form");
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Kiosks"));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-groups"));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Group Created successfully")));
+        QTRY_VERIFY(groupNames().contains(QStringLiteral("Kiosks")));
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectGroupMobileView")));
+        save(window, "groups");
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+
+        // The stages: a new one; leaving the form with typed text asks first.
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 5);
+        save(window, "stages");
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
+        QTRY_VERIFY((name = shownChild<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("Snagging"));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("yes")));  // "All unsaved data will be cleared"
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("no")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
+        save(window, "stage_form");
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stages"));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Added Successfully")));
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 6);
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStagesViewSmallScreenView")));
+        save(window, "stages");
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+
+        // The stage groups, their stages by name.
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStageGroupsTile")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectStageGroupsTile")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stage-groups"));
+        QTRY_VERIFY((grid = shownChild<DataGrid>(window)) != nullptr && grid->shown()->rowCount() == 2);
+        const int stages = columnIndex(grid->shown()->columns(), QStringLiteral("stageLines"));
+        QCOMPARE(grid->shown()->index(0, stages).data().toString(), QStringLiteral("Design, Build, Handover"));
+        save(window, "stage_groups");
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStageGroupsViewSmallScreenView")));
+        save(window, "stage_groups");
+    }
+
+    // A user without "View All Projects" or "Project Management" gets the refusal page, without a back
+    // arrow, and opening it asks the server nothing.
+    void gatesRefuse() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000002"));  // the manager role
+        if (QTest::currentTestFailed()) return;
+        auto* projects = Registry::instance().findIfRegistered<ProjectsViewController>();
+        auto* groups = Registry::instance().findIfRegistered<ProjectGroupsController>();
+        QVERIFY(projects && groups);
+        QTRY_VERIFY(!projects->loading.value() && !groups->loading.value());
+        int loads = 0;
+        projects->loading.subscribe(window, [&] { ++loads; });
+        groups->loading.subscribe(window, [&] { ++loads; });
+        for (const QString& route : {QStringLiteral("/projects-view"), QStringLiteral("/project-groups")}) {
+            auto open = app.navigator()->pushNamed(route);
+            Q_UNUSED(open);
+            QTRY_COMPARE(app.navigator()->currentName(), route);
+            PermissionCheckerView* gate = nullptr;
+            QTRY_VERIFY((gate = shownChild<PermissionCheckerView>(window)) != nullptr && gate->deniedPage() && gate->deniedPage()->isVisible());
+            QVERIFY(!gate->isGranted());
+            for (QWidget* back : gate->findChildren<QWidget*>(QStringLiteral("backButton"))) QVERIFY(!back->isVisible());
+            save(window, route.mid(1) + QStringLiteral("_refused"));
+            QVERIFY(app.navigator()->goBack());
+            QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
+        }
+        QCOMPARE(loads, 0);
+    }
+};
+
+KEMORA_TEST_MAIN(TestProjectScreens)
+}  // namespace tst_project_screens
+#include "tst_project_screens.moc"
