@@ -69,7 +69,7 @@ struct AuthFixture {
         server.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         const QJsonObject emptyPage{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0}, {"limit", 25}, {"pageNo", 0}};
         for (const char* paged : {"sale", "product/search/v2", "accounts/search/v2", "purchase/search", "payment/search",
-                                  "hrm/user/get/all", "hrm/attendance/get/all"})
+                                  "hrm/user/get/all", "hrm/attendance/get/all", "project"})
             server.on(QStringLiteral("api/v1/") + QLatin1String(paged),
                       ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", emptyPage}}), "GET");
         server.on(QStringLiteral("api/v1/dayRegister/get"),

@@ -31,6 +31,9 @@ using namespace kemora::test;
 
 namespace {
 
+// A loaded machine signs in and loads slowly: each wait ends at its event, and allows this long.
+constexpr int kWait = 20000;
+
 template <class T = QWidget>
 QList<T*> visibleAll(QWidget* root, const QString& name) {
     QList<T*> out;
@@ -73,23 +76,23 @@ private Q_SLOTS:
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         window->resize(1366, 768);
-        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         // The live channel of this run is the real socket.io server.
         installation::setSocketUrl(m_peer.url().toString());
         SocketService::initializeSocket(QStringLiteral("tok-demo"));
-        QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(SocketService::client() && SocketService::client()->isConnected(), kWait);
 
         auto openCrm = [&]() -> CrmLandingController* {
             fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
             CrmLandingController* c = nullptr;
-            [&] { QTRY_VERIFY((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr); }();
+            [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait); }();
             if (!c) return nullptr;
-            [&] { QTRY_COMPARE(c->stages.size(), 4); }();
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait); }();
             QWidget* section = visibleAll(window, QStringLiteral("crmSection1")).value(0);
             if (section) QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
-            [&] { QTRY_COMPARE(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4); }();
+            [&] { QTRY_COMPARE_WITH_TIMEOUT(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).size(), 4, kWait); }();
             return c;
         };
         CrmLandingController* c = openCrm();
@@ -99,7 +102,7 @@ private Q_SLOTS:
         QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
         BoardColumn* from = cols.at(0);
         BoardColumn* to = cols.at(1);
-        QTRY_VERIFY(from->list()->visualRect(from->model()->index(1)).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_board_1366x768.png")));
         // "Hotel Malabar billing" from "New Enquiry" to "Quotation Sent", by mouse.
         const QPoint start = from->list()->visualRect(from->model()->index(1)).center() - QPoint(40, 0);
@@ -109,14 +112,14 @@ private Q_SLOTS:
         const QPoint end = vp->mapFromGlobal(to->list()->viewport()->mapToGlobal(QPoint(40, 30)));
         QTest::mouseMove(vp, end);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
-        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), kWait);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
         // The first lead one place down its stage: the event reaches the live channel, then the reload.
         const int loads = m_peer.count(QStringLiteral("EVENT onStageItemIndexUpdated"));
         cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
-        QTRY_COMPARE(cols.size(), 4);
+        QTRY_COMPARE_WITH_TIMEOUT(cols.size(), 4, kWait);
         from = cols.at(0);
-        QTRY_VERIFY(from->list()->visualRect(from->model()->index(1)).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         const QRect first = from->list()->visualRect(from->model()->index(0));
         const QPoint handle = from->delegate()->handleRect(first).center();
         const QPoint below = from->list()->visualRect(from->model()->index(1)).bottomLeft() + QPoint(20, 4);
@@ -124,7 +127,7 @@ private Q_SLOTS:
         QTest::mouseMove(from->list()->viewport(), handle + QPoint(0, 15));
         QTest::mouseMove(from->list()->viewport(), below);
         QTest::mouseRelease(from->list()->viewport(), Qt::LeftButton, {}, below);
-        QVERIFY(m_peer.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated"), loads + 1));
+        QVERIFY(m_peer.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated"), loads + 1, kWait));
         QString event;
         for (const QString& l : m_peer.lines)
             if (l.startsWith(QLatin1String("EVENT onStageItemIndexUpdated ack "))) event = l;
@@ -132,7 +135,7 @@ private Q_SLOTS:
                  (QJsonObject{{"id", "ld-1"}, {"oldIndex", 0}, {"newIndex", 2}}));
         // The CRM home opened again reads the move back from the server.
         QVERIFY(app.navigator()->back());
-        QTRY_VERIFY(!Registry::instance().isRegistered<CrmLandingController>());
+        QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<CrmLandingController>(), kWait);
         // The dashboard's and contacts' controllers went with the CRM home.
         QVERIFY(!Registry::instance().isRegistered<CrmDashboardController>());
         QVERIFY(!Registry::instance().isRegistered<CrmContactsController>());
