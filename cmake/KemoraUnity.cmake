@@ -23,7 +23,11 @@
 # target `kemora_batch_check` (run by scripts/test) checks the syntax of every target's batchable
 # sources as ONE translation unit, so any clash fails now instead of on the day a batch reshuffles.
 option(KEMORA_UNITY "Compile the sources of a target in batches" ON)
-set(KEMORA_UNITY_BATCH 8 CACHE STRING "Source files per batch (on average)")
+# Sixteen, by measurement: against eight, a batch of sixteen took 11-36 % less CPU than the two
+# batches of eight it replaces (the headers and the record templates are paid once instead of twice),
+# and a whole build's compiles 27 % less; thirty-two gained nothing sure over a whole build and
+# makes every edit recompile twice as much.
+set(KEMORA_UNITY_BATCH 16 CACHE STRING "Source files per batch (on average)")
 
 if(NOT TARGET kemora_batch_check)
   add_custom_target(kemora_batch_check)

@@ -29,6 +29,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -572,11 +574,19 @@ public:
     // Lets a default be given as a member value (the codec reads it like a JSON value).
     using DefaultSetter = std::function<void(T&)>;
 
+    // A field held in a member of kind M: its codec reached through three plain functions made once
+    // per record and member kind (a std::function per field made the model files the dearest of the
+    // build to compile, for no gain).
+    template <class M>
+    Field(const char* key, M T::*member) : m_access(&memberAccess<M>) {
+        static_assert(sizeof(member) <= sizeof(m_member), "a data member pointer is one offset");
+        std::memcpy(m_member, &member, sizeof(member));
+        setKey(key);
+    }
+    // A field with hand-written rules (customField).
     Field(const char* key, Reader reader, Writer writer, EmptyTest isEmpty)
-        : m_reader(std::move(reader)), m_writer(std::move(writer)), m_isEmpty(std::move(isEmpty)) {
-        m_spec.key = QLatin1StringView(key);
-        m_spec.keyText = QString::fromLatin1(key);
-        m_key = key;
+        : m_custom(std::make_shared<const Custom>(Custom{std::move(reader), std::move(writer), std::move(isEmpty)})) {
+        setKey(key);
     }
 
     // -- tags (chain them: field("x", &T::x).readOnly().defaultOnRead(false)) --
@@ -625,7 +635,7 @@ public:
             applyDefault(record, here);
             return;
         }
-        if (m_reader(record, value, m_spec, here)) return;
+        if (readValue(record, value, here)) return;
         // An id text that the member does not model is kept raw and written back while the member
         // stays empty. A value of the wrong kind is not kept: the field takes its default (an empty
         // member, written as null), and the issue tells where.
@@ -641,7 +651,7 @@ public:
         if (m_spec.has(kReadOnly)) return false;
         JsonPathStep step{ctx.path(), m_key, nullptr, -1};
         const WriteContext here = ctx.at(&step);
-        if (m_isEmpty(record)) {
+        if (isEmpty(record)) {
             if (m_spec.has(kDefaultAlsoWritten)) {
                 out.insert(m_spec.keyText, m_spec.defaultValue);
                 return true;
@@ -652,7 +662,7 @@ public:
                 return true;
             }
         }
-        out.insert(m_spec.keyText, m_writer(record, m_spec, here));
+        out.insert(m_spec.keyText, writeValue(record, here));
         return true;
     }
 
@@ -666,29 +676,62 @@ private:
             m_defaultSetter(record);
             return;
         }
-        if (m_spec.hasDefault()) m_reader(record, m_spec.defaultValue, m_spec, ctx);
+        if (m_spec.hasDefault()) readValue(record, m_spec.defaultValue, ctx);
     }
+
+    struct Access {
+        bool (*read)(const Field&, T&, const QJsonValue&, const ReadContext&);
+        QJsonValue (*write)(const Field&, const T&, const WriteContext&);
+        bool (*isEmpty)(const Field&, const T&);
+    };
+    struct Custom {
+        Reader read;
+        Writer write;
+        EmptyTest isEmpty;
+    };
+
+    template <class M>
+    M T::*member() const {
+        M T::*m;
+        std::memcpy(&m, m_member, sizeof(m));
+        return m;
+    }
+    template <class M>
+    static constexpr Access memberAccess{
+        [](const Field& f, T& r, const QJsonValue& v, const ReadContext& c) {
+            return JsonCodec<M>::read(v, r.*f.template member<M>(), f.m_spec, c);
+        },
+        [](const Field& f, const T& r, const WriteContext& c) {
+            return JsonCodec<M>::write(r.*f.template member<M>(), f.m_spec, c);
+        },
+        [](const Field& f, const T& r) { return JsonCodec<M>::isEmpty(r.*f.template member<M>()); },
+    };
+
+    void setKey(const char* key) {
+        m_spec.key = QLatin1StringView(key);
+        m_spec.keyText = QString::fromLatin1(key);
+        m_key = key;
+    }
+    bool readValue(T& record, const QJsonValue& value, const ReadContext& ctx) const {
+        return m_access ? m_access->read(*this, record, value, ctx) : m_custom->read(record, value, m_spec, ctx);
+    }
+    QJsonValue writeValue(const T& record, const WriteContext& ctx) const {
+        return m_access ? m_access->write(*this, record, ctx) : m_custom->write(record, m_spec, ctx);
+    }
+    bool isEmpty(const T& record) const { return m_access ? m_access->isEmpty(*this, record) : m_custom->isEmpty(record); }
 
     FieldSpec m_spec;
     DefaultSetter m_defaultSetter;
     const char* m_key = nullptr;
-    Reader m_reader;
-    Writer m_writer;
-    EmptyTest m_isEmpty;
+    const Access* m_access = nullptr;        // a member field, or
+    std::shared_ptr<const Custom> m_custom;  // a hand-written one
+    alignas(int T::*) unsigned char m_member[sizeof(int T::*)] = {};  // the member pointer, of kind M
 };
 
 // A field held in member `member`, read and written by the member kind's codec.
 template <class T, class M>
 Field<T> field(const char* key, M T::*member) {
-    return Field<T>(
-        key,
-        [member](T& r, const QJsonValue& v, const FieldSpec& s, const ReadContext& c) {
-            return JsonCodec<M>::read(v, r.*member, s, c);
-        },
-        [member](const T& r, const FieldSpec& s, const WriteContext& c) {
-            return JsonCodec<M>::write(r.*member, s, c);
-        },
-        [member](const T& r) { return JsonCodec<M>::isEmpty(r.*member); });
+    return Field<T>(key, member);
 }
 
 // A field with hand-written rules, for the few keys that fit no kind. `read` gets a value that is
