@@ -22,9 +22,6 @@ namespace kemora::hrm_landing {
 
 namespace {
 
-const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
-const QColor kRed = QColor::fromRgba(0xFFEB6363);
-const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 QString timeText(const std::optional<QDateTime>& t) {
     return t ? t->toLocalTime().toString(QStringLiteral("hh:mm AP")) : QStringLiteral("N/A");
@@ -51,7 +48,7 @@ QWidget* chip(const QString& text, const QColor& color, double opacity, QWidget*
 }
 
 QWidget* statusChip(const HrmAttendanceModel& a, QWidget* parent) {
-    return a.isCompleted.value_or(false) ? chip(QStringLiteral("Completed"), kGreen, 0.1, parent) : chip(QStringLiteral("Pending"), kRed, 0.1, parent);
+    return a.isCompleted.value_or(false) ? chip(QStringLiteral("Completed"), kHrmGreen, 0.1, parent) : chip(QStringLiteral("Pending"), kHrmRed, 0.1, parent);
 }
 
 // The picture and message of an empty panel.
@@ -91,7 +88,7 @@ QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, in
     figure->setAccessibleName(title);
     foot->addWidget(figure);
     auto* trend = new QLabel(frame);
-    trend->setPixmap(iconPixmap(IconKind::chart, kGreen, 18));
+    trend->setPixmap(iconPixmap(IconKind::chart, kHrmGreen, 18));
     trend->setStyleSheet(QStringLiteral("border: none;"));
     foot->addWidget(trend);
     foot->addStretch(1);
@@ -165,8 +162,8 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
     cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user, c->totalDocs(), QStringLiteral("For All Time"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Present"), kGreen, IconKind::check, c->totalPresent(), QStringLiteral("For Today"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kRed, IconKind::minusCircle, int(c->absentList.size()), QStringLiteral("For Today"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(), QStringLiteral("For Today"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle, int(c->absentList.size()), QStringLiteral("For Today"), view));
     cards->addWidget(figureCard(QStringLiteral("Total Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0, QStringLiteral("For Today"), view));
     column->addLayout(cards);
     const int height = qMax(300, (context && context->window() ? context->window()->height() : 768) / 2);
@@ -218,7 +215,7 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
         int n = 0;
         for (const HrmUserModel& s : c->absentList)
             rows << QList<QWidget*>{text(QString::number(++n)), nameCell(staffFullName(s), nullptr), text(phoneText(s)),
-                                    chip(QStringLiteral("Absent"), kOrange, 0.2, nullptr)};
+                                    chip(QStringLiteral("Absent"), kHrmOrange, 0.2, nullptr)};
         absentBody = shareTable({QStringLiteral("S/N"), QStringLiteral("Name"), QStringLiteral("Phone No"), QStringLiteral("Status")},
                                 {1, 3, 2, 2}, rows, view);
     }
@@ -272,8 +269,8 @@ QWidget* smallDashboard(HrmLandingController* c) {
     auto* cards = new QGridLayout;
     cards->setSpacing(10);
     cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user, c->totalDocs(), QStringLiteral("For All Time"), view), 0, 0);
-    cards->addWidget(figureCard(QStringLiteral("Total Present"), kGreen, IconKind::check, c->totalPresent(), QStringLiteral("For Today"), view), 0, 1);
-    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kRed, IconKind::minusCircle, int(c->absentList.size()), QStringLiteral("For Today"), view), 1, 0);
+    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(), QStringLiteral("For Today"), view), 0, 1);
+    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle, int(c->absentList.size()), QStringLiteral("For Today"), view), 1, 0);
     cards->addWidget(figureCard(QStringLiteral("Totel Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0, QStringLiteral("For Today"), view), 1, 1);
     column->addLayout(cards);
 
@@ -308,7 +305,7 @@ QWidget* smallDashboard(HrmLandingController* c) {
     auto* absentColumn = static_cast<QVBoxLayout*>(absentBox->layout());
     if (c->absentList.isEmpty()) absentColumn->addWidget(emptyNote(QStringLiteral("As of today, no absent have been found yet."), absentBox));
     for (const HrmUserModel& s : c->absentList) {
-        absentColumn->addWidget(personLine(staffFullName(s), chip(QStringLiteral("Absent"), kOrange, 0.2, nullptr), absentBox));
+        absentColumn->addWidget(personLine(staffFullName(s), chip(QStringLiteral("Absent"), kHrmOrange, 0.2, nullptr), absentBox));
         absentColumn->addWidget(labelValue(QStringLiteral("ID"), s.uId.value_or(QString()), absentBox));
         absentColumn->addWidget(labelValue(QStringLiteral("Phone No"), phoneText(s), absentBox));
     }

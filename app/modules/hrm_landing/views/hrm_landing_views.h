@@ -4,6 +4,7 @@
 
 #include "app/data/models/hrm_user_model.h"
 
+#include <QColor>
 #include <QWidget>
 
 namespace kemora {
@@ -12,6 +13,11 @@ class HrmLandingController;
 }  // namespace kemora
 
 namespace kemora::hrm_landing {
+
+// The HRM area's status colours, shared by the dashboard and the staff pages.
+inline const QColor kHrmGreen = QColor::fromRgba(0xFF3BCF88);
+inline const QColor kHrmRed = QColor::fromRgba(0xFFEB6363);
+inline const QColor kHrmOrange = QColor::fromRgba(0xFFF6761A);
 
 class HrmLandingView : public QWidget {
     Q_OBJECT

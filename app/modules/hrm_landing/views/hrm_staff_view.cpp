@@ -39,8 +39,6 @@ namespace kemora::hrm_landing {
 
 namespace {
 
-const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
-const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 void openDetails(const QString& id) {
     if (Navigator* nav = Navigator::instance()) {
@@ -109,7 +107,7 @@ QList<GridColumn> drawnColumns(HrmLandingController* c) {
         } else if (col.key == QLatin1String("status")) {
             col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
                 const bool active = value.toString() == QLatin1String("Active");
-                p.setPen(active ? kGreen : kOrange);
+                p.setPen(active ? kHrmGreen : kHrmOrange);
                 p.setFont(appFont(12, 500));
                 p.drawText(cell, Qt::AlignCenter, active ? QStringLiteral("Active") : QStringLiteral("In-Active"));
             };
@@ -118,10 +116,10 @@ QList<GridColumn> drawnColumns(HrmLandingController* c) {
                 if (row.id.isEmpty()) return;
                 const QRect button(cell.center().x() - 17, cell.center().y() - 17, 34, 34);
                 p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(QPen(withOpacity(kOrange, 0.4), 1));
+                p.setPen(QPen(withOpacity(kHrmOrange, 0.4), 1));
                 p.setBrush(Qt::transparent);
                 p.drawEllipse(button);
-                p.drawPixmap(button.adjusted(8, 8, -8, -8), iconPixmap(IconKind::edit, kOrange, 18));
+                p.drawPixmap(button.adjusted(8, 8, -8, -8), iconPixmap(IconKind::edit, kHrmOrange, 18));
             };
         } else if (col.key == QLatin1String("profile")) {
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
