@@ -1,7 +1,8 @@
 // The demo business's payment, receipt and journal vouchers, kept in the document store (kind
 // "voucher", each with its "type"): POST "payment", "receipt" and "journal" keep a new one with a
 // voucher number, PATCH replaces a kept one by its "_id" (keeping its type), GET "payment/search"
-// pages them (by "voucherType" and "location") and GET "payment/detail/<id>" reads one back. Also the open purchases a
+// pages them (by "voucherType" and "location") and GET "payment/detail/<id>" reads one back; DELETE
+// "receipt" (payments and receipts) and "journal" remove one. Also the open purchases a
 // payment line is allocated over: GET "purchase" with "due=1" lists the purchases of the "supplier"
 // at the "location" that still have an amount due (the open sales come from demo_sales.h: "sale"
 // narrowed by "payment=Due"). A voucher moves balances in DemoLedger. Header-only.
@@ -49,6 +50,15 @@ public:
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
         if (path != "payment" && path != "receipt" && path != "journal") return std::nullopt;
+        // DELETE "receipt" removes a payment or a receipt, DELETE "journal" a journal, by "_id".
+        if (method == "DELETE" && path != "payment") {
+            const QString id = body.value("_id").toString();
+            const std::optional<QJsonObject> old = m_store.find(kKind, id);
+            const bool journal = old && old->value("type").toString() == "journal";
+            if (!old || journal != (path == "journal")) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+            m_store.remove(kKind, id);
+            return Reply{200, {{"success", true}, {"data", QJsonObject{{"_id", id}}}}};
+        }
         if (method != "POST" && method != "PATCH") return std::nullopt;
         const QString refusal = refusalOf(path, body);
         if (!refusal.isEmpty()) return Reply{400, {{"success", false}, {"response", refusal}}};

@@ -575,6 +575,23 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
+        // The journal form from the journal list's add button (the grid's bar, or the floating
+        // button of the cards on a small window).
+        if (SessionState::current() &&
+            SessionState::current()->handlePermissionCheck({QStringLiteral("View All Vouchers"), QStringLiteral("View All Journals"), QStringLiteral("View All Own Journals")}))
+            doors << Door{QStringLiteral("journal list"), QStringLiteral("/add-journal"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/journal"));
+                              QWidget* add = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (const char* list : {"voucherListLarge", "voucherListMobile"})
+                                      if (QWidget* page = visibleChild(window(), {QString::fromLatin1(list)}))
+                                          add = visibleChild(page, {QStringLiteral("addButton")});
+                                  return add != nullptr;
+                              }());
+                              QTest::mouseClick(add, Qt::LeftButton);
+                          },
+                          QStringLiteral("/add-journal")};
         // A purchase of the list: its row in the grid (or its card's view button on a small window).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
             doors << Door{QStringLiteral("purchase list"), QStringLiteral("/purchase-detail"), [this] {
@@ -647,11 +664,10 @@ class TestWalk : public QObject {
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
         // name only) and the current one (its door is the reports menu, not built yet), the
-        // repair masters until the repair settings menu that opens them is built, and the journal
-        // form (until the journal list leads there).
+        // repair masters until the repair settings menu that opens them is built.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
-                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal"}) {
+                                  "/repair-accessories", "/repair-devices", "/repair-device-models"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);
