@@ -5,7 +5,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/auth/views/auth_widgets.h"
-#include "app/modules/payments/controllers/voucher_list_controller.h"
+#include "app/modules/journal/controllers/journal_controller.h"
+#include "app/modules/payments/controllers/payments_controller.h"
+#include "app/modules/receipts/controllers/receipts_controller.h"
 #include "app/modules/payments/widgets/voucher_card.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/sale_detail/widgets/detail_tables.h"
@@ -317,8 +319,25 @@ QWidget* smallView(VoucherListController* controller) {
 
 }  // namespace
 
+namespace {
+
+QCoro::Task<> detailsThenReload(QPointer<VoucherListController> c, VoucherModel voucher) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return;
+    const NavResult result = co_await nav->pushNamed(QStringLiteral("/voucher-details"), QVariantList{QVariant::fromValue(voucher)});
+    // The details close with `true` after deleting their voucher: the list shows it gone.
+    if (c && result && result->toBool()) c->getVouchers();
+}
+
+}  // namespace
+
 void openVoucherDetails(const VoucherModel& voucher) {
-    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/voucher-details"), QVariantList{QVariant::fromValue(voucher)}));
+    Registry& r = Registry::instance();
+    const QString type = voucher.type.value_or(QString());
+    VoucherListController* list = type == QLatin1String("payment")   ? static_cast<VoucherListController*>(r.findIfRegistered<PaymentsController>())
+                                  : type == QLatin1String("receipt") ? static_cast<VoucherListController*>(r.findIfRegistered<ReceiptsController>())
+                                                                     : static_cast<VoucherListController*>(r.findIfRegistered<JournalController>());
+    fire(detailsThenReload(list, voucher));
 }
 
 void openVoucherForm(VoucherListController* c, const std::optional<VoucherModel>& voucher) {

@@ -3,6 +3,7 @@
 // refusing store never told as synced), the default and import requests, the sample lists taken
 // from the list controllers' first loads, the picker's rows and the hand-offs to the designers.
 #include "app/data/models/barcode_item_model.h"
+#include "app/helpers/list_reload.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
