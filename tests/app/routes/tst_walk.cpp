@@ -592,6 +592,35 @@ class TestWalk : public QObject {
                               QTest::mouseClick(add, Qt::LeftButton);
                           },
                           QStringLiteral("/add-journal")};
+        // The settlement voucher from the chart of accounts: a row's menu, "BBM Settlement" (the
+        // grid's menu only: the cards do not offer it).
+        if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Accounts")}))
+            doors << Door{QStringLiteral("accounts row menu"), QStringLiteral("/add-bbm-settlement"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/accounts"));
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0 &&
+                                          columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0)
+                                          grid = g;
+                                  return grid != nullptr;
+                              }());
+                              const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+                              QTableView* view = nullptr;
+                              for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+                                  if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
+                              QVERIFY(view);
+                              view->scrollTo(grid->shown()->index(0, action));
+                              const QRect cell = view->visualRect(grid->shown()->index(0, action));
+                              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
+                              QMenu* menu = nullptr;
+                              QTRY_VERIFY((menu = window()->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
+                              for (QAction* a : menu->actions())
+                                  if (a->text() == QLatin1String("BBM Settlement")) a->trigger();
+                              menu->close();
+                          },
+                          QStringLiteral("/add-bbm-settlement")};
         // A purchase of the list: its row in the grid (or its card's view button on a small window).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
             doors << Door{QStringLiteral("purchase list"), QStringLiteral("/purchase-detail"), [this] {
