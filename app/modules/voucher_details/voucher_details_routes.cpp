@@ -1,4 +1,5 @@
 // A voucher's details, over the window; a delete closes them with `true` so the opener reloads.
+#include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/voucher_details/bindings/voucher_details_binding.h"
 #include "app/modules/voucher_details/views/voucher_details_view.h"
 #include "app/platform/registry.h"
@@ -26,6 +27,7 @@ QCoro::Task<bool> askYesNo(QString message) {
 
 void registerRoutes(ScreenRoutes& routes) {
     VoucherDetailsController::confirm = askYesNo;
+    VoucherDetailsController::print = [](const VoucherModel& v) { print_invoice::printPaymentVoucherHandler(v); };
     VoucherDetailsController::close = [] {
         if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details")) nav->back(true);
     };

@@ -689,6 +689,35 @@ class TestWalk : public QObject {
                           QTest::mouseClick(visibleChild(nav()->currentWidget(), {QStringLiteral("designStudioV2")}), Qt::LeftButton);
                       },
                       QStringLiteral("/invoice-gallery")};
+        // The numbering series from the settings' "Voucher" page, its "Voucher Series" tile (wide windows
+        // and "Modify Settings" only), and the series editor from the list's "New Series".
+        if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")})) {
+            const auto openSeries = [this] {
+                if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/settings"));
+                QListWidget* menu = nullptr;
+                QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                for (int i = 0; i < menu->count(); ++i)
+                    if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                QAbstractButton* tile = nullptr;
+                QTRY_VERIFY([&] {
+                    for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
+                        if (b->isVisible() && b->inherits("kemora::SettingsButtonV2") && b->text() == QLatin1String("Voucher Series")) tile = b;
+                    return tile != nullptr;
+                }());
+                QTest::mouseClick(tile, Qt::LeftButton);
+                QTRY_COMPARE(nav()->currentName(), QStringLiteral("/voucher-series"));
+            };
+            doors << Door{QStringLiteral("settings"), QStringLiteral("/voucher-series"), openSeries, QStringLiteral("/voucher-series")};
+            doors << Door{QStringLiteral("voucher series"), QStringLiteral("/add-voucher-series"), [this, openSeries] {
+                              openSeries();
+                              m_through = nav()->names();
+                              QWidget* add = nullptr;
+                              QTRY_VERIFY((add = visibleChild(nav()->currentWidget(), {QStringLiteral("newSeriesButton")})) != nullptr);
+                              QTest::mouseClick(add, Qt::LeftButton);
+                          },
+                          QStringLiteral("/add-voucher-series")};
+        }
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its

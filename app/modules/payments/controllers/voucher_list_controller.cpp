@@ -93,6 +93,16 @@ VoucherListController::VoucherListController(const VoucherListKind& kind, QObjec
     // Only the latest load reaches the page; a failed one leaves it (and so the rows) as it was.
     connect(list, &ListReload::loadEnded, this, [this] { applyPage(); });
     getTableHead();
+    live().insert(m_kind.voucherType, this);
+}
+
+QHash<QString, QPointer<VoucherListController>>& VoucherListController::live() {
+    static QHash<QString, QPointer<VoucherListController>> lists;
+    return lists;
+}
+
+VoucherListController* VoucherListController::ofType(const QString& type) {
+    return live().value(VoucherListKind::ofType(type).voucherType);
 }
 
 void VoucherListController::onInit() { getVouchers(); }

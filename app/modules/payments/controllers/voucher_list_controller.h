@@ -17,6 +17,8 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -59,6 +61,9 @@ public:
     VoucherListController(const VoucherListKind& kind, QObject* parent);
 
     const VoucherListKind& kind() const { return m_kind; }
+    // The live list of a voucher's kind ("payment", "receipt", anything else the journal); none
+    // when that list is not open.
+    static VoucherListController* ofType(const QString& type);
 
     Rx<bool> isLoading{false};
     Rx<QString> dateLabel;  // the filter panel's date row is drawn again when this is refreshed
@@ -127,6 +132,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> deleteAsked(VoucherModel voucher);
     void applyPage();
+    static QHash<QString, QPointer<VoucherListController>>& live();
     const VoucherListKind& m_kind;
     QueryParams m_pendingQuery;
 };

@@ -5,9 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/auth/views/auth_widgets.h"
-#include "app/modules/journal/controllers/journal_controller.h"
-#include "app/modules/payments/controllers/payments_controller.h"
-#include "app/modules/receipts/controllers/receipts_controller.h"
+#include "app/modules/payments/controllers/voucher_list_controller.h"
 #include "app/modules/payments/widgets/voucher_card.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/sale_detail/widgets/detail_tables.h"
@@ -331,14 +329,7 @@ QCoro::Task<> detailsThenReload(QPointer<VoucherListController> c, VoucherModel 
 
 }  // namespace
 
-void openVoucherDetails(const VoucherModel& voucher) {
-    Registry& r = Registry::instance();
-    const QString type = voucher.type.value_or(QString());
-    VoucherListController* list = type == QLatin1String("payment")   ? static_cast<VoucherListController*>(r.findIfRegistered<PaymentsController>())
-                                  : type == QLatin1String("receipt") ? static_cast<VoucherListController*>(r.findIfRegistered<ReceiptsController>())
-                                                                     : static_cast<VoucherListController*>(r.findIfRegistered<JournalController>());
-    fire(detailsThenReload(list, voucher));
-}
+void openVoucherDetails(const VoucherModel& voucher) { fire(detailsThenReload(VoucherListController::ofType(voucher.type.value_or(QString())), voucher)); }
 
 void openVoucherForm(VoucherListController* c, const std::optional<VoucherModel>& voucher) {
     Navigator* nav = Navigator::instance();

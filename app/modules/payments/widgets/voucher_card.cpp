@@ -2,12 +2,9 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/voucher_helper.h"
-#include "app/modules/journal/controllers/journal_controller.h"
-#include "app/modules/payments/controllers/payments_controller.h"
+#include "app/modules/payments/controllers/voucher_list_controller.h"
 #include "app/modules/payments/views/voucher_list_views.h"
-#include "app/modules/receipts/controllers/receipts_controller.h"
 #include "app/modules/sales/controllers/sales_controller.h"
-#include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -25,12 +22,7 @@ namespace kemora::payments {
 namespace {
 
 // The list of the voucher's own kind (each list holds vouchers of its kind only).
-VoucherListController* listOfType(const QString& type) {
-    Registry& r = Registry::instance();
-    if (type == QLatin1String("payment")) return r.findIfRegistered<PaymentsController>();
-    if (type == QLatin1String("receipt")) return r.findIfRegistered<ReceiptsController>();
-    return r.findIfRegistered<JournalController>();
-}
+VoucherListController* listOfType(const QString& type) { return VoucherListController::ofType(type); }
 
 QWidget* chip(const QString& text) {
     auto* label = new CustomText(text, {.size = 11, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});

@@ -3,7 +3,6 @@
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -176,7 +175,9 @@ void VoucherDetailsController::editButtonHandler() {
     Q_UNUSED(task);
 }
 
-void VoucherDetailsController::printHandler() { print_invoice::printPaymentVoucherHandler(voucher.value()); }
+void VoucherDetailsController::printHandler() {
+    if (print) print(voucher.value());
+}
 
 void VoucherDetailsController::deleteHandler() {
     const SessionState* s = SessionState::current();

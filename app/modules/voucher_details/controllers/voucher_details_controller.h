@@ -29,6 +29,8 @@ public:
     // Filled by the routes file: the shared yes/no question, and leaving the details after a delete.
     static inline std::function<QCoro::Task<bool>(QString message)> confirm;
     static inline std::function<void()> close;
+    // The voucher print dialog over the session's voucher templates.
+    static inline std::function<void(const VoucherModel&)> print;
 
     // Reads the route's [voucher] and loads it by its "_id"; nothing without an argument.
     void onInit() override;
