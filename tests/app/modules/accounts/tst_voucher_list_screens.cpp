@@ -1,7 +1,9 @@
 // The voucher lists in the program's own window, signed in against the stand-in service: payments
 // saved on the service show in the payment list (grid and cards, by width), a row's delete asks
 // and the voucher leaves the list; "Add Payment" opens the form and going back reloads the list;
-// the journal list leads to its form. PNGs at 1366 x 768 and 400 x 800.
+// the last one opened from its row, its receipt printed on a recorded system printer and deleted from
+// its details, which close and leave the list empty; the journal list leads to its form. PNGs at
+// 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -10,6 +12,8 @@
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/payments/controllers/payments_controller.h"
 #include "app/modules/payments/widgets/voucher_card.h"
+#include "app/modules/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/platform/printing/ui/system_print_service.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -67,6 +71,18 @@ QString paymentBody(const QString& narration, double rent, double power) {
                         {"transactionLines", lines}, {"location", "l-kochi"}};
     return QString::fromUtf8(QJsonDocument(v).toJson(QJsonDocument::Compact));
 }
+
+// Records the system print jobs instead of printing them.
+class RecordingPrints : public printing::SystemPrintService {
+public:
+    RecordingPrints() { install(this); }
+    ~RecordingPrints() override { uninstall(this); }
+    QCoro::Task<printing::TransportResult> printPdf(QString printer, QByteArray, QString job) override {
+        jobs << printer + QLatin1Char('|') + job;
+        co_return printing::TransportResult::success();
+    }
+    QStringList jobs;
+};
 
 }  // namespace
 
@@ -158,6 +174,35 @@ private Q_SLOTS:
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
         QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 1 && !shownNumbers(g).contains(gone), 10000);
+
+        // The last one: its row opens the details, "Print V2" the receipt, printed on the system
+        // printer (recorded) it closes; "Delete" from the details closes them and the list is empty.
+        RecordingPrints prints;
+        auto chooser = print_invoice::VoucherReceipt::choosePrinter;
+        print_invoice::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        {
+            auto [rowView, rowCell] = cellOf(g, 0, QStringLiteral("voucherNo"));
+            QVERIFY(rowView);
+            QTest::mouseClick(rowView->viewport(), Qt::LeftButton, {}, rowCell.center());
+        }
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherLines")));
+        savePng(window, QStringLiteral("details"));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
+        print_invoice::VoucherReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = shown<print_invoice::VoucherReceipt>(window)) && receipt->isReady());
+        savePng(window, QStringLiteral("receipt"));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
+        print_invoice::VoucherReceipt::choosePrinter = chooser;
+        toasts.clear();
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
+        QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/voucher-details"));
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).isEmpty() && !c->isWaiting() && !c->isLoading(), 10000);
 
         // The journal list: its add button opens the journal form.
         shell->navigateTo(QStringLiteral("/journal"));
