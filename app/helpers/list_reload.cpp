@@ -21,6 +21,12 @@ ListReload::ListReload(Fetch fetch, int delayMs, QObject* parent)
 void ListReload::schedule() { m_timer->start(); }
 bool ListReload::isWaiting() const { return m_timer->isActive(); }
 
+void ListReload::cancel() {
+    m_timer->stop();
+    ++m_generation;
+    isLoading.set(false);
+}
+
 QCoro::Task<> ListReload::load() {
     QPointer<ListReload> self(this);
     const quint64 generation = ++m_generation;
@@ -28,6 +34,7 @@ QCoro::Task<> ListReload::load() {
     auto call = m_fetch();
     const std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self || generation != m_generation) co_return;
+    m_answered = answer.has_value();
     if (answer) page.set(*answer);
     isLoading.set(false);
     Q_EMIT loadEnded();

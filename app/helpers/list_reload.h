@@ -26,6 +26,10 @@ public:
     // Starts (or restarts) the wait, then loads. Returns at once.
     void schedule();
     bool isWaiting() const;
+    // Drops a reload still waiting and sets aside the answer of one under way (its list closed).
+    void cancel();
+    // Whether the load that ended last was answered (a failed one leaves `page` as it was).
+    bool lastLoadAnswered() const { return m_answered; }
 
     Rx<PaginationModel> page;
     Rx<bool> isLoading{false};
@@ -42,7 +46,8 @@ private:
     QCoro::Task<> load();
     Fetch m_fetch;
     QTimer* m_timer;
-    quint64 m_generation = 0;  // an answer to an older load does not overwrite a newer one
+    quint64 m_generation = 0;
+    bool m_answered = false;  // an answer to an older load does not overwrite a newer one
 };
 
 }  // namespace kemora

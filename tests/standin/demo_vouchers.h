@@ -1,7 +1,8 @@
 // The demo business's payment, receipt and journal vouchers, kept in the document store (kind
 // "voucher", each with its "type"): POST "payment", "receipt" and "journal" keep a new one with a
 // voucher number, PATCH replaces a kept one by its "_id" (keeping its type), GET "payment/search"
-// pages them (by "voucherType" and "location") and GET "payment/detail/<id>" reads one back. Also the open purchases a
+// pages them (by "voucherType" and "location") and GET "payment/detail/<id>" reads one back; DELETE
+// "receipt" (payments and receipts) and "journal" remove one. Also the open purchases a
 // payment line is allocated over: GET "purchase" with "due=1" lists the purchases of the "supplier"
 // at the "location" that still have an amount due (the open sales come from demo_sales.h: "sale"
 // narrowed by "payment=Due"). A voucher moves balances in DemoLedger. Header-only.
@@ -48,7 +49,24 @@ public:
             if (const auto v = m_store.find(kKind, path.mid(15))) return Reply{200, {{"success", true}, {"data", *v}}};
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
+        // A bill-by-bill settlement: an account's open sales or purchases, and the voucher kept.
+        if (path.startsWith("accounts/bbm/get-vouchers/") && method == "GET")
+            return Reply{200, {{"success", true}, {"data", openDocuments(path.mid(26), query.queryItemValue("type", QUrl::FullyDecoded))}}};
+        if (path == "accounts/bbm/create-voucher" && method == "POST") {
+            if (body.value("voucherLines").toArray().isEmpty()) return Reply{400, {{"success", false}, {"response", "No vouchers selected"}}};
+            settlements.append(body);
+            return Reply{201, {{"success", true}, {"data", body}}};
+        }
         if (path != "payment" && path != "receipt" && path != "journal") return std::nullopt;
+        // DELETE "receipt" removes a payment or a receipt, DELETE "journal" a journal, by "_id".
+        if (method == "DELETE" && path != "payment") {
+            const QString id = body.value("_id").toString();
+            const std::optional<QJsonObject> old = m_store.find(kKind, id);
+            const bool journal = old && old->value("type").toString() == "journal";
+            if (!old || journal != (path == "journal")) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+            m_store.remove(kKind, id);
+            return Reply{200, {{"success", true}, {"data", QJsonObject{{"_id", id}}}}};
+        }
         if (method != "POST" && method != "PATCH") return std::nullopt;
         const QString refusal = refusalOf(path, body);
         if (!refusal.isEmpty()) return Reply{400, {{"success", false}, {"response", refusal}}};
@@ -116,6 +134,28 @@ private:
         return DocumentStore::page(due, QUrlQuery());
     }
 
+    // "Sales" lists the account's sales with an amount due, "Purchases" its purchases; each as the
+    // ledger shows a document: "_id", "type", "voucherNo", "to" (the account), "amount", "byDue".
+    QJsonArray openDocuments(const QString& account, const QString& kind) const {
+        const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
+        const bool sales = kind == "Sales";
+        if (!sales && kind != "Purchases") return {};
+        QJsonArray out;
+        for (const QJsonObject& d : m_store.all(sales ? "sale" : "purchase")) {
+            if (idOf(d.value(sales ? "customer" : "supplier")) != account || d.value("dueAmount").toDouble() <= 0) continue;
+            if (!sales && (d.value("isPurchaseReturn").toBool() || d.value("type").toString() == "Return")) continue;
+            const QJsonValue party = d.value(sales ? "customer" : "supplier");
+            out.append(QJsonObject{{"_id", d.value("_id")}, {"type", sales ? "sale" : "purchase"}, {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
+                                   {"to", party.isObject() ? QJsonObject{{"_id", idOf(party)}, {"name", party.toObject().value("name")}} : QJsonObject{{"_id", idOf(party)}}},
+                                   {"amount", d.value("finalTotal")}, {"byDue", d.value("dueAmount")}});
+        }
+        return out;
+    }
+
+public:
+    QList<QJsonObject> settlements;  // the settlement vouchers kept, as sent
+
+private:
     DocumentStore& m_store;
 };
 

@@ -1,16 +1,24 @@
-// The journal vouchers in the shell: the screen is not built yet; opening registers the controller
-// when missing and reloads the vouchers.
+// The journal list: in the shell (opening registers the controller when missing and reloads it)
+// and as a page of its own with a back bar.
 #include "app/modules/journal/bindings/journal_binding.h"
 #include "app/modules/journal/controllers/journal_controller.h"
+#include "app/modules/accounts/views/account_list_views.h"
+#include "app/modules/payments/views/voucher_list_views.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+
 
 namespace kemora::journal {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/journal"), {.open = [] {
-        JournalBinding::dependencies();
-        lookUpAndStart<JournalController>([](auto* c) { c->getVouchers(); });
-    }});
+    routes.addPage(QStringLiteral("/journal"), {.bind = &JournalBinding::dependencies,
+                                              .page = [] { return accounts::pageWithBack(payments::voucherListView(Registry::instance().find<JournalController>(), true)); }});
+    routes.addInShellPage(QStringLiteral("/journal"), {.open =
+                                                        [] {
+                                                            JournalBinding::dependencies();
+                                                            lookUpAndStart<JournalController>([](auto* c) { c->getVouchers(); });
+                                                        },
+                                                    .page = [] { return payments::voucherListView(Registry::instance().find<JournalController>(), false); }});
 }
 
 }  // namespace kemora::journal

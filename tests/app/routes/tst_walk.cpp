@@ -601,6 +601,52 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
+        // The journal form from the journal list's add button (the grid's bar, or the floating
+        // button of the cards on a small window).
+        if (SessionState::current() &&
+            SessionState::current()->handlePermissionCheck({QStringLiteral("View All Vouchers"), QStringLiteral("View All Journals"), QStringLiteral("View All Own Journals")}))
+            doors << Door{QStringLiteral("journal list"), QStringLiteral("/add-journal"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/journal"));
+                              QWidget* add = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (const char* list : {"voucherListLarge", "voucherListMobile"})
+                                      if (QWidget* page = visibleChild(window(), {QString::fromLatin1(list)}))
+                                          add = visibleChild(page, {QStringLiteral("addButton")});
+                                  return add != nullptr;
+                              }());
+                              QTest::mouseClick(add, Qt::LeftButton);
+                          },
+                          QStringLiteral("/add-journal")};
+        // The settlement voucher from the chart of accounts: a row's menu, "BBM Settlement" (the
+        // grid's menu only: the cards do not offer it).
+        if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Accounts")}))
+            doors << Door{QStringLiteral("accounts row menu"), QStringLiteral("/add-bbm-settlement"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/accounts"));
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0 &&
+                                          columnIndex(g->shown()->columns(), QStringLiteral("action")) >= 0)
+                                          grid = g;
+                                  return grid != nullptr;
+                              }());
+                              const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+                              QTableView* view = nullptr;
+                              for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+                                  if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
+                              QVERIFY(view);
+                              view->scrollTo(grid->shown()->index(0, action));
+                              const QRect cell = view->visualRect(grid->shown()->index(0, action));
+                              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
+                              QMenu* menu = nullptr;
+                              QTRY_VERIFY((menu = window()->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
+                              for (QAction* a : menu->actions())
+                                  if (a->text() == QLatin1String("BBM Settlement")) a->trigger();
+                              menu->close();
+                          },
+                          QStringLiteral("/add-bbm-settlement")};
         // A purchase of the list: its row in the grid (or its card's view button on a small window).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
             doors << Door{QStringLiteral("purchase list"), QStringLiteral("/purchase-detail"), [this] {
@@ -721,16 +767,45 @@ class TestWalk : public QObject {
                           QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
                       },
                       QStringLiteral("/crm-pipelines-settings")};
+        // The numbering series from the settings' "Voucher" page, its "Voucher Series" tile (wide windows
+        // and "Modify Settings" only), and the series editor from the list's "New Series".
+        if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")})) {
+            const auto openSeries = [this] {
+                if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/settings"));
+                QListWidget* menu = nullptr;
+                QTRY_VERIFY((menu = qobject_cast<QListWidget*>(visibleChild(window(), {QStringLiteral("settingsMenu")}))) != nullptr);
+                for (int i = 0; i < menu->count(); ++i)
+                    if (menu->item(i)->text().startsWith(QLatin1String("Voucher")))
+                        QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(i)).center());
+                QAbstractButton* tile = nullptr;
+                QTRY_VERIFY([&] {
+                    for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>())
+                        if (b->isVisible() && b->inherits("kemora::SettingsButtonV2") && b->text() == QLatin1String("Voucher Series")) tile = b;
+                    return tile != nullptr;
+                }());
+                QTest::mouseClick(tile, Qt::LeftButton);
+                QTRY_COMPARE(nav()->currentName(), QStringLiteral("/voucher-series"));
+            };
+            doors << Door{QStringLiteral("settings"), QStringLiteral("/voucher-series"), openSeries, QStringLiteral("/voucher-series")};
+            doors << Door{QStringLiteral("voucher series"), QStringLiteral("/add-voucher-series"), [this, openSeries] {
+                              openSeries();
+                              m_through = nav()->names();
+                              QWidget* add = nullptr;
+                              QTRY_VERIFY((add = visibleChild(nav()->currentWidget(), {QStringLiteral("newSeriesButton")})) != nullptr);
+                              QTest::mouseClick(add, Qt::LeftButton);
+                          },
+                          QStringLiteral("/add-voucher-series")};
+        }
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
         // name only) and the current one, the day book, payables and receivables (their door is the
-        // reports menu, not built yet), the repair masters until the repair settings menu that opens
-        // them is built, and the journal form (until the journal list leads there).
+        // reports menu, not built yet), and the repair masters until the repair settings menu that
+        // opens them is built.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
                                   "/day-book", "/total-payable", "/total-receivable",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
-                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal"}) {
+                                  "/repair-accessories", "/repair-devices", "/repair-device-models"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

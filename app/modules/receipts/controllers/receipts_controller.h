@@ -1,21 +1,14 @@
-// The receipt voucher list page of the current location.
+// The receipt voucher list of the current location (see VoucherListController).
 #pragma once
 
-#include "app/helpers/list_reload.h"
-#include "app/platform/controller.h"
+#include "app/modules/payments/controllers/voucher_list_controller.h"
 
 namespace kemora {
 
-class ReceiptsController : public Controller {
+class ReceiptsController : public VoucherListController {
     Q_OBJECT
 public:
-    explicit ReceiptsController(QObject* parent = nullptr);
-    // A newly registered list starts loading its first page.
-    void onInit() override;
-    // Reloads the list 500 ms from now; a newer call within that time replaces the waiting one.
-    void getVouchers();
-
-    ListReload* list;
+    explicit ReceiptsController(QObject* parent = nullptr) : VoucherListController(VoucherListKind::receipts(), parent) {}
 };
 
 }  // namespace kemora

@@ -254,7 +254,7 @@ private Q_SLOTS:
                                                                        {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
                                                                        {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}}}}}
             << "voucherNo" << "payment/search?voucherType=payment&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
-            << "payment/detail/{id}" << QByteArray("PATCH") << "payment" << QByteArray() << "";
+            << "payment/detail/{id}" << QByteArray("PATCH") << "payment" << QByteArray("DELETE") << "receipt";
         QTest::newRow("category") << "category" << QJsonObject{{"name", "Snacks"}, {"description", "Chips and biscuits"}} << "uId"
                                   << "category" << "category/{id}" << QByteArray("PATCH") << "category" << QByteArray("DELETE") << "category";
         QTest::newRow("repair check list") << "repair/checklist/create"

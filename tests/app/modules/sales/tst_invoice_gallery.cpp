@@ -3,6 +3,7 @@
 // refusing store never told as synced), the default and import requests, the sample lists taken
 // from the list controllers' first loads, the picker's rows and the hand-offs to the designers.
 #include "app/data/models/barcode_item_model.h"
+#include "app/helpers/list_reload.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
@@ -460,7 +461,7 @@ private Q_SLOTS:
         server->on(QStringLiteral("/payment/search"), ok(pageOf({QJsonObject{{"_id", "p-1"}}})));
         auto* c = Registry::instance().put<PaymentsController>();
         QVERIFY(test::waitUntil([c] { return c->list->page.value().docs.size() == 1; }));
-        QCOMPARE(server->requestsTo(QStringLiteral("/payment/search")).first().query.queryItemValue("type"), QStringLiteral("Payment"));
+        QCOMPARE(server->requestsTo(QStringLiteral("/payment/search")).first().query.queryItemValue("voucherType"), QStringLiteral("payment"));
     }
 
     void pickerRowsAndHandOffs_data() {

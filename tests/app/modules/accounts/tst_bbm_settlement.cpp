@@ -1,0 +1,198 @@
+// The bill-by-bill settlement voucher against a real HTTP server: the route's arguments, the
+// selection (toggles, select all, kinds kept across switches), the body (each line's own type, the
+// full amount), the save's refusals and its success; the page at 1366 x 768 and its notice at 400.
+#include "app/modules/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
+#include "app/modules/add_bbm_settlement/views/add_bbm_settlement_view.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTableWidget>
+#include <QTest>
+
+namespace tst_bbm_settlement {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+using test::grabSettled;
+using test::screenshotDir;
+
+namespace {
+
+const QString kRoute = QStringLiteral("/add-bbm-settlement");
+
+QJsonObject doc(const QString& id, const QString& type, double amount, double due) {
+    return QJsonObject{{"_id", id}, {"type", type}, {"voucherNo", QString("N-" + id)}, {"to", QJsonObject{{"name", "Asha Traders"}}}, {"amount", amount}, {"byDue", due}};
+}
+
+QVariant arguments(const QString& route = kRoute) {
+    return QVariantList{route, false, QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}}};
+}
+
+}  // namespace
+
+class TestBbmSettlement : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    std::function<void()> m_close;
+    int closed = 0;
+
+    AddBbmSettlementController* opened() {
+        auto* c = Registry::instance().put<AddBbmSettlementController>();
+        c->setArguments(arguments());
+        if (!test::waitUntil([&] { return !c->isLoading() && !c->openVouchers.isEmpty(); })) return nullptr;
+        return c;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_close = AddBbmSettlementController::closePage;
+        closed = 0;
+        AddBbmSettlementController::closePage = [this] { ++closed; };
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("loc1");
+        session->selectedLocation.set(here);
+        server->on("/accounts/bbm/get-vouchers/ac-asha", [](const test::RecordedRequest& r) {
+            const QString type = r.query.queryItemValue("type", QUrl::FullyDecoded);
+            QJsonArray docs;
+            if (type == "Sales") docs = {doc("s1", "sale", 1000, 400), doc("s2", "sale", 250, 250)};
+            if (type == "Purchases") docs = {doc("p1", "purchase", 600, 600)};
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", docs}});
+        });
+    }
+    void cleanup() {
+        AddBbmSettlementController::closePage = m_close;
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    // Only ["/add-bbm-settlement", flag, account] loads.
+    void argumentsDecideTheLoad_data() {
+        QTest::addColumn<QVariant>("args");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("none") << QVariant() << false;
+        QTest::newRow("another route") << arguments("/ledger") << false;
+        QTest::newRow("the route") << arguments() << true;
+    }
+    void argumentsDecideTheLoad() {
+        QFETCH(QVariant, args);
+        QFETCH(bool, loads);
+        auto* c = Registry::instance().put<AddBbmSettlementController>();
+        c->setArguments(args);
+        if (loads) {
+            QVERIFY(test::waitUntil([&] { return c->openVouchers.size() == 2 && !c->isLoading(); }));
+            QCOMPARE(server->requestsTo("/accounts/bbm/get-vouchers/ac-asha").first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("Sales"));
+        } else {
+            // A load would have started at once (its loading state is set before the request).
+            QVERIFY(!c->isLoading());
+            QVERIFY(!c->account.value().id.has_value());
+            QVERIFY(server->requests.isEmpty());
+        }
+    }
+
+    // Ticking twice leaves the selection as it was; "select all" flips each row; a sale and a
+    // purchase go out in one body, each with its type and its whole amount.
+    void selectionAndBody() {
+        auto* c = opened();
+        QVERIFY(c);
+        const auto sales = c->getVouchers();
+        c->handleSelectVoucher(sales[0]);
+        c->handleSelectVoucher(sales[0]);
+        QVERIFY(c->settlement.value().voucherLines.isEmpty());
+        c->handleSelectVoucher(sales[0]);
+        c->selectAllVouchers();  // s1 selected: it goes, s2 comes
+        QCOMPARE(c->settlement.value().voucherLines.size(), 1);
+        QCOMPARE(c->settlement.value().voucherLines.first().voucherId, std::optional<QString>("s2"));
+        c->selectAllVouchers();  // back to s1 alone
+        c->chooseKind(1);
+        QVERIFY(test::waitUntil([&] { return !c->isLoading() && c->getVouchers().size() == 1; }));
+        c->handleSelectVoucher(c->getVouchers().first());
+        c->narrationController.setText(QString());
+        server->on("/accounts/bbm/create-voucher", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
+        test::ToastRecorder toasts;
+        test::await(c->saveHandler());
+        QCOMPARE(server->requestsTo("/accounts/bbm/create-voucher").size(), 1);
+        const QJsonObject body = server->requestsTo("/accounts/bbm/create-voucher").first().json().toObject();
+        QCOMPARE(body.keys(), (QStringList{"account", "addedBy", "business", "location", "narration", "voucherLines", "voucherNo"}));
+        QCOMPARE(body.value("narration").toString(), QString());
+        QVERIFY(body.value("narration").isString());
+        QCOMPARE(body.value("location").toString(), QStringLiteral("loc1"));
+        QVERIFY(body.value("voucherNo").isNull() && body.value("business").isNull());
+        QCOMPARE(body.value("account").toObject().value("_id").toString(), QStringLiteral("ac-asha"));
+        QJsonArray lines = body.value("voucherLines").toArray();
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].toObject().value("voucherType").toString(), QStringLiteral("sale"));
+        QCOMPARE(lines[0].toObject().value("amount").toDouble(), 1000.0);  // not its 400 due
+        QCOMPARE(lines[1].toObject().value("voucherType").toString(), QStringLiteral("purchase"));
+        QCOMPARE(closed, 1);
+        QCOMPARE(toasts.messages(), QStringList{"BBM Settlement Voucher Created"});
+    }
+
+    // Refusals: nothing selected; a save while one runs; a refused save keeps the page.
+    void saveRefusals() {
+        auto* c = opened();
+        QVERIFY(c);
+        test::ToastRecorder toasts;
+        test::await(c->saveHandler());
+        QCOMPARE(toasts.messages(), QStringList{"No vouchers selected"});
+        c->handleSelectVoucher(c->getVouchers().first());
+        server->on("/accounts/bbm/create-voucher",
+                   [](const test::RecordedRequest&) {
+                       ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}});
+                       a.delayMs = 300;
+                       return a;
+                   },
+                   "POST");
+        toasts.clear();
+        fire(c->saveHandler());
+        test::await(c->saveHandler());
+        QCOMPARE(toasts.messages().value(0), QStringLiteral("Please wait while we save the voucher"));
+        QVERIFY(test::waitUntil([&] { return !c->isLoading(); }));
+        QCOMPARE(server->requestsTo("/accounts/bbm/create-voucher").size(), 1);
+        QCOMPARE(closed, 0);
+        QCOMPARE(c->settlement.value().voucherLines.size(), 1);
+    }
+
+    // The page: the open sales with their boxes, a tick moves a row into the selection; a notice
+    // below 768.
+    void page() {
+        auto* c = opened();
+        QVERIFY(c);
+        QWidget host;
+        host.resize(1366, 768);
+        auto* view = add_bbm_settlement::addBbmSettlementView(c);
+        view->setParent(&host);
+        view->resize(host.size());
+        host.show();
+        QTableWidget* documents = nullptr;
+        QTRY_VERIFY((documents = host.findChild<QTableWidget*>("openDocuments")) && documents->isVisible() && documents->rowCount() == 2);
+        QCOMPARE(documents->item(0, 4)->text(), QStringLiteral("400.00"));
+        auto* box = documents->cellWidget(0, 0)->findChild<QAbstractButton*>("documentCheck");
+        QVERIFY(box);
+        box->click();
+        QTRY_COMPARE(host.findChild<QTableWidget*>("selectedDocuments")->rowCount(), 1);
+        QCOMPARE(host.findChild<QTableWidget*>("selectedDocuments")->item(0, 2)->text(), QStringLiteral("SALE"));
+        QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_bbm_settlement_1366x768.png")));
+        host.resize(400, 800);
+        view->resize(host.size());
+        QWidget* notice = nullptr;
+        QTRY_VERIFY((notice = host.findChild<QWidget*>("bbmSettlementSmall")) && notice->isVisible());
+        QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_bbm_settlement_400x800.png")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestBbmSettlement)
+}  // namespace tst_bbm_settlement
+#include "tst_bbm_settlement.moc"

@@ -1,0 +1,219 @@
+// The voucher lists in the program's own window, signed in against the stand-in service: payments
+// saved on the service show in the payment list (grid and cards, by width), a row's delete asks
+// and the voucher leaves the list; "Add Payment" opens the form and going back reloads the list;
+// the last one opened from its row, its receipt printed on a recorded system printer and deleted from
+// its details, which close and leave the list empty; the journal list leads to its form. PNGs at
+// 1366 x 768 and 400 x 800.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/data/api/services/master_services.h"
+#include "app/modules/journal/controllers/journal_controller.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/payments/controllers/payments_controller.h"
+#include "app/modules/payments/widgets/voucher_card.h"
+#include "app/modules/print_invoice/views/pdf_voucher_receipt.h"
+#include "app/platform/printing/ui/system_print_service.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableView>
+
+namespace tst_voucher_list_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* shown(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QStringList shownNumbers(DataGrid* grid) {
+    QStringList out;
+    if (!grid) return out;
+    const int column = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
+    for (int i = 0; i < grid->shown()->shownCount(); ++i) out << grid->shown()->shownRow(i).cells.value(column).toString();
+    return out;
+}
+
+std::pair<QTableView*, QRect> cellOf(DataGrid* grid, int row, const QString& key) {
+    const int column = columnIndex(grid->shown()->columns(), key);
+    QTableView* view = nullptr;
+    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+        QTableView* v = grid->view(pane);
+        if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) view = v;
+    }
+    if (!view) return {nullptr, {}};
+    view->scrollTo(grid->shown()->index(row, column));
+    return {view, view->visualRect(grid->shown()->index(row, column))};
+}
+
+QString paymentBody(const QString& narration, double rent, double power) {
+    const QJsonObject cash{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}};
+    QJsonArray lines{QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}, {"amount", rent}}};
+    if (power > 0) lines.append(QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-loan"}, {"name", "Bank Loan"}}}, {"amount", power}});
+    const QJsonObject v{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}, {"description", narration}, {"finalTotal", rent + power},
+                        {"transactionLines", lines}, {"location", "l-kochi"}};
+    return QString::fromUtf8(QJsonDocument(v).toJson(QJsonDocument::Compact));
+}
+
+// Records the system print jobs instead of printing them.
+class RecordingPrints : public printing::SystemPrintService {
+public:
+    RecordingPrints() { install(this); }
+    ~RecordingPrints() override { uninstall(this); }
+    QCoro::Task<printing::TransportResult> printPdf(QString printer, QByteArray, QString job) override {
+        jobs << printer + QLatin1Char('|') + job;
+        co_return printing::TransportResult::success();
+    }
+    QStringList jobs;
+};
+
+}  // namespace
+
+class TestVoucherListScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void savePng(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/vouchers_") + name + QStringLiteral("_") + QString::number(w->width()) + QLatin1Char('x') +
+                             QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resizeTo(QWidget* window, QSize size) {
+        QTRY_VERIFY([&] {
+            window->resize(size);
+            return window->size() == size;
+        }());
+    }
+    static DataGrid* grid(QWidget* window) {
+        QWidget* list = shown<QWidget>(window, QStringLiteral("voucherGrid"));
+        if (!list) return nullptr;
+        for (DataGrid* g : list->findChildren<DataGrid*>())
+            if (g->isVisible()) return g;
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void paymentListEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resizeTo(window, QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+
+        // Two payments saved on the service.
+        QVERIFY(test::await(MasterServices::postPaymentVoucher(paymentBody(QStringLiteral("December rent"), 1000, 0))));
+        QVERIFY(test::await(MasterServices::postPaymentVoucher(paymentBody(QString(), 300, 200))));
+
+        auto* shell = Registry::instance().find<NavigationController>();
+        shell->navigateTo(QStringLiteral("/payments"));
+        DataGrid* g = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 2, 10000);
+        auto* c = Registry::instance().find<PaymentsController>();
+        QVERIFY(c);
+        const int accountAt = columnIndex(g->shown()->columns(), QStringLiteral("account"));
+        QStringList accounts;
+        for (int i = 0; i < g->shown()->shownCount(); ++i) accounts << g->shown()->shownRow(i).cells.value(accountAt).toString();
+        QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent,Bank Loan ")), qPrintable(accounts.join('|')));
+        QCOMPARE(shown<QWidget>(window, QStringLiteral("listTitle"))->property("text").toString(), QStringLiteral("Payments"));
+        savePng(window, QStringLiteral("payments"));
+
+        // Cards below 768 wide, the grid from 768.
+        resizeTo(window, QSize(767, 800));
+        QTRY_VERIFY(shown<payments::VoucherCardMobile>(window) && !grid(window));
+        resizeTo(window, QSize(400, 800));
+        QTRY_COMPARE(window->findChildren<payments::VoucherCardMobile*>().size(), 2);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("cardNote")));
+        savePng(window, QStringLiteral("payments"));
+        resizeTo(window, QSize(1366, 768));
+        QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 2);
+
+        // "Add Payment" opens the form; going back without saving reloads the list.
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-payment-voucher"));
+        c->cancelPending();
+        QVERIFY(!c->isWaiting());
+        app.navigator()->back();
+        QTRY_VERIFY(c->isWaiting() || c->isLoading());
+        QTRY_VERIFY(!c->isWaiting() && !c->isLoading());
+
+        // The row's delete (the fourth round button), "Yes": the voucher leaves the list.
+        QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 2);
+        const QString gone = shownNumbers(g).first();
+        auto [view, cell] = cellOf(g, 0, QStringLiteral("action"));
+        QVERIFY(view);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 7 / 8, cell.center().y()));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 1 && !shownNumbers(g).contains(gone), 10000);
+
+        // The last one: its row opens the details, "Print V2" the receipt, printed on the system
+        // printer (recorded) it closes; "Delete" from the details closes them and the list is empty.
+        RecordingPrints prints;
+        auto chooser = print_invoice::VoucherReceipt::choosePrinter;
+        print_invoice::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        {
+            auto [rowView, rowCell] = cellOf(g, 0, QStringLiteral("voucherNo"));
+            QVERIFY(rowView);
+            QTest::mouseClick(rowView->viewport(), Qt::LeftButton, {}, rowCell.center());
+        }
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherLines")));
+        savePng(window, QStringLiteral("details"));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
+        print_invoice::VoucherReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = shown<print_invoice::VoucherReceipt>(window)) && receipt->isReady());
+        savePng(window, QStringLiteral("receipt"));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
+        print_invoice::VoucherReceipt::choosePrinter = chooser;
+        toasts.clear();
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
+        QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
+        QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/voucher-details"));
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).isEmpty() && !c->isWaiting() && !c->isLoading(), 10000);
+
+        // The journal list: its add button opens the journal form.
+        shell->navigateTo(QStringLiteral("/journal"));
+        QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() && shown<QWidget>(window, QStringLiteral("voucherListLarge")));
+        savePng(window, QStringLiteral("journal"));
+        QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-journal"));
+        app.navigator()->back();
+    }
+};
+
+KEMORA_TEST_MAIN(TestVoucherListScreens)
+}  // namespace tst_voucher_list_screens
+#include "tst_voucher_list_screens.moc"

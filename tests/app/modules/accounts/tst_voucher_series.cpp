@@ -1,0 +1,223 @@
+// The numbering series against a real HTTP server: the store (a location switch reloads it, the
+// default series is preselected, make-default then a reload) and the editor (the body of a new
+// series, digits read as integers, the inline date's check, an edit's PATCH keeping the server's
+// fields, a refused answer keeping the editor open); the list and the editor at 1366 x 768 and 400.
+#include "app/modules/add_voucher_series/controllers/add_voucher_series_controller.h"
+#include "app/modules/add_voucher_series/views/add_voucher_series_view.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/voucher_series/helpers/voucher_session.h"
+#include "app/modules/voucher_series/views/voucher_series_view.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTableWidget>
+#include <QTest>
+
+namespace tst_voucher_series {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+using test::grabSettled;
+using test::screenshotDir;
+
+namespace {
+
+QJsonObject series(const QString& id, const QString& type, bool isDefault, const QString& location = "loc1") {
+    return QJsonObject{{"_id", id}, {"name", QString("Series " + id)}, {"type", type}, {"isDefault", isDefault}, {"location", location},
+                       {"currentNumber", 12}, {"business", "b1"}, {"renumberingFrequency", "yearly"}};
+}
+
+ScriptedAnswer ok(const QJsonValue& data) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}); }
+
+}  // namespace
+
+class TestVoucherSeries : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+    std::function<void()> m_close;
+    int closed = 0;
+
+    void moveTo(const QString& id) {
+        LocationModel here;
+        here.id = id;
+        session->selectedLocation.set(here);
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_close = AddVoucherSeriesController::closeEditor;
+        closed = 0;
+        AddVoucherSeriesController::closeEditor = [this] { ++closed; };
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        moveTo("loc1");
+        server->on("/settings/voucherSeries/get/all", [](const test::RecordedRequest& r) {
+            const QString at = r.query.queryItemValue("location");
+            QJsonArray list;
+            if (at == "loc1") list = {series("p1", "Payment Voucher", false), series("p2", "Payment Voucher", true), series("s1", "Sale Voucher", true)};
+            if (at == "loc2") list = {series("q1", "Payment Voucher", true, "loc2")};
+            return ok(list);
+        });
+    }
+    void cleanup() {
+        AddVoucherSeriesController::closeEditor = m_close;
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    // The store: the default of a kind is preselected; a location switch loads the new location's.
+    void storeFollowsTheLocation() {
+        auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
+        QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
+        QCOMPARE(voucher_series::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("p2"));
+        moveTo("loc2");
+        QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 1 && !store->isLoading(); }));
+        QCOMPARE(voucher_series::getVoucherSeriesHelper("Payment Voucher")->id, std::optional<QString>("q1"));
+        // Make-default, then the list again (also for the default one).
+        server->on("/settings/voucherSeries/default/q1", ok(QJsonObject{}), "POST");
+        const int loads = int(server->requestsTo("/settings/voucherSeries/get/all").size());
+        test::await(store->applyDefault("q1"));
+        QCOMPARE(server->requestsTo("/settings/voucherSeries/default/q1").size(), 1);
+        QCOMPARE(int(server->requestsTo("/settings/voucherSeries/get/all").size()), loads + 1);
+    }
+
+    // A new series with only the required fields.
+    void newSeriesBody() {
+        server->on("/settings/voucherSeries/create", ok(QJsonObject{}), "POST");
+        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        c->nameController.setText("Main");
+        c->startingNumberController.setText("0001");
+        c->minimumLengthController.setText(" 4 ");
+        c->separatorController.setText("-");
+        c->dateFormatController.setText("YYYY");  // inline dates are off: not taken
+        test::await(c->saveVoucherSeriesHandler());
+        QCOMPARE(server->requestsTo("/settings/voucherSeries/create").size(), 1);
+        const QJsonObject body = server->requestsTo("/settings/voucherSeries/create").first().json().toObject();
+        QCOMPARE(body.size(), 16);
+        QCOMPARE(body.value("type").toString(), QStringLiteral("Sale Voucher"));
+        QCOMPARE(body.value("isDefault").toBool(), true);
+        QCOMPARE(body.value("location").toString(), QStringLiteral("loc1"));
+        QVERIFY(body.value("prefix").isString() && body.value("prefix").toString().isEmpty());
+        QVERIFY(body.value("suffix").isString() && body.value("suffix").toString().isEmpty());
+        QCOMPARE(body.value("startingNumber").toInteger(), 1);
+        QCOMPARE(body.value("padding").toInteger(), 4);
+        for (const char* key : {"_id", "business", "currentNumber", "renumberingFrequency", "isEmbedDateEnabled", "embedDatePlacement", "embedDateFormat"})
+            QVERIFY2(body.value(key).isNull(), key);
+        QCOMPARE(closed, 1);
+    }
+
+    // Refusals before anything is sent.
+    void refusals_data() {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("inlineDate");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("required field empty") << false << false << "" << "" << "Please fill all required fields";
+        QTest::newRow("inline date without a format") << true << true << "suffix" << "" << "Placement and Date Format required To Enable Inline Date";
+        QTest::newRow("inline date without a placement") << true << true << "" << "YYYY" << "Placement and Date Format required To Enable Inline Date";
+        QTest::newRow("inline date complete") << true << true << "suffix" << "YYYY" << "Voucher Series Creating Successful";
+    }
+    void refusals() {
+        QFETCH(bool, named);
+        QFETCH(bool, inlineDate);
+        QFETCH(QString, placement);
+        QFETCH(QString, format);
+        QFETCH(QString, toast);
+        server->on("/settings/voucherSeries/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
+        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        if (named) c->nameController.setText("Main");
+        c->startingNumberController.setText("1");
+        c->minimumLengthController.setText("4");
+        c->separatorController.setText("/");
+        c->setInlineDate(inlineDate);
+        if (!placement.isEmpty()) c->setPlacement(placement);
+        c->dateFormatController.setText(format);
+        test::ToastRecorder toasts;
+        test::await(c->saveVoucherSeriesHandler());
+        QCOMPARE(toasts.messages(), QStringList{toast});
+        const bool sent = toast.startsWith("Voucher Series");
+        QCOMPARE(server->requestsTo("/settings/voucherSeries/create").size(), sent ? 1 : 0);
+        if (sent) QCOMPARE(server->requestsTo("/settings/voucherSeries/create").first().json().toObject().value("embedDateFormat").toString(), format);
+    }
+
+    // An edit: PATCH to its own id with the server's fields kept; "success" false keeps the editor.
+    void editKeepsTheServersFields_data() {
+        QTest::addColumn<bool>("success");
+        QTest::newRow("saved") << true;
+        QTest::newRow("refused") << false;
+    }
+    void editKeepsTheServersFields() {
+        QFETCH(bool, success);
+        server->on("/settings/voucherSeries/update/p1", ScriptedAnswer::json(QJsonObject{{"success", success}, {"response", "Name taken"}}), "PATCH");
+        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        QJsonObject stored = series("p1", "Payment Voucher", false);
+        stored["startingNumber"] = 5;
+        stored["padding"] = 3;
+        stored["separator"] = "-";
+        c->setArguments(QVariantList{QStringLiteral("/add-voucher-series"), true, stored});
+        QVERIFY(c->isEdit.value());
+        QCOMPARE(c->startingNumberController.text(), QStringLiteral("5"));
+        c->nameController.setText("Payments 2026");
+        test::await(c->saveVoucherSeriesHandler());
+        QCOMPARE(server->requestsTo("/settings/voucherSeries/update/p1").size(), 1);
+        const QJsonObject body = server->requestsTo("/settings/voucherSeries/update/p1").first().json().toObject();
+        QCOMPARE(body.value("_id").toString(), QStringLiteral("p1"));
+        QCOMPARE(body.value("business").toString(), QStringLiteral("b1"));
+        QCOMPARE(body.value("currentNumber").toInteger(), 12);
+        QCOMPARE(body.value("renumberingFrequency").toString(), QStringLiteral("yearly"));
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Payments 2026"));
+        QCOMPARE(closed, success ? 1 : 0);
+        QCOMPARE(c->nameController.text(), QStringLiteral("Payments 2026"));
+    }
+
+    // The list and the editor, wide and narrow.
+    void screens() {
+        auto* store = Registry::instance().putPermanent<VoucherSeriesController>();
+        QVERIFY(test::waitUntil([&] { return store->voucherSeriesList.size() == 3 && !store->isLoading(); }));
+        QWidget host;
+        host.resize(1366, 768);
+        auto* list = voucher_series::voucherSeriesView(store);
+        list->setParent(&host);
+        list->resize(host.size());
+        host.show();
+        QTableWidget* table = nullptr;
+        QTRY_VERIFY((table = host.findChild<QTableWidget*>("seriesTable")) && table->isVisible());
+        QCOMPARE(table->rowCount(), 3);
+        QVERIFY(table->item(1, 1)->text().contains("Default"));
+        QVERIFY(!table->item(0, 1)->text().contains("Default"));
+        QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_series_1366x768.png")));
+        delete list;
+        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* editor = add_voucher_series::addVoucherSeriesView(c);
+        editor->setParent(&host);
+        editor->resize(host.size());
+        editor->show();
+        QTRY_VERIFY(host.findChild<QWidget*>("seriesName") && host.findChild<QWidget*>("seriesName")->isVisible());
+        QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_add_series_1366x768.png")));
+        host.resize(400, 800);
+        editor->resize(host.size());
+        QTRY_VERIFY([&] {
+            for (QWidget* w : host.findChildren<QWidget*>("seriesName"))
+                if (w->isVisible() && w->width() > host.width() / 2) return true;
+            return false;
+        }());
+        QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_add_series_400x800.png")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestVoucherSeries)
+}  // namespace tst_voucher_series
+#include "tst_voucher_series.moc"
