@@ -1,7 +1,7 @@
 // The HRM back office of the demo business, kept in the document store: four departments, two
 // shifts, six staff members and today's attendance of four of them (one punched in without a
 // punch-out, one record without a punch-in). The HRM area reads them; the staff form and the
-// department editor add and edit them (POST create, PATCH update/<id>), and every reader sees the
+// department and shift editors add and edit them (POST create, PATCH update/<id>), and every reader sees the
 // change. Staff uploads go to "files", answered by demo_users.h. Header-only.
 #pragma once
 
@@ -131,6 +131,15 @@ public:
             return notFound();
         }
         if (method == "GET" && path == "hrm/shift/get/all") return ok(all(kShift));
+        if (method == "POST" && path == "hrm/shift/create") {
+            QJsonObject record = body;
+            record.remove("_id");
+            return ok(m_store.add(kShift, record));
+        }
+        if (method == "PATCH" && path.startsWith("hrm/shift/update/")) {
+            if (const auto kept = m_store.replace(kShift, path.section('/', 3), body)) return ok(*kept);
+            return notFound();
+        }
         return std::nullopt;
     }
 

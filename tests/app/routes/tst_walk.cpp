@@ -439,7 +439,8 @@ class TestWalk : public QObject {
         if (SessionState::current() && SessionState::current()->user.value().admin.value_or(false)) {
             doors << buttonDoor(QStringLiteral("/my-locations"), false, QStringLiteral("editLocation"), QStringLiteral("/add-location"));
             doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
-            // The HRM area's inner doors: the settings page's "Departments", a department card's edit,
+            // The HRM area's inner doors: the settings page's "Departments" and "Shifts", a department
+            // card's edit, the shift list's "New",
             // and a staff member's "View" (a card's button on narrow windows, the grid's cell on wide ones).
             doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-departments"), [this] {
                               openList(QStringLiteral("/hrm-landing"), false);
@@ -449,6 +450,14 @@ class TestWalk : public QObject {
                           },
                           QStringLiteral("/hrm-departments")};
             doors << buttonDoor(QStringLiteral("/hrm-departments"), false, QStringLiteral("departmentEdit"), QStringLiteral("/add-hrm-department"));
+            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-shifts"), [this] {
+                              openList(QStringLiteral("/hrm-landing"), false);
+                              showHrmPage(QStringLiteral("hrmMenuSettings"), QStringLiteral("Settings"));
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("hrmShiftsTile")}));
+                              QTest::mouseClick(visibleChild(window(), {QStringLiteral("hrmShiftsTile")}), Qt::LeftButton);
+                          },
+                          QStringLiteral("/hrm-shifts")};
+            doors << buttonDoor(QStringLiteral("/hrm-shifts"), false, QStringLiteral("newShift"), QStringLiteral("/add-hrm-shift"));
             doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/staff-details"), [this] {
                               openList(QStringLiteral("/hrm-landing"), false);
                               showHrmPage(QStringLiteral("hrmMenuStaffs"), QStringLiteral("Staff"));
