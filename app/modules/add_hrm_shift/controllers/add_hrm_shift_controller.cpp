@@ -233,6 +233,38 @@ QJsonObject AddHrmShiftController::body(const HrmShiftModel& shift) {
     return shift.toJson();
 }
 
+namespace {
+
+// JSON text of `value` in which every number of the floating fields keeps a decimal point
+// (15 → 15.0), as the shift's minutes, hours, late-fee values and overtime rates are written.
+QString jsonText(const QJsonValue& value, bool floating) {
+    if (value.isDouble() && floating) return AddHrmShiftController::decimalText(value.toDouble());
+    if (value.isArray()) {
+        QStringList items;
+        for (const QJsonValue& item : value.toArray()) items << jsonText(item, floating);
+        return QLatin1Char('[') + items.join(QLatin1Char(',')) + QLatin1Char(']');
+    }
+    if (value.isObject()) {
+        static const QStringList floatingKeys{QStringLiteral("lateMinutesAllowed"), QStringLiteral("breakMinutesAllowed"),
+                                              QStringLiteral("minWorkingHours"), QStringLiteral("xValue"),
+                                              QStringLiteral("yValue"), QStringLiteral("rates")};
+        const QJsonObject object = value.toObject();
+        QStringList members;
+        for (auto it = object.begin(); it != object.end(); ++it)
+            members << jsonText(QJsonValue(it.key()), false) + QLatin1Char(':') + jsonText(it.value(), floatingKeys.contains(it.key()));
+        return QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    // A single value: the standard writer's text of a one-item array, without its brackets.
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+}  // namespace
+
+QString AddHrmShiftController::bodyText(const HrmShiftModel& shift) {
+    return jsonText(body(shift), false);
+}
+
 QCoro::Task<bool> AddHrmShiftController::saveHandler() {
     Checked checked = checkedShift();
     // The form's own checks come before the busy one, as the user reads them.
@@ -253,7 +285,7 @@ QCoro::Task<bool> AddHrmShiftController::saveHandler() {
     if (!saving) co_return false;
     QPointer<AddHrmShiftController> self(this);
     const HrmShiftModel record = *checked.shift;
-    const QString json = QString::fromUtf8(QJsonDocument(body(record)).toJson(QJsonDocument::Compact));
+    const QString json = bodyText(record);
     const bool edit = isEdit();
     const PageWatch page;
     const bool saved = edit ? co_await HrmServices::upateShift(json, record.id.value_or(QString()))

@@ -340,6 +340,11 @@ private Q_SLOTS:
         QCOMPARE(body.value("_id"), QJsonValue("hs-7"));
         QCOMPARE(body.value("name"), QJsonValue("Day (new)"));
         QCOMPARE(body.value("lateMinutesAllowed").toDouble(), 15.0);  // "15.0" read back unchanged
+        // The floating fields keep their decimal point in the text sent; whole numbers stay whole.
+        for (const char* text : {"\"lateMinutesAllowed\":15.0", "\"breakMinutesAllowed\":30.0", "\"minWorkingHours\":8.5",
+                                 "\"xValue\":2.0", "\"yValue\":10.0", "\"rates\":[50.0,60.0]", "\"cycle\":45",
+                                 "\"name\":\"Day (new)\""})
+            QVERIFY2(sent.body.contains(text), text);
         QCOMPARE(body.value("xValue").toDouble(), 2.0);
         QCOMPARE(body.value("yValue").toDouble(), 10.0);
         const QJsonObject tariff = body.value("overTimeTariff").toObject();
