@@ -124,6 +124,10 @@ public:
             return notFound();
         }
         if (method == "GET" && path == "hrm/attendance/get/all") return ok(attendancePage(query));
+        if (method == "DELETE" && path.startsWith("hrm/attendance/delete/")) {
+            if (m_store.remove(kAttendance, path.section('/', 3))) return Reply{200, {{"success", true}}};
+            return notFound();
+        }
         if (method == "GET" && path == "hrm/department/get/all") return ok(all(kDepartment));
         if (method == "POST" && path == "hrm/department/create") return ok(m_store.add(kDepartment, body));
         if (method == "PATCH" && path.startsWith("hrm/department/update/")) {
@@ -166,8 +170,11 @@ private:
         const QDate from = day("from"), to = day("to");
         QUrlQuery narrowed;
         if (query.hasQueryItem("staff")) narrowed.addQueryItem("staff", query.queryItemValue("staff"));
+        if (query.hasQueryItem("user")) narrowed.addQueryItem("staff", query.queryItemValue("user"));
         QList<QJsonObject> days;
+        const QString shift = query.queryItemValue("shift");
         for (const QJsonObject& a : m_store.matching(kAttendance, narrowed)) {
+            if (!shift.isEmpty() && a.value("shift").toObject().value("_id").toString() != shift) continue;
             const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).date();
             if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
             days.append(a);
