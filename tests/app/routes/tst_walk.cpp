@@ -656,11 +656,13 @@ class TestWalk : public QObject {
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
         // name only) and the current one (its door is the reports menu, not built yet), the
-        // repair masters until the repair settings menu that opens them is built, and the journal
-        // form (until the journal list leads there).
+        // repair masters until the repair settings menu that opens them is built, the journal
+        // form (until the journal list leads there) and the attendance list (the HRM area shows the
+        // same page as its "Attendance", not by this route).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
-                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal"}) {
+                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal",
+                                  "/hrm-attendance"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -23,6 +23,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/page_scaffold.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
@@ -292,7 +293,8 @@ HrmAttendanceView::HrmAttendanceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HrmAttendanceRoute"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(attendancePage(true));
+    // The route opens the page outside the area: the same right guards it.
+    outer->addWidget(new PermissionCheckerView({QStringLiteral("Manage HRM Module")}, attendancePage(true), true, this));
 }
 
 }  // namespace kemora::hrm_attendance
