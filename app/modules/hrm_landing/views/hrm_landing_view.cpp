@@ -311,7 +311,8 @@ QWidget* smallLayout(HrmLandingController* c) {
                                  .arg(on ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
                                       on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
         }
-        add->setVisible(index == HrmLandingController::staffPage || index == HrmLandingController::attendancePage);
+        // Only the staff page has a form to add with so far (the attendance form is still to come).
+        add->setVisible(index == HrmLandingController::staffPage);
         add->raise();
     };
     c->selectedIndex.subscribe(page, show);
