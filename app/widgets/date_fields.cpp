@@ -68,7 +68,7 @@ void installDateInputFormatter(QLineEdit* edit, DateInputKind kind) { edit->setV
 
 QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial) { return selectDateHandler(initial); }
 
-QCoro::Task<std::optional<QTime>> pickTime() { return selectTimeHandler(); }
+QCoro::Task<std::optional<QTime>> pickTime(std::optional<QTime> initial) { return selectTimeFrom(initial.value_or(QTime())); }
 
 QCoro::Task<> pickDateTime(TextController* controller) {
     const std::optional<QDate> date = co_await pickDate();

@@ -29,7 +29,7 @@ void installDateInputFormatter(QLineEdit* edit, DateInputKind kind);
 
 // The pickers: today (or `initial`) / the time of day first, nothing when closed without a choice.
 QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial = std::nullopt);
-QCoro::Task<std::optional<QTime>> pickTime();
+QCoro::Task<std::optional<QTime>> pickTime(std::optional<QTime> initial = std::nullopt);
 // A date, then a time; both chosen: "dd-MM-yyyy h:mm a" written into `controller`.
 QCoro::Task<> pickDateTime(TextController* controller);
 

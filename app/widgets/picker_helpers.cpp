@@ -56,10 +56,15 @@ QCoro::Task<std::optional<QDate>> selectDateHandler(std::optional<QDate> initial
 }
 
 QCoro::Task<std::optional<QTime>> selectTimeHandler() {
+    return selectTimeFrom(QTime());
+}
+
+QCoro::Task<std::optional<QTime>> selectTimeFrom(QTime initial) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return std::nullopt;
-    const NavResult result = co_await nav->showDialog([] {
-        auto* edit = new QTimeEdit(timing::now().time());
+    const QTime start = initial.isValid() ? initial : timing::now().time();
+    const NavResult result = co_await nav->showDialog([start] {
+        auto* edit = new QTimeEdit(start);
         edit->setObjectName(QStringLiteral("timePicker"));
         edit->setDisplayFormat(QStringLiteral("hh:mm AP"));
         // Always light, on the theme's primary colour, so it reads the same in dark mode.

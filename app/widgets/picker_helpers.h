@@ -25,6 +25,8 @@ inline const QDate kLastPickableDate{2101, 1, 1};
 QCoro::Task<std::optional<QDate>> selectDateHandler(std::optional<QDate> initial = std::nullopt);
 // Opens on the current time of day, in a light scheme on the theme's primary colour.
 QCoro::Task<std::optional<QTime>> selectTimeHandler();
+// The same, opened on `initial` (the current time of day when it is not valid).
+QCoro::Task<std::optional<QTime>> selectTimeFrom(QTime initial);
 // Pushes the full-screen scanner page; the first code that is neither empty nor "-1", or the
 // empty text when the page is left.
 QCoro::Task<QString> scanBarcodeHelper();

@@ -1,7 +1,7 @@
 // The HRM back office of the demo business, kept in the document store: four departments, two
 // shifts, six staff members and today's attendance of four of them (one punched in without a
 // punch-out, one record without a punch-in). The HRM area reads them; the staff form and the
-// department editor add and edit them (POST create, PATCH update/<id>), and every reader sees the
+// department and shift editors add and edit them (POST create, PATCH update/<id>), and every reader sees the
 // change. Staff uploads go to "files", answered by demo_users.h. Header-only.
 #pragma once
 
@@ -124,6 +124,10 @@ public:
             return notFound();
         }
         if (method == "GET" && path == "hrm/attendance/get/all") return ok(attendancePage(query));
+        if (method == "DELETE" && path.startsWith("hrm/attendance/delete/")) {
+            if (m_store.remove(kAttendance, path.section('/', 3))) return Reply{200, {{"success", true}}};
+            return notFound();
+        }
         if (method == "GET" && path == "hrm/department/get/all") return ok(all(kDepartment));
         if (method == "POST" && path == "hrm/department/create") return ok(m_store.add(kDepartment, body));
         if (method == "PATCH" && path.startsWith("hrm/department/update/")) {
@@ -131,6 +135,15 @@ public:
             return notFound();
         }
         if (method == "GET" && path == "hrm/shift/get/all") return ok(all(kShift));
+        if (method == "POST" && path == "hrm/shift/create") {
+            QJsonObject record = body;
+            record.remove("_id");
+            return ok(m_store.add(kShift, record));
+        }
+        if (method == "PATCH" && path.startsWith("hrm/shift/update/")) {
+            if (const auto kept = m_store.replace(kShift, path.section('/', 3), body)) return ok(*kept);
+            return notFound();
+        }
         return std::nullopt;
     }
 
@@ -157,8 +170,11 @@ private:
         const QDate from = day("from"), to = day("to");
         QUrlQuery narrowed;
         if (query.hasQueryItem("staff")) narrowed.addQueryItem("staff", query.queryItemValue("staff"));
+        if (query.hasQueryItem("user")) narrowed.addQueryItem("staff", query.queryItemValue("user"));
         QList<QJsonObject> days;
+        const QString shift = query.queryItemValue("shift");
         for (const QJsonObject& a : m_store.matching(kAttendance, narrowed)) {
+            if (!shift.isEmpty() && a.value("shift").toObject().value("_id").toString() != shift) continue;
             const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).date();
             if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
             days.append(a);

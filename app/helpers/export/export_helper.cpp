@@ -127,9 +127,15 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         for (qsizetype c = 0; c < columns.size(); ++c) {
             if (!totalFields.contains(columns[c].column.key)) continue;
             double sum = 0;
+            // A "Yes"/"No" column totals as its number of "Yes" (the days absent).
+            const bool counted = columns[c].column.footer == GridFooter::countYes;
             for (qsizetype r = 0; r < grid.rows.size(); ++r) {
                 const QVariant v = grid.value(grid.rows[r], columns[c]);
                 if (!v.isValid() || v.isNull()) continue;
+                if (counted) {
+                    sum += v.toString() == QLatin1String("Yes") ? 1 : 0;
+                    continue;
+                }
                 if (!isNumber(v))
                     return QStringLiteral("The column \"%1\" cannot be totalled: row %2 does not hold a number")
                         .arg(columns[c].column.title)

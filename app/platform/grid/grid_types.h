@@ -20,8 +20,9 @@ namespace kemora {
 enum class GridColumnKind { text, number, date };
 enum class GridFrozen { none, start, end };
 // countTrue: the number of rows whose cell reads "true", shown like a sum (3.00). checkedCount: the
-// number of checked rows among those shown, after footerText ("Selected : 3").
-enum class GridFooter { none, text, sum, countTrue, checkedCount };
+// number of checked rows among those shown, after footerText ("Selected : 3"). countYes: the number
+// of rows whose cell reads "Yes", without decimals (3).
+enum class GridFooter { none, text, sum, countTrue, checkedCount, countYes };
 enum class SortDirection { none, ascending, descending };
 
 // A width in pixels, or in per cent of the window width.

@@ -500,6 +500,14 @@ QString DataGrid::footerText(const QString& key) const {
         for (int r = 0; r < m_proxy->shownCount(); ++r) checked += model()->isChecked(m_proxy->shownRow(r).id) ? 1 : 0;
         return col.footerText + QLocale(QLocale::English).toString(checked);
     }
+    if (col.footer == GridFooter::countYes) {
+        qsizetype yes = 0;
+        for (int r = 0; r < m_proxy->shownCount(); ++r) {
+            const QVariantList& cells = m_proxy->shownRow(r).cells;
+            yes += c < cells.size() && cells[c].toString() == u"Yes" ? 1 : 0;
+        }
+        return QString::number(yes);
+    }
     double total = 0;
     for (int r = 0; r < m_proxy->shownCount(); ++r) {
         const QVariantList& cells = m_proxy->shownRow(r).cells;

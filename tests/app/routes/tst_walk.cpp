@@ -441,7 +441,8 @@ class TestWalk : public QObject {
         if (SessionState::current() && SessionState::current()->user.value().admin.value_or(false)) {
             doors << buttonDoor(QStringLiteral("/my-locations"), false, QStringLiteral("editLocation"), QStringLiteral("/add-location"));
             doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"), QStringLiteral("/add-new-role"));
-            // The HRM area's inner doors: the settings page's "Departments", a department card's edit,
+            // The HRM area's inner doors: the settings page's "Departments" and "Shifts", a department
+            // card's edit, the shift list's "New",
             // and a staff member's "View" (a card's button on narrow windows, the grid's cell on wide ones).
             doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-departments"), [this] {
                               openList(QStringLiteral("/hrm-landing"), false);
@@ -451,6 +452,14 @@ class TestWalk : public QObject {
                           },
                           QStringLiteral("/hrm-departments")};
             doors << buttonDoor(QStringLiteral("/hrm-departments"), false, QStringLiteral("departmentEdit"), QStringLiteral("/add-hrm-department"));
+            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/hrm-shifts"), [this] {
+                              openList(QStringLiteral("/hrm-landing"), false);
+                              showHrmPage(QStringLiteral("hrmMenuSettings"), QStringLiteral("Settings"));
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("hrmShiftsTile")}));
+                              QTest::mouseClick(visibleChild(window(), {QStringLiteral("hrmShiftsTile")}), Qt::LeftButton);
+                          },
+                          QStringLiteral("/hrm-shifts")};
+            doors << buttonDoor(QStringLiteral("/hrm-shifts"), false, QStringLiteral("newShift"), QStringLiteral("/add-hrm-shift"));
             doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/staff-details"), [this] {
                               openList(QStringLiteral("/hrm-landing"), false);
                               showHrmPage(QStringLiteral("hrmMenuStaffs"), QStringLiteral("Staff"));
@@ -800,12 +809,13 @@ class TestWalk : public QObject {
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
         // name only) and the current one, the day book, payables and receivables (their door is the
-        // reports menu, not built yet), and the repair masters until the repair settings menu that
-        // opens them is built.
+        // reports menu, not built yet), the repair masters until the repair settings menu that
+        // opens them is built, and the attendance list (the HRM area shows the same page as its
+        // "Attendance", not by this route).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
                                   "/day-book", "/total-payable", "/total-receivable",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
-                                  "/repair-accessories", "/repair-devices", "/repair-device-models"}) {
+                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/hrm-attendance"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -140,9 +140,12 @@ QWidget* buildPage(HrmLandingController* c, int index) {
     case HrmLandingController::dashboardPage: return hrmDashboardView(c);
     case HrmLandingController::staffPage: return hrmStaffView(c);
     case HrmLandingController::settingsPage: return hrmSettingsView();
+    case HrmLandingController::attendancePage:
+        if (hrm_landing::attendancePage) return hrm_landing::attendancePage();
+        break;
     default: break;
     }
-    // The attendance list and the punch log come with their own screens.
+    // The punch log comes with its own screen.
     auto* soon = new coming_soon::ComingSoonView;
     soon->setObjectName(index == HrmLandingController::attendancePage ? QStringLiteral("HrmAttendanceView")
                                                                       : QStringLiteral("HrmPunchingsView"));
@@ -308,7 +311,8 @@ QWidget* smallLayout(HrmLandingController* c) {
                                  .arg(on ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
                                       on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
         }
-        add->setVisible(index == HrmLandingController::staffPage || index == HrmLandingController::attendancePage);
+        // Only the staff page has a form to add with so far (the attendance form is still to come).
+        add->setVisible(index == HrmLandingController::staffPage);
         add->raise();
     };
     c->selectedIndex.subscribe(page, show);

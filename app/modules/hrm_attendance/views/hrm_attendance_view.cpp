@@ -1,0 +1,300 @@
+// The attendance list. Wide windows: the bar, the "Filter" panel (staff, shift, the two dates,
+// "Current Data", "Reset", "Filter"), the grid with its footers and row buttons (punch photos,
+// delete), the pager. Narrow windows: one card a day and the pager.
+#include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/auth/views/auth_widgets.h"
+#include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/custom_switch.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/image_viewer.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kemora::hrm_attendance {
+
+namespace {
+
+const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kRed = QColor::fromRgba(0xFFEB6363);
+const QColor kOrange = QColor::fromRgba(0xFFF6761A);
+
+HrmAttendanceController* controller() {
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<HrmAttendanceController>()) r.lazyPut<HrmAttendanceController>(Scope::Session);
+    return r.find<HrmAttendanceController>();
+}
+
+void askToDelete(HrmAttendanceController* c, const QString& id) {
+    QPointer<HrmAttendanceController> self(c);
+    auto asked = ConfirmationHelper::confirmationPopup(QStringLiteral("Are you sure you want to delete this attendance?"),
+                                                       [self, id] { if (self) { auto t = self->deleteHandler(id); Q_UNUSED(t); } }, {});
+    Q_UNUSED(asked);
+}
+
+// The row buttons: punch photos, delete.
+class RowButtons : public QObject {
+public:
+    RowButtons(ListGrid* list, HrmAttendanceController* c) : QObject(list), m_c(c) {
+        connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
+        attach(list->grid());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonRelease || !m_grid || !m_c) return false;
+        const std::optional<GridCellTap> tap = cellTapIn(watched, event, m_c->grid.tableColumns, QLatin1String("action"));
+        if (!tap) return false;
+        const QString id = m_grid->shown()->shownRow(tap->index.row()).id;
+        const HrmAttendanceModel* day = m_c->dayById(id);
+        if (!day) return true;
+        const QRect cell = tap->view->visualRect(tap->index);
+        if (tap->pos.x() - cell.left() < cell.width() / 2) previewImagesDialog(HrmAttendanceController::punchImages(*day));
+        else askToDelete(m_c, id);
+        return true;
+    }
+
+private:
+    void attach(DataGrid* g) {
+        m_grid = g;
+        if (g) g->watchCellTaps(this);
+    }
+    QPointer<HrmAttendanceController> m_c;
+    QPointer<DataGrid> m_grid;
+};
+
+QList<GridColumn> drawnColumns() {
+    // Twenty columns at their shares of the window: wider than it, the grid scrolls sideways.
+    QList<GridColumn> columns = hrmAttendanceColumns();
+    for (GridColumn& col : columns) {
+        if (col.key == QLatin1String("completed") || col.key == QLatin1String("absent")) {
+            const bool absent = col.key == QLatin1String("absent");
+            col.painter = [absent](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+                const bool yes = value.toString() == QLatin1String("Yes");
+                p.setPen(yes != absent ? kGreen : kRed);
+                p.setFont(appFont(12, 500));
+                p.drawText(cell, Qt::AlignCenter, value.toString());
+            };
+        } else if (col.key == QLatin1String("action")) {
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+                if (row.id.isEmpty()) return;
+                p.setRenderHint(QPainter::Antialiasing);
+                const QList<IconKind> icons{IconKind::zoom, IconKind::remove};
+                for (int i = 0; i < icons.size(); ++i) {
+                    const int centre = cell.left() + cell.width() * (2 * i + 1) / 4;
+                    const QRect button(centre - 16, cell.center().y() - 16, 32, 32);
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(withOpacity(kOrange, 0.1));
+                    p.drawEllipse(button);
+                    p.drawPixmap(button.adjusted(8, 8, -8, -8), iconPixmap(icons.at(i), kOrange, 16));
+                }
+            };
+        }
+    }
+    return columns;
+}
+
+QWidget* filterPanel(HrmAttendanceController* c, QWidget* parent) {
+    QPointer<HrmAttendanceController> self(c);
+    QList<DropDownItem> staff;
+    if (auto* l = Registry::instance().findIfRegistered<HrmLandingController>())
+        for (const HrmUserModel& s : l->staffList)
+            staff << DropDownItem{s.id.value_or(QString()),
+                                  QString(s.firstName.value_or(QString()) + QLatin1Char(' ') + s.lastName.value_or(QString())).trimmed()};
+    QList<DropDownItem> shifts;
+    if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
+        for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+    auto* staffChoice = new CustomDropDownList(QStringLiteral("Select HRM User"), staff, [self](const QString& v, FocusNode*) {
+        if (self) self->selectedStaffId = v;
+    });
+    staffChoice->setObjectName(QStringLiteral("attendanceStaff"));
+    staffChoice->setValue(c->selectedStaffId());
+    auto* shiftChoice = new CustomDropDownList(QStringLiteral("Shift"), shifts, [self](const QString& v, FocusNode*) {
+        if (self) self->selectedShiftId = v;
+    });
+    shiftChoice->setObjectName(QStringLiteral("attendanceShift"));
+    shiftChoice->setValue(c->selectedShiftId());
+    QPointer<CustomDropDownList> st(staffChoice), sh(shiftChoice);
+    c->selectedStaffId.subscribe(staffChoice, [st, self] { if (st && self) st->setValue(self->selectedStaffId()); });
+    c->selectedShiftId.subscribe(shiftChoice, [sh, self] { if (sh && self) sh->setValue(self->selectedShiftId()); });
+    auto* fromDate = new CustomInputDateFormField({.controller = &c->fromDateText, .hintText = QStringLiteral("From"), .required = false});
+    fromDate->setObjectName(QStringLiteral("attendanceFrom"));
+    auto* toDate = new CustomInputDateFormField({.controller = &c->toDateText, .hintText = QStringLiteral("To"), .required = false});
+    toDate->setObjectName(QStringLiteral("attendanceTo"));
+    auto* current = new CustomSwitch(c->useCurrentData(), [self](bool on) { if (self) self->useCurrentData = on; });
+    current->setObjectName(QStringLiteral("attendanceCurrentData"));
+    auto* reset = new IconButtonV2({.bgColor = QColor(Qt::white), .titleColor = kOrange,
+                                    .onTap = [self] { if (self) { auto t = self->filterHandler(true); Q_UNUSED(t); } },
+                                    .title = QStringLiteral("Reset"), .showBorder = true, .borderColor = kOrange});
+    reset->setObjectName(QStringLiteral("attendanceReset"));
+    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                     .onTap = [self] { if (self) { auto t = self->filterHandler(false); Q_UNUSED(t); } },
+                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true});
+    filter->setObjectName(QStringLiteral("attendanceFilter"));
+    const QList<QWidget*> fields{new FormChildWithTitle(QStringLiteral("Staff"), staffChoice),
+                                 new FormChildWithTitle(QStringLiteral("Shift"), shiftChoice),
+                                 new FormChildWithTitle(QStringLiteral("From"), fromDate),
+                                 new FormChildWithTitle(QStringLiteral("To"), toDate),
+                                 new FormChildWithTitle(QStringLiteral("Current Data"), current),
+                                 new FormChildWithTitle(QString(), reset),
+                                 new FormChildWithTitle(QString(), filter)};
+    auto* box = new CustomFilterBox(fields, false, true, parent);
+    box->setObjectName(QStringLiteral("attendanceFilterBox"));
+    return box;
+}
+
+QWidget* largeView(HrmAttendanceController* c) {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("HrmAttendanceLargeView"));
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(16, 8, 16, 8);
+    column->addWidget(filterPanel(c, view));
+    c->grid.tableColumns = drawnColumns();
+    QPointer<HrmAttendanceController> self(c);
+    auto* rows = new RecordTableModel<HrmAttendanceModel>(
+        c->grid.tableColumns,
+        RecordTableModel<HrmAttendanceModel>::NumberedRowBuilder([self](const HrmAttendanceModel& d, qsizetype i) {
+            return hrmAttendanceRow(self ? self->grid.tableColumns : hrmAttendanceColumns(), d, i);
+        }),
+        view);
+    rows->bind(c->attendanceList);
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
+                                        .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
+                                        .rows = rows});
+    list->setObjectName(QStringLiteral("attendanceGrid"));
+    new RowButtons(list, c);
+    column->addWidget(list, 1);
+    column->addWidget(listPagerSlot(c, QStringLiteral("attendancePager"), view));
+    return view;
+}
+
+QWidget* dayCard(const HrmAttendanceModel& d, QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("AttendanceMobileCard"));
+    const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+    card->setStyleSheet(QStringLiteral("#AttendanceMobileCard { background: %1; border-radius: 9px; border: 1px solid %2; }")
+                            .arg(ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    auto* column = new QVBoxLayout(card);
+    column->setContentsMargins(12, 10, 12, 10);
+    const GridRow row = hrmAttendanceRow(hrmAttendanceColumns(), d, 0);
+    const QList<GridColumn> columns = hrmAttendanceColumns();
+    const auto cell = [&](const char* key) { return row.cells.at(columnIndex(columns, QLatin1String(key))); };
+    const QString uid = d.user ? d.user->uId.value_or(QString()) : QString();
+    column->addWidget(new CustomText(cell("name").toString() + (uid.isEmpty() ? QString() : QStringLiteral("  ID: ") + uid),
+                                     {.size = 14, .weight = 600, .maxLines = 2}, card));
+    const auto line = [&](const QString& title, const QString& value, std::optional<QColor> colour = std::nullopt) {
+        auto* r = new QHBoxLayout;
+        r->addWidget(new CustomText(title, {.size = 12, .color = QColor(Qt::gray)}, card));
+        r->addWidget(new CustomText(value, {.size = 12, .color = colour, .weight = 500}, card), 1);
+        column->addLayout(r);
+    };
+    const auto money = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 2); };
+    line(QStringLiteral("Date : "), cell("date").toString());
+    line(QStringLiteral("Shift : "), cell("shift").toString());
+    line(QStringLiteral("Total Salary : "), d.totalSalary ? money(cell("salary")) : QStringLiteral("N/A"));
+    line(QStringLiteral("Late Time : "), money(cell("late")));
+    line(QStringLiteral("Over Time : "), money(cell("over")));
+    const bool absent = d.isAbsent.value_or(false), completed = d.isCompleted.value_or(false);
+    line(QStringLiteral("Absent : "), absent ? QStringLiteral("Yes") : QStringLiteral("No"), absent ? kRed : kGreen);
+    line(QStringLiteral("Completed : "), completed ? QStringLiteral("Yes") : QStringLiteral("No"), completed ? kGreen : kRed);
+    return card;
+}
+
+QWidget* smallView(HrmAttendanceController* c) {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("HrmAttendanceSmallView"));
+    auto* outer = new QVBoxLayout(view);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(view);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll, 1);
+    outer->addWidget(listPagerSlot(c, QStringLiteral("attendancePager"), view));
+    QPointer<HrmAttendanceController> self(c);
+    const auto fill = [self, scroll] {
+        if (!self) return;
+        auto* cards = new QWidget;
+        auto* column = new QVBoxLayout(cards);
+        column->setContentsMargins(10, 10, 10, 10);
+        column->setSpacing(10);
+        for (const HrmAttendanceModel& d : self->attendanceList) column->addWidget(dayCard(d, cards));
+        column->addStretch(1);
+        QWidget* old = scroll->takeWidget();
+        scroll->setWidget(cards);
+        if (old) retireWidget(old);
+    };
+    c->attendanceList.subscribe(scroll, fill);
+    fill();
+    return view;
+}
+
+// The bar's buttons: refresh, then the exports on wide windows.
+void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent) {
+    QPointer<HrmAttendanceController> self(c);
+    auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getAttendanceData(); Q_UNUSED(t); } }, parent);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    actions->addWidget(refresh);
+    if (ResponsiveWidget::isSmallScreen(Navigator::instance() ? Navigator::instance()->host() : parent)) return;
+    auto* pdf = new PdfButton([self] { if (self) { auto t = self->exportToPdf(); Q_UNUSED(t); } }, parent);
+    pdf->setObjectName(QStringLiteral("pdfButton"));
+    actions->addWidget(pdf);
+    auto* excel = new ExcelButton([self] { if (self) { auto t = self->exportToCsv(); Q_UNUSED(t); } }, QString(), std::nullopt, parent);
+    excel->setObjectName(QStringLiteral("excelButton"));
+    actions->addWidget(excel);
+}
+
+QWidget* body(HrmAttendanceController* c, QWidget* parent) {
+    QPointer<HrmAttendanceController> p(c);
+    auto* responsive = new ResponsiveWidget([p]() -> QWidget* { return p ? largeView(p) : new QWidget; }, nullptr,
+                                            [p]() -> QWidget* { return p ? smallView(p) : new QWidget; }, parent);
+    return responsive;
+}
+
+}  // namespace
+
+QWidget* attendancePage(bool withBack) {
+    HrmAttendanceController* c = controller();
+    PageScaffold page = makePageScaffold(QStringLiteral("Attendance"), nullptr, false, withBack);
+    page.page->setObjectName(QStringLiteral("HrmAttendanceView"));
+    page.body->setContentsMargins(0, 0, 0, 0);
+    if (!c) return page.page;
+    addActions(c, page.actions, page.page);
+    page.body->addWidget(body(c, page.page), 1);
+    new auth::LoadingOverlay(c->isLoading, page.page);
+    return page.page;
+}
+
+HrmAttendanceView::HrmAttendanceView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("HrmAttendanceRoute"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // The route opens the page outside the area: the same right guards it.
+    outer->addWidget(new PermissionCheckerView({QStringLiteral("Manage HRM Module")}, attendancePage(true), true, this));
+}
+
+}  // namespace kemora::hrm_attendance

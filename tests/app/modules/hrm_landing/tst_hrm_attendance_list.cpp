@@ -1,0 +1,317 @@
+// The attendance list: its queries against the loopback server on a fixed clock, the rows and the
+// footers over the rows a column filter leaves (with the 1,000-row benchmark), deletion, the punch
+// photos and the Excel "Attendance Report" read back by exceljs; then end to end on the stand-in in
+// the program's window: the HRM area's "Attendance" page, exported, with PNGs at 1366 x 768 and
+// 560 x 800.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "app/data/models/business_model.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+namespace tst_hrm_attendance_list {
+
+using namespace kemora;
+using namespace kemora::test;
+using test::ScriptedAnswer;
+
+namespace {
+
+const QString kList = QStringLiteral("/api/v1/hrm/attendance/get/all");
+
+QJsonObject day(const QString& id, const QString& first, double salary, bool absent, const QJsonArray& punches = {}) {
+    return QJsonObject{{"_id", id},
+                       {"user", QJsonObject{{"_id", QString("u-" + id)}, {"firstName", first}, {"lastName", "K"}, {"uId", QString("U" + id)}}},
+                       {"date", "2024-02-14T00:00:00"},
+                       {"punchInTime", "2024-02-14T09:05:00"},
+                       {"totalSalary", salary},
+                       {"bonusAmount", 1.25},
+                       {"isAbsent", absent},
+                       {"isCompleted", !absent},
+                       {"punchLines", punches}};
+}
+
+QJsonObject page(const QJsonArray& docs, int pageNo = 0, int limit = 25) {
+    return QJsonObject{{"success", true},
+                       {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", limit}, {"from", 1},
+                                            {"to", int(docs.size())}, {"totalDocs", int(docs.size())}, {"totalPages", 1}}}};
+}
+
+}  // namespace
+
+class TestHrmAttendanceList : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestServer> m_server;
+    test::ToastRecorder* m_toasts = nullptr;
+    UserstateController* m_session = nullptr;
+    test::StandinProcess m_standin;
+
+    QStringList sentQueries() const {
+        QStringList out;
+        for (const test::RecordedRequest& r : m_server->requestsTo(kList)) out << QString::fromUtf8(r.rawQuery);
+        return out;
+    }
+    HrmAttendanceController* started() {
+        auto* c = Registry::instance().put<HrmAttendanceController>(Scope::Session);
+        const bool done = QTest::qWaitFor([&] { return !m_server->requestsTo(kList).isEmpty() && !c->isLoading(); }, 5000);
+        return done ? c : nullptr;
+    }
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+    void init() {
+        Registry::instance().reset();
+        m_toasts = new test::ToastRecorder;
+        m_server = std::make_unique<test::TestServer>();
+        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        m_server->on(kList, ScriptedAnswer::json(page({day("a", "Anu", 500, false), day("b", "Biju", 250.5, true)})));
+        installation::reset();
+        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
+        installation::setApiKey(QStringLiteral("k"));
+        m_session = Registry::instance().put<UserstateController>();
+        timing::setNowOverride([] { return QDateTime(QDate(2024, 2, 14), QTime(10, 30)); });
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        timing::setNowOverride({});
+        m_server.reset();
+        installation::reset();
+        delete m_toasts;
+    }
+
+    void queries_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("as opened") << "" << "pageNo=0&limit=25&useCurrentData=0&from=14-02-2024&to=14-02-2024";
+        QTest::newRow("one date") << "no to" << "pageNo=0&limit=25&useCurrentData=0";
+        QTest::newRow("reset, then filter") << "reset" << "pageNo=0&limit=25&useCurrentData=0";
+        QTest::newRow("current data, staff, shift") << "current"
+                                                    << "pageNo=0&limit=25&useCurrentData=1&from=14-02-2024&to=14-02-2024&user=hu-1&shift=hs-day";
+    }
+    void queries() {
+        QFETCH(QString, change);
+        QFETCH(QString, query);
+        HrmAttendanceController* c = started();
+        QVERIFY(c);
+        QCOMPARE(c->attendanceList.size(), qsizetype(2));
+        if (change.isEmpty()) {
+            QCOMPARE(sentQueries(), QStringList{query});
+            return;
+        }
+        if (change == "no to") c->toDateText.setText(QString());
+        if (change == "current") {
+            c->useCurrentData = true;
+            c->selectedStaffId = QStringLiteral("hu-1");
+            c->selectedShiftId = QStringLiteral("hs-day");
+        }
+        if (change == "reset") {
+            c->selectedStaffId = QStringLiteral("hu-1");
+            test::await(c->filterHandler(true));
+            QCOMPARE(m_server->requestsTo(kList).size(), qsizetype(1));  // a reset loads nothing
+        }
+        test::await(c->filterHandler(false));
+        QCOMPARE(sentQueries().last(), query);
+    }
+
+    void rowsAndFooters() {
+        HrmAttendanceController* c = started();
+        QVERIFY(c);
+        const QList<GridColumn> columns = hrmAttendanceColumns();
+        QCOMPARE(columns.size(), 20);
+        QList<GridRow> rows;
+        for (qsizetype i = 0; i < c->attendanceList.size(); ++i) rows << hrmAttendanceRow(columns, c->attendanceList.at(i), i);
+        const auto cell = [&](int r, const char* key) { return rows.at(r).cells.at(columnIndex(columns, QLatin1String(key))); };
+        QCOMPARE(cell(0, "name").toString(), QStringLiteral("Anu K"));
+        QCOMPARE(cell(0, "shift").toString(), QStringLiteral("N/A"));
+        QCOMPARE(cell(0, "checkOut").toString(), QStringLiteral("N/A"));
+        QCOMPARE(cell(1, "sn").toLongLong(), 2);
+        QCOMPARE(cell(1, "absent").toString(), QStringLiteral("Yes"));
+        QCOMPARE(cell(1, "late").toDouble(), 0.0);
+        DataGrid grid(columns);
+        grid.setRows(rows);
+        QCOMPARE(grid.footerText(QStringLiteral("name")), QStringLiteral("Total"));
+        QCOMPARE(grid.footerText(QStringLiteral("salary")), QStringLiteral("750.50"));
+        QCOMPARE(grid.footerText(QStringLiteral("bonus")), QStringLiteral("2.50"));
+        QCOMPARE(grid.footerText(QStringLiteral("absent")), QStringLiteral("1"));
+        // Over the rows a column filter leaves.
+        grid.setFilter(QStringLiteral("name"), QStringLiteral("Biju"));
+        QTRY_COMPARE(grid.footerText(QStringLiteral("salary")), QStringLiteral("250.50"));
+        QCOMPARE(grid.footerText(QStringLiteral("bonus")), QStringLiteral("1.25"));
+        QCOMPARE(grid.footerText(QStringLiteral("absent")), QStringLiteral("1"));
+        grid.setFilter(QStringLiteral("name"), QStringLiteral("Anu"));
+        QTRY_COMPARE(grid.footerText(QStringLiteral("absent")), QStringLiteral("0"));
+    }
+
+    void footersBenchmark() {
+        const QList<GridColumn> columns = hrmAttendanceColumns();
+        QList<GridRow> rows;
+        for (int i = 0; i < 1000; ++i) {
+            HrmAttendanceModel d = HrmAttendanceModel::fromJson(day(QString::number(i), i % 2 ? "Anu" : "Biju", 12.5, i % 3 == 0));
+            rows << hrmAttendanceRow(columns, d, i);
+        }
+        DataGrid grid(columns);
+        grid.setRows(rows);
+        QElapsedTimer clock;
+        clock.start();
+        grid.setFilter(QStringLiteral("name"), QStringLiteral("Anu"));
+        QStringList footers;
+        for (const GridColumn& col : columns) footers << grid.footerText(col.key);
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(footers.at(columnIndex(columns, QStringLiteral("salary"))), QStringLiteral("6250.00"));
+        qInfo("footers over 1,000 rows after a filter: %lld ms", ms);
+        if (qEnvironmentVariableIsSet("KEMORA_BENCH_BOUNDS")) QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+    }
+
+    void deleteReloadsTheFirstPage_data() {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("deleted") << true << "User Attendance Deleted Successfully";
+        QTest::newRow("refused") << false << "Attendance locked";
+    }
+    void deleteReloadsTheFirstPage() {
+        QFETCH(bool, success);
+        QFETCH(QString, message);
+        m_server->on(QStringLiteral("/api/v1/hrm/attendance/delete/a"),
+                     ScriptedAnswer::json(success ? QJsonObject{{"success", true}} : QJsonObject{{"success", false}, {"response", "Attendance locked"}}));
+        HrmAttendanceController* c = started();
+        QVERIFY(c);
+        m_server->on(kList, ScriptedAnswer::json(page({day("a", "Anu", 500, false)}, 3, 50)));
+        test::await(c->getData(3, 50));
+        QCOMPARE(c->limit(), 50);
+        QCOMPARE(sentQueries().last().left(19), QStringLiteral("pageNo=3&limit=50&u"));
+        test::await(c->deleteHandler(QStringLiteral("a")));
+        QCOMPARE(m_server->requestsTo(QStringLiteral("/api/v1/hrm/attendance/delete/a")).first().method, QByteArray("DELETE"));
+        QCOMPARE(m_toasts->messages().last(), message);
+        QVERIFY(!m_toasts->messages().contains(success ? QStringLiteral("Attendance locked") : QStringLiteral("User Attendance Deleted Successfully")));
+        QVERIFY(sentQueries().last().startsWith(QStringLiteral("pageNo=0&limit=50&")));
+    }
+
+    void punchPhotos() {
+        const QJsonArray punches{QJsonObject{{"type", "In"}, {"date", "2024-02-14T09:05:00"}, {"image", "https://cdn.example/p1.jpg"}},
+                                 QJsonObject{{"type", "Out"}, {"date", "2024-02-14T18:00:00"}}};
+        const HrmAttendanceModel d = HrmAttendanceModel::fromJson(day("p", "Anu", 1, false, punches));
+        QCOMPARE(HrmAttendanceController::punchImages(d), (QStringList{"https://cdn.example/p1.jpg", ""}));
+    }
+
+    void excelReport() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        BusinessModel business;
+        business.name = QStringLiteral("Kochi Stores");
+        m_session->business.set(business);
+        HrmAttendanceController* c = started();
+        QVERIFY(c);
+        QList<GridRow> rows;
+        for (qsizetype i = 0; i < c->attendanceList.size(); ++i) rows << hrmAttendanceRow(c->grid.tableColumns, c->attendanceList.at(i), i);
+        DataGrid grid(c->grid.tableColumns);
+        grid.setRows(rows);
+        c->grid.attachGrid(&grid, [&grid] { return grid.snapshot(); });
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        test::await(c->exportToCsv());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("Kochi Stores-Reports-Attendance Report.xlsx"));
+        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
+        QStringList titles;
+        for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
+        QCOMPARE(titles.first(), QStringLiteral("S/n"));
+        QVERIFY(!titles.contains(QStringLiteral("ID")));
+        const int salary = int(titles.indexOf(QStringLiteral("Total Salary")));
+        const int absent = int(titles.indexOf(QStringLiteral("Absent")));
+        QVERIFY(salary > 0 && absent > 0);
+        QCOMPARE(value(1, 1).toString(), QStringLiteral("Anu K"));
+        const int totalRow = 2 + 6;  // row n + 7 of the sheet, counted from 1
+        QCOMPARE(value(totalRow, 0).toString(), QStringLiteral("Total:"));
+        QCOMPARE(value(totalRow, salary).toDouble(), 750.5);
+        QCOMPARE(value(totalRow, absent).toDouble(), 1.0);
+    }
+
+    // ---- end to end on the stand-in ----
+
+    void theAreaPageOnTheStandin() {
+        test::TempEnv env;
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        timing::setNowOverride({});
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
+            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        QWidget* menu = nullptr;
+        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+        HrmAttendanceController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
+        // Today's four demo days.
+        QTRY_COMPARE(c->attendanceList.size(), qsizetype(4));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = window->findChild<DataGrid*>(QString())) != nullptr && grid->shown()->rowCount() == 4);
+        save(window, QStringLiteral("attendance_1366x768"));
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        QWidget* excel = window->findChild<QWidget*>(QStringLiteral("excelButton"));
+        QVERIFY(excel);
+        QTest::mouseClick(excel, Qt::LeftButton, {}, QPoint(excel->width() / 2, excel->height() / 2));
+        QTRY_COMPARE(opened.size(), 1);
+        test::ExcelJsPeer peer;
+        if (peer.available()) {
+            const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+            QCOMPARE(sheet.at(4 + 6).toArray().at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        }
+        window->resize(560, 800);
+        QTRY_COMPARE(window->size(), QSize(560, 800));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 4);
+        save(window, QStringLiteral("attendance_560x800"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestHrmAttendanceList)
+}  // namespace tst_hrm_attendance_list
+#include "tst_hrm_attendance_list.moc"

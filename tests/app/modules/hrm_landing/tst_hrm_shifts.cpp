@@ -1,0 +1,493 @@
+// The work shifts: the editor's times, overtime lines, checks and bodies against the loopback
+// server without a window, the shifts grid's rows; then end to end on the stand-in in the
+// program's window: the settings' "Shifts" tile, a new shift entered through the editor (picker,
+// location ticks, overtime lines) that shows in the list, an edit cancelled after asking, and the
+// PNGs at 1366 x 768 and 560 x 800.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+#include "app/data/models/location_model.h"
+#include "app/modules/add_hrm_shift/controllers/add_hrm_shift_controller.h"
+#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/custom_switch.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimeEdit>
+
+namespace tst_hrm_shifts {
+
+using namespace kemora;
+using namespace kemora::test;
+using test::ScriptedAnswer;
+
+namespace {
+
+const QString kCreate = QStringLiteral("/api/v1/hrm/shift/create");
+const QString kShifts = QStringLiteral("/api/v1/hrm/shift/get/all");
+
+const QJsonObject kStored{{"_id", "hs-7"},
+                          {"name", "Day"},
+                          {"inTime", "14:30"},
+                          {"outTime", "9"},
+                          {"locations", QJsonArray{"l-1"}},
+                          {"lateMinutesAllowed", 15},
+                          {"breakMinutesAllowed", 30},
+                          {"minWorkingHours", 8.5},
+                          {"isOvertimeAllowed", true},
+                          {"isDeductLateFee", true},
+                          {"xValue", 2},
+                          {"yValue", 10},
+                          {"overTimeTariff", QJsonObject{{"cycle", 30}, {"ignoreBeforeIn", true}, {"ignoreAfterOut", false},
+                                                         {"rates", QJsonArray{50, 60}}}}};
+
+// A new shift with every required entry made (overtime and late fee off).
+void fillNew(AddHrmShiftController& c) {
+    c.nameController.setText(QStringLiteral("Morning"));
+    c.setTime(true, QTime(9, 0));
+    c.setTime(false, QTime(18, 0));
+    c.lateMinutesController.setText(QStringLiteral("15"));
+    c.breakMinutesController.setText(QStringLiteral("30"));
+    c.minWorkingHoursController.setText(QStringLiteral("8"));
+    c.selectedLocations.assign({MultiSelectItem{QString(), QStringLiteral("l-1")}});
+}
+
+template <class T = QWidget>
+T* visibleNamed(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void click(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+QLineEdit* lineOf(QWidget* root, const char* name) {
+    QWidget* field = visibleNamed(root, QString::fromLatin1(name));
+    return field ? field->findChild<QLineEdit*>() : nullptr;
+}
+
+}  // namespace
+
+class TestHrmShifts : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestServer> m_server;
+    test::ToastRecorder* m_toasts = nullptr;
+    UserstateController* m_session = nullptr;
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/hrm_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void init() {
+        Registry::instance().reset();
+        m_toasts = new test::ToastRecorder;
+        m_server = std::make_unique<test::TestServer>();
+        m_server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        installation::reset();
+        installation::setApiBaseUrl(m_server->baseUrl().toString() + QStringLiteral("/api/v1"));
+        installation::setApiKey(QStringLiteral("k"));
+        m_session = Registry::instance().put<UserstateController>();
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        m_server.reset();
+        installation::reset();
+        delete m_toasts;
+    }
+
+    // ---- times ----
+
+    void pickedTimes_data() {
+        QTest::addColumn<QTime>("picked");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("five past nine") << QTime(9, 5) << "9:5";
+        QTest::newRow("midnight") << QTime(0, 0) << "0:0";
+        QTest::newRow("half past two") << QTime(14, 30) << "14:30";
+    }
+    void pickedTimes() {
+        QFETCH(QTime, picked);
+        QFETCH(QString, text);
+        AddHrmShiftController c;
+        c.setTime(true, picked);
+        c.setTime(false, picked);
+        QCOMPARE(c.shift().inTime.value_or(QString()), text);
+        QCOMPARE(c.inTimeController.text(), text);
+        QCOMPARE(c.shift().outTime.value_or(QString()), text);
+        QCOMPARE(c.outTimeController.text(), text);
+    }
+
+    void pickerStart_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QTime>("start");
+        QTest::newRow("stored") << "14:30" << QTime(14, 30);
+        QTest::newRow("no leading zeros") << "9:5" << QTime(9, 5);
+        QTest::newRow("no colon") << "9" << QTime(10, 0);
+        QTest::newRow("two colons") << "9:5:0" << QTime(10, 0);
+        QTest::newRow("day period") << "9:30 AM" << QTime(10, 0);
+        QTest::newRow("out of range") << "25:00" << QTime(10, 0);
+        QTest::newRow("empty") << "" << QTime(10, 0);
+    }
+    void pickerStart() {
+        QFETCH(QString, stored);
+        QFETCH(QTime, start);
+        AddHrmShiftController c;
+        QJsonObject record = kStored;
+        record.insert("inTime", stored);
+        c.setArguments(QVariantList{QStringLiteral("/add-hrm-shift"), true, record});
+        QCOMPARE(c.initialTime(true), start);
+        AddHrmShiftController fresh;  // nothing stored
+        QCOMPARE(fresh.initialTime(false), QTime(10, 0));
+    }
+
+    // ---- the editor opened on a stored shift ----
+
+    void editorReadsTheStoredShift() {
+        AddHrmShiftController other;  // arguments meant for another page: a new shift
+        other.setArguments(QVariantList{QStringLiteral("/add-hrm-department"), true, kStored});
+        QVERIFY(!other.isEdit());
+        QVERIFY(other.nameController.text().isEmpty());
+        QCOMPARE(other.shift().isOvertimeAllowed, std::optional<bool>(false));
+
+        AddHrmShiftController c;
+        c.setArguments(QVariantList{QStringLiteral("/add-hrm-shift"), true, kStored});
+        QVERIFY(c.isEdit());
+        QCOMPARE(c.nameController.text(), QStringLiteral("Day"));
+        QCOMPARE(c.lateMinutesController.text(), QStringLiteral("15.0"));
+        QCOMPARE(c.breakMinutesController.text(), QStringLiteral("30.0"));
+        QCOMPARE(c.minWorkingHoursController.text(), QStringLiteral("8.5"));
+        QCOMPARE(c.cycleController.text(), QStringLiteral("30"));
+        QCOMPARE(c.xValueController.text(), QStringLiteral("2.0"));
+        QCOMPARE(c.yValueController.text(), QStringLiteral("10.0"));
+        QCOMPARE(c.selectedLocations.size(), qsizetype(1));
+        QCOMPARE(c.selectedLocations.at(0).value.toString(), QStringLiteral("l-1"));
+        QVERIFY(!c.hasUnsavedEntries());
+        c.setOvertimeAllowed(false);
+        QVERIFY(c.hasUnsavedEntries());
+    }
+
+    // ---- overtime lines ----
+
+    void overtimeLines() {
+        AddHrmShiftController c;
+        c.setOvertimeAllowed(true);
+        QVERIFY(!c.addOverTimeLine());
+        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Enter A Amount First"));
+        c.amountController.setText(QStringLiteral("50"));
+        QVERIFY(!c.addOverTimeLine());
+        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Enter Cycle Value To Proceed Next Step"));
+        c.cycleController.setText(QStringLiteral("30"));
+        QVERIFY(c.addOverTimeLine());
+        QCOMPARE(c.amountController.text(), QStringLiteral("50"));  // kept for the next line
+        c.amountController.setText(QStringLiteral("."));
+        QVERIFY(!c.addOverTimeLine());  // a lone point is no amount
+        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Enter a Valid Amount"));
+        c.amountController.setText(QStringLiteral("60"));
+        QVERIFY(c.addOverTimeLine());
+        QCOMPARE(c.overTimeInfo(1), QStringLiteral("After 30.0 Minutes - 50.0"));
+        QCOMPARE(c.overTimeInfo(2), QStringLiteral("After 60.0 Minutes - 120.0"));
+        c.amountController.setText(QStringLiteral("12.5"));
+        QVERIFY(c.addOverTimeLine());
+        QCOMPARE(c.overTimeInfo(3), QStringLiteral("After 90.0 Minutes - 37.5"));
+        // Removing the first renumbers the others and recomputes their lines.
+        c.removeOverTimeLine(0);
+        QCOMPARE(c.shift().overTimeTariff->rates, (QList<double>{60, 12.5}));
+        QCOMPARE(c.overTimeInfo(1), QStringLiteral("After 30.0 Minutes - 60.0"));
+        QCOMPARE(c.overTimeInfo(2), QStringLiteral("After 60.0 Minutes - 25.0"));
+        QVERIFY(c.overTimeInfo(3).isEmpty());
+    }
+
+    void inputLimits_data() {
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("digits") << "1" << "15" << "15" << "15";
+        QTest::newRow("a point") << "1" << "1.5" << "1" << "1.5";
+        QTest::newRow("two points") << "1.5" << "1.5." << "1.5" << "1.5";
+        QTest::newRow("letters") << "1" << "1a" << "1" << "1";
+        QTest::newRow("lone point") << "" << "." << "" << ".";
+        QTest::newRow("deleting from a stored 15.0") << "15.0" << "15." << "15." << "15.";
+        QTest::newRow("pasting over a stored 15.0") << "15.0" << "x" << "15.0" << "15.0";
+    }
+    void inputLimits() {
+        QFETCH(QString, old);
+        QFETCH(QString, typed);
+        QFETCH(QString, digits);
+        QFETCH(QString, decimal);
+        QCOMPARE(AddHrmShiftController::digitsInput(old, typed), digits);
+        QCOMPARE(AddHrmShiftController::decimalInput(old, typed), decimal);
+    }
+
+    // ---- saving ----
+
+    void saveChecksInOrder_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no name, no location") << "no name and no location" << "Please Fill * Required Fields";
+        QTest::newRow("no in time") << "no in time" << "Please Fill * Required Fields";
+        QTest::newRow("no location") << "no location" << "Please Select Location";
+        QTest::newRow("min work not a number") << "min work x" << "Please Enter a Valid Min. Work Time";
+        QTest::newRow("late fee, Y empty") << "late fee, no Y" << "Please Fill X Value and Y Value";
+        QTest::newRow("late fee, lone point") << "late fee, X point" << "Please Enter a Valid X Value and Y Value";
+        QTest::newRow("overtime, no cycle") << "overtime, no cycle" << "Please Enter OverTime Cycle";
+    }
+    void saveChecksInOrder() {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        AddHrmShiftController c;
+        fillNew(c);
+        if (change.contains("no name")) c.nameController.setText(QString());
+        if (change.contains("no location")) c.selectedLocations.assign({});
+        if (change == "no in time") c.inTimeController.setText(QString());
+        if (change == "min work x") c.minWorkingHoursController.setText(QStringLiteral("eight"));
+        if (change.startsWith("late fee")) {
+            c.setDeductLateFee(true);
+            c.xValueController.setText(change.contains("X point") ? QStringLiteral(".") : QStringLiteral("2"));
+            c.yValueController.setText(change.contains("no Y") ? QString() : QStringLiteral("10"));
+        }
+        if (change.startsWith("overtime")) c.setOvertimeAllowed(true);
+        QVERIFY(!test::await(c.saveHandler()));
+        QCOMPARE(m_toasts->messages().last(), message);
+        QVERIFY(m_server->requests.isEmpty());
+    }
+
+    void newShiftBodyAndBusySave() {
+        m_server->on(kCreate, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        auto* list = Registry::instance().put<HrmShiftsController>(Scope::Session);
+        QTRY_VERIFY(!list->isLoading());
+        AddHrmShiftController c;
+        fillNew(c);
+        // Lines entered, then overtime switched off: they are dropped from the body.
+        c.setOvertimeAllowed(true);
+        c.cycleController.setText(QStringLiteral("30"));
+        c.amountController.setText(QStringLiteral("50"));
+        QVERIFY(c.addOverTimeLine());
+        c.setOvertimeAllowed(false);
+        auto first = c.saveHandler();
+        QVERIFY(c.isLoading());
+        // A second save while the first runs is refused in the controller.
+        QVERIFY(!test::await(c.saveHandler()));
+        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please wait while loading"));
+        QTRY_COMPARE(m_server->requestsTo(kCreate).size(), qsizetype(1));
+        const qsizetype loadsBefore = m_server->requestsTo(kShifts).size();
+        m_server->releaseHeld();
+        QVERIFY(test::await(std::move(first)));
+        QCOMPARE(m_server->requestsTo(kCreate).size(), qsizetype(1));
+        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Shift Created Successfully"));
+        // The list reloads so the new shift shows on it and in the staff form's choices.
+        QTRY_COMPARE(m_server->requestsTo(kShifts).size(), loadsBefore + 1);
+        const QJsonObject body = m_server->requestsTo(kCreate).first().json().toObject();
+        QVERIFY(body.contains("_id") && body.value("_id").isNull());
+        QVERIFY(body.value("xValue").isNull() && body.value("yValue").isNull());
+        QCOMPARE(body.value("name"), QJsonValue("Morning"));
+        QCOMPARE(body.value("inTime"), QJsonValue("9:0"));
+        QCOMPARE(body.value("outTime"), QJsonValue("18:0"));
+        QCOMPARE(body.value("locations"), QJsonValue(QJsonArray{"l-1"}));
+        QCOMPARE(body.value("lateMinutesAllowed").toDouble(), 15.0);
+        QCOMPARE(body.value("minWorkingHours").toDouble(), 8.0);
+        QCOMPARE(body.value("isOvertimeAllowed"), QJsonValue(false));
+        QCOMPARE(body.value("overTimeTariff").toObject(),
+                 (QJsonObject{{"cycle", QJsonValue::Null}, {"ignoreBeforeIn", false}, {"ignoreAfterOut", false}, {"rates", QJsonArray{}}}));
+    }
+
+    void editSendsTheStoredShiftAndAFailureKeepsTheList() {
+        const QString update = QStringLiteral("/api/v1/hrm/shift/update/hs-7");
+        m_server->on(kShifts, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{kStored}}}));
+        m_server->on(update, ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}));
+        auto* list = Registry::instance().put<HrmShiftsController>(Scope::Session);
+        QTRY_COMPARE(list->shifts.size(), qsizetype(1));
+        AddHrmShiftController c;
+        c.setArguments(QVariantList{QStringLiteral("/add-hrm-shift"), true, list->shifts.at(0).toJson()});
+        c.nameController.setText(QStringLiteral("Day (new)"));
+        c.setOvertimeAllowed(true);
+        c.cycleController.setText(QStringLiteral("45"));
+        QVERIFY(!test::await(c.saveHandler()));
+        // The editor worked on its own copy: the session's list still holds the stored shift.
+        QCOMPARE(list->shifts.at(0).name.value_or(QString()), QStringLiteral("Day"));
+        QCOMPARE(list->shifts.at(0).overTimeTariff->cycle, std::optional<qint64>(30));
+        QCOMPARE(c.nameController.text(), QStringLiteral("Day (new)"));  // the entries stay
+        const test::RecordedRequest sent = m_server->requestsTo(update).first();
+        QCOMPARE(sent.method, QByteArray("PATCH"));
+        const QJsonObject body = sent.json().toObject();
+        QCOMPARE(body.value("_id"), QJsonValue("hs-7"));
+        QCOMPARE(body.value("name"), QJsonValue("Day (new)"));
+        QCOMPARE(body.value("lateMinutesAllowed").toDouble(), 15.0);  // "15.0" read back unchanged
+        // The floating fields keep their decimal point in the text sent; whole numbers stay whole.
+        for (const char* text : {"\"lateMinutesAllowed\":15.0", "\"breakMinutesAllowed\":30.0", "\"minWorkingHours\":8.5",
+                                 "\"xValue\":2.0", "\"yValue\":10.0", "\"rates\":[50.0,60.0]", "\"cycle\":45",
+                                 "\"name\":\"Day (new)\""})
+            QVERIFY2(sent.body.contains(text), text);
+        QCOMPARE(body.value("xValue").toDouble(), 2.0);
+        QCOMPARE(body.value("yValue").toDouble(), 10.0);
+        const QJsonObject tariff = body.value("overTimeTariff").toObject();
+        QCOMPARE(tariff.value("cycle").toInteger(), 45);
+        QCOMPARE(tariff.value("ignoreBeforeIn"), QJsonValue(true));
+        QCOMPARE(tariff.value("rates"), QJsonValue(QJsonArray{50, 60}));
+    }
+
+    void shiftRows() {
+        LocationModel kochi;
+        kochi.id = QStringLiteral("l-1");
+        kochi.name = QStringLiteral("Kochi");
+        m_session->allLocations.assign({kochi});
+        HrmShiftModel s = HrmShiftModel::fromJson(kStored);
+        s.locations = {QStringLiteral("l-1"), QStringLiteral("l-gone")};
+        const QList<GridColumn> columns = hrmShiftColumns();
+        const GridRow row = hrmShiftRow(columns, s, 1);
+        QCOMPARE(row.id, QStringLiteral("hs-7"));
+        QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("sn"))).toLongLong(), 2);
+        QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("locations"))).toString(), QStringLiteral("Kochi, N/A"));
+        QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("14:30"));
+        s.locations.clear();
+        QCOMPARE(shiftLocationNames(s), QStringLiteral("N/A"));
+    }
+
+    // ---- end to end on the stand-in ----
+
+    void addAShiftThroughTheEditor() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
+            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        click(visibleNamed(window, "hrmMenuSettings"));
+        QTRY_VERIFY(visibleNamed(window, "hrmShiftsTile"));
+        click(visibleNamed(window, "hrmShiftsTile"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));
+        auto* shifts = Registry::instance().findIfRegistered<HrmShiftsController>();
+        QVERIFY(shifts);
+        QTRY_COMPARE(shifts->shifts.size(), qsizetype(2));
+        QTRY_VERIFY(window->findChild<DataGrid*>());
+        QTRY_COMPARE(window->findChild<DataGrid*>()->shown()->rowCount(), 2);
+        save(window, QStringLiteral("shifts_1366x768"));
+
+        // A new shift through the editor.
+        click(visibleNamed(window, "newShift"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-shift"));
+        auto* editor = Registry::instance().findIfRegistered<AddHrmShiftController>();
+        QVERIFY(editor);
+        QTRY_VERIFY(lineOf(window, "shiftName"));
+        QTest::keyClicks(lineOf(window, "shiftName"), QStringLiteral("Night Watch"));
+        // The in time through the picker, which starts at 10:00 for a new shift.
+        click(lineOf(window, "shiftInTime"));
+        QTimeEdit* picker = nullptr;
+        QTRY_VERIFY((picker = window->findChild<QTimeEdit*>(QStringLiteral("timePicker"))) != nullptr);
+        QCOMPARE(picker->time(), QTime(10, 0));
+        picker->setTime(QTime(22, 5));
+        for (SaveButton* b : window->findChildren<SaveButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("OK")) b->click();
+        QTRY_COMPARE(editor->inTimeController.text(), QStringLiteral("22:5"));
+        editor->setTime(false, QTime(6, 0));
+        QTest::keyClicks(lineOf(window, "shiftLateTime"), QStringLiteral("1a5"));
+        QCOMPARE(editor->lateMinutesController.text(), QStringLiteral("15"));
+        QTest::keyClicks(lineOf(window, "shiftBreakTime"), QStringLiteral("30"));
+        QTest::keyClicks(lineOf(window, "shiftMinWorkTime"), QStringLiteral("7.5"));
+        click(visibleNamed(window, "shiftLocations"));
+        QCheckBox* tick = nullptr;
+        QTRY_VERIFY((tick = visibleNamed<QCheckBox>(window, "tickBox")) != nullptr);
+        click(tick);
+        QTRY_COMPARE(editor->selectedLocations.size(), qsizetype(1));
+        if (QWidget* submit = visibleNamed(window, "tickSubmit")) click(submit);
+        QTRY_VERIFY(!visibleNamed(window, "tickBox"));
+        QVERIFY(!visibleNamed(window, "overtimeSection"));
+        click(visibleNamed(window, "overtimeAllowed"));
+        QTRY_VERIFY(visibleNamed(window, "overtimeSection"));
+        QTest::keyClicks(lineOf(window, "shiftCycle"), QStringLiteral("30"));
+        QTest::keyClicks(lineOf(window, "overtimeAmount"), QStringLiteral("50"));
+        click(visibleNamed(window, "addOvertimeLine"));
+        QTRY_VERIFY(visibleNamed(window, "overtimeInfo"));
+        QCOMPARE(visibleNamed<QLabel>(window, "overtimeInfo")->text(), QStringLiteral("After 30.0 Minutes - 50.0"));
+        save(window, QStringLiteral("shift_editor_1366x768"));
+        click(visibleNamed(window, "shiftSave"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));
+        // The stand-in stored it; the reloaded list shows it.
+        QTRY_COMPARE(shifts->shifts.size(), qsizetype(3));
+        const HrmShiftModel added = shifts->shifts.at(2);
+        QCOMPARE(added.name.value_or(QString()), QStringLiteral("Night Watch"));
+        QCOMPARE(added.inTime.value_or(QString()), QStringLiteral("22:5"));
+        QCOMPARE(added.outTime.value_or(QString()), QStringLiteral("6:0"));
+        QCOMPARE(added.minWorkingHours.value_or(0), 7.5);
+        QCOMPARE(added.overTimeTariff->rates, QList<double>{50});
+        QTRY_COMPARE(window->findChild<DataGrid*>()->shown()->rowCount(), 3);
+
+        // Editing it: the editor reads back what was saved; Cancel after an edit asks, and "Yes"
+        // leaves the list as it was.
+        const QVariant arguments = QVariantList{QStringLiteral("/add-hrm-shift"), true, added.toJson()};
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/add-hrm-shift"), arguments);
+        Q_UNUSED(opened);
+        QTRY_VERIFY(lineOf(window, "shiftName"));
+        editor = Registry::instance().findIfRegistered<AddHrmShiftController>();
+        QVERIFY(editor && editor->isEdit());
+        QCOMPARE(editor->nameController.text(), QStringLiteral("Night Watch"));
+        QCOMPARE(editor->lateMinutesController.text(), QStringLiteral("15.0"));
+        QCOMPARE(editor->cycleController.text(), QStringLiteral("30"));
+        lineOf(window, "shiftName")->clear();
+        QTest::keyClicks(lineOf(window, "shiftName"), QStringLiteral("Renamed"));
+        click(visibleNamed(window, "shiftCancel"));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* b : window->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("confirmYes") || b->text() == QLatin1String("Yes"))) yes = b;
+            return yes != nullptr;
+        }());
+        QVERIFY(Registry::instance().findIfRegistered<AddHrmShiftController>());  // still open while it asks
+        click(yes);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));
+        QCOMPARE(shifts->shifts.at(2).name.value_or(QString()), QStringLiteral("Night Watch"));
+
+        // The small layouts: one card a shift, the editor a field a line.
+        window->resize(560, 800);
+        QTRY_COMPARE(window->size(), QSize(560, 800));
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("ShiftCardMobile")).size(), 3);
+        QTRY_VERIFY(visibleNamed(window, "ShiftCardMobile"));
+        save(window, QStringLiteral("shifts_560x800"));
+        click(visibleNamed(window, "shiftEdit"));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-hrm-shift"));
+        QTRY_VERIFY(visibleNamed(window, "AddHrmShiftSmallScreenView"));
+        save(window, QStringLiteral("shift_editor_560x800"));
+        app.navigator()->goBack();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-shifts"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestHrmShifts)
+}  // namespace tst_hrm_shifts
+#include "tst_hrm_shifts.moc"
