@@ -1,30 +1,186 @@
 #include "app/modules/repairs/controllers/repairs_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
+#include "app/data/api/services/repair_services.h"
+#include "app/helpers/shared_pref.h"
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
 #include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
 #include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
 #include "app/modules/repair_status/controllers/repair_status_controller.h"
-#include "app/data/api/services/repair_services.h"
 #include "app/platform/registry.h"
+#include "app/platform/toasts.h"
 #include "app/session/session_state.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
 
 namespace kemora {
 
+namespace {
+
+QString currentLocation() {
+    const SessionState* session = SessionState::current();
+    return session ? session->selectedLocation.value().id.value_or(QString()) : QString();
+}
+
+}  // namespace
+
 RepairsController::RepairsController(QObject* parent)
-    : Controller(parent), list(new ListReload([] {
-          const SessionState* session = SessionState::current();
-          const QString location = session ? session->selectedLocation.value().id.value_or(QString()) : QString();
-          return RepairServices::getJobSheets(QueryParams(), location, QStringLiteral("1"), QStringLiteral("25"));
-      }, 500, this)) {}
+    : Controller(parent), list(new ListReload([this] {
+          return RepairServices::getJobSheets(getPayload(false), currentLocation(), QString::number(pageNo.value()),
+                                              QString::number(limit.value()));
+      }, 500, this)) {
+    jobsheetsQuickAccessTabsList = defaultTabs();
+}
 
 void RepairsController::getJobSheets() { list->schedule(); }
 
-void RepairsController::onInit() {
+QStringList RepairsController::defaultTabs() {
+    return {QStringLiteral("In Progress"), QStringLiteral("On Hold"), QStringLiteral("Completed"),
+            QStringLiteral("Cancelled"), QStringLiteral("Closed"), QStringLiteral("All")};
+}
+
+QStringList RepairsController::tabsFromPreference(const std::optional<QString>& stored) {
+    QStringList tabs;
+    if (stored) {
+        const QJsonDocument doc = QJsonDocument::fromJson(stored->toUtf8());
+        bool texts = doc.isArray();
+        for (const QJsonValue& v : doc.array()) {
+            if (!v.isString()) texts = false;
+            else tabs << v.toString();
+        }
+        // Anything but an array of texts is not a tab list the editor wrote.
+        if (!texts) tabs.clear();
+    }
+    if (tabs.isEmpty()) tabs = defaultTabs();
+    if (!tabs.contains(QStringLiteral("All"))) tabs << QStringLiteral("All");
+    return tabs;
+}
+
+void RepairsController::setTabs(const QStringList& tabs) {
+    jobsheetsQuickAccessTabsList = tabs;
+    // A shorter list: the "All" tab (or the first) stands in for a selection beyond its end.
+    if (quickTabIndex.value() >= tabs.size()) quickTabIndex.set(getTabIntexForGlobalSearch());
+}
+
+void RepairsController::initSettings() {
+    jobsheetsQuickAccessTabsList = tabsFromPreference(SharedPref::readString(QString::fromLatin1(tabsPreference)));
+    if (quickTabIndex.value() >= jobsheetsQuickAccessTabsList.size()) quickTabIndex.set(0);
     // Whole-run registrations for the session: sign-out and the business switch remove them.
     Registry::instance().putPermanent<RepairStatusController>(Scope::Session);
     Registry::instance().putPermanent<RepairCheckListController>(Scope::Session);
     Registry::instance().putPermanent<RepairComplaintsController>(Scope::Session);
     Registry::instance().putPermanent<RepairConditionsController>(Scope::Session);
+}
+
+void RepairsController::onInit() { initSettings(); }
+
+int RepairsController::getTabIntexForGlobalSearch() const {
+    const int all = int(jobsheetsQuickAccessTabsList.indexOf(QStringLiteral("All")));
+    return all < 0 ? 0 : all;
+}
+
+QueryParams RepairsController::getPayload(bool isFilterMode) const {
+    const auto text = [](const TextController& c) { return c.text.value(); };
+    QueryParams q;
+    q.addIfSet(QStringLiteral("search"), text(jobSheetNoController));
+    q.addIfSet(QStringLiteral("servicer"), text(servicerIdController));
+    q.addIfSet(QStringLiteral("status"), text(statusController));
+    q.addIfSet(QStringLiteral("customer"), text(customerIdController));
+    q.addIfSet(QStringLiteral("deviceModel"), text(deviceModelIdController));
+    q.addIfSet(QStringLiteral("device"), text(deviceIdController));
+    if (!text(statusFromController).isEmpty() && !text(statusToController).isEmpty())
+        q.add(QStringLiteral("from"), text(statusFromController)).add(QStringLiteral("to"), text(statusToController));
+    if (!isFilterMode) q.addIfSet(QStringLiteral("type"), jobsheetsQuickAccessTabsList.value(quickTabIndex.value()));
+    q.addIfSet(QStringLiteral("addedBy"), text(addedByIdController));
+    if (!text(createdFromController).isEmpty() && !text(createdToController).isEmpty())
+        q.add(QStringLiteral("createdFrom"), text(createdFromController))
+            .add(QStringLiteral("createdTo"), text(createdToController));
+    q.addIfSet(QStringLiteral("advisor"), text(advisorIdController));
+    return q;
+}
+
+QCoro::Task<> RepairsController::getJobsheetsHandler(bool isFilterMode, bool isGlobalSearch) {
+    QPointer<RepairsController> self(this);
+    QueryParams query;
+    const QString search = globalSearchController.text.value();
+    if (isGlobalSearch && !search.isEmpty()) {
+        query.add(QStringLiteral("search"), search);
+        quickTabIndex.set(getTabIntexForGlobalSearch());
+    } else {
+        query = getPayload(isFilterMode);
+    }
+    const quint64 load = ++m_load;
+    isLoading.set(true);
+    jobSheetsList.assign({});
+    const std::optional<PaginationModel> page = co_await RepairServices::getJobSheets(
+        query, currentLocation(), QString::number(pageNo.value()), QString::number(limit.value()));
+    // Only the newest load writes its page and clears the flag.
+    if (!self || load != m_load) co_return;
+    if (page) {
+        Page<JobSheetModel> read = co_await services::pageInBackground<JobSheetModel>(*page);
+        if (!self || load != m_load) co_return;
+        pageNo.set(int(page->pageNo.value_or(0)));
+        limit.set(int(page->perPage.value_or(25)));
+        from.set(int(page->from.value_or(0)));
+        to.set(int(page->to.value_or(0)));
+        totalDocs.set(int(page->totalDocs.value_or(0)));
+        totalPages.set(int(page->totalPages.value_or(0)));
+        jobSheetsList.assign(std::move(read.docs));
+    }
+    isLoading.set(false);
+}
+
+QCoro::Task<> RepairsController::filterHandler(bool reset) {
+    if (!reset) {
+        quickTabIndex.set(getTabIntexForGlobalSearch());
+        co_await getJobsheetsHandler(true);
+        co_return;
+    }
+    for (TextController* c : {&jobSheetNoController, &customerNameController, &customerIdController, &createdFromController,
+                              &createdToController, &deviceNameController, &deviceIdController, &deviceModelNameController,
+                              &deviceModelIdController, &statusController, &statusFromController, &statusToController,
+                              &servicerNameController, &servicerIdController, &addedByNameController, &addedByIdController,
+                              &advisorNameController, &advisorIdController})
+        c->clear();
+}
+
+QCoro::Task<> RepairsController::getData(int page, int size) {
+    pageNo.set(page);
+    limit.set(size);
+    co_await filterHandler(false);
+}
+
+QCoro::Task<> RepairsController::globalSearch() {
+    landingTabIndex.set(1);
+    co_await getJobsheetsHandler(false, true);
+}
+
+QCoro::Task<> RepairsController::selectTab(int index) {
+    if (index < 0 || index >= jobsheetsQuickAccessTabsList.size()) co_return;
+    quickTabIndex.set(index);
+    co_await getJobsheetsHandler();
+}
+
+QCoro::Task<> RepairsController::deleteJobSheetHandler(JobSheetModel jobSheet) {
+    const SessionState* session = SessionState::current();
+    if (!session || !session->handlePermissionCheck({QStringLiteral("Delete JobSheet")})) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return;
+    }
+    if (!confirmDelete) co_return;
+    QPointer<RepairsController> self(this);
+    const bool yes = co_await confirmDelete(QStringLiteral("Are you sure you want to remove"));
+    if (!self || !yes) co_return;
+    const bool deleted = co_await RepairServices::deletJobSheet(jobSheet.id.value_or(QString()));
+    if (!self || !deleted) co_return;
+    snackbarV2(AlertType::success, QStringLiteral("JobSheet Deleted Successfully"));
+    co_await getJobsheetsHandler();
+}
+
+void RepairsController::handleJobsheetsListTabSettings() {
+    if (openTabsEditor) openTabsEditor(this);
 }
 
 }  // namespace kemora

@@ -1,9 +1,20 @@
-// The repair desk of a back-office session, registered for the whole run at sign-in. Its start
-// registers the repair masters for the session, whose loads the start-up checklist follows.
+// The repair desk of a back-office session, registered for the whole run at sign-in (the desk's
+// binding registers one when none is). Its start registers the repair masters for the session,
+// whose loads the start-up checklist follows; the desk's screens share its state: the landing
+// section, the quick-access status tabs, the page of job sheets with its paging figures, the
+// filter inputs and the top bar's search text.
 #pragma once
 
+#include "app/data/api/api_path.h"
+#include "app/data/models/job_sheet_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/platform/controller.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+#include <functional>
 
 namespace kemora {
 
@@ -13,10 +24,71 @@ public:
     explicit RepairsController(QObject* parent = nullptr);
     void onInit() override;
 
-    // The first page of the location's job sheets (25), loaded 500 ms after the last call. The
-    // controller lives for the whole session, so nothing loads until a screen asks.
+    // The first page of the desk's query, loaded 500 ms after the last call (the template gallery's
+    // samples). The controller lives for the whole session, so nothing loads until a screen asks.
     void getJobSheets();
     ListReload* list;
+
+    // The preference of the quick-access tabs, and the tabs it gives: not a JSON array of texts
+    // (or an empty one) gives the default tabs; "All" is appended when missing.
+    static constexpr const char* tabsPreference = "jobsheetsQuickAccessTabsList";
+    static QStringList defaultTabs();
+    static QStringList tabsFromPreference(const std::optional<QString>& stored);
+    QStringList jobsheetsQuickAccessTabsList;
+    // Replaces the tabs (the tab editor's Save) and keeps the selected index inside them.
+    void setTabs(const QStringList& tabs);
+
+    Rx<int> landingTabIndex{0};  // 0 dashboard, 1 job sheets, 2 reports, 3 spare orders / settings (small), 4 settings
+    Rx<int> pageNo{0};
+    Rx<int> limit{25};
+    Rx<int> from{0};
+    Rx<int> to{0};
+    Rx<int> totalDocs{0};
+    Rx<int> totalPages{0};
+    Rx<bool> isLoading{false};
+    Rx<int> quickTabIndex{0};
+    RxList<JobSheetModel> jobSheetsList;
+
+    TextController globalSearchController;
+    TextController jobSheetNoController;
+    TextController customerNameController, customerIdController;
+    TextController createdFromController, createdToController;
+    TextController deviceNameController, deviceIdController;
+    TextController deviceModelNameController, deviceModelIdController;
+    TextController statusController;
+    TextController statusFromController, statusToController;
+    TextController servicerNameController, servicerIdController;
+    TextController addedByNameController, addedByIdController;
+    TextController advisorNameController, advisorIdController;
+
+    // The settings step: the tabs from the preference, then the four masters for the session.
+    void initSettings();
+    // One page of the query; only the newest load writes its page and clears the loading flag.
+    QCoro::Task<> getJobsheetsHandler(bool isFilterMode = false, bool isGlobalSearch = false);
+    // The list query: the set filter inputs in their order, the tab's type outside filter mode.
+    QueryParams getPayload(bool isFilterMode) const;
+    int getTabIntexForGlobalSearch() const;
+    // Apply: the "All" tab and the filter query. Reset: clears every filter input, loads nothing.
+    QCoro::Task<> filterHandler(bool reset);
+    // The pager's callback.
+    QCoro::Task<> getData(int page, int size);
+    // The top bar's search: the job sheet section, then the search text alone.
+    QCoro::Task<> globalSearch();
+    // A tab chosen in the list's header.
+    QCoro::Task<> selectTab(int index);
+    // Only the newest load counts, so a test can wait for it.
+    quint64 loadCount() const { return m_load; }
+
+    // Asks (the hook, filled by the routes file with the confirmation dialog; unset: no), then
+    // deletes and reloads. Refused without "Delete JobSheet".
+    QCoro::Task<> deleteJobSheetHandler(JobSheetModel jobSheet);
+    static inline std::function<QCoro::Task<bool>(QString message)> confirmDelete;
+    // Opens the list tabs editor (filled by the routes file).
+    void handleJobsheetsListTabSettings();
+    static inline std::function<void(RepairsController*)> openTabsEditor;
+
+private:
+    quint64 m_load = 0;
 };
 
 }  // namespace kemora

@@ -1,0 +1,561 @@
+#include "app/modules/repairs/views/repairs_view.h"
+
+#include "app/helpers/theme_helper.h"
+#include "app/modules/repair_status/helpers/status_color.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/views/repair_dialogs.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/page_scaffold.h"
+#include "app/widgets/permission_checker_view.h"
+#include "app/widgets/responsive_widget.h"
+#include "app/widgets/side_menu.h"
+#include "app/widgets/staggered_grid.h"
+#include "app/widgets/swap_body.h"
+#include "app/widgets/widget_style.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace kemora::repairs {
+
+namespace {
+
+void openRoute(const QString& route, const QVariant& arguments = {}) {
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(route, arguments);
+        Q_UNUSED(task);
+    }
+}
+
+template <class T>
+QString nameOf(const Box<T>& box) {
+    return box.has_value() ? (*box).name.value_or(QString()) : QString();
+}
+
+QString jobSheetCaption() {
+    if (const SessionState* s = SessionState::current()) {
+        const BusinessSettings& b = s->businessSettings.value();
+        if (b.repairModuleSettings && b.repairModuleSettings->labels && b.repairModuleSettings->labels->jobSheet)
+            return *b.repairModuleSettings->labels->jobSheet;
+    }
+    return QStringLiteral("Job Sheet");
+}
+
+QString repairCaption() {
+    if (const SessionState* s = SessionState::current()) {
+        const BusinessSettings& b = s->businessSettings.value();
+        if (b.repairModuleSettings && b.repairModuleSettings->labels && b.repairModuleSettings->labels->repair)
+            return *b.repairModuleSettings->labels->repair;
+    }
+    return QStringLiteral("Repair");
+}
+
+QString dateText(const std::optional<QDateTime>& d, const QString& format) {
+    return d ? d->toLocalTime().toString(format) : QString();
+}
+
+QLabel* label(const QString& text, int size, int weight = 400, const QColor& color = {}) {
+    auto* l = new QLabel(text);
+    QFont f = l->font();
+    f.setPixelSize(size);
+    f.setWeight(QFont::Weight(weight));
+    l->setFont(f);
+    if (color.isValid()) l->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    l->setWordWrap(true);
+    return l;
+}
+
+QToolButton* actionButton(const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
+    auto* b = new QToolButton;
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAccessibleName(tip);
+    b->setIcon(makeIcon(icon, Qt::white, 20));
+    b->setAutoRaise(true);
+    b->setCursor(Qt::PointingHandCursor);
+    QObject::connect(b, &QToolButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
+    return b;
+}
+
+}  // namespace
+
+QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width) {
+    const bool wide = width >= 1366;
+    const QString missing = wide ? QString() : QStringLiteral("N/A");
+    const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
+    const bool invoiced = js.isInvoiced.value_or(false);
+    const QString status = js.status.value_or(QString());
+    const QColor statusColor = repair_status::RepairHelpers::getIndicatorColor(status);
+    const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
+
+    auto* card = new QFrame;
+    card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
+    card->setProperty("jobSheetId", js.id.value_or(QString()));
+    card->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 7px; }")
+                            .arg(card->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    card->setCursor(Qt::PointingHandCursor);
+
+    const QString id = js.id.value_or(QString());
+    QList<std::tuple<QString, QString>> facts = {
+        {QStringLiteral("Customer:"), or_(nameOf(js.customer))},
+        {QStringLiteral("Date:"), dateText(js.createdAt ? js.createdAt : std::optional<QDateTime>(QDateTime::currentDateTime()),
+                                           QStringLiteral("dd-MM-yyyy"))},
+        {QStringLiteral("Brand:"), or_(js.deviceModel.has_value() ? nameOf((*js.deviceModel).brand) : QString())},
+        {QStringLiteral("Servicer:"), or_(nameOf(js.servicer))},
+        {QStringLiteral("Model:"), or_(nameOf(js.deviceModel))},
+        invoiced ? std::tuple<QString, QString>{QStringLiteral("Delivered On:"), or_(dateText(js.deliveryDate, QStringLiteral("dd-MM-yyyy hh:mm AP")))}
+                 : std::tuple<QString, QString>{QStringLiteral("Ex.Delivery:"), or_(dateText(js.expectedDeliveryDate, QStringLiteral("dd-MM-yyyy")))},
+        {QStringLiteral("Device:"), or_(nameOf(js.device))},
+        {QStringLiteral("Advisor:"), or_(nameOf(js.advisor))},
+    };
+    if (!wide) facts << std::tuple<QString, QString>{QStringLiteral("PRBC:"), or_(js.problemReportedByTheCustomer.value_or(QString()))};
+
+    // The actions: status and servicer changes through the desk's action dialogs, delete on the
+    // narrow card.
+    QPointer<RepairsController> guard(c);
+    const auto reload = [guard] {
+        if (guard) {
+            auto task = guard->getJobsheetsHandler();
+            Q_UNUSED(task);
+        }
+    };
+    QList<QToolButton*> actions;
+    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
+                            [js, reload] { changeStatusDialog(js, reload); });
+    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
+                            [js, reload] { changeStaffAssign(js, reload); });
+    if (invoiced)
+        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [js] {
+            const QString invoice = js.invoice.has_value() ? (*js.invoice).id.value_or(QString()) : QString();
+            if (invoice.isEmpty()) return;
+            openRoute(QStringLiteral("/sale-detail"), QVariantList{invoice});
+        });
+    if (!wide)
+        actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
+            if (!guard) return;
+            auto task = guard->deleteJobSheetHandler(js);
+            Q_UNUSED(task);
+        });
+
+    auto* header = new QWidget;
+    auto* headerBox = isMobile && !wide ? static_cast<QBoxLayout*>(new QVBoxLayout(header)) : new QHBoxLayout(header);
+    headerBox->setContentsMargins(0, 0, 0, 0);
+    headerBox->setSpacing(4);
+    QLabel* number = label(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600);
+    number->setObjectName(QStringLiteral("jobSheetNo"));
+    QLabel* statusLabel = label(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor);
+    statusLabel->setObjectName(QStringLiteral("jobSheetStatus"));
+    headerBox->addWidget(number);
+    headerBox->addWidget(statusLabel);
+    headerBox->addStretch();
+
+    auto* factsBox = new QGridLayout;
+    factsBox->setHorizontalSpacing(10);
+    factsBox->setVerticalSpacing(5);
+    for (int i = 0; i < facts.size(); ++i) {
+        const auto& [caption, value] = facts[i];
+        QLabel* v = label(value, wide ? 16 : 14);
+        v->setObjectName(QStringLiteral("fact ") + caption);
+        if (wide) {
+            factsBox->addWidget(label(caption, 16, 400, muted), i / 2, (i % 2) * 2);
+            factsBox->addWidget(v, i / 2, (i % 2) * 2 + 1);
+        } else {
+            auto* cell = new QVBoxLayout;
+            cell->setSpacing(1);
+            cell->addWidget(label(caption, 12, 400, muted));
+            cell->addWidget(v);
+            factsBox->addLayout(cell, i / 2, i % 2, 1, caption == QLatin1String("PRBC:") ? 2 : 1);
+        }
+    }
+    for (int col = 0; col < factsBox->columnCount(); ++col) factsBox->setColumnStretch(col, 1);
+
+    auto* bar = new QFrame;
+    bar->setObjectName(QStringLiteral("cardActions"));
+    bar->setStyleSheet(QStringLiteral("QFrame#cardActions { background: %1; border-radius: 7px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
+    if (wide) {
+        auto* strip = new QVBoxLayout(bar);
+        strip->setContentsMargins(5, 10, 5, 10);
+        strip->setSpacing(15);
+        for (QToolButton* a : actions) strip->addWidget(a, 0, Qt::AlignHCenter);
+        strip->addStretch();
+        bar->setFixedWidth(50);
+        auto* row = new QHBoxLayout(card);
+        row->setContentsMargins(20, 10, 0, 0);
+        auto* left = new QVBoxLayout;
+        left->setContentsMargins(0, 0, 20, 10);
+        left->addWidget(header);
+        left->addLayout(factsBox);
+        row->addLayout(left, 1);
+        row->addWidget(bar);
+    } else {
+        auto* strip = new QHBoxLayout(bar);
+        strip->setContentsMargins(10, 2, 10, 2);
+        for (QToolButton* a : actions) {
+            strip->addStretch();
+            strip->addWidget(a);
+        }
+        strip->addStretch();
+        auto* column = new QVBoxLayout(card);
+        column->setContentsMargins(12, 10, 12, 10);
+        column->setSpacing(5);
+        column->addWidget(header);
+        auto* line = new QFrame;
+        line->setFrameShape(QFrame::HLine);
+        column->addWidget(line);
+        column->addLayout(factsBox);
+        column->addSpacing(10);
+        column->addWidget(bar);
+    }
+    // A tap outside the actions opens the job sheet's details.
+    auto* open = new QPushButton(card);
+    open->setObjectName(QStringLiteral("openJobSheet"));
+    open->setFlat(true);
+    open->setAccessibleName(QStringLiteral("Open ") + js.jobSheetNo.value_or(QString()));
+    open->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    open->lower();
+    QObject::connect(open, &QPushButton::clicked, open, [id] { openRoute(QStringLiteral("/repair-details"), QVariantList{id}); });
+    card->installEventFilter(open);
+    struct Fit : QObject {
+        QPushButton* button;
+        explicit Fit(QPushButton* b) : QObject(b), button(b) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) button->setGeometry(static_cast<QWidget*>(o)->rect());
+            return false;
+        }
+    };
+    card->installEventFilter(new Fit(open));
+    return card;
+}
+
+QWidget* jobSheetListView(RepairsController* c) {
+    auto* section = new QWidget;
+    section->setObjectName(QStringLiteral("jobSheetList"));
+    auto* column = new QVBoxLayout(section);
+    column->setContentsMargins(15, 10, 15, 0);
+    column->setSpacing(10);
+
+    auto* header = new QHBoxLayout;
+    QLabel* title = label(jobSheetCaption(), 18, 600);
+    header->addWidget(title);
+    auto* tabs = new QWidget;
+    tabs->setObjectName(QStringLiteral("quickTabs"));
+    auto* tabsRow = new QHBoxLayout(tabs);
+    tabsRow->setContentsMargins(0, 0, 0, 0);
+    tabsRow->setSpacing(6);
+    auto* group = new QButtonGroup(tabs);
+    group->setExclusive(true);
+    for (int i = 0; i < c->jobsheetsQuickAccessTabsList.size(); ++i) {
+        auto* tab = new QPushButton(c->jobsheetsQuickAccessTabsList.at(i));
+        tab->setObjectName(QStringLiteral("jobSheetTab"));
+        tab->setCheckable(true);
+        tab->setChecked(i == c->quickTabIndex.value());
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; padding: 5px 12px; }"
+                                          "QPushButton:checked { background: %1; color: white; font-weight: 600; }")
+                               .arg(ThemeHelper::primaryColor().name()));
+        group->addButton(tab, i);
+        tabsRow->addWidget(tab);
+    }
+    QPointer<RepairsController> guard(c);
+    QObject::connect(group, &QButtonGroup::idClicked, tabs, [guard](int i) {
+        if (!guard) return;
+        auto task = guard->selectTab(i);
+        Q_UNUSED(task);
+    });
+    c->quickTabIndex.subscribe(tabs, [group, guard] {
+        if (QAbstractButton* b = group->button(guard ? guard->quickTabIndex.value() : 0)) b->setChecked(true);
+    });
+    auto* tabsScroll = new QScrollArea;
+    tabsScroll->setFrameShape(QFrame::NoFrame);
+    tabsScroll->setWidget(tabs);
+    tabsScroll->setWidgetResizable(true);
+    tabsScroll->setFixedHeight(48);
+    tabsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header->addWidget(tabsScroll, 1);
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("refreshJobSheets"));
+    refresh->setToolTip(QStringLiteral("Refresh"));
+    refresh->setIcon(makeIcon(IconKind::refresh, ThemeHelper::primaryColor(), 20));
+    QObject::connect(refresh, &QToolButton::clicked, refresh, [guard] {
+        if (!guard) return;
+        auto task = guard->filterHandler(false);
+        Q_UNUSED(task);
+    });
+    header->addWidget(refresh);
+    column->addLayout(header);
+
+    auto* host = new QVBoxLayout;
+    column->addLayout(host, 1);
+    auto body = std::make_shared<SwapBody>();
+    body->place(host);
+    auto* pagerHost = new QVBoxLayout;
+    column->addLayout(pagerHost);
+    auto pager = std::make_shared<QPointer<QWidget>>();
+    const auto redraw = [section, body, guard, pagerHost, pager] {
+        RepairsController* c = guard.data();
+        if (!c) return;
+        if (c->isLoading.value()) {
+            body->showLoading();
+            return;
+        }
+        const bool small = section->width() < ResponsiveWidget::mediumFrom;
+        const int columns = small ? 1 : (section->width() >= ResponsiveWidget::largeFrom ? 3 : 2);
+        QVBoxLayout* cards = body->showColumn(0);
+        auto* grid = new StaggeredGrid(columns, 15, 20);
+        const int cardWidth = (section->width() - 30 - (columns - 1) * 20) / columns;
+        for (const JobSheetModel& js : c->jobSheetsList.value()) grid->addTile(jobSheetCard(c, js, small, cardWidth));
+        cards->addWidget(grid);
+        cards->addStretch();
+        delete pager->data();
+        auto* pages = new PaginationWidget(
+            {.from = c->from.value(), .to = c->to.value(), .totalDocs = c->totalDocs.value(), .pageNo = c->pageNo.value(),
+             .limit = QString::number(c->limit.value()), .totalPages = c->totalPages.value()},
+            [guard](qint64 page, int size) {
+                if (!guard) return;
+                auto task = guard->getData(int(page), size);
+                Q_UNUSED(task);
+            });
+        pages->setObjectName(QStringLiteral("jobSheetPager"));
+        // It takes its small form on a narrow window; it must not hold the window wide before that.
+        pages->setSizePolicy(QSizePolicy::Ignored, pages->sizePolicy().verticalPolicy());
+        pagerHost->addWidget(pages);
+        *pager = pages;
+    };
+    c->jobSheetsList.subscribe(section, redraw);
+    c->isLoading.subscribe(section, redraw);
+    redraw();
+    return new PermissionCheckerView({QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
+}
+
+QWidget* repairSettingsView(RepairsController* c) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("repairSettings"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->addWidget(scroll);
+    auto* inner = new QWidget;
+    scroll->setWidget(inner);
+    auto* box = new QVBoxLayout(inner);
+    box->addWidget(label(QStringLiteral("Features & Options"), 18, 600));
+    box->addSpacing(20);
+
+    struct Tile {
+        const char* caption;
+        IconKind icon;
+        QRgb color;
+        std::function<void()> onTap;
+    };
+    QPointer<RepairsController> guard(c);
+    const auto route = [](const char* name) { return [name] { openRoute(QString::fromLatin1(name)); }; };
+    const QList<Tile> tiles = {
+        {"Spare Orders", IconKind::box, 0xFF207979, route("/spare-request-manage")},
+        {"Devices", IconKind::box, 0xFF207979, route("/repair-devices")},
+        {"Models", IconKind::phone, 0xFFA00B0B, route("/repair-device-models")},
+        {"Complaints", IconKind::chat, 0xFF9A2F7F, route("/repair-complaints")},
+        {"Conditions", IconKind::chat, 0xFF5A49B9, route("/repair-conditions")},
+        {"Status", IconKind::swap, 0xFFFFAE00, route("/repair-status")},
+        {"Check List", IconKind::check, 0xFF825DBD, route("/repair-check-list")},
+        {"Notification", IconKind::bell, 0xFF12A900, route("/repair-notification-settings")},
+        {"Features & Options", IconKind::settings, 0xFF2055FF, route("/repair-form-settings")},
+        {"List Tabs", IconKind::table, 0xFF2055FF, [guard] { if (guard) guard->handleJobsheetsListTabSettings(); }},
+        {"Accessories", IconKind::grid, 0xFFFF3C94, route("/repair-accessories")},
+        {"Custom Fields", IconKind::document, 0xFFA941FF,
+         [] { openRoute(QStringLiteral("/custom-field-settings"), QVariantList{QStringLiteral("/custom-field-settings"), QStringLiteral("jobSheet")}); }},
+    };
+    auto* grid = new QGridLayout;
+    auto* holder = new QWidget;
+    holder->setLayout(grid);
+    box->addWidget(holder);
+    box->addStretch();
+    QList<QWidget*> buttons;
+    for (const Tile& t : tiles) {
+        auto* b = new SettingsButtonV2(QString::fromUtf8(t.caption), t.icon, QColor::fromRgba(t.color), t.onTap);
+        b->setObjectName(QStringLiteral("repairSettingsTile"));
+        b->setAccessibleName(QString::fromUtf8(t.caption));
+        buttons << b;
+    }
+    // The tiles flow in rows that fit the page (two columns on a small window).
+    struct Flow : QObject {
+        QGridLayout* grid;
+        QList<QWidget*> tiles;
+        int columns = 0;
+        Flow(QWidget* owner, QGridLayout* g, QList<QWidget*> t) : QObject(owner), grid(g), tiles(std::move(t)) {}
+        void lay(int width) {
+            const bool small = width < ResponsiveWidget::mediumFrom;
+            const int spacing = small ? 10 : 20;
+            const int tileWidth = tiles.isEmpty() ? 1 : tiles.first()->sizeHint().width();
+            const int n = small ? 2 : std::max(1, (width + spacing) / (tileWidth + spacing));
+            if (n == columns) return;
+            columns = n;
+            grid->setSpacing(spacing);
+            for (QWidget* t : tiles) grid->removeWidget(t);
+            // Small: two cells sharing the width, each tile filling its cell; else tiles at their size.
+            for (QWidget* t : tiles) {
+                t->setSizePolicy(small ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
+                if (small) t->setMaximumWidth(QWIDGETSIZE_MAX), t->setMinimumWidth(0);
+                else t->setFixedSize(t->sizeHint());
+            }
+            for (int i = 0; i < tiles.size(); ++i)
+                if (small) grid->addWidget(tiles[i], i / n, i % n);
+                else grid->addWidget(tiles[i], i / n, i % n, Qt::AlignLeft | Qt::AlignTop);
+            for (int col = 0; col < 12; ++col) grid->setColumnStretch(col, small && col < n ? 1 : 0);
+            if (!small) grid->setColumnStretch(n, 1);
+        }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) lay(static_cast<QWidget*>(o)->width() - 20);
+            return false;
+        }
+    };
+    auto* flow = new Flow(holder, grid, buttons);
+    flow->lay(800);
+    inner->installEventFilter(flow);
+    return new PermissionCheckerView({QStringLiteral("Repair Settings")}, page);
+}
+
+namespace {
+
+// The landing: a side menu (large and medium) or a bottom bar (small) over the sections.
+QWidget* landing(RepairsController* c, bool small) {
+    auto* root = new QWidget;
+    auto* stack = new QStackedLayout;
+    QPointer<RepairsController> guard(c);
+    const QString sheets = jobSheetCaption() + QStringLiteral("s");
+    struct Entry {
+        QString title;
+        IconKind icon;
+        int index;  // the landing index it shows; -1: a route
+        QString route;
+        const char* name;
+    };
+    QList<Entry> entries = {{sheets, IconKind::document, 1, {}, "menuJobSheets"}};
+    if (!small) entries << Entry{QStringLiteral("Spare Orders"), IconKind::box, -1, QStringLiteral("/spare-request-manage"), "menuSpareOrders"};
+    entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"), IconKind::settings, small ? 3 : 4, {}, "menuSettings"};
+    QHash<int, int> pageOf;  // landing index -> stack page
+    pageOf.insert(1, stack->addWidget(jobSheetListView(c)));
+    pageOf.insert(small ? 3 : 4, stack->addWidget(repairSettingsView(c)));
+    // Settings on a small window is "Other" (3); the large index 4 has no small section.
+    const auto shownIndex = [small](int index) { return small && index == 4 ? 3 : (!small && index == 3 ? 4 : index); };
+
+    auto* menuHost = new QWidget;
+    auto* menuBox = small ? static_cast<QBoxLayout*>(new QHBoxLayout(menuHost)) : new QVBoxLayout(menuHost);
+    menuBox->setContentsMargins(0, 0, 0, 0);
+    const auto rebuildMenu = [=]() {
+        RepairsController* c = guard.data();
+        if (!c) return;
+        const int current = shownIndex(c->landingTabIndex.value());
+        if (pageOf.contains(current)) stack->setCurrentIndex(pageOf.value(current));
+        while (QLayoutItem* item = menuBox->takeAt(0)) {
+            if (QWidget* w = item->widget()) w->deleteLater();
+            delete item;
+        }
+        QList<QWidget*> items;
+        for (const Entry& e : entries) {
+            auto tap = [guard, e] {
+                if (!guard) return;
+                if (e.index < 0) openRoute(e.route);
+                else guard->landingTabIndex.set(e.index);
+            };
+            auto* item = new CustomSideMenuItem(e.title, e.icon, tap, e.index == current, !small);
+            item->setObjectName(QString::fromLatin1(e.name));
+            item->setAccessibleName(e.title);
+            items << item;
+        }
+        if (small) {
+            for (QWidget* w : items) menuBox->addWidget(w, 1);
+        } else {
+            auto* bar = new CustomSideNavigationBar(items, true);
+            menuBox->addWidget(bar);
+        }
+    };
+    c->landingTabIndex.subscribe(root, rebuildMenu);
+    // The desk opens on its job sheets (the landing index of a section not built here comes back to them).
+    if (!pageOf.contains(shownIndex(c->landingTabIndex.value()))) c->landingTabIndex.set(1);
+    rebuildMenu();
+
+    auto* sections = new QWidget;
+    sections->setLayout(stack);
+    // The wide layout must not hold the window wide: the switch to the narrow one follows the width.
+    sections->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    if (small) {
+        auto* column = new QVBoxLayout(root);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(sections, 1);
+        menuHost->setObjectName(QStringLiteral("repairBottomBar"));
+        column->addWidget(menuHost);
+    } else {
+        auto* row = new QHBoxLayout(root);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(menuHost);
+        row->addWidget(sections, 1);
+    }
+    return root;
+}
+
+}  // namespace
+
+RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("repairsView"));
+    Registry& r = Registry::instance();
+    if (!r.isRegistered<RepairsController>()) r.lazyPut<RepairsController>(Scope::Session);
+    RepairsController* c = r.find<RepairsController>();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    PageScaffold s = makePageScaffold(repairCaption(), this);
+    column->addWidget(s.page);
+    // The top bar: the search (Enter runs it) and the refresh.
+    QPointer<RepairsController> guard(c);
+    auto* search = new QLineEdit;
+    search->setObjectName(QStringLiteral("repairSearch"));
+    search->setPlaceholderText(QStringLiteral("Search here..."));
+    search->setText(c->globalSearchController.text.value());
+    search->setMinimumWidth(160);
+    search->setMaximumWidth(420);
+    QObject::connect(search, &QLineEdit::textEdited, search, [guard](const QString& t) {
+        if (guard) guard->globalSearchController.setText(t);
+    });
+    QObject::connect(search, &QLineEdit::returnPressed, search, [guard] {
+        if (!guard) return;
+        auto task = guard->globalSearch();
+        Q_UNUSED(task);
+    });
+    s.actions->addWidget(search);
+    auto* refresh = new QToolButton;
+    refresh->setObjectName(QStringLiteral("repairRefresh"));
+    refresh->setToolTip(QStringLiteral("Refresh"));
+    refresh->setIcon(makeIcon(IconKind::refresh, ThemeHelper::primaryColor(), 20));
+    QObject::connect(refresh, &QToolButton::clicked, refresh, [guard] {
+        if (!guard) return;
+        auto task = guard->getJobsheetsHandler();
+        Q_UNUSED(task);
+    });
+    s.actions->addWidget(refresh);
+    auto* layouts = new ResponsiveWidget([c] { return landing(c, false); }, {}, [c] { return landing(c, true); });
+    // No layout holds the window wide: the switch picks the one the width allows.
+    layouts->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    s.body->addWidget(layouts, 1);
+    auto task = c->getJobsheetsHandler();
+    Q_UNUSED(task);
+}
+
+}  // namespace kemora::repairs

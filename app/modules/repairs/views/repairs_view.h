@@ -1,0 +1,29 @@
+// The repair desk ("/repairs"): its landing with the job sheet list and the settings menu, and the
+// job sheet card.
+#pragma once
+
+#include "app/data/models/job_sheet_model.h"
+
+#include <QWidget>
+
+namespace kemora {
+class RepairsController;
+}
+
+namespace kemora::repairs {
+
+class RepairsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit RepairsView(QWidget* parent = nullptr);
+};
+
+// One job sheet: the wide card from 1366 of its own width, else the narrow one.
+// `isMobile`: the small list's card (its header on two lines).
+QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& jobSheet, bool isMobile, int width);
+// The twelve tiles of the repair settings menu.
+QWidget* repairSettingsView(RepairsController* c);
+// The job sheet list section.
+QWidget* jobSheetListView(RepairsController* c);
+
+}  // namespace kemora::repairs
