@@ -1,0 +1,250 @@
+// The repair desk's controller without a window, against a loopback server: the job sheet query
+// that each way of loading sends (first start, filter, half date ranges, the top bar's search, the
+// pager then a tab, reset), the page figures read from the answer, only the newest answer applying,
+// and the quick-access tabs read from the preference.
+#include "app/helpers/shared_pref.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace tst_repair_desk {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/v1/");
+
+// The keys and values of a request, decoded, in the order sent, without the location and paging.
+QStringList sentParts(const QUrlQuery& query) {
+    QStringList out;
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
+        if (key != QLatin1String("location") && key != QLatin1String("pageNo") && key != QLatin1String("limit"))
+            out << key + QLatin1Char('=') + value;
+    return out;
+}
+
+using Step = std::function<void(RepairsController*)>;
+
+}  // namespace
+}  // namespace tst_repair_desk
+
+Q_DECLARE_METATYPE(tst_repair_desk::Step)
+
+namespace tst_repair_desk {
+
+class TestRepairDesk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestServer> m_server;
+
+    QList<test::RecordedRequest> pageRequests() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
+
+    // Answers a page as the service does: the page asked, with "limit" unless told otherwise.
+    void answerPages(bool withLimit = true, bool withPageNo = true) {
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"), [withLimit, withPageNo](const test::RecordedRequest& r) {
+            QJsonObject page{{"docs", QJsonArray{QJsonObject{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}}}},
+                             {"totalDocs", 80}, {"totalPages", 4}, {"from", 1}, {"to", 1}};
+            if (withLimit) page.insert("limit", r.query.queryItemValue("limit").toInt());
+            if (withPageNo) page.insert("pageNo", r.query.queryItemValue("pageNo").toInt());
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
+        });
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        QVERIFY(SharedPref::init());
+        SharedPref::remove(QString::fromLatin1(RepairsController::tabsPreference));
+    }
+    void cleanup() {
+        SharedPref::remove(QString::fromLatin1(RepairsController::tabsPreference));
+        Registry::instance().reset();
+        installation::reset();
+        m_server.reset();
+    }
+
+    // ---- the list query ----------------------------------------------------------------------
+
+    void query_data() {
+        QTest::addColumn<Step>("steps");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("pageNo");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("first start") << Step([](RepairsController* c) { test::await(c->getJobsheetsHandler()); })
+                                     << QStringList{"type=In Progress"} << "0" << "25" << 0;
+        QTest::newRow("filter, only a customer") << Step([](RepairsController* c) {
+            c->customerNameController.setText(QStringLiteral("Anand"));
+            c->customerIdController.setText(QStringLiteral("ac-1"));
+            test::await(c->filterHandler(false));
+        }) << QStringList{"customer=ac-1"} << "0" << "25" << 5;
+        QTest::newRow("half date ranges") << Step([](RepairsController* c) {
+            c->statusFromController.setText(QStringLiteral("01-12-2026"));
+            c->createdToController.setText(QStringLiteral("31-12-2026"));
+            test::await(c->filterHandler(false));
+        }) << QStringList{} << "0" << "25" << 5;
+        QTest::newRow("both date ranges, every input in its order") << Step([](RepairsController* c) {
+            c->advisorIdController.setText(QStringLiteral("u-3"));
+            c->createdFromController.setText(QStringLiteral("01-11-2026"));
+            c->createdToController.setText(QStringLiteral("30-11-2026"));
+            c->addedByIdController.setText(QStringLiteral("u-2"));
+            c->statusFromController.setText(QStringLiteral("01-12-2026"));
+            c->statusToController.setText(QStringLiteral("31-12-2026"));
+            c->deviceIdController.setText(QStringLiteral("rd-1"));
+            c->deviceModelIdController.setText(QStringLiteral("rm-1"));
+            c->customerIdController.setText(QStringLiteral("ac-1"));
+            c->statusController.setText(QStringLiteral("Ready"));
+            c->servicerIdController.setText(QStringLiteral("u-1"));
+            c->jobSheetNoController.setText(QStringLiteral("JS 1"));
+            test::await(c->getJobsheetsHandler());
+        }) << QStringList{"search=JS 1", "servicer=u-1", "status=Ready", "customer=ac-1", "deviceModel=rm-1", "device=rd-1",
+                          "from=01-12-2026", "to=31-12-2026", "type=In Progress", "addedBy=u-2", "createdFrom=01-11-2026",
+                          "createdTo=30-11-2026", "advisor=u-3"}
+           << "0" << "25" << 0;
+        QTest::newRow("search a&b, one value and nothing else") << Step([](RepairsController* c) {
+            c->jobSheetNoController.setText(QStringLiteral("JS-9"));
+            c->customerIdController.setText(QStringLiteral("ac-1"));
+            c->globalSearchController.setText(QStringLiteral("a&b=c"));
+            test::await(c->globalSearch());
+            QCOMPARE(c->landingTabIndex.value(), 1);
+        }) << QStringList{"search=a&b=c"} << "0" << "25" << 5;
+        QTest::newRow("empty search: the tab with the filter") << Step([](RepairsController* c) {
+            c->quickTabIndex.set(1);
+            c->statusController.setText(QStringLiteral("New"));
+            test::await(c->globalSearch());
+        }) << QStringList{"status=New", "type=On Hold"} << "0" << "25" << 1;
+        QTest::newRow("page 3, then another tab") << Step([](RepairsController* c) {
+            test::await(c->getData(3, 10));
+            test::await(c->selectTab(2));
+        }) << QStringList{"type=Completed"} << "3" << "10" << 2;
+        QTest::newRow("reset keeps the search text") << Step([](RepairsController* c) {
+            c->globalSearchController.setText(QStringLiteral("JS-5"));
+            c->statusController.setText(QStringLiteral("New"));
+            c->statusFromController.setText(QStringLiteral("01-12-2026"));
+            c->statusToController.setText(QStringLiteral("02-12-2026"));
+            c->createdFromController.setText(QStringLiteral("01-12-2026"));
+            c->createdToController.setText(QStringLiteral("02-12-2026"));
+            c->servicerNameController.setText(QStringLiteral("Ravi"));
+            c->servicerIdController.setText(QStringLiteral("u-1"));
+            test::await(c->filterHandler(true));
+            QCOMPARE(c->globalSearchController.text.value(), QStringLiteral("JS-5"));
+            QCOMPARE(c->servicerNameController.text.value(), QString());
+            test::await(c->getJobsheetsHandler());
+        }) << QStringList{"type=In Progress"} << "0" << "25" << 0;
+    }
+    void query() {
+        QFETCH(Step, steps);
+        QFETCH(QStringList, parts);
+        QFETCH(QString, pageNo);
+        QFETCH(QString, limit);
+        QFETCH(int, tab);
+        answerPages();
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        steps(c);
+        if (QTest::currentTestFailed()) return;
+        const QList<test::RecordedRequest> sent = pageRequests();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sentParts(sent.last().query), parts);
+        QCOMPARE(sent.last().query.queryItemValue("pageNo"), pageNo);
+        QCOMPARE(sent.last().query.queryItemValue("limit"), limit);
+        QCOMPARE(c->quickTabIndex.value(), tab);
+        QCOMPARE(c->jobSheetsList.size(), 1);
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // An answer without "limit" or "pageNo" gives 25 and 0; the other figures are the answer's.
+    void pageFigures() {
+        answerPages(false, false);
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        test::await(c->getData(2, 50));
+        QCOMPARE(pageRequests().last().query.queryItemValue("limit"), QStringLiteral("50"));
+        QCOMPARE(c->limit.value(), 25);
+        QCOMPARE(c->pageNo.value(), 0);
+        QCOMPARE(c->totalDocs.value(), 80);
+        QCOMPARE(c->totalPages.value(), 4);
+        QCOMPARE(c->to.value(), 1);
+    }
+
+    // Two loads overlap: the older answer, come last, neither writes its page nor clears the flag.
+    void onlyTheNewestAnswerApplies() {
+        int asked = 0;
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"), [&asked](const test::RecordedRequest& r) {
+            const QString type = r.query.queryItemValue("type");
+            QJsonObject page{{"docs", QJsonArray{QJsonObject{{"_id", type}}}}, {"totalDocs", ++asked == 1 ? 99 : 1}};
+            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
+            if (asked == 1) a = ScriptedAnswer::heldBack(a);
+            return a;
+        });
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QCoro::Task<> first = c->getJobsheetsHandler();
+        QTRY_COMPARE(pageRequests().size(), 1);
+        test::await(c->selectTab(1));
+        QCOMPARE(c->jobSheetsList.at(0).id.value_or(QString()), QStringLiteral("On Hold"));
+        QVERIFY(!c->isLoading.value());
+        QCOMPARE(m_server->releaseHeld(), 1);
+        test::await(std::move(first));
+        QCOMPARE(c->jobSheetsList.size(), 1);
+        QCOMPARE(c->jobSheetsList.at(0).id.value_or(QString()), QStringLiteral("On Hold"));
+        QCOMPARE(c->totalDocs.value(), 1);
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // ---- the quick-access tabs -----------------------------------------------------------------
+
+    void tabs_data() {
+        QTest::addColumn<QVariant>("stored");  // invalid: absent
+        QTest::addColumn<QStringList>("tabs");
+        const QStringList defaults{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "All"};
+        QTest::newRow("absent") << QVariant() << defaults;
+        QTest::newRow("[]") << QVariant(QStringLiteral("[]")) << defaults;
+        QTest::newRow("without All") << QVariant(QStringLiteral("[\"Closed\",\"On Hold\"]")) << QStringList{"Closed", "On Hold", "All"};
+        QTest::newRow("All first") << QVariant(QStringLiteral("[\"All\",\"Diagnosis\"]")) << QStringList{"All", "Diagnosis"};
+        QTest::newRow("a text") << QVariant(QStringLiteral("\"x\"")) << defaults;
+        QTest::newRow("not JSON") << QVariant(QStringLiteral("x")) << defaults;
+        QTest::newRow("not all texts") << QVariant(QStringLiteral("[\"Closed\", 3]")) << defaults;
+    }
+    void tabs() {
+        QFETCH(QVariant, stored);
+        QFETCH(QStringList, tabs);
+        if (stored.isValid()) QVERIFY(SharedPref::writeString(QString::fromLatin1(RepairsController::tabsPreference), stored.toString()));
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QCOMPARE(c->jobsheetsQuickAccessTabsList, tabs);
+        answerPages();
+        test::await(c->getJobsheetsHandler());
+        QCOMPARE(pageRequests().last().query.queryItemValue("type"), tabs.first());
+    }
+
+    // A shorter tab list keeps the selection inside it: the "All" tab, else the first.
+    void shorterTabsKeepTheSelectionInside() {
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        c->quickTabIndex.set(4);
+        c->setTabs({QStringLiteral("Closed"), QStringLiteral("All")});
+        QCOMPARE(c->quickTabIndex.value(), 1);
+        c->quickTabIndex.set(1);
+        c->setTabs({QStringLiteral("Closed")});
+        QCOMPARE(c->quickTabIndex.value(), 0);
+        c->setTabs({QStringLiteral("Closed"), QStringLiteral("On Hold")});
+        QCOMPARE(c->quickTabIndex.value(), 0);
+    }
+};
+
+KEMORA_TEST_MAIN(TestRepairDesk)
+}  // namespace tst_repair_desk
+#include "tst_repair_desk.moc"
