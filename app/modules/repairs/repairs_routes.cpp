@@ -8,6 +8,7 @@ namespace kemora::repairs {
 
 void registerRoutes(ScreenRoutes& routes) {
     RepairsController::confirmDelete = repair_masters::deleteQuestion();
+    RepairsController::openTabsEditor = [](RepairsController* c) { showTabsEditor(c); };
     routes.addPage(QStringLiteral("/repairs"), {.bind = [] { RepairsBinding::dependencies(); },
                                                 .page = [] { return new RepairsView; }});
 }

@@ -179,6 +179,39 @@ QCoro::Task<> RepairsController::deleteJobSheetHandler(JobSheetModel jobSheet) {
     co_await getJobsheetsHandler();
 }
 
+QStringList JobsListTabsEdit::offered() {
+    return {QStringLiteral("All"), QStringLiteral("New Requests"), QStringLiteral("Diagnosis"), QStringLiteral("Quotation"),
+            QStringLiteral("In Progress"), QStringLiteral("Quality Control"), QStringLiteral("On Hold"), QStringLiteral("Completed"),
+            QStringLiteral("Cancelled"), QStringLiteral("Closed")};
+}
+
+QString JobsListTabsEdit::addItemHandler() {
+    if (selectedTab.isEmpty()) return QStringLiteral("Select Tab First");
+    if (tabsList.contains(selectedTab)) return QStringLiteral("Item already added");
+    tabsList << selectedTab;
+    return {};
+}
+
+void JobsListTabsEdit::itemRemoveHandler(const QString& name) {
+    const qsizetype at = tabsList.indexOf(name);
+    if (at >= 0) tabsList.removeAt(at);
+}
+
+void JobsListTabsEdit::move(int from, int to) {
+    if (from < 0 || from >= tabsList.size() || to < 0 || to > tabsList.size()) return;
+    // Taken out first: a place after it moves up by one.
+    if (from < to) --to;
+    tabsList.move(from, to);
+}
+
+bool RepairsController::saveTabs(const QStringList& tabs) {
+    setTabs(tabs);
+    const bool written = SharedPref::writeString(QString::fromLatin1(tabsPreference),
+                                                 QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tabs)).toJson(QJsonDocument::Compact)));
+    if (written) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully, Please restart the app before continue"));
+    return written;
+}
+
 void RepairsController::handleJobsheetsListTabSettings() {
     if (openTabsEditor) openTabsEditor(this);
 }

@@ -18,6 +18,20 @@
 
 namespace kemora {
 
+// The list tabs editor's working copy: the names being edited and the one chosen to add. Its edits
+// reach the desk only through RepairsController::saveTabs.
+struct JobsListTabsEdit {
+    QStringList tabsList;
+    QString selectedTab;
+    // The names offered: "All" and the repair status types.
+    static QStringList offered();
+    // Appends the chosen name; the refusal's message ("Select Tab First", "Item already added") or empty.
+    QString addItemHandler();
+    void itemRemoveHandler(const QString& name);
+    // The entry at `from` dropped before the entry at `to` (`to` may be the count: the end).
+    void move(int from, int to);
+};
+
 class RepairsController : public Controller {
     Q_OBJECT
 public:
@@ -83,6 +97,8 @@ public:
     // deletes and reloads. Refused without "Delete JobSheet".
     QCoro::Task<> deleteJobSheetHandler(JobSheetModel jobSheet);
     static inline std::function<QCoro::Task<bool>(QString message)> confirmDelete;
+    // The tab editor's Save: the desk's tabs, then the preference.
+    bool saveTabs(const QStringList& tabs);
     // Opens the list tabs editor (filled by the routes file).
     void handleJobsheetsListTabSettings();
     static inline std::function<void(RepairsController*)> openTabsEditor;

@@ -9,6 +9,10 @@
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/platform/toasts.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -24,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -342,6 +347,88 @@ QWidget* jobSheetListView(RepairsController* c) {
     c->isLoading.subscribe(section, redraw);
     redraw();
     return new PermissionCheckerView({QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
+}
+
+void showTabsEditor(RepairsController* c) {
+    QPointer<RepairsController> guard(c);
+    openFilterSideDialogue(
+        [guard]() -> QWidget* {
+            auto edit = std::make_shared<JobsListTabsEdit>();
+            if (guard) edit->tabsList = guard->jobsheetsQuickAccessTabsList;
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            auto* list = new QListWidget;
+            list->setObjectName(QStringLiteral("tabsEditorList"));
+            list->setDragDropMode(QAbstractItemView::InternalMove);
+            list->setDefaultDropAction(Qt::MoveAction);
+            list->setSpacing(3);
+            list->setStyleSheet(QStringLiteral("QListWidget::item { background: %1; border-radius: 6px; }")
+                                    .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+            auto redraw = std::make_shared<std::function<void()>>();
+            *redraw = [list, edit, redraw] {
+                list->clear();
+                for (const QString& name : edit->tabsList) {
+                    auto* item = new QListWidgetItem(list);
+                    item->setData(Qt::UserRole, name);
+                    auto* row = new QWidget;
+                    auto* line = new QHBoxLayout(row);
+                    line->setContentsMargins(6, 2, 6, 2);
+                    auto* remove = new QToolButton;
+                    remove->setObjectName(QStringLiteral("removeTab"));
+                    remove->setAccessibleName(QStringLiteral("Remove ") + name);
+                    remove->setIcon(makeIcon(IconKind::remove, QColor(0xE5, 0x39, 0x35), 18));
+                    remove->setAutoRaise(true);
+                    std::weak_ptr<std::function<void()>> again = redraw;
+                    QObject::connect(remove, &QToolButton::clicked, list, [edit, name, again] {
+                        edit->itemRemoveHandler(name);
+                        if (auto r = again.lock()) QMetaObject::invokeMethod(qApp, [r] { (*r)(); }, Qt::QueuedConnection);
+                    });
+                    line->addWidget(remove);
+                    line->addWidget(new QLabel(name), 1);
+                    item->setSizeHint(QSize(0, 40));
+                    list->setItemWidget(item, row);
+                }
+            };
+            // A drop reorders the list: the working copy follows the rows' order.
+            QObject::connect(list->model(), &QAbstractItemModel::rowsMoved, list, [list, edit] {
+                QStringList order;
+                for (int i = 0; i < list->count(); ++i) order << list->item(i)->data(Qt::UserRole).toString();
+                edit->tabsList = order;
+            });
+            (*redraw)();
+            column->addWidget(list, 1);
+            auto* addRow = new QHBoxLayout;
+            auto* choice = new CustomDropDownList(QStringLiteral("Select Tab"), dropDownItems(JobsListTabsEdit::offered()),
+                                                  [edit](const QString& v, FocusNode*) { edit->selectedTab = v; });
+            choice->setObjectName(QStringLiteral("selectTab"));
+            addRow->addWidget(choice, 1);
+            auto* add = new QToolButton;
+            add->setObjectName(QStringLiteral("addTab"));
+            add->setAccessibleName(QStringLiteral("Add"));
+            add->setIcon(makeIcon(IconKind::add, QColor(0xF6, 0x76, 0x1A), 24));
+            QObject::connect(add, &QToolButton::clicked, list, [edit, redraw] {
+                const QString refused = edit->addItemHandler();
+                if (!refused.isEmpty()) {
+                    snackbarV2(AlertType::error, refused);
+                    return;
+                }
+                (*redraw)();
+            });
+            addRow->addWidget(add);
+            column->addLayout(addRow);
+            auto* panel = new SideDialogueWrapper(
+                QStringLiteral("Job Sheets List Tabs"), body,
+                [guard, edit] {
+                    if (guard) guard->saveTabs(edit->tabsList);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                },
+                {.onCancel = [] {
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                }});
+            panel->setObjectName(QStringLiteral("tabsEditor"));
+            return panel;
+        },
+        false);
 }
 
 QWidget* repairSettingsView(RepairsController* c) {

@@ -23,6 +23,8 @@ public:
 QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& jobSheet, bool isMobile, int width);
 // The twelve tiles of the repair settings menu.
 QWidget* repairSettingsView(RepairsController* c);
+// The list tabs editor in its side dialog ("Job Sheets List Tabs"), closed only by its buttons.
+void showTabsEditor(RepairsController* c);
 // The job sheet list section.
 QWidget* jobSheetListView(RepairsController* c);
 

@@ -230,6 +230,43 @@ private Q_SLOTS:
         QCOMPARE(pageRequests().last().query.queryItemValue("type"), tabs.first());
     }
 
+    // The tab editor's working copy: refusals, appending, moving, removing; Save writes the
+    // preference, and the next start reads it back with "All" appended.
+    void tabsEditor() {
+        JobsListTabsEdit edit;
+        edit.tabsList = RepairsController::defaultTabs();
+        QCOMPARE(edit.addItemHandler(), QStringLiteral("Select Tab First"));
+        edit.selectedTab = QStringLiteral("Diagnosis");
+        QCOMPARE(edit.addItemHandler(), QString());
+        QCOMPARE(edit.tabsList.last(), QStringLiteral("Diagnosis"));
+        QCOMPARE(edit.addItemHandler(), QStringLiteral("Item already added"));
+        QCOMPARE(edit.tabsList.size(), 7);
+        edit.move(0, 3);  // the first, dropped below the third
+        QCOMPARE(edit.tabsList.mid(0, 3), (QStringList{"On Hold", "Completed", "In Progress"}));
+        edit.move(2, 0);
+        QCOMPARE(edit.tabsList.first(), QStringLiteral("In Progress"));
+        edit.itemRemoveHandler(QStringLiteral("All"));
+        edit.itemRemoveHandler(QStringLiteral("Nothing"));
+        QCOMPARE(edit.tabsList, (QStringList{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "Diagnosis"}));
+
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        c->quickTabIndex.set(5);
+        QVERIFY(c->saveTabs(edit.tabsList));
+        QCOMPARE(c->jobsheetsQuickAccessTabsList, edit.tabsList);
+        QCOMPARE(SharedPref::readString(QString::fromLatin1(RepairsController::tabsPreference)).value_or(QString()),
+                 QStringLiteral("[\"In Progress\",\"On Hold\",\"Completed\",\"Cancelled\",\"Closed\",\"Diagnosis\"]"));
+        Registry::instance().reset();
+        Registry::instance().put<RepairsController>();
+        QCOMPARE(Registry::instance().find<RepairsController>()->jobsheetsQuickAccessTabsList,
+                 (QStringList{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "Diagnosis", "All"}));
+        // Every tab removed and saved: the defaults at the next start.
+        QVERIFY(Registry::instance().find<RepairsController>()->saveTabs({}));
+        Registry::instance().reset();
+        Registry::instance().put<RepairsController>();
+        QCOMPARE(Registry::instance().find<RepairsController>()->jobsheetsQuickAccessTabsList, RepairsController::defaultTabs());
+    }
+
     // A shorter tab list keeps the selection inside it: the "All" tab, else the first.
     void shorterTabsKeepTheSelectionInside() {
         Registry::instance().put<RepairsController>();

@@ -106,6 +106,24 @@ private Q_SLOTS:
         QTRY_VERIFY(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Custom Fields")));
         QCOMPARE(c->landingTabIndex.value(), 4);
         save(window, QStringLiteral("settings"));
+        // The list tabs editor: "All" removed, then "Cancel" leaves the desk's tabs as they were.
+        const QStringList tabsBefore = c->jobsheetsQuickAccessTabsList;
+        QTest::mouseClick(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("List Tabs")), Qt::LeftButton);
+        QTRY_VERIFY(nav->isDialogOnTop() && nav->currentWidget()->findChild<QWidget*>(QStringLiteral("tabsEditor")));
+        QWidget* editor = nav->currentWidget();
+        QList<QAbstractButton*> removes = editor->findChildren<QAbstractButton*>(QStringLiteral("removeTab"));
+        QCOMPARE(removes.size(), tabsBefore.size());
+        for (QAbstractButton* b : removes)
+            if (b->accessibleName() == QLatin1String("Remove All")) b->click();
+        QTRY_COMPARE(editor->findChildren<QAbstractButton*>(QStringLiteral("removeTab")).size(), tabsBefore.size() - 1);
+        save(window, QStringLiteral("tabs_editor"));
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* b : editor->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Cancel")) cancel = b;
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QCOMPARE(c->jobsheetsQuickAccessTabsList, tabsBefore);
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
         QTRY_VERIFY(!shownButton(window, QStringLiteral("repairSettingsTile")));
 
