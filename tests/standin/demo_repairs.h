@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QString>
 #include <QDate>
+#include <QMap>
+#include <cmath>
 #include <QDateTime>
 #include <QUrlQuery>
 #include <functional>
@@ -169,6 +171,39 @@ private:
         return !d.isValid() || QDateTime::fromString(js.value(field).toString(), Qt::ISODate).toLocalTime().date() <= d;
     }
 
+    // The desk's figures over every job sheet kept: counts and shares by status, entries of the last
+    // seven days (to the newest job sheet's day), and each servicer's counts by status.
+    QJsonObject dashboard() const {
+        QJsonObject statusWise, percentageWise, staffWise;
+        const QList<QJsonObject>& all = m_store.all(kJobSheet);
+        QMap<QDate, int> days;
+        QDate newest;
+        for (const QJsonObject& js : all) {
+            const QString status = js.value("status").toString();
+            statusWise.insert(status, statusWise.value(status).toInt() + 1);
+            const QDate day = QDateTime::fromString(js.value("createdAt").toString(), Qt::ISODate).toLocalTime().date();
+            days[day] += 1;
+            if (!newest.isValid() || day > newest) newest = day;
+            const QJsonObject servicer = js.value("servicer").toObject();
+            if (servicer.isEmpty()) continue;
+            QJsonObject row = staffWise.value(servicer.value("_id").toString()).toObject();
+            row.insert("servicerId", servicer.value("_id"));
+            row.insert("servicer", servicer.value("name"));
+            row.insert(status, row.value(status).toInt() + 1);
+            staffWise.insert(servicer.value("_id").toString(), row);
+        }
+        for (auto it = statusWise.begin(); it != statusWise.end(); ++it)
+            percentageWise.insert(it.key(), std::round(1000.0 * it.value().toInt() / std::max<qsizetype>(1, all.size())) / 10);
+        QJsonArray dateWise;
+        for (int back = 6; back >= 0 && newest.isValid(); --back) {
+            const QDate d = newest.addDays(-back);
+            dateWise.append(QJsonObject{{"date", d.toString("yyyy-MM-dd")}, {"count", days.value(d)}});
+        }
+        QJsonArray staff;
+        for (const QJsonValue& v : staffWise) staff.append(v);
+        return {{"statusWise", statusWise}, {"percentageWise", percentageWise}, {"dateWise", dateWise}, {"staffWise", staff}};
+    }
+
     // A page of job sheets ("pageNo" from 0, "limit"); "location" narrows only when the demo's
     // job sheets name one; delete; the status and servicer changes, each logged on the job sheet.
     std::optional<Reply> jobSheets(const QString& method, const QString& rest, const QUrlQuery& query, const QJsonObject& body) {
@@ -177,6 +212,7 @@ private:
             q.removeAllQueryItems("location");
             return ok(m_store.page(kJobSheet, q));
         }
+        if (rest == "dashboard" && method == "GET") return ok(dashboard());
         if (rest == "jobsheet/detail" && method == "GET") {
             if (const auto js = m_store.find(kJobSheet, query.queryItemValue("_id"))) return ok(*js);
             return notFound();

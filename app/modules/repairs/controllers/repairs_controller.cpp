@@ -11,7 +11,9 @@
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
+#include <QDate>
 #include <QJsonArray>
+#include <cmath>
 #include <QJsonDocument>
 #include <QPointer>
 
@@ -210,6 +212,71 @@ bool RepairsController::saveTabs(const QStringList& tabs) {
                                                  QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tabs)).toJson(QJsonDocument::Compact)));
     if (written) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully, Please restart the app before continue"));
     return written;
+}
+
+QCoro::Task<> RepairsController::getDashboardData() {
+    QPointer<RepairsController> self(this);
+    const quint64 load = ++m_dashboardLoad;
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+    QueryParams query;
+    query.add(QStringLiteral("from"), today).add(QStringLiteral("to"), today);
+    const std::optional<QJsonValue> answer = co_await RepairServices::getDashboardData(currentLocation(), query);
+    // Only the newest answer applies.
+    if (!self || load != m_dashboardLoad || !answer || !answer->isObject()) co_return;
+    dashboardData = answer->toObject();
+    if (dashboardData.contains(QStringLiteral("percentageWise"))) {
+        QList<QPair<QString, QJsonValue>> shares;
+        const QJsonObject p = dashboardData.value(QStringLiteral("percentageWise")).toObject();
+        for (auto it = p.begin(); it != p.end(); ++it) shares.append({it.key(), it.value()});
+        percentageWiseList.assign(shares);
+        QList<QJsonObject> days;
+        for (const QJsonValue& d : dashboardData.value(QStringLiteral("dateWise")).toArray()) days << d.toObject();
+        jobSheetData.assign(days);
+        findMaxYAxisValue();
+    }
+    if (dashboardData.contains(QStringLiteral("statusWise"))) {
+        QList<DashBordStatusModel> cards;
+        const QJsonObject st = dashboardData.value(QStringLiteral("statusWise")).toObject();
+        for (auto it = st.begin(); it != st.end(); ++it)
+            cards.append({it.key(), it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble())});
+        statusWiseList.assign(cards);
+    }
+    dashboardLoaded.set(true);
+    dashboardRevision.set(dashboardRevision.value() + 1);
+}
+
+void RepairsController::findMaxYAxisValue() {
+    double top = maxYAxisValue.value();
+    for (const QJsonObject& day : jobSheetData.value()) top = std::max(top, shareOf(day.value(QStringLiteral("count"))));
+    maxYAxisValue.set(top);
+}
+
+QList<QPointF> RepairsController::getSpots() const {
+    QList<QPointF> spots;
+    for (int i = 0; i < jobSheetData.size(); ++i) spots << QPointF(i + 1, shareOf(jobSheetData.at(i).value(QStringLiteral("count"))));
+    return spots;
+}
+
+double RepairsController::gridSpacing(double maxY) { return maxY > 0 ? maxY / 6 : 1; }
+
+QString RepairsController::bottomTitle(int k) const {
+    if (k < 1 || k > jobSheetData.size()) return {};
+    const QDate d = QDate::fromString(jobSheetData.at(k - 1).value(QStringLiteral("date")).toString(), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() ? d.toString(QStringLiteral("dd-MM")) : QString();
+}
+
+QString RepairsController::pieTitle(double percent) {
+    if (percent <= 0) return QStringLiteral("0%");
+    // Two significant digits, never the exponent form: the whole is "100%".
+    const int decimals = std::max(0, 1 - int(std::floor(std::log10(percent))));
+    return QString::number(percent, 'f', decimals) + QLatin1Char('%');
+}
+
+double RepairsController::shareOf(const QJsonValue& value) {
+    if (value.isDouble()) return value.toDouble();
+    bool ok = false;
+    const double v = value.toString().trimmed().toDouble(&ok);
+    return ok ? v : 0;
 }
 
 void RepairsController::handleJobsheetsListTabSettings() {

@@ -13,6 +13,8 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QPointF>
 #include <QStringList>
 #include <functional>
 
@@ -30,6 +32,13 @@ struct JobsListTabsEdit {
     void itemRemoveHandler(const QString& name);
     // The entry at `from` dropped before the entry at `to` (`to` may be the count: the end).
     void move(int from, int to);
+};
+
+// One status card of the repair dashboard: the status and its count, as the answer gives them.
+struct DashBordStatusModel {
+    QString name;
+    QString count;
+    bool operator==(const DashBordStatusModel&) const = default;
 };
 
 class RepairsController : public Controller {
@@ -75,6 +84,29 @@ public:
     TextController addedByNameController, addedByIdController;
     TextController advisorNameController, advisorIdController;
 
+    // The repair dashboard: the last answer, its status counts and shares, the entries per day and
+    // the largest daily count seen (never lowered). `dashboardLoaded`: an answer came.
+    QJsonObject dashboardData;
+    RxList<DashBordStatusModel> statusWiseList;
+    RxList<QPair<QString, QJsonValue>> percentageWiseList;
+    RxList<QJsonObject> jobSheetData;
+    Rx<double> maxYAxisValue{0};
+    Rx<bool> dashboardLoaded{false};
+    Rx<int> dashboardRevision{0};  // told after each answer applied
+    // Today's figures of the location; only the newest answer applies.
+    QCoro::Task<> getDashboardData();
+    void findMaxYAxisValue();
+    // The line chart's points: x from 1, y the day's count.
+    QList<QPointF> getSpots() const;
+    // The spacing of the value axis' grid lines: a sixth of the largest count, 1 when that is 0.
+    static double gridSpacing(double maxY);
+    // The label of the k-th day (from 1): its "date" written "dd-MM".
+    QString bottomTitle(int k) const;
+    // A pie section's title: two significant digits and "%" ("5.0%", "33%"), "100%" for the whole.
+    static QString pieTitle(double percent);
+    // A share as the answer gives it: a number, or a text holding one; else 0.
+    static double shareOf(const QJsonValue& value);
+
     // The settings step: the tabs from the preference, then the four masters for the session.
     void initSettings();
     // One page of the query; only the newest load writes its page and clears the loading flag.
@@ -105,6 +137,7 @@ public:
 
 private:
     quint64 m_load = 0;
+    quint64 m_dashboardLoad = 0;
 };
 
 }  // namespace kemora

@@ -1,6 +1,7 @@
 #include "app/modules/repairs/views/repairs_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include <QJsonArray>
 #include "app/modules/repair_status/helpers/status_color.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/views/repair_dialogs.h"
@@ -21,7 +22,16 @@
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 
+#include <QAreaSeries>
 #include <QButtonGroup>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QSplineSeries>
+#include <QValueAxis>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -431,6 +441,296 @@ void showTabsEditor(RepairsController* c) {
         false);
 }
 
+namespace {
+
+QWidget* roundedPanel(QWidget* child, const char* name) {
+    auto* panel = new QFrame;
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
+                             .arg(panel->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
+    auto* box = new QVBoxLayout(panel);
+    box->setContentsMargins(12, 10, 12, 10);
+    box->addWidget(child);
+    return panel;
+}
+
+QLabel* emptyText(const QString& text, const char* name, int height) {
+    QLabel* l = label(text, 14);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(height);
+    return l;
+}
+
+QWidget* statusCard(const DashBordStatusModel& s, bool small) {
+    const QColor color = repair_status::RepairHelpers::getIndicatorColor(s.name);
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("repairStatusCard"));
+    QColor face = color;
+    face.setAlphaF(0.1);
+    card->setStyleSheet(QStringLiteral("QFrame#repairStatusCard { background: %1; border: 1px solid %2; border-radius: %3px; }")
+                            .arg(face.name(QColor::HexArgb), color.name()).arg(small ? 12 : 8));
+    card->setFixedHeight(100);
+    auto* box = new QVBoxLayout(card);
+    box->addWidget(label(s.name, small ? 15 : 17, 500, color));
+    QLabel* count = label(s.count, 25, 500, color);
+    count->setObjectName(QStringLiteral("statusCount"));
+    box->addWidget(count);
+    return card;
+}
+
+QWidget* lineChart(RepairsController* c, int height) {
+    if (c->jobSheetData.isEmpty()) return roundedPanel(emptyText(QStringLiteral("No job sheet data available"), "noJobSheetData", height), "linePanel");
+    auto* chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    auto* line = new QSplineSeries;
+    auto* base = new QLineSeries;
+    const QList<QPointF> spots = c->getSpots();
+    for (const QPointF& p : spots) {
+        line->append(p);
+        base->append(p.x(), 0);
+    }
+    auto* area = new QAreaSeries(line, base);
+    QLinearGradient fill(0, 0, 1, 0);
+    fill.setCoordinateMode(QGradient::ObjectBoundingMode);
+    QColor from = ThemeHelper::primaryColor(), to = QColor::fromRgba(0xFF3BCF88);
+    from.setAlphaF(0.3);
+    to.setAlphaF(0.3);
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    area->setBrush(fill);
+    QPen pen(QBrush(QLinearGradient(QPointF(0, 0), QPointF(800, 0))), 4);
+    QLinearGradient stroke(0, 0, 1, 0);
+    stroke.setCoordinateMode(QGradient::ObjectBoundingMode);
+    stroke.setColorAt(0, ThemeHelper::primaryColor());
+    stroke.setColorAt(1, QColor::fromRgba(0xFF3BCF88));
+    pen.setBrush(stroke);
+    pen.setCapStyle(Qt::RoundCap);
+    area->setPen(pen);
+    chart->addSeries(area);
+    const double top = c->maxYAxisValue.value();
+    const double step = RepairsController::gridSpacing(top);
+    auto* y = new QValueAxis;
+    y->setRange(0, top > 0 ? top : 6 * step);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(step);
+    // Whole numbers, unless the steps are finer than one.
+    y->setLabelFormat(step >= 1 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    auto* x = new QCategoryAxis;
+    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (int k = 1; k <= spots.size(); ++k) x->append(c->bottomTitle(k), k);
+    x->setRange(1, std::max<qsizetype>(2, spots.size()));
+    QColor grid = ThemeHelper::primaryColor();
+    grid.setAlphaF(0.1);
+    for (QAbstractAxis* axis : {static_cast<QAbstractAxis*>(x), static_cast<QAbstractAxis*>(y)}) {
+        axis->setGridLineColor(grid);
+        axis->setLabelsFont(appFont(12, 500));
+        axis->setLabelsColor(getThemeStatus() ? QColor(Qt::black) : QColor(Qt::white));
+    }
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    area->attachAxis(x);
+    area->attachAxis(y);
+    auto* view = new QChartView(chart);
+    view->setObjectName(QStringLiteral("repairLineChart"));
+    view->setMinimumWidth(0);
+    view->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* block = new QWidget;
+    auto* box = new QVBoxLayout(block);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(label(QStringLiteral("Entries (Last 7 Days)"), 16, 600));
+    box->addWidget(view, 1);
+    block->setMinimumHeight(height);
+    return roundedPanel(block, "linePanel");
+}
+
+QWidget* pieChart(RepairsController* c, int height) {
+    auto* block = new QWidget;
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(label(QStringLiteral("Status Wise"), 16, 600));
+    if (c->percentageWiseList.isEmpty()) {
+        column->addWidget(emptyText(QStringLiteral("No Status Data Available"), "noStatusData", height - 40));
+        return roundedPanel(block, "piePanel");
+    }
+    auto* series = new QPieSeries;
+    series->setObjectName(QStringLiteral("repairPie"));
+    series->setPieSize(0.83);
+    auto* legend = new QVBoxLayout;
+    legend->addStretch();
+    for (const auto& [name, value] : c->percentageWiseList.value()) {
+        const double share = RepairsController::shareOf(value);
+        const QColor color = repair_status::RepairHelpers::getIndicatorColor(name);
+        // A status at 0 % has no section; its legend entry stays.
+        if (share > 0) {
+            QPieSlice* slice = series->append(RepairsController::pieTitle(share), share);
+            slice->setColor(color);
+            slice->setBorderWidth(0);
+            slice->setLabelVisible(true);
+            slice->setLabelColor(Qt::white);
+            slice->setLabelFont(appFont(14, 500));
+            slice->setLabelPosition(QPieSlice::LabelInsideHorizontal);
+            slice->setExplodeDistanceFactor(0.2);
+            QObject::connect(slice, &QPieSlice::hovered, slice, [slice](bool on) {
+                slice->setExploded(on);
+                slice->setLabelFont(appFont(on ? 25 : 14, 500));
+            });
+        }
+        auto* entry = new QHBoxLayout;
+        auto* swatch = new QFrame;
+        swatch->setFixedSize(16, 16);
+        swatch->setStyleSheet(QStringLiteral("background: %1;").arg(color.name()));
+        entry->addWidget(swatch);
+        entry->addSpacing(4);
+        QLabel* text = label(name, 16);
+        text->setObjectName(QStringLiteral("pieLegend"));
+        text->setWordWrap(false);
+        entry->addWidget(text, 1);
+        legend->addLayout(entry);
+    }
+    auto* chart = new QChart;
+    chart->addSeries(series);
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+    auto* view = new QChartView(chart);
+    view->setObjectName(QStringLiteral("repairPieChart"));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setStyleSheet(QStringLiteral("background: transparent;"));
+    view->setMinimumSize(140, 160);
+    auto* row = new QHBoxLayout;
+    row->addWidget(view, 1);
+    row->addLayout(legend);
+    row->addSpacing(28);
+    column->addLayout(row, 1);
+    block->setMinimumHeight(height);
+    return roundedPanel(block, "piePanel");
+}
+
+QWidget* servicerCard(const QJsonObject& item, bool small) {
+    auto* card = new QFrame;
+    card->setObjectName(QStringLiteral("servicerCard"));
+    card->setStyleSheet(QStringLiteral("QFrame#servicerCard { background: %1; border-radius: 10px; }")
+                            .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
+    auto* box = new QVBoxLayout(card);
+    auto* head = new QHBoxLayout;
+    auto* badge = new QLabel;
+    badge->setPixmap(iconPixmap(IconKind::user, ThemeHelper::primaryColor(), small ? 16 : 22));
+    head->addWidget(badge);
+    QLabel* name = label(item.value(QStringLiteral("servicer")).toString(), small ? 15 : 17, 500);
+    name->setObjectName(QStringLiteral("servicerName"));
+    head->addWidget(name, 1);
+    box->addLayout(head);
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    box->addWidget(line);
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        if (it.key() == QLatin1String("servicerId") || it.key() == QLatin1String("servicer")) continue;
+        auto* row = new QHBoxLayout;
+        QLabel* key = label(it.key(), 15);
+        key->setObjectName(QStringLiteral("servicerStatus"));
+        row->addWidget(key, 1);
+        QLabel* value = label(it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble()), 15);
+        value->setObjectName(QStringLiteral("servicerCount"));
+        value->setFixedWidth(50);
+        value->setAlignment(Qt::AlignCenter);
+        row->addWidget(value);
+        box->addLayout(row);
+    }
+    box->addStretch();
+    return card;
+}
+
+}  // namespace
+
+QWidget* repairDashboardView(RepairsController* c) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("repairDashboard"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto body = std::make_shared<SwapBody>();
+    body->place(column);
+    QPointer<RepairsController> guard(c);
+    const auto redraw = [page, body, guard] {
+        RepairsController* c = guard.data();
+        if (!c) return;
+        const int width = page->width();
+        const bool small = width < ResponsiveWidget::mediumFrom;
+        const bool medium = !small && width < ResponsiveWidget::largeFrom - 270;
+        const int windowHeight = page->window() ? page->window()->height() : 768;
+        QVBoxLayout* box = body->showColumn(small ? 10 : 20);
+        box->parentWidget()->setContentsMargins(small ? 10 : 20, small ? 10 : 20, small ? 10 : 20, small ? 10 : 20);
+        // Status cards.
+        auto* cards = new QWidget;
+        cards->setObjectName(QStringLiteral("statusCards"));
+        auto* grid = new QGridLayout(cards);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(10);
+        const int columns = small ? 2 : (medium ? 3 : 5);
+        const QList<DashBordStatusModel>& statuses = c->statusWiseList.value();
+        if (small && statuses.isEmpty()) grid->addWidget(emptyText(QStringLiteral("No Data's Available"), "noStatusCards", 60), 0, 0);
+        for (int i = 0; i < statuses.size(); ++i) grid->addWidget(statusCard(statuses.at(i), small), i / columns, i % columns);
+        for (int col = 0; col < columns; ++col) grid->setColumnStretch(col, 1);
+        box->addWidget(cards);
+        // The charts: line and pie side by side, or one above the other.
+        QWidget* line = c->dashboardData.size() >= 4 || small
+                            ? lineChart(c, windowHeight / 2)
+                            : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2), "linePanel");
+        QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)))
+                                                  : roundedPanel(emptyText(QStringLiteral("Loading..."), "pieLoading", int(windowHeight / 2.5)), "piePanel");
+        if (small) {
+            box->addWidget(pie);
+            box->addWidget(line);
+        } else {
+            auto* row = new QHBoxLayout;
+            row->setSpacing(20);
+            row->addWidget(line, 2);
+            row->addWidget(pie, 1);
+            box->addLayout(row);
+        }
+        // Servicer cards, for a user who sees every job sheet.
+        const SessionState* session = SessionState::current();
+        if (session && session->handlePermissionCheck({QStringLiteral("View All JobSheets")})) {
+            auto* staff = new QWidget;
+            staff->setObjectName(QStringLiteral("servicerCards"));
+            auto* staffGrid = new QGridLayout(staff);
+            staffGrid->setContentsMargins(0, 0, 0, 0);
+            staffGrid->setSpacing(10);
+            const int staffColumns = small ? 2 : 4;
+            const QJsonArray items = c->dashboardData.value(QStringLiteral("staffWise")).toArray();
+            for (int i = 0; i < items.size(); ++i) staffGrid->addWidget(servicerCard(items.at(i).toObject(), small), i / staffColumns, i % staffColumns);
+            for (int col = 0; col < staffColumns; ++col) staffGrid->setColumnStretch(col, 1);
+            box->addWidget(staff);
+        }
+        box->addStretch();
+    };
+    c->dashboardRevision.subscribe(page, redraw);
+    // Drawn for the width it is given: once laid out, and when its width class changes.
+    struct Width : QObject {
+        std::function<void()> redraw;
+        int shown = -1;
+        Width(QObject* owner, std::function<void()> r) : QObject(owner), redraw(std::move(r)) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) {
+                const int w = static_cast<QWidget*>(o)->width();
+                const int cls = w < ResponsiveWidget::mediumFrom ? 0 : (w < ResponsiveWidget::largeFrom - 270 ? 1 : 2);
+                if (cls != shown) {
+                    shown = cls;
+                    redraw();
+                }
+            }
+            return false;
+        }
+    };
+    page->installEventFilter(new Width(page, redraw));
+    return new PermissionCheckerView({QStringLiteral("View Repair Dashboard")}, page);
+}
+
 QWidget* repairSettingsView(RepairsController* c) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("repairSettings"));
@@ -535,10 +835,12 @@ QWidget* landing(RepairsController* c, bool small) {
         QString route;
         const char* name;
     };
-    QList<Entry> entries = {{sheets, IconKind::document, 1, {}, "menuJobSheets"}};
+    QList<Entry> entries = {{QStringLiteral("Dashboard"), IconKind::chart, 0, {}, "menuDashboard"},
+                            {sheets, IconKind::document, 1, {}, "menuJobSheets"}};
     if (!small) entries << Entry{QStringLiteral("Spare Orders"), IconKind::box, -1, QStringLiteral("/spare-request-manage"), "menuSpareOrders"};
     entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"), IconKind::settings, small ? 3 : 4, {}, "menuSettings"};
     QHash<int, int> pageOf;  // landing index -> stack page
+    pageOf.insert(0, stack->addWidget(repairDashboardView(c)));
     pageOf.insert(1, stack->addWidget(jobSheetListView(c)));
     pageOf.insert(small ? 3 : 4, stack->addWidget(repairSettingsView(c)));
     // Settings on a small window is "Other" (3); the large index 4 has no small section.
@@ -560,8 +862,16 @@ QWidget* landing(RepairsController* c, bool small) {
         for (const Entry& e : entries) {
             auto tap = [guard, e] {
                 if (!guard) return;
-                if (e.index < 0) openRoute(e.route);
-                else guard->landingTabIndex.set(e.index);
+                if (e.index < 0) {
+                    openRoute(e.route);
+                    return;
+                }
+                // The dashboard is loaded again each time it is opened.
+                if (e.index == 0) {
+                    auto task = guard->getDashboardData();
+                    Q_UNUSED(task);
+                }
+                guard->landingTabIndex.set(e.index);
             };
             auto* item = new CustomSideMenuItem(e.title, e.icon, tap, e.index == current, !small);
             item->setObjectName(QString::fromLatin1(e.name));
@@ -576,7 +886,7 @@ QWidget* landing(RepairsController* c, bool small) {
         }
     };
     c->landingTabIndex.subscribe(root, rebuildMenu);
-    // The desk opens on its job sheets (the landing index of a section not built here comes back to them).
+    // A landing index of a section not built here comes back to the job sheets.
     if (!pageOf.contains(shownIndex(c->landingTabIndex.value()))) c->landingTabIndex.set(1);
     rebuildMenu();
 
@@ -635,6 +945,8 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
         if (!guard) return;
         auto task = guard->getJobsheetsHandler();
         Q_UNUSED(task);
+        auto dashboard = guard->getDashboardData();
+        Q_UNUSED(dashboard);
     });
     s.actions->addWidget(refresh);
     auto* layouts = new ResponsiveWidget([c] { return landing(c, false); }, {}, [c] { return landing(c, true); });
@@ -643,6 +955,8 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     s.body->addWidget(layouts, 1);
     auto task = c->getJobsheetsHandler();
     Q_UNUSED(task);
+    auto dashboard = c->getDashboardData();
+    Q_UNUSED(dashboard);
 }
 
 }  // namespace kemora::repairs

@@ -25,6 +25,8 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& jobSheet, bool 
 QWidget* repairSettingsView(RepairsController* c);
 // The list tabs editor in its side dialog ("Job Sheets List Tabs"), closed only by its buttons.
 void showTabsEditor(RepairsController* c);
+// The repair dashboard section: status cards, entries per day, shares of the statuses, servicers.
+QWidget* repairDashboardView(RepairsController* c);
 // The job sheet list section.
 QWidget* jobSheetListView(RepairsController* c);
 

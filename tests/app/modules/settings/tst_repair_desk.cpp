@@ -10,6 +10,7 @@
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -202,6 +203,83 @@ private Q_SLOTS:
         QCOMPARE(c->jobSheetsList.at(0).id.value_or(QString()), QStringLiteral("On Hold"));
         QCOMPARE(c->totalDocs.value(), 1);
         QVERIFY(!c->isLoading.value());
+    }
+
+    // ---- the dashboard ---------------------------------------------------------------------------
+
+    // The largest daily count only grows; days are labelled "dd-MM"; the figures are today's.
+    void dashboardLoads() {
+        QList<QJsonArray> days = {
+            QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}}, QJsonObject{{"date", "2024-05-02"}, {"count", "7"}},
+                       QJsonObject{{"date", "2024-05-03"}, {"count", 5}}},
+            QJsonArray{QJsonObject{{"date", "2024-06-01"}, {"count", 1}}, QJsonObject{{"date", "2024-06-02"}, {"count", 2}},
+                       QJsonObject{{"date", "2024-06-03"}, {"count", 1}}}};
+        int asked = 0;
+        m_server->on(kApi + QStringLiteral("repair/dashboard"), [&](const test::RecordedRequest&) {
+            QJsonObject data{{"dateWise", days.value(asked++)},
+                             {"percentageWise", QJsonObject{{"New", 5}, {"Ready", "33.3"}, {"Closed", 0}}},
+                             {"statusWise", QJsonObject{{"New", 2}, {"Ready", 4}}}};
+            if (asked == 2) data.remove("statusWise");
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+        });
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QVERIFY(!c->dashboardLoaded.value());
+        test::await(c->getDashboardData());
+        const test::RecordedRequest sent = m_server->requestsTo(kApi + QStringLiteral("repair/dashboard")).last();
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(sent.query.queryItemValue("from"), today);
+        QCOMPARE(sent.query.queryItemValue("to"), today);
+        QCOMPARE(c->maxYAxisValue.value(), 7.0);
+        QCOMPARE(c->getSpots(), (QList<QPointF>{{1, 3}, {2, 7}, {3, 5}}));
+        QCOMPARE((QStringList{c->bottomTitle(1), c->bottomTitle(2), c->bottomTitle(3)}), (QStringList{"01-05", "02-05", "03-05"}));
+        QCOMPARE(c->statusWiseList.value(), (QList<DashBordStatusModel>{{"New", "2"}, {"Ready", "4"}}));
+        QCOMPARE(c->percentageWiseList.size(), 3);
+        QVERIFY(c->dashboardLoaded.value());
+        test::await(c->getDashboardData());
+        QCOMPARE(c->maxYAxisValue.value(), 7.0);
+        QCOMPARE(c->bottomTitle(1), QStringLiteral("01-06"));
+        // An answer without "statusWise" leaves the cards.
+        QCOMPARE(c->statusWiseList.size(), 2);
+    }
+
+    void dashboardFigures_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("5") << 5.0 << "5.0%";
+        QTest::newRow("33.3") << 33.3 << "33%";
+        QTest::newRow("100") << 100.0 << "100%";
+        QTest::newRow("0.5") << 0.5 << "0.50%";
+        QTest::newRow("0") << 0.0 << "0%";
+    }
+    void dashboardFigures() {
+        QFETCH(double, percent);
+        QFETCH(QString, title);
+        QCOMPARE(RepairsController::pieTitle(percent), title);
+        // The grid spacing: a sixth of the largest count, 1 when it is 0.
+        QCOMPARE(RepairsController::gridSpacing(0), 1.0);
+        QCOMPARE(RepairsController::gridSpacing(12), 2.0);
+        QCOMPARE(RepairsController::shareOf(QJsonValue(QStringLiteral(" 12.5 "))), 12.5);
+        QCOMPARE(RepairsController::shareOf(QJsonValue(QStringLiteral("x"))), 0.0);
+    }
+
+    // Two dashboard loads overlap: only the newest answer applies.
+    void dashboardNewestAnswerOnly() {
+        int asked = 0;
+        m_server->on(kApi + QStringLiteral("repair/dashboard"), [&asked](const test::RecordedRequest&) {
+            const int n = ++asked;
+            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{
+                {"success", true}, {"data", QJsonObject{{"statusWise", QJsonObject{{QStringLiteral("load %1").arg(n), n}}}}}});
+            return n == 1 ? ScriptedAnswer::heldBack(a) : a;
+        });
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QCoro::Task<> first = c->getDashboardData();
+        QTRY_COMPARE(asked, 1);
+        test::await(c->getDashboardData());
+        QCOMPARE(m_server->releaseHeld(), 1);
+        test::await(std::move(first));
+        QCOMPARE(c->statusWiseList.value(), (QList<DashBordStatusModel>{{"load 2", "2"}}));
     }
 
     // ---- the quick-access tabs -----------------------------------------------------------------

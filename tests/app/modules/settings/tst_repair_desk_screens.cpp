@@ -90,6 +90,16 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
         auto* c = Registry::instance().find<RepairsController>();
         QVERIFY(c);
+
+        // ---- the dashboard it opens on: the demo's four statuses, their shares, the servicers ----
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChildren<QWidget*>(QStringLiteral("repairStatusCard")).size(), 4, 10000);
+        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("repairPieChart")));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("repairLineChart")));
+        QStringList servicers;
+        for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("servicerName"))) servicers << l->text();
+        QCOMPARE(servicers, QStringList{"Ravi Kumar"});
+        save(window, QStringLiteral("dashboard"));
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(window), (QStringList{"Job No: JS-101", "Job No: JS-104", "Job No: JS-106",
                                                                     "Job No: JS-107", "Job No: JS-110", "Job No: JS-112"}), 10000);
         QCOMPARE(c->totalDocs.value(), 6);
@@ -180,6 +190,18 @@ private Q_SLOTS:
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
         QVERIFY(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Status")));
+
+        // ---- the narrow dashboard: the deleted job sheet no longer counted ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuDashboard")), Qt::LeftButton);
+        QTRY_VERIFY(shownCards(window).isEmpty() && window->findChild<QWidget*>(QStringLiteral("repairPieChart")));
+        int counted = 0;
+        QTRY_VERIFY([&] {
+            counted = 0;
+            for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("statusCount")))
+                if (l->isVisible()) counted += l->text().toInt();
+            return counted == 11;
+        }());
+        save(window, QStringLiteral("dashboard"));
     }
 };
 
