@@ -2,7 +2,10 @@
 
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/repair_services.h"
+#include "app/data/models/sale_pricing.h"
+#include "app/data/models/spare_part_model.h"
 #include "app/helpers/shared_pref.h"
+#include "app/platform/ui/navigator.h"
 #include "app/modules/repair_check_list/controllers/repair_check_list_controller.h"
 #include "app/modules/repair_complaints/controllers/repair_complaints_controller.h"
 #include "app/modules/repair_conditions/controllers/repair_conditions_controller.h"
@@ -277,6 +280,66 @@ double RepairsController::shareOf(const QJsonValue& value) {
     bool ok = false;
     const double v = value.toString().trimmed().toDouble(&ok);
     return ok ? v : 0;
+}
+
+RepairsController::JobSheetSale RepairsController::saleForJobSheet(const JobSheetModel& jobSheet) {
+    if (jobSheet.isInvoicable == false) return {std::nullopt, QStringLiteral("Job Sheet Is Not Ready For Invoicing, Please Check Status")};
+    const QList<spare_part_model::SparesUsedModel> spares = jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
+    // A line needs a quantity: a billed spare without one is named, and nothing is billed.
+    for (const spare_part_model::SparesUsedModel& spare : spare_part_model::billableSpares(spares))
+        if (!spare.qty) {
+            const QString name = spare.item.has_value() ? (*spare.item).name.value_or(QString()) : QString();
+            return {std::nullopt, QStringLiteral("Spare %1 has no quantity").arg(name.isEmpty() ? QStringLiteral("without a name") : name)};
+        }
+    sale_model::SaleModel sale;
+    sale.isPaid = false;
+    sale.isQuotation = false;
+    sale.isSaleReturn = false;
+    sale.paymentStatus = QStringLiteral("due");
+    sale.saleDate = QDateTime::currentDateTime();
+    sale.taxableValue = sale.taxValue = sale.discount = sale.finalTotal = sale.dueAmount = sale.roundOffAmount = 0.0;
+    sale.status = QString();
+    sale.saleType = QString();
+    // No tax treatment here: the point of sale prices the lines for the customer.
+    QList<sale_model::ItemLine> lines = sale_pricing::saleLinesFromSpares(spares, QString());
+    for (sale_model::ItemLine& line : lines) {
+        line.lineDiscountType = QStringLiteral("fixed");
+        line.lineDiscountAmount = 0.0;
+    }
+    sale.itemLines = lines;
+    sale.isForRepair = true;
+    sale.jobSheetId = jobSheet.id;
+    sale.jobSheetNo = jobSheet.jobSheetNo;
+    sale.customer = jobSheet.customer;
+    sale.staff = jobSheet.servicer;
+    return {sale, QString()};
+}
+
+QString RepairsController::createInvoiceButtonHandler(const JobSheetModel& jobSheet, bool usePosV2) {
+    const JobSheetSale made = saleForJobSheet(jobSheet);
+    if (!made.sale) {
+        snackbarV2(AlertType::error, made.refusal);
+        return {};
+    }
+    const QString route = usePosV2 ? QStringLiteral("/pos-v2") : QStringLiteral("/pos");
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(route, QVariantList{route, false, made.sale->toJson()});
+        Q_UNUSED(task);
+    }
+    return route;
+}
+
+bool RepairsController::openInvoiceHandler(const JobSheetModel& jobSheet) {
+    const QString id = jobSheet.invoice.has_value() ? (*jobSheet.invoice).id.value_or(QString()) : QString();
+    if (id.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Invoice Not Found"));
+        return false;
+    }
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{id});
+        Q_UNUSED(task);
+    }
+    return true;
 }
 
 void RepairsController::handleJobsheetsListTabSettings() {

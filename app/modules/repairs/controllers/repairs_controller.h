@@ -7,6 +7,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/sale_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
@@ -129,6 +130,20 @@ public:
     // deletes and reloads. Refused without "Delete JobSheet".
     QCoro::Task<> deleteJobSheetHandler(JobSheetModel jobSheet);
     static inline std::function<QCoro::Task<bool>(QString message)> confirmDelete;
+    // Billing. The sale of a job sheet's billed spares (state missing, empty or "Used"), for its
+    // customer and servicer; a refusal's message instead: not ready for invoicing ("isInvoicable"
+    // false), or a billed spare without a quantity (named).
+    struct JobSheetSale {
+        std::optional<sale_model::SaleModel> sale;
+        QString refusal;
+    };
+    static JobSheetSale saleForJobSheet(const JobSheetModel& jobSheet);
+    // Opens "/pos-v2" (`usePosV2`) or "/pos" with ["/pos…", false, the sale]; a refusal is a toast.
+    // The route opened, or empty.
+    QString createInvoiceButtonHandler(const JobSheetModel& jobSheet, bool usePosV2);
+    // "/sale-detail" with the invoice's id; without one, a toast and nothing opened.
+    bool openInvoiceHandler(const JobSheetModel& jobSheet);
+
     // The tab editor's Save: the desk's tabs, then the preference.
     bool saveTabs(const QStringList& tabs);
     // Opens the list tabs editor (filled by the routes file).

@@ -155,11 +155,15 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
                             [js, reload] { changeStatusDialog(js, reload); });
     actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
                             [js, reload] { changeStaffAssign(js, reload); });
+    // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
+    // small list's card, "/pos" from the wider lists').
     if (invoiced)
-        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [js] {
-            const QString invoice = js.invoice.has_value() ? (*js.invoice).id.value_or(QString()) : QString();
-            if (invoice.isEmpty()) return;
-            openRoute(QStringLiteral("/sale-detail"), QVariantList{invoice});
+        actions << actionButton(QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
+            if (guard) guard->openInvoiceHandler(js);
+        });
+    else
+        actions << actionButton(QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
+            if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
         });
     if (!wide)
         actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {

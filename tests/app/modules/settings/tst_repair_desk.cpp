@@ -205,6 +205,89 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading.value());
     }
 
+    // ---- billing -------------------------------------------------------------------------------
+
+    void billing_data() {
+        QTest::addColumn<QJsonObject>("jobSheet");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("lines");
+        const auto spare = [](const char* name, const QJsonValue& status, const QJsonValue& qty, const QJsonValue& price) {
+            QJsonObject s{{"item", QJsonObject{{"_id", QString(QStringLiteral("p-") + QString::fromLatin1(name))}, {"name", QString::fromLatin1(name)}}}, {"cost", 100}};
+            if (!status.isUndefined()) s.insert("currentStatus", status);
+            if (!qty.isUndefined()) s.insert("qty", qty);
+            if (!price.isUndefined()) s.insert("salePrice", price);
+            return s;
+        };
+        const QJsonObject base{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Anand"}}},
+                               {"servicer", QJsonObject{{"_id", "u-1"}, {"name", "Ravi"}}}};
+        QJsonObject states = base;
+        states.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 2, 250), spare("Battery", "", 1, QJsonValue::Undefined),
+                                               spare("Camera", "Returned By Technician", 1, 900)});
+        QTest::newRow("Used, empty, Returned: two lines; isInvoicable absent goes on") << states << QString() << 2;
+        QJsonObject notReady = states;
+        notReady.insert("isInvoicable", false);
+        QTest::newRow("isInvoicable false") << notReady << "Job Sheet Is Not Ready For Invoicing, Please Check Status" << 0;
+        QJsonObject ready = states;
+        ready.insert("isInvoicable", true);
+        QTest::newRow("isInvoicable true") << ready << QString() << 2;
+        QJsonObject noQty = base;
+        noQty.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 1, 250), spare("Hinge", QJsonValue::Undefined, QJsonValue::Undefined, 80)});
+        QTest::newRow("a billed spare without quantity") << noQty << "Spare Hinge has no quantity" << 0;
+        QJsonObject returnedNoQty = base;
+        returnedNoQty.insert("sparesUsed", QJsonArray{spare("Hinge", "Returned By Technician", QJsonValue::Undefined, 80)});
+        QTest::newRow("an unbilled spare without quantity") << returnedNoQty << QString() << 0;
+    }
+    void billing() {
+        QFETCH(QJsonObject, jobSheet);
+        QFETCH(QString, refusal);
+        QFETCH(int, lines);
+        const JobSheetModel js = jobSheetModelFromJson(QJsonDocument(jobSheet).toJson());
+        const RepairsController::JobSheetSale made = RepairsController::saleForJobSheet(js);
+        QCOMPARE(made.refusal, refusal);
+        QCOMPARE(made.sale.has_value(), refusal.isEmpty());
+        if (!made.sale) return;
+        const QJsonObject sale = made.sale->toJson();
+        const QJsonArray items = sale.value("itemLines").toArray();
+        QCOMPARE(items.size(), lines);
+        QCOMPARE(sale.value("isForRepair").toBool(), true);
+        QCOMPARE(sale.value("jobSheetId").toString(), QStringLiteral("js-1"));
+        QCOMPARE(sale.value("jobSheetNo").toString(), QStringLiteral("JS-1"));
+        QCOMPARE(sale.value("customer").toObject().value("_id").toString(), QStringLiteral("ac-1"));
+        QCOMPARE(sale.value("staff").toObject().value("_id").toString(), QStringLiteral("u-1"));
+        QCOMPARE(sale.value("paymentStatus").toString(), QStringLiteral("due"));
+        QCOMPARE(sale.value("finalTotal").toDouble(), 0.0);
+        if (lines == 0) return;
+        // 250 × 2 in all five prices; no price gives 0.
+        const QJsonObject used = items.at(0).toObject();
+        QCOMPARE(used.value("quantity").toDouble(), 2.0);
+        for (const char* key : {"unit_price_before_discount", "unit_price", "unitMrp", "unit_price_inc_tax", "unit_price_exc_tax"}) {
+            QCOMPARE(used.value(key).toDouble(), 250.0);
+            QCOMPARE(items.at(1).toObject().value(key).toDouble(), 0.0);
+        }
+        QCOMPARE(used.value("line_discount_type").toString(), QStringLiteral("fixed"));
+        QCOMPARE(used.value("line_discount_amount").toDouble(), 0.0);
+        QCOMPARE(used.value("item_tax").toDouble(), 0.0);
+        QCOMPARE(used.value("unit_purchase_price").toDouble(), 100.0);
+    }
+
+    // The point of sale opened: "/pos-v2" only for the small list's card; a refusal opens nothing;
+    // an invoiced job sheet without its invoice's id opens nothing either.
+    void billingRoutes() {
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        QCOMPARE(c->createInvoiceButtonHandler(js, true), QStringLiteral("/pos-v2"));
+        QCOMPARE(c->createInvoiceButtonHandler(js, false), QStringLiteral("/pos"));
+        js.isInvoicable = false;
+        QCOMPARE(c->createInvoiceButtonHandler(js, true), QString());
+        QVERIFY(!c->openInvoiceHandler(js));
+        sale_model::SaleModel invoice;
+        invoice.id = QStringLiteral("s-9");
+        js.invoice = invoice;
+        QVERIFY(c->openInvoiceHandler(js));
+    }
+
     // ---- the dashboard ---------------------------------------------------------------------------
 
     // The largest daily count only grows; days are labelled "dd-MM"; the figures are today's.
