@@ -13,6 +13,10 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
 #include "app/platform/toasts.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -263,6 +267,74 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     return card;
 }
 
+void openJobSheetFilter(RepairsController* controller) {
+    QPointer<RepairsController> c(controller);
+    openFilterSideDialogue([c]() -> QWidget* {
+        if (!c) return new QWidget;
+        return listFilterPanel(
+            [c](QVBoxLayout* column) {
+                auto* number = new CustomInputFormField({.controller = &c->jobSheetNoController, .hintText = QStringLiteral("Search (No)"), .required = false});
+                number->setObjectName(QStringLiteral("filterJobSheetNo"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("JobSheet No"), number));
+                auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController},
+                                                        [c](const AccountModel& account) {
+                                                            if (c) c->customerIdController.setText(account.id.value_or(QString()));
+                                                        },
+                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                customer->setObjectName(QStringLiteral("filterCustomer"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+                // A date range: its caption shows both days, or nothing while one is missing.
+                const auto range = [&column, c](const QString& title, TextController* from, TextController* to, const char* name) {
+                    auto* caption = label(QString(), 13, 500);
+                    const auto show = [caption, from, to, title] {
+                        const QString a = from->text.value(), b = to->text.value();
+                        caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
+                                                                             : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
+                    };
+                    show();
+                    column->addWidget(caption);
+                    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c, from, to, show](const QString& start, const QString& end) {
+                        if (!c) return;
+                        from->setText(start);
+                        to->setText(end);
+                        show();
+                    });
+                    picker->setObjectName(QString::fromLatin1(name));
+                    column->addWidget(picker);
+                };
+                range(QStringLiteral("Added On: "), &c->createdFromController, &c->createdToController, "filterAddedOn");
+                column->addWidget(dividerLine());
+                QStringList statuses;
+                if (auto* master = Registry::instance().findIfRegistered<RepairStatusController>())
+                    for (const RepairStatusModel& st : master->repairStatusList.value()) statuses << st.name.value_or(QStringLiteral("N/A"));
+                DropDownOptions statusOptions;
+                if (!c->statusController.text.value().isEmpty()) statusOptions.initialvalue = c->statusController.text.value();
+                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(statuses),
+                                                      [c](const QString& value, FocusNode*) {
+                                                          if (c) c->statusController.setText(value);
+                                                      },
+                                                      statusOptions);
+                status->setObjectName(QStringLiteral("filterStatus"));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
+                range(QStringLiteral("Date (Status): "), &c->statusFromController, &c->statusToController, "filterStatusDate");
+                column->addSpacing(300);
+            },
+            [c] {
+                if (!c) return;
+                auto task = c->filterHandler(false);
+                Q_UNUSED(task);
+            },
+            [c] {
+                if (!c) return;
+                // Reset clears every input, then loads the selected tab.
+                auto reset = c->filterHandler(true);
+                Q_UNUSED(reset);
+                auto task = c->getJobsheetsHandler();
+                Q_UNUSED(task);
+            });
+    });
+}
+
 QWidget* jobSheetListView(RepairsController* c) {
     auto* section = new QWidget;
     section->setObjectName(QStringLiteral("jobSheetList"));
@@ -318,6 +390,13 @@ QWidget* jobSheetListView(RepairsController* c) {
         Q_UNUSED(task);
     });
     header->addWidget(refresh);
+    auto* filter = new QPushButton(QStringLiteral("Filter"));
+    filter->setObjectName(QStringLiteral("jobSheetFilter"));
+    filter->setIcon(makeIcon(IconKind::filter, ThemeHelper::primaryColor(), 16));
+    QObject::connect(filter, &QPushButton::clicked, filter, [guard] {
+        if (guard) openJobSheetFilter(guard.data());
+    });
+    header->addWidget(filter);
     column->addLayout(header);
 
     auto* host = new QVBoxLayout;

@@ -27,6 +27,9 @@ QWidget* repairSettingsView(RepairsController* c);
 void showTabsEditor(RepairsController* c);
 // The repair dashboard section: status cards, entries per day, shares of the statuses, servicers.
 QWidget* repairDashboardView(RepairsController* c);
+// The job sheet filter in its side panel: "Filter" applies it on the "All" tab, "Reset" clears it
+// and loads the selected tab.
+void openJobSheetFilter(RepairsController* c);
 // The job sheet list section.
 QWidget* jobSheetListView(RepairsController* c);
 

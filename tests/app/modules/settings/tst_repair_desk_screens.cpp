@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace tst_repair_desk_screens {
 
@@ -202,6 +203,36 @@ private Q_SLOTS:
             return counted == 11;
         }());
         save(window, QStringLiteral("dashboard"));
+
+        // ---- the filter: a job sheet number, on the "All" tab; Reset loads the tab unfiltered ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
+        QTRY_VERIFY(shownButton(window, QStringLiteral("jobSheetFilter")));
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetFilter")), Qt::LeftButton);
+        QLineEdit* number = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->parentWidget() && e->placeholderText() == QLatin1String("Search (No)")) number = e;
+            return number != nullptr;
+        }());
+        QTest::keyClicks(number, QStringLiteral("JS-105"));
+        save(window, QStringLiteral("filter"));
+        QAbstractButton* apply = nullptr;
+        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Filter")) apply = b;
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(shownNumbers(window), QStringList{"Job No: JS-105"});
+        QCOMPARE(c->jobsheetsQuickAccessTabsList.value(c->quickTabIndex.value()), QStringLiteral("All"));
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetFilter")), Qt::LeftButton);
+        QAbstractButton* reset = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Reset")) reset = b;
+            return reset != nullptr;
+        }());
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTRY_COMPARE(shownCards(window).size(), 11);
+        QCOMPARE(c->jobSheetNoController.text.value(), QString());
     }
 };
 
