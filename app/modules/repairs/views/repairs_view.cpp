@@ -335,7 +335,7 @@ void openJobSheetFilter(RepairsController* controller) {
     });
 }
 
-QWidget* jobSheetListView(RepairsController* c) {
+QWidget* jobSheetListView(RepairsController* c, bool small) {
     auto* section = new QWidget;
     section->setObjectName(QStringLiteral("jobSheetList"));
     auto* column = new QVBoxLayout(section);
@@ -379,7 +379,9 @@ QWidget* jobSheetListView(RepairsController* c) {
     tabsScroll->setWidgetResizable(true);
     tabsScroll->setFixedHeight(48);
     tabsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    header->addWidget(tabsScroll, 1);
+    // Narrow: the tabs take a row of their own under the title, scrolled to the selected one.
+    if (!small) header->addWidget(tabsScroll, 1);
+    else header->addStretch();
     auto* refresh = new QToolButton;
     refresh->setObjectName(QStringLiteral("refreshJobSheets"));
     refresh->setToolTip(QStringLiteral("Refresh"));
@@ -398,6 +400,16 @@ QWidget* jobSheetListView(RepairsController* c) {
     });
     header->addWidget(filter);
     column->addLayout(header);
+    if (small) {
+        column->addWidget(tabsScroll);
+        QPointer<QScrollArea> scroller(tabsScroll);
+        const auto reveal = [scroller, group, guard] {
+            if (!scroller || !guard) return;
+            if (QAbstractButton* b = group->button(guard->quickTabIndex.value())) scroller->ensureWidgetVisible(b, 10, 0);
+        };
+        c->quickTabIndex.subscribe(tabsScroll, reveal);
+        QMetaObject::invokeMethod(tabsScroll, reveal, Qt::QueuedConnection);
+    }
 
     auto* host = new QVBoxLayout;
     column->addLayout(host, 1);
@@ -924,7 +936,7 @@ QWidget* landing(RepairsController* c, bool small) {
     entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"), IconKind::settings, small ? 3 : 4, {}, "menuSettings"};
     QHash<int, int> pageOf;  // landing index -> stack page
     pageOf.insert(0, stack->addWidget(repairDashboardView(c)));
-    pageOf.insert(1, stack->addWidget(jobSheetListView(c)));
+    pageOf.insert(1, stack->addWidget(jobSheetListView(c, small)));
     pageOf.insert(small ? 3 : 4, stack->addWidget(repairSettingsView(c)));
     // Settings on a small window is "Other" (3); the large index 4 has no small section.
     const auto shownIndex = [small](int index) { return small && index == 4 ? 3 : (!small && index == 3 ? 4 : index); };

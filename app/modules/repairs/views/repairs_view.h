@@ -31,6 +31,7 @@ QWidget* repairDashboardView(RepairsController* c);
 // and loads the selected tab.
 void openJobSheetFilter(RepairsController* c);
 // The job sheet list section.
-QWidget* jobSheetListView(RepairsController* c);
+// `small`: the narrow landing's (the tabs on a row of their own).
+QWidget* jobSheetListView(RepairsController* c, bool small);
 
 }  // namespace kemora::repairs

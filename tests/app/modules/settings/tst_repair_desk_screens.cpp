@@ -150,6 +150,17 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
         QTRY_COMPARE(shownNumbers(window), (QStringList{"Job No: JS-103", "Job No: JS-109"}));
         save(window, QStringLiteral("completed"));
+        // Billing from the small list's card opens the touch point of sale with the job sheet's sale.
+        QWidget* ready = nullptr;
+        for (QWidget* card : shownCards(window))
+            if (card->property("jobSheetId").toString() == QLatin1String("js-3")) ready = card;
+        QVERIFY(ready);
+        QAbstractButton* bill = shownButton(ready, QStringLiteral("makeInvoiceAction"));
+        QVERIFY(bill);
+        bill->click();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/pos-v2"));
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
         QTRY_VERIFY(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("All")));
         QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("All")), Qt::LeftButton);
         QTRY_COMPARE(c->totalDocs.value(), 12);
