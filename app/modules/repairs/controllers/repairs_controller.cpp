@@ -282,15 +282,24 @@ double RepairsController::shareOf(const QJsonValue& value) {
     return ok ? v : 0;
 }
 
-RepairsController::JobSheetSale RepairsController::saleForJobSheet(const JobSheetModel& jobSheet) {
-    if (jobSheet.isInvoicable == false) return {std::nullopt, QStringLiteral("Job Sheet Is Not Ready For Invoicing, Please Check Status")};
-    const QList<spare_part_model::SparesUsedModel> spares = jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
-    // A line needs a quantity: a billed spare without one is named, and nothing is billed.
+namespace {
+
+// A line needs a quantity: the first billed spare without one, named (empty when every one has one).
+QString spareWithoutQuantity(const QList<spare_part_model::SparesUsedModel>& spares) {
     for (const spare_part_model::SparesUsedModel& spare : spare_part_model::billableSpares(spares))
         if (!spare.qty) {
             const QString name = spare.item.has_value() ? (*spare.item).name.value_or(QString()) : QString();
-            return {std::nullopt, QStringLiteral("Spare %1 has no quantity").arg(name.isEmpty() ? QStringLiteral("without a name") : name)};
+            return QStringLiteral("Spare %1 has no quantity").arg(name.isEmpty() ? QStringLiteral("without a name") : name);
         }
+    return {};
+}
+
+}  // namespace
+
+RepairsController::JobSheetSale RepairsController::saleForJobSheet(const JobSheetModel& jobSheet) {
+    if (jobSheet.isInvoicable == false) return {std::nullopt, QStringLiteral("Job Sheet Is Not Ready For Invoicing, Please Check Status")};
+    const QList<spare_part_model::SparesUsedModel> spares = jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
+    if (const QString missing = spareWithoutQuantity(spares); !missing.isEmpty()) return {std::nullopt, missing};
     sale_model::SaleModel sale;
     sale.isPaid = false;
     sale.isQuotation = false;
@@ -327,6 +336,58 @@ QString RepairsController::createInvoiceButtonHandler(const JobSheetModel& jobSh
         Q_UNUSED(task);
     }
     return route;
+}
+
+RepairsController::JobSheetQuotation RepairsController::quotationForJobSheet(const JobSheetModel& jobSheet) {
+    if (jobSheet.invoice.has_value() && (*jobSheet.invoice).id.has_value())
+        return {std::nullopt, QStringLiteral("Job Sheet Is Already Invoiced")};
+    const QList<spare_part_model::SparesUsedModel> spares = jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
+    if (const QString missing = spareWithoutQuantity(spares); !missing.isEmpty()) return {std::nullopt, missing};
+    QList<quotation_model::ItemLine> lines;
+    for (const spare_part_model::SparesUsedModel& spare : spare_part_model::billableSpares(spares)) {
+        quotation_model::ItemLine line;
+        line.isHidden = spare.isHidden.value_or(false);
+        line.product = spare.item;
+        line.variationId = spare.variation;
+        if (spare.item.has_value()) {
+            line.productName = (*spare.item).name;
+            line.taxScheme = (*spare.item).taxScheme;
+        }
+        const double price = spare.salePrice.value_or(0.0);
+        // The sale's pricing path with no tax treatment, as the invoice of the same spares.
+        sale_pricing::applyPrice(line, price, 0.0, spare.qty.value_or(0.0), sale_pricing::PriceMode::Inclusive, QString());
+        line.lineDiscountType = QStringLiteral("fixed");
+        line.lineDiscountAmount = 0.0;
+        line.unitPurchasePrice = spare.cost;
+        line.unitMrp = price;
+        line.sellLineNote = spare.lineNote.value_or(QString());
+        lines.append(std::move(line));
+    }
+    quotation_model::QuotationModel q;
+    q.customer = jobSheet.customer;
+    q.status = QString();
+    q.taxableValue = q.taxValue = q.discount = q.finalTotal = q.dueAmount = q.roundOffAmount = 0.0;
+    q.itemLines = lines;
+    q.jobSheetId = jobSheet.id;
+    q.isForRepair = true;
+    q.staff = jobSheet.servicer;
+    q.date = QDateTime::currentDateTime();
+    q.jobSheetNo = jobSheet.jobSheetNo;
+    return {q, QString()};
+}
+
+bool RepairsController::createEstimateButtonHandler(const JobSheetModel& jobSheet) {
+    const JobSheetQuotation made = quotationForJobSheet(jobSheet);
+    if (!made.quotation) {
+        snackbarV2(AlertType::error, made.refusal);
+        return false;
+    }
+    if (Navigator* nav = Navigator::instance()) {
+        const QString route = QStringLiteral("/add-quotation");
+        auto task = nav->pushNamed(route, QVariantList{route, false, made.quotation->toJson()});
+        Q_UNUSED(task);
+    }
+    return true;
 }
 
 bool RepairsController::openInvoiceHandler(const JobSheetModel& jobSheet) {

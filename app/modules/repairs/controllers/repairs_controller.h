@@ -7,6 +7,7 @@
 
 #include "app/data/api/api_path.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/quotation_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/platform/controller.h"
@@ -141,6 +142,15 @@ public:
     // Opens "/pos-v2" (`usePosV2`) or "/pos" with ["/pos…", false, the sale]; a refusal is a toast.
     // The route opened, or empty.
     QString createInvoiceButtonHandler(const JobSheetModel& jobSheet, bool usePosV2);
+    // The estimate of the same billed spares (each line also names its product and tax scheme);
+    // refused when the job sheet's invoice has an id ("Job Sheet Is Already Invoiced").
+    struct JobSheetQuotation {
+        std::optional<quotation_model::QuotationModel> quotation;
+        QString refusal;
+    };
+    static JobSheetQuotation quotationForJobSheet(const JobSheetModel& jobSheet);
+    // Opens "/add-quotation" with ["/add-quotation", false, the quotation]; a refusal is a toast.
+    bool createEstimateButtonHandler(const JobSheetModel& jobSheet);
     // "/sale-detail" with the invoice's id; without one, a toast and nothing opened.
     bool openInvoiceHandler(const JobSheetModel& jobSheet);
 

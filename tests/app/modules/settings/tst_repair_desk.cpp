@@ -270,6 +270,31 @@ private Q_SLOTS:
         QCOMPARE(used.value("unit_purchase_price").toDouble(), 100.0);
     }
 
+    // The estimate: refused once the invoice has an id (an invoice without one is no refusal); the
+    // same lines, naming their product.
+    void estimate() {
+        QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"isInvoicable", false},
+                       {"sparesUsed", QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"qty", 2},
+                                                             {"salePrice", 250}, {"currentStatus", "Used"}},
+                                                 QJsonObject{{"item", QJsonObject{{"_id", "p-2"}, {"name", "Fan"}}}, {"qty", 1},
+                                                             {"currentStatus", "Requested"}}}}};
+        const auto made = [](const QJsonObject& o) {
+            return RepairsController::quotationForJobSheet(jobSheetModelFromJson(QJsonDocument(o).toJson()));
+        };
+        const RepairsController::JobSheetQuotation open = made(js);
+        QVERIFY(open.quotation);
+        const QJsonArray lines = open.quotation->toJson().value("itemLines").toArray();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).toObject().value("product_Name").toString(), QStringLiteral("Screen"));
+        QCOMPARE(lines.at(0).toObject().value("unit_price").toDouble(), 250.0);
+        QCOMPARE(lines.at(0).toObject().value("quantity").toDouble(), 2.0);
+        QCOMPARE(open.quotation->toJson().value("jobSheetId").toString(), QStringLiteral("js-1"));
+        js.insert("invoice", QJsonObject{{"invoiceNo", "INV-1"}});
+        QVERIFY(made(js).quotation);
+        js.insert("invoice", QJsonObject{{"_id", "s-1"}});
+        QCOMPARE(made(js).refusal, QStringLiteral("Job Sheet Is Already Invoiced"));
+    }
+
     // The point of sale opened: "/pos-v2" only for the small list's card; a refusal opens nothing;
     // an invoiced job sheet without its invoice's id opens nothing either.
     void billingRoutes() {
