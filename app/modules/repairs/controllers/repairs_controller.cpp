@@ -70,6 +70,11 @@ void RepairsController::setTabs(const QStringList& tabs) {
 }
 
 void RepairsController::initSettings() {
+    if (const SessionState* session = SessionState::current()) {
+        const BusinessSettings& b = session->businessSettings.value();
+        getFormLabels.reset();
+        if (b.repairModuleSettings && b.repairModuleSettings->labels) getFormLabels = *b.repairModuleSettings->labels;
+    }
     jobsheetsQuickAccessTabsList = tabsFromPreference(SharedPref::readString(QString::fromLatin1(tabsPreference)));
     if (quickTabIndex.value() >= jobsheetsQuickAccessTabsList.size()) quickTabIndex.set(0);
     // Whole-run registrations for the session: sign-out and the business switch remove them.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
+#include "app/data/models/business_settings_model.h"
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/quotation_model.h"
 #include "app/data/models/sale_model.h"
@@ -21,6 +22,8 @@
 #include <functional>
 
 namespace kemora {
+
+using business_settings_model::RepairLabels;
 
 // The list tabs editor's working copy: the names being edited and the one chosen to add. Its edits
 // reach the desk only through RepairsController::saveTabs.
@@ -109,6 +112,28 @@ public:
     // A share as the answer gives it: a number, or a text holding one; else 0.
     static double shareOf(const QJsonValue& value);
 
+    // The business's captions of the job sheet fields (its repair labels), taken at the settings
+    // step; each getter gives the business's text when it set one (even empty), else the default.
+    std::optional<RepairLabels> getFormLabels;
+    QString getRepairLabel() const { return caption(&RepairLabels::repair, "Repair"); }
+    QString getJobSheetLabel() const { return caption(&RepairLabels::jobSheet, "Job Sheet"); }
+    QString getProblemReportedByCustomerLabel() const { return caption(&RepairLabels::problemReportedByCustomer, "Problem Reported By Customer"); }
+    QString getStatusLabel() const { return caption(&RepairLabels::status, "Status"); }
+    QString getDeviceLabel() const { return caption(&RepairLabels::device, "Device"); }
+    QString getDeviceModelLabel() const { return caption(&RepairLabels::deviceModel, "Model"); }
+    QString getSerialNumberLabel() const { return caption(&RepairLabels::serialNumber, "Serial Number / IMEI"); }
+    QString getPasswordLabel() const { return caption(&RepairLabels::password, "Password"); }
+    QString getProductConditionLabel() const { return caption(&RepairLabels::conditionOfTheProduct, "Condition Of The Product"); }
+    QString getCommentsByTechnicionLabel() const { return caption(&RepairLabels::commentByTechnician, "Advice Given"); }
+    QString getEstimatedCostLabel() const { return caption(&RepairLabels::estimatedCost, "Estimated Cost"); }
+    QString getExpectedDeliveryDateLabel() const { return caption(&RepairLabels::expectedDeliveryDate, "Delivery Date"); }
+    QString getAdvisorLabel() const { return caption(&RepairLabels::advisor, "Advisor"); }
+    QString getRemarksLabel() const { return caption(&RepairLabels::remarks, "Remarks"); }
+    QString getCheckListLabel() const { return caption(&RepairLabels::preRepairCheckList, "Check List"); }
+    QString postRepairCheckListLabel() const { return caption(&RepairLabels::postRepairCheckList, "Quality Check List"); }
+    QString getServicerLabel() const { return caption(&RepairLabels::technician, "Servicer"); }
+    QString getAttachmentsLabel() const { return caption(&RepairLabels::attachments, "Attachments"); }
+
     // The settings step: the tabs from the preference, then the four masters for the session.
     void initSettings();
     // One page of the query; only the newest load writes its page and clears the loading flag.
@@ -161,6 +186,9 @@ public:
     static inline std::function<void(RepairsController*)> openTabsEditor;
 
 private:
+    QString caption(std::optional<QString> RepairLabels::*field, const char* fallback) const {
+        return getFormLabels && (*getFormLabels).*field ? *((*getFormLabels).*field) : QString::fromUtf8(fallback);
+    }
     quint64 m_load = 0;
     quint64 m_dashboardLoad = 0;
 };

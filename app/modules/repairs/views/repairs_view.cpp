@@ -67,24 +67,6 @@ QString nameOf(const Box<T>& box) {
     return box.has_value() ? (*box).name.value_or(QString()) : QString();
 }
 
-QString jobSheetCaption() {
-    if (const SessionState* s = SessionState::current()) {
-        const BusinessSettings& b = s->businessSettings.value();
-        if (b.repairModuleSettings && b.repairModuleSettings->labels && b.repairModuleSettings->labels->jobSheet)
-            return *b.repairModuleSettings->labels->jobSheet;
-    }
-    return QStringLiteral("Job Sheet");
-}
-
-QString repairCaption() {
-    if (const SessionState* s = SessionState::current()) {
-        const BusinessSettings& b = s->businessSettings.value();
-        if (b.repairModuleSettings && b.repairModuleSettings->labels && b.repairModuleSettings->labels->repair)
-            return *b.repairModuleSettings->labels->repair;
-    }
-    return QStringLiteral("Repair");
-}
-
 QString dateText(const std::optional<QDateTime>& d, const QString& format) {
     return d ? d->toLocalTime().toString(format) : QString();
 }
@@ -343,7 +325,7 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
     column->setSpacing(10);
 
     auto* header = new QHBoxLayout;
-    QLabel* title = label(jobSheetCaption(), 18, 600);
+    QLabel* title = label(c->getJobSheetLabel(), 18, 600);
     header->addWidget(title);
     auto* tabs = new QWidget;
     tabs->setObjectName(QStringLiteral("quickTabs"));
@@ -922,7 +904,7 @@ QWidget* landing(RepairsController* c, bool small) {
     auto* root = new QWidget;
     auto* stack = new QStackedLayout;
     QPointer<RepairsController> guard(c);
-    const QString sheets = jobSheetCaption() + QStringLiteral("s");
+    const QString sheets = c->getJobSheetLabel() + QStringLiteral("s");
     struct Entry {
         QString title;
         IconKind icon;
@@ -1013,7 +995,7 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     RepairsController* c = r.find<RepairsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    PageScaffold s = makePageScaffold(repairCaption(), this);
+    PageScaffold s = makePageScaffold(c->getRepairLabel(), this);
     column->addWidget(s.page);
     // The top bar: the search (Enter runs it) and the refresh.
     QPointer<RepairsController> guard(c);

@@ -205,6 +205,33 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading.value());
     }
 
+    // ---- captions ------------------------------------------------------------------------------
+
+    void captions_data() {
+        QTest::addColumn<QJsonValue>("labels");  // undefined: the business set none
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("checkList");
+        QTest::addColumn<QString>("qualityCheckList");
+        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << "Serial Number / IMEI" << "Check List" << "Quality Check List";
+        QTest::newRow("serialNumber empty") << QJsonValue(QJsonObject{{"serialNumber", ""}}) << "" << "Check List" << "Quality Check List";
+        QTest::newRow("only preRepairCheckList") << QJsonValue(QJsonObject{{"preRepairCheckList", "Intake Checks"}})
+                                                 << "Serial Number / IMEI" << "Intake Checks" << "Quality Check List";
+    }
+    void captions() {
+        QFETCH(QJsonValue, labels);
+        QFETCH(QString, serial);
+        QFETCH(QString, checkList);
+        QFETCH(QString, qualityCheckList);
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        if (labels.isObject()) c->getFormLabels = business_settings_model::RepairLabels::fromJson(labels.toObject());
+        QCOMPARE(c->getSerialNumberLabel(), serial);
+        QCOMPARE(c->getCheckListLabel(), checkList);
+        QCOMPARE(c->postRepairCheckListLabel(), qualityCheckList);
+        QCOMPARE(c->getJobSheetLabel(), QStringLiteral("Job Sheet"));
+        QCOMPARE(c->getCommentsByTechnicionLabel(), QStringLiteral("Advice Given"));
+    }
+
     // ---- billing -------------------------------------------------------------------------------
 
     void billing_data() {
