@@ -1014,6 +1014,16 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
         Q_UNUSED(task);
     });
     s.actions->addWidget(search);
+    // A narrow window has no search box in the bar (the list's filter stays).
+    struct NarrowHides : QObject {
+        QWidget* hidden;
+        NarrowHides(QWidget* owner, QWidget* h) : QObject(owner), hidden(h) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize) hidden->setVisible(static_cast<QWidget*>(o)->width() >= ResponsiveWidget::mediumFrom);
+            return false;
+        }
+    };
+    installEventFilter(new NarrowHides(this, search));
     auto* refresh = new QToolButton;
     refresh->setObjectName(QStringLiteral("repairRefresh"));
     refresh->setToolTip(QStringLiteral("Refresh"));
