@@ -623,7 +623,9 @@ bool SettingsButtonV2::small() const { return ResponsiveWidget::isSmallScreen(th
 QSize SettingsButtonV2::sizeHint() const { return small() ? QSize(200, 120) : QSize(245, 140); }
 
 void SettingsButtonV2::showEvent(QShowEvent* event) {
-    setFixedSize(sizeHint());
+    // A tile told to ignore its width fills the cell of its grid (the two-column menus of small windows).
+    if (sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) setFixedHeight(sizeHint().height());
+    else setFixedSize(sizeHint());
     QAbstractButton::showEvent(event);
 }
 

@@ -90,16 +90,12 @@ public:
             if (m_store.remove(kOwn, path.mid(int(qstrlen("design-studio/template/"))))) return Reply{200, {{"success", true}}};
             return notFound();
         }
-        if (path == QLatin1String("repair/jobsheet") && method == QLatin1String("GET")) return ok(page(jobSheets()));
         return std::nullopt;
     }
 
     QJsonArray imported;  // every import body, in order
 
 private:
-    static QJsonObject page(const QJsonArray& docs) {
-        return {{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
-    }
 
     // What a template of `type` prints, as nodes of its generation: a heading, the document's
     // number and party, its lines and its total (a kitchen ticket: its number and dishes; a job
@@ -185,16 +181,6 @@ private:
         }
     }
 
-    static QJsonArray jobSheets() {
-        QJsonArray out;
-        const char* names[] = {"Anand Stores", "Beena Traders", "Cochin Mart"};
-        for (int i = 0; i < 3; ++i)
-            out.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i + 1)},
-                                   {"jobSheetNo", QStringLiteral("JS-%1").arg(101 + i)},
-                                   {"customer", QJsonObject{{"_id", QStringLiteral("ac-js-%1").arg(i + 1)}, {"name", names[i]}}},
-                                   {"createdAt", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(10 + i)}});
-        return out;
-    }
 
     static constexpr const char* kOwn = "template";
     DocumentStore& m_store;

@@ -1,6 +1,7 @@
 // The repair masters, kept in the document store: job-sheet statuses, check lists, complaint and
 // condition texts, accessories, devices and device models (with the models' batch update and
-// spreadsheet import). What a master screen adds, edits or deletes shows up in its list and in
+// spreadsheet import); and the job sheets of the desk: pages by status type ("type", through the
+// status master; "All" is every one), filters and search, delete, status and servicer changes. What a master screen adds, edits or deletes shows up in its list and in
 // every picker that reads it. A model keeps the ids of its brand, device and check list and is
 // shown with those records filled in. Header-only.
 #pragma once
@@ -10,7 +11,12 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QDate>
+#include <QMap>
+#include <cmath>
+#include <QDateTime>
 #include <QUrlQuery>
+#include <functional>
 #include <optional>
 
 namespace standin {
@@ -63,12 +69,36 @@ public:
             c.queryFields = {{"device", "device"}, {"checkList", "checkList"}};
             m_store.define(c);
         }
+        {
+            Collection c;
+            c.kind = kJobSheet;
+            c.idPrefix = "js-new-";
+            c.numberField = "jobSheetNo";
+            c.numberPattern = "JS-%1";
+            c.firstNumber = 200;
+            c.dateField = "createdAt";
+            c.searchFields = {"jobSheetNo", "customer.name", "serialNumber"};
+            c.queryFields = {{"customer", "customer._id"}, {"servicer", "servicer._id"}, {"advisor", "advisor._id"},
+                             {"addedBy", "addedBy._id"}, {"device", "device._id"}, {"deviceModel", "deviceModel._id"},
+                             {"status", "status"}, {"location", "location"}};
+            c.queryRules.insert("type", [this](const QString& type, const QJsonObject& js) {
+                if (type == QLatin1String("All")) return true;
+                for (const QJsonObject& st : m_store.all(kStatus))
+                    if (st.value("name") == js.value("status")) return st.value("type").toString() == type;
+                return false;
+            });
+            // "from" and "to" go by the creation date (the demo keeps no status dates), as do "createdFrom" and "createdTo".
+            c.queryRules.insert("createdFrom", [](const QString& d, const QJsonObject& js) { return onOrAfter(js, "createdAt", d); });
+            c.queryRules.insert("createdTo", [](const QString& d, const QJsonObject& js) { return onOrBefore(js, "createdAt", d); });
+            m_store.define(c);
+        }
         seed();
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         if (!path.startsWith("repair/")) return std::nullopt;
         const QString rest = path.mid(7);
+        if (auto r = jobSheets(method, rest, query, body)) return r;
         if (auto r = crud(kStatus, "status/", method, rest, query, body)) return r;
         if (auto r = crud(kCheckList, "checklist/", method, rest, query, body)) return r;
         if (auto r = crud(kSuggestion, "suggestion/", method, rest, query, body)) return r;
@@ -130,6 +160,92 @@ private:
     static constexpr const char* kAccessory = "repairAccessory";
     static constexpr const char* kDevice = "repairDevice";
     static constexpr const char* kModel = "repairModel";
+    static constexpr const char* kJobSheet = "jobSheet";
+
+    static bool onOrAfter(const QJsonObject& js, const char* field, const QString& day) {
+        const QDate d = QDate::fromString(day, "dd-MM-yyyy");
+        return !d.isValid() || QDateTime::fromString(js.value(field).toString(), Qt::ISODate).toLocalTime().date() >= d;
+    }
+    static bool onOrBefore(const QJsonObject& js, const char* field, const QString& day) {
+        const QDate d = QDate::fromString(day, "dd-MM-yyyy");
+        return !d.isValid() || QDateTime::fromString(js.value(field).toString(), Qt::ISODate).toLocalTime().date() <= d;
+    }
+
+    // The desk's figures over every job sheet kept: counts and shares by status, entries of the last
+    // seven days (to the newest job sheet's day), and each servicer's counts by status.
+    QJsonObject dashboard() const {
+        QJsonObject statusWise, percentageWise, staffWise;
+        const QList<QJsonObject>& all = m_store.all(kJobSheet);
+        QMap<QDate, int> days;
+        QDate newest;
+        for (const QJsonObject& js : all) {
+            const QString status = js.value("status").toString();
+            statusWise.insert(status, statusWise.value(status).toInt() + 1);
+            const QDate day = QDateTime::fromString(js.value("createdAt").toString(), Qt::ISODate).toLocalTime().date();
+            days[day] += 1;
+            if (!newest.isValid() || day > newest) newest = day;
+            const QJsonObject servicer = js.value("servicer").toObject();
+            if (servicer.isEmpty()) continue;
+            QJsonObject row = staffWise.value(servicer.value("_id").toString()).toObject();
+            row.insert("servicerId", servicer.value("_id"));
+            row.insert("servicer", servicer.value("name"));
+            row.insert(status, row.value(status).toInt() + 1);
+            staffWise.insert(servicer.value("_id").toString(), row);
+        }
+        for (auto it = statusWise.begin(); it != statusWise.end(); ++it)
+            percentageWise.insert(it.key(), std::round(1000.0 * it.value().toInt() / std::max<qsizetype>(1, all.size())) / 10);
+        QJsonArray dateWise;
+        for (int back = 6; back >= 0 && newest.isValid(); --back) {
+            const QDate d = newest.addDays(-back);
+            dateWise.append(QJsonObject{{"date", d.toString("yyyy-MM-dd")}, {"count", days.value(d)}});
+        }
+        QJsonArray staff;
+        for (const QJsonValue& v : staffWise) staff.append(v);
+        return {{"statusWise", statusWise}, {"percentageWise", percentageWise}, {"dateWise", dateWise}, {"staffWise", staff}};
+    }
+
+    // A page of job sheets ("pageNo" from 0, "limit"); "location" narrows only when the demo's
+    // job sheets name one; delete; the status and servicer changes, each logged on the job sheet.
+    std::optional<Reply> jobSheets(const QString& method, const QString& rest, const QUrlQuery& query, const QJsonObject& body) {
+        if (rest == "jobsheet" && method == "GET") {
+            QUrlQuery q = query;
+            q.removeAllQueryItems("location");
+            return ok(m_store.page(kJobSheet, q));
+        }
+        if (rest == "dashboard" && method == "GET") return ok(dashboard());
+        if (rest == "jobsheet/detail" && method == "GET") {
+            if (const auto js = m_store.find(kJobSheet, query.queryItemValue("_id"))) return ok(*js);
+            return notFound();
+        }
+        if (rest.startsWith("jobsheet/delete/") && method == "DELETE") {
+            if (m_store.remove(kJobSheet, rest.mid(16))) return ok(QJsonValue(true));
+            return notFound();
+        }
+        const auto logged = [this](const QString& id, const std::function<void(QJsonObject&)>& change, const QJsonObject& log) -> Reply {
+            auto js = m_store.find(kJobSheet, id);
+            if (!js) return notFound();
+            change(*js);
+            QJsonArray logs = js->value("logs").toArray();
+            logs.append(log);
+            js->insert("logs", logs);
+            js->remove("_id");
+            return ok(*m_store.replace(kJobSheet, id, *js));
+        };
+        if (rest.startsWith("jobsheet/status/update/") && method == "PATCH") {
+            const QString status = body.value("status").toString();
+            return logged(rest.mid(23), [&](QJsonObject& js) { js.insert("status", status); },
+                          {{"type", "StatusChangeLog"}, {"status", status}, {"description", body.value("comment")}});
+        }
+        if (rest.startsWith("jobsheet/technician/") && method == "PATCH") {
+            const QString user = body.value("technician").toString();
+            QJsonValue servicer = QJsonValue::Null;
+            if (m_store.has("user"))
+                if (const auto u = m_store.find("user", user)) servicer = QJsonObject{{"_id", user}, {"name", u->value("name")}};
+            return logged(rest.mid(20), [&](QJsonObject& js) { js.insert("servicer", servicer); },
+                          {{"type", "TechnicianChangeLog"}, {"description", body.value("comment")}});
+        }
+        return std::nullopt;
+    }
 
     static Reply ok(const QJsonValue& data) { return {200, {{"success", true}, {"data", data}}}; }
     static Reply notFound() { return {404, {{"success", false}, {"response", "Not found"}}}; }
@@ -238,6 +354,40 @@ private:
         m_store.seed(kModel, QJsonObject{{"_id", "rm-2"}, {"name", "XPS 13"}, {"description", ""}, {"brand", "brand-4"},
                                          {"device", "rd-2"}, {"checkList", "rc-2"}});
         m_store.seed(kModel, QJsonObject{{"_id", "rm-3"}, {"name", "iPad Air"}, {"brand", "brand-1"}, {"device", "rd-1"}, {"checkList", ""}});
+        seedJobSheets(phone, laptop);
+    }
+
+    // A dozen job sheets over the demo statuses, devices and models (newest first); the first three
+    // are the template gallery's samples.
+    void seedJobSheets(const QJsonObject& phone, const QJsonObject& laptop) {
+        const char* customers[] = {"Anand Stores", "Beena Traders", "Cochin Mart", "Devi Textiles"};
+        const char* statuses[] = {"In Progress", "New", "Ready", "In Progress", "Delivered", "In Progress"};
+        const char* problems[] = {"Screen cracked after a fall", "Does not charge", "No sound from the speaker", "Keyboard keys stuck"};
+        const QJsonObject iphone{{"_id", "rm-1"}, {"name", "iPhone 13"}, {"brand", QJsonObject{{"_id", "brand-1"}, {"name", "Acme"}}}};
+        const QJsonObject xps{{"_id", "rm-2"}, {"name", "XPS 13"}, {"brand", QJsonObject{{"_id", "brand-4"}, {"name", "Northwind"}}}};
+        const QJsonObject ravi{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}};
+        const QJsonObject manu{{"_id", "u-manager"}, {"name", "Manu (Manager)"}};
+        for (int i = 0; i < 12; ++i) {
+            const bool isPhone = i % 3 != 2;
+            QJsonObject js{{"_id", QStringLiteral("js-%1").arg(i + 1)},
+                           {"jobSheetNo", QStringLiteral("JS-%1").arg(101 + i)},
+                           {"customer", QJsonObject{{"_id", QStringLiteral("ac-js-%1").arg(i % 4 + 1)}, {"name", customers[i % 4]}}},
+                           {"status", statuses[i % 6]},
+                           {"device", isPhone ? phone : laptop},
+                           {"deviceModel", isPhone ? iphone : xps},
+                           {"serialNumber", QStringLiteral("SN%1").arg(5000 + i)},
+                           {"problemReportedByTheCustomer", problems[i % 4]},
+                           {"serviceType", "Carry in"},
+                           {"estimatedCost", 500 + 250 * i},
+                           {"isInvoiced", i % 6 == 4},
+                           {"createdAt", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(17 - i, 2, 10, QLatin1Char('0'))},
+                           {"expectedDeliveryDate", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(20 - i % 5, 2, 10, QLatin1Char('0'))},
+                           {"logs", QJsonArray{}}};
+            if (i % 2 == 0) js.insert("servicer", ravi);
+            if (i % 3 == 0) js.insert("advisor", manu);
+            if (i % 6 == 4) js.insert("deliveryDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
+            m_store.seed(kJobSheet, js);
+        }
     }
 
     DocumentStore& m_store;

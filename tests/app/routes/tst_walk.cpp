@@ -804,18 +804,52 @@ class TestWalk : public QObject {
                               QTest::mouseClick(add, Qt::LeftButton);
                           },
                           QStringLiteral("/add-voucher-series")};
+        // The repair masters from the repair desk's settings menu ("Settings" beside the desk on a
+        // wide window, "Other" in its bottom bar on a narrow one); the way back leads to the desk.
+        const QList<QPair<QString, QString>> repairTiles = {
+            {QStringLiteral("Devices"), QStringLiteral("/repair-devices")},
+            {QStringLiteral("Models"), QStringLiteral("/repair-device-models")},
+            {QStringLiteral("Complaints"), QStringLiteral("/repair-complaints")},
+            {QStringLiteral("Conditions"), QStringLiteral("/repair-conditions")},
+            {QStringLiteral("Status"), QStringLiteral("/repair-status")},
+            {QStringLiteral("Check List"), QStringLiteral("/repair-check-list")},
+            {QStringLiteral("Accessories"), QStringLiteral("/repair-accessories")}};
+        // A user without "Repair Settings" is shown the refusal in place of the menu: walked by name.
+        const bool repairSettings =
+            SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Repair Settings")});
+        for (const auto& tileRoute : repairTiles) {
+            const QString caption = tileRoute.first, route = tileRoute.second;
+            if (!repairSettings) {
+                doors << Door{QStringLiteral("by name"), route, [this, route] {
+                                  auto task = nav()->pushNamed(route);
+                                  Q_UNUSED(task);
+                              },
+                              route};
+                continue;
+            }
+            doors << Door{QStringLiteral("repair settings"), route, [this, caption] {
+                              openList(QStringLiteral("/repairs"), false);
+                              QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")}));
+                              QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuSettings")});
+                              QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+                              QAbstractButton* tile = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (QAbstractButton* b : nav()->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("repairSettingsTile")))
+                                      if (b->isVisible() && b->text() == caption) tile = b;
+                                  return tile != nullptr;
+                              }());
+                              tile->click();
+                          },
+                          route};
         }
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
         // name only) and the current one, the day book, payables and receivables (their door is the
-        // reports menu, not built yet), the repair masters until the repair settings menu that
-        // opens them is built, and the attendance list (the HRM area shows the same page as its
-        // "Attendance", not by this route).
+        // reports menu, not built yet), and the attendance list (the HRM area shows the same page as
+        // its "Attendance", not by this route).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
-                                  "/day-book", "/total-payable", "/total-receivable",
-                                  "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
-                                  "/repair-accessories", "/repair-devices", "/repair-device-models", "/hrm-attendance"}) {
+                                  "/day-book", "/total-payable", "/total-receivable", "/hrm-attendance"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -187,7 +187,8 @@ private Q_SLOTS:
             return now.size() == 3 && cardTitleOf(now[0]) == QLatin1String("JobSheet Modern");
         }());
         QCOMPARE(c->templateSource.value(), 1);
-        QTRY_COMPARE(c->sampleJobSheets.size(), 3);
+        // The samples are the desk's first page: the demo's six "In Progress" job sheets.
+        QTRY_COMPARE(c->sampleJobSheets.size(), 6);
 
         // The small layout.
         resize(window, {700, 900});

@@ -1,0 +1,16 @@
+// The repair desk: its landing, and the hooks of its controller filled with the views.
+#include "app/modules/repair_masters/widgets/grid_master_page.h"
+#include "app/modules/repairs/bindings/repairs_binding.h"
+#include "app/modules/repairs/views/repairs_view.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::repairs {
+
+void registerRoutes(ScreenRoutes& routes) {
+    RepairsController::confirmDelete = repair_masters::deleteQuestion();
+    RepairsController::openTabsEditor = [](RepairsController* c) { showTabsEditor(c); };
+    routes.addPage(QStringLiteral("/repairs"), {.bind = [] { RepairsBinding::dependencies(); },
+                                                .page = [] { return new RepairsView; }});
+}
+
+}  // namespace kemora::repairs

@@ -1,0 +1,500 @@
+// The repair desk's controller without a window, against a loopback server: the job sheet query
+// that each way of loading sends (first start, filter, half date ranges, the top bar's search, the
+// pager then a tab, reset), the page figures read from the answer, only the newest answer applying,
+// and the quick-access tabs read from the preference.
+#include "app/helpers/shared_pref.h"
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace tst_repair_desk {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+const QString kApi = QStringLiteral("/api/v1/");
+
+// The keys and values of a request, decoded, in the order sent, without the location and paging.
+QStringList sentParts(const QUrlQuery& query) {
+    QStringList out;
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded))
+        if (key != QLatin1String("location") && key != QLatin1String("pageNo") && key != QLatin1String("limit"))
+            out << key + QLatin1Char('=') + value;
+    return out;
+}
+
+using Step = std::function<void(RepairsController*)>;
+
+}  // namespace
+}  // namespace tst_repair_desk
+
+Q_DECLARE_METATYPE(tst_repair_desk::Step)
+
+namespace tst_repair_desk {
+
+class TestRepairDesk : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestServer> m_server;
+
+    QList<test::RecordedRequest> pageRequests() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
+
+    // Answers a page as the service does: the page asked, with "limit" unless told otherwise.
+    void answerPages(bool withLimit = true, bool withPageNo = true) {
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"), [withLimit, withPageNo](const test::RecordedRequest& r) {
+            QJsonObject page{{"docs", QJsonArray{QJsonObject{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}}}},
+                             {"totalDocs", 80}, {"totalPages", 4}, {"from", 1}, {"to", 1}};
+            if (withLimit) page.insert("limit", r.query.queryItemValue("limit").toInt());
+            if (withPageNo) page.insert("pageNo", r.query.queryItemValue("pageNo").toInt());
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
+        });
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
+        QVERIFY(SharedPref::init());
+        SharedPref::remove(QString::fromLatin1(RepairsController::tabsPreference));
+    }
+    void cleanup() {
+        SharedPref::remove(QString::fromLatin1(RepairsController::tabsPreference));
+        Registry::instance().reset();
+        installation::reset();
+        m_server.reset();
+    }
+
+    // ---- the list query ----------------------------------------------------------------------
+
+    void query_data() {
+        QTest::addColumn<Step>("steps");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QString>("pageNo");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("first start") << Step([](RepairsController* c) { test::await(c->getJobsheetsHandler()); })
+                                     << QStringList{"type=In Progress"} << "0" << "25" << 0;
+        QTest::newRow("filter, only a customer") << Step([](RepairsController* c) {
+            c->customerNameController.setText(QStringLiteral("Anand"));
+            c->customerIdController.setText(QStringLiteral("ac-1"));
+            test::await(c->filterHandler(false));
+        }) << QStringList{"customer=ac-1"} << "0" << "25" << 5;
+        QTest::newRow("half date ranges") << Step([](RepairsController* c) {
+            c->statusFromController.setText(QStringLiteral("01-12-2026"));
+            c->createdToController.setText(QStringLiteral("31-12-2026"));
+            test::await(c->filterHandler(false));
+        }) << QStringList{} << "0" << "25" << 5;
+        QTest::newRow("both date ranges, every input in its order") << Step([](RepairsController* c) {
+            c->advisorIdController.setText(QStringLiteral("u-3"));
+            c->createdFromController.setText(QStringLiteral("01-11-2026"));
+            c->createdToController.setText(QStringLiteral("30-11-2026"));
+            c->addedByIdController.setText(QStringLiteral("u-2"));
+            c->statusFromController.setText(QStringLiteral("01-12-2026"));
+            c->statusToController.setText(QStringLiteral("31-12-2026"));
+            c->deviceIdController.setText(QStringLiteral("rd-1"));
+            c->deviceModelIdController.setText(QStringLiteral("rm-1"));
+            c->customerIdController.setText(QStringLiteral("ac-1"));
+            c->statusController.setText(QStringLiteral("Ready"));
+            c->servicerIdController.setText(QStringLiteral("u-1"));
+            c->jobSheetNoController.setText(QStringLiteral("JS 1"));
+            test::await(c->getJobsheetsHandler());
+        }) << QStringList{"search=JS 1", "servicer=u-1", "status=Ready", "customer=ac-1", "deviceModel=rm-1", "device=rd-1",
+                          "from=01-12-2026", "to=31-12-2026", "type=In Progress", "addedBy=u-2", "createdFrom=01-11-2026",
+                          "createdTo=30-11-2026", "advisor=u-3"}
+           << "0" << "25" << 0;
+        QTest::newRow("search a&b, one value and nothing else") << Step([](RepairsController* c) {
+            c->jobSheetNoController.setText(QStringLiteral("JS-9"));
+            c->customerIdController.setText(QStringLiteral("ac-1"));
+            c->globalSearchController.setText(QStringLiteral("a&b=c"));
+            test::await(c->globalSearch());
+            QCOMPARE(c->landingTabIndex.value(), 1);
+        }) << QStringList{"search=a&b=c"} << "0" << "25" << 5;
+        QTest::newRow("empty search: the tab with the filter") << Step([](RepairsController* c) {
+            c->quickTabIndex.set(1);
+            c->statusController.setText(QStringLiteral("New"));
+            test::await(c->globalSearch());
+        }) << QStringList{"status=New", "type=On Hold"} << "0" << "25" << 1;
+        QTest::newRow("page 3, then another tab") << Step([](RepairsController* c) {
+            test::await(c->getData(3, 10));
+            test::await(c->selectTab(2));
+        }) << QStringList{"type=Completed"} << "3" << "10" << 2;
+        QTest::newRow("reset keeps the search text") << Step([](RepairsController* c) {
+            c->globalSearchController.setText(QStringLiteral("JS-5"));
+            c->statusController.setText(QStringLiteral("New"));
+            c->statusFromController.setText(QStringLiteral("01-12-2026"));
+            c->statusToController.setText(QStringLiteral("02-12-2026"));
+            c->createdFromController.setText(QStringLiteral("01-12-2026"));
+            c->createdToController.setText(QStringLiteral("02-12-2026"));
+            c->servicerNameController.setText(QStringLiteral("Ravi"));
+            c->servicerIdController.setText(QStringLiteral("u-1"));
+            test::await(c->filterHandler(true));
+            QCOMPARE(c->globalSearchController.text.value(), QStringLiteral("JS-5"));
+            QCOMPARE(c->servicerNameController.text.value(), QString());
+            test::await(c->getJobsheetsHandler());
+        }) << QStringList{"type=In Progress"} << "0" << "25" << 0;
+    }
+    void query() {
+        QFETCH(Step, steps);
+        QFETCH(QStringList, parts);
+        QFETCH(QString, pageNo);
+        QFETCH(QString, limit);
+        QFETCH(int, tab);
+        answerPages();
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        steps(c);
+        if (QTest::currentTestFailed()) return;
+        const QList<test::RecordedRequest> sent = pageRequests();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sentParts(sent.last().query), parts);
+        QCOMPARE(sent.last().query.queryItemValue("pageNo"), pageNo);
+        QCOMPARE(sent.last().query.queryItemValue("limit"), limit);
+        QCOMPARE(c->quickTabIndex.value(), tab);
+        QCOMPARE(c->jobSheetsList.size(), 1);
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // An answer without "limit" or "pageNo" gives 25 and 0; the other figures are the answer's.
+    void pageFigures() {
+        answerPages(false, false);
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        test::await(c->getData(2, 50));
+        QCOMPARE(pageRequests().last().query.queryItemValue("limit"), QStringLiteral("50"));
+        QCOMPARE(c->limit.value(), 25);
+        QCOMPARE(c->pageNo.value(), 0);
+        QCOMPARE(c->totalDocs.value(), 80);
+        QCOMPARE(c->totalPages.value(), 4);
+        QCOMPARE(c->to.value(), 1);
+    }
+
+    // Two loads overlap: the older answer, come last, neither writes its page nor clears the flag.
+    void onlyTheNewestAnswerApplies() {
+        int asked = 0;
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"), [&asked](const test::RecordedRequest& r) {
+            const QString type = r.query.queryItemValue("type");
+            QJsonObject page{{"docs", QJsonArray{QJsonObject{{"_id", type}}}}, {"totalDocs", ++asked == 1 ? 99 : 1}};
+            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
+            if (asked == 1) a = ScriptedAnswer::heldBack(a);
+            return a;
+        });
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QCoro::Task<> first = c->getJobsheetsHandler();
+        QTRY_COMPARE(pageRequests().size(), 1);
+        test::await(c->selectTab(1));
+        QCOMPARE(c->jobSheetsList.at(0).id.value_or(QString()), QStringLiteral("On Hold"));
+        QVERIFY(!c->isLoading.value());
+        QCOMPARE(m_server->releaseHeld(), 1);
+        test::await(std::move(first));
+        QCOMPARE(c->jobSheetsList.size(), 1);
+        QCOMPARE(c->jobSheetsList.at(0).id.value_or(QString()), QStringLiteral("On Hold"));
+        QCOMPARE(c->totalDocs.value(), 1);
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // ---- captions ------------------------------------------------------------------------------
+
+    void captions_data() {
+        QTest::addColumn<QJsonValue>("labels");  // undefined: the business set none
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("checkList");
+        QTest::addColumn<QString>("qualityCheckList");
+        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << "Serial Number / IMEI" << "Check List" << "Quality Check List";
+        QTest::newRow("serialNumber empty") << QJsonValue(QJsonObject{{"serialNumber", ""}}) << "" << "Check List" << "Quality Check List";
+        QTest::newRow("only preRepairCheckList") << QJsonValue(QJsonObject{{"preRepairCheckList", "Intake Checks"}})
+                                                 << "Serial Number / IMEI" << "Intake Checks" << "Quality Check List";
+    }
+    void captions() {
+        QFETCH(QJsonValue, labels);
+        QFETCH(QString, serial);
+        QFETCH(QString, checkList);
+        QFETCH(QString, qualityCheckList);
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        if (labels.isObject()) c->getFormLabels = business_settings_model::RepairLabels::fromJson(labels.toObject());
+        QCOMPARE(c->getSerialNumberLabel(), serial);
+        QCOMPARE(c->getCheckListLabel(), checkList);
+        QCOMPARE(c->postRepairCheckListLabel(), qualityCheckList);
+        QCOMPARE(c->getJobSheetLabel(), QStringLiteral("Job Sheet"));
+        QCOMPARE(c->getCommentsByTechnicionLabel(), QStringLiteral("Advice Given"));
+    }
+
+    // ---- billing -------------------------------------------------------------------------------
+
+    void billing_data() {
+        QTest::addColumn<QJsonObject>("jobSheet");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("lines");
+        const auto spare = [](const char* name, const QJsonValue& status, const QJsonValue& qty, const QJsonValue& price) {
+            QJsonObject s{{"item", QJsonObject{{"_id", QString(QStringLiteral("p-") + QString::fromLatin1(name))}, {"name", QString::fromLatin1(name)}}}, {"cost", 100}};
+            if (!status.isUndefined()) s.insert("currentStatus", status);
+            if (!qty.isUndefined()) s.insert("qty", qty);
+            if (!price.isUndefined()) s.insert("salePrice", price);
+            return s;
+        };
+        const QJsonObject base{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Anand"}}},
+                               {"servicer", QJsonObject{{"_id", "u-1"}, {"name", "Ravi"}}}};
+        QJsonObject states = base;
+        states.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 2, 250), spare("Battery", "", 1, QJsonValue::Undefined),
+                                               spare("Camera", "Returned By Technician", 1, 900)});
+        QTest::newRow("Used, empty, Returned: two lines; isInvoicable absent goes on") << states << QString() << 2;
+        QJsonObject notReady = states;
+        notReady.insert("isInvoicable", false);
+        QTest::newRow("isInvoicable false") << notReady << "Job Sheet Is Not Ready For Invoicing, Please Check Status" << 0;
+        QJsonObject ready = states;
+        ready.insert("isInvoicable", true);
+        QTest::newRow("isInvoicable true") << ready << QString() << 2;
+        QJsonObject noQty = base;
+        noQty.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 1, 250), spare("Hinge", QJsonValue::Undefined, QJsonValue::Undefined, 80)});
+        QTest::newRow("a billed spare without quantity") << noQty << "Spare Hinge has no quantity" << 0;
+        QJsonObject returnedNoQty = base;
+        returnedNoQty.insert("sparesUsed", QJsonArray{spare("Hinge", "Returned By Technician", QJsonValue::Undefined, 80)});
+        QTest::newRow("an unbilled spare without quantity") << returnedNoQty << QString() << 0;
+    }
+    void billing() {
+        QFETCH(QJsonObject, jobSheet);
+        QFETCH(QString, refusal);
+        QFETCH(int, lines);
+        const JobSheetModel js = jobSheetModelFromJson(QJsonDocument(jobSheet).toJson());
+        const RepairsController::JobSheetSale made = RepairsController::saleForJobSheet(js);
+        QCOMPARE(made.refusal, refusal);
+        QCOMPARE(made.sale.has_value(), refusal.isEmpty());
+        if (!made.sale) return;
+        const QJsonObject sale = made.sale->toJson();
+        const QJsonArray items = sale.value("itemLines").toArray();
+        QCOMPARE(items.size(), lines);
+        QCOMPARE(sale.value("isForRepair").toBool(), true);
+        QCOMPARE(sale.value("jobSheetId").toString(), QStringLiteral("js-1"));
+        QCOMPARE(sale.value("jobSheetNo").toString(), QStringLiteral("JS-1"));
+        QCOMPARE(sale.value("customer").toObject().value("_id").toString(), QStringLiteral("ac-1"));
+        QCOMPARE(sale.value("staff").toObject().value("_id").toString(), QStringLiteral("u-1"));
+        QCOMPARE(sale.value("paymentStatus").toString(), QStringLiteral("due"));
+        QCOMPARE(sale.value("finalTotal").toDouble(), 0.0);
+        if (lines == 0) return;
+        // 250 × 2 in all five prices; no price gives 0.
+        const QJsonObject used = items.at(0).toObject();
+        QCOMPARE(used.value("quantity").toDouble(), 2.0);
+        for (const char* key : {"unit_price_before_discount", "unit_price", "unitMrp", "unit_price_inc_tax", "unit_price_exc_tax"}) {
+            QCOMPARE(used.value(key).toDouble(), 250.0);
+            QCOMPARE(items.at(1).toObject().value(key).toDouble(), 0.0);
+        }
+        QCOMPARE(used.value("line_discount_type").toString(), QStringLiteral("fixed"));
+        QCOMPARE(used.value("line_discount_amount").toDouble(), 0.0);
+        QCOMPARE(used.value("item_tax").toDouble(), 0.0);
+        QCOMPARE(used.value("unit_purchase_price").toDouble(), 100.0);
+    }
+
+    // The estimate: refused once the invoice has an id (an invoice without one is no refusal); the
+    // same lines, naming their product.
+    void estimate() {
+        QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"isInvoicable", false},
+                       {"sparesUsed", QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"qty", 2},
+                                                             {"salePrice", 250}, {"currentStatus", "Used"}},
+                                                 QJsonObject{{"item", QJsonObject{{"_id", "p-2"}, {"name", "Fan"}}}, {"qty", 1},
+                                                             {"currentStatus", "Requested"}}}}};
+        const auto made = [](const QJsonObject& o) {
+            return RepairsController::quotationForJobSheet(jobSheetModelFromJson(QJsonDocument(o).toJson()));
+        };
+        const RepairsController::JobSheetQuotation open = made(js);
+        QVERIFY(open.quotation);
+        const QJsonArray lines = open.quotation->toJson().value("itemLines").toArray();
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.at(0).toObject().value("product_Name").toString(), QStringLiteral("Screen"));
+        QCOMPARE(lines.at(0).toObject().value("unit_price").toDouble(), 250.0);
+        QCOMPARE(lines.at(0).toObject().value("quantity").toDouble(), 2.0);
+        QCOMPARE(open.quotation->toJson().value("jobSheetId").toString(), QStringLiteral("js-1"));
+        js.insert("invoice", QJsonObject{{"invoiceNo", "INV-1"}});
+        QVERIFY(made(js).quotation);
+        js.insert("invoice", QJsonObject{{"_id", "s-1"}});
+        QCOMPARE(made(js).refusal, QStringLiteral("Job Sheet Is Already Invoiced"));
+    }
+
+    // The point of sale opened: "/pos-v2" only for the small list's card; a refusal opens nothing;
+    // an invoiced job sheet without its invoice's id opens nothing either.
+    void billingRoutes() {
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        QCOMPARE(c->createInvoiceButtonHandler(js, true), QStringLiteral("/pos-v2"));
+        QCOMPARE(c->createInvoiceButtonHandler(js, false), QStringLiteral("/pos"));
+        js.isInvoicable = false;
+        QCOMPARE(c->createInvoiceButtonHandler(js, true), QString());
+        QVERIFY(!c->openInvoiceHandler(js));
+        sale_model::SaleModel invoice;
+        invoice.id = QStringLiteral("s-9");
+        js.invoice = invoice;
+        QVERIFY(c->openInvoiceHandler(js));
+    }
+
+    // ---- the dashboard ---------------------------------------------------------------------------
+
+    // The largest daily count only grows; days are labelled "dd-MM"; the figures are today's.
+    void dashboardLoads() {
+        QList<QJsonArray> days = {
+            QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}}, QJsonObject{{"date", "2024-05-02"}, {"count", "7"}},
+                       QJsonObject{{"date", "2024-05-03"}, {"count", 5}}},
+            QJsonArray{QJsonObject{{"date", "2024-06-01"}, {"count", 1}}, QJsonObject{{"date", "2024-06-02"}, {"count", 2}},
+                       QJsonObject{{"date", "2024-06-03"}, {"count", 1}}}};
+        int asked = 0;
+        m_server->on(kApi + QStringLiteral("repair/dashboard"), [&](const test::RecordedRequest&) {
+            QJsonObject data{{"dateWise", days.value(asked++)},
+                             {"percentageWise", QJsonObject{{"New", 5}, {"Ready", "33.3"}, {"Closed", 0}}},
+                             {"statusWise", QJsonObject{{"New", 2}, {"Ready", 4}}}};
+            if (asked == 2) data.remove("statusWise");
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+        });
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QVERIFY(!c->dashboardLoaded.value());
+        test::await(c->getDashboardData());
+        const test::RecordedRequest sent = m_server->requestsTo(kApi + QStringLiteral("repair/dashboard")).last();
+        const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(sent.query.queryItemValue("from"), today);
+        QCOMPARE(sent.query.queryItemValue("to"), today);
+        QCOMPARE(c->maxYAxisValue.value(), 7.0);
+        QCOMPARE(c->getSpots(), (QList<QPointF>{{1, 3}, {2, 7}, {3, 5}}));
+        QCOMPARE((QStringList{c->bottomTitle(1), c->bottomTitle(2), c->bottomTitle(3)}), (QStringList{"01-05", "02-05", "03-05"}));
+        QCOMPARE(c->statusWiseList.value(), (QList<DashBordStatusModel>{{"New", "2"}, {"Ready", "4"}}));
+        QCOMPARE(c->percentageWiseList.size(), 3);
+        QVERIFY(c->dashboardLoaded.value());
+        test::await(c->getDashboardData());
+        QCOMPARE(c->maxYAxisValue.value(), 7.0);
+        QCOMPARE(c->bottomTitle(1), QStringLiteral("01-06"));
+        // An answer without "statusWise" leaves the cards.
+        QCOMPARE(c->statusWiseList.size(), 2);
+    }
+
+    void dashboardFigures_data() {
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("5") << 5.0 << "5.0%";
+        QTest::newRow("33.3") << 33.3 << "33%";
+        QTest::newRow("100") << 100.0 << "100%";
+        QTest::newRow("0.5") << 0.5 << "0.50%";
+        QTest::newRow("0") << 0.0 << "0%";
+    }
+    void dashboardFigures() {
+        QFETCH(double, percent);
+        QFETCH(QString, title);
+        QCOMPARE(RepairsController::pieTitle(percent), title);
+        // The grid spacing: a sixth of the largest count, 1 when it is 0.
+        QCOMPARE(RepairsController::gridSpacing(0), 1.0);
+        QCOMPARE(RepairsController::gridSpacing(12), 2.0);
+        QCOMPARE(RepairsController::shareOf(QJsonValue(QStringLiteral(" 12.5 "))), 12.5);
+        QCOMPARE(RepairsController::shareOf(QJsonValue(QStringLiteral("x"))), 0.0);
+    }
+
+    // Two dashboard loads overlap: only the newest answer applies.
+    void dashboardNewestAnswerOnly() {
+        int asked = 0;
+        m_server->on(kApi + QStringLiteral("repair/dashboard"), [&asked](const test::RecordedRequest&) {
+            const int n = ++asked;
+            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{
+                {"success", true}, {"data", QJsonObject{{"statusWise", QJsonObject{{QStringLiteral("load %1").arg(n), n}}}}}});
+            return n == 1 ? ScriptedAnswer::heldBack(a) : a;
+        });
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QCoro::Task<> first = c->getDashboardData();
+        QTRY_COMPARE(asked, 1);
+        test::await(c->getDashboardData());
+        QCOMPARE(m_server->releaseHeld(), 1);
+        test::await(std::move(first));
+        QCOMPARE(c->statusWiseList.value(), (QList<DashBordStatusModel>{{"load 2", "2"}}));
+    }
+
+    // ---- the quick-access tabs -----------------------------------------------------------------
+
+    void tabs_data() {
+        QTest::addColumn<QVariant>("stored");  // invalid: absent
+        QTest::addColumn<QStringList>("tabs");
+        const QStringList defaults{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "All"};
+        QTest::newRow("absent") << QVariant() << defaults;
+        QTest::newRow("[]") << QVariant(QStringLiteral("[]")) << defaults;
+        QTest::newRow("without All") << QVariant(QStringLiteral("[\"Closed\",\"On Hold\"]")) << QStringList{"Closed", "On Hold", "All"};
+        QTest::newRow("All first") << QVariant(QStringLiteral("[\"All\",\"Diagnosis\"]")) << QStringList{"All", "Diagnosis"};
+        QTest::newRow("a text") << QVariant(QStringLiteral("\"x\"")) << defaults;
+        QTest::newRow("not JSON") << QVariant(QStringLiteral("x")) << defaults;
+        QTest::newRow("not all texts") << QVariant(QStringLiteral("[\"Closed\", 3]")) << defaults;
+    }
+    void tabs() {
+        QFETCH(QVariant, stored);
+        QFETCH(QStringList, tabs);
+        if (stored.isValid()) QVERIFY(SharedPref::writeString(QString::fromLatin1(RepairsController::tabsPreference), stored.toString()));
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        QCOMPARE(c->jobsheetsQuickAccessTabsList, tabs);
+        answerPages();
+        test::await(c->getJobsheetsHandler());
+        QCOMPARE(pageRequests().last().query.queryItemValue("type"), tabs.first());
+    }
+
+    // The tab editor's working copy: refusals, appending, moving, removing; Save writes the
+    // preference, and the next start reads it back with "All" appended.
+    void tabsEditor() {
+        JobsListTabsEdit edit;
+        edit.tabsList = RepairsController::defaultTabs();
+        QCOMPARE(edit.addItemHandler(), QStringLiteral("Select Tab First"));
+        edit.selectedTab = QStringLiteral("Diagnosis");
+        QCOMPARE(edit.addItemHandler(), QString());
+        QCOMPARE(edit.tabsList.last(), QStringLiteral("Diagnosis"));
+        QCOMPARE(edit.addItemHandler(), QStringLiteral("Item already added"));
+        QCOMPARE(edit.tabsList.size(), 7);
+        edit.move(0, 3);  // the first, dropped below the third
+        QCOMPARE(edit.tabsList.mid(0, 3), (QStringList{"On Hold", "Completed", "In Progress"}));
+        edit.move(2, 0);
+        QCOMPARE(edit.tabsList.first(), QStringLiteral("In Progress"));
+        edit.itemRemoveHandler(QStringLiteral("All"));
+        edit.itemRemoveHandler(QStringLiteral("Nothing"));
+        QCOMPARE(edit.tabsList, (QStringList{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "Diagnosis"}));
+
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        c->quickTabIndex.set(5);
+        QVERIFY(c->saveTabs(edit.tabsList));
+        QCOMPARE(c->jobsheetsQuickAccessTabsList, edit.tabsList);
+        QCOMPARE(SharedPref::readString(QString::fromLatin1(RepairsController::tabsPreference)).value_or(QString()),
+                 QStringLiteral("[\"In Progress\",\"On Hold\",\"Completed\",\"Cancelled\",\"Closed\",\"Diagnosis\"]"));
+        Registry::instance().reset();
+        Registry::instance().put<RepairsController>();
+        QCOMPARE(Registry::instance().find<RepairsController>()->jobsheetsQuickAccessTabsList,
+                 (QStringList{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "Diagnosis", "All"}));
+        // Every tab removed and saved: the defaults at the next start.
+        QVERIFY(Registry::instance().find<RepairsController>()->saveTabs({}));
+        Registry::instance().reset();
+        Registry::instance().put<RepairsController>();
+        QCOMPARE(Registry::instance().find<RepairsController>()->jobsheetsQuickAccessTabsList, RepairsController::defaultTabs());
+    }
+
+    // A shorter tab list keeps the selection inside it: the "All" tab, else the first.
+    void shorterTabsKeepTheSelectionInside() {
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        c->quickTabIndex.set(4);
+        c->setTabs({QStringLiteral("Closed"), QStringLiteral("All")});
+        QCOMPARE(c->quickTabIndex.value(), 1);
+        c->quickTabIndex.set(1);
+        c->setTabs({QStringLiteral("Closed")});
+        QCOMPARE(c->quickTabIndex.value(), 0);
+        c->setTabs({QStringLiteral("Closed"), QStringLiteral("On Hold")});
+        QCOMPARE(c->quickTabIndex.value(), 0);
+    }
+};
+
+KEMORA_TEST_MAIN(TestRepairDesk)
+}  // namespace tst_repair_desk
+#include "tst_repair_desk.moc"

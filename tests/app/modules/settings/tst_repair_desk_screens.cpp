@@ -1,0 +1,252 @@
+// The repair desk ("/repairs") in the program's own window, signed in against the stand-in service
+// (its own process): the job sheet cards of a tab, another tab, a job sheet deleted from its card
+// (gone from the desk and from the service), and the settings menu opening a master page; grabbed
+// at 1366 × 768 and 400 × 800.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/my_app.h"
+#include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tst_repair_desk_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+QList<QWidget*> shownCards(QWidget* root) {
+    QList<QWidget*> out;
+    for (const char* name : {"jobSheetCardLarge", "jobSheetCardSmall"})
+        for (QWidget* w : root->findChildren<QWidget*>(QString::fromLatin1(name)))
+            if (w->isVisible()) out << w;
+    return out;
+}
+
+QStringList shownNumbers(QWidget* root) {
+    QStringList out;
+    for (QWidget* card : shownCards(root))
+        if (auto* l = card->findChild<QLabel*>(QStringLiteral("jobSheetNo"))) out << l->text().trimmed();
+    out.sort();
+    return out;
+}
+
+QAbstractButton* shownButton(QWidget* root, const QString& objectName, const QString& text = {}) {
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>(objectName))
+        if (b->isVisible() && (text.isEmpty() || b->text() == text)) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestRepairDeskScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/repair_desk_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        QTRY_VERIFY([&] {
+            window->resize(size);
+            return window->size() == size;
+        }());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void deskInTheWindow() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        // ---- the top bar's door, the first tab ("In Progress": the demo's five such job sheets) ----
+        QAbstractButton* repair = nullptr;
+        QTRY_VERIFY((repair = shownButton(window, QStringLiteral("repairButton"))) != nullptr);
+        QTest::mouseClick(repair, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
+        auto* c = Registry::instance().find<RepairsController>();
+        QVERIFY(c);
+
+        // ---- the dashboard it opens on: the demo's four statuses, their shares, the servicers ----
+        QTRY_COMPARE_WITH_TIMEOUT(window->findChildren<QWidget*>(QStringLiteral("repairStatusCard")).size(), 4, 10000);
+        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("repairPieChart")));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("repairLineChart")));
+        QStringList servicers;
+        for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("servicerName"))) servicers << l->text();
+        QCOMPARE(servicers, QStringList{"Ravi Kumar"});
+        save(window, QStringLiteral("dashboard"));
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(window), (QStringList{"Job No: JS-101", "Job No: JS-104", "Job No: JS-106",
+                                                                    "Job No: JS-107", "Job No: JS-110", "Job No: JS-112"}), 10000);
+        QCOMPARE(c->totalDocs.value(), 6);
+        save(window, QStringLiteral("in_progress"));
+
+        // ---- another tab: "Completed" is the demo's "Ready" job sheets ----
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("Completed")), Qt::LeftButton);
+        QTRY_COMPARE(shownNumbers(window), (QStringList{"Job No: JS-103", "Job No: JS-109"}));
+        QCOMPARE(c->quickTabIndex.value(), 2);
+        save(window, QStringLiteral("completed"));
+
+        // ---- the settings beside the desk, and back to the job sheets ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuSettings")), Qt::LeftButton);
+        QTRY_VERIFY(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Custom Fields")));
+        QCOMPARE(c->landingTabIndex.value(), 4);
+        save(window, QStringLiteral("settings"));
+        // The list tabs editor: "All" removed, then "Cancel" leaves the desk's tabs as they were.
+        const QStringList tabsBefore = c->jobsheetsQuickAccessTabsList;
+        QTest::mouseClick(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("List Tabs")), Qt::LeftButton);
+        QTRY_VERIFY(nav->isDialogOnTop() && nav->currentWidget()->findChild<QWidget*>(QStringLiteral("tabsEditor")));
+        QWidget* editor = nav->currentWidget();
+        QList<QAbstractButton*> removes = editor->findChildren<QAbstractButton*>(QStringLiteral("removeTab"));
+        QCOMPARE(removes.size(), tabsBefore.size());
+        for (QAbstractButton* b : removes)
+            if (b->accessibleName() == QLatin1String("Remove All")) b->click();
+        QTRY_COMPARE(editor->findChildren<QAbstractButton*>(QStringLiteral("removeTab")).size(), tabsBefore.size() - 1);
+        save(window, QStringLiteral("tabs_editor"));
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* b : editor->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Cancel")) cancel = b;
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QCOMPARE(c->jobsheetsQuickAccessTabsList, tabsBefore);
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
+        QTRY_VERIFY(!shownButton(window, QStringLiteral("repairSettingsTile")));
+
+        // ---- "All", narrow: delete from a card, answered "Yes"; gone here and from the service. The
+        // shell holds the program's window wider than 400, so the narrow desk stands in a window of its
+        // own on the same session; the tab the desk showed stays. ----
+        QVERIFY(nav->back());
+        HostWindow narrow;
+        QVERIFY(narrow.open({}, QSize(400, 800), &AppPages::table()));
+        window = narrow.host();
+        nav = narrow.nav();
+        fire(nav->pushNamed(QStringLiteral("/repairs")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
+        QTRY_COMPARE(shownNumbers(window), (QStringList{"Job No: JS-103", "Job No: JS-109"}));
+        save(window, QStringLiteral("completed"));
+        // Billing from the small list's card opens the touch point of sale with the job sheet's sale.
+        QWidget* ready = nullptr;
+        for (QWidget* card : shownCards(window))
+            if (card->property("jobSheetId").toString() == QLatin1String("js-3")) ready = card;
+        QVERIFY(ready);
+        QAbstractButton* bill = shownButton(ready, QStringLiteral("makeInvoiceAction"));
+        QVERIFY(bill);
+        bill->click();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/pos-v2"));
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
+        QTRY_VERIFY(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("All")));
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("All")), Qt::LeftButton);
+        QTRY_COMPARE(c->totalDocs.value(), 12);
+        QTRY_VERIFY(shownCards(window).size() == 12);
+        save(window, QStringLiteral("all"));
+        QWidget* first = nullptr;
+        for (QWidget* card : shownCards(window))
+            if (card->property("jobSheetId").toString() == QLatin1String("js-2")) first = card;
+        QVERIFY(first);
+        QAbstractButton* remove = shownButton(first, QStringLiteral("deleteAction"));
+        QVERIFY(remove);
+        remove->click();
+        QTRY_VERIFY(nav->isDialogOnTop());
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownButton(nav->currentWidget(), QString(), QStringLiteral("Yes"))) != nullptr ||
+                    [&] {
+                        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                            if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+                        return yes != nullptr;
+                    }());
+        save(window, QStringLiteral("delete_question"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_COMPARE(c->totalDocs.value(), 11);
+        QTRY_VERIFY(!shownNumbers(window).contains(QStringLiteral("Job No: JS-102")));
+        QTRY_COMPARE(shownCards(window).size(), 11);
+        // What the service keeps: a fresh load of the tab has it no more.
+        fire(c->getJobsheetsHandler());
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(c->totalDocs.value(), 11);
+
+        // ---- the settings menu ("Other" on a narrow window) opens a master page ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuSettings")), Qt::LeftButton);
+        QAbstractButton* tile = nullptr;
+        QTRY_VERIFY((tile = shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Status"))) != nullptr);
+        QTRY_VERIFY(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Custom Fields")));
+        save(window, QStringLiteral("settings"));
+        QTest::mouseClick(tile, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-status"));
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
+        QVERIFY(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Status")));
+
+        // ---- the narrow dashboard: the deleted job sheet no longer counted ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuDashboard")), Qt::LeftButton);
+        QTRY_VERIFY(shownCards(window).isEmpty() && window->findChild<QWidget*>(QStringLiteral("repairPieChart")));
+        int counted = 0;
+        QTRY_VERIFY([&] {
+            counted = 0;
+            for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("statusCount")))
+                if (l->isVisible()) counted += l->text().toInt();
+            return counted == 11;
+        }());
+        save(window, QStringLiteral("dashboard"));
+
+        // ---- the filter: a job sheet number, on the "All" tab; Reset loads the tab unfiltered ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
+        QTRY_VERIFY(shownButton(window, QStringLiteral("jobSheetFilter")));
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetFilter")), Qt::LeftButton);
+        QLineEdit* number = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->parentWidget() && e->placeholderText() == QLatin1String("Search (No)")) number = e;
+            return number != nullptr;
+        }());
+        QTest::keyClicks(number, QStringLiteral("JS-105"));
+        save(window, QStringLiteral("filter"));
+        QAbstractButton* apply = nullptr;
+        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Filter")) apply = b;
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(shownNumbers(window), QStringList{"Job No: JS-105"});
+        QCOMPARE(c->jobsheetsQuickAccessTabsList.value(c->quickTabIndex.value()), QStringLiteral("All"));
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetFilter")), Qt::LeftButton);
+        QAbstractButton* reset = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Reset")) reset = b;
+            return reset != nullptr;
+        }());
+        QTest::mouseClick(reset, Qt::LeftButton);
+        QTRY_COMPARE(shownCards(window).size(), 11);
+        QCOMPARE(c->jobSheetNoController.text.value(), QString());
+    }
+};
+
+KEMORA_TEST_MAIN(TestRepairDeskScreens)
+}  // namespace tst_repair_desk_screens
+#include "tst_repair_desk_screens.moc"
