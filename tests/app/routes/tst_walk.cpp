@@ -26,6 +26,8 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/more/controllers/more_controller.h"
+#include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
+#include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
@@ -54,6 +56,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QTableView>
 #include <tuple>
@@ -307,6 +310,35 @@ class TestWalk : public QObject {
         Q_UNUSED(task);
         QTRY_COMPARE(nav()->currentName(), route);
         m_through = nav()->names();
+    }
+
+    // A tile of the reports menu, shown in the shell: on a wide window the group's caption selects
+    // the group, on a narrow one the group's section is opened (unless it is open), then the tile.
+    void openReportTile(int group, const QString& route) {
+        if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/reports-landing-page"));
+        QTRY_VERIFY(visibleChild(window(), {QStringLiteral("ReportsLargeScreenView"), QStringLiteral("ReportsMobileView")}));
+        const QString tileName = QStringLiteral("reportTile") + route;
+        if (visibleChild(window(), {QStringLiteral("ReportsLargeScreenView")})) {
+            QList<QAbstractButton*> captions;
+            for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
+                if (b->isVisible()) captions << b;
+            QVERIFY(group < captions.size());
+            QTest::mouseClick(captions.at(group), Qt::LeftButton);
+        } else {
+            QList<QAbstractButton*> sections;
+            for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("reportSection")))
+                if (b->isVisible()) sections << b;
+            QVERIFY(group < sections.size());
+            if (!sections.at(group)->isChecked()) QTest::mouseClick(sections.at(group), Qt::LeftButton);
+        }
+        QWidget* tile = nullptr;
+        QTRY_VERIFY((tile = visibleChild(window(), {tileName})) != nullptr);
+        for (QWidget* w = tile->parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->ensureWidgetVisible(tile);
+                break;
+            }
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
     }
 
     // A page of the HRM area through its menu: the side menu's entry on wide windows, the bottom bar's
@@ -685,14 +717,24 @@ class TestWalk : public QObject {
                               },
                               route};
             }
+        // The reports of the reports menu, through its tiles: the group's caption on a wide window,
+        // the group's section on a narrow one, then the tile. Only the reports whose screens are
+        // built: the menu's other tiles open the placeholder of their own families.
+        Registry::instance().lazyPut<ReportsLandingPageController>();
+        if (auto* reports = Registry::instance().find<ReportsLandingPageController>())
+            for (int group = 0; group < reports->reportsList.size(); ++group)
+                for (const ReportEntry& entry : reports->reportsList.at(group).reports) {
+                    const RouteEntry* route = AppPages::table().find(entry.routes);
+                    if (!route || !route->built) continue;
+                    doors << Door{QStringLiteral("reports menu"), entry.routes, [this, group, entry] { openReportTile(group, entry.routes); },
+                                  entry.routes};
+                }
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (opened by its
-        // name only) and the current one, the day book, payables and receivables (their door is the
-        // reports menu, not built yet), the repair masters until the repair settings menu that opens
-        // them is built, and the journal form (until the journal list leads there).
-        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
-                                  "/day-book", "/total-payable", "/total-receivable",
+        // name only), the repair masters until the repair settings menu that opens them is built,
+        // and the journal form (until the journal list leads there).
+        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old",
                                   "/repair-complaints", "/repair-conditions", "/repair-check-list", "/repair-status",
                                   "/repair-accessories", "/repair-devices", "/repair-device-models", "/add-journal"}) {
             const QString name = QString::fromLatin1(route);
