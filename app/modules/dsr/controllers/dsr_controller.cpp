@@ -1,11 +1,15 @@
 #include "app/modules/dsr/controllers/dsr_controller.h"
 
 #include "app/data/api/services/reports_services.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/helpers/filename_santizer.h"
+#include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
 #include <QCoro/QCoroFuture>
+#include <QDir>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -187,6 +191,53 @@ QCoro::Task<> DsrController::resetFilters() {
     selectedPaymentAccounts.clear();
     addedByIdController.clear();
     co_await getReports();
+}
+
+QString DsrController::workbookPath(const QString& businessName) {
+    const QString name = businessName.trimmed().isEmpty() ? QStringLiteral("Kemora") : businessName;
+    return QDir(QDir::tempPath()).filePath(sanitizeFilename(name + QStringLiteral("-Reports.xlsx")));
+}
+
+QCoro::Task<> DsrController::exportExcel() {
+    const auto col = [](const char* key, const char* title, bool number) {
+        GridColumn c;
+        c.key = QString::fromLatin1(key);
+        c.title = QString::fromLatin1(title);
+        if (number) c.kind = GridColumnKind::number;
+        return c;
+    };
+    const QList<GridColumn> columns{col("sn", "S/n", true),
+                                    col("date", "Date", false),
+                                    col("invoiceNo", "Invoice No", false),
+                                    col("taxable", "Taxable Value", true),
+                                    col("tax", "Tax Amount", true),
+                                    col("discount", "Discount Amount", true),
+                                    col("total", "Total Amount", true)};
+    GridSnapshot sheet = GridSnapshot::fromColumns(columns);
+    const QList<SaleModel> shown = sales();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const SaleModel& s = shown.at(i);
+        sheet.rows << makeRow(columns, s.id.value_or(QString()),
+                              {{QStringLiteral("sn"), double(i + 1)},
+                               {QStringLiteral("date"), s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+                               {QStringLiteral("invoiceNo"), s.invoiceNo.value_or(QString())},
+                               {QStringLiteral("taxable"), s.taxableValue.value_or(0)},
+                               {QStringLiteral("tax"), s.taxValue.value_or(0)},
+                               {QStringLiteral("discount"), s.discount.value_or(0)},
+                               {QStringLiteral("total"), s.finalTotal.value_or(0)}});
+    }
+    const SessionState* session = SessionState::current();
+    const QString path = workbookPath(session ? session->business.value().name.value_or(QString()) : QString());
+    // The totals row sums the same figures as the report's sales totals.
+    const QStringList totals{QStringLiteral("taxable"), QStringLiteral("tax"), QStringLiteral("discount"), QStringLiteral("total")};
+    const std::optional<QString> problem =
+        co_await QtConcurrent::run([sheet = std::move(sheet), totals, path] { return writeGridXlsx(sheet, totals, path); });
+    if (problem) {
+        qWarning("Daily sales workbook: %s", qPrintable(*problem));
+        snackbarV2(AlertType::error, *problem);
+        co_return;
+    }
+    openExportedFile(path);
 }
 
 }  // namespace kemora

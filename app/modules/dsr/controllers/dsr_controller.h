@@ -47,6 +47,11 @@ public:
     void getTableRows();
     // Clears customer, staff, added-by, categories and accounts (dates and locations stay), then loads.
     QCoro::Task<> resetFilters();
+    // The sales (returns left out) as a workbook of fixed columns with the four totals under them,
+    // "<business>-Reports.xlsx" in the temporary folder, then opened. A failure is an error toast.
+    QCoro::Task<> exportExcel();
+    // Where that workbook goes: the business name made safe as a file name ("Kemora" without one).
+    static QString workbookPath(const QString& businessName);
 
 private:
     quint64 m_load = 0;

@@ -4,6 +4,8 @@
 // HTTP server: every key of the request, the reset, the rows and the summaries of an answer (the
 // error toast once for a run with bad lines), and only the latest of two overlapping answers kept.
 #include "app/data/models/sale_model.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/modules/dsr/controllers/dsr_controller.h"
 #include "app/modules/dsr/controllers/dsr_summaries.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -16,9 +18,12 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_dsr_summaries {
@@ -174,6 +179,60 @@ private Q_SLOTS:
         QCOMPARE(c->itemWiseReports.value().first().returnAmount, 20.0);
         QCOMPARE(c->totals().finalValue(), 80.0);
         QTRY_COMPARE(toasts.messages(), QStringList{"Smething is't right, Please contact support"});
+    }
+
+    // The workbook of the sales: titles, one row per sale (returns left out), five empty rows and the
+    // four totals in row n + 7; named from the business made safe, in the temporary folder.
+    void workbook_data() {
+        QTest::addColumn<int>("sales");
+        QTest::newRow("no sales") << 0;
+        QTest::newRow("two sales and a return") << 2;
+    }
+    void workbook() {
+        QFETCH(int, sales);
+        QJsonArray docs;
+        for (int i = 0; i < sales; ++i) {
+            QJsonObject d = doc(false, 100 * (i + 1), {});
+            d.insert("invoiceNo", QString("INV-%1").arg(i + 1));
+            d.insert("saleDate", "2026-12-16T04:30:00Z");
+            docs << d;
+        }
+        docs << doc(true, 30, {});
+        server->on(kSalesPath, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", docs}}));
+        BusinessModel business;
+        business.name = QStringLiteral("A/B Traders");
+        session->business.set(business);
+        QStringList opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        DsrController* c = controller();
+        test::await(c->getReports());
+        test::await(c->exportExcel());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(opened.first(), QDir(QDir::tempPath()).filePath("A_B Traders-Reports.xlsx"));
+        const Workbook book = readXlsx(opened.first());
+        QFile::remove(opened.first());
+        QVERIFY2(book.ok(), qPrintable(book.error));
+        const auto& rows = book.sheets.first().rows;
+        QStringList titles;
+        for (const SheetCell& cell : rows.first()) titles << cell.value.toString();
+        QCOMPARE(titles, (QStringList{"S/n", "Date", "Invoice No", "Taxable Value", "Tax Amount", "Discount Amount", "Total Amount"}));
+        QCOMPARE(rows.size(), sales + 7);
+        for (int i = 0; i < sales; ++i) {
+            QCOMPARE(rows.at(i + 1).value(0).value.toDouble(), double(i + 1));
+            QCOMPARE(rows.at(i + 1).value(2).value.toString(), QString("INV-%1").arg(i + 1));
+        }
+        const auto& total = rows.at(sales + 6);
+        QCOMPARE(total.value(0).value.toString(), QString("Total:"));
+        const dsr::DsrTotals t = c->totals();
+        QCOMPARE(total.value(3).value.toDouble(), t.totalTaxableValue);
+        QCOMPARE(total.value(4).value.toDouble(), t.totalTaxValue);
+        QCOMPARE(total.value(5).value.toDouble(), t.totalDiscountValue);
+        QCOMPARE(total.value(6).value.toDouble(), t.grandTotalValue);
+        QCOMPARE(t.grandTotalValue, sales == 2 ? 300.0 : 0.0);
     }
 
     // Two loads overlap; the older answer comes last and is dropped; loading ends with the newest.
