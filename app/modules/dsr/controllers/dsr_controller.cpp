@@ -67,6 +67,8 @@ QCoro::Task<> DsrController::getReports() {
     QPointer<DsrController> self(this);
     const quint64 load = ++m_load;
     isLoading.set(true);
+    // The grid pages its rows itself: it takes the new rows when its loading mark goes down.
+    grid.tableLoading.set(true);
     SalesReportOptions options;
     options.everyKey = true;
     options.locationIds = joinedValues(selectedLocations.value());
@@ -83,6 +85,7 @@ QCoro::Task<> DsrController::getReports() {
         co_await handleSalesData();
         if (!self || load != m_load) co_return;
     }
+    grid.tableLoading.set(false);
     isLoading.set(false);
 }
 
@@ -191,6 +194,12 @@ QCoro::Task<> DsrController::resetFilters() {
     selectedPaymentAccounts.clear();
     addedByIdController.clear();
     co_await getReports();
+}
+
+QCoro::Task<> DsrController::exportToCsv() {
+    const SessionState* s = SessionState::current();
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Sale Report"), grid.gridState(), {QStringLiteral("qty"), QStringLiteral("amount")},
+                                         s ? s->business.value().name.value_or(QString()) : QString());
 }
 
 QString DsrController::workbookPath(const QString& businessName) {

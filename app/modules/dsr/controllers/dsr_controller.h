@@ -15,6 +15,7 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
+#include <functional>
 
 namespace kemora {
 
@@ -22,6 +23,9 @@ class DsrController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
+
+    // Filled by the module's routes file: the filter panel.
+    static inline std::function<void(DsrController*)> openFilterPanel;
 
     Rx<bool> isLoading{false};
     TextController fromDateController;
@@ -45,8 +49,13 @@ public:
     dsr::DsrTotals totals() const { return dsr::dsrTotals(salesList.value()); }
     void getTableHead();
     void getTableRows();
+    void openFilterMenuHandler() {
+        if (openFilterPanel) openFilterPanel(this);
+    }
     // Clears customer, staff, added-by, categories and accounts (dates and locations stay), then loads.
     QCoro::Task<> resetFilters();
+    // The bill grid as shown, to an Excel workbook titled "Sale Report" (its totals row sums "qty").
+    QCoro::Task<> exportToCsv();
     // The sales (returns left out) as a workbook of fixed columns with the four totals under them,
     // "<business>-Reports.xlsx" in the temporary folder, then opened. A failure is an error toast.
     QCoro::Task<> exportExcel();

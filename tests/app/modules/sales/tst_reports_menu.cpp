@@ -6,6 +6,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/modules/dsr/controllers/dsr_controller.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
@@ -13,11 +14,15 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/form_containers.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QScrollArea>
 #include <QTest>
 
@@ -194,6 +199,67 @@ private Q_SLOTS:
             }
         click(payable);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/total-payable"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The daily sales report from its tile: the filter panel's period and "Filter" load the kept
+    // sales of the stand-in; the bill rows are the sales, and the page's final figure is the sales
+    // less the returns.
+    void dailySalesEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile/dsr")).isEmpty());
+        click(shownButtons(window, QStringLiteral("reportTile/dsr")).first());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/dsr"));
+        auto* c = Registry::instance().find<DsrController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
+        QCOMPARE(c->salesList.size(), 0);  // opening loads nothing
+        QWidget* page = nav->currentWidget();
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        QWidget* panel = nav->currentWidget();
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("18-12-2026"));
+        QTRY_COMPARE(panel->findChild<QLabel*>("periodLine")->text(), QString("(01-12-2026 to 18-12-2026)"));
+        auto* apply = panel->findChild<FilterButton*>();
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY2_WITH_TIMEOUT(!c->isLoading.value() && !c->salesList.isEmpty(),
+                                  qPrintable(QStringLiteral("loading %1, %2 documents, toasts: %3")
+                                                 .arg(c->isLoading.value())
+                                                 .arg(c->salesList.size())
+                                                 .arg(f.toasts.messages().join(QStringLiteral(" | ")))),
+                                  10000);
+        QCOMPARE(c->grid.tableRows.size(), c->sales().size());
+        // The grid shows the bills.
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->sales().size())) return true;
+            return false;
+        }());
+        QVERIFY(!c->itemWiseReports.value().isEmpty());
+        QLabel* final = nullptr;
+        QTRY_VERIFY((final = window->findChild<QLabel*>("finalTotal")) && final->isVisible());
+        QCOMPARE(final->text(), QString::number(c->totals().finalValue(), 'f', 2));
+        save(window, QStringLiteral("dsr"));
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        save(window, QStringLiteral("dsr"));
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
     }
