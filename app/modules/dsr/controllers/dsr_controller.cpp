@@ -161,6 +161,52 @@ void DsrController::getTableHead() {
     grid.tableColumns = columns;
 }
 
+void DsrController::getTableHeadMobile() {
+    const auto col = [](const char* key, const char* title, double minWidth) {
+        GridColumn c;
+        c.key = QString::fromLatin1(key);
+        c.title = QString::fromLatin1(title);
+        c.width = c.minWidth = {minWidth, false};
+        return c;
+    };
+    const auto money = [&col](const char* key, const char* title, double minWidth) {
+        GridColumn c = col(key, title, minWidth);
+        c.kind = GridColumnKind::number;
+        c.format = QStringLiteral("#,###.##");
+        c.titleAlignment = Qt::AlignCenter;
+        c.footer = GridFooter::sum;
+        return c;
+    };
+    GridColumn sn = col("sn", "S.No", 80);
+    sn.kind = GridColumnKind::number;
+    sn.format = QStringLiteral("#,###");
+    sn.frozen = GridFrozen::start;
+    sn.alignment = sn.titleAlignment = Qt::AlignCenter;
+    GridColumn invoice = col("invoiceNo", "Invoice No", 120);
+    invoice.frozen = GridFrozen::start;
+    invoice.alignment = invoice.titleAlignment = Qt::AlignCenter;
+    GridColumn customer = col("customer", "Customer", 120);
+    customer.frozen = GridFrozen::start;
+    GridColumn date = col("date", "Date", 180);
+    date.alignment = date.titleAlignment = Qt::AlignCenter;
+    date.footer = GridFooter::text;
+    date.footerText = QStringLiteral("Total");
+    GridColumn total = money("totalAmount", "Total Amount", 150);
+    total.alignment = Qt::AlignCenter;
+    total.footerColor = qRgb(0x2e, 0x7d, 0x32);
+    GridColumn qty = money("qty", "Quantity", 150);
+    qty.alignment = Qt::AlignCenter;
+    grid.tableColumns = {sn,
+                         invoice,
+                         customer,
+                         date,
+                         money("taxableAmount", "Taxable Amount", 180),
+                         money("taxAmount", "Tax Amount", 150),
+                         money("discountAmount", "Discount Amount", 180),
+                         total,
+                         qty};
+}
+
 void DsrController::getTableRows() {
     QList<GridRow> rows;
     const QList<SaleModel> shown = sales();

@@ -48,6 +48,8 @@ public:
     QList<SaleModel> salesReturns() const;
     dsr::DsrTotals totals() const { return dsr::dsrTotals(salesList.value()); }
     void getTableHead();
+    // The narrow layout's nine columns, in pixels (invoice and customer frozen with the number).
+    void getTableHeadMobile();
     void getTableRows();
     void openFilterMenuHandler() {
         if (openFilterPanel) openFilterPanel(this);

@@ -150,6 +150,10 @@ QWidget* dsrLayout(bool small) {
     scroll->setWidget(body);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
+    // Each layout has its own columns; the rows follow the columns' order.
+    if (small) c->getTableHeadMobile();
+    else c->getTableHead();
+    c->getTableRows();
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}}});
     list->setObjectName(QStringLiteral("DsrItemTable"));
     list->setMinimumHeight(small ? 420 : 360);

@@ -259,6 +259,16 @@ private Q_SLOTS:
         save(window, QStringLiteral("dsr"));
         window->resize(700, 900);
         QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        // The narrow grid's own columns, the invoice number beside the row number, and the same bills.
+        QCOMPARE(c->grid.tableColumns.size(), 9);
+        QCOMPARE(c->grid.tableColumns.at(1).key, QString("invoiceNo"));
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->sales().size()) &&
+                    g->shown()->index(0, 1).data().toString() == c->sales().first().invoiceNo.value_or(QString()))
+                    return true;
+            return false;
+        }());
         save(window, QStringLiteral("dsr"));
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
