@@ -78,10 +78,11 @@ private:
     QList<QJsonObject> chosen(const QUrlQuery& q) const {
         const QDate from = QDate::fromString(q.queryItemValue("from"), "dd-MM-yyyy");
         const QDate to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
-        const QStringList locations = listOf(q.queryItemValue("location"));
+        // Lists come with their commas encoded ("l1%2Cl2").
+        const QStringList locations = listOf(q.queryItemValue("location", QUrl::FullyDecoded));
         const QString customer = q.queryItemValue("customer"), staff = q.queryItemValue("staff"), addedBy = q.queryItemValue("addedBy");
         const QString item = q.queryItemValue("item") == "null" ? QString() : q.queryItemValue("item");
-        const QStringList categories = listOf(q.queryItemValue("categories"));
+        const QStringList categories = listOf(q.queryItemValue("categories", QUrl::FullyDecoded));
         QList<QJsonObject> out;
         for (const QJsonObject& s : m_store.all("sale")) {
             const QDate day = QDateTime::fromString(s.value("saleDate").toString(), Qt::ISODate).toLocalTime().date();

@@ -8,12 +8,19 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QVBoxLayout>
 
 namespace kemora::day_register {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/day-register"), {.bind = &DayRegisterBinding::dependencies,
-                                                     .page = [] { return new DayRegisterView; }});
+    // Opened over the window (from the reports menu): the bar gives it its way back.
+    routes.addPage(QStringLiteral("/day-register"), {.bind = &DayRegisterBinding::dependencies, .page = [] {
+                                                         PageScaffold frame = makePageScaffold(QString());
+                                                         frame.body->addWidget(new DayRegisterView, 1);
+                                                         return static_cast<QWidget*>(frame.page);
+                                                     }});
     AddDayRegisterController::leave = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };

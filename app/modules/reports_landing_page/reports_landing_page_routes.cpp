@@ -1,12 +1,22 @@
-// The reports page in the shell: the screen is not built yet; opening registers its controller.
+// The reports menu: a page above the shell (the narrow dashboard opens it so) and the shell's page.
 #include "app/modules/reports_landing_page/bindings/reports_landing_page_binding.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
+#include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QVBoxLayout>
 
 namespace kemora::reports_landing_page {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addInShellPage(QStringLiteral("/reports-landing-page"), {.open = [] { ReportsLandingPageBinding::dependencies(); }});
+    routes.addPage(QStringLiteral("/reports-landing-page"), {.bind = &ReportsLandingPageBinding::dependencies, .page = [] {
+                                                                  PageScaffold frame = makePageScaffold(QString());
+                                                                  frame.body->addWidget(new ReportsLandingPageView, 1);
+                                                                  return static_cast<QWidget*>(frame.page);
+                                                              }});
+    routes.addInShellPage(QStringLiteral("/reports-landing-page"),
+                          {.open = [] { ReportsLandingPageBinding::dependencies(); }, .page = [] { return static_cast<QWidget*>(new ReportsLandingPageView); }});
 }
 
 }  // namespace kemora::reports_landing_page

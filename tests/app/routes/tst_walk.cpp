@@ -27,6 +27,8 @@
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
+#include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
@@ -55,6 +57,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QTableView>
 #include <tuple>
@@ -308,6 +311,35 @@ class TestWalk : public QObject {
         Q_UNUSED(task);
         QTRY_COMPARE(nav()->currentName(), route);
         m_through = nav()->names();
+    }
+
+    // A tile of the reports menu, shown in the shell: on a wide window the group's caption selects
+    // the group, on a narrow one the group's section is opened (unless it is open), then the tile.
+    void openReportTile(int group, const QString& route) {
+        if (auto* n = Registry::instance().findIfRegistered<NavigationController>()) n->navigateTo(QStringLiteral("/reports-landing-page"));
+        QTRY_VERIFY(visibleChild(window(), {QStringLiteral("ReportsLargeScreenView"), QStringLiteral("ReportsMobileView")}));
+        const QString tileName = QStringLiteral("reportTile") + route;
+        if (visibleChild(window(), {QStringLiteral("ReportsLargeScreenView")})) {
+            QList<QAbstractButton*> captions;
+            for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
+                if (b->isVisible()) captions << b;
+            QVERIFY(group < captions.size());
+            QTest::mouseClick(captions.at(group), Qt::LeftButton);
+        } else {
+            QList<QAbstractButton*> sections;
+            for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("reportSection")))
+                if (b->isVisible()) sections << b;
+            QVERIFY(group < sections.size());
+            if (!sections.at(group)->isChecked()) QTest::mouseClick(sections.at(group), Qt::LeftButton);
+        }
+        QWidget* tile = nullptr;
+        QTRY_VERIFY((tile = visibleChild(window(), {tileName})) != nullptr);
+        for (QWidget* w = tile->parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->ensureWidgetVisible(tile);
+                break;
+            }
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
     }
 
     // A page of the HRM area through its menu: the side menu's entry on wide windows, the bottom bar's
@@ -804,6 +836,7 @@ class TestWalk : public QObject {
                               QTest::mouseClick(add, Qt::LeftButton);
                           },
                           QStringLiteral("/add-voucher-series")};
+        }
         // The repair masters from the repair desk's settings menu ("Settings" beside the desk on a
         // wide window, "Other" in its bottom bar on a narrow one); the way back leads to the desk.
         const QList<QPair<QString, QString>> repairTiles = {
@@ -842,14 +875,24 @@ class TestWalk : public QObject {
                           },
                           route};
         }
+        // The reports of the reports menu, through its tiles: the group's caption on a wide window,
+        // the group's section on a narrow one, then the tile. Only the reports whose screens are
+        // built: the menu's other tiles open the placeholder of their own families.
+        Registry::instance().lazyPut<ReportsLandingPageController>();
+        if (auto* reports = Registry::instance().find<ReportsLandingPageController>())
+            for (int group = 0; group < reports->reportsList.size(); ++group)
+                for (const ReportEntry& entry : reports->reportsList.at(group).reports) {
+                    const RouteEntry* route = AppPages::table().find(entry.routes);
+                    if (!route || !route->built) continue;
+                    doors << Door{QStringLiteral("reports menu"), entry.routes, [this, group, entry] { openReportTile(group, entry.routes); },
+                                  entry.routes};
+                }
         // Routes that no door of the program opens, walked by name: the empty product editing page
         // (products are edited in the product form), the masters page, the price groups above the
-        // shell (the side menu opens them inside it), the first sales profit report (opened by its
-        // name only) and the current one, the day book, payables and receivables (their door is the
-        // reports menu, not built yet), and the attendance list (the HRM area shows the same page as
-        // its "Attendance", not by this route).
-        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report", "/sales-profit-report-old",
-                                  "/day-book", "/total-payable", "/total-receivable", "/hrm-attendance"}) {
+        // shell (the side menu opens them inside it), the first sales profit report (not in the
+        // reports menu), and the attendance list (the HRM area shows the same page as its
+        // "Attendance", not by this route).
+        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

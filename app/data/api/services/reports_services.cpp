@@ -29,12 +29,14 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QS
                                                                              SalesReportOptions options) {
     ApiPath path("reports/sales");
     path.query("from", from).query("to", to).query("customer", customerId).query("type", type);
-    path.queryIfSet("item", productId).queryIfSet("staff", staffId);
+    path.queryIfSet("item", productId);
+    if (options.everyKey) path.query("staff", staffId);
+    else path.queryIfSet("staff", staffId);
     path.query("categories", options.categories);
-    path.query("location",
-               options.locationIds.isEmpty() ? SessionAccess::currentLocationId() : options.locationIds);
+    path.query("location", options.locationIds.isEmpty() && !options.everyKey ? SessionAccess::currentLocationId() : options.locationIds);
     path.query("paymentAccounts", options.paymentAccounts);
-    path.queryIfSet("addedBy", options.addedBy);
+    if (options.everyKey) path.query("addedBy", options.addedBy);
+    else path.queryIfSet("addedBy", options.addedBy);
     path.query(options.query);
     ApiAnswer answer = co_await ApiReq::get(path);
     co_return co_await listFromDataInBackground<SaleModel>(std::move(answer));

@@ -31,6 +31,9 @@ struct SalesReportOptions {
     QString locationIds;      // ids joined by ","; empty: the session's current location
     QString paymentAccounts;  // account ids joined by ","; always sent
     QueryParams query;        // the report's own keys, after all others
+    // Every key sent as it stands, also when empty: "staff", "addedBy", and "location" with no
+    // location chosen (the daily sales report asks so).
+    bool everyKey = false;
 };
 
 class ReportsServices {

@@ -233,7 +233,7 @@ private Q_SLOTS:
             {"/receipts", "ReceiptsView", "ReceiptsController", "payment/search"},
             {"/journal", "JournalView", "JournalController", "payment/search"},
             {"/tables", "TablesView", "TablesController", "table"},
-            {"/dsr", "DsrView", "", ""},
+            {"/dsr", "DsrView", "DsrController", ""},
             {"/expense", "ExpenseView", "", ""},
             {"/stock-report", "StockReportView", "", ""},
             {"/accounts", "AccountsView", "", "accounts/search/v2"},

@@ -161,17 +161,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locations");
         QTest::addColumn<QString>("addedBy");
         QTest::addColumn<QString>("extra");  // "key=value" or blank
+        QTest::addColumn<bool>("everyKey");
         QTest::addColumn<QByteArray>("query");
-        QTest::newRow("nothing optional") << "" << "" << "" << "" << ""
+        QTest::newRow("nothing optional") << "" << "" << "" << "" << "" << false
                                           << QByteArray("from=f&to=t&customer=&type=All&categories=&location=loc%201"
                                                         "&paymentAccounts=");
         QTest::newRow("given locations, blank query")
-            << "" << "" << "l1,l2" << "" << "   "
+            << "" << "" << "l1,l2" << "" << "   " << false
             << QByteArray("from=f&to=t&customer=&type=All&categories=&location=l1%2Cl2&paymentAccounts=");
         QTest::newRow("product and staff, paged query")
-            << "p1" << "s1" << "" << "u1" << "pageNo=2"
+            << "p1" << "s1" << "" << "u1" << "pageNo=2" << false
             << QByteArray("from=f&to=t&customer=&type=All&item=p1&staff=s1&categories=&location=loc%201"
                           "&paymentAccounts=&addedBy=u1&pageNo=2");
+        // The daily sales report: every key, also empty; no location chosen sends "location=".
+        QTest::newRow("every key, all empty")
+            << "" << "" << "" << "" << "" << true
+            << QByteArray("from=f&to=t&customer=&type=All&staff=&categories=&location=&paymentAccounts=&addedBy=");
+        QTest::newRow("every key, given")
+            << "" << "s1" << "l1,l2" << "u1" << "" << true
+            << QByteArray("from=f&to=t&customer=&type=All&staff=s1&categories=&location=l1%2Cl2&paymentAccounts=&addedBy=u1");
     }
     void salesQuery() {
         QFETCH(QString, product);
@@ -179,12 +187,14 @@ private Q_SLOTS:
         QFETCH(QString, locations);
         QFETCH(QString, addedBy);
         QFETCH(QString, extra);
+        QFETCH(bool, everyKey);
         QFETCH(QByteArray, query);
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         SalesReportOptions o;
         o.locationIds = locations;
         o.addedBy = addedBy;
+        o.everyKey = everyKey;
         if (!extra.trimmed().isEmpty()) o.query.add(extra.section('=', 0, 0), extra.section('=', 1));
         const auto got = test::await(ReportsServices::getSalesReports("f", "t", product, "", staff, "All", o));
         QVERIFY(got.has_value());

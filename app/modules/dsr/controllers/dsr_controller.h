@@ -1,0 +1,71 @@
+// The daily sales report ("/dsr"): the sales and sale returns of a period, their totals, the
+// payment-wise and item-wise summaries (built on a worker) and the bill rows, one per sale. Opening
+// loads nothing; "Filter", reset and refresh load. Only the latest answer is applied, and only it
+// puts the loading mark down.
+#pragma once
+
+#include "app/data/models/account_model.h"
+#include "app/data/models/media_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/user_model.h"
+#include "app/modules/dsr/controllers/dsr_summaries.h"
+#include "app/platform/controller.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <functional>
+
+namespace kemora {
+
+class DsrController : public Controller {
+    Q_OBJECT
+public:
+    using Controller::Controller;
+
+    // Filled by the module's routes file: the filter panel.
+    static inline std::function<void(DsrController*)> openFilterPanel;
+
+    Rx<bool> isLoading{false};
+    TextController fromDateController;
+    TextController toDateController;
+    RxList<SaleModel> salesList;  // sales and returns of the last answer
+    Rx<AccountModel> selectedCustomer;
+    Rx<UserModel> selectedStaff;
+    TextController addedByIdController;
+    RxList<MultiSelectItem> selectedLocations;
+    RxList<MultiSelectItem> selectedCategories;
+    RxList<MultiSelectItem> selectedPaymentAccounts;
+    Rx<QList<dsr::AccountAmount>> accountWiseReports;
+    Rx<QList<dsr::ItemSummary>> itemWiseReports;
+    ListGridState grid;  // the bill rows
+
+    void onInit() override;
+    QCoro::Task<> getReports();
+    QCoro::Task<> handleSalesData();
+    QList<SaleModel> sales() const;
+    QList<SaleModel> salesReturns() const;
+    dsr::DsrTotals totals() const { return dsr::dsrTotals(salesList.value()); }
+    void getTableHead();
+    // The narrow layout's nine columns, in pixels (invoice and customer frozen with the number).
+    void getTableHeadMobile();
+    void getTableRows();
+    void openFilterMenuHandler() {
+        if (openFilterPanel) openFilterPanel(this);
+    }
+    // Clears customer, staff, added-by, categories and accounts (dates and locations stay), then loads.
+    QCoro::Task<> resetFilters();
+    // The bill grid as shown, to an Excel workbook titled "Sale Report" (its totals row sums "qty").
+    QCoro::Task<> exportToCsv();
+    // The sales (returns left out) as a workbook of fixed columns with the four totals under them,
+    // "<business>-Reports.xlsx" in the temporary folder, then opened. A failure is an error toast.
+    QCoro::Task<> exportExcel();
+    // Where that workbook goes: the business name made safe as a file name ("Kemora" without one).
+    static QString workbookPath(const QString& businessName);
+
+private:
+    quint64 m_load = 0;
+};
+
+}  // namespace kemora

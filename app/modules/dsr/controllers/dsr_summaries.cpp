@@ -1,0 +1,115 @@
+#include "app/modules/dsr/controllers/dsr_summaries.h"
+
+#include "app/data/models/sale_model.h"
+
+#include <QHash>
+
+namespace kemora::dsr {
+
+using sale_model::ItemLine;
+using sale_model::SaleModel;
+
+namespace {
+
+// Entries kept in the order their key was first met, found by key.
+template <class Entry>
+class OrderedEntries {
+public:
+    Entry* find(const QString& key) {
+        const auto it = m_index.constFind(key);
+        return it == m_index.cend() ? nullptr : &m_entries[*it];
+    }
+    Entry& add(const QString& key, Entry entry) {
+        m_index.insert(key, m_entries.size());
+        m_entries << std::move(entry);
+        return m_entries.last();
+    }
+    QList<Entry> take() { return std::move(m_entries); }
+
+private:
+    QHash<QString, qsizetype> m_index;
+    QList<Entry> m_entries;
+};
+
+QString productName(const ProductModel& product) { return product.name.value_or(QStringLiteral("N/A")); }
+
+}  // namespace
+
+Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson) {
+    Summary<AccountAmount> out;
+    OrderedEntries<AccountAmount> accounts;
+    for (const SaleModel& doc : saleModelsFromJson(documentsJson)) {
+        if (!doc.paymentLines) continue;
+        for (const TransactionModel& line : *doc.paymentLines) {
+            // A line without its account is left out alone; the document's other lines still count.
+            if (!line.to) {
+                ++out.skippedLines;
+                continue;
+            }
+            const QString key = line.to->name.value_or(QString());
+            const double amount = line.amount.value_or(0);
+            if (AccountAmount* known = accounts.find(key)) known->amount += amount;
+            else accounts.add(key, {key, amount});
+        }
+    }
+    out.entries = accounts.take();
+    return out;
+}
+
+Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {
+    Summary<ItemSummary> out;
+    OrderedEntries<ItemSummary> items;
+    // Each pass adds a line's quantity and amount to its product's entry; the entry is named from
+    // the latest line met.
+    const auto walk = [&](const QByteArray& json, bool returned) {
+        for (const SaleModel& doc : saleModelsFromJson(json)) {
+            if (!doc.itemLines) continue;
+            for (const ItemLine& line : *doc.itemLines) {
+                if (!line.product) {
+                    ++out.skippedLines;
+                    continue;
+                }
+                const QString key = line.product->sku.value_or(QString());
+                const double qty = line.quantity.value_or(0);
+                const double amount = qty * line.unitPrice.value_or(0);
+                ItemSummary* entry = items.find(key);
+                if (!entry) entry = &items.add(key, {key, QString(), 0, 0, 0, 0});
+                entry->name = productName(*line.product);
+                if (returned) {
+                    entry->returnQty += qty;
+                    entry->returnAmount += amount;
+                } else {
+                    entry->qty += qty;
+                    entry->amount += amount;
+                }
+            }
+        }
+    };
+    walk(documentsJson, false);
+    walk(returnsJson, true);
+    out.entries = items.take();
+    return out;
+}
+
+DsrTotals dsrTotals(const QList<SaleModel>& documents) {
+    DsrTotals t;
+    for (const SaleModel& doc : documents) {
+        if (doc.isSaleReturn.value_or(false)) {
+            t.rGrandTotalValue += doc.finalTotal.value_or(0);
+            t.rTotalDiscountValue += doc.discount.value_or(0);
+            t.rTotalTaxValue += doc.taxValue.value_or(0);
+            t.rTotalTaxableValue += doc.taxableValue.value_or(0);
+            continue;
+        }
+        t.grandTotalValue += doc.finalTotal.value_or(0);
+        t.totalDiscountValue += doc.discount.value_or(0);
+        t.totalTaxValue += doc.taxValue.value_or(0);
+        t.totalTaxableValue += doc.taxableValue.value_or(0);
+        t.totalDueValue += doc.dueAmount.value_or(0);
+        if (doc.itemLines)
+            for (const ItemLine& line : *doc.itemLines) t.totalQuantity += line.quantity.value_or(0);
+    }
+    return t;
+}
+
+}  // namespace kemora::dsr

@@ -1,0 +1,64 @@
+// The daily sales report's figures, as pure functions: the payment-wise and item-wise summaries
+// (JSON text in, so that they run on a worker on a copy, entries out in the order their key was first
+// met) and the totals of the sales and of the returns. The purchase report reads the same summaries.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace kemora::sale_model {
+struct SaleModel;
+}  // namespace kemora::sale_model
+
+namespace kemora::dsr {
+
+// The amount paid to one receiving account.
+struct AccountAmount {
+    QString account;
+    double amount = 0;
+    bool operator==(const AccountAmount&) const = default;
+};
+
+// One product: sold (returns included, as the first pass counts every document) and returned.
+struct ItemSummary {
+    QString sku;
+    QString name;
+    double qty = 0;
+    double amount = 0;
+    double returnQty = 0;
+    double returnAmount = 0;
+    bool operator==(const ItemSummary&) const = default;
+};
+
+template <class Entry>
+struct Summary {
+    QList<Entry> entries;
+    int skippedLines = 0;  // lines left out alone: a payment line without "to", an item line without a product
+};
+
+// Every payment line of the documents (sales and returns alike, nothing subtracted), by the name of
+// the account it was paid to.
+Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson);
+// Every item line of all documents by product code, then the returns' lines again as returned.
+Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson);
+
+struct DsrTotals {
+    double totalQuantity = 0;
+    double grandTotalValue = 0;
+    double totalDiscountValue = 0;
+    double totalTaxValue = 0;
+    double totalTaxableValue = 0;
+    double totalDueValue = 0;
+    double rGrandTotalValue = 0;
+    double rTotalDiscountValue = 0;
+    double rTotalTaxValue = 0;
+    double rTotalTaxableValue = 0;
+    // What the screens and prints show as "Final": the sales less the returns.
+    double finalValue() const { return grandTotalValue - rGrandTotalValue; }
+};
+
+// Sales are the documents not marked as returns; returns are never subtracted inside a total.
+DsrTotals dsrTotals(const QList<sale_model::SaleModel>& documents);
+
+}  // namespace kemora::dsr

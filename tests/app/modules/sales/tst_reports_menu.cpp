@@ -1,0 +1,280 @@
+// The reports menu in the program's own window, signed in against the stand-in service (started here
+// as its own process): reached from the side menu's "Reports", its eight groups and their tiles on a
+// wide window, every tile opening its report by route name and the way back returning to the group
+// left; the expandable sections on a narrow window; and the switch between the two layouts at 768.
+// PNGs at 1366 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/modules/dsr/controllers/dsr_controller.h"
+#include "app/modules/layout/views/side_menu.h"
+#include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
+#include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/form_containers.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTest>
+
+namespace tst_reports_menu {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+QList<QAbstractButton*> shownButtons(QWidget* root, const QString& name) {
+    QList<QAbstractButton*> out;
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>(name))
+        if (b->isVisible()) out << b;
+    return out;
+}
+
+// The visible tiles, in the order they are laid out (row by row).
+QStringList shownTiles(QWidget* root) {
+    QList<QAbstractButton*> tiles;
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->objectName().startsWith(QLatin1String("reportTile"))) tiles << b;
+    std::sort(tiles.begin(), tiles.end(), [root](QAbstractButton* a, QAbstractButton* b) {
+        const QPoint pa = a->mapTo(root, QPoint()), pb = b->mapTo(root, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList out;
+    for (QAbstractButton* b : tiles) out << b->text();
+    return out;
+}
+
+void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+void save(QWidget* w, const QString& name) {
+    const QString file = screenshotDir() + QStringLiteral("/reports_menu_") + name + QLatin1Char('_') + QString::number(w->width()) +
+                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+    QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+}
+
+// The menu as a user reads it: group, then its tiles' captions, in order.
+const QList<QPair<QString, QStringList>>& expectedMenu() {
+    static const QList<QPair<QString, QStringList>> menu{
+        {"Sales Reports", {"Daily Sales", "Product Sales", "Sales Profit V2"}},
+        {"Purchase Reports", {"Product Purchase", "Daily Purchase"}},
+        {"Stock Reports", {"Stock", "Stock Summary", "Stock Movement"}},
+        {"Accounts Reports", {"DSEP Report", "Day Book", "P & L V2", "Balance Sheet", "Trial Balance"}},
+        {"Expense Reports", {"Expense"}},
+        {"Tax Reports", {"HSN Wise Sales", "HSN Summary Sales", "Sales Legder"}},
+        {"GST Reports", {"GSTR 1"}},
+        {"Other Reports", {"Product", "Day Registers", "Total Payable", "Total Receivable", "Activity Log"}},
+    };
+    return menu;
+}
+
+}  // namespace
+
+class TestReportsMenu : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void cleanup() { Registry::instance().remove<ReportsLandingPageController>(true); }
+
+    // The menu's groups and routes as the controller holds them: eight groups, every route unique.
+    void groups() {
+        ReportsLandingPageController c;
+        QCOMPARE(c.reportsList.size(), expectedMenu().size());
+        QSet<QString> routes;
+        for (int i = 0; i < c.reportsList.size(); ++i) {
+            QCOMPARE(c.reportsList.at(i).title, expectedMenu().at(i).first);
+            QStringList names;
+            for (const ReportEntry& e : c.reportsList.at(i).reports) {
+                names << e.name;
+                QVERIFY2(e.routes.startsWith(QLatin1Char('/')), qPrintable(e.routes));
+                routes.insert(e.routes);
+            }
+            QCOMPARE(names, expectedMenu().at(i).second);
+        }
+        QCOMPARE(routes.size(), 23);
+        QCOMPARE(c.selectedIndex.value(), 0);
+    }
+
+    // The layout follows the width the page is given: 767 the sections, 768 the group bar.
+    void layoutSwitch_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("767") << 767 << false;
+        QTest::newRow("768") << 768 << true;
+    }
+    void layoutSwitch() {
+        QFETCH(int, width);
+        QFETCH(bool, large);
+        QWidget host;
+        auto* view = new reports_landing_page::ReportsLandingPageView(&host);
+        host.resize(width, 600);
+        view->resize(width, 600);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_VERIFY(host.findChild<QWidget*>(large ? "ReportsLargeScreenView" : "ReportsMobileView"));
+        QVERIFY(!host.findChild<QWidget*>(large ? "ReportsMobileView" : "ReportsLargeScreenView"));
+        QCOMPARE(shownButtons(&host, QStringLiteral("reportGroup")).size(), large ? 8 : 0);
+        QCOMPARE(shownButtons(&host, QStringLiteral("reportSection")).size(), large ? 0 : 8);
+    }
+
+    void menuEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+
+        // The side menu's "Reports" shows the menu in the shell, on its first group.
+        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
+        auto* c = Registry::instance().find<ReportsLandingPageController>();
+        QVERIFY(c);
+        QCOMPARE(shownButtons(window, QStringLiteral("reportGroup")).size(), 8);
+        QTRY_COMPARE(shownTiles(window), expectedMenu().at(0).second);
+        save(window, QStringLiteral("sales"));
+
+        // Each group's caption shows its tiles; each tile opens its report by name, and the way back
+        // returns to the menu on the same group.
+        for (int group = 0; group < c->reportsList.size(); ++group) {
+            click(shownButtons(window, QStringLiteral("reportGroup")).at(group));
+            QTRY_COMPARE(c->selectedIndex.value(), group);
+            QTRY_COMPARE(shownTiles(window), expectedMenu().at(group).second);
+            QVERIFY(shownButtons(window, QStringLiteral("reportGroup")).at(group)->isChecked());
+            if (group == 3) save(window, QStringLiteral("accounts"));
+            for (const ReportEntry& entry : c->reportsList.at(group).reports) {
+                QAbstractButton* tile = nullptr;
+                QTRY_VERIFY(!(shownButtons(window, QStringLiteral("reportTile") + entry.routes)).isEmpty());
+                tile = shownButtons(window, QStringLiteral("reportTile") + entry.routes).first();
+                click(tile);
+                QTRY_COMPARE(nav->currentName(), entry.routes);
+                QTRY_VERIFY(nav->currentWidget() && nav->currentWidget()->isVisible());
+                if (entry.routes == QLatin1String("/day-book")) save(window, QStringLiteral("day_book_opened"));
+                QVERIFY(nav->goBack());
+                QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
+                QTRY_COMPARE(c->selectedIndex.value(), group);
+                QTRY_COMPARE(shownTiles(window), expectedMenu().at(group).second);
+            }
+        }
+
+        // A narrow window: the sections, collapsed at first; two may be open at once, and a tile
+        // there opens its report too.
+        window->resize(700, 900);
+        QTRY_COMPARE(shownButtons(window, QStringLiteral("reportSection")).size(), 8);
+        QCOMPARE(shownTiles(window), QStringList());
+        save(window, QStringLiteral("sections"));
+        QList<QAbstractButton*> sections = shownButtons(window, QStringLiteral("reportSection"));
+        click(sections.at(3));
+        click(sections.at(7));
+        QTRY_COMPARE(shownTiles(window), expectedMenu().at(3).second + expectedMenu().at(7).second);
+        save(window, QStringLiteral("sections_open"));
+        QAbstractButton* payable = shownButtons(window, QStringLiteral("reportTile/total-payable")).value(0);
+        QVERIFY(payable);
+        for (QWidget* w = payable->parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->ensureWidgetVisible(payable);
+                break;
+            }
+        click(payable);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/total-payable"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The daily sales report from its tile: the filter panel's period and "Filter" load the kept
+    // sales of the stand-in; the bill rows are the sales, and the page's final figure is the sales
+    // less the returns.
+    void dailySalesEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile/dsr")).isEmpty());
+        click(shownButtons(window, QStringLiteral("reportTile/dsr")).first());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/dsr"));
+        auto* c = Registry::instance().find<DsrController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
+        QCOMPARE(c->salesList.size(), 0);  // opening loads nothing
+        QWidget* page = nav->currentWidget();
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        QWidget* panel = nav->currentWidget();
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("18-12-2026"));
+        QTRY_COMPARE(panel->findChild<QLabel*>("periodLine")->text(), QString("(01-12-2026 to 18-12-2026)"));
+        auto* apply = panel->findChild<FilterButton*>();
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY2_WITH_TIMEOUT(!c->isLoading.value() && !c->salesList.isEmpty(),
+                                  qPrintable(QStringLiteral("loading %1, %2 documents, toasts: %3")
+                                                 .arg(c->isLoading.value())
+                                                 .arg(c->salesList.size())
+                                                 .arg(f.toasts.messages().join(QStringLiteral(" | ")))),
+                                  10000);
+        QCOMPARE(c->grid.tableRows.size(), c->sales().size());
+        // The grid shows the bills.
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->sales().size())) return true;
+            return false;
+        }());
+        QVERIFY(!c->itemWiseReports.value().isEmpty());
+        QLabel* final = nullptr;
+        QTRY_VERIFY((final = window->findChild<QLabel*>("finalTotal")) && final->isVisible());
+        QCOMPARE(final->text(), QString::number(c->totals().finalValue(), 'f', 2));
+        save(window, QStringLiteral("dsr"));
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        // The narrow grid's own columns, the invoice number beside the row number, and the same bills.
+        QCOMPARE(c->grid.tableColumns.size(), 9);
+        QCOMPARE(c->grid.tableColumns.at(1).key, QString("invoiceNo"));
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->sales().size()) &&
+                    g->shown()->index(0, 1).data().toString() == c->sales().first().invoiceNo.value_or(QString()))
+                    return true;
+            return false;
+        }());
+        save(window, QStringLiteral("dsr"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
+    }
+};
+
+KEMORA_TEST_MAIN(TestReportsMenu)
+}  // namespace tst_reports_menu
+#include "tst_reports_menu.moc"
