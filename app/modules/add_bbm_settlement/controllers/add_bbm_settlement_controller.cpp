@@ -14,7 +14,7 @@ namespace kemora {
 
 namespace {
 
-const QString kRoute = QStringLiteral("/add-bbm-settlement");
+const QString kSettlementRoute = QStringLiteral("/add-bbm-settlement");
 
 // The document "type" each kind lists.
 QString typeOfKind(const QString& kind) {
@@ -33,7 +33,7 @@ void AddBbmSettlementController::onInit() {
 }
 
 void AddBbmSettlementController::setArguments(const QVariant& arguments) {
-    if (!verifyArgumentsHandler(kRoute, arguments)) return;
+    if (!verifyArgumentsHandler(kSettlementRoute, arguments)) return;
     const QVariantList list = arguments.toList();
     const QVariant third = list.value(2);
     AccountModel a;

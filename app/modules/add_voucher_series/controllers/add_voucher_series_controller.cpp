@@ -13,7 +13,7 @@ namespace kemora {
 
 namespace {
 
-const QString kRoute = QStringLiteral("/add-voucher-series");
+const QString kSeriesRoute = QStringLiteral("/add-voucher-series");
 
 std::optional<qint64> integerOf(const QString& text) {
     bool ok = false;
@@ -36,7 +36,7 @@ void AddVoucherSeriesController::onInit() {
 }
 
 void AddVoucherSeriesController::setArguments(const QVariant& arguments) {
-    if (!verifyArgumentsHandler(kRoute, arguments)) return;
+    if (!verifyArgumentsHandler(kSeriesRoute, arguments)) return;
     const QVariantList list = arguments.toList();
     isEdit.set(list.value(1).toBool());
     if (list.size() <= 2) return;

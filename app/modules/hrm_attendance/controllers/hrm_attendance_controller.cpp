@@ -13,7 +13,7 @@ namespace kemora {
 
 namespace {
 
-GridColumn column(const char* key, const char* title, GridWidth width) {
+GridColumn attendanceColumn(const char* key, const char* title, GridWidth width) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromLatin1(title);
@@ -24,7 +24,7 @@ GridColumn column(const char* key, const char* title, GridWidth width) {
 }
 
 GridColumn figure(const char* key, const char* title, double percent) {
-    GridColumn c = column(key, title, {percent, true});
+    GridColumn c = attendanceColumn(key, title, {percent, true});
     c.kind = GridColumnKind::number;
     c.format = QStringLiteral("#,###.##");
     // Two decimals always: 0 shows as 0.00, twelve and a half as 12.50.
@@ -41,30 +41,30 @@ QString timeText(const std::optional<QDateTime>& at) {
 
 QList<GridColumn> hrmAttendanceColumns() {
     QList<GridColumn> out;
-    GridColumn id = column("id", "ID", {0, true});
+    GridColumn id = attendanceColumn("id", "ID", {0, true});
     id.hidden = true;
     out << id;
-    GridColumn sn = column("sn", "S/n", {80, false});
+    GridColumn sn = attendanceColumn("sn", "S/n", {80, false});
     sn.kind = GridColumnKind::number;
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     out << sn;
-    GridColumn name = column("name", "Name", {20, true});
+    GridColumn name = attendanceColumn("name", "Name", {20, true});
     name.footer = GridFooter::text;
     name.footerText = QStringLiteral("Total");
-    out << name << column("date", "Date", {20, true}) << column("shift", "Shift", {20, true}) << column("checkIn", "Check In", {20, true})
-        << column("checkOut", "Check Out", {20, true});
+    out << name << attendanceColumn("date", "Date", {20, true}) << attendanceColumn("shift", "Shift", {20, true}) << attendanceColumn("checkIn", "Check In", {20, true})
+        << attendanceColumn("checkOut", "Check Out", {20, true});
     out << figure("salary", "Total Salary", 12) << figure("bonus", "Bonus", 10) << figure("deduction", "Deduction", 12)
         << figure("late", "Late Time", 12) << figure("over", "Over Time", 12) << figure("noOfShift", "No Of Shift", 12)
         << figure("workMinutes", "Work Minutes", 12) << figure("breakMinutesAllowed", "Allowed Break Minutes", 12)
         << figure("breakMinutesUsed", "Used Break Minutes", 12);
-    GridColumn completed = column("completed", "Completed", {12, true});
+    GridColumn completed = attendanceColumn("completed", "Completed", {12, true});
     completed.alignment = Qt::AlignCenter;
-    GridColumn absent = column("absent", "Absent", {12, true});
+    GridColumn absent = attendanceColumn("absent", "Absent", {12, true});
     absent.alignment = Qt::AlignCenter;
     absent.footer = GridFooter::countYes;
-    out << completed << absent << column("project", "Projects", {15, true});
-    GridColumn action = column("action", "", {200, false});
+    out << completed << absent << attendanceColumn("project", "Projects", {15, true});
+    GridColumn action = attendanceColumn("action", "", {200, false});
     action.title = QStringLiteral("\u2022\u2022\u2022");
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;

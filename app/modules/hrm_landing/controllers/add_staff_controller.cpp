@@ -25,7 +25,7 @@ const QStringList AddStaffController::salaryAccountTypes{
 
 namespace {
 
-constexpr int kPhoneDigits = 15;
+constexpr int kStaffPhoneDigits = 15;
 
 QString digits(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
 
@@ -144,7 +144,7 @@ QCoro::Task<bool> AddStaffController::saveHandler() {
     for (const TextController* phone : {&phoneController, &phone2Controller}) {
         const QString text = phone->text().trimmed();
         bool ok = text.isEmpty() && phone == &phone2Controller;
-        if (!ok && text.size() <= kPhoneDigits) text.toLongLong(&ok);
+        if (!ok && text.size() <= kStaffPhoneDigits) text.toLongLong(&ok);
         if (!ok) {
             snackbarV2(AlertType::error, QStringLiteral("Please Enter a Valid Contact Number (at most 15 digits)"));
             co_return false;
@@ -249,7 +249,7 @@ void AddStaffController::setActive(bool active) {
 QString AddStaffController::phoneInput(const QString& oldText, const QString& newText) {
     for (const QChar ch : newText)
         if (!ch.isDigit() || ch.unicode() > 127) return oldText;
-    return newText.size() > kPhoneDigits ? oldText : newText;
+    return newText.size() > kStaffPhoneDigits ? oldText : newText;
 }
 
 QString AddStaffController::dobInput(const QString& oldText, const QString& newText) {

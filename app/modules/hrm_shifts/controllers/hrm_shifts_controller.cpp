@@ -10,7 +10,7 @@ namespace kemora {
 
 namespace {
 
-GridColumn column(const char* key, const char* title, GridWidth width) {
+GridColumn shiftColumn(const char* key, const char* title, GridWidth width) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromLatin1(title);
@@ -24,19 +24,19 @@ GridColumn column(const char* key, const char* title, GridWidth width) {
 
 QList<GridColumn> hrmShiftColumns() {
     QList<GridColumn> out;
-    GridColumn id = column("id", "ID", {0, true});
+    GridColumn id = shiftColumn("id", "ID", {0, true});
     id.hidden = true;
     out << id;
-    GridColumn sn = column("sn", "S/n", {5, true});
+    GridColumn sn = shiftColumn("sn", "S/n", {5, true});
     sn.kind = GridColumnKind::number;
     sn.format = QStringLiteral("#,###");
     sn.alignment = Qt::AlignCenter;
     out << sn;
-    GridColumn name = column("name", "Name", {10, true});
+    GridColumn name = shiftColumn("name", "Name", {10, true});
     name.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    out << name << column("locations", "Locations", {10, true}) << column("inTime", "In Time", {5, true})
-        << column("outTime", "Out Time", {5, true});
-    GridColumn action = column("action", "", {10, true});
+    out << name << shiftColumn("locations", "Locations", {10, true}) << shiftColumn("inTime", "In Time", {5, true})
+        << shiftColumn("outTime", "Out Time", {5, true});
+    GridColumn action = shiftColumn("action", "", {10, true});
     action.title = QStringLiteral("\u2022\u2022\u2022");
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;

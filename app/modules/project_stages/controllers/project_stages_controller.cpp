@@ -8,7 +8,7 @@ namespace kemora {
 
 namespace {
 
-GridColumn column(const char* key, const char* title, GridColumnKind kind, double percent) {
+GridColumn stageColumn(const char* key, const char* title, GridColumnKind kind, double percent) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromUtf8(title);
@@ -21,14 +21,14 @@ GridColumn column(const char* key, const char* title, GridColumnKind kind, doubl
 
 
 QList<GridColumn> masterColumns(QList<GridColumn> own) {
-    GridColumn id = column("id", "ID", GridColumnKind::text, 10);
+    GridColumn id = stageColumn("id", "ID", GridColumnKind::text, 10);
     id.hidden = true;
     id.frozen = GridFrozen::start;
-    GridColumn sn = column("sn", "S/n", GridColumnKind::number, 8);
+    GridColumn sn = stageColumn("sn", "S/n", GridColumnKind::number, 8);
     sn.format = QStringLiteral("#,###");
     sn.frozen = GridFrozen::start;
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    GridColumn action = column("action", "•••", GridColumnKind::text, 10);
+    GridColumn action = stageColumn("action", "•••", GridColumnKind::text, 10);
     action.alignment = action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
     own.prepend(sn);
@@ -38,7 +38,7 @@ QList<GridColumn> masterColumns(QList<GridColumn> own) {
 }
 
 QList<GridColumn> projectStageColumns() {
-    return masterColumns({column("name", "Name", GridColumnKind::text, 35), column("description", "Description", GridColumnKind::text, 45)});
+    return masterColumns({stageColumn("name", "Name", GridColumnKind::text, 35), stageColumn("description", "Description", GridColumnKind::text, 45)});
 }
 
 GridRow projectStageRow(const QList<GridColumn>& columns, const ProjectStageModel& s, int position) {

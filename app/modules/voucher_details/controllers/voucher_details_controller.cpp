@@ -20,7 +20,7 @@ namespace {
 using transaction_model::TransactionModel;
 
 QString money2(double v) { return QString::number(v, 'f', 2); }
-QString nameOf(const Box<AccountModel>& a) { return a ? a->name.value_or(QString()) : QString(); }
+QString accountNameOf(const Box<AccountModel>& a) { return a ? a->name.value_or(QString()) : QString(); }
 QString idOf(const Box<AccountModel>& a) { return a ? a->id.value_or(QString()) : QString(); }
 
 // The voucher in route argument 0: a VoucherModel, its JSON, or a list holding either.
@@ -125,7 +125,7 @@ QString VoucherDetailsController::accountName() const {
     const QString t = type();
     // A voucher without lines has no first line to read the account from.
     if (lines.isEmpty() || (t != QLatin1String("payment") && t != QLatin1String("receipt"))) return QStringLiteral("N/A");
-    return nameOf(t == QLatin1String("payment") ? lines.first().from : lines.first().to);
+    return accountNameOf(t == QLatin1String("payment") ? lines.first().from : lines.first().to);
 }
 
 QString VoucherDetailsController::debitAccountTypeName() const {
@@ -151,7 +151,7 @@ QString VoucherDetailsController::dateText(const QString& format) const {
 }
 
 QString VoucherDetailsController::particulars(const TransactionModel& line) const {
-    return nameOf(type() == QLatin1String("payment") ? line.to : line.from);
+    return accountNameOf(type() == QLatin1String("payment") ? line.to : line.from);
 }
 
 void VoucherDetailsController::editButtonHandler() {
