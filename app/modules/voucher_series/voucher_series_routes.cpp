@@ -1,6 +1,6 @@
 // The numbering series list, from the settings' "Voucher Series" tile. Its controller is the
 // session's store (registered at sign-in); the page finds it, or registers one when there is none.
-#include "app/modules/voucher_series/controllers/voucher_series_controller.h"
+#include "app/modules/voucher_series/bindings/voucher_series_binding.h"
 #include "app/modules/voucher_series/views/voucher_series_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -8,7 +8,7 @@
 namespace kemora::voucher_series {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/voucher-series"), {.bind = [] { registerIfMissing<VoucherSeriesController>(); },
+    routes.addPage(QStringLiteral("/voucher-series"), {.bind = &VoucherSeriesBinding::dependencies,
                                                        .page = [] { return voucherSeriesView(Registry::instance().find<VoucherSeriesController>()); }});
 }
 
