@@ -217,6 +217,7 @@ void DataGrid::applyWidths() {
                 held = false;
                 double freeWidth = 0;
                 for (int c : free) freeWidth += widths[c];
+                if (freeWidth <= 0) break;  // nothing left to shrink
                 const double factor = std::max(0.0, room - atLeast) / freeWidth;
                 for (auto it = free.begin(); it != free.end();) {
                     if (widths[*it] * factor < least[*it]) {
