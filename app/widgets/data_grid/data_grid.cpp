@@ -259,6 +259,17 @@ void DataGrid::fitPanes() {
     }
 }
 
+QSize DataGrid::minimumSizeHint() const {
+    const QSize laidOut = QWidget::minimumSizeHint();
+    const double windowWidth = window() ? window()->width() : width();
+    constexpr int middleSliver = 80;  // enough of the middle pane to show that it scrolls
+    int least = 2 + m_views[endPane]->verticalScrollBar()->sizeHint().width() + middleSliver;
+    for (int c = 0; c < m_columns.size(); ++c)
+        if (!m_hidden[c] && paneOf(c) != middlePane)
+            least += m_userWidth.contains(m_columns[c].key) ? m_userWidth[m_columns[c].key] : int(m_columns[c].minWidth.pixels(windowWidth));
+    return {std::min(laidOut.width(), least), laidOut.height()};
+}
+
 void DataGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     applyWidths();

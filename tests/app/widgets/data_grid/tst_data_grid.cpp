@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedLayout>
 #include <QTableView>
 #include <QTimer>
 
@@ -562,6 +563,37 @@ private Q_SLOTS:
             QCOMPARE(grid.columnWidth(QStringLiteral("price")), 140);
             QVERIFY(grid.columnWidth(QStringLiteral("name")) > 2 * grid.columnWidth(QStringLiteral("qty")));
         }
+    }
+
+    // A window holding a grid with frozen columns shrinks at once, whether the grid's page is on show
+    // or hidden under another page (which gets no resize to shrink its panes).
+    void frozenPanesLetTheWindowShrink_data() {
+        QTest::addColumn<bool>("gridHidden");
+        QTest::newRow("grid on show") << false;
+        QTest::newRow("grid's page hidden") << true;
+    }
+    void frozenPanesLetTheWindowShrink() {
+        QFETCH(bool, gridHidden);
+        QList<GridColumn> columns{
+            GridColumn{.key = QStringLiteral("date"), .frozen = GridFrozen::start, .width = {20, true}, .minWidth = {90}},
+            GridColumn{.key = QStringLiteral("name"), .width = {20, true}, .minWidth = {120}},
+            GridColumn{.key = QStringLiteral("total"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {90}},
+            GridColumn{.key = QStringLiteral("action"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {100}},
+        };
+        QWidget window;
+        auto* stack = new QStackedLayout(&window);
+        auto* grid = new DataGrid(columns);
+        stack->addWidget(grid);
+        stack->addWidget(new QWidget);
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(grid->view(DataGrid::endPane)->width() > 400);  // the frozen panes scaled up with the window
+        if (gridHidden) stack->setCurrentIndex(1);
+        window.resize(640, 500);
+        QTRY_COMPARE(window.size(), QSize(640, 500));
+        // On show, the panes follow: the end pane is whole within the narrower grid.
+        if (!gridHidden) QTRY_VERIFY(grid->view(DataGrid::endPane)->geometry().right() < grid->width());
     }
 
     // Shares over the window are scaled to the limit, 92 by default (hidden columns count for nothing); shares
