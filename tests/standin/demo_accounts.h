@@ -40,7 +40,13 @@ public:
         define(kGroup, "g-new-");
         define(kCategory, "k-new-", {{"isActive", "isActive"}});
         define(kCentre, "cc-new-", {{"parentCategory", "parentCategory"}});
-        for (const QJsonValue& v : demoPaymentAccountList(QStringLiteral("l-kochi"))) m_store.seed(kAccount, v.toObject());
+        // Every seeded balance was carried in from before the demo's own entries: it is the opening
+        // balance too, so a ledger's balance is its opening plus the entries it shows.
+        for (const QJsonValue& v : demoPaymentAccountList(QStringLiteral("l-kochi"))) {
+            QJsonObject a = v.toObject();
+            a.insert("openingBalance", a.value("balance"));
+            m_store.seed(kAccount, a);
+        }
         const QList<std::tuple<QString, QString, QString, double, QString>> more = {
             {"ac-asha", "Asha Traders", "sundry-debtors", 1250.5, "9846012345"},
             {"ac-biju", "Biju Menon", "sundry-debtors", -320, "9447011122"},
@@ -50,7 +56,7 @@ public:
             {"ac-loan", "Bank Loan", "Loans", -50000, ""},
         };
         for (const auto& [id, name, type, balance, phone] : more) {
-            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"balance", balance}, {"isFavourite", false},
+            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"balance", balance}, {"openingBalance", balance}, {"isFavourite", false},
                           {"locations", QJsonArray{"l-kochi"}}};
             if (!phone.isEmpty()) a.insert("phone", phone);
             m_store.seed(kAccount, a);

@@ -438,6 +438,27 @@ private Q_SLOTS:
         QCOMPARE(salesToday(), sold);
     }
 
+    // An account's ledger agrees with the account: the balance after its newest entry is the balance
+    // the account reports, and that is its opening balance plus what its entries moved.
+    void ledgerBalanceIsOpeningPlusEntries() {
+        const auto account = [&] { return data(QStringLiteral("accounts/detail?id=ac-asha")); };
+        const double before = account().value(QLatin1String("balance")).toDouble();
+        QCOMPARE(account().value(QLatin1String("openingBalance")).toDouble(), before);  // nothing booked to it yet
+        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"}, {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                               {"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 5}, {"unit_price_inc_tax", 300}}}},
+                               {"finalTotal", 1500}};
+        const auto [status, answer] = send("POST", QStringLiteral("sale"), sale);
+        QVERIFY2(status == 200 || status == 201, qPrintable(QString::number(status)));
+        const QJsonObject after = account();
+        const QJsonArray entries = data(QStringLiteral("ledger/ac-asha")).value(QLatin1String("docs")).toArray();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(after.value(QLatin1String("balance")).toDouble(), before + 1500);
+        QCOMPARE(entries.first().toObject().value(QLatin1String("balance")).toDouble(), after.value(QLatin1String("balance")).toDouble());
+        QCOMPARE(after.value(QLatin1String("openingBalance")).toDouble(), before);
+        send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}});
+    }
+
     // The dashboard's money of the day follows the kept documents: what came into and went out of
     // cash and bank, the dues owed either way, the expenses by item, and the profit.
     void dashboardFollowsTheMoney() {
