@@ -48,35 +48,11 @@ void openRoute(const QString& route, const QVariantList& arguments) {
     }
 }
 
-CustomText* text(const QString& t, CustomTextOptions o = {}, const char* name = nullptr) {
-    auto* label = new CustomText(t, o);
-    if (name) label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-// "Label:" at the left, the value at the right.
-QWidget* line(const QString& label, const QString& value, const char* name, CustomTextOptions valueStyle = {.size = 14, .weight = 500}) {
-    auto* row = new QWidget;
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 1, 0, 1);
-    h->addWidget(text(label, {.size = 14}));
-    h->addStretch(1);
-    valueStyle.align = Qt::AlignRight | Qt::AlignVCenter;
-    h->addWidget(text(value, valueStyle, name));
-    return row;
-}
-
 // A text that opens a route, in the primary colour.
 QLabel* link(const QString& t, const char* name, std::function<void()> open, bool bold = false) {
     auto* l = new LinkText(t, {.size = 14, .color = ThemeHelper::primaryColor(), .weight = bold ? 700 : 500}, std::move(open));
     l->setObjectName(QString::fromLatin1(name));
     return l;
-}
-
-QWidget* roundedBox(const char* name) {
-    auto* box = new sales_profit_report::OutlineBox(sales_profit_report::Outline::rounded);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
 }
 
 // "Profit:" with the gross profit, the tax payable under it and the net profit under that.
@@ -85,39 +61,18 @@ QWidget* profitBlock(std::optional<double> gross, std::optional<double> taxPayab
     auto* block = new QWidget;
     auto* h = new QHBoxLayout(block);
     h->setContentsMargins(0, 1, 0, 1);
-    h->addWidget(text(QStringLiteral("Profit:"), {.size = 14}), 0, Qt::AlignTop);
+    h->addWidget(reportText(QStringLiteral("Profit:"), {.size = 14}), 0, Qt::AlignTop);
     auto* figures = new QVBoxLayout;
     figures->setSpacing(0);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    figures->addWidget(text(amount(gross), {.size = 14, .weight = 500, .align = right}, "grossProfit"));
-    figures->addWidget(text(QStringLiteral("(Tax: ") + amount(taxPayable) + QLatin1Char(')'),
+    figures->addWidget(reportText(amount(gross), {.size = 14, .weight = 500, .align = right}, "grossProfit"));
+    figures->addWidget(reportText(QStringLiteral("(Tax: ") + amount(taxPayable) + QLatin1Char(')'),
                             {.size = 14, .color = QColor(Qt::gray), .align = right}, "taxPayable"));
     const QString netText = netPrefix + amount(net);
-    figures->addWidget(text(netInBrackets ? QLatin1Char('(') + netText + QLatin1Char(')') : netText,
+    figures->addWidget(reportText(netInBrackets ? QLatin1Char('(') + netText + QLatin1Char(')') : netText,
                             {.size = 14, .color = QColor::fromRgba(kGreen), .weight = 500, .align = right}, "netProfit"));
     h->addLayout(figures, 1);
     return block;
-}
-
-QWidget* cell(QWidget* content, bool lastColumn) {
-    auto* frame = new sales_profit_report::OutlineBox(lastColumn ? sales_profit_report::Outline::none : sales_profit_report::Outline::rightEdge);
-    frame->setObjectName(QStringLiteral("billCell"));
-    auto* v = new QVBoxLayout(frame);
-    v->setContentsMargins(8, 6, 8, 6);
-    v->addWidget(content, 0, Qt::AlignVCenter);
-    return frame;
-}
-
-// Each item's box in the "Items" and "Margin" columns: the same height, so the two line up.
-QWidget* itemBox(QList<QWidget*> lines, bool last) {
-    auto* box = new sales_profit_report::OutlineBox(last ? sales_profit_report::Outline::none : sales_profit_report::Outline::bottomEdge);
-    box->setObjectName(QStringLiteral("itemBox"));
-    box->setFixedHeight(177);
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 4, 0, 4);
-    for (QWidget* w : lines) v->addWidget(w);
-    v->addStretch(1);
-    return box;
 }
 
 QVariantList productArguments(const ItemWise& item) { return {QStringLiteral("/product-detail"), item.id.value_or(QString())}; }
@@ -127,10 +82,10 @@ QWidget* amountLines(const BillWise& b) {
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    v->addWidget(line(QStringLiteral("Total:"), amount(b.finalTotal), "billTotal"));
-    v->addWidget(line(QStringLiteral("Taxable Value:"), amount(b.taxableValue), "billTaxable"));
-    v->addWidget(line(QStringLiteral("Tax:"), amount(b.taxValue), "billTax"));
-    v->addWidget(line(QStringLiteral("Disc:"), amount(b.discount), "billDiscount"));
+    v->addWidget(labelledValue(QStringLiteral("Total:"), amount(b.finalTotal), "billTotal"));
+    v->addWidget(labelledValue(QStringLiteral("Taxable Value:"), amount(b.taxableValue), "billTaxable"));
+    v->addWidget(labelledValue(QStringLiteral("Tax:"), amount(b.taxValue), "billTax"));
+    v->addWidget(labelledValue(QStringLiteral("Disc:"), amount(b.discount), "billDiscount"));
     return box;
 }
 
@@ -142,7 +97,7 @@ QWidget* largeBillRow(const BillWise& b, int sn) {
     h->setSpacing(0);
     const int stretch[] = {1, 2, 4, 2, 4};
 
-    h->addWidget(cell(text(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), stretch[0]);
+    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), stretch[0]);
 
     auto* invoice = new QWidget;
     auto* iv = new QVBoxLayout(invoice);
@@ -150,17 +105,17 @@ QWidget* largeBillRow(const BillWise& b, int sn) {
     const QString id = b.id.value_or(QString());
     iv->addWidget(link(QLatin1Char('#') + b.voucherNo.value_or(QString()), "billInvoice",
                        [id] { openRoute(QStringLiteral("/sale-detail"), {id}); }));
-    iv->addWidget(text(b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), {.size = 14}, "billDate"));
-    iv->addWidget(line(QStringLiteral("Staff:"), b.staff.value_or(QStringLiteral("N/A")), "billStaff"));
-    iv->addWidget(line(QStringLiteral("Added By:"), b.addedBy.value_or(QStringLiteral("N/A")), "billAddedBy"));
-    h->addWidget(cell(invoice, false), stretch[1]);
+    iv->addWidget(reportText(b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), {.size = 14}, "billDate"));
+    iv->addWidget(labelledValue(QStringLiteral("Staff:"), b.staff.value_or(QStringLiteral("N/A")), "billStaff"));
+    iv->addWidget(labelledValue(QStringLiteral("Added By:"), b.addedBy.value_or(QStringLiteral("N/A")), "billAddedBy"));
+    h->addWidget(tableCell(invoice, false), stretch[1]);
 
     auto* figures = new QWidget;
     auto* fv = new QVBoxLayout(figures);
     fv->setContentsMargins(0, 0, 0, 0);
     fv->addWidget(amountLines(b));
     fv->addWidget(profitBlock(b.grossProfit, b.taxPayable, b.netProfit, QStringLiteral("Net. "), false));
-    h->addWidget(cell(figures, false), stretch[2]);
+    h->addWidget(tableCell(figures, false), stretch[2]);
 
     auto* items = new QWidget;
     auto* itv = new QVBoxLayout(items);
@@ -175,35 +130,16 @@ QWidget* largeBillRow(const BillWise& b, int sn) {
         const bool last = i + 1 == b.itemWise.size();
         const QVariantList args = productArguments(item);
         auto* name = link(item.name.value_or(QString()), "itemName", [args] { openRoute(QStringLiteral("/product-detail"), args); });
-        itv->addWidget(itemBox({name, line(QStringLiteral("Qty:"), amount(item.quantity), "itemQty"),
-                                line(QStringLiteral("TaxId:"), item.taxId.value_or(QString()), "itemTaxId"),
-                                line(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku")},
-                               last));
-        mv->addWidget(itemBox({profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), true),
-                               line(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"),
-                               line(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"),
-                               line(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost")},
-                              last));
+        itv->addWidget(itemLinesBox({name, labelledValue(QStringLiteral("Qty:"), amount(item.quantity), "itemQty"),
+                                labelledValue(QStringLiteral("TaxId:"), item.taxId.value_or(QString()), "itemTaxId"),
+                                labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku")}, last, "itemBox", 177));
+        mv->addWidget(itemLinesBox({profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), true),
+                               labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"),
+                               labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"),
+                               labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost")}, last, "itemBox", 177));
     }
-    h->addWidget(cell(items, false), stretch[3]);
-    h->addWidget(cell(margins, true), stretch[4]);
-    return row;
-}
-
-QWidget* headerRow() {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("billHeader"));
-    row->setAutoFillBackground(true);
-    QPalette p = row->palette();
-    p.setColor(QPalette::Window, ThemeHelper::getTableHeaderColor());
-    row->setPalette(p);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
-    const QStringList titles{"S/n", "Invoice No", "Amount", "Items", "Margin"};
-    const int stretch[] = {1, 2, 4, 2, 4};
-    for (int i = 0; i < titles.size(); ++i)
-        h->addWidget(cell(text(titles.at(i), {.size = 14, .weight = 600}), i + 1 == titles.size()), stretch[i]);
+    h->addWidget(tableCell(items, false), stretch[3]);
+    h->addWidget(tableCell(margins, true), stretch[4]);
     return row;
 }
 
@@ -225,25 +161,9 @@ QWidget* summaryTable(const SalesProfitModel& r, bool small) {
     return box;
 }
 
-QWidget* pagerRow(SalesProfitReportController* controller) {
+QWidget* pager(SalesProfitReportController* controller) {
     QPointer<SalesProfitReportController> c(controller);
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("pager"));
-    auto* h = new QHBoxLayout(row);
-    h->addStretch(1);
-    auto* prev = new QPushButton(QStringLiteral("← Prev Page"));
-    prev->setObjectName(QStringLiteral("prevPage"));
-    QObject::connect(prev, &QPushButton::clicked, row, [c] { if (c) c->prevPageHandler(); });
-    auto* label = text(QString::number(controller->currentPage() + 1), {.size = 15, .weight = 600, .align = Qt::AlignCenter}, "pageLabel");
-    label->setMinimumWidth(40);
-    auto* next = new QPushButton(QStringLiteral("Next Page →"));
-    next->setObjectName(QStringLiteral("nextPage"));
-    QObject::connect(next, &QPushButton::clicked, row, [c] { if (c) c->nextPageHandler(); });
-    h->addWidget(prev);
-    h->addWidget(label);
-    h->addWidget(next);
-    h->addStretch(1);
-    return row;
+    return pagerRow(controller->currentPage(), [c] { if (c) c->prevPageHandler(); }, [c] { if (c) c->nextPageHandler(); });
 }
 
 QWidget* mobileCard(const BillWise& b, int sn) {
@@ -251,18 +171,9 @@ QWidget* mobileCard(const BillWise& b, int sn) {
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(4);
-    auto* head = new QHBoxLayout;
-    auto* badge = text(QString::number(sn), {.size = 12, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, "billSn");
-    badge->setFixedSize(26, 26);
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 13px;").arg(ThemeHelper::primaryColor().name()));
-    head->addWidget(badge);
-    head->addWidget(text(QLatin1Char('#') + b.voucherNo.value_or(QString()), {.size = 15, .color = ThemeHelper::primaryColor(), .weight = 700},
-                         "billInvoice"),
-                    1);
-    head->addWidget(text(b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), {.size = 13}, "billDate"));
-    v->addLayout(head);
+    v->addLayout(cardHead(sn, b.voucherNo.value_or(QString()), b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()));
     v->addWidget(dividerLine());
-    v->addWidget(text(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
+    v->addWidget(reportText(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
     v->addWidget(amountLines(b));
     v->addWidget(profitBlock(b.grossProfit, b.taxPayable, b.netProfit, QStringLiteral("Net . "), false));
     v->addWidget(dividerLine());
@@ -275,23 +186,17 @@ QWidget* mobileCard(const BillWise& b, int sn) {
         const QVariantList args = productArguments(item);
         iv->addWidget(link(item.name.value_or(QString()) + QStringLiteral(" x ") + QString::number(item.quantity.value_or(0.0), 'f', 0),
                            "itemNameQty", [args] { openRoute(QStringLiteral("/product-detail"), args); }));
-        iv->addWidget(line(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku"));
+        iv->addWidget(labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku"));
         iv->addWidget(profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), false));
-        iv->addWidget(line(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"));
-        iv->addWidget(line(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"));
-        iv->addWidget(line(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost", {.size = 14, .weight = 700}));
+        iv->addWidget(labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"));
+        iv->addWidget(labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"));
+        iv->addWidget(labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost", {.size = 14, .weight = 700}));
         boxes << box;
     }
     auto* items = new CustomExpansionTile(QStringLiteral("Items"), boxes);
     items->setObjectName(QStringLiteral("billItems"));
     v->addWidget(items);
     return card;
-}
-
-QWidget* backButton() {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
-    back->setObjectName(QStringLiteral("backButton"));
-    return back;
 }
 
 }  // namespace
@@ -302,9 +207,9 @@ QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> valu
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 2, 0, 2);
     const double size = small ? 15 : 16;
-    h->addWidget(text(title, {.size = size}, "summaryTitle"), small ? 3 : 1);
+    h->addWidget(reportText(title, {.size = size}, "summaryTitle"), small ? 3 : 1);
     const Qt::Alignment align = small ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
-    auto* shown = text(amount(value), {.size = size, .color = color, .weight = weight, .align = align}, "summaryValue");
+    auto* shown = reportText(amount(value), {.size = size, .color = color, .weight = weight, .align = align}, "summaryValue");
     shown->setProperty("summaryTitle", title);
     h->addWidget(shown, small ? 2 : 1);
     return row;
@@ -342,8 +247,8 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
                 column->addWidget(dividerLine());
                 auto* dateLine = new QHBoxLayout;
-                dateLine->addWidget(text(QStringLiteral("Date:"), {.size = 14, .weight = 500}));
-                auto* range = text(QString(), {.size = 13, .color = QColor(Qt::gray)}, "filterDateRange");
+                dateLine->addWidget(reportText(QStringLiteral("Date:"), {.size = 14, .weight = 500}));
+                auto* range = reportText(QString(), {.size = 13, .color = QColor(Qt::gray)}, "filterDateRange");
                 auto showRange = [c, range] { if (c) range->setText(c->dateRangeText()); };
                 c->dateRangeLabel.subscribe(range, showRange);
                 showRange();
@@ -384,7 +289,7 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
                             row->addStretch(1);
                             flow->addWidget(holder);
                         }
-                        auto* chip = text(item.key.toVariant().toString(), {.size = 12, .weight = 500, .align = Qt::AlignCenter}, "chip");
+                        auto* chip = reportText(item.key.toVariant().toString(), {.size = 12, .weight = 500, .align = Qt::AlignCenter}, "chip");
                         chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; padding: 4px 10px;")
                                                 .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
                         row->insertWidget(row->count() - 1, chip);
@@ -420,7 +325,7 @@ SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* pare
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
     bar->addWidget(backButton());
-    bar->addWidget(text(QStringLiteral("Sales Profit Report V2"), {.size = 16, .weight = 500}, "pageTitle"));
+    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V2"), {.size = 16, .weight = 500}, "pageTitle"));
     bar->addStretch(1);
     QPointer<SalesProfitReportController> c(m_c);
     auto* refresh = new RefreshButton([c] { if (c) fire(c->getReports()); }, false);
@@ -447,21 +352,12 @@ void SalesProfitReportLargeScreenView::showBody() {
     }
     QVBoxLayout* col = m_body.showColumn(12);
     col->setContentsMargins(0, 0, 8, 70);
-    col->addWidget(text(QStringLiteral("Bill Wise View"), {.size = 18, .weight = 600}));
-    auto* table = roundedBox("billTable");
-    auto* tv = new QVBoxLayout(table);
-    tv->setContentsMargins(1, 1, 1, 1);
-    tv->setSpacing(0);
-    tv->addWidget(headerRow());
+    col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = 18, .weight = 600}));
     const QList<BillWise> page = m_c->salesPaginated();
-    for (qsizetype i = 0; i < page.size(); ++i) {
-        auto* divider = new sales_profit_report::OutlineBox(sales_profit_report::Outline::bottomEdge);
-        divider->setFixedHeight(1);
-        tv->addWidget(divider);
-        tv->addWidget(largeBillRow(page.at(i), static_cast<int>(i + 1)));
-    }
-    col->addWidget(table);
-    col->addWidget(pagerRow(m_c));
+    QList<QWidget*> rows;
+    for (qsizetype i = 0; i < page.size(); ++i) rows << largeBillRow(page.at(i), static_cast<int>(i + 1));
+    col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 4, 2, 4}), rows));
+    col->addWidget(pager(m_c));
     auto* summaryLine = new QHBoxLayout;
     summaryLine->addWidget(summaryTable(m_c->salesProfitReport(), false), 2);
     summaryLine->addStretch(3);
@@ -478,7 +374,7 @@ SalesProfitReportMobileView::SalesProfitReportMobileView(QWidget* parent) : QWid
     auto* bar = new QHBoxLayout;
     bar->setSpacing(10);
     bar->addWidget(backButton());
-    bar->addWidget(text(QStringLiteral("Sales Profit Report V2"), {.size = 16, .weight = 600}, "pageTitle"), 1);
+    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V2"), {.size = 16, .weight = 600}, "pageTitle"), 1);
     QPointer<SalesProfitReportController> c(m_c);
     auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getReports()); });
     refresh->setObjectName(QStringLiteral("refreshButton"));
@@ -503,11 +399,11 @@ void SalesProfitReportMobileView::showBody() {
     }
     QVBoxLayout* col = m_body.showColumn(10);
     col->setContentsMargins(0, 0, 0, 70);
-    col->addWidget(text(QStringLiteral("Bill Wise View"), {.size = 16, .weight = 600}));
+    col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = 16, .weight = 600}));
     const QList<BillWise> page = m_c->salesPaginated();
     for (qsizetype i = 0; i < page.size(); ++i) col->addWidget(mobileCard(page.at(i), static_cast<int>(i + 1)));
     // With 20 bills a page, a narrow window pages too.
-    col->addWidget(pagerRow(m_c));
+    col->addWidget(pager(m_c));
     col->addWidget(summaryTable(m_c->salesProfitReport(), true));
     col->addStretch(1);
     m_scroll->follow(qobject_cast<QScrollArea*>(m_body.content()));

@@ -5,8 +5,12 @@
 
 #include "app/widgets/form_fields.h"
 
+#include <QList>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+
+class QLayout;
 
 namespace kemora::sales_profit_report {
 
@@ -35,5 +39,24 @@ protected:
 private:
     std::function<void()> m_open;
 };
+
+// The builders both profit reports lay their bills out with.
+CustomText* reportText(const QString& text, CustomTextOptions options = {}, const char* name = nullptr);
+// "Label:" at the left, the value at the right.
+QWidget* labelledValue(const QString& label, const QString& value, const char* name,
+                       CustomTextOptions valueStyle = {.size = 14, .weight = 500});
+QWidget* roundedBox(const char* name);
+// A cell of the bill table: a line at its right edge unless it is the last column.
+QWidget* tableCell(QWidget* content, bool lastColumn);
+// One item's lines in a column of the bill table, all of one height so the columns line up.
+QWidget* itemLinesBox(const QList<QWidget*>& lines, bool last, const char* name, int height);
+QWidget* tableHeader(const QStringList& titles, const QList<int>& stretch);
+// The rounded bill table: the header, then each row under a dividing line.
+QWidget* billTable(QWidget* header, const QList<QWidget*>& rows);
+// A small card's head: the serial number in a badge, the invoice number and the date.
+QLayout* cardHead(int sn, const QString& invoice, const QString& date);
+// "← Prev Page", the page shown (counted from 1) and "Next Page →".
+QWidget* pagerRow(int currentPage, std::function<void()> previous, std::function<void()> next);
+QWidget* backButton();
 
 }  // namespace kemora::sales_profit_report

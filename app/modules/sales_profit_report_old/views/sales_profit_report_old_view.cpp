@@ -29,6 +29,7 @@ namespace kemora::sales_profit_report_old {
 
 namespace {
 
+using namespace sales_profit_report;
 using ItemLine = SalesProfitReportOldController::ItemLine;
 
 constexpr QRgb kGreen = 0xFF3BCF88;
@@ -37,48 +38,6 @@ constexpr QRgb kOrange = 0xFFF6761A;
 QString amount(double v) { return SalesProfitReportController::amountText(v); }
 
 SalesProfitReportOldController* controller() { return Registry::instance().find<SalesProfitReportOldController>(); }
-
-CustomText* text(const QString& t, CustomTextOptions o = {}, const char* name = nullptr) {
-    auto* label = new CustomText(t, o);
-    if (name) label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QWidget* line(const QString& label, const QString& value, const char* name, int weight = 500) {
-    auto* row = new QWidget;
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 1, 0, 1);
-    h->addWidget(text(label, {.size = 14}));
-    h->addStretch(1);
-    h->addWidget(text(value, {.size = 14, .weight = weight, .align = Qt::AlignRight | Qt::AlignVCenter}, name));
-    return row;
-}
-
-QWidget* roundedBox(const char* name) {
-    auto* box = new sales_profit_report::OutlineBox(sales_profit_report::Outline::rounded);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QWidget* cell(QWidget* content, bool lastColumn) {
-    auto* frame = new sales_profit_report::OutlineBox(lastColumn ? sales_profit_report::Outline::none : sales_profit_report::Outline::rightEdge);
-    frame->setObjectName(QStringLiteral("billCell"));
-    auto* v = new QVBoxLayout(frame);
-    v->setContentsMargins(8, 6, 8, 6);
-    v->addWidget(content, 0, Qt::AlignVCenter);
-    return frame;
-}
-
-QWidget* lineBox(QList<QWidget*> lines, bool last) {
-    auto* box = new sales_profit_report::OutlineBox(last ? sales_profit_report::Outline::none : sales_profit_report::Outline::bottomEdge);
-    box->setObjectName(QStringLiteral("lineBox"));
-    box->setFixedHeight(120);
-    auto* v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 4, 0, 4);
-    for (QWidget* w : lines) v->addWidget(w);
-    v->addStretch(1);
-    return box;
-}
 
 QString productName(const ItemLine& l) { return l.product ? l.product->name.value_or(QString()) : QString(); }
 QString saleDate(const SaleModel& s) { return s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
@@ -89,29 +48,13 @@ QWidget* amountLines(const SaleModel& s) {
     auto* v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(2);
-    v->addWidget(line(QStringLiteral("Final:"), amount(s.taxableValue.value_or(0.0)), "saleFinal"));
-    v->addWidget(line(QStringLiteral("Tax:"), amount(s.taxValue.value_or(0.0)), "saleTax"));
-    v->addWidget(line(QStringLiteral("Disc:"), amount(s.discount.value_or(0.0)), "saleDiscount"));
+    v->addWidget(labelledValue(QStringLiteral("Final:"), amount(s.taxableValue.value_or(0.0)), "saleFinal"));
+    v->addWidget(labelledValue(QStringLiteral("Tax:"), amount(s.taxValue.value_or(0.0)), "saleTax"));
+    v->addWidget(labelledValue(QStringLiteral("Disc:"), amount(s.discount.value_or(0.0)), "saleDiscount"));
     return box;
 }
 
 const int kStretch[] = {1, 2, 2, 4, 4};
-
-QWidget* headerRow() {
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("billHeader"));
-    row->setAutoFillBackground(true);
-    QPalette p = row->palette();
-    p.setColor(QPalette::Window, ThemeHelper::getTableHeaderColor());
-    row->setPalette(p);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(0);
-    const QStringList titles{"S/n", "Invoice No", "Amount", "Items", "Margin"};
-    for (int i = 0; i < titles.size(); ++i)
-        h->addWidget(cell(text(titles.at(i), {.size = 14, .weight = 600}), i + 1 == titles.size()), kStretch[i]);
-    return row;
-}
 
 QWidget* largeRow(const SaleModel& s, int sn) {
     auto* row = new QWidget;
@@ -119,15 +62,15 @@ QWidget* largeRow(const SaleModel& s, int sn) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
-    h->addWidget(cell(text(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), kStretch[0]);
+    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), kStretch[0]);
     auto* invoice = new QWidget;
     auto* iv = new QVBoxLayout(invoice);
     iv->setContentsMargins(0, 0, 0, 0);
-    iv->addWidget(text(QLatin1Char('#') + s.invoiceNo.value_or(QString()), {.size = 14, .color = ThemeHelper::primaryColor(), .weight = 700},
+    iv->addWidget(reportText(QLatin1Char('#') + s.invoiceNo.value_or(QString()), {.size = 14, .color = ThemeHelper::primaryColor(), .weight = 700},
                        "billInvoice"));
-    iv->addWidget(text(saleDate(s), {.size = 14}, "billDate"));
-    h->addWidget(cell(invoice, false), kStretch[1]);
-    h->addWidget(cell(amountLines(s), false), kStretch[2]);
+    iv->addWidget(reportText(saleDate(s), {.size = 14}, "billDate"));
+    h->addWidget(tableCell(invoice, false), kStretch[1]);
+    h->addWidget(tableCell(amountLines(s), false), kStretch[2]);
     auto* items = new QWidget;
     auto* itv = new QVBoxLayout(items);
     itv->setContentsMargins(0, 0, 0, 0);
@@ -140,18 +83,21 @@ QWidget* largeRow(const SaleModel& s, int sn) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const ItemLine& l = lines.at(i);
         const bool last = i + 1 == lines.size();
-        itv->addWidget(lineBox({text(productName(l), {.size = 14, .weight = 500}, "lineName"),
-                                line(QStringLiteral("Qty:"), amount(l.quantity.value_or(0.0)), "lineQty")},
-                               last));
-        mv->addWidget(lineBox({line(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"),
-                               line(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"),
-                               line(QStringLiteral("Sale:"), amount(l.unitPriceExcTax.value_or(0.0)), "lineSale"),
-                               line(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost")},
-                              last));
+        itv->addWidget(itemLinesBox({reportText(productName(l), {.size = 14, .weight = 500}, "lineName"),
+                                labelledValue(QStringLiteral("Qty:"), amount(l.quantity.value_or(0.0)), "lineQty")}, last, "lineBox", 120));
+        mv->addWidget(itemLinesBox({labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"),
+                               labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"),
+                               labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceExcTax.value_or(0.0)), "lineSale"),
+                               labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost")}, last, "lineBox", 120));
     }
-    h->addWidget(cell(items, false), kStretch[3]);
-    h->addWidget(cell(margins, true), kStretch[4]);
+    h->addWidget(tableCell(items, false), kStretch[3]);
+    h->addWidget(tableCell(margins, true), kStretch[4]);
     return row;
+}
+
+QWidget* pager(SalesProfitReportOldController* controller) {
+    QPointer<SalesProfitReportOldController> c(controller);
+    return pagerRow(controller->currentPage(), [c] { if (c) c->prevPageHandler(); }, [c] { if (c) c->nextPageHandler(); });
 }
 
 QWidget* mobileCard(const SaleModel& s, int sn) {
@@ -159,18 +105,9 @@ QWidget* mobileCard(const SaleModel& s, int sn) {
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(4);
-    auto* head = new QHBoxLayout;
-    auto* badge = text(QString::number(sn), {.size = 12, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, "billSn");
-    badge->setFixedSize(26, 26);
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 13px;").arg(ThemeHelper::primaryColor().name()));
-    head->addWidget(badge);
-    head->addWidget(text(QLatin1Char('#') + s.invoiceNo.value_or(QString()), {.size = 15, .color = ThemeHelper::primaryColor(), .weight = 700},
-                         "billInvoice"),
-                    1);
-    head->addWidget(text(saleDate(s), {.size = 13}, "billDate"));
-    v->addLayout(head);
+    v->addLayout(cardHead(sn, s.invoiceNo.value_or(QString()), saleDate(s)));
     v->addWidget(dividerLine());
-    v->addWidget(text(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
+    v->addWidget(reportText(QStringLiteral("Amount"), {.size = 14, .weight = 600}));
     v->addWidget(amountLines(s));
     v->addWidget(dividerLine());
     QList<QWidget*> boxes;
@@ -179,40 +116,19 @@ QWidget* mobileCard(const SaleModel& s, int sn) {
         auto* bv = new QVBoxLayout(box);
         bv->setContentsMargins(8, 6, 8, 6);
         bv->setSpacing(2);
-        bv->addWidget(text(productName(l) + QStringLiteral(" x ") + QString::number(l.quantity.value_or(0.0), 'f', 0), {.size = 14, .weight = 600},
+        bv->addWidget(reportText(productName(l) + QStringLiteral(" x ") + QString::number(l.quantity.value_or(0.0), 'f', 0), {.size = 14, .weight = 600},
                            "lineNameQty"));
         // The profit at the price before tax, as "Total Profit" adds it up.
-        bv->addWidget(line(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"));
-        bv->addWidget(line(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"));
-        bv->addWidget(line(QStringLiteral("Sale:"), amount(l.unitPriceIncTax.value_or(0.0)), "lineSale"));
-        bv->addWidget(line(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost"));
+        bv->addWidget(labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"));
+        bv->addWidget(labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"));
+        bv->addWidget(labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceIncTax.value_or(0.0)), "lineSale"));
+        bv->addWidget(labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost"));
         boxes << box;
     }
     auto* margin = new CustomExpansionTile(QStringLiteral("Margin"), boxes);
     margin->setObjectName(QStringLiteral("saleMargin"));
     v->addWidget(margin);
     return card;
-}
-
-QWidget* pagerRow(SalesProfitReportOldController* controller) {
-    QPointer<SalesProfitReportOldController> c(controller);
-    auto* row = new QWidget;
-    row->setObjectName(QStringLiteral("pager"));
-    auto* h = new QHBoxLayout(row);
-    h->addStretch(1);
-    auto* prev = new QPushButton(QStringLiteral("← Prev Page"));
-    prev->setObjectName(QStringLiteral("prevPage"));
-    QObject::connect(prev, &QPushButton::clicked, row, [c] { if (c) c->prevPageHandler(); });
-    auto* label = text(QString::number(controller->currentPage() + 1), {.size = 15, .weight = 600, .align = Qt::AlignCenter}, "pageLabel");
-    label->setMinimumWidth(40);
-    auto* next = new QPushButton(QStringLiteral("Next Page →"));
-    next->setObjectName(QStringLiteral("nextPage"));
-    QObject::connect(next, &QPushButton::clicked, row, [c] { if (c) c->nextPageHandler(); });
-    h->addWidget(prev);
-    h->addWidget(label);
-    h->addWidget(next);
-    h->addStretch(1);
-    return row;
 }
 
 // Six rows, each value in its fixed colour; the caption and value columns 1 : 2 (large) or 2 : 1.
@@ -233,8 +149,8 @@ QWidget* totalsTable(const SalesProfitTotals& t, bool small) {
         row->setObjectName(QStringLiteral("totalRow"));
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 2, 0, 2);
-        h->addWidget(text(QString::fromLatin1(r.caption), {.size = 15}, "totalCaption"), small ? 2 : 1);
-        auto* value = text(amount(r.value), {.size = 18, .color = r.colour, .weight = 600}, "totalValue");
+        h->addWidget(reportText(QString::fromLatin1(r.caption), {.size = 15}, "totalCaption"), small ? 2 : 1);
+        auto* value = reportText(amount(r.value), {.size = 18, .color = r.colour, .weight = 600}, "totalValue");
         value->setProperty("caption", QString::fromLatin1(r.caption));
         h->addWidget(value, small ? 1 : 2);
         v->addWidget(row);
@@ -245,33 +161,18 @@ QWidget* totalsTable(const SalesProfitTotals& t, bool small) {
 void fillBody(SwapBody& body, SalesProfitReportOldController* c, bool small) {
     QVBoxLayout* col = body.showColumn(small ? 10 : 12);
     col->setContentsMargins(0, 0, small ? 0 : 8, 70);
-    col->addWidget(text(QStringLiteral("Bill Wise View"), {.size = small ? 16.0 : 18.0, .weight = 600}));
+    col->addWidget(reportText(QStringLiteral("Bill Wise View"), {.size = small ? 16.0 : 18.0, .weight = 600}));
     const QList<SaleModel> page = c->salesPaginated();
     if (small) {
         for (qsizetype i = 0; i < page.size(); ++i) col->addWidget(mobileCard(page.at(i), static_cast<int>(i + 1)));
     } else {
-        auto* table = roundedBox("billTable");
-        auto* tv = new QVBoxLayout(table);
-        tv->setContentsMargins(1, 1, 1, 1);
-        tv->setSpacing(0);
-        tv->addWidget(headerRow());
-        for (qsizetype i = 0; i < page.size(); ++i) {
-            auto* divider = new sales_profit_report::OutlineBox(sales_profit_report::Outline::bottomEdge);
-            divider->setFixedHeight(1);
-            tv->addWidget(divider);
-            tv->addWidget(largeRow(page.at(i), static_cast<int>(i + 1)));
-        }
-        col->addWidget(table);
+        QList<QWidget*> rows;
+        for (qsizetype i = 0; i < page.size(); ++i) rows << largeRow(page.at(i), static_cast<int>(i + 1));
+        col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 2, 4, 4}), rows));
     }
-    if (c->showsPager()) col->addWidget(pagerRow(c));
+    if (c->showsPager()) col->addWidget(pager(c));
     col->addWidget(totalsTable(c->totals(), small));
     col->addStretch(1);
-}
-
-QWidget* backButton() {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); });
-    back->setObjectName(QStringLiteral("backButton"));
-    return back;
 }
 
 QList<UserModel> users() {
@@ -307,7 +208,7 @@ QWidget* datePicker(SalesProfitReportOldController* controller) {
 
 CustomText* dateLabel(SalesProfitReportOldController* controller, QColor colour) {
     QPointer<SalesProfitReportOldController> c(controller);
-    auto* range = text(QString(), {.size = 13, .color = colour}, "filterDateRange");
+    auto* range = reportText(QString(), {.size = 13, .color = colour}, "filterDateRange");
     auto show = [c, range] { if (c) range->setText(c->dateRangeText()); };
     controller->dateRangeLabel.subscribe(range, show);
     controller->fromDateController.text.subscribe(range, show);
@@ -367,7 +268,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     column->setSpacing(10);
     auto* bar = new QHBoxLayout;
     bar->addWidget(backButton());
-    bar->addWidget(text(QStringLiteral("Sales Profit Report V1"), {.size = 16, .weight = 500}, "pageTitle"));
+    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V1"), {.size = 16, .weight = 500}, "pageTitle"));
     bar->addStretch(1);
     column->addLayout(bar);
     QPointer<SalesProfitReportOldController> c(m_c);
@@ -375,7 +276,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     auto* dv = new QVBoxLayout(dates);
     dv->setContentsMargins(0, 0, 0, 0);
     auto* dateLine = new QHBoxLayout;
-    dateLine->addWidget(text(QStringLiteral("Date:"), {.size = 14, .weight = 500}));
+    dateLine->addWidget(reportText(QStringLiteral("Date:"), {.size = 14, .weight = 500}));
     dateLine->addWidget(dateLabel(m_c, QColor(Qt::gray)), 1);
     dv->addLayout(dateLine);
     dv->addWidget(datePicker(m_c));
@@ -421,7 +322,7 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
     auto* bar = new QHBoxLayout;
     bar->setSpacing(10);
     bar->addWidget(backButton());
-    bar->addWidget(text(QStringLiteral("Sales Profit Report V1"), {.size = 16, .weight = 600}, "pageTitle"), 1);
+    bar->addWidget(reportText(QStringLiteral("Sales Profit Report V1"), {.size = 16, .weight = 600}, "pageTitle"), 1);
     QPointer<SalesProfitReportOldController> c(m_c);
     auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getReports()); });
     refresh->setObjectName(QStringLiteral("refreshButton"));
