@@ -261,12 +261,16 @@ void DataGrid::fitPanes() {
 
 QSize DataGrid::minimumSizeHint() const {
     const QSize laidOut = QWidget::minimumSizeHint();
-    const double windowWidth = window() ? window()->width() : width();
     constexpr int middleSliver = 80;  // enough of the middle pane to show that it scrolls
     int least = 2 + m_views[endPane]->verticalScrollBar()->sizeHint().width() + middleSliver;
-    for (int c = 0; c < m_columns.size(); ++c)
-        if (!m_hidden[c] && paneOf(c) != middlePane)
-            least += m_userWidth.contains(m_columns[c].key) ? m_userWidth[m_columns[c].key] : int(m_columns[c].minWidth.pixels(windowWidth));
+    // A least width in shares of the window gives way as the window narrows: it holds nothing here,
+    // or the window could never become narrower than it is.
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_hidden[c] || paneOf(c) == middlePane) continue;
+        const GridColumn& col = m_columns[c];
+        if (m_userWidth.contains(col.key)) least += int(m_userWidth[col.key]);
+        else if (!col.minWidth.percent) least += int(col.minWidth.value);
+    }
     return {std::min(laidOut.width(), least), laidOut.height()};
 }
 

@@ -117,8 +117,8 @@ public:
     void refreshFooters() { updateFooters(); }
     QString footerText(const QString& key) const;
     GridSnapshot snapshot() const;
-    // The frozen panes at their columns' least widths and a sliver of the middle: what the grid
-    // shrinks to on a resize. The panes' current (scaled) widths would hold the window at the size
+    // The frozen panes at their columns' least widths in pixels and a sliver of the middle: what
+    // the grid shrinks to on a resize. The panes' current (scaled) widths would hold the window at the size
     // it had, most of all while the grid's page is hidden under another and gets no resize.
     QSize minimumSizeHint() const override;
 

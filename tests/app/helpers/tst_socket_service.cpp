@@ -286,6 +286,9 @@ private Q_SLOTS:
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
 
         const QPointer<socketio::SocketIoClient> closed = SocketService::client();
+        // How many sessions connected before sign-out (two, or three when the first reconnected
+        // before it was replaced): none connects after it.
+        const int connected = server.count(QStringLiteral("CONNECT"));
         UserstateController session;
         session.clearSession();
         QVERIFY(!SocketService::client());
@@ -296,7 +299,7 @@ private Q_SLOTS:
         QVERIFY(!SocketService::instance().isReconnecting());
         QVERIFY(closed);
         QCOMPARE(closed->state(), socketio::SocketIoClient::State::Disconnected);
-        QCOMPARE(server.count(QStringLiteral("CONNECT")), 2);
+        QCOMPARE(server.count(QStringLiteral("CONNECT")), connected);
     }
 
     // A thousand frames cut, spliced and bit-flipped from the parser corpus and from our own events;

@@ -155,6 +155,8 @@ private Q_SLOTS:
         QCOMPARE(c->logs.size(), 25);
         QVERIFY(visibleAll(page, "dayText").size() >= 2);
         save(window, QStringLiteral("activity_1366x768"));
+        // The pager is built anew from the answer's figures: wait for its buttons.
+        QTRY_VERIFY(visibleNamed(page, "next"));
         QTest::mouseClick(visibleNamed(page, "next"), Qt::LeftButton);
         QTRY_COMPARE(c->pageNo(), 1);
         QTRY_VERIFY([&] {
@@ -163,6 +165,7 @@ private Q_SLOTS:
         }());
         QCOMPARE(c->logs.at(0).description.value_or(QString()), QStringLiteral("Sale INV-1025 edited"));
         // The way back leaves the log.
+        QTRY_VERIFY(visibleNamed(page, "backButton"));
         QTest::mouseClick(visibleNamed(page, "backButton"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));
     }

@@ -116,8 +116,8 @@ private Q_SLOTS:
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
         // The first lead one place down its stage: the event reaches the live channel, then the reload.
         const int loads = m_peer.count(QStringLiteral("EVENT onStageItemIndexUpdated"));
-        cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
-        QTRY_COMPARE_WITH_TIMEOUT(cols.size(), 4, kWait);
+        // The reload builds the board anew: look for its columns again until they are all there.
+        QTRY_COMPARE_WITH_TIMEOUT((cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size(), 4, kWait);
         from = cols.at(0);
         QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         const QRect first = from->list()->visualRect(from->model()->index(0));

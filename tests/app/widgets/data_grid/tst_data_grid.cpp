@@ -565,7 +565,8 @@ private Q_SLOTS:
         }
     }
 
-    // A window holding a grid with frozen columns shrinks at once, whether the grid's page is on show
+    // A window holding a grid with frozen columns (a least width in shares of the window among them)
+    // shrinks at once, whether the grid's page is on show
     // or hidden under another page (which gets no resize to shrink its panes).
     void frozenPanesLetTheWindowShrink_data() {
         QTest::addColumn<bool>("gridHidden");
@@ -577,7 +578,7 @@ private Q_SLOTS:
         QList<GridColumn> columns{
             GridColumn{.key = QStringLiteral("date"), .frozen = GridFrozen::start, .width = {20, true}, .minWidth = {90}},
             GridColumn{.key = QStringLiteral("name"), .width = {20, true}, .minWidth = {120}},
-            GridColumn{.key = QStringLiteral("total"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {90}},
+            GridColumn{.key = QStringLiteral("total"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {40, true}},
             GridColumn{.key = QStringLiteral("action"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {100}},
         };
         QWidget window;
