@@ -1,0 +1,336 @@
+// The account statements: the trial balance's texts, totals and numbering; its loads against a real
+// HTTP server (only the latest answer applied); its workbook read back by exceljs (texts, bold,
+// borders, widths, the file's safe name) and its A4 print read back by poppler.
+#include "app/data/models/trial_balance_model.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/helpers/export/statement_export.h"
+#include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/modules/trial_balance/print/trial_balance_sheet_a4.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+
+namespace tst_statements {
+
+using namespace kemora;
+using kemora::test::pdfprobe::Probe;
+using test::ScriptedAnswer;
+
+namespace {
+
+QJsonObject group(const QJsonValue& name, double debit, double credit, QJsonArray accounts = {}) {
+    QJsonObject g{{"debitBalance", debit}, {"creditBalance", credit}, {"subItems", accounts}};
+    if (!name.isNull()) g.insert("groupName", name);
+    return g;
+}
+QJsonObject account(const QJsonValue& name, double debit, double credit) {
+    QJsonObject a{{"debitBalance", debit}, {"creditBalance", credit}};
+    if (!name.isNull()) a.insert("name", name);
+    return a;
+}
+QList<TrialBalanceModel> groupsOf(const QJsonArray& list) {
+    return trialBalanceModelFromJson(QJsonDocument(list).toJson());
+}
+// Three groups; the second holds three accounts whose sums differ from the group's own balances.
+QJsonArray threeGroups() {
+    return {group("Capital Account", 0, 5000),
+            group("Current Assets", 100, 0, {account("Cash", 60, 0), account(QJsonValue::Null, 0, 0), account("Federal Bank", 999, 20.5)}),
+            group(QJsonValue::Null, 50, -20.5)};
+}
+
+QStringList lineTexts(const QList<TrialBalanceLine>& lines) {
+    QStringList out;
+    for (const TrialBalanceLine& l : lines) out << QStringList{l.number, l.name, l.debit, l.credit}.join(QLatin1Char('|'));
+    return out;
+}
+
+// The first sheet of an xlsx file as exceljs reads it: cells {row, column, text, bold, bordered}, widths.
+QJsonObject sheetStyles(const QString& path, QString* error) {
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    const QString peers = qEnvironmentVariable("KEMORA_PEERS_DIR");
+    if (node.isEmpty() || !QFileInfo::exists(peers + QStringLiteral("/node_modules/exceljs/package.json"))) {
+        *error = QStringLiteral("node or exceljs is missing: run scripts/setup");
+        return {};
+    }
+    QProcess p;
+    p.start(node, {peers + QStringLiteral("/xlsx_styles.js"), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        *error = QString::fromUtf8(p.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+// "text" of each cell of `row`, by column, with "*" after a bold one.
+QStringList rowOf(const QJsonObject& sheet, int row) {
+    QStringList out;
+    for (const QJsonValue& v : sheet.value("cells").toArray()) {
+        const QJsonObject c = v.toObject();
+        if (c.value("row").toInt() != row) continue;
+        while (out.size() < c.value("column").toInt() - 1) out << QString();
+        out << c.value("text").toString() + (c.value("bold").toBool() ? QStringLiteral("*") : QString());
+    }
+    return out;
+}
+
+QString pageText(const QList<test::pdfprobe::Word>& words, int page) {
+    QStringList out;
+    for (const auto& w : words)
+        if (w.page == page) out << w.text;
+    return out.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+class TestStatements : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    std::unique_ptr<test::TempEnv> env;
+    UserstateController* session = nullptr;
+    QStringList opened;
+
+    void setBusiness(const QString& name) {
+        BusinessModel business;
+        if (!name.isNull()) business.name = name;
+        business.gstin = QStringLiteral("32ABCDE1234F1Z5");
+        session->business.set(business);
+    }
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<test::TempEnv>();
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("loc1");
+        here.name = QStringLiteral("Kochi Store");
+        here.contactNo = QStringLiteral("9846000011");
+        session->selectedLocation.set(here);
+        setBusiness(QStringLiteral("Demo Traders"));
+        opened.clear();
+        setExportFileOpener([this](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        const QString folder = env->filePath(QStringLiteral("tmp"));
+        QDir().mkpath(folder);
+        TrialBalanceController::temporaryFolder = [folder] { return folder; };
+    }
+    void cleanup() {
+        setExportFileOpener(nullptr);
+        TrialBalanceController::temporaryFolder = nullptr;
+        timing::setNowOverride({});
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+        env.reset();
+    }
+
+    // The rows of the screen (" - ") and of the print ("."): zero as "", "N/A", numbering, signs.
+    void trialBalanceLines_data() {
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("groups only") << false << " - "
+                                     << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|", "3|N/A|50.00|-20.50"};
+        QTest::newRow("expanded, screen") << true << " - "
+                                          << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|", "2 - 1|Cash|60.00|",
+                                                         "2 - 2|N/A||", "2 - 3|Federal Bank|999.00|20.50", "3|N/A|50.00|-20.50"};
+        QTest::newRow("expanded, print") << true << "."
+                                         << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|", "2.1|Cash|60.00|",
+                                                        "2.2|N/A||", "2.3|Federal Bank|999.00|20.50", "3|N/A|50.00|-20.50"};
+    }
+    void trialBalanceLines() {
+        QFETCH(bool, expanded);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, rows);
+        QCOMPARE(lineTexts(kemora::trialBalanceLines(groupsOf(threeGroups()), expanded, separator)), rows);
+    }
+
+    // The totals add the groups only (100 + 50), never their accounts; an empty list totals 0.00.
+    void trialBalanceTotals() {
+        TrialBalanceController c;
+        c.trialBalanceGroups.assign(groupsOf(threeGroups()));
+        QCOMPARE(statementAmount(c.totalDebitValue(), false), QStringLiteral("150.00"));
+        QCOMPARE(statementAmount(c.totalCreditValue(), false), QStringLiteral("4979.50"));
+        c.trialBalanceGroups.assign({});
+        QCOMPARE(statementAmount(c.totalDebitValue(), false), QStringLiteral("0.00"));
+        QCOMPARE(statementAmount(c.totalCreditValue(), true), QString());
+    }
+
+    // The request carries nothing; a failed load keeps the groups with its toast; loading ends.
+    void trialBalanceLoads() {
+        int calls = 0;
+        server->on("/reports/v2/trial-balance", [&calls](const test::RecordedRequest&) {
+            ++calls;
+            if (calls == 2) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "down"}}, 500);
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", threeGroups()}});
+        });
+        test::ToastRecorder toasts;
+        TrialBalanceController c;
+        test::await(c.getData());
+        QCOMPARE(server->requestsTo("/reports/v2/trial-balance").size(), 1);
+        QVERIFY(server->requestsTo("/reports/v2/trial-balance").first().rawQuery.isEmpty());
+        QCOMPARE(c.trialBalanceGroups.size(), 3);
+        QVERIFY(!c.isLoading.value());
+        test::await(c.getData());
+        QVERIFY(toasts.messages().contains(QStringLiteral("Trail Balance Fetching Failed")));
+        QCOMPARE(c.trialBalanceGroups.size(), 3);
+        QVERIFY(!c.isLoading.value());
+    }
+
+    // A late answer of an earlier load is dropped, and only the latest load ends the loading mark.
+    void trialBalanceLatestAnswerOnly() {
+        int calls = 0;
+        server->on("/reports/v2/trial-balance", [&calls](const test::RecordedRequest&) {
+            ++calls;
+            const QJsonObject one{{"success", true}, {"data", QJsonArray{group("Old", 1, 0)}}};
+            const QJsonObject two{{"success", true}, {"data", threeGroups()}};
+            return calls == 1 ? ScriptedAnswer::heldBack(ScriptedAnswer::json(one)) : ScriptedAnswer::json(two);
+        });
+        TrialBalanceController c;
+        auto first = c.getData();
+        QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
+        auto second = c.getData();
+        QVERIFY(c.isLoading.value());
+        test::await(std::move(second));
+        QCOMPARE(c.trialBalanceGroups.size(), 3);
+        QVERIFY(!c.isLoading.value());
+        QCOMPARE(server->releaseHeld(), 1);
+        test::await(std::move(first));
+        QCOMPARE(c.trialBalanceGroups.size(), 3);
+        QCOMPARE(c.trialBalanceGroups.at(0).groupName, QStringLiteral("Capital Account"));
+    }
+
+    // The workbook as exceljs reads it: texts (all text cells), bold rows, borders on every cell,
+    // widths from the longest text, the total row after the last row; the file's safe name.
+    void trialBalanceWorkbook_data() {
+        QTest::addColumn<QJsonArray>("groups");
+        QTest::addColumn<bool>("expanded");
+        QTest::addColumn<QString>("business");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QStringList>>("rows");
+        const QStringList head{"S.No*", "Item*", "Debit*", "Credit*"};
+        QTest::newRow("empty, no business name") << QJsonArray() << false << QString() << "Kemora-Trial Balance.xlsx"
+                                                 << QList<QStringList>{head, {"*", "Total*", "0.00*", "0.00*"}};
+        QTest::newRow("groups only, A/B") << threeGroups() << false << "A/B" << "A_B-Trial Balance.xlsx"
+                                          << QList<QStringList>{head, {"1*", "Capital Account*", "*", "5000.00*"}, {"2*", "Current Assets*", "100.00*", "*"},
+                                                                {"3*", "N/A*", "50.00*", "-20.50*"}, {"*", "Total*", "150.00*", "4979.50*"}};
+        QTest::newRow("expanded") << threeGroups() << true << "Demo Traders" << "Demo Traders-Trial Balance.xlsx"
+                                  << QList<QStringList>{head,
+                                                        {"1*", "Capital Account*", "*", "5000.00*"},
+                                                        {"2*", "Current Assets*", "100.00*", "*"},
+                                                        {"2 - 1", "Cash", "60.00", ""},
+                                                        {"2 - 2", "N/A", "", ""},
+                                                        {"2 - 3", "Federal Bank", "999.00", "20.50"},
+                                                        {"3*", "N/A*", "50.00*", "-20.50*"},
+                                                        {"*", "Total*", "150.00*", "4979.50*"}};
+    }
+    void trialBalanceWorkbook() {
+        QFETCH(QJsonArray, groups);
+        QFETCH(bool, expanded);
+        QFETCH(QString, business);
+        QFETCH(QString, file);
+        QFETCH(QList<QStringList>, rows);
+        setBusiness(business);
+        TrialBalanceController c;
+        c.trialBalanceGroups.assign(groupsOf(groups));
+        c.isExpandedView.set(expanded);
+        const QString path = test::await(c.exportExcel());
+        QCOMPARE(path, QDir(TrialBalanceController::temporaryFolder()).filePath(file));
+        QCOMPARE(opened, QStringList{path});
+        QString error;
+        const QJsonObject sheet = sheetStyles(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // exceljs drops empty cells: pad them back to the four columns they were written in.
+        for (int r = 0; r < rows.size(); ++r) {
+            QStringList got = rowOf(sheet, r + 1);
+            while (got.size() < 4) got << QString();
+            QStringList want = rows.at(r);
+            for (QString& w : want)
+                if (w == u"*") w = QString();
+            for (QString& g : got)
+                if (g == u"*") g = QString();
+            QCOMPARE(got, want);
+        }
+        QVERIFY(rowOf(sheet, int(rows.size()) + 1).isEmpty());
+        for (const QJsonValue& v : sheet.value("cells").toArray()) {
+            QVERIFY(v.toObject().value("bordered").toBool());
+            QCOMPARE(v.toObject().value("type").toString(), QStringLiteral("string"));
+        }
+        // The item column is as wide as its longest text and more; the number column narrower.
+        const QJsonArray widths = sheet.value("widths").toArray();
+        QVERIFY(widths.at(1).toDouble() >= 7);
+        if (!groups.isEmpty()) QVERIFY(widths.at(1).toDouble() >= QStringLiteral("Capital Account").size() && widths.at(1).toDouble() > widths.at(0).toDouble());
+    }
+
+    // The print read back by poppler: header lines, title, numbering "2.1", totals, footer, font.
+    void trialBalancePrint() {
+        timing::setNowOverride([] { return QDateTime(QDate(2024, 4, 5), QTime(15, 7)); });
+        TrialBalanceController c;
+        c.trialBalanceGroups.assign(groupsOf(threeGroups()));
+        c.isExpandedView.set(true);
+        QByteArray pdf;
+        TrialBalanceController::openPreview = [&pdf](QByteArray bytes, QString name) {
+            QCOMPARE(name, QStringLiteral("Trial Balance"));
+            pdf = bytes;
+        };
+        test::await(c.printPdf());
+        TrialBalanceController::openPreview = nullptr;
+        QVERIFY(!pdf.isEmpty());
+        Probe probe;
+        const QString path = probe.write(pdf);
+        const QList<QSizeF> sizes = Probe::pageSizes(path);
+        QCOMPARE(sizes.size(), 1);
+        QVERIFY(qAbs(sizes.first().width() - 595.28) < 0.01 && qAbs(sizes.first().height() - 841.89) < 0.01);
+        const QString text = Probe::text(path);
+        for (const char* line : {"Demo Traders", "Kochi Store", "Ph: +9846000011", "GST/UIN:32ABCDE1234F1Z5", "Trial Balance", "S.No", "Account Name",
+                                 "2.1", "2.3", "Federal Bank", "Total", "150.00", "4979.50", "Kemora", "Page No: 1", "5 Friday April 2024 - 03:07 PM"})
+            QVERIFY2(text.contains(QLatin1String(line)), line);
+        QVERIFY(!text.contains(QLatin1String("2 - 1")));
+        QVERIFY(QString::fromUtf8(Probe::run(QStringLiteral("pdffonts"), {path})).contains(QLatin1String("Questrial")));
+    }
+
+    // A long statement flows onto more pages, each with its footer; an unreadable logo prints none.
+    void trialBalancePrintFlows() {
+        QJsonArray many;
+        for (int i = 1; i <= 80; ++i) many.append(group(QStringLiteral("Group %1").arg(i), i, 0));
+        ExportLetterhead head;
+        head.businessName = QStringLiteral("Demo Traders");
+        head.logoPath = env->filePath(QStringLiteral("missing-logo.png"));
+        const trial_balance::TrialBalanceSheetA4View print({.groups = groupsOf(many), .letterhead = head, .printedAt = QDateTime(QDate(2024, 4, 5), QTime(9, 0))});
+        const trial_balance::PrintResult result = test::await(print.generatePdf());
+        QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
+        Probe probe;
+        const QString path = probe.write(result.bytes);
+        const int pages = int(Probe::pageSizes(path).size());
+        QVERIFY(pages >= 2);
+        const auto words = Probe::words(path);
+        for (int p = 1; p <= pages; ++p) QVERIFY(pageText(words, p).contains(QStringLiteral("Page No: %1").arg(p)));
+        QVERIFY(pageText(words, pages).contains(QLatin1String("Group 80")));
+        QVERIFY(pageText(words, pages).contains(QLatin1String("3240.00")));
+    }
+};
+
+KEMORA_TEST_MAIN(TestStatements)
+
+}  // namespace tst_statements
+
+#include "tst_statements.moc"
