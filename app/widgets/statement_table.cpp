@@ -51,9 +51,10 @@ void StatementTable::paintEvent(QPaintEvent*) {
         if (row.fill) {
             if (row.roundedBottom) {
                 QPainterPath path;
+                path.setFillRule(Qt::WindingFill);  // the two shapes overlap: fill their union
                 path.addRoundedRect(QRectF(band), 10, 10);
                 path.addRect(QRectF(band.x(), band.y(), band.width(), h / 2.0));
-                p.fillPath(path.simplified(), *row.fill);
+                p.fillPath(path, *row.fill);
             } else {
                 p.fillRect(band, *row.fill);
             }

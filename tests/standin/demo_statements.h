@@ -1,6 +1,6 @@
 // The account statements as the server works them out from what the demo keeps: every account's
-// balance is its balance in the chart plus what the kept documents and their payments booked to it
-// (demo_ledgers.h), and the documents' own totals stand in the sales, purchase and expense accounts.
+// balance is its balance in the chart, which the saved documents and payments move (demo_ledger.h),
+// and the documents' own totals (demo_ledgers.h) stand in the sales, purchase and expense accounts.
 // So a sale saved in the demo moves its customer's group and "Sales Accounts" in the trial balance
 // ("reports/v2/trial-balance"). Header-only.
 #pragma once
@@ -54,8 +54,8 @@ public:
             return out.last();
         };
         for (const QJsonObject& a : m_accounts.accounts()) {
-            const QString id = a.value("_id").toString();
-            const double net = a.value("balance").toDouble() + booked.accounts.value(id);
+            // The chart's balance already holds what the demo booked to the account (demo_ledger.h).
+            const double net = a.value("balance").toDouble();
             groupNamed(groupTitle(a.value("type").toString())).accounts.append({a.value("name").toString(), net});
         }
         const auto kind = [&booked](const char* k) { return booked.kinds.value(QString::fromLatin1(k)); };

@@ -1,0 +1,177 @@
+// The account statements in the program's own window, signed in against the stand-in service: a
+// sale saved in the demo moves its customer's group and the sales accounts of the trial balance,
+// opened from the reports menu; "Expanded View" lists the accounts at once; "Print PDF" shows the
+// preview. PNGs of each screen at 1366 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/reports_services.h"
+#include "app/helpers/export/statement_export.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/statement_table.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tst_statement_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visible(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// The index of the first row of `table` whose second cell is `name`, or -1.
+qsizetype rowNamed(const StatementTable* table, const QString& name) {
+    for (qsizetype i = 0; i < table->rows().size(); ++i)
+        if (table->rowTexts(i).value(1) == name) return i;
+    return -1;
+}
+
+}  // namespace
+
+class TestStatementScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/statements_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+    // The reports menu's tile of `route` in its group `caption`, on a wide window.
+    static void openReportTile(QWidget* window, const QString& caption, const QString& route) {
+        Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/reports-landing-page"));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ReportsLargeScreenView")));
+        QAbstractButton* group = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
+                if (b->isVisible() && b->text().contains(caption)) group = b;
+            return group != nullptr;
+        }());
+        QTest::mouseClick(group, Qt::LeftButton);
+        QWidget* tile = nullptr;
+        QTRY_VERIFY((tile = visible<QWidget>(window, QStringLiteral("reportTile") + route)) != nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void trialBalanceOfWhatWasBooked() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        // What the demo's books say before: the sales accounts' credit and Asha Traders' debit.
+        const auto before = test::await(ReportsServices::getTrialBalance());
+        QVERIFY(before);
+        double salesBefore = 0, ashaBefore = 0;
+        for (const TrialBalanceModel& g : *before) {
+            if (g.groupName == QStringLiteral("Sales Accounts")) salesBefore = g.creditBalance.value_or(0);
+            for (const auto& a : g.subItems)
+                if (a.name == QStringLiteral("Asha Traders")) ashaBefore = a.debitBalance.value_or(0);
+        }
+        // A sale of 1500 to Asha Traders saved in the demo.
+        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+                               {"location", location},
+                               {"finalTotal", 1500},
+                               {"isSaleReturn", false},
+                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
+                                                                    {"quantity", 2}, {"unit_price_inc_tax", 750}}}}};
+        const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
+        QVERIFY(saved && saved->id);
+
+        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
+        auto* c = Registry::instance().find<TrialBalanceController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value() && !c->trialBalanceGroups.isEmpty());
+        StatementTable* table = nullptr;
+        QTRY_VERIFY((table = visible<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
+        // The sale stands on the credit side of the sales accounts; Asha Traders' debit grew by it.
+        const qsizetype sales = rowNamed(table, QStringLiteral("Sales Accounts"));
+        QVERIFY(sales > 0);
+        QCOMPARE(table->rowTexts(sales).value(3), statementAmount(salesBefore + 1500, false));
+        QCOMPARE(rowNamed(table, QStringLiteral("Asha Traders")), -1);
+        const qsizetype groupsShown = table->rows().size();
+        QCOMPARE(groupsShown, c->trialBalanceGroups.size() + 2);
+        const QStringList totals = table->rowTexts(groupsShown - 1);
+        QCOMPARE(totals.value(1), QStringLiteral("Total"));
+        QCOMPARE(totals.value(2), statementAmount(c->totalDebitValue(), false));
+        save(window, QStringLiteral("trial_balance_1366x768"));
+
+        // "Expanded View": the accounts under their groups at once, numbered "n - m".
+        auto* expanded = visible<CustomToggleButtonV2>(window, QStringLiteral("expandedViewToggle"));
+        QVERIFY(expanded);
+        expanded->switchControl()->click();
+        QTRY_VERIFY(table->rows().size() > groupsShown);
+        QVERIFY(!c->isLoading.value());
+        const qsizetype asha = rowNamed(table, QStringLiteral("Asha Traders"));
+        QVERIFY(asha > 0);
+        QVERIFY(table->rowTexts(asha).value(0).contains(QStringLiteral(" - ")));
+        QCOMPARE(table->rowTexts(asha).value(2), statementAmount(ashaBefore + 1500, false));
+        save(window, QStringLiteral("trial_balance_expanded_1366x768"));
+
+        // "Print PDF": the preview of the statement.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), QStringLiteral("Trial Balance"));
+        save(window, QStringLiteral("trial_balance_print_1366x768"));
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
+
+        // The filter panel: the locations and their chips.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("locationsButton")));
+        save(window, QStringLiteral("trial_balance_filter_1366x768"));
+        nav->back();
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("locationsButton")));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(table->isVisible() && table->width() < 700);
+        save(window, QStringLiteral("trial_balance_700x900"));
+        window->resize(1366, 768);
+        nav->back();
+    }
+};
+
+KEMORA_TEST_MAIN(TestStatementScreens)
+
+}  // namespace tst_statement_screens
+
+#include "tst_statement_screens.moc"
