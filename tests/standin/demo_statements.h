@@ -2,7 +2,8 @@
 // balance is its balance in the chart, which the saved documents and payments move (demo_ledger.h),
 // and the documents' own totals (demo_ledgers.h) stand in the sales, purchase and expense accounts.
 // So a sale saved in the demo moves its customer's group and "Sales Accounts" in the trial balance
-// ("reports/v2/trial-balance"). Header-only.
+// ("reports/v2/trial-balance") and the result in the balance sheet ("reports/v2/balance-sheet", the
+// documents of the asked locations). Header-only.
 #pragma once
 
 #include "demo_accounts.h"
@@ -25,10 +26,12 @@ public:
 
     DemoStatements(DemoAccounts& accounts, DemoLedgers& ledgers) : m_accounts(accounts), m_ledgers(ledgers) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != QLatin1String("GET")) return std::nullopt;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == QLatin1String("reports/v2/trial-balance")) return ok(groupsJson(groups({})));
+        if (path == QLatin1String("reports/v2/balance-sheet"))
+            return ok(balanceSheetJson(groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
         return std::nullopt;
     }
 
@@ -82,7 +85,33 @@ public:
         return out;
     }
 
+    // The balance sheet: the groups of what is owned and owed, each on one side by its net balance
+    // (debit: assets, credit: liabilities), and the period's result in "Profit & Loss A/c" in place
+    // of the income and expense groups.
+    static QJsonArray balanceSheetJson(const QList<Group>& groups) {
+        QJsonArray out;
+        double result = 0;
+        for (const Group& g : groups) {
+            double net = 0;
+            for (const Account& a : g.accounts) net += a.net;
+            if (isIncomeOrExpense(g.name)) {
+                result -= net;
+                continue;
+            }
+            QJsonArray subItems;
+            for (const Account& a : g.accounts)
+                subItems.append(QJsonObject{{"name", a.name}, {"debitBalance", net > 0 ? a.net : 0}, {"creditBalance", net > 0 ? 0 : -a.net}});
+            out.append(QJsonObject{{"groupName", g.name}, {"debitBalance", net > 0 ? net : 0}, {"creditBalance", net > 0 ? 0 : -net}, {"subItems", subItems}});
+        }
+        out.append(QJsonObject{{"groupName", "Profit & Loss A/c"}, {"debitBalance", result < 0 ? -result : 0}, {"creditBalance", result < 0 ? 0 : result},
+                               {"subItems", QJsonArray()}});
+        return out;
+    }
+
 private:
+    static bool isIncomeOrExpense(const QString& group) {
+        return group == QLatin1String("Sales Accounts") || group == QLatin1String("Purchase Accounts") || group == QLatin1String("Indirect Expenses");
+    }
     static QString groupTitle(const QString& type) {
         if (type == QLatin1String("sundry-debtors")) return QStringLiteral("Sundry Debtors");
         if (type == QLatin1String("sundry-creditors")) return QStringLiteral("Sundry Creditors");

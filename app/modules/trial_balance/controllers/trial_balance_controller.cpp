@@ -4,6 +4,7 @@
 #include "app/modules/trial_balance/print/trial_balance_sheet_a4.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 

@@ -67,17 +67,35 @@ QWidget* trialBalanceScreen() {
                                    {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
     auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(), [self](bool on) { if (self) self->isExpandedView.set(on); },
-                                              {.label = QStringLiteral("Expanded View"), .width = 170});
+                                              {.label = QStringLiteral("Expanded View"), .width = 150});
     expanded->setObjectName(QStringLiteral("expandedViewToggle"));
     for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(excel), static_cast<QWidget*>(print), static_cast<QWidget*>(expanded)}) bar->addWidget(w);
     column->addLayout(bar);
 
-    // The card as high as the window, scrolling the table; the loading card covers it while loading.
-    auto* stack = new QGridLayout;
+    auto* table = new StatementTable({1, 4, 2, 2}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
+    table->setObjectName(QStringLiteral("trialBalanceTable"));
+    column->addWidget(statementBody(table, c->isLoading, QStringLiteral("trialBalance")), 1);
+
+    QPointer<StatementTable> t(table);
+    auto rebuild = [self, t] {
+        if (self && t) t->setRows(tableRows(self));
+    };
+    c->trialBalanceGroups.subscribe(table, rebuild);
+    c->isExpandedView.subscribe(table, rebuild);
+    rebuild();
+    return view;
+}
+
+}  // namespace
+
+QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString& name) {
+    auto* body = new QWidget;
+    auto* stack = new QGridLayout(body);
+    stack->setContentsMargins(0, 0, 0, 0);
     auto* card = new QFrame;
-    card->setObjectName(QStringLiteral("trialBalanceCard"));
-    card->setStyleSheet(QStringLiteral("#trialBalanceCard{background:%1;border:1px solid %2;border-radius:10px;}")
-                            .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name(),
+    card->setObjectName(name + QStringLiteral("Card"));
+    card->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
+                            .arg(card->objectName(), getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name(),
                                  getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(10, 10, 10, 10);
@@ -89,45 +107,33 @@ QWidget* trialBalanceScreen() {
     auto* inner = new QWidget;
     auto* innerColumn = new QVBoxLayout(inner);
     innerColumn->setContentsMargins(0, 0, 0, 0);
-    auto* table = new StatementTable({1, 4, 2, 2}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
-    table->setObjectName(QStringLiteral("trialBalanceTable"));
-    innerColumn->addWidget(table);
+    innerColumn->addWidget(content);
     innerColumn->addStretch(1);
     scroll->setWidget(inner);
     cardColumn->addWidget(scroll);
     stack->addWidget(card, 0, 0);
-    auto* loading = new CustomLoading;
-    loading->setObjectName(QStringLiteral("trialBalanceLoading"));
-    stack->addWidget(loading, 0, 0, Qt::AlignCenter);
-    column->addLayout(stack, 1);
-
-    QPointer<StatementTable> t(table);
-    QPointer<CustomLoading> l(loading);
-    auto rebuild = [self, t] {
-        if (self && t) t->setRows(tableRows(self));
-    };
-    c->trialBalanceGroups.subscribe(table, rebuild);
-    c->isExpandedView.subscribe(table, rebuild);
-    rebuild();
-    auto showLoading = [self, l] {
-        if (self && l) l->setVisible(self->isLoading.value());
-    };
-    c->isLoading.subscribe(loading, showLoading);
-    showLoading();
-    return view;
+    // The loading card covers the body while a load runs.
+    auto* spinner = new CustomLoading;
+    spinner->setObjectName(name + QStringLiteral("Loading"));
+    stack->addWidget(spinner, 0, 0, Qt::AlignCenter);
+    QPointer<CustomLoading> l(spinner);
+    const Rx<bool>* flag = &loading;
+    loading.subscribe(spinner, [l, flag] {
+        if (l) l->setVisible(flag->value());
+    });
+    spinner->setVisible(loading.value());
+    return body;
 }
 
-}  // namespace
-
-void openTrialBalanceFilter(TrialBalanceController* c) {
-    QPointer<TrialBalanceController> self(c);
-    openFilterSideDialogue([self]() -> QWidget* {
+void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter, std::function<void()> onReset) {
+    QPointer<QObject> alive(owner);
+    openFilterSideDialogue([alive, selected, onFilter, onReset]() -> QWidget* {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
-        if (self) {
+        if (alive) {
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                                    if (self) showMultiLocationFilter(&self->selectedLocations, [](const QVariant&) {});
+            auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [alive, selected] {
+                                                    if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
                                                 },
                                                 .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
             locations->setObjectName(QStringLiteral("locationsButton"));
@@ -136,13 +142,13 @@ void openTrialBalanceFilter(TrialBalanceController* c) {
             chips->setWordWrap(true);
             chips->setObjectName(QStringLiteral("locationChips"));
             QPointer<CustomText> ch(chips);
-            auto showChips = [self, ch] {
-                if (!self || !ch) return;
+            auto showChips = [alive, selected, ch] {
+                if (!alive || !ch) return;
                 QStringList names;
-                for (const MultiSelectItem& i : self->selectedLocations.value()) names << i.key.toString();
+                for (const MultiSelectItem& i : selected->value()) names << i.key.toString();
                 ch->setText(names.join(QStringLiteral("  \u2022  ")));
             };
-            self->selectedLocations.subscribe(chips, showChips);
+            selected->subscribe(chips, showChips);
             showChips();
             column->addWidget(chips);
             auto* divider = new QFrame;
@@ -152,15 +158,20 @@ void openTrialBalanceFilter(TrialBalanceController* c) {
         column->addStretch(1);
         return new FilterSideDialogueWrapper(
             body,
-            [self] {
+            [alive, onFilter] {
                 navigatorBack();
-                if (self) fire(self->getData());
+                if (alive) onFilter();
             },
-            [self] {
+            [alive, onReset] {
                 navigatorBack();
-                if (self) self->resetHandler();
+                if (alive) onReset();
             });
     });
+}
+
+void openTrialBalanceFilter(TrialBalanceController* c) {
+    QPointer<TrialBalanceController> self(c);
+    openStatementLocationsFilter(c, &c->selectedLocations, [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
 }
 
 TrialBalanceView::TrialBalanceView(QWidget* parent) : QWidget(parent) {
