@@ -8,11 +8,14 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/statement_export.h"
+#include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/statement_table.h"
 #include "tests/support/coro.h"
@@ -21,9 +24,11 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 
 namespace tst_statement_screens {
 
@@ -39,10 +44,10 @@ T* visible(QWidget* root, const QString& name = {}) {
     return nullptr;
 }
 
-// The index of the first row of `table` whose second cell is `name`, or -1.
-qsizetype rowNamed(const StatementTable* table, const QString& name) {
+// The index of the first row of `table` whose cell `column` is `name`, or -1.
+qsizetype rowNamed(const StatementTable* table, const QString& name, int column = 1) {
     for (qsizetype i = 0; i < table->rows().size(); ++i)
-        if (table->rowTexts(i).value(1) == name) return i;
+        if (table->rowTexts(i).value(column) == name) return i;
     return -1;
 }
 
@@ -166,6 +171,93 @@ private Q_SLOTS:
         QTRY_VERIFY(table->isVisible() && table->width() < 700);
         save(window, QStringLiteral("trial_balance_700x900"));
         window->resize(1366, 768);
+        nav->back();
+    }
+
+    // The balance sheet of the current location, then of it and a second one chosen in the filter
+    // panel; "Print PDF" shows the preview; the small layout's closed sections.
+    void balanceSheetWithASecondLocation() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
+        auto* c = Registry::instance().find<BalanceSheetController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value() && !c->balanceSheetGroups.isEmpty());
+        QCOMPARE(c->selectedLocations.size(), 1);
+        const QString here = c->selectedLocations.at(0).value.toString();
+        StatementTable* liabilities = nullptr;
+        StatementTable* assets = nullptr;
+        QTRY_VERIFY((liabilities = visible<StatementTable>(window, QStringLiteral("LiabilitiesTable"))) != nullptr);
+        QVERIFY((assets = visible<StatementTable>(window, QStringLiteral("AssetsTable"))) != nullptr);
+        QCOMPARE(liabilities->rowTexts(0).value(0), QStringLiteral("Liabilities"));
+        QCOMPARE(assets->rowTexts(0).value(0), QStringLiteral("Assets"));
+        QCOMPARE(assets->rowTexts(assets->rows().size() - 1).value(1), statementAmount(c->totalDebitValue(), false));
+        QVERIFY(rowNamed(assets, QStringLiteral("Bank Accounts"), 0) > 0);
+        QVERIFY(rowNamed(liabilities, QStringLiteral("Loans"), 0) > 0);
+        save(window, QStringLiteral("balance_sheet_1366x768"));
+
+        // A second location in the panel, then "Filter".
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QWidget* pick = nullptr;
+        QTRY_VERIFY((pick = visible<QWidget>(window, QStringLiteral("locationsButton"))) != nullptr);
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QCheckBox* second = nullptr;
+        QTRY_VERIFY([&] {
+            for (QCheckBox* b : window->findChildren<QCheckBox*>(QStringLiteral("tickBox")))
+                if (b->isVisible() && !b->isChecked()) second = b;
+            return second != nullptr;
+        }());
+        const QString secondName = second->text();
+        QTest::mouseClick(second->parentWidget(), Qt::LeftButton);
+        QTRY_COMPARE(c->selectedLocations.size(), 2);
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("tickSubmit")), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("tickSubmit")));
+        auto* chips = visible<QLabel>(window, QStringLiteral("locationChips"));
+        QVERIFY(chips && chips->text().contains(secondName));
+        save(window, QStringLiteral("balance_sheet_filter_1366x768"));
+        FilterButton* apply = visible<FilterButton>(window);
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("locationsButton")));
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(c->selectedLocations.at(0).value.toString(), here);
+        QCOMPARE(c->reportQuery().value(QStringLiteral("location")), here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
+
+        // "Print PDF": the preview.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), QStringLiteral("Balance Sheet"));
+        save(window, QStringLiteral("balance_sheet_print_1366x768"));
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
+
+        // The small layout: the two sections, closed; opened, the Liabilities table.
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetSmallScreenView")));
+        auto* section = visible<CustomExpansionTile>(window, QStringLiteral("liabilitiesSection"));
+        QVERIFY(section && !section->isExpanded());
+        QVERIFY(visible<CustomExpansionTile>(window, QStringLiteral("assetsSection")));
+        save(window, QStringLiteral("balance_sheet_700x900"));
+        QTest::mouseClick(section->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<StatementTable>(window, QStringLiteral("LiabilitiesTable")));
+        save(window, QStringLiteral("balance_sheet_open_700x900"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetLargeScreenView")));
         nav->back();
     }
 };
