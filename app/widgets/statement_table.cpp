@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/widget_style.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <numeric>
@@ -33,16 +34,39 @@ QSize StatementTable::sizeHint() const {
 
 QSize StatementTable::minimumSizeHint() const { return {200, sizeHint().height()}; }
 
-void StatementTable::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool light = getThemeStatus();
-    const QColor line = light ? withOpacity(inkColor(), 0.1) : withOpacity(QColor(Qt::white), 0.5);
+QList<int> StatementTable::columnEdges() const {
     const int total = std::max(1, std::accumulate(m_weights.cbegin(), m_weights.cend(), 0));
     const int width = this->width() - 1;
     QList<int> edges{0};
     for (int w : m_weights) edges << edges.last() + width * w / total;
     edges.last() = width;
+    return edges;
+}
+
+QRect StatementTable::cellRect(qsizetype row, int column) const {
+    const QList<int> edges = columnEdges();
+    if (row < 0 || row >= m_rows.size() || column < 0 || column + 1 >= edges.size()) return {};
+    int y = 0;
+    for (qsizetype i = 0; i < row; ++i) y += rowHeight(i);
+    return QRect(edges[column], y, edges[column + 1] - edges[column], rowHeight(row));
+}
+
+void StatementTable::mouseReleaseEvent(QMouseEvent* event) {
+    for (qsizetype i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).link && cellRect(i, 0).contains(event->position().toPoint())) {
+            Q_EMIT linkTapped(i);
+            return;
+        }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void StatementTable::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool light = getThemeStatus();
+    const QColor line = light ? withOpacity(inkColor(), 0.1) : withOpacity(QColor(Qt::white), 0.5);
+    const int width = this->width() - 1;
+    const QList<int> edges = columnEdges();
     int y = 0;
     for (qsizetype i = 0; i < m_rows.size(); ++i) {
         const StatementTableRow& row = m_rows.at(i);
@@ -59,9 +83,11 @@ void StatementTable::paintEvent(QPaintEvent*) {
                 p.fillRect(band, *row.fill);
             }
         }
-        p.setFont(appFont(row.size, row.weight));
-        p.setPen(inkColor());
         for (qsizetype c = 0; c + 1 < edges.size() && c < row.cells.size(); ++c) {
+            QFont font = appFont(row.size, row.weight);
+            font.setUnderline(row.link && c == 0);
+            p.setFont(font);
+            p.setPen(row.link && c == 0 ? ThemeHelper::primaryColor() : row.inks.value(c).value_or(inkColor()));
             const QRect cell = QRect(edges[c], y, edges[c + 1] - edges[c], h).adjusted(8, 0, -8, 0);
             const Qt::Alignment align = m_alignments.value(c, Qt::AlignLeft) | Qt::AlignVCenter;
             p.drawText(cell, int(align), p.fontMetrics().elidedText(row.cells.at(c), Qt::ElideRight, cell.width()));
