@@ -3,7 +3,8 @@
 // and the documents' own totals (demo_ledgers.h) stand in the sales, purchase and expense accounts.
 // So a sale saved in the demo moves its customer's group and "Sales Accounts" in the trial balance
 // ("reports/v2/trial-balance") and the result in the balance sheet ("reports/v2/balance-sheet", the
-// documents of the asked locations). Header-only.
+// documents of the asked locations); the profit and loss of a period ("reports/pl") from the kept
+// documents and vouchers. Header-only.
 #pragma once
 
 #include "demo_accounts.h"
@@ -24,7 +25,7 @@ public:
         QJsonObject body;
     };
 
-    DemoStatements(DemoAccounts& accounts, DemoLedgers& ledgers) : m_accounts(accounts), m_ledgers(ledgers) {}
+    DemoStatements(DocumentStore& store, DemoAccounts& accounts, DemoLedgers& ledgers) : m_store(store), m_accounts(accounts), m_ledgers(ledgers) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != QLatin1String("GET")) return std::nullopt;
@@ -32,6 +33,7 @@ public:
         if (path == QLatin1String("reports/v2/trial-balance")) return ok(groupsJson(groups({})));
         if (path == QLatin1String("reports/v2/balance-sheet"))
             return ok(balanceSheetJson(groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
+        if (path == QLatin1String("reports/pl")) return ok(profitLoss(query));
         return std::nullopt;
     }
 
@@ -108,6 +110,78 @@ public:
         return out;
     }
 
+    // The profit and loss of a period ("from", "to", "dd-MM-yyyy"; empty: open) and locations (all
+    // when none): the kept sales, purchases and expense purchases with their returns, and the
+    // payment vouchers by the account paid (expenses) and the receipt vouchers by the account
+    // received from, other than customers (indirect income).
+    QJsonObject profitLoss(const QUrlQuery& q) const {
+        const QDate from = QDate::fromString(q.queryItemValue("from"), "dd-MM-yyyy"), to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
+        const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
+        const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
+        const auto kept = [&](const QJsonObject& d, const char* dateField) {
+            QDateTime at = QDateTime::fromString(d.value(dateField).toString(), Qt::ISODate);
+            if (!at.isValid()) at = QDateTime::fromString(d.value("createdAt").toString(), Qt::ISODate);
+            const QDate day = at.toLocalTime().date();
+            return (!from.isValid() || day >= from) && (!to.isValid() || day <= to) && (locations.isEmpty() || locations.contains(idOf(d.value("location"))));
+        };
+        const auto sum = [&](const char* kind, const char* dateField, const char* returnFlag, bool returns) {
+            double total = 0;
+            if (!m_store.has(kind)) return total;
+            for (const QJsonObject& d : m_store.all(kind))
+                if (kept(d, dateField) && (returnFlag ? d.value(returnFlag).toBool() : false) == returns) total += d.value("finalTotal").toDouble();
+            return total;
+        };
+        const double sales = sum("sale", "saleDate", "isSaleReturn", false), saleReturns = sum("sale", "saleDate", "isSaleReturn", true);
+        const double purchases = sum("purchase", "purchaseDate", "isPurchaseReturn", false);
+        const double purchaseReturns = sum("purchase", "purchaseDate", "isPurchaseReturn", true);
+        const double expensePurchases = sum("expensePurchase", "purchaseDate", nullptr, false);
+        QMap<QString, QPair<QString, double>> paid, received;
+        QStringList paidOrder, receivedOrder;
+        if (m_store.has("voucher"))
+            for (const QJsonObject& v : m_store.all("voucher")) {
+                const QString type = v.value("type").toString();
+                if ((type != "payment" && type != "receipt") || !kept(v, "date")) continue;
+                for (const QJsonValue& l : v.value("transactionLines").toArray()) {
+                    const QJsonObject line = l.toObject();
+                    const QString account = idOf(line.value(type == "payment" ? "to" : "from"));
+                    const QJsonObject named = m_accounts.account(account);
+                    if (type == "receipt" && named.value("type").toString() == "sundry-debtors") continue;
+                    auto& into = type == "payment" ? paid : received;
+                    auto& order = type == "payment" ? paidOrder : receivedOrder;
+                    if (!into.contains(account)) order << account;
+                    into[account] = {named.value("name").toString(line.value(type == "payment" ? "to" : "from").toObject().value("name").toString()),
+                                     into.value(account).second + line.value("amount").toDouble()};
+                }
+            }
+        double payments = 0, income = 0;
+        QJsonArray paymentRows, incomeRows;
+        for (const QString& id : paidOrder) {
+            payments += paid[id].second;
+            paymentRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", paid[id].first}, {"totalPayments", paid[id].second}});
+        }
+        for (const QString& id : receivedOrder) {
+            income += received[id].second;
+            incomeRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", received[id].first}, {"totalReceipts", received[id].second}});
+        }
+        // The purchases stand for the cost of what was sold: the demo keeps no stock valuation.
+        const double cost = purchases - purchaseReturns;
+        const double gross = sales - saleReturns - cost;
+        const double expenses = payments + expensePurchases;
+        return QJsonObject{
+            {"sales", QJsonObject{{"totalSales", sales}, {"totalSellReturn", saleReturns}, {"totalDiscounts", 0}, {"totalSellRoundOff", 0}, {"data", QJsonArray()}}},
+            {"purchases", QJsonObject{{"totalPurchases", purchases}, {"totalPurchaseReturn", purchaseReturns}, {"totalPurchaseDiscounts", 0},
+                                      {"totalPurchaseRoundOff", 0}, {"totalFreightCharges", 0}, {"totalPurchaseCostFromSales", cost}, {"data", QJsonArray()}}},
+            {"expenses", QJsonObject{{"total", expenses},
+                                     {"payments", QJsonObject{{"totalPayments", payments}, {"data", paymentRows}}},
+                                     {"expensePurchases", QJsonObject{{"totalExpensePurchases", expensePurchases}, {"data", QJsonArray()}}}}},
+            {"income", QJsonObject{{"totalReceived", income}, {"data", incomeRows}}},
+            {"cogs", cost},
+            {"openingStockValue", 0},
+            {"closingStockValue", 0},
+            {"grossProfit", gross},
+            {"netProfit", gross + income - expenses}};
+    }
+
 private:
     static bool isIncomeOrExpense(const QString& group) {
         return group == QLatin1String("Sales Accounts") || group == QLatin1String("Purchase Accounts") || group == QLatin1String("Indirect Expenses");
@@ -118,6 +192,7 @@ private:
         return type.isEmpty() ? QStringLiteral("Other Accounts") : type;
     }
 
+    DocumentStore& m_store;
     DemoAccounts& m_accounts;
     DemoLedgers& m_ledgers;
 };

@@ -374,7 +374,7 @@ private:
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     DemoLedgers m_ledgers{m_store, m_accounts};
-    DemoStatements m_statements{m_accounts, m_ledgers};
+    DemoStatements m_statements{m_store, m_accounts, m_ledgers};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };
