@@ -5,11 +5,13 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
@@ -258,6 +260,93 @@ private Q_SLOTS:
         save(window, QStringLiteral("balance_sheet_open_700x900"));
         window->resize(1366, 768);
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetLargeScreenView")));
+        nav->back();
+    }
+
+    // The profit and loss of the financial year: a rent payment saved in the demo stands among the
+    // expenses; its name opens the rent account's ledger; "Print PDF" shows the preview; the small
+    // layout's closed sections and profit boxes.
+    void profitLossOfTheYear() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QJsonObject payment{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                                  {"location", location},
+                                  {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
+                                                                             {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}},
+                                                                             {"amount", 4500}}}}};
+        QVERIFY(test::await(MasterServices::postPaymentVoucher(QString::fromUtf8(QJsonDocument(payment).toJson()))));
+
+        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+        auto* c = Registry::instance().find<ProfitLoss2Controller>();
+        QVERIFY(c);
+        QVERIFY(!c->fromDateController.text.value().isEmpty());
+        QTRY_VERIFY(!c->isLoading.value() && c->profitLossData.value().expenses);
+        StatementTable* expenses = nullptr;
+        QTRY_VERIFY((expenses = visible<StatementTable>(window, QStringLiteral("ExpensesTable"))) != nullptr);
+        const qsizetype rent = rowNamed(expenses, QStringLiteral("Shop Rent"), 0);
+        QVERIFY(rent > 1);
+        QCOMPARE(expenses->rowTexts(rent).value(1), QStringLiteral("4500.00"));
+        QCOMPARE(expenses->rowTexts(1).value(0), QStringLiteral("Total Expenses"));
+        auto* net = visible<QLabel>(window, QStringLiteral("netProfitAmount"));
+        QVERIFY(net);
+        QCOMPARE(net->text(), statementAmount(c->netProfit(), false));
+        save(window, QStringLiteral("profit_loss_1366x768"));
+
+        // The rent line opens the rent account's ledger, with its name and balances of 0.
+        const QRect cell = expenses->cellRect(rent, 0);
+        expenses->window()->activateWindow();
+        QTest::mouseClick(expenses, Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));
+        const QJsonObject account = nav->currentArguments().toList().value(0).toJsonObject();
+        QCOMPARE(account.value("_id").toString(), QStringLiteral("ac-rent"));
+        QCOMPARE(account.value("name").toString(), QStringLiteral("Shop Rent"));
+        QCOMPARE(account.value("balance").toDouble(-1), 0.0);
+        QCOMPARE(account.value("openingBalance").toDouble(-1), 0.0);
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), QStringLiteral("Profit and Loss V2"));
+        save(window, QStringLiteral("profit_loss_print_1366x768"));
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("profitLossPeriod")));
+        auto* period = visible<QLabel>(window, QStringLiteral("periodLine"));
+        QVERIFY(period && period->text().contains(c->fromDateController.text.value()));
+        save(window, QStringLiteral("profit_loss_filter_1366x768"));
+        nav->back();
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("profitLossPeriod")));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2MobileView")));
+        auto* section = visible<CustomExpansionTile>(window, QStringLiteral("ExpensesTableSection"));
+        QVERIFY(section && !section->isExpanded());
+        QVERIFY(visible<QWidget>(window, QStringLiteral("grossProfit")));
+        save(window, QStringLiteral("profit_loss_700x900"));
+        QTest::mouseClick(section->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<StatementTable>(window, QStringLiteral("ExpensesTable")));
+        save(window, QStringLiteral("profit_loss_open_700x900"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
         nav->back();
     }
 };
