@@ -1,5 +1,5 @@
 // The profit and loss statement: a page above the shell; its print preview is pushed above it.
-#include "app/modules/profit_loss_2/bindings/profit_loss_2_binding.h"
+#include "app/modules/profit_loss_2/bindings/profit_loss2_binding.h"
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/profit_loss_2/views/profit_loss_2_view.h"
 #include "app/platform/ui/navigator.h"
