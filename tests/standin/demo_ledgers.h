@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStringList>
@@ -41,6 +42,25 @@ public:
         if (path == QLatin1String("reports/payable")) return ok(bills(false, query));
         if (path == QLatin1String("reports/receivable")) return ok(bills(true, query));
         return std::nullopt;
+    }
+
+    // What the kept documents book: each account's movement (debit positive), and the documents'
+    // own totals by kind ("sale", "saleReturn", "purchase", "purchaseReturn", "expensePurchase"),
+    // the other side of each. Only documents of `locations` (all when empty) up to `to` (none: all).
+    struct Booked {
+        QHash<QString, double> accounts;
+        QHash<QString, double> kinds;
+    };
+    Booked booked(const QStringList& locations = {}, const QDate& to = {}) const {
+        Booked out;
+        for (const Posting& p : postings()) {
+            if (!locations.isEmpty() && !locations.contains(p.location)) continue;
+            if (to.isValid() && p.date.toLocalTime().date() > to) continue;
+            const double amount = p.entry.value("amount").toDouble();
+            for (const QString& account : p.accounts) out.accounts[account] += sideOf(p.entry, account) * amount;
+            if (!p.party.isEmpty()) out.kinds[p.entry.value("type").toString()] += amount;
+        }
+        return out;
     }
 
 private:

@@ -35,6 +35,7 @@
 #include "demo_sales_profit.h"
 #include "demo_vouchers.h"
 #include "demo_ledgers.h"
+#include "demo_statements.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -118,6 +119,7 @@ public:
             return {reply->status, reply->body};
         }
         if (auto reply = m_ledgers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_statements.handle(methodName(request.method()), path, request.query())) return {reply->status, reply->body};
         if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -372,6 +374,7 @@ private:
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     DemoLedgers m_ledgers{m_store, m_accounts};
+    DemoStatements m_statements{m_store, m_accounts, m_ledgers};
     QHash<QString, QString> m_tokens;
     int m_qrIssued = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/modules/voucher_details/views/voucher_details_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"

@@ -1,0 +1,101 @@
+#include "app/helpers/export/statement_export.h"
+
+#include "app/helpers/filename_santizer.h"
+#include "app/platform/pdf/pdf_elements.h"
+#include "app/platform/pdf/pdf_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+#include <xlsxwriter.h>
+
+namespace kemora {
+
+std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, const QString& path) {
+    // Written beside the target and moved over it once complete, so a failure leaves no half file.
+    const QString partial = path + QStringLiteral(".part");
+    const QByteArray partialName = QFile::encodeName(partial);
+    lxw_workbook* book = workbook_new(partialName.constData());
+    if (!book) return QStringLiteral("The workbook could not be created");
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* plain = workbook_add_format(book);
+    lxw_format* bold = workbook_add_format(book);
+    if (!sheet || !plain || !bold) {
+        workbook_close(book);
+        QFile::remove(partial);
+        return QStringLiteral("The worksheet could not be created");
+    }
+    format_set_border(plain, LXW_BORDER_THIN);
+    format_set_border(bold, LXW_BORDER_THIN);
+    format_set_bold(bold);
+
+    QHash<int, qsizetype> longest;
+    for (const StatementCell& c : cells) {
+        if (c.row < 1 || c.column < 1) continue;
+        const QByteArray utf8 = c.text.toUtf8();
+        const lxw_error written = worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), utf8.constData(), c.bold ? bold : plain);
+        if (written != LXW_NO_ERROR) {
+            workbook_close(book);
+            QFile::remove(partial);
+            return QStringLiteral("Row %1, column %2 could not be written: %3").arg(c.row).arg(c.column).arg(QString::fromUtf8(lxw_strerror(written)));
+        }
+        longest[c.column] = std::max(longest.value(c.column), c.text.size());
+    }
+    // A character of the default font is about one unit of width; two more leave the text a margin.
+    for (auto it = longest.cbegin(); it != longest.cend(); ++it)
+        worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), double(std::min<qsizetype>(it.value(), 250) + 2), nullptr);
+
+    const lxw_error closed = workbook_close(book);
+    if (closed != LXW_NO_ERROR) {
+        QFile::remove(partial);
+        return QStringLiteral("The workbook could not be saved: %1").arg(QString::fromUtf8(lxw_strerror(closed)));
+    }
+    QFile::remove(path);
+    if (!QFile::rename(partial, path)) {
+        QFile::remove(partial);
+        return QStringLiteral("Could not write %1").arg(QFileInfo(path).fileName());
+    }
+    return std::nullopt;
+}
+
+QString statementFilePath(const QString& folder, const QString& businessName, const QString& suffix) {
+    const QString name = businessName.isEmpty() ? QStringLiteral("Kemora") : businessName;
+    return QDir(folder).filePath(sanitizeFilename(name + suffix));
+}
+
+std::vector<pdf::ElementPtr> statementHeader(const ExportLetterhead& head) {
+    using namespace kemora::pdf;
+    std::vector<ElementPtr> out;
+    auto centred = [&out](const QString& text, TextStyle style) { out.push_back(std::make_unique<Text>(text, style, TextAlign::Center)); };
+    if (!head.logoPath.isEmpty()) {
+        QFile file(head.logoPath);
+        // A logo that cannot be read or decoded prints no logo; the statement itself still prints.
+        if (file.open(QIODevice::ReadOnly)) {
+            Image::Result logo = Image::fromBytes(file.readAll(), std::nullopt, 30);
+            if (logo.element) {
+                auto line = std::make_unique<Row>();
+                line->mainAxis = MainAxisAlignment::Center;
+                line->add(std::move(logo.element));
+                out.push_back(std::move(line));
+            }
+        }
+    }
+    const QString& font = questrialFont();
+    centred(head.businessName, {.font = font, .size = 12, .bold = true});
+    centred(head.locationName, {.font = font, .size = 10, .bold = true});
+    centred(head.address, {.font = font, .size = 9});
+    centred(QStringLiteral("Ph: +") + head.contactNo, {.font = font, .size = 9});
+    centred(QStringLiteral("GST/UIN:") + head.gstin, {.size = 7});
+    return out;
+}
+
+QString statementAmount(double value, bool blankZero) {
+    if (blankZero && value == 0.0) return QString();
+    QString text = QString::number(value, 'f', 2);
+    if (text == QLatin1String("-0.00")) text = QStringLiteral("0.00");
+    return text;
+}
+
+}  // namespace kemora

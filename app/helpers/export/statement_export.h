@@ -1,0 +1,42 @@
+// What the account statements (trial balance, balance sheet, profit and loss) share in their
+// outputs: the workbook of text cells with bold rows, thin borders and widths from the longest text
+// (the spreadsheet writer cannot fit columns itself), and the centred business header of their A4
+// prints (logo, business, location, address, phone, tax number).
+#pragma once
+
+#include "app/helpers/export/export_helper.h"
+#include "app/platform/pdf/pdf_layout.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace kemora {
+
+// One cell of a statement workbook, counted from 1 as the sheet shows them.
+struct StatementCell {
+    int row = 1;
+    int column = 1;
+    QString text;
+    bool bold = false;
+};
+
+// Writes the cells (all as text) on the first sheet of a new workbook at `path`, every written cell
+// with thin borders, each column as wide as its longest text; replaces an existing file only once
+// the new one is complete. The error's text, or nothing.
+std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, const QString& path);
+
+// "<business><suffix>" made safe as one file name ("Kemora" for a business without a name), inside
+// `folder`.
+QString statementFilePath(const QString& folder, const QString& businessName, const QString& suffix);
+
+// The header of a statement print, from the top: the logo (30 pt high; none when there is no
+// logo or it cannot be read), the business (Questrial 12 bold), the location (10 bold), the address
+// (9), "Ph: +" and the phone (9), "GST/UIN:" and the tax number (7, default font).
+std::vector<pdf::ElementPtr> statementHeader(const ExportLetterhead& head);
+
+// An amount as the statements write it: two decimals, no grouping; "" for exactly 0 when `blankZero`.
+QString statementAmount(double value, bool blankZero);
+
+}  // namespace kemora

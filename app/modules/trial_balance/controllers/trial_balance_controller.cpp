@@ -1,0 +1,129 @@
+#include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+
+#include "app/data/api/services/reports_services.h"
+#include "app/modules/trial_balance/print/trial_balance_sheet_a4.h"
+#include "app/platform/timing.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/platform/ui/page_watch.h"
+#include "app/session/session_state.h"
+
+#include <QFileInfo>
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace kemora {
+
+QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded, const QString& separator) {
+    const QString none = QStringLiteral("N/A");
+    QList<TrialBalanceLine> out;
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        const TrialBalanceModel& group = groups.at(g);
+        const QString number = QString::number(g + 1);
+        out.append({number, group.groupName.value_or(none), statementAmount(group.debitBalance.value_or(0), true),
+                    statementAmount(group.creditBalance.value_or(0), true), true});
+        if (!expanded) continue;
+        for (qsizetype a = 0; a < group.subItems.size(); ++a) {
+            const auto& account = group.subItems.at(a);
+            out.append({number + separator + QString::number(a + 1), account.name.value_or(none),
+                        statementAmount(account.debitBalance.value_or(0), true), statementAmount(account.creditBalance.value_or(0), true), false});
+        }
+    }
+    return out;
+}
+
+QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups, bool expanded) {
+    QList<StatementCell> cells;
+    auto row = [&cells](int r, const QStringList& texts, bool bold) {
+        for (int c = 0; c < texts.size(); ++c) cells.append({r, c + 1, texts.at(c), bold});
+    };
+    row(1, {QStringLiteral("S.No"), QStringLiteral("Item"), QStringLiteral("Debit"), QStringLiteral("Credit")}, true);
+    int r = 2;
+    for (const TrialBalanceLine& line : trialBalanceLines(groups, expanded, QStringLiteral(" - ")))
+        row(r++, {line.number, line.name, line.debit, line.credit}, line.group);
+    const trial_balance_model::TrialBalanceTotals totals = trial_balance_model::trialBalanceTotals(groups);
+    row(r, {QString(), QStringLiteral("Total"), statementAmount(totals.debit, false), statementAmount(totals.credit, false)}, true);
+    return cells;
+}
+
+ExportLetterhead statementLetterhead() {
+    ExportLetterhead head;
+    const SessionState* s = SessionState::current();
+    if (!s) return head;
+    const BusinessModel& business = s->business.value();
+    const LocationModel& l = s->selectedLocation.value();
+    head.businessName = business.name.value_or(QString());
+    head.gstin = business.gstin.value_or(QString());
+    head.locationName = l.name.value_or(QString());
+    QStringList parts;
+    const auto* a = l.address.get();
+    for (const std::optional<QString>* part : {a ? &a->buildingNo : nullptr, a ? &a->address1 : nullptr, a ? &a->address2 : nullptr, a ? &a->landmark : nullptr})
+        parts << (part ? part->value_or(QString()) : QString());
+    head.address = parts.join(QLatin1Char(' '));
+    head.contactNo = l.contactNo.value_or(QString());
+    head.logoPath = s->settingsModel.value().logoPath.value_or(QString());
+    return head;
+}
+
+void TrialBalanceController::onInit() { fire(getData()); }
+
+QCoro::Task<> TrialBalanceController::getData() {
+    QPointer<TrialBalanceController> self(this);
+    const quint64 load = ++m_load;
+    isLoading.set(true);
+    std::optional<QList<TrialBalanceModel>> groups = co_await ReportsServices::getTrialBalance();
+    // Only the latest load is applied, and only it puts the loading mark down.
+    if (!self || load != m_load) co_return;
+    if (groups) trialBalanceGroups.assign(std::move(*groups));
+    isLoading.set(false);
+}
+
+double TrialBalanceController::totalDebitValue() const { return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).debit; }
+double TrialBalanceController::totalCreditValue() const { return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).credit; }
+
+void TrialBalanceController::openFilterMenuHandler() {
+    if (openFilterPanel) openFilterPanel(this);
+}
+
+QCoro::Task<QString> TrialBalanceController::exportExcel() {
+    const QString folder = temporaryFolder ? temporaryFolder() : QString();
+    if (folder.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("The temporary folder could not be made"));
+        co_return QString();
+    }
+    const SessionState* s = SessionState::current();
+    const QString path = statementFilePath(folder, s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Trial Balance.xlsx"));
+    QFuture<std::optional<QString>> future =
+        QtConcurrent::run([cells = trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()), path] { return writeStatementXlsx(cells, path); });
+    const std::optional<QString> error = co_await future;
+    if (error) {
+        snackbarV2(AlertType::error, *error);
+        co_return QString();
+    }
+    if (!QFileInfo::exists(path)) {
+        snackbarV2(AlertType::error, path + QStringLiteral(" does not exist!"));
+        co_return QString();
+    }
+    if (!openExportedFile(path)) co_return QString();
+    co_return path;
+}
+
+QCoro::Task<> TrialBalanceController::printPdf() {
+    if (m_printing) co_return;
+    m_printing = true;
+    QPointer<TrialBalanceController> self(this);
+    const PageWatch watch;
+    const trial_balance::TrialBalanceSheetA4View print(
+        {.groups = trialBalanceGroups.value(), .expanded = isExpandedView.value(), .letterhead = statementLetterhead(), .printedAt = timing::now()});
+    const trial_balance::PrintResult result = co_await print.generatePdf();
+    if (!self) co_return;
+    m_printing = false;
+    if (!result.error.isEmpty()) {
+        snackbarV2(AlertType::error, result.error);
+        co_return;
+    }
+    if (watch.stillShown() && openPreview) openPreview(result.bytes, QStringLiteral("Trial Balance"));
+}
+
+}  // namespace kemora

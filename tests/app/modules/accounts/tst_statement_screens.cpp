@@ -1,0 +1,358 @@
+// The account statements in the program's own window, signed in against the stand-in service: a
+// sale saved in the demo moves its customer's group and the sales accounts of the trial balance,
+// opened from the reports menu; "Expanded View" lists the accounts at once; "Print PDF" shows the
+// preview. PNGs of each screen at 1366 x 768 and 700 x 900.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/data/api/services/master_services.h"
+#include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/reports_services.h"
+#include "app/helpers/export/statement_export.h"
+#include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
+#include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/statement_table.h"
+#include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+
+namespace tst_statement_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visible(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// The index of the first row of `table` whose cell `column` is `name`, or -1.
+qsizetype rowNamed(const StatementTable* table, const QString& name, int column = 1) {
+    for (qsizetype i = 0; i < table->rows().size(); ++i)
+        if (table->rowTexts(i).value(column) == name) return i;
+    return -1;
+}
+
+}  // namespace
+
+class TestStatementScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/statements_") + name + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+
+    // The reports menu's tile of `route` in its group `caption`, on a wide window.
+    static void openReportTile(QWidget* window, const QString& caption, const QString& route) {
+        Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/reports-landing-page"));
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ReportsLargeScreenView")));
+        QAbstractButton* group = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("reportGroup")))
+                if (b->isVisible() && b->text().contains(caption)) group = b;
+            return group != nullptr;
+        }());
+        QTest::mouseClick(group, Qt::LeftButton);
+        QWidget* tile = nullptr;
+        QTRY_VERIFY((tile = visible<QWidget>(window, QStringLiteral("reportTile") + route)) != nullptr);
+        QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void trialBalanceOfWhatWasBooked() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        // What the demo's books say before: the sales accounts' credit and Asha Traders' debit.
+        const auto before = test::await(ReportsServices::getTrialBalance());
+        QVERIFY(before);
+        double salesBefore = 0, ashaBefore = 0;
+        for (const TrialBalanceModel& g : *before) {
+            if (g.groupName == QStringLiteral("Sales Accounts")) salesBefore = g.creditBalance.value_or(0);
+            for (const auto& a : g.subItems)
+                if (a.name == QStringLiteral("Asha Traders")) ashaBefore = a.debitBalance.value_or(0);
+        }
+        // A sale of 1500 to Asha Traders saved in the demo.
+        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+                               {"location", location},
+                               {"finalTotal", 1500},
+                               {"isSaleReturn", false},
+                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
+                                                                    {"quantity", 2}, {"unit_price_inc_tax", 750}}}}};
+        const auto saved = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(sale).toJson())));
+        QVERIFY(saved && saved->id);
+
+        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/trial-balance"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
+        auto* c = Registry::instance().find<TrialBalanceController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value() && !c->trialBalanceGroups.isEmpty());
+        StatementTable* table = nullptr;
+        QTRY_VERIFY((table = visible<StatementTable>(window, QStringLiteral("trialBalanceTable"))) != nullptr);
+        // The sale stands on the credit side of the sales accounts; Asha Traders' debit grew by it.
+        const qsizetype sales = rowNamed(table, QStringLiteral("Sales Accounts"));
+        QVERIFY(sales > 0);
+        QCOMPARE(table->rowTexts(sales).value(3), statementAmount(salesBefore + 1500, false));
+        QCOMPARE(rowNamed(table, QStringLiteral("Asha Traders")), -1);
+        const qsizetype groupsShown = table->rows().size();
+        QCOMPARE(groupsShown, c->trialBalanceGroups.size() + 2);
+        const QStringList totals = table->rowTexts(groupsShown - 1);
+        QCOMPARE(totals.value(1), QStringLiteral("Total"));
+        QCOMPARE(totals.value(2), statementAmount(c->totalDebitValue(), false));
+        save(window, QStringLiteral("trial_balance_1366x768"));
+
+        // "Expanded View": the accounts under their groups at once, numbered "n - m".
+        auto* expanded = visible<CustomToggleButtonV2>(window, QStringLiteral("expandedViewToggle"));
+        QVERIFY(expanded);
+        expanded->switchControl()->click();
+        QTRY_VERIFY(table->rows().size() > groupsShown);
+        QVERIFY(!c->isLoading.value());
+        const qsizetype asha = rowNamed(table, QStringLiteral("Asha Traders"));
+        QVERIFY(asha > 0);
+        QVERIFY(table->rowTexts(asha).value(0).contains(QStringLiteral(" - ")));
+        QCOMPARE(table->rowTexts(asha).value(2), statementAmount(ashaBefore + 1500, false));
+        save(window, QStringLiteral("trial_balance_expanded_1366x768"));
+
+        // "Print PDF": the preview of the statement.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), QStringLiteral("Trial Balance"));
+        save(window, QStringLiteral("trial_balance_print_1366x768"));
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
+
+        // The filter panel: the locations and their chips.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("locationsButton")));
+        save(window, QStringLiteral("trial_balance_filter_1366x768"));
+        nav->back();
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("locationsButton")));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(table->isVisible() && table->width() < 700);
+        save(window, QStringLiteral("trial_balance_700x900"));
+        window->resize(1366, 768);
+        nav->back();
+    }
+
+    // The balance sheet of the current location, then of it and a second one chosen in the filter
+    // panel; "Print PDF" shows the preview; the small layout's closed sections.
+    void balanceSheetWithASecondLocation() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/balance-sheet"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
+        auto* c = Registry::instance().find<BalanceSheetController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value() && !c->balanceSheetGroups.isEmpty());
+        QCOMPARE(c->selectedLocations.size(), 1);
+        const QString here = c->selectedLocations.at(0).value.toString();
+        StatementTable* liabilities = nullptr;
+        StatementTable* assets = nullptr;
+        QTRY_VERIFY((liabilities = visible<StatementTable>(window, QStringLiteral("LiabilitiesTable"))) != nullptr);
+        QVERIFY((assets = visible<StatementTable>(window, QStringLiteral("AssetsTable"))) != nullptr);
+        QCOMPARE(liabilities->rowTexts(0).value(0), QStringLiteral("Liabilities"));
+        QCOMPARE(assets->rowTexts(0).value(0), QStringLiteral("Assets"));
+        QCOMPARE(assets->rowTexts(assets->rows().size() - 1).value(1), statementAmount(c->totalDebitValue(), false));
+        QVERIFY(rowNamed(assets, QStringLiteral("Bank Accounts"), 0) > 0);
+        QVERIFY(rowNamed(liabilities, QStringLiteral("Loans"), 0) > 0);
+        save(window, QStringLiteral("balance_sheet_1366x768"));
+
+        // A second location in the panel, then "Filter".
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QWidget* pick = nullptr;
+        QTRY_VERIFY((pick = visible<QWidget>(window, QStringLiteral("locationsButton"))) != nullptr);
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QCheckBox* second = nullptr;
+        QTRY_VERIFY([&] {
+            for (QCheckBox* b : window->findChildren<QCheckBox*>(QStringLiteral("tickBox")))
+                if (b->isVisible() && !b->isChecked()) second = b;
+            return second != nullptr;
+        }());
+        const QString secondName = second->text();
+        QTest::mouseClick(second->parentWidget(), Qt::LeftButton);
+        QTRY_COMPARE(c->selectedLocations.size(), 2);
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("tickSubmit")), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("tickSubmit")));
+        auto* chips = visible<QLabel>(window, QStringLiteral("locationChips"));
+        QVERIFY(chips && chips->text().contains(secondName));
+        save(window, QStringLiteral("balance_sheet_filter_1366x768"));
+        FilterButton* apply = visible<FilterButton>(window);
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("locationsButton")));
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(c->selectedLocations.at(0).value.toString(), here);
+        QCOMPARE(c->reportQuery().value(QStringLiteral("location")), here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
+
+        // "Print PDF": the preview.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), QStringLiteral("Balance Sheet"));
+        save(window, QStringLiteral("balance_sheet_print_1366x768"));
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/balance-sheet"));
+
+        // The small layout: the two sections, closed; opened, the Liabilities table.
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetSmallScreenView")));
+        auto* section = visible<CustomExpansionTile>(window, QStringLiteral("liabilitiesSection"));
+        QVERIFY(section && !section->isExpanded());
+        QVERIFY(visible<CustomExpansionTile>(window, QStringLiteral("assetsSection")));
+        save(window, QStringLiteral("balance_sheet_700x900"));
+        QTest::mouseClick(section->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<StatementTable>(window, QStringLiteral("LiabilitiesTable")));
+        save(window, QStringLiteral("balance_sheet_open_700x900"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("BalanceSheetLargeScreenView")));
+        nav->back();
+    }
+
+    // The profit and loss of the financial year: a rent payment saved in the demo stands among the
+    // expenses; its name opens the rent account's ledger; "Print PDF" shows the preview; the small
+    // layout's closed sections and profit boxes.
+    void profitLossOfTheYear() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        const QString location = f.state->selectedLocation.value().id.value_or(QString());
+        const QJsonObject payment{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                                  {"location", location},
+                                  {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
+                                                                             {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}},
+                                                                             {"amount", 4500}}}}};
+        QVERIFY(test::await(MasterServices::postPaymentVoucher(QString::fromUtf8(QJsonDocument(payment).toJson()))));
+
+        openReportTile(window, QStringLiteral("Accounts"), QStringLiteral("/profit-loss-2"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+        auto* c = Registry::instance().find<ProfitLoss2Controller>();
+        QVERIFY(c);
+        QVERIFY(!c->fromDateController.text.value().isEmpty());
+        QTRY_VERIFY(!c->isLoading.value() && c->profitLossData.value().expenses);
+        StatementTable* expenses = nullptr;
+        QTRY_VERIFY((expenses = visible<StatementTable>(window, QStringLiteral("ExpensesTable"))) != nullptr);
+        const qsizetype rent = rowNamed(expenses, QStringLiteral("Shop Rent"), 0);
+        QVERIFY(rent > 1);
+        QCOMPARE(expenses->rowTexts(rent).value(1), QStringLiteral("4500.00"));
+        QCOMPARE(expenses->rowTexts(1).value(0), QStringLiteral("Total Expenses"));
+        auto* net = visible<QLabel>(window, QStringLiteral("netProfitAmount"));
+        QVERIFY(net);
+        QCOMPARE(net->text(), statementAmount(c->netProfit(), false));
+        save(window, QStringLiteral("profit_loss_1366x768"));
+
+        // The rent line opens the rent account's ledger, with its name and balances of 0.
+        const QRect cell = expenses->cellRect(rent, 0);
+        expenses->window()->activateWindow();
+        QTest::mouseClick(expenses, Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));
+        const QJsonObject account = nav->currentArguments().toList().value(0).toJsonObject();
+        QCOMPARE(account.value("_id").toString(), QStringLiteral("ac-rent"));
+        QCOMPARE(account.value("name").toString(), QStringLiteral("Shop Rent"));
+        QCOMPARE(account.value("balance").toDouble(-1), 0.0);
+        QCOMPARE(account.value("openingBalance").toDouble(-1), 0.0);
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY((preview = visible<PdfPreviewCommon>(window)) != nullptr);
+        QTRY_VERIFY(preview->pageCount() >= 1 && preview->renderedPages() >= 1);
+        QCOMPARE(preview->documentName(), QStringLiteral("Profit and Loss V2"));
+        save(window, QStringLiteral("profit_loss_print_1366x768"));
+        nav->back();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
+
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("profitLossPeriod")));
+        auto* period = visible<QLabel>(window, QStringLiteral("periodLine"));
+        QVERIFY(period && period->text().contains(c->fromDateController.text.value()));
+        save(window, QStringLiteral("profit_loss_filter_1366x768"));
+        nav->back();
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("profitLossPeriod")));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2MobileView")));
+        auto* section = visible<CustomExpansionTile>(window, QStringLiteral("ExpensesTableSection"));
+        QVERIFY(section && !section->isExpanded());
+        QVERIFY(visible<QWidget>(window, QStringLiteral("grossProfit")));
+        save(window, QStringLiteral("profit_loss_700x900"));
+        QTest::mouseClick(section->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<StatementTable>(window, QStringLiteral("ExpensesTable")));
+        save(window, QStringLiteral("profit_loss_open_700x900"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
+        nav->back();
+    }
+};
+
+KEMORA_TEST_MAIN(TestStatementScreens)
+
+}  // namespace tst_statement_screens
+
+#include "tst_statement_screens.moc"
