@@ -1,12 +1,13 @@
 // The attendance list. Wide windows: the bar, the "Filter" panel (staff, shift, the two dates,
 // "Current Data", "Reset", "Filter"), the grid with its footers and row buttons (punch photos,
-// delete), the pager. Narrow windows: one card a day and the pager.
+// edit, delete), the pager. Narrow windows: one card a day and the pager.
 #include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -58,7 +59,7 @@ void askToDelete(HrmAttendanceController* c, const QString& id) {
     Q_UNUSED(asked);
 }
 
-// The row buttons: punch photos, delete.
+// The row buttons: punch photos, edit (the manual attendance form on a copy of the day), delete.
 class RowButtons : public QObject {
 public:
     RowButtons(ListGrid* list, HrmAttendanceController* c) : QObject(list), m_c(c) {
@@ -73,7 +74,9 @@ public:
         const HrmAttendanceModel* day = m_c->dayById(id);
         if (!day) return true;
         const QRect cell = tap->view->visualRect(tap->index);
-        if (tap->pos.x() - cell.left() < cell.width() / 2) previewImagesDialog(HrmAttendanceController::punchImages(*day));
+        const int third = (tap->pos.x() - cell.left()) * 3 / qMax(1, cell.width());
+        if (third <= 0) previewImagesDialog(HrmAttendanceController::punchImages(*day));
+        else if (third == 1) hrm_landing::openAttendanceForm(day);
         else askToDelete(m_c, id);
         return true;
     }
@@ -103,9 +106,9 @@ QList<GridColumn> drawnColumns() {
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
                 if (row.id.isEmpty()) return;
                 p.setRenderHint(QPainter::Antialiasing);
-                const QList<IconKind> icons{IconKind::zoom, IconKind::remove};
+                const QList<IconKind> icons{IconKind::zoom, IconKind::edit, IconKind::remove};
                 for (int i = 0; i < icons.size(); ++i) {
-                    const int centre = cell.left() + cell.width() * (2 * i + 1) / 4;
+                    const int centre = cell.left() + cell.width() * (2 * i + 1) / 6;
                     const QRect button(centre - 16, cell.center().y() - 16, 32, 32);
                     p.setPen(Qt::NoPen);
                     p.setBrush(withOpacity(kOrange, 0.1));
@@ -253,13 +256,18 @@ QWidget* smallView(HrmAttendanceController* c) {
     return view;
 }
 
-// The bar's buttons: refresh, then the exports on wide windows.
+// The bar's buttons: refresh, then "New" and the exports on wide windows.
 void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent) {
     QPointer<HrmAttendanceController> self(c);
     auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getAttendanceData(); Q_UNUSED(t); } }, parent);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     actions->addWidget(refresh);
     if (ResponsiveWidget::isSmallScreen(Navigator::instance() ? Navigator::instance()->host() : parent)) return;
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                  .onTap = [] { hrm_landing::openAttendanceForm(); }, .title = QStringLiteral("New"), .icon = IconKind::add,
+                                  .gap = 6});
+    add->setObjectName(QStringLiteral("newAttendanceButton"));
+    actions->addWidget(add);
     auto* pdf = new PdfButton([self] { if (self) { auto t = self->exportToPdf(); Q_UNUSED(t); } }, parent);
     pdf->setObjectName(QStringLiteral("pdfButton"));
     actions->addWidget(pdf);

@@ -287,7 +287,9 @@ QWidget* smallLayout(HrmLandingController* c) {
     add->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 16px; background: %1; }")
                            .arg(ThemeHelper::primaryColor().name()));
     QObject::connect(add, &QToolButton::clicked, add, [self] {
-        if (self && self->selectedIndex() == HrmLandingController::staffPage) openStaffForm();
+        if (!self) return;
+        if (self->selectedIndex() == HrmLandingController::staffPage) openStaffForm();
+        else if (self->selectedIndex() == HrmLandingController::attendancePage) openAttendanceForm();
     });
     struct Placer : QObject {
         QToolButton* button;
@@ -311,8 +313,7 @@ QWidget* smallLayout(HrmLandingController* c) {
                                  .arg(on ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
                                       on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
         }
-        // Only the staff page has a form to add with so far (the attendance form is still to come).
-        add->setVisible(index == HrmLandingController::staffPage);
+        add->setVisible(index == HrmLandingController::staffPage || index == HrmLandingController::attendancePage);
         add->raise();
     };
     c->selectedIndex.subscribe(page, show);
