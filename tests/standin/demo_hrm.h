@@ -182,7 +182,7 @@ private:
     // A day as the server keeps it: the first "In" and the last "Out" punch become the day's
     // check-in and check-out, and a day with a check-out is completed.
     static QJsonObject completedDay(QJsonObject day) {
-        QJsonValue in, out;
+        QJsonValue in(QJsonValue::Undefined), out(QJsonValue::Undefined);
         for (const QJsonValue& p : day.value("punchLines").toArray()) {
             const QJsonObject punch = p.toObject();
             if (punch.value("type").toString() == "In" && in.isUndefined()) in = punch.value("date");
@@ -211,7 +211,7 @@ private:
                 if (!punch.contains("user") || punch.value("user").isNull()) punch.insert("user", staff.value("_id"));
                 if (!locations.contains(punch.value("location").toString())) continue;
                 if (!user.isEmpty() && punch.value("user").toString() != user) continue;
-                const QDate d = QDateTime::fromString(punch.value("date").toString(), Qt::ISODate).date();
+                const QDate d = QDateTime::fromString(punch.value("date").toString(), Qt::ISODate).toLocalTime().date();
                 if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
                 punch.insert("userData", QJsonObject{{"_id", staff.value("_id")}, {"firstName", staff.value("firstName")},
                                                      {"lastName", staff.value("lastName")}});
@@ -241,7 +241,7 @@ private:
         const QString shift = query.queryItemValue("shift");
         for (const QJsonObject& a : m_store.matching(kAttendance, narrowed)) {
             if (!shift.isEmpty() && a.value("shift").toObject().value("_id").toString() != shift) continue;
-            const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).date();
+            const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).toLocalTime().date();
             if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
             days.append(a);
         }

@@ -132,7 +132,7 @@ QWidget* shiftChoices(Ctl* c) {
     auto* strip = new QScrollArea;
     strip->setObjectName(QStringLiteral("attendanceShiftChoices"));
     strip->setWidgetResizable(true);
-    strip->setFixedHeight(56);
+    strip->setFixedHeight(68);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setStyleSheet(QStringLiteral("QScrollArea#attendanceShiftChoices { border: 1px solid %1; border-radius: 5px; }")
                              .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
@@ -161,6 +161,13 @@ QWidget* shiftChoices(Ctl* c) {
     }
     line->addStretch(1);
     strip->setWidget(inner);
+    // The chosen count is scrolled into sight.
+    QPointer<QScrollArea> area(strip);
+    QTimer::singleShot(0, strip, [area] {
+        if (!area) return;
+        for (QToolButton* b : area->findChildren<QToolButton*>(QStringLiteral("shiftChoice")))
+            if (b->isChecked()) area->ensureWidgetVisible(b);
+    });
     return strip;
 }
 
