@@ -143,9 +143,12 @@ QWidget* buildPage(HrmLandingController* c, int index) {
     case HrmLandingController::attendancePage:
         if (hrm_landing::attendancePage) return hrm_landing::attendancePage();
         break;
+    case HrmLandingController::punchingsPage:
+        if (hrm_landing::punchingsPage) return hrm_landing::punchingsPage();
+        break;
     default: break;
     }
-    // The punch log comes with its own screen.
+    // A page whose module is not linked in.
     auto* soon = new coming_soon::ComingSoonView;
     soon->setObjectName(index == HrmLandingController::attendancePage ? QStringLiteral("HrmAttendanceView")
                                                                       : QStringLiteral("HrmPunchingsView"));
