@@ -198,7 +198,7 @@ private:
     // The punches of every kept day, newest day first, each with its staff member as "userData":
     // narrowed by "location" (ids joined by ","; empty: none), "user" and the "from" / "to" days.
     QJsonObject punchPage(const QUrlQuery& query) const {
-        const QStringList locations = query.queryItemValue("location").split(',', Qt::SkipEmptyParts);
+        const QStringList locations = query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         const QString user = query.queryItemValue("user");
         const QDate from = QDate::fromString(query.queryItemValue("from"), "dd-MM-yyyy");
         const QDate to = QDate::fromString(query.queryItemValue("to"), "dd-MM-yyyy");

@@ -257,11 +257,26 @@ void addActions(HrmPunchingsController* c, QBoxLayout* actions, QWidget* parent)
                                      .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true});
     filter->setObjectName(QStringLiteral("punchFilterButton"));
     actions->addWidget(filter);
-    auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->toggleView(); },
-                                         .title = QStringLiteral("View"), .icon = c->viewType() == 1 ? IconKind::menu : IconKind::grid,
-                                         .gap = 6, .showBorder = true});
-    viewButton->setObjectName(QStringLiteral("punchViewButton"));
-    actions->addWidget(viewButton);
+    // The button shows the layout it switches to: a list while the cards show, a grid while the grid does.
+    auto* viewSlot = new QWidget(parent);
+    auto* viewLine = new QHBoxLayout(viewSlot);
+    viewLine->setContentsMargins(0, 0, 0, 0);
+    QPointer<QWidget> slotGuard(viewSlot);
+    const auto buildView = [self, slotGuard, viewLine] {
+        if (!self || !slotGuard) return;
+        while (QLayoutItem* item = viewLine->takeAt(0)) {
+            retireWidget(item->widget());
+            delete item;
+        }
+        auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->toggleView(); },
+                                             .title = QStringLiteral("View"), .icon = self->viewType() == 1 ? IconKind::menu : IconKind::grid,
+                                             .gap = 6, .showBorder = true});
+        viewButton->setObjectName(QStringLiteral("punchViewButton"));
+        viewLine->addWidget(viewButton);
+    };
+    c->viewType.subscribe(viewSlot, buildView);
+    buildView();
+    actions->addWidget(viewSlot);
 }
 
 }  // namespace punch_log

@@ -432,8 +432,9 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
                 {.onCancel = [controller] { attendance_form::guardedCancel(controller); }});
             frame->setObjectName(QStringLiteral("addAttendanceDialog"));
             frame->setAutoFillBackground(true);
-            // Escape and the other back gestures ask as "Cancel" does.
-            Navigator::setBackGuard(frame, [controller] { attendance_form::guardedCancel(controller); });
+            // The panel is left only through "Cancel" (which asks while it holds entries) or a save
+            // the server took: a click outside or Escape does not close it.
+            if (auto* cancel = frame->findChild<CancelButton*>()) cancel->setObjectName(QStringLiteral("cancelButton"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isLoading);
             return frame;
         },
