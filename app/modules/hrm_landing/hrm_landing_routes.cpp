@@ -1,5 +1,6 @@
 // The HRM area ("/hrm-landing"), the staff and attendance forms' side dialogs and the attendance QR desk that its
 // controller opens.
+#include "app/modules/HrmPunchings/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/add_staff_controller.h"
@@ -16,6 +17,10 @@ namespace kemora::hrm_landing {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/hrm-landing"), {.bind = &HrmLandingBinding::dependencies, .page = [] { return new HrmLandingView; }});
     AddStaffController::openDialog = [](AddStaffController* c) { showAddStaffDialog(c); };
+    HrmPunchingsController::staffChoices = [] {
+        auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
+        return landing ? landing->staffList.value() : QList<HrmUserModel>();
+    };
     AddAttendanceController::openDialog = [](AddAttendanceController* c) { showAddAttendanceDialog(c); };
     AddAttendanceController::datePicker = [] { return pickDate(); };
     AddAttendanceController::timePicker = [] { return pickTime(); };

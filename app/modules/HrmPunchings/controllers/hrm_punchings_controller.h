@@ -49,6 +49,8 @@ public:
 
     // The filter panel, filled by the module's routes file (a controller opens no widget itself).
     static inline std::function<void(HrmPunchingsController*)> openFilter;
+    // The staff the filter's picker offers: the HRM area's loaded staff page, filled by the area.
+    static inline std::function<QList<HrmUserModel>()> staffChoices;
 
     // Takes the session's current location as the first selected one; loads nothing.
     void onInit() override;

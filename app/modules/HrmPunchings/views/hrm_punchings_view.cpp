@@ -7,8 +7,6 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/HrmPunchings/controllers/hrm_punchings_controller.h"
 #include "app/modules/auth/views/auth_widgets.h"
-#include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -47,6 +45,10 @@ namespace kemora::HrmPunchings {
 
 // Named, not anonymous: the module's files compile together with others.
 namespace punch_log {
+
+const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
+const QColor kRed = QColor::fromRgba(0xFFEB6363);
+const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 HrmPunchingsController* controller() {
     Registry& r = Registry::instance();
@@ -97,9 +99,9 @@ QList<GridColumn> drawnColumns() {
             p.setRenderHint(QPainter::Antialiasing);
             const QRect button(cell.center().x() - 16, cell.center().y() - 16, 32, 32);
             p.setPen(Qt::NoPen);
-            p.setBrush(withOpacity(hrm_landing::kHrmOrange, 0.1));
+            p.setBrush(withOpacity(kOrange, 0.1));
             p.drawRoundedRect(button, 8, 8);
-            p.drawPixmap(button.adjusted(8, 8, -8, -8), iconPixmap(IconKind::zoom, hrm_landing::kHrmOrange, 16));
+            p.drawPixmap(button.adjusted(8, 8, -8, -8), iconPixmap(IconKind::zoom, kOrange, 16));
         };
     }
     return columns;
@@ -171,7 +173,7 @@ QWidget* punchCard(const HrmAttendancePunchModel& p, int photoHeight, QWidget* p
     auto* badge = new CustomText(type, {.size = 11, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, card);
     badge->setObjectName(QStringLiteral("punchType"));
     // Green only for a punch in; anything else is red.
-    const QColor badgeColour = type == QLatin1String("In") ? hrm_landing::kHrmGreen : hrm_landing::kHrmRed;
+    const QColor badgeColour = type == QLatin1String("In") ? kGreen : kRed;
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px; padding: 2px 8px;").arg(badgeColour.name()));
     who->addWidget(badge);
     body->addLayout(who);
@@ -290,10 +292,7 @@ void openPunchFilter(HrmPunchingsController* controller) {
         return listFilterPanel(
             [c](QVBoxLayout* column) {
                 auto* staff = HrmUserDropDownSearch(
-                    [] {
-                        auto* l = Registry::instance().findIfRegistered<HrmLandingController>();
-                        return l ? l->staffList.value() : QList<HrmUserModel>();
-                    },
+                    [] { return HrmPunchingsController::staffChoices ? HrmPunchingsController::staffChoices() : QList<HrmUserModel>(); },
                     {.controller = &c->staffSearchText}, [c](const HrmUserModel& s) { if (c) c->selectedStaffId = s.id.value_or(QString()); });
                 staff->setObjectName(QStringLiteral("punchFilterStaff"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("User"), staff));

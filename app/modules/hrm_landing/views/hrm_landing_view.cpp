@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
@@ -143,15 +144,12 @@ QWidget* buildPage(HrmLandingController* c, int index) {
     case HrmLandingController::attendancePage:
         if (hrm_landing::attendancePage) return hrm_landing::attendancePage();
         break;
-    case HrmLandingController::punchingsPage:
-        if (hrm_landing::punchingsPage) return hrm_landing::punchingsPage();
-        break;
+    case HrmLandingController::punchingsPage: return HrmPunchings::punchingsPage();
     default: break;
     }
-    // A page whose module is not linked in.
+    // The attendance page while its module's routes have not filled it.
     auto* soon = new coming_soon::ComingSoonView;
-    soon->setObjectName(index == HrmLandingController::attendancePage ? QStringLiteral("HrmAttendanceView")
-                                                                      : QStringLiteral("HrmPunchingsView"));
+    soon->setObjectName(QStringLiteral("HrmAttendanceView"));
     return soon;
 }
 

@@ -35,8 +35,6 @@ QWidget* hrmSettingsView();
 // The attendance page of the area, filled by the attendance module's routes file (the coming-soon
 // page while it is empty).
 inline std::function<QWidget*()> attendancePage;
-// The punch log page of the area, filled by the punch log module's routes file.
-inline std::function<QWidget*()> punchingsPage;
 
 // Opens the staff form: for a new staff member, or on a copy of `record`. Registers the form's
 // controller lazily first.
