@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
@@ -96,8 +97,9 @@ bool pickFirst(PickerCore* picker, const QString& text) {
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
-// Clicks the middle of a day's cell under `key` in the shown grid (the action cell's middle: edit).
-void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id, const QString& key) {
+// Clicks a day's cell under `key` in the shown grid at `share` of its width (the action cell's
+// thirds: photos, edit, delete).
+void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id, const QString& key, double share = 0.5) {
     const int column = columnIndex(c->grid.tableColumns, key);
     QTableView* view = nullptr;
     int row = -1;
@@ -115,7 +117,8 @@ void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id
     }());
     const QModelIndex cell = view->model()->index(row, column);
     view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    const QRect r = view->visualRect(cell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(r.left() + int(r.width() * share), r.center().y()));
 }
 
 }  // namespace
@@ -475,6 +478,7 @@ private Q_SLOTS:
         c.dateText.setText(QStringLiteral("10-02-2024"));
         QVERIFY(!test::await(c.saveHandler()));
         QCOMPARE(m_server->requestsTo(edit ? kUpdate : kCreate).size(), qsizetype(1));
+        QVERIFY(!m_toasts->messages().isEmpty());
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Attendance already marked"));
         // Everything stays, with the generated punches now in the log: a later save sends them.
         QVERIFY(c.attendance().user);
@@ -641,6 +645,18 @@ private Q_SLOTS:
         save(window, QStringLiteral("attendance_list_after_entry_1366x768"));
 
         // It opens again in the form through the row's edit button, read back.
+        // The photos of a day with two punches, neither with a photo: two empty pages.
+        clickDayCell(window, list, QStringLiteral("ha-1"), QStringLiteral("action"), 1.0 / 6);
+        QLabel* caption = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLabel* l : window->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QLatin1String("2 Images Found")) caption = l;
+            return caption != nullptr;
+        }());
+        QVERIFY(app.navigator()->isDialogOnTop());
+        QPointer<QLabel> shownCaption(caption);
+        app.navigator()->back();
+        QTRY_VERIFY(!shownCaption || !shownCaption->isVisible());
         clickDayCell(window, list, saved->id.value_or(QString()), QStringLiteral("action"));
         QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
         QVERIFY(form->isEdit());
