@@ -250,8 +250,8 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
                             : co_await HrmServices::addMannualAttendence(body);
     if (!self || !saved) co_return saved;  // a refusal has been told; the panel keeps everything
     snackbarV2(AlertType::success, edit ? QStringLiteral("Attendance Updated Successfully") : QStringLiteral("Attendance Added Successfully"));
+    // A panel closed meanwhile was emptied by its Cancel; one opened since holds new entries.
     if (page.stillShown()) closeAndReset();
-    else resetHandler();
     co_return true;
 }
 

@@ -12,6 +12,7 @@
 #include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -375,6 +376,34 @@ private Q_SLOTS:
         QVERIFY(c.attendance().workForceLines.isEmpty());
     }
 
+    void pickers_data() {
+        QTest::addColumn<bool>("picked");
+        QTest::newRow("picked") << true;
+        QTest::newRow("closed without a choice") << false;
+    }
+    void pickers() {
+        QFETCH(bool, picked);
+        AddAttendanceController::timePicker = [picked]() -> QCoro::Task<std::optional<QTime>> {
+            co_return picked ? std::optional<QTime>(QTime(9, 5)) : std::nullopt;
+        };
+        AddAttendanceController::datePicker = [picked]() -> QCoro::Task<std::optional<QDate>> {
+            co_return picked ? std::optional<QDate>(QDate(2024, 3, 1)) : std::nullopt;
+        };
+        const auto restore = qScopeGuard([] {
+            AddAttendanceController::timePicker = nullptr;
+            AddAttendanceController::datePicker = nullptr;
+        });
+        AddAttendanceController c;
+        c.punchTimeText.setText(QStringLiteral("10:00"));
+        c.dateText.setText(QStringLiteral("14-02-2024"));
+        test::await(c.selectPunchLogTimeHandler());
+        test::await(c.pickDateHandler());
+        // Hour and minute without leading zeros; nothing is added until "Add Log".
+        QCOMPARE(c.punchTimeText.text(), picked ? QStringLiteral("9:5") : QStringLiteral("10:00"));
+        QCOMPARE(c.dateText.text(), picked ? QStringLiteral("01-03-2024") : QStringLiteral("14-02-2024"));
+        QVERIFY(c.attendance().punchLines.isEmpty());
+    }
+
     // ---- saves ----
 
     void saveChecks_data() {
@@ -454,6 +483,31 @@ private Q_SLOTS:
         QCOMPARE(instant(punches.at(0).toObject().value("date")), QDateTime(QDate(2024, 2, 14), QTime(9, 15)));
         QCOMPARE(instant(punches.at(1).toObject().value("date")), QDateTime(QDate(2024, 2, 14), QTime(17, 30)));
         QVERIFY(punches.at(0).toObject().value("location").isNull());
+    }
+
+    // A save that answers after its panel was cancelled and the form opened again leaves the new
+    // entries alone: the controller acts on its panel only while that panel is shown.
+    void lateSaveLeavesANewOpening() {
+        AuthFixture f;
+        f.window->show();
+        f.server.on(kCreate, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        hrm_landing::openAttendanceForm();
+        auto* c = Registry::instance().findIfRegistered<AddAttendanceController>();
+        QVERIFY(c);
+        QTRY_VERIFY(f.window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog")));
+        QVERIFY(c->selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
+        auto save = c->saveHandler();
+        QTRY_COMPARE(f.server.heldCount(), 1);
+        c->cancelButton();
+        QTRY_VERIFY(!f.nav->isDialogOnTop());
+        hrm_landing::openAttendanceForm();
+        QTRY_VERIFY(f.nav->isDialogOnTop());
+        c->dateText.setText(QStringLiteral("01-03-2024"));
+        f.server.releaseHeld();
+        QVERIFY(test::await(std::move(save)));
+        QCOMPARE(c->dateText.text(), QStringLiteral("01-03-2024"));
+        QVERIFY(f.nav->isDialogOnTop());
+        c->cancelButton();
     }
 
     void refusedSaveKeepsTheForm_data() {
