@@ -1,8 +1,9 @@
 // The HRM back office of the demo business, kept in the document store: four departments, two
 // shifts, six staff members and today's attendance of four of them (one punched in without a
 // punch-out, one record without a punch-in). The HRM area reads them; the staff form and the
-// department and shift editors add and edit them (POST create, PATCH update/<id>), and every reader sees the
-// change. Staff uploads go to "files", answered by demo_users.h. Header-only.
+// department and shift editors add and edit them (POST create, PATCH update/<id>; the manual
+// attendance form POST create/mannual, PATCH update/<id>), the punch log reads every day's punches,
+// and every reader sees the change. Staff uploads go to "files", answered by demo_users.h. Header-only.
 #pragma once
 
 #include "document_store.h"
@@ -93,9 +94,17 @@ public:
         const QDate today = QDate::currentDate();
         const auto at = [&](int h, int m) { return QDateTime(today, QTime(h, m)).toString(Qt::ISODate); };
         const auto record = [&](const QString& id, const QJsonObject& user, const QJsonValue& in, const QJsonValue& out, bool done) {
+            QJsonArray punches;
+            const QString uid = user.value("_id").toString();
+            if (!in.isNull())
+                punches.append(QJsonObject{{"_id", QString(id + "-in")}, {"location", "l-kochi"}, {"user", uid}, {"type", "In"},
+                                           {"mode", "qr"}, {"date", in}});
+            if (!out.isNull())
+                punches.append(QJsonObject{{"_id", QString(id + "-out")}, {"location", "l-kochi"}, {"user", uid}, {"type", "Out"},
+                                           {"mode", "qr"}, {"date", out}});
             return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"location", "l-kochi"}, {"user", user},
                                {"date", at(0, 0)}, {"punchInTime", in}, {"punchOutTime", out}, {"isCompleted", done},
-                               {"shift", user.value("shift")}, {"noOfShifts", 1}, {"punchLines", QJsonArray{}},
+                               {"shift", user.value("shift")}, {"noOfShifts", 1}, {"punchLines", punches},
                                {"projectLines", QJsonArray{}}, {"workForceLines", QJsonArray{}}};
         };
         m_store.seed(kAttendance, record("ha-1", people.at(0), at(9, 2), at(18, 5), true));
@@ -124,6 +133,17 @@ public:
             return notFound();
         }
         if (method == "GET" && path == "hrm/attendance/get/all") return ok(attendancePage(query));
+        if (method == "POST" && path == "hrm/attendance/create/mannual") {
+            QJsonObject record = completedDay(body);
+            record.remove("_id");
+            record.insert("business", "b-demo-traders");
+            return ok(m_store.add(kAttendance, record));
+        }
+        if (method == "PATCH" && path.startsWith("hrm/attendance/update/")) {
+            if (const auto kept = m_store.replace(kAttendance, path.section('/', 3), completedDay(body))) return ok(*kept);
+            return notFound();
+        }
+        if (method == "GET" && path == "hrm/punchings/get/all") return ok(punchPage(query));
         if (method == "DELETE" && path.startsWith("hrm/attendance/delete/")) {
             if (m_store.remove(kAttendance, path.section('/', 3))) return Reply{200, {{"success", true}}};
             return notFound();
@@ -159,6 +179,52 @@ private:
         return out;
     }
 
+    // A day as the server keeps it: the first "In" and the last "Out" punch become the day's
+    // check-in and check-out, and a day with a check-out is completed.
+    static QJsonObject completedDay(QJsonObject day) {
+        QJsonValue in(QJsonValue::Undefined), out(QJsonValue::Undefined);
+        for (const QJsonValue& p : day.value("punchLines").toArray()) {
+            const QJsonObject punch = p.toObject();
+            if (punch.value("type").toString() == "In" && in.isUndefined()) in = punch.value("date");
+            if (punch.value("type").toString() == "Out") out = punch.value("date");
+        }
+        day.insert("punchInTime", in.isUndefined() ? QJsonValue::Null : in);
+        day.insert("punchOutTime", out.isUndefined() ? QJsonValue::Null : out);
+        day.insert("isCompleted", !out.isUndefined());
+        if (!day.contains("isAbsent") || day.value("isAbsent").isNull()) day.insert("isAbsent", false);
+        return day;
+    }
+
+    // The punches of every kept day, newest day first, each with its staff member as "userData":
+    // narrowed by "location" (ids joined by ","; empty: none), "user" and the "from" / "to" days.
+    QJsonObject punchPage(const QUrlQuery& query) const {
+        const QStringList locations = query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
+        const QString user = query.queryItemValue("user");
+        const QDate from = QDate::fromString(query.queryItemValue("from"), "dd-MM-yyyy");
+        const QDate to = QDate::fromString(query.queryItemValue("to"), "dd-MM-yyyy");
+        QList<QJsonObject> punches;
+        for (const QJsonObject& a : m_store.matching(kAttendance, {})) {
+            const QJsonObject staff = a.value("user").toObject();
+            for (const QJsonValue& p : a.value("punchLines").toArray()) {
+                QJsonObject punch = p.toObject();
+                if (!punch.contains("location") || punch.value("location").isNull()) punch.insert("location", a.value("location"));
+                if (!punch.contains("user") || punch.value("user").isNull()) punch.insert("user", staff.value("_id"));
+                if (!locations.contains(punch.value("location").toString())) continue;
+                if (!user.isEmpty() && punch.value("user").toString() != user) continue;
+                const QDate d = QDateTime::fromString(punch.value("date").toString(), Qt::ISODate).toLocalTime().date();
+                if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
+                punch.insert("userData", QJsonObject{{"_id", staff.value("_id")}, {"firstName", staff.value("firstName")},
+                                                     {"lastName", staff.value("lastName")}});
+                if (!punch.contains("mode") || punch.value("mode").isNull()) punch.insert("mode", "manual");
+                punches.append(punch);
+            }
+        }
+        QUrlQuery paging;
+        paging.addQueryItem("pageNo", query.queryItemValue("pageNo"));
+        paging.addQueryItem("limit", query.queryItemValue("limit"));
+        return DocumentStore::page(punches, paging);
+    }
+
     // The days between "from" and "to" (the HRM area sends dd-MM-yyyy, the details page yyyy-MM-dd),
     // of one staff member when "staff" is asked; "limit=all" (or none) answers every match at once.
     QJsonObject attendancePage(const QUrlQuery& query) const {
@@ -175,7 +241,7 @@ private:
         const QString shift = query.queryItemValue("shift");
         for (const QJsonObject& a : m_store.matching(kAttendance, narrowed)) {
             if (!shift.isEmpty() && a.value("shift").toObject().value("_id").toString() != shift) continue;
-            const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).date();
+            const QDate d = QDateTime::fromString(a.value("date").toString(), Qt::ISODate).toLocalTime().date();
             if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
             days.append(a);
         }

@@ -492,6 +492,16 @@ class TestWalk : public QObject {
                           },
                           QStringLiteral("/hrm-shifts")};
             doors << buttonDoor(QStringLiteral("/hrm-shifts"), false, QStringLiteral("newShift"), QStringLiteral("/add-hrm-shift"));
+            // The attendance page's "New" (the floating add button on narrow windows): the manual
+            // attendance form's side panel.
+            doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("Add Attandance"), [this] {
+                              openList(QStringLiteral("/hrm-landing"), false);
+                              showHrmPage(QStringLiteral("hrmMenuAttendance"), QStringLiteral("Attendance"));
+                              QWidget* add = nullptr;
+                              QTRY_VERIFY((add = visibleChild(window(), {QStringLiteral("newAttendanceButton"), QStringLiteral("hrmAddButton")})));
+                              QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("addAttendanceDialog")}));
+                          }};
             doors << Door{QStringLiteral("/hrm-landing"), QStringLiteral("/staff-details"), [this] {
                               openList(QStringLiteral("/hrm-landing"), false);
                               showHrmPage(QStringLiteral("hrmMenuStaffs"), QStringLiteral("Staff"));

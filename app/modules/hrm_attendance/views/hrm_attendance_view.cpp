@@ -1,12 +1,13 @@
 // The attendance list. Wide windows: the bar, the "Filter" panel (staff, shift, the two dates,
 // "Current Data", "Reset", "Filter"), the grid with its footers and row buttons (punch photos,
-// delete), the pager. Narrow windows: one card a day and the pager.
+// edit, delete), the pager. Narrow windows: one card a day and the pager.
 #include "app/modules/hrm_attendance/views/hrm_attendance_view.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm_shifts/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -58,7 +60,7 @@ void askToDelete(HrmAttendanceController* c, const QString& id) {
     Q_UNUSED(asked);
 }
 
-// The row buttons: punch photos, delete.
+// The row buttons: punch photos, edit (the manual attendance form on a copy of the day), delete.
 class RowButtons : public QObject {
 public:
     RowButtons(ListGrid* list, HrmAttendanceController* c) : QObject(list), m_c(c) {
@@ -73,7 +75,9 @@ public:
         const HrmAttendanceModel* day = m_c->dayById(id);
         if (!day) return true;
         const QRect cell = tap->view->visualRect(tap->index);
-        if (tap->pos.x() - cell.left() < cell.width() / 2) previewImagesDialog(HrmAttendanceController::punchImages(*day));
+        const int third = (tap->pos.x() - cell.left()) * 3 / qMax(1, cell.width());
+        if (third <= 0) previewImagesDialog(HrmAttendanceController::punchImages(*day));
+        else if (third == 1) hrm_landing::openAttendanceForm(day);
         else askToDelete(m_c, id);
         return true;
     }
@@ -103,9 +107,9 @@ QList<GridColumn> drawnColumns() {
             col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
                 if (row.id.isEmpty()) return;
                 p.setRenderHint(QPainter::Antialiasing);
-                const QList<IconKind> icons{IconKind::zoom, IconKind::remove};
+                const QList<IconKind> icons{IconKind::zoom, IconKind::edit, IconKind::remove};
                 for (int i = 0; i < icons.size(); ++i) {
-                    const int centre = cell.left() + cell.width() * (2 * i + 1) / 4;
+                    const int centre = cell.left() + cell.width() * (2 * i + 1) / 6;
                     const QRect button(centre - 16, cell.center().y() - 16, 32, 32);
                     p.setPen(Qt::NoPen);
                     p.setBrush(withOpacity(kOrange, 0.1));
@@ -253,19 +257,125 @@ QWidget* smallView(HrmAttendanceController* c) {
     return view;
 }
 
-// The bar's buttons: refresh, then the exports on wide windows.
+// Shows `wide()` or `narrow()` by the width of the window it stands in (a bar's buttons are narrow
+// themselves, so their own width says nothing), built anew when the window crosses 768.
+class WindowWidthSwitch : public QWidget {
+public:
+    WindowWidthSwitch(std::function<QWidget*()> wide, std::function<QWidget*()> narrow, QWidget* parent)
+        : QWidget(parent), m_wide(std::move(wide)), m_narrow(std::move(narrow)) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        Navigator* nav = Navigator::instance();
+        m_window = nav && nav->host() ? nav->host()->window() : nullptr;
+        if (m_window) m_window->installEventFilter(this);
+        choose();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Resize) choose();
+        return false;
+    }
+
+private:
+    void choose() {
+        const bool small = ResponsiveWidget::isSmallScreen(m_window ? m_window.data() : this);
+        if (m_built && small == m_small) return;
+        m_built = true;
+        m_small = small;
+        while (QLayoutItem* item = layout()->takeAt(0)) {
+            retireWidget(item->widget());
+            delete item;
+        }
+        if (QWidget* w = small ? m_narrow() : m_wide()) layout()->addWidget(w);
+    }
+    std::function<QWidget*()> m_wide, m_narrow;
+    QPointer<QWidget> m_window;
+    bool m_built = false;
+    bool m_small = false;
+};
+
+// The small layout's filter sheet: shift, the date range, "Reset" and "Filter" (each closes the sheet).
+void openSmallFilter(HrmAttendanceController* c) {
+    QPointer<HrmAttendanceController> self(c);
+    customBottomSheetMobile([self]() -> QList<QWidget*> {
+        if (!self) return {};
+        QList<DropDownItem> shifts;
+        if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
+            for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+        auto* shift = new CustomDropDownList(QStringLiteral("Shift"), shifts, [self](const QString& v, FocusNode*) {
+            if (self) self->selectedShiftId = v;
+        });
+        shift->setObjectName(QStringLiteral("attendanceSheetShift"));
+        auto* dateLine = new CustomText(QString(), {.size = 13, .weight = 500});
+        dateLine->setObjectName(QStringLiteral("attendanceSheetDateLine"));
+        QPointer<CustomText> line(dateLine);
+        const auto showRange = [self, line] {
+            if (!self || !line) return;
+            const QString from = self->fromDateText.text(), to = self->toDateText.text();
+            line->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
+                                                         : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+        };
+        showRange();
+        auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [self, showRange](const QString& start, const QString& end) {
+            if (!self) return;
+            self->fromDateText.setText(start);
+            self->toDateText.setText(end);
+            showRange();
+        });
+        range->setObjectName(QStringLiteral("attendanceSheetDate"));
+        const auto closeSheet = [] {
+            if (Navigator* nav = Navigator::instance())
+                if (nav->isDialogOnTop()) nav->back();
+        };
+        auto* reset = new ResetButton([self, closeSheet] {
+            if (self) { auto t = self->filterHandler(true); Q_UNUSED(t); }
+            closeSheet();
+        });
+        reset->setObjectName(QStringLiteral("attendanceSheetReset"));
+        auto* filter = new FilterButton([self, closeSheet] {
+            if (self) { auto t = self->getAttendanceData(); Q_UNUSED(t); }
+            closeSheet();
+        });
+        filter->setObjectName(QStringLiteral("attendanceSheetFilter"));
+        auto* buttons = new QWidget;
+        auto* row = new QHBoxLayout(buttons);
+        row->setContentsMargins(0, 12, 0, 0);
+        row->addWidget(reset, 1);
+        row->addWidget(filter, 2);
+        return {new FormChildWithTitle(QStringLiteral("Shift"), shift), dateLine, range, buttons};
+    });
+}
+
+// The bar's buttons: refresh, then "New" and the exports on wide windows, the filter sheet on small ones.
 void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent) {
     QPointer<HrmAttendanceController> self(c);
     auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getAttendanceData(); Q_UNUSED(t); } }, parent);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     actions->addWidget(refresh);
-    if (ResponsiveWidget::isSmallScreen(Navigator::instance() ? Navigator::instance()->host() : parent)) return;
-    auto* pdf = new PdfButton([self] { if (self) { auto t = self->exportToPdf(); Q_UNUSED(t); } }, parent);
-    pdf->setObjectName(QStringLiteral("pdfButton"));
-    actions->addWidget(pdf);
-    auto* excel = new ExcelButton([self] { if (self) { auto t = self->exportToCsv(); Q_UNUSED(t); } }, QString(), std::nullopt, parent);
-    excel->setObjectName(QStringLiteral("excelButton"));
-    actions->addWidget(excel);
+    // The rest follows the window's width: "New" and the exports on wide windows, the filter sheet's
+    // button on small ones.
+    const auto wide = [self]() -> QWidget* {
+        auto* box = new QWidget;
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+                                      .onTap = [] { hrm_landing::openAttendanceForm(); }, .title = QStringLiteral("New"),
+                                      .icon = IconKind::add, .gap = 6});
+        add->setObjectName(QStringLiteral("newAttendanceButton"));
+        row->addWidget(add);
+        auto* pdf = new PdfButton([self] { if (self) { auto t = self->exportToPdf(); Q_UNUSED(t); } }, box);
+        pdf->setObjectName(QStringLiteral("pdfButton"));
+        row->addWidget(pdf);
+        auto* excel = new ExcelButton([self] { if (self) { auto t = self->exportToCsv(); Q_UNUSED(t); } }, QString(), std::nullopt, box);
+        excel->setObjectName(QStringLiteral("excelButton"));
+        row->addWidget(excel);
+        return box;
+    };
+    const auto narrow = [self]() -> QWidget* {
+        auto* sheet = new FilterButtonMobile([self] { if (self) openSmallFilter(self); }, IconKind::filter);
+        sheet->setObjectName(QStringLiteral("attendanceFilterSheet"));
+        return sheet;
+    };
+    actions->addWidget(new WindowWidthSwitch(wide, narrow, parent));
 }
 
 QWidget* body(HrmAttendanceController* c, QWidget* parent) {

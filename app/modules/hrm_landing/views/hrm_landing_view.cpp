@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
@@ -143,12 +144,12 @@ QWidget* buildPage(HrmLandingController* c, int index) {
     case HrmLandingController::attendancePage:
         if (hrm_landing::attendancePage) return hrm_landing::attendancePage();
         break;
+    case HrmLandingController::punchingsPage: return HrmPunchings::punchingsPage();
     default: break;
     }
-    // The punch log comes with its own screen.
+    // The attendance page while its module's routes have not filled it.
     auto* soon = new coming_soon::ComingSoonView;
-    soon->setObjectName(index == HrmLandingController::attendancePage ? QStringLiteral("HrmAttendanceView")
-                                                                      : QStringLiteral("HrmPunchingsView"));
+    soon->setObjectName(QStringLiteral("HrmAttendanceView"));
     return soon;
 }
 
@@ -287,7 +288,9 @@ QWidget* smallLayout(HrmLandingController* c) {
     add->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 16px; background: %1; }")
                            .arg(ThemeHelper::primaryColor().name()));
     QObject::connect(add, &QToolButton::clicked, add, [self] {
-        if (self && self->selectedIndex() == HrmLandingController::staffPage) openStaffForm();
+        if (!self) return;
+        if (self->selectedIndex() == HrmLandingController::staffPage) openStaffForm();
+        else if (self->selectedIndex() == HrmLandingController::attendancePage) openAttendanceForm();
     });
     struct Placer : QObject {
         QToolButton* button;
@@ -311,8 +314,7 @@ QWidget* smallLayout(HrmLandingController* c) {
                                  .arg(on ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
                                       on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
         }
-        // Only the staff page has a form to add with so far (the attendance form is still to come).
-        add->setVisible(index == HrmLandingController::staffPage);
+        add->setVisible(index == HrmLandingController::staffPage || index == HrmLandingController::attendancePage);
         add->raise();
     };
     c->selectedIndex.subscribe(page, show);

@@ -2,6 +2,7 @@
 // the area's five pages), its dashboard and staff pages, and the staff form's side dialog.
 #pragma once
 
+#include "app/data/models/hrm_attendance_model.h"
 #include "app/data/models/hrm_user_model.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <functional>
 
 namespace kemora {
+class AddAttendanceController;
 class AddStaffController;
 class HrmLandingController;
 }  // namespace kemora
@@ -39,5 +41,10 @@ inline std::function<QWidget*()> attendancePage;
 void openStaffForm(const HrmUserModel* record = nullptr);
 // The side dialog over the form's controller (what AddStaffController::openDialog runs).
 void showAddStaffDialog(AddStaffController* c);
+// Opens the manual attendance form: for a new day, or on a copy of `day`. Registers the form's
+// controller lazily first (it then serves every opening).
+void openAttendanceForm(const HrmAttendanceModel* day = nullptr);
+// The side dialog over the form's controller (what AddAttendanceController::openDialog runs).
+void showAddAttendanceDialog(AddAttendanceController* c);
 
 }  // namespace kemora::hrm_landing

@@ -17,6 +17,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -26,6 +27,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -309,6 +311,39 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(560, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 4);
         save(window, QStringLiteral("attendance_560x800"));
+
+        // The small layout's filter sheet: a shift narrows the list at "Filter"; "Reset" clears the
+        // choices and the dates, loading nothing; each closes the sheet.
+        const auto openSheet = [&]() -> QWidget* {
+            QWidget* button = nullptr;
+            if (!QTest::qWaitFor([&] { return (button = window->findChild<QWidget*>(QStringLiteral("attendanceFilterSheet"))) && button->isVisible(); }))
+                return nullptr;
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+            QWidget* shift = nullptr;
+            const bool shown =
+                QTest::qWaitFor([&] { return (shift = window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift"))) && shift->isVisible(); });
+            return shown ? shift : nullptr;
+        };
+        auto* shift = qobject_cast<CustomDropDownList*>(openSheet());
+        QVERIFY(shift);
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("attendanceSheetDate")));
+        save(window, QStringLiteral("attendance_filter_sheet_560x800"));
+        const int day = shift->comboBox()->findText(QStringLiteral("Day Shift"));
+        QVERIFY(day >= 0);
+        shift->comboBox()->setCurrentIndex(day);
+        Q_EMIT shift->comboBox()->activated(day);
+        QCOMPARE(c->selectedShiftId(), QStringLiteral("hs-day"));
+        QWidget* filter = window->findChild<QWidget*>(QStringLiteral("attendanceSheetFilter"));
+        QTest::mouseClick(filter, Qt::LeftButton, {}, QPoint(filter->width() / 2, filter->height() / 2));
+        QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift")));
+        // Three of today's four days are on the day shift.
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 3);
+        QVERIFY(openSheet());
+        QWidget* reset = window->findChild<QWidget*>(QStringLiteral("attendanceSheetReset"));
+        QTest::mouseClick(reset, Qt::LeftButton, {}, QPoint(reset->width() / 2, reset->height() / 2));
+        QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift")));
+        QVERIFY(c->selectedShiftId().isEmpty() && c->fromDateText.text().isEmpty() && c->toDateText.text().isEmpty());
+        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 3);  // nothing loaded yet
     }
 };
 

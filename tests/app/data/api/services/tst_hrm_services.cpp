@@ -77,12 +77,13 @@ QList<Op> operations() {
          [] { return text(H::getAllAttendance(QueryParams().add("pageNo", "0").add("limit", "all").add("useCurrentData", "1"))); },
          "GET", "hrm/attendance/get/all", "pageNo=0&limit=all&useCurrentData=1", "", Result::page,
          always("User Attendance Fetching Failed"), kPage},
-        {"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(kAttendance)); }, "POST",
-         "hrm/attendance/create/mannual", "", kAttendance, Result::flagSuccess,
-         onNoAnswer("User Attendance Adding Failed"), {}},
-        {"HrmServices.updateAttendence", [] { return text(H::updateAttendence(kAttendance, "at1")); }, "PATCH",
-         "hrm/attendance/update/at1", "", kAttendance, Result::flagSuccess,
-         onNoAnswer("User Attendance Update Failed"), {}},
+        // A save the server refuses is told by the server's text.
+        Op{"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(kAttendance)); }, "POST",
+           "hrm/attendance/create/mannual", "", kAttendance, Result::flagSuccess, onNoAnswer("User Attendance Adding Failed"), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
+        Op{"HrmServices.updateAttendence", [] { return text(H::updateAttendence(kAttendance, "at1")); }, "PATCH",
+           "hrm/attendance/update/at1", "", kAttendance, Result::flagSuccess, onNoAnswer("User Attendance Update Failed"), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
         // Its success text only when "success" is true; a refusal is told by the server's text.
         Op{"HrmServices.deleteAttendence", [] { return text(H::deleteAttendence("at1")); }, "DELETE",
            "hrm/attendance/delete/at1", "", "", Result::flagSuccess, none, {}}
