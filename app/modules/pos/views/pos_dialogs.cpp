@@ -450,7 +450,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         for (QPushButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
     });
     // ... and the whole dialog is under the veil with the program's icon meanwhile.
-    new auth::LoadingOverlay(c->isLoading, this);
+    (new auth::LoadingOverlay(c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
 }
 
 void PosPaymentView::redrawSummary() {

@@ -253,7 +253,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     key(QKeySequence(Qt::Key_Down), [this] { focusNextPrevChild(true); });
     m_c->isPurchaseCostVisible.subscribe(this, [this] { rebuildLines(); });
     // A request under way (a SKU search, a customer's phone, a save) covers the screen.
-    new auth::LoadingOverlay(m_c->isLoading, this);
+    (new auth::LoadingOverlay(m_c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
     // The first field takes the cursor once the screen is on show.
     QTimer::singleShot(0, this, [this] {
         if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();

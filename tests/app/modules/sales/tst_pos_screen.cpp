@@ -495,7 +495,7 @@ private Q_SLOTS:
         pos::PosPaymentView* quick = nullptr;
         QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
         auto veilOf = [](QWidget* page) {
-            for (QWidget* w : page->findChildren<QWidget*>(QStringLiteral("loadingOverlay"), Qt::FindDirectChildrenOnly)) return w;
+            for (QWidget* w : page->findChildren<QWidget*>(QStringLiteral("saleLoadingOverlay"), Qt::FindDirectChildrenOnly)) return w;
             return static_cast<QWidget*>(nullptr);
         };
         QWidget* veil = veilOf(quick);
