@@ -7,6 +7,7 @@
 #include <QSpacerItem>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace kemora {
 
@@ -22,6 +23,8 @@ void dropTile(QBoxLayout* box, QWidget* tile) {
     tile->deleteLater();
 }
 
+QSpacerItem* newSpacer() { return new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed); }
+
 }  // namespace
 
 TileSync::TileSync(QBoxLayout* box) : m_box(box) {}
@@ -30,7 +33,7 @@ TileSync::~TileSync() = default;
 
 int TileSync::liveTiles() const {
     int n = 0;
-    for (const Slot& s : m_slots) n += s.tile ? 1 : 0;
+    for (const QPointer<QWidget>& t : m_tiles) n += t ? 1 : 0;
     return n;
 }
 
@@ -57,97 +60,90 @@ bool TileSync::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-int TileSync::slotHeight(int i) const {
-    const Slot& s = m_slots[i];
-    if (s.tile) {
-        const int h = s.tile->height() > 1 && s.tile->testAttribute(Qt::WA_WState_Created) ? s.tile->height() : s.tile->sizeHint().height();
-        return std::max(0, h) + gap();
-    }
-    return s.spacer ? s.spacer->sizeHint().height() : spacerHeight();
-}
+// A box puts its spacing only between items that are not empty, and a spacer is empty: a line out
+// of view stands for a tile and the gap after it.
+int TileSync::lineHeight() const { return (m_rowHeight > 0 ? m_rowHeight : kFirstGuess) + std::max(0, m_box->spacing()); }
 
-// A box puts its spacing only between items that are not empty, and a spacer is empty: a spacer
-// stands for a tile and the gap after it.
-int TileSync::gap() const { return std::max(0, m_box->spacing()); }
-
-int TileSync::spacerHeight() const { return (m_rowHeight > 0 ? m_rowHeight : kFirstGuess) + gap(); }
-
-int TileSync::buildAt(int i) {
-    Slot& s = m_slots[i];
-    if (s.tile || !m_make) return 0;
-    QWidget* tile = m_make(i);
-    if (!tile) return 0;
-    if (s.spacer) {
-        m_box->removeItem(s.spacer);
-        delete s.spacer;
-        s.spacer = nullptr;
-    }
+QWidget* TileSync::makeTile(int i) {
+    QWidget* tile = m_make ? m_make(i) : nullptr;
+    if (!tile) return nullptr;
     // A tile keeps its own height: squeezed to its least height in a long column, it would stand
-    // for another height than its spacer does.
+    // for another height than the lines out of view do.
     if (m_scroll) tile->setSizePolicy(tile->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
-    m_box->insertWidget(i, tile);
-    s.tile = tile;
-    if (m_rowHeight <= 0) {
-        // The first tile measured: the spacers of the lines out of view take its height.
-        m_rowHeight = std::max(1, tile->sizeHint().height());
-        for (Slot& other : m_slots)
-            if (other.spacer) other.spacer->changeSize(0, spacerHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
-        m_box->invalidate();
-    }
+    if (m_rowHeight <= 0) m_rowHeight = std::max(1, tile->sizeHint().height());
     ++m_built;
-    return 1;
-}
-
-void TileSync::dropAt(int i) {
-    Slot& s = m_slots[i];
-    if (!s.tile) return;
-    const int h = slotHeight(i);
-    dropTile(m_box, s.tile);
-    s.tile = nullptr;
-    s.spacer = new QSpacerItem(0, h, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_box->insertItem(i, s.spacer);
+    return tile;
 }
 
 int TileSync::fill() {
-    if (m_filling) return 0;
+    if (m_filling || !m_top) return 0;
     m_filling = true;
-    int built = 0;
-    if (!m_scroll) {
-        for (int i = 0; i < m_slots.size(); ++i) built += buildAt(i);
-        m_filling = false;
-        return built;
-    }
-    // The laid-out tiles' middle height is what the spacers stand for: a guess from a tile not yet
-    // placed, or placed before the window had its size, would move the scroll range as the user
-    // scrolls; the middle one, since a tile or two may differ (the first one's edge).
+    const int count = int(m_shown.size());
+    // The laid-out tiles' middle height is what a line out of view stands for: a guess from a tile
+    // not yet placed would move the scroll range as the user scrolls; the middle one, since a tile
+    // or two may differ (the first one's edge).
     QList<int> heights;
-    for (const Slot& s : std::as_const(m_slots))
-        if (s.tile && s.tile->isVisible() && s.tile->height() > 1) heights << s.tile->height();
+    for (const QPointer<QWidget>& t : std::as_const(m_tiles))
+        if (t && t->isVisible() && t->height() > 1) heights << t->height();
     if (!heights.isEmpty()) {
         std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-        const int middle = heights.at(heights.size() / 2);
-        if (middle != m_rowHeight) {
-            m_rowHeight = middle;
-            for (Slot& other : m_slots)
-                if (other.spacer) other.spacer->changeSize(0, spacerHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
-            m_box->invalidate();
+        m_rowHeight = heights.at(heights.size() / 2);
+    }
+    // The lines to build: all of them outside a scroll area, else those in view and half a view
+    // either side.
+    int first = 0;
+    int last = count - 1;
+    if (m_scroll && count > 0) {
+        QWidget* host = m_box->parentWidget();
+        QWidget* viewport = m_scroll->viewport();
+        const int viewTop = host ? host->mapFrom(viewport, QPoint(0, 0)).y() : 0;
+        const int viewHeight = std::max(1, viewport->height());
+        const int top = m_box->geometry().top() + m_box->contentsMargins().top();
+        const double line = lineHeight();
+        first = std::clamp(int(std::floor((viewTop - viewHeight / 2 - top) / line)), 0, count - 1);
+        last = std::clamp(int(std::ceil((viewTop + viewHeight + viewHeight / 2 - top) / line)), first, count - 1);
+    }
+    int built = 0;
+    if (count == 0 || last < m_first || first > m_first + int(m_tiles.size()) - 1) {
+        // No line kept: the window is built afresh.
+        for (const QPointer<QWidget>& t : std::as_const(m_tiles)) dropTile(m_box, t);
+        m_tiles.clear();
+        m_first = first;
+        for (int i = first; count > 0 && i <= last; ++i) {
+            QWidget* tile = makeTile(i);
+            m_box->insertWidget(1 + int(m_tiles.size()), tile);
+            m_tiles << tile;
+            ++built;
+        }
+    } else {
+        // The lines leaving the window go, those entering it are built at its ends.
+        while (m_first < first) {
+            dropTile(m_box, m_tiles.takeFirst());
+            ++m_first;
+        }
+        while (m_first + int(m_tiles.size()) - 1 > last) dropTile(m_box, m_tiles.takeLast());
+        while (m_first > first) {
+            --m_first;
+            QWidget* tile = makeTile(m_first);
+            m_box->insertWidget(1, tile);
+            m_tiles.prepend(tile);
+            ++built;
+        }
+        while (m_first + int(m_tiles.size()) - 1 < last) {
+            const int i = m_first + int(m_tiles.size());
+            QWidget* tile = makeTile(i);
+            m_box->insertWidget(1 + int(m_tiles.size()), tile);
+            m_tiles << tile;
+            ++built;
         }
     }
-    // The view in the host's terms, and half a view either side so that a short scroll finds its
-    // tiles ready.
-    QWidget* host = m_box->parentWidget();
-    QWidget* viewport = m_scroll->viewport();
-    const int viewTop = host ? host->mapFrom(viewport, QPoint(0, 0)).y() : 0;
-    const int viewHeight = std::max(1, viewport->height());
-    const int from = viewTop - viewHeight / 2;
-    const int to = viewTop + viewHeight + viewHeight / 2;
-    int y = m_box->geometry().top() + m_box->contentsMargins().top();
-    for (int i = 0; i < m_slots.size(); ++i) {
-        const int h = slotHeight(i);
-        const bool inView = y + h >= from && y <= to;
-        if (inView) built += buildAt(i);
-        else dropAt(i);
-        y += slotHeight(i);
+    const int above = count == 0 ? 0 : m_first;
+    const int below = count == 0 ? 0 : count - (m_first + int(m_tiles.size()));
+    const int line = m_scroll ? lineHeight() : 0;
+    if (m_top->sizeHint().height() != above * line || m_bottom->sizeHint().height() != below * line) {
+        m_top->changeSize(0, above * line, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_bottom->changeSize(0, below * line, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_box->invalidate();
     }
     m_filling = false;
     return built;
@@ -155,37 +151,32 @@ int TileSync::fill() {
 
 int TileSync::sync(const QStringList& signatures, const std::function<QWidget*(int)>& make) {
     findScrollArea();
-    if (!m_stretched) {
+    if (!m_top) {
+        // [lines above the window] [the window's tiles] [lines below it] [stretch]
+        m_top = newSpacer();
+        m_bottom = newSpacer();
+        m_box->addItem(m_top);
+        m_box->addItem(m_bottom);
         m_box->addStretch(1);
-        m_stretched = true;
     }
     m_make = make;
     const int wanted = int(signatures.size());
-    while (m_slots.size() > wanted) {
-        Slot s = m_slots.takeLast();
-        if (s.tile) dropTile(m_box, s.tile);
-        if (s.spacer) {
-            m_box->removeItem(s.spacer);
-            delete s.spacer;
-        }
-        m_shown.removeLast();
+    // Lines past the end lose their tiles.
+    while (!m_tiles.isEmpty() && m_first + int(m_tiles.size()) > wanted) dropTile(m_box, m_tiles.takeLast());
+    int built = 0;
+    // A kept line that shows other figures gets its tile again, in place.
+    for (int k = 0; k < m_tiles.size(); ++k) {
+        const int i = m_first + k;
+        if (!m_forceAll && i < m_shown.size() && m_shown[i] == signatures[i]) continue;
+        QWidget* tile = makeTile(i);
+        dropTile(m_box, m_tiles[k]);
+        m_box->insertWidget(1 + k, tile);
+        m_tiles[k] = tile;
+        ++built;
     }
-    for (int i = 0; i < wanted; ++i) {
-        if (i < m_slots.size()) {
-            if (!m_forceAll && m_shown[i] == signatures[i]) continue;
-            // Line i shows other figures: its tile goes, and is built again if it is in view.
-            dropAt(i);
-            m_shown[i] = signatures[i];
-        } else {
-            Slot s;
-            s.spacer = new QSpacerItem(0, spacerHeight(), QSizePolicy::Minimum, QSizePolicy::Fixed);
-            m_box->insertItem(i, s.spacer);
-            m_slots << s;
-            m_shown << signatures[i];
-        }
-    }
+    m_shown = signatures;
     m_forceAll = false;
-    return fill();
+    return built + fill();
 }
 
 }  // namespace kemora

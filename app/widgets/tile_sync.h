@@ -2,9 +2,10 @@
 // tile i is built anew only when the signature of line i changed, tiles past the end go, new lines get
 // a tile each. A tile's actions may hold its index: a tile kept at index i still shows line i.
 //
-// A column inside a scroll area builds only the tiles in view (and half a view either side): every
-// other line holds a spacer of a tile's height, so a cart of hundreds of lines lays out a screenful
-// of widgets. Scrolling builds the tiles that come into view and drops those that leave it.
+// A column inside a scroll area builds only the tiles in view (and half a view either side): the
+// lines above and below them are two spacers of as many tiles' height, so a cart of hundreds of
+// lines lays out a screenful of widgets. Scrolling builds the tiles that come into view and drops
+// those that leave it.
 #pragma once
 
 #include <QList>
@@ -40,28 +41,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct Slot {
-        QPointer<QWidget> tile;         // null while the line is out of view
-        QSpacerItem* spacer = nullptr;  // stands for the line meanwhile (owned by the box)
-    };
     void findScrollArea();
-    // Builds the tiles of the lines in view and drops the others; returns the tiles built.
+    // Keeps tiles for the lines in view (every line outside a scroll area) and spacers for the lines
+    // above and below them; returns the tiles built.
     int fill();
-    int buildAt(int i);
-    void dropAt(int i);
-    // The room line i takes in the column, the gap after it included.
-    int slotHeight(int i) const;
-    int gap() const;
-    int spacerHeight() const;
+    QWidget* makeTile(int i);
+    // The room a line takes in the column, the gap after it included.
+    int lineHeight() const;
 
     QBoxLayout* m_box;
     QPointer<QScrollArea> m_scroll;
     bool m_lookedForScroll = false;
     std::function<QWidget*(int)> m_make;
     QStringList m_shown;
-    QList<Slot> m_slots;
-    int m_rowHeight = 0;  // a built tile's height: what a spacer stands for
-    bool m_stretched = false;
+    QList<QPointer<QWidget>> m_tiles;  // the tiles of lines m_first, m_first + 1, …
+    int m_first = 0;
+    QSpacerItem* m_top = nullptr;     // the lines above the tiles (owned by the box)
+    QSpacerItem* m_bottom = nullptr;  // the lines below them
+    int m_rowHeight = 0;              // a laid-out tile's height: what a line out of view stands for
     bool m_forceAll = false;
     bool m_filling = false;
     int m_built = 0;
