@@ -1,11 +1,20 @@
 #include "app/widgets/tile_sync.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace kemora {
 
 namespace {
+
+// What a line out of view stands for until a tile of the column has been measured.
+constexpr int kFirstGuess = 60;
 
 void dropTile(QBoxLayout* box, QWidget* tile) {
     if (!tile) return;
@@ -14,38 +23,160 @@ void dropTile(QBoxLayout* box, QWidget* tile) {
     tile->deleteLater();
 }
 
+QSpacerItem* newSpacer() { return new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed); }
+
 }  // namespace
 
-int TileSync::sync(const QStringList& signatures, const std::function<QWidget*(int)>& make) {
-    if (!m_stretched) {
-        m_box->addStretch(1);
-        m_stretched = true;
+TileSync::TileSync(QBoxLayout* box) : m_box(box) {}
+
+TileSync::~TileSync() = default;
+
+int TileSync::liveTiles() const {
+    int n = 0;
+    for (const QPointer<QWidget>& t : m_tiles) n += t ? 1 : 0;
+    return n;
+}
+
+void TileSync::findScrollArea() {
+    if (m_lookedForScroll) return;
+    QWidget* host = m_box->parentWidget();
+    if (!host) return;  // not placed yet: looked for at the next sync
+    m_lookedForScroll = true;
+    for (QWidget* w = host->parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (!area) continue;
+        if (area->widget() && (area->widget() == host || area->widget()->isAncestorOf(host))) {
+            m_scroll = area;
+            area->viewport()->installEventFilter(this);
+            connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fill(); });
+            connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { fill(); });
+        }
+        return;
+    }
+}
+
+bool TileSync::eventFilter(QObject* watched, QEvent* event) {
+    if (m_scroll && watched == m_scroll->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) fill();
+    return false;
+}
+
+// A box puts its spacing only between items that are not empty, and a spacer is empty: a line out
+// of view stands for a tile and the gap after it.
+int TileSync::lineHeight() const { return (m_rowHeight > 0 ? m_rowHeight : kFirstGuess) + std::max(0, m_box->spacing()); }
+
+QWidget* TileSync::makeTile(int i) {
+    QWidget* tile = m_make ? m_make(i) : nullptr;
+    if (!tile) return nullptr;
+    // A tile keeps its own height: squeezed to its least height in a long column, it would stand
+    // for another height than the lines out of view do.
+    if (m_scroll) tile->setSizePolicy(tile->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+    if (m_rowHeight <= 0) m_rowHeight = std::max(1, tile->sizeHint().height());
+    ++m_built;
+    return tile;
+}
+
+int TileSync::fill() {
+    if (m_filling || !m_top) return 0;
+    m_filling = true;
+    const int count = int(m_shown.size());
+    // The laid-out tiles' middle height is what a line out of view stands for: a guess from a tile
+    // not yet placed would move the scroll range as the user scrolls; the middle one, since a tile
+    // or two may differ (the first one's edge).
+    QList<int> heights;
+    for (const QPointer<QWidget>& t : std::as_const(m_tiles))
+        if (t && t->isVisible() && t->height() > 1) heights << t->height();
+    if (!heights.isEmpty()) {
+        std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+        m_rowHeight = heights.at(heights.size() / 2);
+    }
+    // The lines to build: all of them outside a scroll area, else those in view and half a view
+    // either side.
+    int first = 0;
+    int last = count - 1;
+    if (m_scroll && count > 0) {
+        QWidget* host = m_box->parentWidget();
+        QWidget* viewport = m_scroll->viewport();
+        const int viewTop = host ? host->mapFrom(viewport, QPoint(0, 0)).y() : 0;
+        const int viewHeight = std::max(1, viewport->height());
+        const int top = m_box->geometry().top() + m_box->contentsMargins().top();
+        const double line = lineHeight();
+        first = std::clamp(int(std::floor((viewTop - viewHeight / 2 - top) / line)), 0, count - 1);
+        last = std::clamp(int(std::ceil((viewTop + viewHeight + viewHeight / 2 - top) / line)), first, count - 1);
     }
     int built = 0;
-    const int wanted = int(signatures.size());
-    while (m_tiles.size() > wanted) {
-        dropTile(m_box, m_tiles.takeLast());
-        m_shown.removeLast();
-    }
-    for (int i = 0; i < wanted; ++i) {
-        if (i < m_tiles.size()) {
-            if (!m_forceAll && m_tiles[i] && m_shown[i] == signatures[i]) continue;
-            QWidget* tile = make(i);
-            dropTile(m_box, m_tiles[i]);
-            m_box->insertWidget(i, tile);
-            m_tiles[i] = tile;
-            m_shown[i] = signatures[i];
-        } else {
-            QWidget* tile = make(i);
-            m_box->insertWidget(i, tile);
+    if (count == 0 || last < m_first || first > m_first + int(m_tiles.size()) - 1) {
+        // No line kept: the window is built afresh.
+        for (const QPointer<QWidget>& t : std::as_const(m_tiles)) dropTile(m_box, t);
+        m_tiles.clear();
+        m_first = first;
+        for (int i = first; count > 0 && i <= last; ++i) {
+            QWidget* tile = makeTile(i);
+            m_box->insertWidget(1 + int(m_tiles.size()), tile);
             m_tiles << tile;
-            m_shown << signatures[i];
+            ++built;
         }
+    } else {
+        // The lines leaving the window go, those entering it are built at its ends.
+        while (m_first < first) {
+            dropTile(m_box, m_tiles.takeFirst());
+            ++m_first;
+        }
+        while (m_first + int(m_tiles.size()) - 1 > last) dropTile(m_box, m_tiles.takeLast());
+        while (m_first > first) {
+            --m_first;
+            QWidget* tile = makeTile(m_first);
+            m_box->insertWidget(1, tile);
+            m_tiles.prepend(tile);
+            ++built;
+        }
+        while (m_first + int(m_tiles.size()) - 1 < last) {
+            const int i = m_first + int(m_tiles.size());
+            QWidget* tile = makeTile(i);
+            m_box->insertWidget(1 + int(m_tiles.size()), tile);
+            m_tiles << tile;
+            ++built;
+        }
+    }
+    const int above = count == 0 ? 0 : m_first;
+    const int below = count == 0 ? 0 : count - (m_first + int(m_tiles.size()));
+    const int line = m_scroll ? lineHeight() : 0;
+    if (m_top->sizeHint().height() != above * line || m_bottom->sizeHint().height() != below * line) {
+        m_top->changeSize(0, above * line, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_bottom->changeSize(0, below * line, QSizePolicy::Minimum, QSizePolicy::Fixed);
+        m_box->invalidate();
+    }
+    m_filling = false;
+    return built;
+}
+
+int TileSync::sync(const QStringList& signatures, const std::function<QWidget*(int)>& make) {
+    findScrollArea();
+    if (!m_top) {
+        // [lines above the window] [the window's tiles] [lines below it] [stretch]
+        m_top = newSpacer();
+        m_bottom = newSpacer();
+        m_box->addItem(m_top);
+        m_box->addItem(m_bottom);
+        m_box->addStretch(1);
+    }
+    m_make = make;
+    const int wanted = int(signatures.size());
+    // Lines past the end lose their tiles.
+    while (!m_tiles.isEmpty() && m_first + int(m_tiles.size()) > wanted) dropTile(m_box, m_tiles.takeLast());
+    int built = 0;
+    // A kept line that shows other figures gets its tile again, in place.
+    for (int k = 0; k < m_tiles.size(); ++k) {
+        const int i = m_first + k;
+        if (!m_forceAll && i < m_shown.size() && m_shown[i] == signatures[i]) continue;
+        QWidget* tile = makeTile(i);
+        dropTile(m_box, m_tiles[k]);
+        m_box->insertWidget(1 + k, tile);
+        m_tiles[k] = tile;
         ++built;
     }
+    m_shown = signatures;
     m_forceAll = false;
-    m_built += built;
-    return built;
+    return built + fill();
 }
 
 }  // namespace kemora

@@ -1,36 +1,66 @@
 // Keeps a column of tiles (one per line of a list) in step with the list without building it again:
 // tile i is built anew only when the signature of line i changed, tiles past the end go, new lines get
 // a tile each. A tile's actions may hold its index: a tile kept at index i still shows line i.
+//
+// A column inside a scroll area builds only the tiles in view (and half a view either side): the
+// lines above and below them are two spacers of as many tiles' height, so a cart of hundreds of
+// lines lays out a screenful of widgets. Scrolling builds the tiles that come into view and drops
+// those that leave it.
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 
 class QBoxLayout;
+class QScrollArea;
+class QSpacerItem;
 class QWidget;
 
 namespace kemora {
 
-class TileSync {
+class TileSync : public QObject {
 public:
     // `box` holds only the tiles, then one stretch at its end (added by the first `sync`).
-    explicit TileSync(QBoxLayout* box) : m_box(box) {}
+    explicit TileSync(QBoxLayout* box);
+    ~TileSync() override;
 
-    // One signature per line (what the tile shows); `make(i)` builds tile i. Returns the tiles built.
+    // One signature per line (what the tile shows); `make(i)` builds tile i, now or when line i comes
+    // into view. Returns the tiles built by this call.
     int sync(const QStringList& signatures, const std::function<QWidget*(int)>& make);
     // Every tile is built again at the next `sync` (a change every tile shows, such as a setting).
     void invalidate() { m_shown.fill(QString()); m_forceAll = true; }
     // Tiles built since the start: what a cart's cost is measured by.
     int tilesBuilt() const { return m_built; }
+    // Tiles that exist now (in view, in a scroll area).
+    int liveTiles() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void findScrollArea();
+    // Keeps tiles for the lines in view (every line outside a scroll area) and spacers for the lines
+    // above and below them; returns the tiles built.
+    int fill();
+    QWidget* makeTile(int i);
+    // The room a line takes in the column, the gap after it included.
+    int lineHeight() const;
+
     QBoxLayout* m_box;
+    QPointer<QScrollArea> m_scroll;
+    bool m_lookedForScroll = false;
+    std::function<QWidget*(int)> m_make;
     QStringList m_shown;
-    QList<QPointer<QWidget>> m_tiles;
-    bool m_stretched = false;
+    QList<QPointer<QWidget>> m_tiles;  // the tiles of lines m_first, m_first + 1, …
+    int m_first = 0;
+    QSpacerItem* m_top = nullptr;     // the lines above the tiles (owned by the box)
+    QSpacerItem* m_bottom = nullptr;  // the lines below them
+    int m_rowHeight = 0;              // a laid-out tile's height: what a line out of view stands for
     bool m_forceAll = false;
+    bool m_filling = false;
     int m_built = 0;
 };
 

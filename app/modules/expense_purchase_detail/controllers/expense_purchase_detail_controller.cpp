@@ -2,7 +2,6 @@
 
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/sale_detail/controllers/sale_detail_controller.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/platform/toasts.h"
@@ -43,14 +42,18 @@ QList<GridColumn> expensePurchaseItemColumns() {
     return columns;
 }
 
-QList<GridRow> expensePurchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase) {
-    QList<GridRow> rows = purchaseItemRows(columns, purchase, false);
+GridRow expensePurchaseItemRow(const QList<GridColumn>& columns, const PurchaseItemEntry& entry) {
+    GridRow row = purchaseItemRow(columns, entry);
     const int qty = columnIndex(columns, QStringLiteral("qty"));
-    if (qty < 0 || !purchase.itemLines) return rows;
-    for (int i = 0; i < rows.size() && i < purchase.itemLines->size(); ++i) {
-        const std::optional<double>& q = purchase.itemLines->at(i).qty;
-        rows[i].cells[qty] = q ? QVariant(expenseQuantityText(*q)) : QVariant(QString());
-    }
+    if (qty < 0 || entry.batch) return row;
+    const std::optional<double>& q = entry.line.qty;
+    row.cells[qty] = q ? QVariant(expenseQuantityText(*q)) : QVariant(QString());
+    return row;
+}
+
+QList<GridRow> expensePurchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase) {
+    QList<GridRow> rows;
+    for (const PurchaseItemEntry& entry : purchaseItemEntries(purchase, false)) rows.append(expensePurchaseItemRow(columns, entry));
     return rows;
 }
 
@@ -95,14 +98,23 @@ void ExpensePurchaseDetailController::getTableHead() { gridStateManager.tableCol
 
 void ExpensePurchaseDetailController::getTableRows() {
     if (gridStateManager.tableColumns.isEmpty()) getTableHead();
-    gridStateManager.tableRows.assign(expensePurchaseItemRows(gridStateManager.tableColumns, purchase.value()));
+    items.assign(purchaseItemEntries(purchase.value(), false));
+}
+
+QList<GridRow> ExpensePurchaseDetailController::itemRows() const {
+    QList<GridRow> rows;
+    rows.reserve(items.size());
+    for (const PurchaseItemEntry& entry : items) rows.append(rowOf(entry));
+    return rows;
 }
 
 QString ExpensePurchaseDetailController::shownId() const { return purchase.value().id.value_or(QString()); }
 
 bool ExpensePurchaseDetailController::isReturn() const { return purchase.value().isPurchaseReturn.value_or(false); }
 
-GridSnapshot ExpensePurchaseDetailController::exportSnapshot() const { return detailExportSnapshot(gridStateManager); }
+GridSnapshot ExpensePurchaseDetailController::exportSnapshot() const {
+    return detailExportSnapshot(gridStateManager, [this] { return itemRows(); });
+}
 
 QString ExpensePurchaseDetailController::exportTitle() const {
     return QStringLiteral("Expense Purchases #") + purchase.value().voucherNo.value_or(QString());

@@ -1,9 +1,10 @@
 // One expense purchase or expense purchase return on screen: loaded by id from the route's
-// arguments, its item lines as the rows of the item grid, the grid's exports, the delete by document
+// arguments, its item lines as the item grid's records (a row each), the grid's exports, the delete by document
 // kind and the pages the document's actions open. Loads keep only the latest answer.
 #pragma once
 
 #include "app/data/models/purchase_model.h"
+#include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/grid/list_grid_state.h"
@@ -17,7 +18,9 @@ namespace kemora {
 
 // The item grid's eleven columns: the purchase detail's, with "qty" a text column and "mrp" always shown.
 QList<GridColumn> expensePurchaseItemColumns();
-// One row per item line (no batch rows), the quantity as its shortest decimal text ("2.0").
+// The row of one item line: the purchase detail's, the quantity as its shortest decimal text ("2.0").
+GridRow expensePurchaseItemRow(const QList<GridColumn>& columns, const PurchaseItemEntry& entry);
+// One row per item line (no batch rows).
 QList<GridRow> expensePurchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase);
 // The shortest decimal text that reads back as `value`, always with a fractional part (3 → "3.0").
 QString expenseQuantityText(double value);
@@ -31,7 +34,8 @@ public:
     Rx<int> itemViewMode{0};  // small layout: 0 the item cards, 1 the item grid
     Rx<PurchaseModel> purchase;
     int decimalPoints = 2;
-    ListGridState gridStateManager;  // the item grid: columns, rows, and the live grid once one is built
+    ListGridState gridStateManager;  // the item grid: columns and the live grid once one is built
+    RxList<PurchaseItemEntry> items;  // the item grid's records: the shown document's lines
     Rx<bool> isDeleted{false};       // the shown document was deleted: the page closes
 
     // Filled by the routes file: the grid's PDF export (the options dialog and the file).
@@ -42,7 +46,11 @@ public:
     void setArguments(const QVariant& arguments);
     QCoro::Task<> getData(QString id);
     void getTableHead();
+    // The lines of the loaded document into `items` (one reset).
     void getTableRows();
+    // The item grid's row of a record, and every record's row (what a grid over `items` shows).
+    GridRow rowOf(const PurchaseItemEntry& entry) const { return expensePurchaseItemRow(gridStateManager.tableColumns, entry); }
+    QList<GridRow> itemRows() const;
     // The shown document's id, "" when none is loaded.
     QString shownId() const;
     bool isReturn() const;

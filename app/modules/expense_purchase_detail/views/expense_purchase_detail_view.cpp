@@ -104,10 +104,12 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
 
 DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
     QPointer<ExpensePurchaseDetailController> guard(c);
-    DataGrid* grid = purchase_detail::itemLabelGrid(c->gridStateManager, c, [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
+    DataGrid* grid = purchase_detail::itemLabelGrid(
+        c->gridStateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
+        [guard] { return guard ? guard->purchase.value() : PurchaseModel{}; });
     // The grid's full height, so that the page scrolls as a whole: 50 a row, and room for the
     // two-line titles and the sideways scroll bar (50 alone left the last row under the bar).
-    grid->setFixedHeight(70 + 50 * int(c->gridStateManager.tableRows.size()));
+    grid->setFixedHeight(70 + 50 * int(c->items.size()));
     return grid;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/auth/views/auth_widgets.h"
 #include "app/modules/pos/controllers/pos_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -448,6 +449,8 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         const bool busy = self->m_c->isLoading.value();
         for (QPushButton* b : {due, cash, bank, lines}) b->setEnabled(!busy);
     });
+    // ... and the whole dialog is under the veil with the program's icon meanwhile.
+    (new auth::LoadingOverlay(c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
 }
 
 void PosPaymentView::redrawSummary() {

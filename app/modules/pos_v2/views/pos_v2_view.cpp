@@ -266,6 +266,10 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     connect(m_cartScroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int max) {
         if (m_stickToEnd) m_cartScroll->verticalScrollBar()->setValue(max);
     });
+    // Scrolled up by the user, the cart stays where it was put until the next line comes.
+    connect(m_cartScroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value < m_cartScroll->verticalScrollBar()->maximum()) m_stickToEnd = false;
+    });
     cart->addWidget(m_cartScroll, 1);
     m_totals = new QLabel;
     m_totals->setObjectName(QStringLiteral("cartTotals"));

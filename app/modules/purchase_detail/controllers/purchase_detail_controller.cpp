@@ -88,48 +88,59 @@ QString purchaseBatchText(const ProductVariationModel& batch) {
            purchaseVariationText(batch.variation3, QStringLiteral(", ")) + QLatin1Char(' ');
 }
 
-QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase, bool withBatches) {
-    QList<GridRow> rows;
-    if (!purchase.itemLines) return rows;
-    auto amount = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+QList<PurchaseItemEntry> purchaseItemEntries(const PurchaseModel& purchase, bool withBatches) {
+    QList<PurchaseItemEntry> entries;
+    if (!purchase.itemLines) return entries;
     int i = 0;
     for (const purchase_model::ItemLine& line : *purchase.itemLines) {
-        ++i;
-        const QList<ProductVariationModel> batches = line.variations.value_or(QList<ProductVariationModel>{});
-        const QVariant selling = batches.isEmpty() ? QVariant(QString()) : amount(batches.first().salePriceInc);
-        const QString id = line.id.value_or(QString());
-        rows.append(makeRow(columns, id,
-                            {{QStringLiteral("id"), id},
-                             {QStringLiteral("sn"), i},
-                             {QStringLiteral("sku"), line.product ? line.product->sku.value_or(QString()) : QString()},
-                             {QStringLiteral("item"), line.product ? line.product->name.value_or(QString()) : QString()},
-                             {QStringLiteral("qty"), amount(line.qty)},
-                             {QStringLiteral("unitCostExc"), amount(line.unitPriceExcTax)},
-                             {QStringLiteral("unitCostInc"), amount(line.unitPriceIncTax)},
-                             {QStringLiteral("lineTotal"), line.unitPriceIncTax.value_or(0) * line.qty.value_or(0)},
-                             {QStringLiteral("mrp"), amount(line.unitMrp)},
-                             {QStringLiteral("totalAmount"), selling},
-                             {QStringLiteral("action"), QString()}}));
+        entries.append({.line = line, .lineNumber = ++i});
         const bool hasVariationLines = line.product && line.product->variationLines && !line.product->variationLines->isEmpty();
-        if (!withBatches || !hasVariationLines) continue;
+        if (!withBatches || !hasVariationLines || !line.variations) continue;
         int j = 0;
-        for (const ProductVariationModel& batch : batches) {
-            ++j;
-            // A batch row has no id of its own: its empty "id" cell is what marks it.
-            rows.append(makeRow(columns, QStringLiteral("%1.%2").arg(i).arg(j),
-                                {{QStringLiteral("id"), QString()},
-                                 {QStringLiteral("sn"), QStringLiteral("%1.%2").arg(i).arg(j)},
-                                 {QStringLiteral("sku"), batch.subSku.value_or(QString())},
-                                 {QStringLiteral("item"), purchaseBatchText(batch)},
-                                 {QStringLiteral("qty"), amount(batch.purchaseQty)},
-                                 {QStringLiteral("unitCostExc"), QString()},
-                                 {QStringLiteral("unitCostInc"), QString()},
-                                 {QStringLiteral("lineTotal"), 0.0},
-                                 {QStringLiteral("mrp"), batch.mrpInc.value_or(0)},
-                                 {QStringLiteral("totalAmount"), batch.salePriceInc.value_or(0)},
-                                 {QStringLiteral("action"), QString()}}));
-        }
+        for (const ProductVariationModel& batch : *line.variations) entries.append({.batch = batch, .lineNumber = i, .batchNumber = ++j});
     }
+    return entries;
+}
+
+GridRow purchaseItemRow(const QList<GridColumn>& columns, const PurchaseItemEntry& entry) {
+    auto amount = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
+    if (const std::optional<ProductVariationModel>& batch = entry.batch) {
+        const QString number = QStringLiteral("%1.%2").arg(entry.lineNumber).arg(entry.batchNumber);
+        // A batch row has no id of its own: its empty "id" cell is what marks it.
+        return makeRow(columns, number,
+                       {{QStringLiteral("id"), QString()},
+                        {QStringLiteral("sn"), number},
+                        {QStringLiteral("sku"), batch->subSku.value_or(QString())},
+                        {QStringLiteral("item"), purchaseBatchText(*batch)},
+                        {QStringLiteral("qty"), amount(batch->purchaseQty)},
+                        {QStringLiteral("unitCostExc"), QString()},
+                        {QStringLiteral("unitCostInc"), QString()},
+                        {QStringLiteral("lineTotal"), 0.0},
+                        {QStringLiteral("mrp"), batch->mrpInc.value_or(0)},
+                        {QStringLiteral("totalAmount"), batch->salePriceInc.value_or(0)},
+                        {QStringLiteral("action"), QString()}});
+    }
+    const purchase_model::ItemLine& line = entry.line;
+    const QList<ProductVariationModel> batches = line.variations.value_or(QList<ProductVariationModel>{});
+    const QVariant selling = batches.isEmpty() ? QVariant(QString()) : amount(batches.first().salePriceInc);
+    const QString id = line.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), entry.lineNumber},
+                    {QStringLiteral("sku"), line.product ? line.product->sku.value_or(QString()) : QString()},
+                    {QStringLiteral("item"), line.product ? line.product->name.value_or(QString()) : QString()},
+                    {QStringLiteral("qty"), amount(line.qty)},
+                    {QStringLiteral("unitCostExc"), amount(line.unitPriceExcTax)},
+                    {QStringLiteral("unitCostInc"), amount(line.unitPriceIncTax)},
+                    {QStringLiteral("lineTotal"), line.unitPriceIncTax.value_or(0) * line.qty.value_or(0)},
+                    {QStringLiteral("mrp"), amount(line.unitMrp)},
+                    {QStringLiteral("totalAmount"), selling},
+                    {QStringLiteral("action"), QString()}});
+}
+
+QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase, bool withBatches) {
+    QList<GridRow> rows;
+    for (const PurchaseItemEntry& entry : purchaseItemEntries(purchase, withBatches)) rows.append(purchaseItemRow(columns, entry));
     return rows;
 }
 
@@ -219,7 +230,14 @@ void PurchaseDetailController::getTableHead() { stateManager.tableColumns = purc
 
 void PurchaseDetailController::getTableRows() {
     if (stateManager.tableColumns.isEmpty()) getTableHead();
-    stateManager.tableRows.assign(purchaseItemRows(stateManager.tableColumns, purchaseData.value(), showVariationsInfo.value()));
+    items.assign(purchaseItemEntries(purchaseData.value(), showVariationsInfo.value()));
+}
+
+QList<GridRow> PurchaseDetailController::itemRows() const {
+    QList<GridRow> rows;
+    rows.reserve(items.size());
+    for (const PurchaseItemEntry& entry : items) rows.append(rowOf(entry));
+    return rows;
 }
 
 void PurchaseDetailController::setShowVariations(bool on) {
@@ -232,7 +250,9 @@ void PurchaseDetailController::setShowVariations(bool on) {
     });
 }
 
-GridSnapshot PurchaseDetailController::exportSnapshot() const { return detailExportSnapshot(stateManager); }
+GridSnapshot PurchaseDetailController::exportSnapshot() const {
+    return detailExportSnapshot(stateManager, [this] { return itemRows(); });
+}
 
 QString PurchaseDetailController::exportTitle() const { return QStringLiteral("Purchases #") + purchaseData.value().voucherNo.value_or(QString()); }
 

@@ -1,6 +1,6 @@
 // One purchase or purchase return on screen: loaded by id from the route's arguments (a return's
-// source purchase after it), its item lines and their batches as rows of the item grid, the grid's
-// exports, and the two deletes. Loads keep only the latest answer.
+// source purchase after it), its item lines and their batches as the item grid's records (a row
+// each), the grid's exports, and the two deletes. Loads keep only the latest answer.
 #pragma once
 
 #include "app/data/models/purchase_model.h"
@@ -19,7 +19,20 @@ namespace kemora {
 QList<GridColumn> purchaseItemColumns(bool mrpDisabled);
 // A batch row's "item": " colour: red  , size: L " for variation 1 and 3 set.
 QString purchaseBatchText(const ProductVariationModel& batch);
-// One row per line and, with `withBatches`, one per batch of a line whose product has variation lines.
+// One record of a purchase-type item grid: an item line, or (with `batch` set) one batch of the line
+// numbered `lineNumber`, shown under it.
+struct PurchaseItemEntry {
+    purchase_model::ItemLine line;  // line records only
+    std::optional<ProductVariationModel> batch;
+    int lineNumber = 0;   // from 1
+    int batchNumber = 0;  // from 1, batch records only
+};
+// One record per line and, with `withBatches`, one per batch of a line whose product has variation
+// lines, after it.
+QList<PurchaseItemEntry> purchaseItemEntries(const PurchaseModel& purchase, bool withBatches);
+// The grid row of one record: a batch row has an empty "id" cell and an "S/n" of "line.batch".
+GridRow purchaseItemRow(const QList<GridColumn>& columns, const PurchaseItemEntry& entry);
+// The rows of every record of `purchase`.
 QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase, bool withBatches);
 // The sum of the lines' own "qty".
 double purchaseTotalQuantity(const PurchaseModel& purchase);
@@ -42,7 +55,8 @@ public:
     Rx<PurchaseModel> purchaseData;
     Rx<PurchaseModel> ogPurchaseData;
     int decimals = 2;
-    ListGridState stateManager;  // the item grid: columns, rows, and the live grid once one is built
+    ListGridState stateManager;  // the item grid: columns and the live grid once one is built
+    RxList<PurchaseItemEntry> items;  // the item grid's records: the lines, and their batches while shown
     Rx<bool> isDeleted{false};   // the shown document was deleted: the screen closes
 
     // Filled by the routes file: the grid's PDF export.
@@ -54,8 +68,12 @@ public:
     QCoro::Task<> getData(QString id);
     QCoro::Task<> getOgData(QString id);
     void getTableHead();
+    // The records of the loaded document into `items` (one reset).
     void getTableRows();
-    // The variations switch: the loading mark, the rows rebuilt, the mark off 500 ms later.
+    // The item grid's row of a record, and every record's row (what a grid over `items` shows).
+    GridRow rowOf(const PurchaseItemEntry& entry) const { return purchaseItemRow(stateManager.tableColumns, entry); }
+    QList<GridRow> itemRows() const;
+    // The variations switch: the loading mark, the records again, the mark off 500 ms later.
     void setShowVariations(bool on);
 
     GridSnapshot exportSnapshot() const;

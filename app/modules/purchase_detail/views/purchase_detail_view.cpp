@@ -87,7 +87,9 @@ QWidget* statusBadge(const PurchaseModel& p, QColor unpaid) {
 
 DataGrid* itemGrid(PurchaseDetailController* c) {
     QPointer<PurchaseDetailController> guard(c);
-    return itemLabelGrid(c->stateManager, c, [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
+    return itemLabelGrid(
+        c->stateManager, c->items, [guard](const PurchaseItemEntry& e) { return guard ? guard->rowOf(e) : GridRow{}; }, c,
+        [guard] { return guard ? guard->purchaseData.value() : PurchaseModel{}; });
 }
 
 void reload(PurchaseDetailController* c) {
@@ -226,7 +228,7 @@ void PurchaseDetailLargeView::rebuild() {
     flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     DataGrid* grid = itemGrid(m_c);
-    grid->setFixedHeight(70 + 50 * int(m_c->stateManager.tableRows.size()));
+    grid->setFixedHeight(70 + 50 * int(m_c->items.size()));
     flow->addWidget(grid);
     flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 500, kDetailGreen), 0, Qt::AlignRight);
     if (p.gstType && !p.gstType->isEmpty()) {
@@ -318,7 +320,7 @@ void PurchaseDetailMobileView::rebuild() {
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     if (table) {
         DataGrid* grid = itemGrid(m_c);
-        grid->setFixedHeight(50 + 50 * int(m_c->stateManager.tableRows.size()));
+        grid->setFixedHeight(50 + 50 * int(m_c->items.size()));
         flow->addWidget(grid);
         flow->addWidget(sale_detail::productTotalBlock(lines, fixedOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
     } else if (p.itemLines) {

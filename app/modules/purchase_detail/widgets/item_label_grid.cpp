@@ -55,16 +55,19 @@ private:
 
 }  // namespace
 
-DataGrid* itemLabelGrid(ListGridState& state, const QObject* owner, std::function<PurchaseModel()> document) {
+DataGrid* itemLabelGrid(ListGridState& state, const RxList<PurchaseItemEntry>& items, std::function<GridRow(const PurchaseItemEntry&)> rowOf,
+                        const QObject* owner, std::function<PurchaseModel()> document) {
     QList<GridColumn> columns = state.tableColumns;
     for (GridColumn& col : columns)
         if (col.key == QLatin1String("action")) col.painter = paintLineLabelButton;
-    auto* grid = new DataGrid(columns, {.filterRow = false, .tinted = [](const GridRow& r) {
-                                            const int sn = 1;
-                                            return r.cells.size() > sn && r.cells.at(sn).toString().contains(QLatin1Char('.'));
-                                        }});
+    auto* rows = new RecordTableModel<PurchaseItemEntry>(columns, std::move(rowOf));
+    rows->bind(items);
+    auto* grid = new DataGrid(rows, {.filterRow = false, .tinted = [](const GridRow& r) {
+                                         const int sn = 1;
+                                         return r.cells.size() > sn && r.cells.at(sn).toString().contains(QLatin1Char('.'));
+                                     }});
+    rows->setParent(grid);  // after the grid's own parts, so it goes last
     grid->setObjectName(QStringLiteral("itemGrid"));
-    grid->setRows(state.tableRows.value());
     state.attachGrid(grid, [grid] { return grid->snapshot(); });
     auto* tap = new LineLabelTap(columns, owner, std::move(document), grid);
     for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})

@@ -70,26 +70,27 @@ QString saleItemText(const sale_model::ItemLine& line) {
     return text + QStringLiteral("  ");
 }
 
+GridRow saleItemRow(const QList<GridColumn>& columns, const sale_model::ItemLine& line, qsizetype index) {
+    const int position = int(index) + 1;
+    const QString sku = (line.product ? line.product->sku.value_or(QString()) : QString()) + QStringLiteral(" (") +
+                        (line.variationId ? line.variationId->subSku.value_or(QString()) : QString()) + QLatin1Char(')');
+    const double qty = line.quantity.value_or(0);
+    return makeRow(columns, line.id.value_or(QString::number(position)),
+                   {{QStringLiteral("sn"), position},
+                    {QStringLiteral("sku"), sku},
+                    {QStringLiteral("item"), saleItemText(line)},
+                    {QStringLiteral("qty"), qty},
+                    {QStringLiteral("mrp"), line.unitMrp.value_or(0)},
+                    {QStringLiteral("price"), line.unitPrice.value_or(0)},
+                    {QStringLiteral("discount"), line.lineDiscountAmount.value_or(0)},
+                    {QStringLiteral("tax"), line.itemTax.value_or(0)},
+                    {QStringLiteral("subTotal"), qty * line.unitPriceIncTax.value_or(0)}});
+}
+
 QList<GridRow> saleItemRows(const QList<GridColumn>& columns, const SaleModel& sale) {
     QList<GridRow> rows;
     if (!sale.itemLines) return rows;
-    int position = 0;
-    for (const sale_model::ItemLine& line : *sale.itemLines) {
-        ++position;
-        const QString sku = (line.product ? line.product->sku.value_or(QString()) : QString()) + QStringLiteral(" (") +
-                            (line.variationId ? line.variationId->subSku.value_or(QString()) : QString()) + QLatin1Char(')');
-        const double qty = line.quantity.value_or(0);
-        rows.append(makeRow(columns, line.id.value_or(QString::number(position)),
-                            {{QStringLiteral("sn"), position},
-                             {QStringLiteral("sku"), sku},
-                             {QStringLiteral("item"), saleItemText(line)},
-                             {QStringLiteral("qty"), qty},
-                             {QStringLiteral("mrp"), line.unitMrp.value_or(0)},
-                             {QStringLiteral("price"), line.unitPrice.value_or(0)},
-                             {QStringLiteral("discount"), line.lineDiscountAmount.value_or(0)},
-                             {QStringLiteral("tax"), line.itemTax.value_or(0)},
-                             {QStringLiteral("subTotal"), qty * line.unitPriceIncTax.value_or(0)}}));
-    }
+    for (qsizetype i = 0; i < sale.itemLines->size(); ++i) rows.append(saleItemRow(columns, sale.itemLines->at(i), i));
     return rows;
 }
 
@@ -132,13 +133,20 @@ QCoro::Task<> SaleDetailController::getData(QString id) {
     isLoading.set(false);
 }
 
-void SaleDetailController::getTableRows() { stateManager.tableRows.assign(saleItemRows(stateManager.tableColumns, sale.value())); }
+void SaleDetailController::getTableRows() { itemLines.assign(sale.value().itemLines.value_or(QList<sale_model::ItemLine>{})); }
 
-GridSnapshot detailExportSnapshot(const ListGridState& state) {
+QList<GridRow> SaleDetailController::itemRows() const {
+    QList<GridRow> rows;
+    rows.reserve(itemLines.size());
+    for (qsizetype i = 0; i < itemLines.size(); ++i) rows.append(rowOf(itemLines.at(i), i));
+    return rows;
+}
+
+GridSnapshot detailExportSnapshot(const ListGridState& state, const std::function<QList<GridRow>()>& rows) {
     GridSnapshot live = state.gridState();
     // Before a grid was built the state holds columns alone: the export is then made of the
-    // state's own columns and rows.
-    if (live.rows.isEmpty() && live.filters.isEmpty() && !state.tableRows.isEmpty()) live.rows = state.tableRows.value();
+    // state's columns and the records' rows.
+    if (live.rows.isEmpty() && live.filters.isEmpty() && rows) live.rows = rows();
     return live;
 }
 
@@ -148,7 +156,9 @@ QCoro::Task<> exportDetailToExcel(QString title, GridSnapshot grid) {
     co_await ExportHelper().plutoToExcel(title, grid, {}, business);
 }
 
-GridSnapshot SaleDetailController::exportSnapshot() const { return detailExportSnapshot(stateManager); }
+GridSnapshot SaleDetailController::exportSnapshot() const {
+    return detailExportSnapshot(stateManager, [this] { return itemRows(); });
+}
 
 QString SaleDetailController::exportTitle() const { return QStringLiteral("Sales #") + sale.value().invoiceNo.value_or(QString()); }
 

@@ -1,5 +1,5 @@
-// One sale or sale return on screen: loaded by id from the route's arguments, its item lines as the
-// rows of the item grid, the grid's exports, and the two deletes. Loads keep only the latest answer;
+// One sale or sale return on screen: loaded by id from the route's arguments, its item lines (the
+// item grid's records, a row each through `rowOf`), the grid's exports, and the two deletes. Loads keep only the latest answer;
 // an older one arriving late is set aside and does not end the loading state.
 #pragma once
 
@@ -19,12 +19,14 @@ namespace kemora {
 QList<GridColumn> saleItemColumns(bool mrpDisabled);
 // The "item" cell of a line: name, variations and note, as the grid shows it.
 QString saleItemText(const sale_model::ItemLine& line);
+// The row of item line `index` (numbered from 1 in the list).
+GridRow saleItemRow(const QList<GridColumn>& columns, const sale_model::ItemLine& line, qsizetype index);
 // One row per item line, numbered from 1.
 QList<GridRow> saleItemRows(const QList<GridColumn>& columns, const SaleModel& sale);
 
 // What a detail screen's item-grid exports write: the live grid's state, else (before a grid was
-// built, as under the small layout's cards) the state's own columns and rows.
-GridSnapshot detailExportSnapshot(const ListGridState& state);
+// built, as under the small layout's cards) the state's columns and the rows `rows` gives.
+GridSnapshot detailExportSnapshot(const ListGridState& state, const std::function<QList<GridRow>()>& rows);
 // The Excel export of a detail screen's item grid, under the business's name.
 QCoro::Task<> exportDetailToExcel(QString title, GridSnapshot grid);
 
@@ -36,8 +38,9 @@ public:
     Rx<bool> isLoading{false};
     Rx<int> viewMode{0};  // small layout: 0 cards, 1 grid
     int decimals = 2;
-    ListGridState stateManager;  // the item grid: columns, rows, and the live grid once one is built
+    ListGridState stateManager;  // the item grid: columns and the live grid once one is built
     Rx<SaleModel> sale;
+    RxList<sale_model::ItemLine> itemLines;  // the shown sale's lines: the item grid's records
     Rx<bool> isDeleted{false};   // the shown record was deleted: the screen closes
 
     // The PDF export of a grid (the options dialog and the file); filled by the routes file.
@@ -47,7 +50,11 @@ public:
     // The route's first argument, a text, is the id; anything else: "Id is required".
     void setArguments(const QVariant& arguments);
     QCoro::Task<> getData(QString id);
+    // The item lines of the loaded sale into `itemLines` (one reset).
     void getTableRows();
+    // The item grid's row of line `index`, and every line's row (what a grid over `itemLines` shows).
+    GridRow rowOf(const sale_model::ItemLine& line, qsizetype index) const { return saleItemRow(stateManager.tableColumns, line, index); }
+    QList<GridRow> itemRows() const;
     // What the exports write: the live grid's state, else the columns and rows themselves.
     GridSnapshot exportSnapshot() const;
     QString exportTitle() const;

@@ -17,6 +17,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
@@ -84,10 +85,15 @@ QWidget* statusBadge(const SaleModel& sale, bool filled) {
     return paymentStatusBadge(sale.paymentStatus.value_or(QString()), paid, tone, filled);
 }
 
+// The sale's lines through one model bound to the controller's list.
 DataGrid* itemGrid(SaleDetailController* c) {
-    auto* grid = new DataGrid(c->stateManager.tableColumns, {.filterRow = false});
+    QPointer<SaleDetailController> guard(c);
+    auto* rows = new RecordTableModel<sale_model::ItemLine>(
+        c->stateManager.tableColumns, [guard](const sale_model::ItemLine& line, qsizetype i) { return guard ? guard->rowOf(line, i) : GridRow{}; });
+    rows->bind(c->itemLines);
+    auto* grid = new DataGrid(rows, {.filterRow = false});
+    rows->setParent(grid);  // after the grid's own parts, so it goes last
     grid->setObjectName(QStringLiteral("itemGrid"));
-    grid->setRows(c->stateManager.tableRows.value());
     c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
     return grid;
 }
@@ -276,7 +282,7 @@ void SaleDetailLargeView::rebuild() {
     itemsBar->addStretch(1);
     addExportButtons(itemsBar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
     flow->addLayout(itemsBar);
-    const int lines = int(m_c->stateManager.tableRows.size());
+    const int lines = int(m_c->itemLines.size());
     DataGrid* grid = itemGrid(m_c);
     grid->setFixedHeight(70 + 50 * lines);
     flow->addWidget(grid);
@@ -403,7 +409,7 @@ void SaleDetailMobileView::rebuild() {
     toggle(IconKind::table, 1, "tableModeButton");
     flow->addLayout(itemsBar);
     if (m_c->viewMode() == 1) {
-        const int lines = int(m_c->stateManager.tableRows.size());
+        const int lines = int(m_c->itemLines.size());
         DataGrid* grid = itemGrid(m_c);
         grid->setFixedHeight(50 + 50 * lines);
         flow->addWidget(grid);

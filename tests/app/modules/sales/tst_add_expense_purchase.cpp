@@ -472,7 +472,7 @@ private Q_SLOTS:
         auto* detail = Registry::instance().put<ExpensePurchaseDetailController>();
         test::await(detail->getData("ep-1"));
         const QList<GridColumn>& columns = detail->gridStateManager.tableColumns;
-        const QList<GridRow> rows = detail->gridStateManager.tableRows.value();
+        const QList<GridRow> rows = detail->itemRows();
         QCOMPARE(rows.size(), 2);
         auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
         for (int i = 0; i < 2; ++i) {

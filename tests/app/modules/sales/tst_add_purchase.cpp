@@ -580,7 +580,7 @@ private Q_SLOTS:
         test::await(detail->getData("pu-1"));
         const QList<GridColumn>& columns = detail->stateManager.tableColumns;
         QList<GridRow> rows;
-        for (const GridRow& r : detail->stateManager.tableRows.value())
+        for (const GridRow& r : detail->itemRows())
             if (!r.cells.at(columnIndex(columns, "unitCostInc")).toString().isEmpty()) rows << r;
         QCOMPARE(rows.size(), 2);
         auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };

@@ -219,7 +219,7 @@ private Q_SLOTS:
         QTEST(c->shownId(), "shown");
         QVERIFY(!c->isLoading());
         QCOMPARE(c->gridStateManager.tableColumns.size(), 11);
-        QCOMPARE(c->gridStateManager.tableRows.size(), c->shownId().isEmpty() ? 0 : 3);
+        QCOMPARE(c->items.size(), c->shownId().isEmpty() ? 0 : 3);
         delete c;
     }
 

@@ -466,6 +466,61 @@ private Q_SLOTS:
         QCOMPARE(window->width(), size.width());
     }
 
+    // While a request runs, "Quick Sale" and the screen under it are covered by the veil with the
+    // program's icon, which takes the clicks; it goes when the request ends.
+    void loadingCoversQuickSale_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("600x900") << QSize(600, 900);
+    }
+    void loadingCoversQuickSale() {
+        QFETCH(QSize, size);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        signIn(f, app);
+        if (QTest::currentTestFailed()) return;
+        QWidget* window = app.window();
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
+        Q_UNUSED(open);
+        PosController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosController>()) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        auto* screen = shown<pos::PosLargeScreenView>(window);
+        QVERIFY(screen);
+        pos::openPaymentView(c);
+        pos::PosPaymentView* quick = nullptr;
+        QTRY_VERIFY((quick = shown<pos::PosPaymentView>(window)) != nullptr);
+        auto veilOf = [](QWidget* page) {
+            for (QWidget* w : page->findChildren<QWidget*>(QStringLiteral("saleLoadingOverlay"), Qt::FindDirectChildrenOnly)) return w;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QWidget* veil = veilOf(quick);
+        QVERIFY(veil);
+        QVERIFY(veilOf(screen));
+        QVERIFY(!veil->isVisible() && !veilOf(screen)->isVisible());
+
+        c->isLoading.set(true);
+        QTRY_VERIFY(veil->isVisible());
+        QVERIFY(veilOf(screen)->isVisible());
+        QCOMPARE(veil->geometry(), quick->rect());
+        // What a click on "Cash Sale" reaches is the veil, not the button.
+        auto* cash = shown<QPushButton>(quick, "cashSaleButton");
+        QVERIFY(cash);
+        const QPoint onCash = cash->mapTo(quick, cash->rect().center());
+        QWidget* hit = quick->childAt(onCash);
+        QVERIFY2(hit == veil || veil->isAncestorOf(hit), qPrintable(hit ? hit->objectName() : QStringLiteral("nothing")));
+        save(window, QStringLiteral("quick_sale_loading"));
+
+        c->isLoading.set(false);
+        QTRY_VERIFY(!veil->isVisible());
+        QVERIFY(!veilOf(screen)->isVisible());
+        QCOMPARE(quick->childAt(onCash), cash);
+    }
+
     void quickCashSaleTopsTheList() {
         AuthFixture f;
         f.nav.reset();

@@ -20,6 +20,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
@@ -32,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableView>
 
 namespace tst_purchase_list_screens {
@@ -183,6 +185,34 @@ private Q_SLOTS:
         QStringList numbers;
         for (const GridRow& r : visible<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) numbers << r.cells.at(1).toString();
         QCOMPARE(numbers, (QStringList{"1", "1.1", "1.2", "2"}));
+        {
+            // The grid shows the controller's records: a changed record is that row's update.
+            DataGrid* items = visible<DataGrid>(window, QStringLiteral("itemGrid"));
+            const int item = columnIndex(items->shown()->columns(), QStringLiteral("item"));
+            QSignalSpy resets(items->shown(), &QAbstractItemModel::modelReset);
+            QSignalSpy updates(items->shown(), &QAbstractItemModel::dataChanged);
+            PurchaseItemEntry renamed = detail->items.at(0);
+            const QString name = renamed.line.product->name.value_or(QString());
+            renamed.line.product->name = QStringLiteral("Renamed line");
+            detail->items.replace(0, renamed);
+            QCOMPARE(items->shown()->shownRow(0).cells.at(item).toString(), QStringLiteral("Renamed line"));
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(updates.count(), 1);
+            renamed.line.product->name = name;
+            detail->items.replace(0, renamed);
+            // The variations switch takes the batch rows out of the grid on screen and puts them back.
+            const QList<QStringList> expected{{"1", "2"}, {"1", "1.1", "1.2", "2"}};
+            for (const QStringList& want : expected) {
+                auto* toggle = visible<CustomToggleButtonV2>(window, QStringLiteral("variationsSwitch"));
+                QVERIFY(toggle);
+                QTest::mouseClick(toggle->switchControl(), Qt::LeftButton);
+                QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && visible<DataGrid>(window, QStringLiteral("itemGrid")), 10000);
+                QStringList shownNumbers;
+                for (const GridRow& r : visible<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) shownNumbers << r.cells.at(1).toString();
+                QCOMPARE(shownNumbers, want);
+                QCOMPARE(detail->itemRows().size(), want.size());
+            }
+        }
         QCOMPARE(visible<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Purchase "));
         QCOMPARE(visible<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu()->actions().size(), 6);
         QVERIFY(visible<QWidget>(window, QStringLiteral("table:Final")) && visible<QWidget>(window, QStringLiteral("table:Payments")));

@@ -36,6 +36,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace tst_sale_line_form {
@@ -490,8 +492,9 @@ private Q_SLOTS:
         QVERIFY(view.findChild<QLineEdit*>("199_quantity"));
     }
 
-    // Every touch layout and the mobile cart with 200 lines: adding line 201 builds one tile; the
-    // tiles of the lines above stay the same widgets.
+    // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
+    // 201 builds one tile at most, and the tiles on show stay the same widgets; scrolling to either end
+    // shows the lines there.
     void addingALineToATouchCartBuildsOneTile_data() {
         QTest::addColumn<QString>("screen");
         for (const char* screen : {"layout 1 large", "layout 1 small", "layout 2 large", "layout 2 small", "layout 3 bill", "cart"})
@@ -512,11 +515,14 @@ private Q_SLOTS:
         std::function<void(int)> add;
         QWidget* view = nullptr;
         std::function<QList<QWidget*>()> tiles;
+        std::function<int()> built;
         if (screen == "cart") {
             auto* cart = Registry::instance().put<CartController>([] { return new CartController; });
             add = [cart, productNo](int i) { cart->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
             for (int i = 0; i < 200; ++i) add(i);
-            view = new cart::CartView;
+            auto* cartView = new cart::CartView;
+            view = cartView;
+            built = [cartView] { return cartView->cardsBuilt(); };
             tiles = [view] {
                 QList<QWidget*> out;
                 for (QWidget* w : view->findChildren<QWidget*>("cartCard")) out << w;
@@ -532,19 +538,29 @@ private Q_SLOTS:
                 return out;
             };
             if (screen == "layout 1 large") {
-                view = new pos_v2::PosLayout1LargeView(c);
+                auto* shown = new pos_v2::PosLayout1LargeView(c);
+                view = shown;
+                built = [shown] { return shown->cartTilesBuilt(); };
                 tiles = [view, all] { return all(view, static_cast<pos_v2::V2cartListItemTile*>(nullptr)); };
             } else if (screen == "layout 1 small") {
-                view = new pos_v2::PosLayout1MobileView(c);
+                auto* shown = new pos_v2::PosLayout1MobileView(c);
+                view = shown;
+                built = [shown] { return shown->cartTilesBuilt(); };
                 tiles = [view, all] { return all(view, static_cast<pos::CartListItemTile*>(nullptr)); };
             } else if (screen == "layout 2 large") {
-                view = new pos_v2::PosLayout2LargeScreenView(c, 4);
+                auto* shown = new pos_v2::PosLayout2LargeScreenView(c, 4);
+                view = shown;
+                built = [shown] { return shown->cartTilesBuilt(); };
                 tiles = [view, all] { return all(view, static_cast<pos_v2::CartItemTile*>(nullptr)); };
             } else if (screen == "layout 2 small") {
-                view = new pos_v2::PosLayout2SmallScreenView(c);
+                auto* shown = new pos_v2::PosLayout2SmallScreenView(c);
+                view = shown;
+                built = [shown] { return shown->cartTilesBuilt(); };
                 tiles = [view, all] { return all(view, static_cast<pos_v2::CartListItemTileL2*>(nullptr)); };
             } else {
-                view = new pos_v2::PosLayout3SmallScreenView(c);
+                auto* shown = new pos_v2::PosLayout3SmallScreenView(c);
+                view = shown;
+                built = [shown] { return shown->cartTilesBuilt(); };
                 tiles = [view, all] { return all(view, static_cast<pos_v2::CartListItemTileL3*>(nullptr)); };
             }
         }
@@ -552,15 +568,48 @@ private Q_SLOTS:
         view->resize(screen.contains("large") ? QSize(1366, 768) : QSize(400, 800));
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        // A screenful of tiles, not one per line.
         const QList<QWidget*> before = tiles();
-        QCOMPARE(before.size(), 200);
+        QVERIFY2(!before.isEmpty() && before.size() <= 40, qPrintable(QString::number(before.size())));
+        QVERIFY2(built() <= 60, qPrintable(QString::number(built())));
         QList<QPointer<QWidget>> kept;
         for (QWidget* w : before) kept << w;
+        const int builtBefore = built();
         add(200);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const QList<QWidget*> after = tiles();
-        QCOMPARE(after.size(), 201);
-        for (const QPointer<QWidget>& w : kept) QVERIFY2(w && after.contains(w.data()), "a tile of an earlier line was built again");
+        QVERIFY2(built() - builtBefore <= 1, qPrintable(QString::number(built() - builtBefore)));
+        QVERIFY2(after.size() <= 41, qPrintable(QString::number(after.size())));
+        for (const QPointer<QWidget>& w : kept) QVERIFY2(!w || after.contains(w.data()), "a tile of an earlier line was built again");
         view->grab().save(test::screenshotDir() + QStringLiteral("/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
+
+        // Either end of the cart, scrolled to, shows its own lines.
+        QScrollArea* area = nullptr;
+        for (QWidget* w = after.first(); w && !area; w = w->parentWidget()) area = qobject_cast<QScrollArea*>(w);
+        QVERIFY(area);
+        auto showsLine = [&](const QString& name) {
+            for (QWidget* tile : tiles()) {
+                if (!tile->isVisible()) continue;
+                const QRect onScreen(tile->mapTo(area->viewport(), QPoint(0, 0)), tile->size());
+                if (!area->viewport()->rect().intersects(onScreen)) continue;
+                for (QLabel* label : tile->findChildren<QLabel*>())
+                    if (label->text().contains(name)) return true;
+                for (QLineEdit* field : tile->findChildren<QLineEdit*>())
+                    if (field->text().contains(name)) return true;
+            }
+            return false;
+        };
+        area->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY2(showsLine(QStringLiteral("Item 0")), "the first line is not on show at the top");
+        QVERIFY(tiles().size() <= 41);
+        // Dragged to the end as a user would, again while the range still grows (tiles measured as
+        // they come into view may differ from the height their spacers stood for).
+        QScrollBar* bar = area->verticalScrollBar();
+        QTRY_VERIFY2((bar->setValue(bar->maximum()), showsLine(QStringLiteral("Item 200"))), "the last line is not on show at the end");
+        QVERIFY(tiles().size() <= 41);
     }
 };
 

@@ -514,7 +514,7 @@ private Q_SLOTS:
         QCOMPARE(detail->sale.value().finalTotal.value_or(-1), total);
         QCOMPARE(detail->sale.value().taxValue.value_or(-1), tax);
         const QList<GridColumn>& columns = detail->stateManager.tableColumns;
-        const QList<GridRow> rows = detail->stateManager.tableRows.value();
+        const QList<GridRow> rows = detail->itemRows();
         QCOMPARE(rows.size(), 2);
         auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
         auto cents = [](double v) { return qRound64(v * 100); };

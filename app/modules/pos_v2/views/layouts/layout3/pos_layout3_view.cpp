@@ -373,12 +373,15 @@ static QStringList l3CartSignatures(const PosV2Controller* c) {
     return out;
 }
 
+int PosLayout3SmallScreenView::cartTilesBuilt() const { return m_tilesBuiltBefore + (m_productTiles ? m_productTiles->tilesBuilt() : 0); }
+
 void PosLayout3SmallScreenView::rebuildProducts() {
     PosV2Controller* c = m_c;
     const int n = int(c->cartLines.size());
     m_count->setText(n > 0 ? QStringLiteral("(%1)").arg(n) : QString());
     m_addMore->setVisible(n > 0);
     if (n == 0) {
+        if (m_productTiles) m_tilesBuiltBefore += m_productTiles->tilesBuilt();
         m_productTiles.reset();
         posClearLayout(m_products);
         m_products->addWidget(l3AddTiles(openScanView, openProductCategoryViewL3));

@@ -44,6 +44,8 @@ public:
     explicit PosLayout3SmallScreenView(PosV2Controller* controller, QWidget* parent = nullptr);
     // The header strip's two values: the saved sale's own number and date while it is edited.
     static std::pair<QString, QString> billNumberAndDate(const PosV2Controller* controller);
+    // The bill's tiles built so far: what its cost is measured by.
+    int cartTilesBuilt() const;
 
 private:
     void rebuildCustomer();
@@ -52,6 +54,7 @@ private:
     QVBoxLayout* m_customer = nullptr;
     QVBoxLayout* m_products = nullptr;
     std::shared_ptr<TileSync> m_productTiles;  // none while the empty bill shows its add tiles
+    int m_tilesBuiltBefore = 0;                // by the tile columns of earlier bills
     QLabel* m_count = nullptr;
     QWidget* m_addMore = nullptr;
 };
