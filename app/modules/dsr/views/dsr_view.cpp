@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dsr/bindings/dsr_binding.h"
 #include "app/modules/dsr/controllers/dsr_controller.h"
+#include "app/modules/dsr/views/print_dsr_pos.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -137,7 +138,20 @@ QWidget* dsrLayout(bool small) {
         else fire(self->exportToCsv());
     });
     excel->setObjectName(QStringLiteral("excelButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(excel)}) bar->addWidget(w);
+    // The two prints: the 80 mm roll to the report printers, and the A4 document by way of its options.
+    auto* print80 = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                          if (self) fire(printDsr80(DsrRollInput::of(*self)));
+                                      },
+                                      .title = small ? QStringLiteral("80MM") : QStringLiteral("Print 80MM"), .icon = IconKind::document, .gap = 4});
+    print80->setObjectName(QStringLiteral("print80Button"));
+    auto* printPdf = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                           if (self) self->printPdfHandler();
+                                       },
+                                       .title = small ? QStringLiteral("PDF") : QStringLiteral("Print PDF"), .icon = IconKind::pdf, .gap = 4});
+    printPdf->setObjectName(QStringLiteral("printPdfButton"));
+    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(print80), static_cast<QWidget*>(printPdf),
+                       static_cast<QWidget*>(excel)})
+        bar->addWidget(w);
     outer->addLayout(bar);
     auto* period = new CustomText(periodText(c), {.size = 13, .color = QColor(Qt::gray)});
     period->setObjectName(QStringLiteral("dsrPeriod"));
