@@ -5,9 +5,14 @@
 // PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../print_invoice/controllers/print_fixtures.h"
 
 #include "app/modules/dsr/controllers/dsr_controller.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/printing/thermal_printer_manager.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/platform/installation_settings.h"
@@ -22,6 +27,8 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -272,6 +279,125 @@ private Q_SLOTS:
         save(window, QStringLiteral("dsr"));
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The two prints from the report's bar, in the program's window against the stand-in: "Print 80MM"
+    // sends the roll to the report printer (one line a sale); "Print PDF" opens the options, all
+    // fifteen ticked at size "7"; a change survives "Cancel"; "Print" shows the A4 document.
+    void dailySalesPrints() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+        // A network receipt printer for reports on loopback.
+        test::LoopbackPrinter office;
+        printing::ThermalPrinterManager& printers = printing::ThermalPrinterManager::instance();
+        printers.reset();
+        const quint16 port = office.port();
+        printers.setNetworkPortResolver([port](const QString&) { return port; });
+        auto restore = qScopeGuard([&printers] {
+            printers.reset();
+            printers.setNetworkPortResolver({});
+        });
+        auto* session = Registry::instance().find<UserstateController>();
+        QVERIFY(session);
+        session->printers.assign({test::printer(QStringLiteral("Office"), QStringLiteral("network"), QStringLiteral("R"), 0, QStringLiteral("127.0.0.1"))});
+        SettingsModel settings = session->settingsModel.value();
+        settings.printer.emplace().isPosPrinterActive = true;
+        session->settingsModel.set(settings);
+
+        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile/dsr")).isEmpty());
+        click(shownButtons(window, QStringLiteral("reportTile/dsr")).first());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/dsr"));
+        auto* c = Registry::instance().find<DsrController>();
+        QVERIFY(c);
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("18-12-2026"));
+        QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->salesList.isEmpty(), 10000);
+
+        click(shownButtons(window, QStringLiteral("print80Button")).first());
+        QTRY_VERIFY_WITH_TIMEOUT(office.received.contains(QByteArray::fromHex("1d5630")), 10000);
+        const escpos_test::Printout printed = escpos_test::decode(office.received);
+        QVERIFY2(printed.errors.isEmpty(), qPrintable(printed.errors.join(" | ")));
+        QStringList lines;
+        for (const escpos_test::PrintedLine& l : printed.lines) lines << l.text();
+        QVERIFY(lines.contains(QStringLiteral("SALES REPORT")));
+        QVERIFY2(lines.contains(QStringLiteral("Total Sales: ") + QString::number(c->sales().size())), qPrintable(lines.join('\n')));
+        qsizetype saleRows = 0;
+        for (const SaleModel& s : c->sales())
+            for (const QString& l : lines)
+                if (!s.invoiceNo.value_or(QString()).isEmpty() && l.contains(*s.invoiceNo)) ++saleRows;
+        QCOMPARE(saleRows, c->sales().size());
+
+        const auto openOptions = [&]() -> QWidget* {
+            click(shownButtons(window, QStringLiteral("printPdfButton")).first());
+            QWidget* panel = nullptr;
+            const bool shown = QTest::qWaitFor([&] { return (panel = window->findChild<QWidget*>("printOptionsView")) && panel->isVisible(); }, 5000);
+            return shown ? panel : nullptr;
+        };
+        QWidget* panel = openOptions();
+        QVERIFY(panel);
+        QList<QCheckBox*> boxes = panel->findChildren<QCheckBox*>();
+        QCOMPARE(boxes.size(), 15);
+        for (QCheckBox* b : boxes) QVERIFY2(b->isChecked(), qPrintable(b->text()));
+        auto* size = panel->findChild<QLineEdit*>();
+        QVERIFY(size);
+        QCOMPARE(size->text(), QStringLiteral("7"));
+        // Letters are dropped from the size.
+        QTest::keyClicks(size, QStringLiteral("x"));
+        QCOMPARE(size->text(), QStringLiteral("7"));
+        panel->findChild<QCheckBox*>("printOption Customer")->click();
+        QVERIFY(!c->selectedTableHeaders.value().contains(QStringLiteral("Customer")));
+        save(window, QStringLiteral("dsr_print_options"));
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Cancel")) cancel = b;
+        QVERIFY(cancel);
+        cancel->click();
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY(!window->findChild<QWidget*>("printOptionsView"));
+        panel = openOptions();
+        QVERIFY(panel);
+        QVERIFY(!panel->findChild<QCheckBox*>("printOption Customer")->isChecked());
+        QCOMPARE(panel->findChildren<QCheckBox*>().size(), 15);
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Print")) print = b;
+        QVERIFY(print);
+        print->click();
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("dsrA4Preview")) && preview->isVisible(), 10000);
+        QCOMPARE(preview->documentName(), QStringLiteral("Sales Report"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1 && preview->renderedPages() >= 1, 10000);
+        save(window, QStringLiteral("dsr_a4_preview"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->currentWidget(), page);
+        // The narrow window: the same buttons, and the options panel across the whole width.
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        panel = openOptions();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->width() >= 600);
+        save(window, QStringLiteral("dsr_print_options"));
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Cancel")) b->click();
+        QTRY_COMPARE(nav->currentWidget(), page);
     }
 };
 
