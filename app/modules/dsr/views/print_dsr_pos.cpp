@@ -19,7 +19,7 @@ namespace dsr_roll {
 using namespace kemora::escpos;
 using namespace kemora::pdf;
 
-QString fixed2(double v) { return QString::number(v, 'f', 2); }
+QString amount2(double v) { return QString::number(v, 'f', 2); }
 
 PosStyles b(PosAlign align = PosAlign::left, bool bold = false) { return {.bold = bold, .align = align, .fontType = PosFontType::fontB}; }
 PosStyles bigB() { return {.bold = true, .align = PosAlign::right, .height = 2, .width = 2, .fontType = PosFontType::fontB}; }
@@ -95,7 +95,7 @@ escpos::EscPosResult dsrTemplate(const DsrRollInput& in) {
     EscPosGenerator g(PaperSize::mm80, *profile, EscPosDialect::firstGeneration);
     EscPosJob job(g);
     const auto ruleLine = [&] { job.append(g.hr(QLatin1Char('-'), 48)); };
-    const auto money = [&in](double v) -> QString { return in.currency + QLatin1Char(':') + fixed2(v); };
+    const auto money = [&in](double v) -> QString { return in.currency + QLatin1Char(':') + amount2(v); };
     job.append(g.text(in.businessName, {.bold = true, .align = PosAlign::center, .height = 2, .width = 2, .fontType = PosFontType::fontB}));
     job.append(g.feed(1));
     job.append(g.text(in.addressLine, b(PosAlign::center)));
@@ -113,12 +113,12 @@ escpos::EscPosResult dsrTemplate(const DsrRollInput& in) {
                       {3, QStringLiteral("Total"), b(PosAlign::right, true)}}));
     ruleLine();
     for (const DsrRollInput::Sale& sale : in.sales)
-        job.append(g.row({{4, dateText(sale.date), a()}, {3, sale.invoiceNo, a()}, {2, fixed2(sale.discount), b()}, {3, fixed2(sale.finalTotal), b(PosAlign::right)}}));
+        job.append(g.row({{4, dateText(sale.date), a()}, {3, sale.invoiceNo, a()}, {2, amount2(sale.discount), b()}, {3, amount2(sale.finalTotal), b(PosAlign::right)}}));
     ruleLine();
     job.append(g.text(QStringLiteral("Total Sales: ") + QString::number(in.sales.size()), b(PosAlign::center)));
-    job.append(g.text(QStringLiteral("Sub Total (exc-discount): ") + fixed2(in.grandTotal - in.totalDiscount), b(PosAlign::center)));
+    job.append(g.text(QStringLiteral("Sub Total (exc-discount): ") + amount2(in.grandTotal - in.totalDiscount), b(PosAlign::center)));
     ruleLine();
-    job.append(g.row({{3, QString(), b(PosAlign::right)}, {3, QStringLiteral("Discount:  "), b(PosAlign::right)}, {6, fixed2(in.totalDiscount), b(PosAlign::right)}}));
+    job.append(g.row({{3, QString(), b(PosAlign::right)}, {3, QStringLiteral("Discount:  "), b(PosAlign::right)}, {6, amount2(in.totalDiscount), b(PosAlign::right)}}));
     job.append(g.row({{3, QString(), b(PosAlign::right)}, {3, QStringLiteral("Total (SR): "), b(PosAlign::right)}, {6, money(in.rGrandTotal), bigB()}}));
     job.append(g.row({{3, QString(), a(PosAlign::right)}, {3, QStringLiteral("Total (S): "), b(PosAlign::right, true)}, {6, money(in.grandTotal), bigB()}}));
     job.append(g.row({{3, QString(), a(PosAlign::right)}, {3, QStringLiteral("(S-SR): "), b(PosAlign::right, true)}, {6, money(in.grandTotal - in.rGrandTotal), bigB()}}));
@@ -129,7 +129,7 @@ escpos::EscPosResult dsrTemplate(const DsrRollInput& in) {
 QByteArray dsrRollPdf(const DsrRollInput& in) {
     using namespace dsr_roll;
     if (!FontRegistry::instance().ensureDefaultFont()) return {};
-    const auto money = [&in](double v) -> QString { return in.currency + QLatin1Char(':') + fixed2(v); };
+    const auto money = [&in](double v) -> QString { return in.currency + QLatin1Char(':') + amount2(v); };
     auto column = std::make_unique<Column>();
     column->crossAxis = CrossAxisAlignment::Center;
     column->mainAxisMax = false;
@@ -153,15 +153,15 @@ QByteArray dsrRollPdf(const DsrRollInput& in) {
     add(table(weights, {{QStringLiteral("Date"), QStringLiteral("Invoice No"), QStringLiteral("Discount"), QStringLiteral("Total")}}, aligns));
     add(rule());
     QList<QStringList> rows;
-    for (const DsrRollInput::Sale& sale : in.sales) rows.append({dateText(sale.date), sale.invoiceNo, fixed2(sale.discount), fixed2(sale.finalTotal)});
+    for (const DsrRollInput::Sale& sale : in.sales) rows.append({dateText(sale.date), sale.invoiceNo, amount2(sale.discount), amount2(sale.finalTotal)});
     add(table(weights, rows, aligns));
     add(rule());
     add(table({5, 2, 2},
               {{QStringLiteral("Total Sales: ") + QString::number(in.sales.size()), QStringLiteral("Sub Total (exc-discount)"),
-                fixed2(in.grandTotal - in.totalDiscount)}},
+                amount2(in.grandTotal - in.totalDiscount)}},
               {TextAlign::Left, TextAlign::Right, TextAlign::Right}));
     add(rule());
-    add(rightLine(QStringLiteral("Discount:  ") + fixed2(in.totalDiscount), {.size = 8}));
+    add(rightLine(QStringLiteral("Discount:  ") + amount2(in.totalDiscount), {.size = 8}));
     add(rightLine(QStringLiteral("Total (SR): ") + money(in.rGrandTotal), {.size = 11, .bold = true}));
     add(rightLine(QStringLiteral("Total (S): ") + money(in.grandTotal), {.size = 11, .bold = true}));
     add(rightLine(QStringLiteral("(S-SR): ") + money(in.grandTotal - in.rGrandTotal), {.size = 11, .bold = true}));
