@@ -75,13 +75,17 @@ private:
         double debit = 0, credit = 0;
     };
 
-    // A document's payments, by the account paid in (money in) or out: a bank when its name says so.
+    // A document's payments, by the payment account on either side of each (a cash or bank account;
+    // "Cash" when neither side names one): money in debits it, money out credits it.
     static void addPayments(const QJsonObject& d, bool moneyIn, Line& line, QMap<QString, Account>& accounts, QStringList& order) {
         for (const QJsonValue& v : d.value("paymentLines").toArray()) {
             const QJsonObject pay = v.toObject();
             const double amount = pay.value("amount").toDouble();
-            const QJsonValue side = pay.value(moneyIn ? "to" : "from");
-            const QString account = side.isObject() ? side.toObject().value("name").toString() : QStringLiteral("Cash");
+            QString account = QStringLiteral("Cash");
+            for (const char* key : {"to", "from"}) {
+                const QString name = pay.value(key).toObject().value("name").toString();
+                if (name.contains("Cash", Qt::CaseInsensitive) || name.contains("Bank", Qt::CaseInsensitive)) account = name;
+            }
             const bool bank = account.contains("Bank", Qt::CaseInsensitive);
             if (moneyIn) (bank ? line.bankDr : line.cashDr) += amount;
             else (bank ? line.bankCr : line.cashCr) += amount;

@@ -63,12 +63,15 @@ void DsepReportController::getPrimaryTableHead() {
         c.key = QString::fromLatin1(key);
         c.title = QString::fromLatin1(title);
         c.width = c.minWidth = {minWidth, false};
-        c.frozen = GridFrozen::start;
         return c;
     };
     GridColumn adjustment = col("adjustment", "Adjustment", 130);
     adjustment.hidden = true;
-    grid.tableColumns = {col("item", "", 300),        col("type", "Type", 50),         col("voucherValue", "Voucher Value", 130),
+    // The caption and its side stay at the start while the figures scroll (every column frozen would
+    // hold the window at the width of all of them).
+    GridColumn item = col("item", "", 300), type = col("type", "Type", 50);
+    item.frozen = type.frozen = GridFrozen::start;
+    grid.tableColumns = {item,        type,         col("voucherValue", "Voucher Value", 130),
                          col("actualValue", "Actual Value", 130), col("due", "Due", 130), col("bankDr", "Bank (Dr)", 130),
                          col("bankCr", "Bank (Cr)", 130), col("cashDr", "Cash (Dr)", 130),  col("cashCr", "Cash (Cr)", 130),
                          col("advance", "Advance", 130),  adjustment};

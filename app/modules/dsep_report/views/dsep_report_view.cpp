@@ -117,13 +117,15 @@ QWidget* dsepLayout(bool small) {
         auto* scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         auto* body = new QWidget;
         scroll->setWidget(body);
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}});
         grid->setObjectName(QStringLiteral("PrimaryTableWidget"));
-        grid->setFixedHeight(100 + 50 * int(self->grid.tableRows.size()));
+        // 100 for the header and 50 a row, and room for the grid's own filter row and pager.
+        grid->setFixedHeight(100 + 50 * int(self->grid.tableRows.size()) + 100);
         column->addWidget(grid);
         column->addSpacing(20);
         auto* accounts = new ContainerWrapper(accountsTable(self), {.title = QStringLiteral("Payment Accounts"), .titleInside = true});

@@ -7,7 +7,9 @@
 #include "../auth/sign_in_window.h"
 #include "../print_invoice/controllers/print_fixtures.h"
 
+#include "app/modules/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/dsr/controllers/dsr_controller.h"
+#include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -21,6 +23,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -398,6 +401,93 @@ private Q_SLOTS:
         for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
             if (b->text() == QLatin1String("Cancel")) b->click();
         QTRY_COMPARE(nav->currentWidget(), page);
+    }
+
+    // The purchase report and the DSEP report from their tiles, against the stand-in's kept documents:
+    // the purchase report filtered to the demo's month, its three tabs; below 768 the notice; the DSEP
+    // report loaded at opening with today's figures, then the demo's month through its filter.
+    void purchaseAndDsepEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+        const auto openTile = [&](const QString& group, const QString& route) {
+            for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+                if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+            QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
+            for (QAbstractButton* b : shownButtons(window, QStringLiteral("reportGroup")))
+                if (b->text() == group) click(b);
+            QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile") + route).isEmpty());
+            click(shownButtons(window, QStringLiteral("reportTile") + route).first());
+            QTRY_COMPARE(nav->currentName(), route);
+        };
+        openTile(QStringLiteral("Purchase Reports"), QStringLiteral("/purchase-report"));
+        auto* c = Registry::instance().find<PurchaseReportController>();
+        QVERIFY(c);
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
+        QCOMPARE(c->purchaseList.size(), 0);  // opening loads nothing
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("31-12-2026"));
+        QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->purchaseList.isEmpty(), 10000);
+        QVERIFY(!c->purchaseReturns().isEmpty());
+        QLabel* final = nullptr;
+        QTRY_VERIFY((final = window->findChild<QLabel*>("purchaseFinal")) && final->isVisible());
+        QCOMPARE(final->text(), QString::number(c->totals().finalValue(), 'f', 2));
+        save(window, QStringLiteral("purchase_summary"));
+        auto* segments = window->findChild<SegmentedControlWithActions*>("purchaseSegments");
+        QVERIFY(segments);
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->purchaseList.size())) return true;
+            return false;
+        }());
+        save(window, QStringLiteral("purchase_vouchers"));
+        segments = window->findChild<SegmentedControlWithActions*>("purchaseSegments");
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(2).center());
+        QTRY_COMPARE(c->selectedSegment.value(), 2);
+        QTRY_VERIFY(!c->itemwise.tableRows.isEmpty());
+        save(window, QStringLiteral("purchase_items"));
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("PurchaseReportpSmallscreenView") &&
+                    window->findChild<QWidget*>("PurchaseReportpSmallscreenView")->isVisible());
+        save(window, QStringLiteral("purchase_notice"));
+        window->resize(1366, 768);
+        QVERIFY(nav->goBack());
+
+        openTile(QStringLiteral("Accounts Reports"), QStringLiteral("/dsep-report"));
+        auto* d = Registry::instance().find<DsepReportController>();
+        QVERIFY(d);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->grid.tableRows.size() == 4, 10000);
+        page = nav->currentWidget();
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        d->fromDateController.setText(QStringLiteral("01-12-2026"));
+        d->toDateController.setText(QStringLiteral("31-12-2026"));
+        QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && !d->reportData.value().paymentAccounts.isEmpty(), 10000);
+        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") && window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
+        save(window, QStringLiteral("dsep"));
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("DsepReportMobileView") && window->findChild<QWidget*>("DsepReportMobileView")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") && window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
+        save(window, QStringLiteral("dsep"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
     }
 };
 
