@@ -237,6 +237,9 @@ void DsrController::getTableRows() {
 QCoro::Task<> DsrController::resetFilters() {
     selectedCustomer.set(AccountModel());
     selectedStaff.set(UserModel());
+    customerController.clear();
+    staffController.clear();
+    addedByController.clear();
     selectedCategories.clear();
     selectedPaymentAccounts.clear();
     addedByIdController.clear();

@@ -36,6 +36,9 @@ public:
     Rx<AccountModel> selectedCustomer;
     Rx<UserModel> selectedStaff;
     TextController addedByIdController;
+    // The filter panel's search fields.
+    TextController customerController, staffController, addedByController;
+    FocusNode customerFocusNode, staffFocusNode, addedByFocusNode;
     RxList<MultiSelectItem> selectedLocations;
     RxList<MultiSelectItem> selectedCategories;
     RxList<MultiSelectItem> selectedPaymentAccounts;

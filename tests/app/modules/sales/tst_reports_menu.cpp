@@ -328,6 +328,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
         click(shownButtons(window, QStringLiteral("filterButton")).first());
         QTRY_VERIFY(nav->currentWidget() != page);
+        // The panel's fields: customer, staff, added by, the period, locations, categories, accounts.
+        for (const char* field : {"filterCustomer", "filterStaff", "filterAddedBy", "locationsButton", "categoriesButton", "accountsButton"})
+            QTRY_VERIFY2(nav->currentWidget()->findChild<QWidget*>(QString::fromLatin1(field)), field);
+        save(window, QStringLiteral("dsr_filter"));
         c->fromDateController.setText(QStringLiteral("01-12-2026"));
         c->toDateController.setText(QStringLiteral("18-12-2026"));
         QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
