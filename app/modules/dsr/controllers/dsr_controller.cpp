@@ -92,10 +92,13 @@ QCoro::Task<> DsrController::getReports() {
 
 QCoro::Task<> DsrController::handleSalesData() {
     QPointer<DsrController> self(this);
-    const QByteArray all = documentsJson(salesList.value());
-    const QByteArray returns = documentsJson(salesReturns());
-    // The summaries are built on a worker from a copy, so a long period never stalls the window.
-    const Summaries built = co_await QtConcurrent::run([all, returns] {
+    // The summaries are built on a worker from a copy (written there as JSON text too), so a long
+    // period never stalls the window.
+    const QList<SaleModel> documents = salesList.value();
+    const QList<SaleModel> returned = salesReturns();
+    const Summaries built = co_await QtConcurrent::run([documents, returned] {
+        const QByteArray all = documentsJson(documents);
+        const QByteArray returns = documentsJson(returned);
         return Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
     });
     if (!self) co_return;

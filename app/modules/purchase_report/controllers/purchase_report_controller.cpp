@@ -189,9 +189,12 @@ QCoro::Task<> PurchaseReportController::getReports() {
 QCoro::Task<> PurchaseReportController::handlePurchasesData() {
     using namespace purchase_report;
     QPointer<PurchaseReportController> self(this);
-    const QByteArray all = documentsJson(purchaseList.value());
-    const QByteArray returns = documentsJson(purchaseReturns());
-    const Summaries built = co_await QtConcurrent::run([all, returns] {
+    // Written as JSON text and summed on a worker, from copies: a long period never stalls the window.
+    const QList<PurchaseModel> documents = purchaseList.value();
+    const QList<PurchaseModel> returned = purchaseReturns();
+    const Summaries built = co_await QtConcurrent::run([documents, returned] {
+        const QByteArray all = documentsJson(documents);
+        const QByteArray returns = documentsJson(returned);
         return Summaries{dsr::purchaseAccountWiseReports(all), dsr::purchaseItemWiseReports(all, returns)};
     });
     if (!self) co_return;
