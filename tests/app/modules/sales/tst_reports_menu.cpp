@@ -465,6 +465,21 @@ private Q_SLOTS:
         QTRY_COMPARE(c->selectedSegment.value(), 2);
         QTRY_VERIFY(!c->itemwise.tableRows.isEmpty());
         save(window, QStringLiteral("purchase_items"));
+        // "Print PDF": the shared options with the purchase report's words, then the A4 preview.
+        click(shownButtons(window, QStringLiteral("printPdfButton")).first());
+        QWidget* options = nullptr;
+        QTRY_VERIFY((options = window->findChild<QWidget*>("printOptionsView")) && options->isVisible());
+        QVERIFY(options->findChild<QCheckBox*>("printOption Supplier"));
+        QVERIFY(options->findChild<QCheckBox*>("printOption Purchase Return Table"));
+        QCOMPARE(options->findChildren<QCheckBox*>().size(), 15);
+        for (QAbstractButton* b : options->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Print")) b->click();
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("purchaseA4Preview")) && preview->isVisible(), 10000);
+        QCOMPARE(preview->documentName(), QStringLiteral("Purchase Report"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1, 10000);
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->currentWidget(), page);
         window->resize(700, 900);
         QTRY_VERIFY(window->findChild<QWidget*>("PurchaseReportpSmallscreenView") &&
                     window->findChild<QWidget*>("PurchaseReportpSmallscreenView")->isVisible());
