@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
@@ -159,6 +160,15 @@ QWidget* dsrLayout(bool small) {
     for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(print80), static_cast<QWidget*>(printPdf),
                        static_cast<QWidget*>(excel)})
         bar->addWidget(w);
+    // The bill grid as shown, to a PDF (wide windows; the narrow bar has no room for it).
+    if (!small) {
+        auto* gridPdf = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                              if (self) fire(plutoToPdf(QStringLiteral("Sale Report"), self->grid.gridState()));
+                                          },
+                                          .icon = IconKind::pdf});
+        gridPdf->setObjectName(QStringLiteral("pdfButton"));
+        bar->addWidget(gridPdf);
+    }
     outer->addLayout(bar);
     auto* period = new CustomText(periodText(c), {.size = 13, .color = QColor(Qt::gray)});
     period->setObjectName(QStringLiteral("dsrPeriod"));

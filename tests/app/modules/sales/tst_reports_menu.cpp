@@ -352,6 +352,17 @@ private Q_SLOTS:
                 if (!s.invoiceNo.value_or(QString()).isEmpty() && l.contains(*s.invoiceNo)) ++saleRows;
         QCOMPARE(saleRows, c->sales().size());
 
+        // The grid to PDF opens the shared export dialog.
+        click(shownButtons(window, QStringLiteral("pdfButton")).first());
+        QWidget* exportDialog = nullptr;
+        QTRY_VERIFY((exportDialog = window->findChild<QWidget*>("pdfExportDialog")) && exportDialog->isVisible());
+        for (QAbstractButton* b : exportDialog->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Cancel")) {
+                b->click();
+                break;
+            }
+        QTRY_COMPARE(nav->currentWidget(), page);
+
         const auto openOptions = [&]() -> QWidget* {
             click(shownButtons(window, QStringLiteral("printPdfButton")).first());
             QWidget* panel = nullptr;
