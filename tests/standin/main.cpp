@@ -32,6 +32,7 @@
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
 #include "demo_ledger.h"
+#include "demo_reports.h"
 #include "demo_sales_profit.h"
 #include "demo_vouchers.h"
 #include "demo_ledgers.h"
@@ -137,6 +138,7 @@ public:
         if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
@@ -373,6 +375,7 @@ private:
     DemoProjects m_projects{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
+    DemoReports m_reports{m_store};
     DemoLedgers m_ledgers{m_store, m_accounts};
     DemoStatements m_statements{m_store, m_accounts, m_ledgers};
     QHash<QString, QString> m_tokens;

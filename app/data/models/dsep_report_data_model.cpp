@@ -63,10 +63,12 @@ KEMORA_RECORD_IMPL(PaymentAccount, accountFields)
 KEMORA_RECORD_IMPL(DsepReportDataModel, reportFields)
 
 QString dsepAmountText(const std::optional<double>& amount) {
-    // Zero is judged at the two decimals shown: 0.001 is "-", never "0.00".
-    const qint64 cents = std::llround(money::finiteOrZero(amount.value_or(0.0)) * 100.0);
-    if (cents == 0) return QStringLiteral("-");
-    return QString::number(static_cast<double>(cents) / 100.0, 'f', 2);
+    // Only an amount of exactly zero (or none) is "-": a figure below a cent is still a figure, and
+    // keeps its sign ("-0.00"), so a reader can tell it from a line with nothing on it.
+    const double value = money::finiteOrZero(amount.value_or(0.0));
+    if (value == 0) return QStringLiteral("-");
+    const qint64 cents = std::llround(std::abs(value) * 100.0);
+    return (value < 0 ? QStringLiteral("-") : QString()) + QString::number(static_cast<double>(cents) / 100.0, 'f', 2);
 }
 
 }  // namespace kemora::dsep_report_data_model

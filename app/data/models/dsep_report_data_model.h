@@ -42,7 +42,8 @@ struct DsepReportDataModel {
     KEMORA_RECORD(DsepReportDataModel);
 };
 
-// An amount as the report grid shows it: two decimals, "-" for zero (and for an empty figure).
+// An amount as the report grid shows it: two decimals with its sign, "-" for exactly zero (and for
+// an empty figure): -0.004 is "-0.00".
 QString dsepAmountText(const std::optional<double>& amount);
 
 }  // namespace kemora::dsep_report_data_model

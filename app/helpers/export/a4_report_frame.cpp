@@ -43,10 +43,10 @@ std::vector<pdf::ElementPtr> a4Header(const A4ReportFrame& frame) {
     return out;
 }
 
-pdf::ElementPtr a4Footer(int pageIndex, const QDateTime& printedAt) {
+pdf::ElementPtr a4Footer(int pageIndex, const QDateTime& printedAt, double size) {
     using namespace kemora::pdf;
     using namespace a4_frame;
-    const TextStyle small{.font = questrialFont(), .size = 8};
+    const TextStyle small{.font = questrialFont(), .size = size};
     auto row = std::make_unique<Row>();
     row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Kemora"), small, TextAlign::Center)));
     row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Page No: %1").arg(pageIndex + 1), small, TextAlign::Center)));
@@ -65,7 +65,8 @@ A4Report a4FlowReport(const A4ReportFrame& frame, std::vector<pdf::ElementPtr> c
     PageBuilder footer;
     if (frame.footer) {
         const QDateTime at = frame.printedAt;
-        footer = [at](const PageContext& page) { return a4Footer(page.index, at); };
+        const double size = frame.footerSize;
+        footer = [at, size](const PageContext& page) { return a4Footer(page.index, at, size); };
     }
     out.document = std::make_unique<Document>();
     out.document->setCompressed(false);

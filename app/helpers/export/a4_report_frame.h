@@ -33,6 +33,7 @@ struct A4ReportFrame {
     ExportLetterhead letterhead;  // the caller fills it (the session's business and location)
     A4HeaderStyle header;
     bool footer = true;           // "Kemora" | "Page No: n" | time on every page
+    double footerSize = 8;        // the footer's Questrial size
     QDateTime printedAt;          // the footer's time; the caller passes timing::now()
 };
 
@@ -40,8 +41,8 @@ struct A4ReportFrame {
 QString a4FooterTime(const QDateTime& at);
 // The centred header lines of the frame.
 std::vector<pdf::ElementPtr> a4Header(const A4ReportFrame& frame);
-// The footer of page `pageIndex` (from 0): three texts, each a third of the width, Questrial 8.
-pdf::ElementPtr a4Footer(int pageIndex, const QDateTime& printedAt);
+// The footer of page `pageIndex` (from 0): three texts, each a third of the width, Questrial `size`.
+pdf::ElementPtr a4Footer(int pageIndex, const QDateTime& printedAt, double size = 8);
 
 // A sanity bound only (a ledger of years prints whole); the export report keeps its own 20 pages.
 inline constexpr int kA4ReportMaxPages = 100000;

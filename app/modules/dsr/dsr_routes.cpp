@@ -2,6 +2,7 @@
 #include "app/modules/dsr/bindings/dsr_binding.h"
 #include "app/modules/dsr/controllers/dsr_controller.h"
 #include "app/modules/dsr/views/dsr_view.h"
+#include "app/modules/dsr/views/print_dsr_a4_template.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
 
@@ -11,6 +12,7 @@ namespace kemora::dsr {
 
 void registerRoutes(ScreenRoutes& routes) {
     DsrController::openFilterPanel = [](DsrController* c) { openDsrFilter(c); };
+    DsrController::openPrintOptions = [](DsrController* c) { openDsrPrintOptions(c); };
     routes.addPage(QStringLiteral("/dsr"), {.bind = &DsrBinding::dependencies, .page = [] {
                                                 PageScaffold frame = makePageScaffold(QString());
                                                 frame.body->addWidget(new DsrView, 1);

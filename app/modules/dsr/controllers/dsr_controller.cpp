@@ -41,6 +41,7 @@ struct Summaries {
 
 void DsrController::onInit() {
     getTableHead();
+    fontSizeController.setText(QStringLiteral("7"));
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
     fromDateController.setText(today);
     toDateController.setText(today);
@@ -91,10 +92,13 @@ QCoro::Task<> DsrController::getReports() {
 
 QCoro::Task<> DsrController::handleSalesData() {
     QPointer<DsrController> self(this);
-    const QByteArray all = documentsJson(salesList.value());
-    const QByteArray returns = documentsJson(salesReturns());
-    // The summaries are built on a worker from a copy, so a long period never stalls the window.
-    const Summaries built = co_await QtConcurrent::run([all, returns] {
+    // The summaries are built on a worker from a copy (written there as JSON text too), so a long
+    // period never stalls the window.
+    const QList<SaleModel> documents = salesList.value();
+    const QList<SaleModel> returned = salesReturns();
+    const Summaries built = co_await QtConcurrent::run([documents, returned] {
+        const QByteArray all = documentsJson(documents);
+        const QByteArray returns = documentsJson(returned);
         return Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
     });
     if (!self) co_return;
@@ -236,6 +240,9 @@ void DsrController::getTableRows() {
 QCoro::Task<> DsrController::resetFilters() {
     selectedCustomer.set(AccountModel());
     selectedStaff.set(UserModel());
+    customerController.clear();
+    staffController.clear();
+    addedByController.clear();
     selectedCategories.clear();
     selectedPaymentAccounts.clear();
     addedByIdController.clear();
@@ -293,6 +300,55 @@ QCoro::Task<> DsrController::exportExcel() {
         co_return;
     }
     openExportedFile(path);
+}
+
+DailyReportA4Input DsrController::a4Input() {
+    DailyReportA4Input in;
+    in.kind = DailyReportKind::sales();
+    const double size = dailyReportFontSize(fontSizeController.text.value());
+    fontSizeController.setText(QString::number(size));
+    in.fontSize = size;
+    if (const SessionState* s = SessionState::current()) {
+        const BusinessModel business = s->business.value();
+        const LocationModel here = s->selectedLocation.value();
+        in.letterhead.businessName = business.name.value_or(QString());
+        in.letterhead.gstin = business.gstin.value_or(QString());
+        in.letterhead.locationName = here.name.value_or(QString());
+        in.letterhead.contactNo = here.contactNo.value_or(QString());
+        in.letterhead.logoPath = s->settingsModel.value().logoPath.value_or(QString());
+        const location_model::Address* a = here.address.get();
+        auto part = [](const std::optional<QString>& v) { return v.value_or(QString()); };
+        in.letterhead.address = a ? QStringList{part(a->buildingNo), part(a->address1), part(a->address2), part(a->landmark)}.join(QLatin1Char(' '))
+                                  : QStringLiteral("   ");
+    }
+    in.fromDate = fromDateController.text.value();
+    in.toDate = toDateController.text.value();
+    in.columns = selectedTableHeaders.value();
+    in.tables = selectedTables.value();
+    for (const SaleModel& sale : sales()) {
+        DailyReportDocument d{.date = sale.saleDate, .number = sale.invoiceNo.value_or(QString()),
+                              .party = sale.customer.get() ? sale.customer->name.value_or(QString()) : QString(),
+                              .taxable = sale.taxableValue.value_or(0), .tax = sale.taxValue.value_or(0), .discount = sale.discount.value_or(0),
+                              .total = sale.finalTotal.value_or(0)};
+        for (const auto& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) d.quantity += line.quantity.value_or(0);
+        in.documents.append(d);
+    }
+    const dsr::DsrTotals t = totals();
+    in.totalTaxable = t.totalTaxableValue;
+    in.totalTax = t.totalTaxValue;
+    in.totalDiscount = t.totalDiscountValue;
+    in.grandTotal = t.grandTotalValue;
+    in.totalQuantity = t.totalQuantity;
+    in.totalDue = t.totalDueValue;
+    in.rTotalTaxable = t.rTotalTaxableValue;
+    in.rTotalTax = t.rTotalTaxValue;
+    in.rTotalDiscount = t.rTotalDiscountValue;
+    in.rGrandTotal = t.rGrandTotalValue;
+    for (const dsr::AccountAmount& a : accountWiseReports.value()) in.accounts.append({a.account, a.amount});
+    for (const dsr::ItemSummary& i : itemWiseReports.value())
+        in.items.append({.sku = i.sku, .name = i.name, .qty = i.qty, .amount = i.amount, .returnQty = i.returnQty, .returnAmount = i.returnAmount});
+    in.printedAt = timing::now();
+    return in;
 }
 
 }  // namespace kemora

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/data/models/account_model.h"
+#include "app/helpers/export/daily_report_a4.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
@@ -24,8 +25,9 @@ class DsrController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel.
+    // Filled by the module's routes file: the filter panel, and the A4 print's options panel.
     static inline std::function<void(DsrController*)> openFilterPanel;
+    static inline std::function<void(DsrController*)> openPrintOptions;
 
     Rx<bool> isLoading{false};
     TextController fromDateController;
@@ -34,12 +36,19 @@ public:
     Rx<AccountModel> selectedCustomer;
     Rx<UserModel> selectedStaff;
     TextController addedByIdController;
+    // The filter panel's search fields.
+    TextController customerController, staffController, addedByController;
+    FocusNode customerFocusNode, staffFocusNode, addedByFocusNode;
     RxList<MultiSelectItem> selectedLocations;
     RxList<MultiSelectItem> selectedCategories;
     RxList<MultiSelectItem> selectedPaymentAccounts;
     Rx<QList<dsr::AccountAmount>> accountWiseReports;
     Rx<QList<dsr::ItemSummary>> itemWiseReports;
     ListGridState grid;  // the bill rows
+    // The A4 print's options: every column and section ticked, size "7"; kept for the screen's life.
+    RxList<QString> selectedTableHeaders{dailyReportColumnOptions(DailyReportKind::sales())};
+    RxList<QString> selectedTables{dailyReportTableOptions(DailyReportKind::sales())};
+    TextController fontSizeController;
 
     void onInit() override;
     QCoro::Task<> getReports();
@@ -61,6 +70,13 @@ public:
     // The sales (returns left out) as a workbook of fixed columns with the four totals under them,
     // "<business>-Reports.xlsx" in the temporary folder, then opened. A failure is an error toast.
     QCoro::Task<> exportExcel();
+    // Opens the A4 print's options panel.
+    void printPdfHandler() {
+        if (openPrintOptions) openPrintOptions(this);
+    }
+    // The A4 document's content as the report stands, with the session's letterhead. The size field
+    // is first set to the size the document uses, so that what it shows is what is printed.
+    DailyReportA4Input a4Input();
     // Where that workbook goes: the business name made safe as a file name ("Kemora" without one).
     static QString workbookPath(const QString& businessName);
 

@@ -1,5 +1,6 @@
 #include "app/modules/dsr/controllers/dsr_summaries.h"
 
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 
 #include <QHash>
@@ -33,12 +34,15 @@ private:
 
 QString productName(const ProductModel& product) { return product.name.value_or(QStringLiteral("N/A")); }
 
-}  // namespace
+double lineQuantity(const ItemLine& line) { return line.quantity.value_or(0); }
+double lineQuantity(const purchase_model::ItemLine& line) { return line.qty.value_or(0); }
 
-Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson) {
+// The payment-wise pass over sales or purchases alike.
+template <class Doc>
+Summary<AccountAmount> accountWise(const QList<Doc>& documents) {
     Summary<AccountAmount> out;
     OrderedEntries<AccountAmount> accounts;
-    for (const SaleModel& doc : saleModelsFromJson(documentsJson)) {
+    for (const Doc& doc : documents) {
         if (!doc.paymentLines) continue;
         for (const TransactionModel& line : *doc.paymentLines) {
             // A line without its account is left out alone; the document's other lines still count.
@@ -56,21 +60,23 @@ Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson) {
     return out;
 }
 
-Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {
+// The item-wise passes: every document, then the returns again as returned.
+template <class Doc>
+Summary<ItemSummary> itemWise(const QList<Doc>& documents, const QList<Doc>& returns) {
     Summary<ItemSummary> out;
     OrderedEntries<ItemSummary> items;
     // Each pass adds a line's quantity and amount to its product's entry; the entry is named from
     // the latest line met.
-    const auto walk = [&](const QByteArray& json, bool returned) {
-        for (const SaleModel& doc : saleModelsFromJson(json)) {
+    const auto walk = [&](const QList<Doc>& docs, bool returned) {
+        for (const Doc& doc : docs) {
             if (!doc.itemLines) continue;
-            for (const ItemLine& line : *doc.itemLines) {
+            for (const auto& line : *doc.itemLines) {
                 if (!line.product) {
                     ++out.skippedLines;
                     continue;
                 }
                 const QString key = line.product->sku.value_or(QString());
-                const double qty = line.quantity.value_or(0);
+                const double qty = lineQuantity(line);
                 const double amount = qty * line.unitPrice.value_or(0);
                 ItemSummary* entry = items.find(key);
                 if (!entry) entry = &items.add(key, {key, QString(), 0, 0, 0, 0});
@@ -85,10 +91,26 @@ Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByt
             }
         }
     };
-    walk(documentsJson, false);
-    walk(returnsJson, true);
+    walk(documents, false);
+    walk(returns, true);
     out.entries = items.take();
     return out;
+}
+
+}  // namespace
+
+Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson) { return accountWise(saleModelsFromJson(documentsJson)); }
+
+Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {
+    return itemWise(saleModelsFromJson(documentsJson), saleModelsFromJson(returnsJson));
+}
+
+Summary<AccountAmount> purchaseAccountWiseReports(const QByteArray& documentsJson) {
+    return accountWise(purchase_model::purchaseModelsFromJson(documentsJson));
+}
+
+Summary<ItemSummary> purchaseItemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {
+    return itemWise(purchase_model::purchaseModelsFromJson(documentsJson), purchase_model::purchaseModelsFromJson(returnsJson));
 }
 
 DsrTotals dsrTotals(const QList<SaleModel>& documents) {

@@ -42,6 +42,9 @@ struct Summary {
 Summary<AccountAmount> accountWiseReports(const QByteArray& documentsJson);
 // Every item line of all documents by product code, then the returns' lines again as returned.
 Summary<ItemSummary> itemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson);
+// The same over purchases and purchase returns (their lines' "qty").
+Summary<AccountAmount> purchaseAccountWiseReports(const QByteArray& documentsJson);
+Summary<ItemSummary> purchaseItemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson);
 
 struct DsrTotals {
     double totalQuantity = 0;

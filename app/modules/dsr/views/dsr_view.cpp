@@ -3,11 +3,20 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/dsr/bindings/dsr_binding.h"
 #include "app/modules/dsr/controllers/dsr_controller.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/dsr/views/print_dsr_pos.h"
+#include "app/modules/inventry/widgets/inventory_pickers.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/widgets/multi_select.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/export/pdf_export_view.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
@@ -137,7 +146,29 @@ QWidget* dsrLayout(bool small) {
         else fire(self->exportToCsv());
     });
     excel->setObjectName(QStringLiteral("excelButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(excel)}) bar->addWidget(w);
+    // The two prints: the 80 mm roll to the report printers, and the A4 document by way of its options.
+    auto* print80 = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                          if (self) fire(printDsr80(DsrRollInput::of(*self)));
+                                      },
+                                      .title = small ? QStringLiteral("80MM") : QStringLiteral("Print 80MM"), .icon = IconKind::document, .gap = 4});
+    print80->setObjectName(QStringLiteral("print80Button"));
+    auto* printPdf = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                           if (self) self->printPdfHandler();
+                                       },
+                                       .title = small ? QStringLiteral("PDF") : QStringLiteral("Print PDF"), .icon = IconKind::pdf, .gap = 4});
+    printPdf->setObjectName(QStringLiteral("printPdfButton"));
+    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(print80), static_cast<QWidget*>(printPdf),
+                       static_cast<QWidget*>(excel)})
+        bar->addWidget(w);
+    // The bill grid as shown, to a PDF (wide windows; the narrow bar has no room for it).
+    if (!small) {
+        auto* gridPdf = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
+                                              if (self) fire(plutoToPdf(QStringLiteral("Sale Report"), self->grid.gridState()));
+                                          },
+                                          .icon = IconKind::pdf});
+        gridPdf->setObjectName(QStringLiteral("pdfButton"));
+        bar->addWidget(gridPdf);
+    }
     outer->addLayout(bar);
     auto* period = new CustomText(periodText(c), {.size = 13, .color = QColor(Qt::gray)});
     period->setObjectName(QStringLiteral("dsrPeriod"));
@@ -206,6 +237,25 @@ void openDsrFilter(DsrController* c) {
         scroll->setWidget(body);
         auto* column = new QVBoxLayout(body);
         if (self) {
+            auto* customer = CustomerDropDownSearch({.controller = &self->customerController, .focusNode = &self->customerFocusNode},
+                                                    [self](const AccountModel& a) { if (self) self->selectedCustomer.set(a); },
+                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+            customer->setObjectName(QStringLiteral("filterCustomer"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
+            column->addWidget(dividerLine());
+            const auto users = [] {
+                Registry& r = Registry::instance();
+                return r.isBuilt<UsersController>() ? r.find<UsersController>()->users.value() : QList<UserModel>();
+            };
+            auto* staff = UserDropDownSearch(users, {.controller = &self->staffController, .focusNode = &self->staffFocusNode},
+                                             [self](const UserModel& u) { if (self) self->selectedStaff.set(u); });
+            staff->setObjectName(QStringLiteral("filterStaff"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Staff"), staff));
+            auto* addedBy = UserDropDownSearch(users, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
+                                               [self](const UserModel& u) { if (self) self->addedByIdController.setText(u.id.value_or(QString())); });
+            addedBy->setObjectName(QStringLiteral("filterAddedBy"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
+            column->addWidget(dividerLine());
             auto* dateLine = new QHBoxLayout;
             dateLine->addWidget(new CustomText(QStringLiteral("Date:")));
             auto* range = new CustomText(periodText(self), {.size = 13, .color = QColor(Qt::gray)});
@@ -245,6 +295,37 @@ void openDsrFilter(DsrController* c) {
             self->selectedLocations.subscribe(chips, showChips);
             showChips();
             column->addWidget(chips);
+            // Categories and payment accounts, each a picker and its chosen names.
+            const auto pickerRow = [column](const QString& title, const QString& name, IconKind icon, std::function<void()> open,
+                                            RxList<MultiSelectItem>* list) {
+                column->addWidget(dividerLine());
+                column->addWidget(new CustomText(title, {.weight = 500}));
+                auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
+                                                 .icon = icon, .gap = 4});
+                button->setObjectName(name);
+                column->addWidget(button, 0, Qt::AlignLeft);
+                auto* chosen = new CustomText(QString(), {.isOverflow = false});
+                chosen->setWordWrap(true);
+                chosen->setObjectName(name + QStringLiteral("Chips"));
+                QPointer<CustomText> guard(chosen);
+                const auto show = [guard, list] {
+                    if (!guard) return;
+                    QStringList names;
+                    for (const MultiSelectItem& i : list->value()) names << i.key.toString();
+                    guard->setText(names.join(QStringLiteral("  \u2022  ")));
+                };
+                list->subscribe(chosen, show);
+                show();
+                column->addWidget(chosen);
+            };
+            pickerRow(QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
+                      [self] { if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories)); }, &self->selectedCategories);
+            pickerRow(QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [self] {
+                if (!self) return;
+                Registry& r = Registry::instance();
+                const QList<AccountModel> accounts = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
+                fire(showMultiAccountFilter(&self->selectedPaymentAccounts, accounts));
+            }, &self->selectedPaymentAccounts);
         }
         column->addStretch(1);
         return new FilterSideDialogueWrapper(

@@ -166,7 +166,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("zero") << QJsonValue(0) << "-";
         QTest::newRow("absent") << QJsonValue(QJsonValue::Null) << "-";
-        QTest::newRow("below a cent") << QJsonValue(0.004) << "-";
+        QTest::newRow("below a cent") << QJsonValue(0.004) << "0.00";
+        QTest::newRow("below a cent, negative") << QJsonValue(-0.004) << "-0.00";
         QTest::newRow("plain") << QJsonValue(1180) << "1180.00";
         QTest::newRow("rounded") << QJsonValue(12.345) << "12.35";
         QTest::newRow("negative") << QJsonValue(-0.5) << "-0.50";

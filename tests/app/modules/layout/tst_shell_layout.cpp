@@ -243,7 +243,7 @@ private Q_SLOTS:
             {"/draft-sales", "DraftSalesView", "DraftSalesController", "draft/sale"},
             {"/purchase-returns", "PurchaseReturnsView", "PurchaseReturnsController", "purchase/search"},
             {"/product-sales-report", "ProductSalesReportView", "ProductSalesReportController", ""},
-            {"/dsep-report", "DsepReportView", "DsepReportController", ""},
+            {"/dsep-report", "DsepReportView", "DsepReportController", "reports/v2/dsep"},
             {"/product-purchase-report", "ProductPurchaseReportView", "ProductPurchaseReportController", ""},
             {"/users", "UsersView", "", ""},
             {"/expense-report", "ExpenseReportView", "", ""},

@@ -5,9 +5,16 @@
 // PNGs at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
+#include "../print_invoice/controllers/print_fixtures.h"
 
+#include "app/modules/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/dsr/controllers/dsr_controller.h"
+#include "app/modules/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/layout/views/side_menu.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/printing/thermal_printer_manager.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/platform/installation_settings.h"
@@ -16,12 +23,15 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
@@ -270,6 +280,242 @@ private Q_SLOTS:
             return false;
         }());
         save(window, QStringLiteral("dsr"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The two prints from the report's bar, in the program's window against the stand-in: "Print 80MM"
+    // sends the roll to the report printer (one line a sale); "Print PDF" opens the options, all
+    // fifteen ticked at size "7"; a change survives "Cancel"; "Print" shows the A4 document.
+    void dailySalesPrints() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+        // A network receipt printer for reports on loopback.
+        test::LoopbackPrinter office;
+        printing::ThermalPrinterManager& printers = printing::ThermalPrinterManager::instance();
+        printers.reset();
+        const quint16 port = office.port();
+        printers.setNetworkPortResolver([port](const QString&) { return port; });
+        auto restore = qScopeGuard([&printers] {
+            printers.reset();
+            printers.setNetworkPortResolver({});
+        });
+        auto* session = Registry::instance().find<UserstateController>();
+        QVERIFY(session);
+        session->printers.assign({test::printer(QStringLiteral("Office"), QStringLiteral("network"), QStringLiteral("R"), 0, QStringLiteral("127.0.0.1"))});
+        SettingsModel settings = session->settingsModel.value();
+        settings.printer.emplace().isPosPrinterActive = true;
+        session->settingsModel.set(settings);
+
+        for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+            if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile/dsr")).isEmpty());
+        click(shownButtons(window, QStringLiteral("reportTile/dsr")).first());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/dsr"));
+        auto* c = Registry::instance().find<DsrController>();
+        QVERIFY(c);
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        // The panel's fields: customer, staff, added by, the period, locations, categories, accounts.
+        for (const char* field : {"filterCustomer", "filterStaff", "filterAddedBy", "locationsButton", "categoriesButton", "accountsButton"})
+            QTRY_VERIFY2(nav->currentWidget()->findChild<QWidget*>(QString::fromLatin1(field)), field);
+        save(window, QStringLiteral("dsr_filter"));
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("18-12-2026"));
+        QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->salesList.isEmpty(), 10000);
+
+        click(shownButtons(window, QStringLiteral("print80Button")).first());
+        QTRY_VERIFY_WITH_TIMEOUT(office.received.contains(QByteArray::fromHex("1d5630")), 10000);
+        const escpos_test::Printout printed = escpos_test::decode(office.received);
+        QVERIFY2(printed.errors.isEmpty(), qPrintable(printed.errors.join(" | ")));
+        QStringList lines;
+        for (const escpos_test::PrintedLine& l : printed.lines) lines << l.text();
+        QVERIFY(lines.contains(QStringLiteral("SALES REPORT")));
+        QVERIFY2(lines.contains(QStringLiteral("Total Sales: ") + QString::number(c->sales().size())), qPrintable(lines.join('\n')));
+        qsizetype saleRows = 0;
+        for (const SaleModel& s : c->sales())
+            for (const QString& l : lines)
+                if (!s.invoiceNo.value_or(QString()).isEmpty() && l.contains(*s.invoiceNo)) ++saleRows;
+        QCOMPARE(saleRows, c->sales().size());
+
+        // The grid to PDF opens the shared export dialog.
+        click(shownButtons(window, QStringLiteral("pdfButton")).first());
+        QWidget* exportDialog = nullptr;
+        QTRY_VERIFY((exportDialog = window->findChild<QWidget*>("pdfExportDialog")) && exportDialog->isVisible());
+        for (QAbstractButton* b : exportDialog->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Cancel")) {
+                b->click();
+                break;
+            }
+        QTRY_COMPARE(nav->currentWidget(), page);
+
+        const auto openOptions = [&]() -> QWidget* {
+            click(shownButtons(window, QStringLiteral("printPdfButton")).first());
+            QWidget* panel = nullptr;
+            const bool shown = QTest::qWaitFor([&] { return (panel = window->findChild<QWidget*>("printOptionsView")) && panel->isVisible(); }, 5000);
+            return shown ? panel : nullptr;
+        };
+        QWidget* panel = openOptions();
+        QVERIFY(panel);
+        QList<QCheckBox*> boxes = panel->findChildren<QCheckBox*>();
+        QCOMPARE(boxes.size(), 15);
+        for (QCheckBox* b : boxes) QVERIFY2(b->isChecked(), qPrintable(b->text()));
+        auto* size = panel->findChild<QLineEdit*>();
+        QVERIFY(size);
+        QCOMPARE(size->text(), QStringLiteral("7"));
+        // Letters are dropped from the size.
+        QTest::keyClicks(size, QStringLiteral("x"));
+        QCOMPARE(size->text(), QStringLiteral("7"));
+        panel->findChild<QCheckBox*>("printOption Customer")->click();
+        QVERIFY(!c->selectedTableHeaders.value().contains(QStringLiteral("Customer")));
+        save(window, QStringLiteral("dsr_print_options"));
+        QAbstractButton* cancel = nullptr;
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Cancel")) cancel = b;
+        QVERIFY(cancel);
+        cancel->click();
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY(!window->findChild<QWidget*>("printOptionsView"));
+        panel = openOptions();
+        QVERIFY(panel);
+        QVERIFY(!panel->findChild<QCheckBox*>("printOption Customer")->isChecked());
+        QCOMPARE(panel->findChildren<QCheckBox*>().size(), 15);
+        QAbstractButton* print = nullptr;
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Print")) print = b;
+        QVERIFY(print);
+        print->click();
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("dsrA4Preview")) && preview->isVisible(), 10000);
+        QCOMPARE(preview->documentName(), QStringLiteral("Sales Report"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1 && preview->renderedPages() >= 1, 10000);
+        save(window, QStringLiteral("dsr_a4_preview"));
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->currentWidget(), page);
+        // The narrow window: the same buttons, and the options panel across the whole width.
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        panel = openOptions();
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->width() >= 600);
+        save(window, QStringLiteral("dsr_print_options"));
+        for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Cancel")) b->click();
+        QTRY_COMPARE(nav->currentWidget(), page);
+    }
+
+    // The purchase report and the DSEP report from their tiles, against the stand-in's kept documents:
+    // the purchase report filtered to the demo's month, its three tabs; below 768 the notice; the DSEP
+    // report loaded at opening with today's figures, then the demo's month through its filter.
+    void purchaseAndDsepEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        Navigator* nav = app.navigator();
+        signInThroughWindow(window, nav, f.state);
+        if (QTest::currentTestFailed()) return;
+        const auto openTile = [&](const QString& group, const QString& route) {
+            for (const layout::SideMenuEntry& e : layout::SideMenu::entries())
+                if (e.title == QLatin1String("Reports")) layout::SideMenu::tap(e, false);
+            QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportGroup")).isEmpty());
+            for (QAbstractButton* b : shownButtons(window, QStringLiteral("reportGroup")))
+                if (b->text() == group) click(b);
+            QTRY_VERIFY(!shownButtons(window, QStringLiteral("reportTile") + route).isEmpty());
+            click(shownButtons(window, QStringLiteral("reportTile") + route).first());
+            QTRY_COMPARE(nav->currentName(), route);
+        };
+        openTile(QStringLiteral("Purchase Reports"), QStringLiteral("/purchase-report"));
+        auto* c = Registry::instance().find<PurchaseReportController>();
+        QVERIFY(c);
+        QWidget* page = nav->currentWidget();
+        QTRY_VERIFY(!shownButtons(window, QStringLiteral("filterButton")).isEmpty());
+        QCOMPARE(c->purchaseList.size(), 0);  // opening loads nothing
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        c->fromDateController.setText(QStringLiteral("01-12-2026"));
+        c->toDateController.setText(QStringLiteral("31-12-2026"));
+        QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !c->purchaseList.isEmpty(), 10000);
+        QVERIFY(!c->purchaseReturns().isEmpty());
+        QLabel* final = nullptr;
+        QTRY_VERIFY((final = window->findChild<QLabel*>("purchaseFinal")) && final->isVisible());
+        QCOMPARE(final->text(), QString::number(c->totals().finalValue(), 'f', 2));
+        save(window, QStringLiteral("purchase_summary"));
+        auto* segments = window->findChild<SegmentedControlWithActions*>("purchaseSegments");
+        QVERIFY(segments);
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
+        QTRY_VERIFY([&] {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->purchaseList.size())) return true;
+            return false;
+        }());
+        save(window, QStringLiteral("purchase_vouchers"));
+        segments = window->findChild<SegmentedControlWithActions*>("purchaseSegments");
+        QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(2).center());
+        QTRY_COMPARE(c->selectedSegment.value(), 2);
+        QTRY_VERIFY(!c->itemwise.tableRows.isEmpty());
+        save(window, QStringLiteral("purchase_items"));
+        // "Print PDF": the shared options with the purchase report's words, then the A4 preview.
+        click(shownButtons(window, QStringLiteral("printPdfButton")).first());
+        QWidget* options = nullptr;
+        QTRY_VERIFY((options = window->findChild<QWidget*>("printOptionsView")) && options->isVisible());
+        QVERIFY(options->findChild<QCheckBox*>("printOption Supplier"));
+        QVERIFY(options->findChild<QCheckBox*>("printOption Purchase Return Table"));
+        QCOMPARE(options->findChildren<QCheckBox*>().size(), 15);
+        for (QAbstractButton* b : options->findChildren<QAbstractButton*>())
+            if (b->text() == QLatin1String("Print")) b->click();
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("purchaseA4Preview")) && preview->isVisible(), 10000);
+        QCOMPARE(preview->documentName(), QStringLiteral("Purchase Report"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1, 10000);
+        QVERIFY(nav->goBack());
+        QTRY_COMPARE(nav->currentWidget(), page);
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("PurchaseReportpSmallscreenView") &&
+                    window->findChild<QWidget*>("PurchaseReportpSmallscreenView")->isVisible());
+        save(window, QStringLiteral("purchase_notice"));
+        window->resize(1366, 768);
+        QVERIFY(nav->goBack());
+
+        openTile(QStringLiteral("Accounts Reports"), QStringLiteral("/dsep-report"));
+        auto* d = Registry::instance().find<DsepReportController>();
+        QVERIFY(d);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && d->grid.tableRows.size() == 4, 10000);
+        page = nav->currentWidget();
+        click(shownButtons(window, QStringLiteral("filterButton")).first());
+        QTRY_VERIFY(nav->currentWidget() != page);
+        d->fromDateController.setText(QStringLiteral("01-12-2026"));
+        d->toDateController.setText(QStringLiteral("31-12-2026"));
+        QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentWidget(), page);
+        QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && !d->reportData.value().paymentAccounts.isEmpty(), 10000);
+        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") && window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
+        save(window, QStringLiteral("dsep"));
+        window->resize(700, 900);
+        QTRY_VERIFY(window->findChild<QWidget*>("DsepReportMobileView") && window->findChild<QWidget*>("DsepReportMobileView")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") && window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
+        save(window, QStringLiteral("dsep"));
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});
     }

@@ -1,0 +1,317 @@
+// The purchase report and the DSEP report against a real HTTP server: the purchase query with its
+// defaults and filters, no location refused, the signed voucher totals, the item-wise lines numbered
+// across documents, the summaries of a purchase and its return, the latest answer only; the DSEP
+// report's load at opening, the refused empty period, its amount texts and differences, and a load
+// whose answer cannot be read still ending.
+#include "app/data/models/purchase_model.h"
+#include "app/modules/dsep_report/controllers/dsep_report_controller.h"
+#include "app/modules/dsr/controllers/dsr_summaries.h"
+#include "app/modules/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/support/coro.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QTest>
+
+namespace tst_purchase_dsep_reports {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+QJsonObject line(const char* sku, const char* name, double qty, double price) {
+    return {{"product", QJsonObject{{"_id", QString::fromLatin1(sku).toLower()}, {"sku", sku}, {"name", name}}}, {"qty", qty}, {"unit_price", price},
+            {"item_tax", 1.5}};
+}
+
+QJsonObject purchase(const char* id, bool isReturn, double total, QJsonArray lines, QJsonArray payments = {}) {
+    return {{"_id", id},
+            {"voucherNo", QString::fromLatin1(id).toUpper()},
+            {"isPurchaseReturn", isReturn},
+            {"purchaseDate", "2026-12-10T05:00:00Z"},
+            {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+            {"taxableValue", total * 0.9},
+            {"taxValue", total * 0.1},
+            {"discount", 4.0},
+            {"finalTotal", total},
+            {"dueAmount", isReturn ? 0.0 : 100.0},
+            {"itemLines", lines},
+            {"paymentLines", payments}};
+}
+
+QJsonObject pay(const char* account, double amount) { return {{"amount", amount}, {"to", QJsonObject{{"_id", account}, {"name", account}}}}; }
+
+QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+
+QList<QPair<QString, QString>> pairs(const QUrlQuery& q) { return q.queryItems(QUrl::FullyDecoded); }
+
+// The colour a grid cell painter draws its text in, read off a painted cell.
+QColor paintedColour(const GridColumn& column, const QVariant& value) {
+    QImage image(120, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        QFont f = p.font();
+        f.setPixelSize(20);
+        f.setBold(true);
+        p.setFont(f);
+        column.painter(p, image.rect(), value, GridRow{});
+    }
+    // The fully covered pixels carry the pen's colour; the edges blend it with the white ground.
+    QColor best;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QColor c(image.pixel(x, y)); !best.isValid() || c.saturation() > best.saturation()) best = c;
+    return best;
+}
+
+}  // namespace
+
+class TestPurchaseDsepReports : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+    const QString kPurchasePath = QStringLiteral("reports/v2/purchase");
+    const QString kDsepPath = QStringLiteral("reports/v2/dsep");
+
+    template <class C>
+    C* controller() {
+        Registry::instance().lazyPut<C>();
+        return Registry::instance().find<C>();
+    }
+
+private Q_SLOTS:
+    void init() {
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel kochi;
+        kochi.id = QStringLiteral("l-kochi");
+        kochi.name = QStringLiteral("Kochi");
+        session->selectedLocation.set(kochi);
+    }
+    void cleanup() {
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+    }
+
+    // Opening loads nothing; a load sends the empty limit, the period and the location, and the
+    // filters only when set, in their order.
+    void purchaseQuery_data() {
+        QTest::addColumn<bool>("filtered");
+        QTest::newRow("defaults") << false;
+        QTest::newRow("every filter") << true;
+    }
+    void purchaseQuery() {
+        QFETCH(bool, filtered);
+        server->on(kPurchasePath, ScriptedAnswer::json(ok(QJsonArray{})));
+        auto* c = controller<PurchaseReportController>();
+        const QString today = timing::now().date().toString("dd-MM-yyyy");
+        QVERIFY(server->requestsTo(kPurchasePath).isEmpty());
+        QList<QPair<QString, QString>> expected{{"limit", ""}, {"from", today}, {"to", today}, {"location", "l-kochi"}};
+        if (filtered) {
+            AccountModel supplier;
+            supplier.id = QStringLiteral("sup-1");
+            c->selectedSupplier.set(supplier);
+            c->addedByIdController.setText(QStringLiteral("u-7"));
+            c->selectedLocations.append(MultiSelectItem{.key = QStringLiteral("Calicut"), .value = QStringLiteral("l-calicut")});
+            c->selectedCategories.append(MultiSelectItem{.key = QStringLiteral("Shirts"), .value = QStringLiteral("c-1")});
+            c->selectedPaymentAccounts.append(MultiSelectItem{.key = QStringLiteral("Cash"), .value = QStringLiteral("a-cash")});
+            expected = {{"limit", ""},       {"supplier", "sup-1"}, {"from", today},       {"to", today},
+                        {"addedBy", "u-7"}, {"location", "l-kochi,l-calicut"}, {"category", "c-1"}, {"paymentAccount", "a-cash"}};
+        }
+        test::await(c->getReports());
+        QVERIFY(!c->isLoading.value());
+        const auto sent = server->requestsTo(kPurchasePath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(pairs(sent.first().query), expected);
+        if (!filtered) return;
+        // Reset keeps the dates and locations and clears the rest before loading again.
+        test::await(c->resetFilters());
+        const auto again = server->requestsTo(kPurchasePath);
+        QCOMPARE(again.size(), 2);
+        QCOMPARE(pairs(again.last().query),
+                 (QList<QPair<QString, QString>>{{"limit", ""}, {"from", today}, {"to", today}, {"location", "l-kochi,l-calicut"}}));
+    }
+
+    void purchaseWithoutLocation() {
+        test::ToastRecorder toasts;
+        auto* c = controller<PurchaseReportController>();
+        c->selectedLocations.clear();
+        test::await(c->getReports());
+        QCOMPARE(toasts.messages(), QStringList{"Please select at least one location"});
+        QVERIFY(!c->isLoading.value());
+        QVERIFY(server->requestsTo(kPurchasePath).isEmpty());
+    }
+
+    // A purchase of 1000 and a return of 200: the vouchers' signed totals and their colours, the
+    // totals and the summaries; the item-wise lines numbered across documents.
+    void purchaseAnswer() {
+        test::ToastRecorder toasts;
+        const QJsonArray docs{purchase("pv-1", false, 1000, {line("SKU-1", "Pen", 5, 10), line("SKU-2", "Ink", 1, 20)}, {pay("Cash", 600), pay("Bank", 300)}),
+                              purchase("pr-1", true, 200, {line("SKU-1", "Pen", 2, 10)}, {pay("Cash", 200)})};
+        server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
+        auto* c = controller<PurchaseReportController>();
+        test::await(c->getReports());
+        QCOMPARE(c->purchaseList.size(), 2);
+        const auto t = c->totals();
+        QCOMPARE(t.grandTotalValue, 1000.0);
+        QCOMPARE(t.rGrandTotalValue, 200.0);
+        QCOMPARE(t.finalValue(), 800.0);
+        QCOMPARE(t.totalDueValue, 100.0);
+        QCOMPARE(t.totalQuantity, 6.0);
+        const QList<dsr::ItemSummary> items{{"SKU-1", "Pen", 7, 70, 2, 20}, {"SKU-2", "Ink", 1, 20, 0, 0}};
+        QCOMPARE(c->itemWiseReports.value(), items);
+        const QList<dsr::AccountAmount> accounts{{"Cash", 800}, {"Bank", 300}};
+        QCOMPARE(c->accountWiseReports.value(), accounts);
+        QVERIFY(toasts.messages().isEmpty());
+        // Rows are built for the tab shown only.
+        QVERIFY(c->vouchers.tableRows.isEmpty());
+        c->onSegmentChanged(1);
+        QCOMPARE(c->selectedSegment.value(), 1);
+        QCOMPARE(c->vouchers.tableRows.size(), 2);
+        const QList<GridColumn>& columns = c->vouchers.tableColumns;
+        const int total = columnIndex(columns, QStringLiteral("totalAmount"));
+        const GridColumn& totalColumn = columns.at(total);
+        const QVariant purchaseTotal = c->vouchers.tableRows.at(0).cells.at(total), returnTotal = c->vouchers.tableRows.at(1).cells.at(total);
+        QCOMPARE(totalColumn.formatter(purchaseTotal, c->vouchers.tableRows.at(0)), QStringLiteral("1000.0"));
+        QCOMPARE(totalColumn.formatter(returnTotal, c->vouchers.tableRows.at(1)), QStringLiteral("-200.0"));
+        QCOMPARE(paintedColour(totalColumn, purchaseTotal).rgb(), QColor(0x3B, 0xCF, 0x88).rgb());
+        QCOMPARE(paintedColour(totalColumn, returnTotal).rgb(), QColor(0xEB, 0x63, 0x63).rgb());
+        QVERIFY(totalColumn.signedFooter);
+        // The other sums add returns as they are.
+        const int taxable = columnIndex(columns, QStringLiteral("taxableAmount"));
+        QCOMPARE(c->vouchers.tableRows.at(1).cells.at(taxable).toDouble(), 180.0);
+        c->onSegmentChanged(2);
+        const QList<GridRow>& lines = c->itemwise.tableRows.value();
+        QCOMPARE(lines.size(), 3);
+        const QList<GridColumn>& itemColumns = c->itemwise.tableColumns;
+        const auto cellOf = [&](int row, const char* key) { return lines.at(row).cells.at(columnIndex(itemColumns, QString::fromLatin1(key))); };
+        QCOMPARE(cellOf(2, "sn").toInt(), 3);
+        QCOMPARE(cellOf(2, "type").toString(), QStringLiteral("Return"));
+        QCOMPARE(cellOf(2, "qtyCr").toDouble(), 2.0);
+        QCOMPARE(cellOf(2, "qtyDr").toDouble(), 0.0);
+        QCOMPARE(cellOf(2, "totalAmount").toDouble(), -20.0);
+        QCOMPARE(cellOf(0, "type").toString(), QStringLiteral("Purchase"));
+        QCOMPARE(cellOf(0, "totalAmount").toDouble(), 50.0);
+        QCOMPARE(cellOf(1, "unitTax").toDouble(), 1.5);
+        // The A4 print reads the same figures: purchases only as documents, no due row.
+        const DailyReportA4Input a4 = c->a4Input();
+        QCOMPARE(a4.documents.size(), 1);
+        QCOMPARE(a4.documents.first().party, QStringLiteral("Malabar Traders"));
+        QCOMPARE(a4.grandTotal, 1000.0);
+        QCOMPARE(a4.rGrandTotal, 200.0);
+        QVERIFY(!a4.kind.dueRow);
+    }
+
+    // A line without a product is left out alone and told once; a payment line without "to" too.
+    void purchaseBadLines() {
+        test::ToastRecorder toasts;
+        QJsonObject noProduct{{"qty", 3}, {"unit_price", 5}};
+        QJsonObject noAccount{{"amount", 50}};
+        const QJsonArray docs{purchase("pv-1", false, 100, {noProduct, line("SKU-1", "Pen", 1, 10)}, {noAccount, pay("Cash", 40)}),
+                              purchase("pv-2", false, 100, {noProduct}, {})};
+        server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
+        auto* c = controller<PurchaseReportController>();
+        test::await(c->getReports());
+        QCOMPARE(c->itemWiseReports.value(), (QList<dsr::ItemSummary>{{"SKU-1", "Pen", 1, 10, 0, 0}}));
+        QCOMPARE(c->accountWiseReports.value(), (QList<dsr::AccountAmount>{{"Cash", 40}}));
+        QCOMPARE(toasts.messages(), QStringList{"Smething is't right, Please contact support"});
+    }
+
+    // Only the latest answer is applied, and only it ends the loading.
+    void purchaseLatestAnswerOnly() {
+        int calls = 0;
+        server->on(kPurchasePath, [&calls](const test::RecordedRequest&) {
+            ++calls;
+            const ScriptedAnswer old = ScriptedAnswer::json(ok(QJsonArray{purchase("pv-old", false, 1, {})}));
+            return calls == 1 ? ScriptedAnswer::heldBack(old)
+                              : ScriptedAnswer::json(ok(QJsonArray{purchase("pv-new", false, 2, {}), purchase("pv-new2", false, 3, {})}));
+        });
+        auto* c = controller<PurchaseReportController>();
+        auto first = c->getReports();
+        QTRY_COMPARE(calls, 1);
+        test::await(c->getReports());
+        QCOMPARE(c->purchaseList.size(), 2);
+        QVERIFY(!c->isLoading.value());
+        QVERIFY(QTest::qWaitFor([&] { return server->releaseHeld() == 1; }));
+        test::await(std::move(first));
+        QCOMPARE(c->purchaseList.size(), 2);
+        QCOMPARE(c->purchaseList.at(0).voucherNo.value_or(QString()), QStringLiteral("PV-NEW"));
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // The DSEP report loads at opening for today and the current location; an empty date is refused
+    // with nothing sent; the rows' amount texts and the accounts' difference.
+    void dsepLoad() {
+        test::ToastRecorder toasts;
+        const QJsonObject line{{"id", "d-1"},        {"name", "Sales"},      {"totalAmount", 0},     {"isCredit", true},
+                               {"dueAmount", 1234.5}, {"bankCredit", 0},      {"bankDebit", -0.004}, {"cashCredit", 0},
+                               {"cashDebit", 500},    {"actualAmount", 500}, {"adjustment", 7},     {"advanceBalance", 0}};
+        const QJsonArray accounts{QJsonObject{{"id", "a-1"}, {"name", "Cash"}, {"openingBalance", 0}, {"closingBalance", -150}, {"totalCredit", 250}, {"totalDebit", 100}},
+                                  QJsonObject{{"id", "a-2"}, {"name", "Bank"}, {"openingBalance", 10}, {"closingBalance", 10}, {"totalCredit", 40}, {"totalDebit", 40}}};
+        server->on(kDsepPath, ScriptedAnswer::json(ok(QJsonObject{{"primaryTable", QJsonArray{line}}, {"paymentAccounts", accounts}})));
+        auto* c = controller<DsepReportController>();
+        const QString today = timing::now().date().toString("dd-MM-yyyy");
+        QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
+        QCOMPARE(pairs(server->requestsTo(kDsepPath).first().query),
+                 (QList<QPair<QString, QString>>{{"from", today}, {"to", today}, {"location", "l-kochi"}}));
+        QCOMPARE(c->grid.tableRows.size(), 1);
+        const QList<GridColumn>& columns = c->grid.tableColumns;
+        const auto cellOf = [&](const char* key) { return c->grid.tableRows.at(0).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString(); };
+        QCOMPARE(cellOf("item"), QStringLiteral("Sales"));
+        QCOMPARE(cellOf("type"), QStringLiteral("Cr"));
+        QCOMPARE(cellOf("voucherValue"), QStringLiteral("-"));
+        QCOMPARE(cellOf("due"), QStringLiteral("1234.50"));
+        QCOMPARE(cellOf("bankDr"), QStringLiteral("-0.00"));
+        QCOMPARE(cellOf("cashDr"), QStringLiteral("500.00"));
+        QCOMPARE(cellOf("adjustment"), QStringLiteral("7.00"));
+        QVERIFY(columns.at(columnIndex(columns, QStringLiteral("adjustment"))).hidden);
+        const auto& read = c->reportData.value().paymentAccounts;
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(DsepReportController::differenceText(read.at(0)), QStringLiteral("-150.00"));
+        QCOMPARE(DsepReportController::differenceText(read.at(1)), QStringLiteral("0.00"));
+        QVERIFY(toasts.messages().isEmpty());
+        // No date: refused, nothing sent, the report stays.
+        c->fromDateController.clear();
+        test::await(c->getReports());
+        QCOMPARE(toasts.messages(), QStringList{"Please select a date"});
+        QCOMPARE(server->requestsTo(kDsepPath).size(), 1);
+        QCOMPARE(c->grid.tableRows.size(), 1);
+    }
+
+    // An answer that cannot be read, or a failed call, ends the load with the last report kept.
+    void dsepUnreadableAnswerEndsLoading_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::newRow("not a report") << 200 << ok(QJsonArray{1, 2});
+        QTest::newRow("success false") << 200 << QJsonObject{{"success", false}};
+        QTest::newRow("server error") << 500 << QJsonObject{{"success", false}, {"response", "down"}};
+    }
+    void dsepUnreadableAnswerEndsLoading() {
+        QFETCH(int, status);
+        QFETCH(QJsonObject, body);
+        server->on(kDsepPath, ScriptedAnswer::json(body, status));
+        auto* c = controller<DsepReportController>();
+        QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
+        QVERIFY(!c->grid.tableLoading.value());
+        QVERIFY(c->grid.tableRows.isEmpty());
+    }
+};
+
+KEMORA_TEST_MAIN(TestPurchaseDsepReports)
+}  // namespace tst_purchase_dsep_reports
+#include "tst_purchase_dsep_reports.moc"
