@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/models/job_sheet_model.h"
+#include "app/platform/pdf/pdf_table.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,10 +12,6 @@
 
 namespace kemora {
 class SessionState;
-}
-
-namespace kemora::pdf {
-class Table;
 }
 
 namespace kemora::repairs {
