@@ -248,7 +248,7 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                 column->addWidget(dividerLine());
                 DropDownOptions typeOptions;
                 if (!c->typeController.text.value().isEmpty()) typeOptions.initialvalue = c->typeController.text.value();
-                auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(repairStatusTypes()),
+                auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(repair_master_model::repairStatusTypes()),
                                                     [c](const QString& value, FocusNode*) {
                                                         if (c) c->typeController.setText(value);
                                                     },

@@ -291,7 +291,8 @@ private Q_SLOTS:
         QCOMPARE(titles.size(), 22);
         QCOMPARE(titles.mid(0, 3), (QStringList{"S/n", "Job No", "Customer Name"}));
         QCOMPARE(sheet.at(2).toArray().at(1).toObject().value("value").toString(), QStringLiteral("JS-2"));
-        QCOMPARE(sheet.at(3).toArray().at(5).toObject().value("value").toString(), QStringLiteral("N/A"));
+        QCOMPARE(titles.at(4), QStringLiteral("Invoice No"));
+        QCOMPARE(sheet.at(3).toArray().at(4).toObject().value("value").toString(), QStringLiteral("N/A"));
     }
 };
 
