@@ -47,9 +47,7 @@ class TestJobSheetPreview : public QObject {
     PrintJobSheet* open(std::function<QWidget*()> page) {
         auto task = m_window.nav()->push(std::move(page));
         Q_UNUSED(task);
-        auto* shown = qobject_cast<PrintJobSheet*>(m_window.nav()->currentWidget());
-        if (shown) QTRY_VERIFY_WITH_TIMEOUT(shown->isReady(), 20000);
-        return shown;
+        return qobject_cast<PrintJobSheet*>(m_window.nav()->currentWidget());
     }
     void shoot(const QString& name) {
         for (QSize size : {QSize(1366, 768), QSize(400, 800)}) {
@@ -101,6 +99,7 @@ private Q_SLOTS:
         js.jobSheetNo = QStringLiteral("JS-42");
         PrintJobSheet* page = open([js] { return new PrintJobSheet(js); });
         QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 20000);
         QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetTitle"))->text(), QStringLiteral("Jobsheet #JS-42"));
         auto* share = page->findChild<QToolButton*>(QStringLiteral("shareAction"));
         auto* print = page->findChild<QToolButton*>(QStringLiteral("printAction"));
@@ -129,6 +128,7 @@ private Q_SLOTS:
         const int depth = m_window.nav()->depth();
         PrintJobSheet* page = open([] { return new PrintJobSheet(JobSheetModel{}); });
         QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 20000);
         const QByteArray pdf = page->pdf();
         page->findChild<QToolButton*>(QStringLiteral("shareAction"))->click();
         QCOMPARE(share.shared.size(), 1);
@@ -140,6 +140,7 @@ private Q_SLOTS:
 
         page = open([] { return new PrintJobSheet(JobSheetModel{}); });
         QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 20000);
         page->findChild<QToolButton*>(QStringLiteral("closeAction"))->click();
         QTRY_COMPARE(m_window.nav()->depth(), depth);
         QCOMPARE(share.shared.size(), 1);
@@ -155,6 +156,7 @@ private Q_SLOTS:
         m_session->business.set(business);
         PrintJobSheet* page = open([b] { return new PrintJobSheet(b); });
         QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 20000);
         QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetTitle"))->text(), QStringLiteral("Jobsheet Bundle #JSB-7"));
         Probe probe;
         const QString path = probe.write(page->pdf());

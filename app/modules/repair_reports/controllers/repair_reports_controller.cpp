@@ -20,7 +20,9 @@ GridColumn column(const char* key, const char* title, GridColumnKind kind = Grid
         c.format = QStringLiteral("#,###");
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
     }
+    // The grid scrolls sideways rather than cutting every text short.
     c.width = {width, false};
+    c.minWidth = {width, false};
     return c;
 }
 
@@ -77,7 +79,9 @@ QList<GridColumn> repairReportColumns() {
         column("checkList", "Check List", GridColumnKind::text, 260),
     };
     c[0].hidden = true;
-    for (int i = 0; i < 18; ++i) c[i].frozen = GridFrozen::start;
+    // The row's place and number stay at the left while the rest scrolls. Eighteen frozen columns
+    // would be wider than most windows: nothing would scroll, and the grid would hold the window wide.
+    for (int i = 0; i < 3; ++i) c[i].frozen = GridFrozen::start;
     return c;
 }
 

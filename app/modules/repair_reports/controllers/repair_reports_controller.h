@@ -17,7 +17,7 @@
 
 namespace kemora {
 
-// The report's columns, in order: the first eighteen frozen at the left.
+// The report's columns, in order: "ID" (hidden), "S/n" and "Job No" frozen at the left.
 QList<GridColumn> repairReportColumns();
 // The grid row of a job sheet at `position` on its page (from 1).
 GridRow repairReportRow(const QList<GridColumn>& columns, const JobSheetModel& jobSheet, int position);

@@ -217,9 +217,11 @@ private Q_SLOTS:
 
         // ---- a card's Edit opens the intake form for that job sheet; the report from the bottom bar ----
         QWidget* second = nullptr;
-        for (QWidget* card : shownCards(window))
-            if (card->property("jobSheetId").toString() == QLatin1String("js-4")) second = card;
-        QVERIFY(second);
+        QTRY_VERIFY([&] {
+            for (QWidget* card : shownCards(window))
+                if (card->property("jobSheetId").toString() == QLatin1String("js-4")) second = card;
+            return second != nullptr;
+        }());
         QVERIFY(!shownButton(second, QStringLiteral("previewAction")));
         shownButton(second, QStringLiteral("editAction"))->click();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));

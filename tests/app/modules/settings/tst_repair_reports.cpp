@@ -226,8 +226,8 @@ private Q_SLOTS:
         QCOMPARE(titles.first(), QStringLiteral("S/n"));
         QCOMPARE(titles.last(), QStringLiteral("Check List"));
         QCOMPARE(cols.at(17).title, QStringLiteral("Expected Delivery Date"));
-        QCOMPARE(cols.at(17).frozen, GridFrozen::start);
-        QCOMPARE(cols.at(18).frozen, GridFrozen::none);
+        QCOMPARE(cols.at(2).frozen, GridFrozen::start);
+        QCOMPARE(cols.at(3).frozen, GridFrozen::none);
         QCOMPARE(cols.at(14).format, QStringLiteral("#,###"));
     }
 
