@@ -31,7 +31,10 @@ QToolButton* barButton(IconKind icon, const QString& name, const QString& tip) {
     b->setObjectName(name);
     b->setToolTip(tip);
     b->setAccessibleName(tip);
-    b->setIcon(makeIcon(icon, Qt::white, 24));
+    QIcon drawn = makeIcon(icon, Qt::white, 24);
+    // Off (nothing to share or print yet): dimmed.
+    drawn.addPixmap(makeIcon(icon, QColor(255, 255, 255, 80), 24).pixmap(24, 24), QIcon::Disabled);
+    b->setIcon(drawn);
     b->setIconSize(QSize(24, 24));
     b->setAutoRaise(true);
     b->setCursor(Qt::PointingHandCursor);
@@ -115,6 +118,7 @@ void PrintJobSheet::show(const QByteArray& pdf, const QString& failure) {
     auto* column = static_cast<QVBoxLayout*>(layout());
     if (auto* loading = findChild<CustomLoading*>(QStringLiteral("printJobSheetLoading"))) {
         column->removeWidget(loading);
+        loading->hide();
         loading->deleteLater();
     }
     if (!failure.isEmpty() || pdf.isEmpty()) {
