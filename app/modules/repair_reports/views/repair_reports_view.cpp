@@ -27,6 +27,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
+#include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -197,7 +199,18 @@ void openRepairReportsFilter(RepairReportsController* controller) {
     openFilterSideDialogue([c]() -> QWidget* {
         if (!c) return new QWidget;
         return listFilterPanel(
-            [c](QVBoxLayout* column) {
+            [c](QVBoxLayout* outer) {
+                // Twelve fields are taller than most windows: they scroll, at their own heights.
+                auto* scroll = new QScrollArea;
+                scroll->setObjectName(QStringLiteral("reportFilterScroll"));
+                scroll->setWidgetResizable(true);
+                scroll->setFrameShape(QFrame::NoFrame);
+                auto* fields = new QWidget;
+                auto* column = new QVBoxLayout(fields);
+                column->setContentsMargins(0, 0, 6, 0);
+                column->setSpacing(12);
+                scroll->setWidget(fields);
+                outer->addWidget(scroll, 1000);  // the panel adds a stretch of 1 after it
                 auto* number = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search (No)"), .required = false});
                 number->setObjectName(QStringLiteral("filterJobSheetNo"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("JobSheet No"), number));
@@ -296,7 +309,7 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                       &c->addedByNameController, &c->addedByController);
                 staff(QStringLiteral("Advisor"), "filterAdvisor", users([](const UserModel& u) { return u.isServiceAdvisor.value_or(false); }),
                       &c->advisorNameController, &c->advisorController);
-                column->addSpacing(200);
+                column->addStretch(1);
             },
             [c] {
                 if (c) fire(c->filterHandler(false));

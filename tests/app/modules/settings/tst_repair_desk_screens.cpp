@@ -159,6 +159,34 @@ private Q_SLOTS:
         QCOMPARE(invoices, (QStringList{"INV-R5 Display panel * 1.0 => 2500.0 || Adhesive * 2.0 => 250.0",
                                         "INV-R11 Display panel * 1.0 => 4000.0 || Adhesive * 2.0 => 250.0"}));
         save(window, QStringLiteral("report"));
+        // The filter panel: a job sheet number, then "Filter" narrows the grid to it; "Reset" loads all.
+        QTest::mouseClick(shownButton(nav->currentWidget(), QStringLiteral("filterButton")), Qt::LeftButton);
+        QLineEdit* reportNumber = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->placeholderText() == QLatin1String("Search (No)")) reportNumber = e;
+            return reportNumber != nullptr;
+        }());
+        QTest::keyClicks(reportNumber, QStringLiteral("JS-105"));
+        save(window, QStringLiteral("report_filter"));
+        QAbstractButton* applyReport = nullptr;
+        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Filter") && b->objectName() != QLatin1String("filterButton")) applyReport = b;
+        QVERIFY(applyReport);
+        QTest::mouseClick(applyReport, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-reports"));
+        QTRY_VERIFY(!report->isLoading.value() && report->jobSheetsList.size() == 1);
+        QCOMPARE(report->jobSheetsList.at(0).jobSheetNo.value_or(QString()), QStringLiteral("JS-105"));
+        QTest::mouseClick(shownButton(nav->currentWidget(), QStringLiteral("filterButton")), Qt::LeftButton);
+        QAbstractButton* resetReport = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Reset")) resetReport = b;
+            return resetReport != nullptr;
+        }());
+        QTest::mouseClick(resetReport, Qt::LeftButton);
+        QTRY_VERIFY(!report->isLoading.value() && report->jobSheetsList.size() == 12);
+        QVERIFY(report->searchController.text.value().isEmpty());
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
 
