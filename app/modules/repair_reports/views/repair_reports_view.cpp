@@ -249,13 +249,17 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                                                     false);
                 device->setObjectName(QStringLiteral("filterDevice"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Device"), device));
-                QueryParams byDevice;
-                byDevice.add(QStringLiteral("device"), c->deviceController.text.value());
+                // The models of the device chosen at the time of each search (none chosen: "device=").
+                const auto byDevice = [c] {
+                    QueryParams q;
+                    q.add(QStringLiteral("device"), c ? c->deviceController.text.value() : QString());
+                    return q;
+                };
                 auto* model = DeviceModelDropDownSearch({.controller = &c->deviceModelNameController},
                                                         [c](const RepairDeviceModelModel& m) {
                                                             if (c) c->deviceModelController.setText(m.id.value_or(QString()));
                                                         },
-                                                        true, byDevice);
+                                                        true, std::function<QueryParams()>(byDevice));
                 model->setObjectName(QStringLiteral("filterModel"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Model"), model));
                 column->addWidget(dividerLine());
