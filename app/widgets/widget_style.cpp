@@ -95,6 +95,9 @@ QByteArray glyph(IconKind kind) {
         return "<path d='M6 3h8l4 4v14H6z'/><path d='M14 3v4h4M9 12h6M9 16h6'/>";
     case IconKind::factory: return "<path d='M3 20V10l5 3v-3l5 3v-3l5 3V5h3v15z'/>";
     case IconKind::task: return "<rect x='4' y='4' width='16' height='16' rx='2'/><path d='M8 12l3 3 5-6'/>";
+    case IconKind::eye: return "<path d='M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12z'/><circle cx='12' cy='12' r='3'/>";
+    case IconKind::print: return "<path d='M7 8V3h10v5M7 17H4V9h16v8h-3'/><rect x='7' y='13' width='10' height='8'/>";
+    case IconKind::send: return "<path d='M21 3L10 14M21 3l-7 18-4-7-7-4z'/>";
     }
     return {};
 }

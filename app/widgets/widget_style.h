@@ -69,6 +69,9 @@ enum class IconKind {
     document,
     factory,
     task,
+    eye,
+    print,
+    send,
 };
 
 // An outline icon of `kind` in `color`, `size` logical pixels square.

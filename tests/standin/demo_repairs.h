@@ -386,6 +386,24 @@ private:
             if (i % 2 == 0) js.insert("servicer", ravi);
             if (i % 3 == 0) js.insert("advisor", manu);
             if (i % 6 == 4) js.insert("deliveryDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
+            // The repair report's columns: the invoice of an invoiced job sheet with its lines, the
+            // customer's phone, the technician's comment and the check list answers.
+            if (i % 6 == 4)
+                js.insert("invoice", QJsonObject{{"_id", QStringLiteral("sale-js-%1").arg(i + 1)},
+                                                 {"invoiceNo", QStringLiteral("INV-R%1").arg(i + 1)},
+                                                 {"finalTotal", 1750 + 250 * i},
+                                                 {"saleDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0'))},
+                                                 {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "prd-screen"}, {"name", "Display panel"}}},
+                                                                                      {"quantity", 1}, {"unit_price", 1500 + 250 * i}},
+                                                                          QJsonObject{{"product", QJsonObject{{"_id", "prd-glue"}, {"name", "Adhesive"}}},
+                                                                                      {"quantity", 2}, {"unit_price", 125}}}}});
+            QJsonObject customer = js.value("customer").toObject();
+            customer.insert("phone", QStringLiteral("98470%1").arg(10000 + i % 4));
+            js.insert("customer", customer);
+            js.insert("conditionOfTheProduct", i % 2 ? "Minor scratches" : "Good");
+            if (i % 4 == 0) js.insert("commentByTechnician", "Checked and cleaned");
+            js.insert("checkList", QJsonArray{QJsonObject{{"title", "Powers on"}, {"value", i % 3 != 1}},
+                                              QJsonObject{{"title", "Touch works"}, {"value", i % 2 ? QJsonValue(true) : QJsonValue()}}});
             m_store.seed(kJobSheet, js);
         }
     }

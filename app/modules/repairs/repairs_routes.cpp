@@ -2,6 +2,7 @@
 #include "app/modules/repair_masters/widgets/grid_master_page.h"
 #include "app/modules/repairs/bindings/repairs_binding.h"
 #include "app/modules/repairs/views/repairs_view.h"
+#include "app/modules/repairs/widgets/print_job_sheet.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::repairs {
@@ -9,6 +10,7 @@ namespace kemora::repairs {
 void registerRoutes(ScreenRoutes& routes) {
     RepairsController::confirmDelete = repair_masters::deleteQuestion();
     RepairsController::openTabsEditor = [](RepairsController* c) { showTabsEditor(c); };
+    RepairsController::openPdfPreview = [](const JobSheetModel& jobSheet) { openPrintJobSheet(jobSheet); };
     routes.addPage(QStringLiteral("/repairs"), {.bind = [] { RepairsBinding::dependencies(); },
                                                 .page = [] { return new RepairsView; }});
 }

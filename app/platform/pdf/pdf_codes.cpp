@@ -54,15 +54,38 @@ Barcode::Result Barcode::create(Symbology symbology, const QString& data, double
     if (symbology == Symbology::Code39 && !isCode39Text(data))
         return {nullptr, QStringLiteral("Code 39 cannot encode \"%1\"").arg(data)};
 
+    return encode(symbology, symbology == Symbology::Gs1_128 ? GS1_MODE : UNICODE_MODE, data.toUtf8(), width, height,
+                  showText, color, qrLevel);
+}
+
+Barcode::Result Barcode::createGs1Text(const QString& text, double width, double height, bool showText,
+                                       QColor color) {
+    if (text.isEmpty()) return {nullptr, QStringLiteral("Nothing to encode")};
+    for (QChar ch : text)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7E || ch == u'[' || ch == u']')
+            return {nullptr, QStringLiteral("GS1-128 cannot encode \"%1\"").arg(text)};
+    auto usable = [](double v) { return v > 0 && v <= kMaxPageSide; };
+    if (!usable(width) || !usable(height))
+        return {nullptr, QStringLiteral("A code needs a width and a height above 0 points and at most %1").arg(kMaxPageSide)};
+    // An empty identifier, unchecked, is the FNC1 start followed by the text alone.
+    Result r = encode(Symbology::Gs1_128, GS1_MODE | GS1NOCHECK_MODE, "[]" + text.toLatin1(), width, height,
+                      showText, color, QrErrorCorrection::encoderChoice);
+    if (r.element)
+        for (Caption& cap : r.element->m_captions)
+            if (cap.text.startsWith(QLatin1String("()"))) cap.text.remove(0, 2);
+    return r;
+}
+
+Barcode::Result Barcode::encode(Symbology symbology, int inputMode, const QByteArray& utf8, double width,
+                                double height, bool showText, QColor color, QrErrorCorrection qrLevel) {
     std::unique_ptr<zint_symbol, SymbolDeleter> sym(ZBarcode_Create());
     if (!sym) return {nullptr, QStringLiteral("The barcode encoder is not available")};
     sym->symbology = zintSymbology(symbology);
-    sym->input_mode = symbology == Symbology::Gs1_128 ? GS1_MODE : UNICODE_MODE;
+    sym->input_mode = inputMode;
     const bool linear = symbology != Symbology::DataMatrix && symbology != Symbology::QrCode;
     sym->show_hrt = (linear && showText) ? 1 : 0;
     // zint numbers the QR levels L, M, Q, H from 1; 0 leaves the choice to it.
     if (symbology == Symbology::QrCode) sym->option_1 = int(qrLevel) == 0 ? -1 : int(qrLevel);
-    const QByteArray utf8 = data.toUtf8();
     const int rc = ZBarcode_Encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
                                    int(utf8.size()));
     // A non-compliant symbol (a GS1 check digit that does not add up, …) would scan as wrong data.

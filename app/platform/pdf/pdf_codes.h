@@ -27,6 +27,11 @@ public:
     static Result create(Symbology symbology, const QString& data, double width, double height,
                          bool showText = false, QColor color = Qt::black,
                          QrErrorCorrection qrLevel = QrErrorCorrection::encoderChoice);
+    // GS1-128 of a text that carries no application identifiers (a bundle or job number): the FNC1
+    // start and the text as it stands, so scanners report it under "]C1" unchanged. Printable ASCII
+    // without square brackets only; the caption under the bars is the text itself.
+    static Result createGs1Text(const QString& text, double width, double height, bool showText = false,
+                                QColor color = Qt::black);
     ~Barcode() override;
     // The symbol's size in modules (columns, rows) for the 2-D codes; in bars and spaces for the others.
     QSize modules() const { return m_modules; }
@@ -37,6 +42,8 @@ protected:
 
 private:
     Barcode() = default;
+    static Result encode(Symbology symbology, int inputMode, const QByteArray& data, double width, double height,
+                         bool showText, QColor color, QrErrorCorrection qrLevel);
     struct Caption {
         QPointF anchor;  // symbol units: x of the centre (or start / end), y of the baseline
         double size = 0;

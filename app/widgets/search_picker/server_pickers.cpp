@@ -209,6 +209,13 @@ QString deviceModelSubtitle(const RepairDeviceModelModel& model) {
 SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
     PickerBinding binding, std::function<void(const RepairDeviceModelModel&)> onSelected, bool isEnabled,
     QueryParams extraQuery, ServerPickerOptions options, QWidget* parent) {
+    return DeviceModelDropDownSearch(binding, std::move(onSelected), isEnabled, [extraQuery] { return extraQuery; },
+                                     std::move(options), parent);
+}
+
+SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
+    PickerBinding binding, std::function<void(const RepairDeviceModelModel&)> onSelected, bool isEnabled,
+    std::function<QueryParams()> extraQuery, ServerPickerOptions options, QWidget* parent) {
     PickerKind<RepairDeviceModelModel> kind;
     kind.look = lookFrom(QStringLiteral("Select Model"), options, FocusAfter::movesWhenGiven);
     kind.look.alignLeft = true;
@@ -220,7 +227,7 @@ SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
     }
     kind.row = [](const RepairDeviceModelModel& m) { return PickerRow{m.name.value_or(QString()), deviceModelSubtitle(m), {}}; };
     kind.display = [](const RepairDeviceModelModel& m) { return m.name.value_or(QString()); };
-    kind.fetch = [extraQuery](QString text) { return searchModels(std::move(text), extraQuery); };
+    kind.fetch = [extraQuery](QString text) { return searchModels(std::move(text), extraQuery ? extraQuery() : QueryParams{}); };
     return new SearchPicker<RepairDeviceModelModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 

@@ -47,6 +47,10 @@ SearchPicker<RepairDeviceModel>* DeviceDropDownSearch(PickerBinding binding,
 SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
     PickerBinding binding, std::function<void(const RepairDeviceModelModel&)> onSelected, bool isEnabled,
     QueryParams extraQuery = {}, ServerPickerOptions options = {}, QWidget* parent = nullptr);
+// `extraQuery` read at each search (a screen's filter that may change while the picker is shown).
+SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
+    PickerBinding binding, std::function<void(const RepairDeviceModelModel&)> onSelected, bool isEnabled,
+    std::function<QueryParams()> extraQuery, ServerPickerOptions options = {}, QWidget* parent = nullptr);
 QString deviceModelSubtitle(const RepairDeviceModelModel& model);  // getSubtitle
 SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding, std::function<void(const ProductModel&)> onSelected,
                                                   ServerPickerOptions options = {}, QWidget* parent = nullptr);

@@ -885,6 +885,15 @@ class TestWalk : public QObject {
                           },
                           route};
         }
+        // The repair report from the repair desk's "Reports" (beside the desk on a wide window, in its
+        // bottom bar on a narrow one).
+        doors << Door{QStringLiteral("repair desk"), QStringLiteral("/repair-reports"), [this] {
+                          openList(QStringLiteral("/repairs"), false);
+                          QTRY_VERIFY(visibleChild(nav()->currentWidget(), {QStringLiteral("menuReports")}));
+                          QWidget* menu = visibleChild(nav()->currentWidget(), {QStringLiteral("menuReports")});
+                          QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+                      },
+                      QStringLiteral("/repair-reports")};
         // The reports of the reports menu, through its tiles: the group's caption on a wide window,
         // the group's section on a narrow one, then the tile. Only the reports whose screens are
         // built: the menu's other tiles open the placeholder of their own families.

@@ -207,6 +207,27 @@ private Q_SLOTS:
         QCOMPARE(server->requests.first().rawQuery, query);
     }
 
+    // The model search asks with the screen's device filter as it stands at each search.
+    void modelSearchReadsTheDeviceAtEachSearch() {
+        server->on(QStringLiteral("/repair/model/search"), ScriptedAnswer::json(QJsonObject{{"data", QJsonArray()}}));
+        QString device;
+        Form form;
+        auto* picker = DeviceModelDropDownSearch(form.binding(), {}, true, std::function<QueryParams()>([&device] {
+                                                     QueryParams q;
+                                                     q.add(QStringLiteral("device"), device);
+                                                     return q;
+                                                 }));
+        form.place(picker);
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
+        QTRY_COMPARE(server->requests.size(), 1);
+        QCOMPARE(server->requests.at(0).query.queryItemValue(QStringLiteral("device")), QString());
+        QVERIFY(server->requests.at(0).query.hasQueryItem(QStringLiteral("device")));
+        device = QStringLiteral("rd-1");
+        QTest::keyClicks(picker->lineEdit(), QStringLiteral("b"));
+        QTRY_COMPARE(server->requests.size(), 2);
+        QCOMPARE(server->requests.at(1).query.queryItemValue(QStringLiteral("device")), QStringLiteral("rd-1"));
+    }
+
     void latestAnswerWins() {
         // The first search answers late, the second at once: the late answer must not replace it.
         QSignalSpy ended(MyHttpOverrides::client(), &QNetworkAccessManager::finished);

@@ -1,5 +1,6 @@
 #include "app/modules/purchases/widgets/print_purchase_pdf80.h"
 
+#include "app/helpers/export/export_helper.h"
 #include "app/modules/sale_detail/widgets/tax_summary_table.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
@@ -14,7 +15,6 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
-#include <QFile>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -27,18 +27,9 @@ namespace voucher80 {
 
 using namespace kemora::pdf;
 
-const QString& questrialName() {
-    static const QString name = QStringLiteral("Questrial");
-    return name;
-}
+const QString& questrialName() { return questrialFont(); }
 
-bool ensureFonts() {
-    auto& fonts = FontRegistry::instance();
-    if (!fonts.ensureDefaultFont()) return false;
-    if (fonts.contains(questrialName())) return true;
-    QFile file(QStringLiteral(":/fonts/questrial/questrial-latin-400-normal.woff"));
-    return file.open(QIODevice::ReadOnly) && fonts.registerFont(questrialName(), file.readAll());
-}
+bool ensureFonts() { return FontRegistry::instance().ensureDefaultFont() && ensureQuestrial(); }
 
 TextStyle q(double size = 10, bool bold = false) { return {.font = questrialName(), .size = size, .bold = bold}; }
 TextStyle plain(double size = 10) { return {.size = size}; }

@@ -14,6 +14,7 @@
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 
+#include <algorithm>
 #include <QDate>
 #include <QJsonArray>
 #include <cmath>
@@ -406,6 +407,45 @@ bool RepairsController::openInvoiceHandler(const JobSheetModel& jobSheet) {
         Q_UNUSED(task);
     }
     return true;
+}
+
+void RepairsController::showPdfPreviewHandler(const JobSheetModel& jobSheet) {
+    if (openPdfPreview) openPdfPreview(jobSheet);
+}
+
+void RepairsController::editJobSheetHandler(const JobSheetModel& jobSheet) {
+    // The intake form's own completion action does nothing here: the list reloads when the desk shows again.
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->pushNamed(QStringLiteral("/add-job-sheet"),
+                                   QVariantList{QStringLiteral("/add-job-sheet"), true, jobSheet.id.value_or(QString())});
+        Q_UNUSED(task);
+    }
+}
+
+QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done) {
+    const SessionState* session = SessionState::current();
+    if (!session || !session->handlePermissionCheck({QStringLiteral("JobSheet Status Update")})) {
+        snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
+        co_return false;
+    }
+    const QList<JobSheetModel> page = jobSheetsList.value();
+    const auto found = std::find_if(page.cbegin(), page.cend(),
+                                    [&](const JobSheetModel& j) { return j.id.value_or(QString()) == jobSheetId; });
+    if (jobSheetId.isEmpty() || found == page.cend()) {
+        snackbarV2(AlertType::error, QStringLiteral("Item Not Found"));
+        co_return false;
+    }
+    if (found->isInvoiced.value_or(false)) {
+        snackbarV2(AlertType::error, QStringLiteral("Already Invoiced, Cannot Edit"));
+        co_return false;
+    }
+    if (!openSparesForm) co_return false;
+    QPointer<RepairsController> self(this);
+    const bool saved = co_await openSparesForm(isSmallScreen, job_sheet_model::privateCopy(*found));
+    if (!self || !saved) co_return true;
+    co_await filterHandler(false);
+    if (done) done();
+    co_return true;
 }
 
 void RepairsController::handleJobsheetsListTabSettings() {

@@ -179,6 +179,19 @@ public:
     // "/sale-detail" with the invoice's id; without one, a toast and nothing opened.
     bool openInvoiceHandler(const JobSheetModel& jobSheet);
 
+    // The job sheet's print preview over the current page (the hook, filled by the routes file).
+    void showPdfPreviewHandler(const JobSheetModel& jobSheet);
+    static inline std::function<void(const JobSheetModel&)> openPdfPreview;
+    // The intake form in edit mode: "/add-job-sheet" with ["/add-job-sheet", true, the id].
+    void editJobSheetHandler(const JobSheetModel& jobSheet);
+    // The spares of a job sheet of the page: refused without "JobSheet Status Update" ("You Are Not
+    // Authorized For This"), for an id not on the page ("Item Not Found") and once invoiced ("Already
+    // Invoiced, Cannot Edit"); else the spares form on a copy (the hook, filled by the family that
+    // builds that form; unset: nothing opens). A true result reloads the list and runs `done`.
+    // Whether the form was asked for.
+    QCoro::Task<bool> addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done = {});
+    static inline std::function<QCoro::Task<bool>(bool asBottomSheet, JobSheetModel copy)> openSparesForm;
+
     // The tab editor's Save: the desk's tabs, then the preference.
     bool saveTabs(const QStringList& tabs);
     // Opens the list tabs editor (filled by the routes file).

@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include "app/modules/repair_status/helpers/status_color.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/repairs/views/repair_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -137,10 +138,26 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         }
     };
     QList<QToolButton*> actions;
-    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
-                            [js, reload] { changeStatusDialog(js, reload); });
-    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
-                            [js, reload] { changeStaffAssign(js, reload); });
+    if (wide)
+        actions << actionButton(QStringLiteral("Preview"), IconKind::eye, "previewAction", [guard, js] {
+            if (guard) guard->showPdfPreviewHandler(js);
+        });
+    QToolButton* print = actionButton(QStringLiteral("Print"), IconKind::none, "printAction",
+                                      [js] { print_invoice::printJobCardPdfHandler(js); });
+    print->setIcon(QIcon(QStringLiteral(":/assets/svg/printer.svg")));
+    print->setIconSize(QSize(20, 20));
+    actions << print;
+    actions << actionButton(QStringLiteral("Edit"), IconKind::edit, "editAction", [guard, js] {
+        if (guard) guard->editJobSheetHandler(js);
+    });
+    QPointer<QFrame> cardGuard(card);
+    actions << actionButton(QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
+        if (!guard) return;
+        // The narrow card opens the form as a bottom sheet on a narrow window; the wide card never.
+        const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
+        auto task = guard->addSparesHandler(sheet, js.id.value_or(QString()));
+        Q_UNUSED(task);
+    });
     // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
     // small list's card, "/pos" from the wider lists').
     if (invoiced)
@@ -151,6 +168,10 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         actions << actionButton(QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
             if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
         });
+    actions << actionButton(QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
+                            [js, reload] { changeStatusDialog(js, reload); });
+    actions << actionButton(QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
+                            [js, reload] { changeStaffAssign(js, reload); });
     if (!wide)
         actions << actionButton(QStringLiteral("Delete"), IconKind::remove, "deleteAction", [guard, js] {
             if (!guard) return;
@@ -913,7 +934,8 @@ QWidget* landing(RepairsController* c, bool small) {
         const char* name;
     };
     QList<Entry> entries = {{QStringLiteral("Dashboard"), IconKind::chart, 0, {}, "menuDashboard"},
-                            {sheets, IconKind::document, 1, {}, "menuJobSheets"}};
+                            {sheets, IconKind::document, 1, {}, "menuJobSheets"},
+                            {QStringLiteral("Reports"), IconKind::table, -1, QStringLiteral("/repair-reports"), "menuReports"}};
     if (!small) entries << Entry{QStringLiteral("Spare Orders"), IconKind::box, -1, QStringLiteral("/spare-request-manage"), "menuSpareOrders"};
     entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"), IconKind::settings, small ? 3 : 4, {}, "menuSettings"};
     QHash<int, int> pageOf;  // landing index -> stack page

@@ -4,16 +4,20 @@
 // and the quick-access tabs read from the preference.
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
+#include "app/modules/repairs/widgets/check_line_widget.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
 
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -492,6 +496,135 @@ private Q_SLOTS:
         QCOMPARE(c->quickTabIndex.value(), 0);
         c->setTabs({QStringLiteral("Closed"), QStringLiteral("On Hold")});
         QCOMPARE(c->quickTabIndex.value(), 0);
+    }
+
+    // ---- the card's spares and preview actions -----------------------------------------------------
+
+    // The spares form opens on a copy of a job sheet of the page, for a user who may update job
+    // sheets, until it is invoiced; a saved form reloads the list and runs the caller's action.
+    void addSpares_data() {
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("formSaves");
+        QTest::addColumn<QString>("toast");   // empty: the form opens
+        QTest::addColumn<int>("reloads");
+        const QStringList update{QStringLiteral("JobSheet Status Update")};
+        QTest::newRow("no permission") << QStringList{QStringLiteral("Delete JobSheet")} << "js-1" << true
+                                       << "You Are Not Authorized For This" << 0;
+        QTest::newRow("not on the page") << update << "js-404" << true << "Item Not Found" << 0;
+        QTest::newRow("no id") << update << "" << true << "Item Not Found" << 0;
+        QTest::newRow("invoiced") << update << "js-2" << true << "Already Invoiced, Cannot Edit" << 0;
+        QTest::newRow("form closed unsaved") << update << "js-1" << false << "" << 0;
+        QTest::newRow("form saved") << update << "js-1" << true << "" << 1;
+    }
+    void addSpares() {
+        QFETCH(QStringList, permissions);
+        QFETCH(QString, id);
+        QFETCH(bool, formSaves);
+        QFETCH(QString, toast);
+        QFETCH(int, reloads);
+        answerPages();
+        auto* session = Registry::instance().put<UserstateController>();
+        UserModel user;
+        user.role = user_role_model::UserRoleModel{};
+        user.role->permissions = permissions;
+        session->user.set(user);
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        JobSheetModel open, invoiced;
+        open.id = QStringLiteral("js-1");
+        open.jobSheetNo = QStringLiteral("JS-1");
+        invoiced.id = QStringLiteral("js-2");
+        invoiced.isInvoiced = true;
+        c->jobSheetsList.assign({open, invoiced});
+        struct Opened {
+            bool sheet = false;
+            QString id;
+        };
+        auto opened = std::make_shared<QList<Opened>>();
+        RepairsController::openSparesForm = [opened, formSaves](bool sheet, JobSheetModel copy) -> QCoro::Task<bool> {
+            opened->append({sheet, copy.id.value_or(QString())});
+            co_return formSaves;
+        };
+        int done = 0;
+        test::ToastRecorder toasts;
+        const bool asked = test::await(c->addSparesHandler(true, id, [&done] { ++done; }));
+        RepairsController::openSparesForm = nullptr;
+        QCOMPARE(asked, toast.isEmpty());
+        // The refusals shown (the desk's masters, loading beside it, toast their own failures here).
+        const QStringList refusals{"You Are Not Authorized For This", "Item Not Found", "Already Invoiced, Cannot Edit"};
+        QStringList refused;
+        for (const QString& m : toasts.messages())
+            if (refusals.contains(m)) refused << m;
+        QCOMPARE(refused, toast.isEmpty() ? QStringList{} : QStringList{toast});
+        QCOMPARE(opened->size(), toast.isEmpty() ? 1 : 0);
+        if (!opened->isEmpty()) {
+            QVERIFY(opened->first().sheet);
+            QCOMPARE(opened->first().id, QStringLiteral("js-1"));
+        }
+        QCOMPARE(pageRequests().size(), reloads);
+        QCOMPARE(done, reloads);
+    }
+
+    // ---- the check line --------------------------------------------------------------------------
+
+    // The box of the line's value is framed; a tap reports (index, the box's value) and the line does
+    // not change by itself: the frame stays where the owner's value puts it.
+    void checkLine_data() {
+        QTest::addColumn<int>("value");  // 1 yes, 0 no, -1 none
+        QTest::addColumn<QString>("framed");
+        QTest::newRow("none") << -1 << "N/A";
+        QTest::newRow("yes") << 1 << "Yes";
+        QTest::newRow("no") << 0 << "No";
+    }
+    void checkLine() {
+        QFETCH(int, value);
+        QFETCH(QString, framed);
+        const repairs::CheckLineWidget::Value v = value < 0 ? std::nullopt : std::optional<bool>(value == 1);
+        QList<QPair<int, repairs::CheckLineWidget::Value>> reported;
+        repairs::CheckLineWidget line(QStringLiteral("Screen works"), 4, v,
+                                      [&](int index, repairs::CheckLineWidget::Value nv) { reported.append({index, nv}); });
+        line.resize(800, 100);
+        line.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&line));
+        QCOMPARE(line.findChild<QLabel*>(QStringLiteral("checkLineTitle"))->text(), QStringLiteral("Screen works"));
+        const QList<QWidget*> boxes = line.findChildren<QWidget*>(QStringLiteral("checkChoice"));
+        QCOMPARE(boxes.size(), 3);
+        QStringList choices, selected;
+        for (QWidget* b : boxes) {
+            choices << b->property("choice").toString();
+            if (b->property("selected").toBool()) {
+                selected << b->property("choice").toString();
+                QVERIFY(b->styleSheet().contains(QStringLiteral("#3370B7")));
+            }
+            QCOMPARE(b->size(), QSize(120, 50));
+        }
+        QCOMPARE(choices, (QStringList{"Yes", "No", "N/A"}));
+        QCOMPARE(selected, QStringList{framed});
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(boxes[i], Qt::LeftButton, {}, boxes[i]->rect().center());
+        QCOMPARE(reported.size(), 3);
+        QCOMPARE(reported[0], (QPair<int, repairs::CheckLineWidget::Value>{4, true}));
+        QCOMPARE(reported[1], (QPair<int, repairs::CheckLineWidget::Value>{4, false}));
+        QCOMPARE(reported[2], (QPair<int, repairs::CheckLineWidget::Value>{4, std::nullopt}));
+        for (QWidget* b : boxes)
+            QCOMPARE(b->property("selected").toBool(), b->property("choice").toString() == framed);
+        // On a window narrower than 768 a box is a quarter of the window wide and 40 high.
+        line.resize(600, 100);
+        QTRY_COMPARE(boxes[0]->size(), QSize(150, 40));
+    }
+
+    // The card's preview goes through the hook the routes file fills with the preview page.
+    void previewHook() {
+        Registry::instance().put<RepairsController>();
+        RepairsController* c = Registry::instance().find<RepairsController>();
+        JobSheetModel js;
+        js.jobSheetNo = QStringLiteral("JS-7");
+        c->showPdfPreviewHandler(js);  // unset: nothing, no crash
+        QString shown;
+        RepairsController::openPdfPreview = [&shown](const JobSheetModel& j) { shown = j.jobSheetNo.value_or(QString()); };
+        c->showPdfPreviewHandler(js);
+        RepairsController::openPdfPreview = nullptr;
+        QCOMPARE(shown, QStringLiteral("JS-7"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/modules/repair_reports/controllers/repair_reports_controller.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
@@ -138,6 +139,57 @@ private Q_SLOTS:
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
         QTRY_VERIFY(!shownButton(window, QStringLiteral("repairSettingsTile")));
 
+        // ---- the desk's "Reports": the report of every job sheet of the service, back to the desk ----
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuReports")), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-reports"));
+        QCOMPARE(c->landingTabIndex.value(), 1);
+        auto* report = Registry::instance().find<RepairReportsController>();
+        QVERIFY(report);
+        QTRY_COMPARE_WITH_TIMEOUT(report->jobSheetsList.size(), 12, 10000);
+        QTRY_VERIFY(!report->isLoading.value());
+        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("repairReportPager")));
+        QCOMPARE(nav->currentWidget()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(), QStringLiteral("Repair Reports"));
+        // The invoiced demo job sheet shows its invoice and its lines.
+        const GridSnapshot shownGrid = report->exportSnapshot();
+        const int invoiceNo = columnIndex(report->stateManager.tableColumns, QStringLiteral("invoiceNo"));
+        const int items = columnIndex(report->stateManager.tableColumns, QStringLiteral("invoiceItems"));
+        QStringList invoices;
+        for (const GridRow& r : shownGrid.rows)
+            if (r.cells.value(invoiceNo).toString() != QLatin1String("N/A")) invoices << r.cells.value(invoiceNo).toString() + QLatin1Char(' ') + r.cells.value(items).toString();
+        QCOMPARE(invoices, (QStringList{"INV-R5 Display panel * 1.0 => 2500.0 || Adhesive * 2.0 => 250.0",
+                                        "INV-R11 Display panel * 1.0 => 4000.0 || Adhesive * 2.0 => 250.0"}));
+        save(window, QStringLiteral("report"));
+        // The filter panel: a job sheet number, then "Filter" narrows the grid to it; "Reset" loads all.
+        QTest::mouseClick(shownButton(nav->currentWidget(), QStringLiteral("filterButton")), Qt::LeftButton);
+        QLineEdit* reportNumber = nullptr;
+        QTRY_VERIFY([&] {
+            for (QLineEdit* e : window->findChildren<QLineEdit*>())
+                if (e->isVisible() && e->placeholderText() == QLatin1String("Search (No)")) reportNumber = e;
+            return reportNumber != nullptr;
+        }());
+        QTest::keyClicks(reportNumber, QStringLiteral("JS-105"));
+        save(window, QStringLiteral("report_filter"));
+        QAbstractButton* applyReport = nullptr;
+        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == QLatin1String("Filter") && b->objectName() != QLatin1String("filterButton")) applyReport = b;
+        QVERIFY(applyReport);
+        QTest::mouseClick(applyReport, Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-reports"));
+        QTRY_VERIFY(!report->isLoading.value() && report->jobSheetsList.size() == 1);
+        QCOMPARE(report->jobSheetsList.at(0).jobSheetNo.value_or(QString()), QStringLiteral("JS-105"));
+        QTest::mouseClick(shownButton(nav->currentWidget(), QStringLiteral("filterButton")), Qt::LeftButton);
+        QAbstractButton* resetReport = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Reset")) resetReport = b;
+            return resetReport != nullptr;
+        }());
+        QTest::mouseClick(resetReport, Qt::LeftButton);
+        QTRY_VERIFY(!report->isLoading.value() && report->jobSheetsList.size() == 12);
+        QVERIFY(report->searchController.text.value().isEmpty());
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
+
         // ---- "All", narrow: delete from a card, answered "Yes"; gone here and from the service. The
         // shell holds the program's window wider than 400, so the narrow desk stands in a window of its
         // own on the same session; the tab the desk showed stays. ----
@@ -190,6 +242,29 @@ private Q_SLOTS:
         fire(c->getJobsheetsHandler());
         QTRY_VERIFY(!c->isLoading.value());
         QCOMPARE(c->totalDocs.value(), 11);
+
+        // ---- a card's Edit opens the intake form for that job sheet; the report from the bottom bar ----
+        QWidget* second = nullptr;
+        QTRY_VERIFY([&] {
+            for (QWidget* card : shownCards(window))
+                if (card->property("jobSheetId").toString() == QLatin1String("js-4")) second = card;
+            return second != nullptr;
+        }());
+        QVERIFY(!shownButton(second, QStringLiteral("previewAction")));
+        shownButton(second, QStringLiteral("editAction"))->click();
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
+        QCOMPARE(nav->currentArguments().toList(), (QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")}));
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuReports")), Qt::LeftButton);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-reports"));
+        QTRY_VERIFY(nav->currentWidget()->findChild<QWidget*>(QStringLiteral("repairReportsSmall")));
+        report = Registry::instance().find<RepairReportsController>();
+        QTRY_COMPARE_WITH_TIMEOUT(report->jobSheetsList.size(), 11, 10000);
+        QTRY_VERIFY(!report->isLoading.value());
+        save(window, QStringLiteral("report"));
+        QVERIFY(nav->back());
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
 
         // ---- the settings menu ("Other" on a narrow window) opens a master page ----
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuSettings")), Qt::LeftButton);

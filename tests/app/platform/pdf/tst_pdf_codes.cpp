@@ -76,6 +76,44 @@ private Q_SLOTS:
         QCOMPARE(text, expected);
     }
 
+    // GS1-128 of a plain number (no identifiers): scanned under "]C1" as the text itself, the text
+    // under the bars; what a GS1 symbol cannot carry is refused.
+    void gs1TextScansBack_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("encodable");
+        QTest::newRow("bundle number") << "JSB-0042" << true;
+        QTest::newRow("digits") << "20260305" << true;
+        QTest::newRow("spaces and symbols") << "Bundle 7/A" << true;
+        QTest::newRow("square bracket") << "JS[1]" << false;
+        QTest::newRow("not ASCII") << QString::fromUtf8("JS-é") << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void gs1TextScansBack() {
+        QFETCH(QString, text);
+        QFETCH(bool, encodable);
+        auto code = Barcode::createGs1Text(text, 240, 60, true);
+        QCOMPARE(bool(code.element), encodable);
+        if (!encodable) {
+            QVERIFY(!code.error.isEmpty());
+            return;
+        }
+        Document doc;
+        auto shared = std::make_shared<ElementPtr>(std::move(code.element));
+        doc.addPage({280, 100}, EdgeInsets::all(20), [shared](const PageContext&) { return std::move(*shared); });
+        Probe probe;
+        const QString path = probe.write(doc.save().bytes);
+        const QImage img = probe.render(path, 1, 300, true).convertToFormat(QImage::Format_Grayscale8);
+        ZXing::ImageView view(img.constBits(), img.width(), img.height(), ZXing::ImageFormat::Lum, int(img.bytesPerLine()));
+        ZXing::DecodeHints hints;
+        hints.setFormats(ZXing::BarcodeFormat::Code128);
+        hints.setTryHarder(true);
+        const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+        QVERIFY(result.isValid());
+        QCOMPARE(QString::fromStdString(result.symbologyIdentifier()), QStringLiteral("]C1"));
+        QCOMPARE(QString::fromStdString(result.text()), text);
+        QCOMPARE(Probe::text(path).simplified(), text);
+    }
+
     void humanReadableTextIsDrawn() {
         for (bool show : {true, false}) {
             auto code = Barcode::create(Symbology::Code128, "SHOW123", 200, 60, show);
