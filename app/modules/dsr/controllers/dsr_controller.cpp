@@ -17,12 +17,6 @@ namespace kemora {
 
 namespace {
 
-QString joinedValues(const QList<MultiSelectItem>& items) {
-    QStringList out;
-    for (const MultiSelectItem& item : items) out << item.value.toString();
-    return out.join(QLatin1Char(','));
-}
-
 QByteArray documentsJson(const QList<SaleModel>& documents) {
     QByteArray out("[");
     for (qsizetype i = 0; i < documents.size(); ++i) {
@@ -31,11 +25,6 @@ QByteArray documentsJson(const QList<SaleModel>& documents) {
     }
     return out + ']';
 }
-
-struct Summaries {
-    dsr::Summary<dsr::AccountAmount> accounts;
-    dsr::Summary<dsr::ItemSummary> items;
-};
 
 }  // namespace
 
@@ -72,9 +61,9 @@ QCoro::Task<> DsrController::getReports() {
     grid.tableLoading.set(true);
     SalesReportOptions options;
     options.everyKey = true;
-    options.locationIds = joinedValues(selectedLocations.value());
-    options.categories = joinedValues(selectedCategories.value());
-    options.paymentAccounts = joinedValues(selectedPaymentAccounts.value());
+    options.locationIds = dsr::joinedValues(selectedLocations.value());
+    options.categories = dsr::joinedValues(selectedCategories.value());
+    options.paymentAccounts = dsr::joinedValues(selectedPaymentAccounts.value());
     options.addedBy = addedByIdController.text.value();
     std::optional<QList<SaleModel>> list = co_await ReportsServices::getSalesReports(
         fromDateController.text.value(), toDateController.text.value(), QString(), selectedCustomer.value().id.value_or(QString()),
@@ -96,10 +85,10 @@ QCoro::Task<> DsrController::handleSalesData() {
     // period never stalls the window.
     const QList<SaleModel> documents = salesList.value();
     const QList<SaleModel> returned = salesReturns();
-    const Summaries built = co_await QtConcurrent::run([documents, returned] {
+    const dsr::Summaries built = co_await QtConcurrent::run([documents, returned] {
         const QByteArray all = documentsJson(documents);
         const QByteArray returns = documentsJson(returned);
-        return Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
+        return dsr::Summaries{dsr::accountWiseReports(all), dsr::itemWiseReports(all, returns)};
     });
     if (!self) co_return;
     accountWiseReports.set(built.accounts.entries);

@@ -1,5 +1,6 @@
 #include "app/modules/dsr/controllers/dsr_summaries.h"
 
+#include "app/data/models/media_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 
@@ -132,6 +133,12 @@ DsrTotals dsrTotals(const QList<SaleModel>& documents) {
             for (const ItemLine& line : *doc.itemLines) t.totalQuantity += line.quantity.value_or(0);
     }
     return t;
+}
+
+QString joinedValues(const QList<media_model::MultiSelectItem>& items) {
+    QStringList out;
+    for (const media_model::MultiSelectItem& item : items) out << item.value.toString();
+    return out.join(QLatin1Char(','));
 }
 
 }  // namespace kemora::dsr

@@ -7,6 +7,10 @@
 #include <QList>
 #include <QString>
 
+namespace kemora::media_model {
+struct MultiSelectItem;
+}  // namespace kemora::media_model
+
 namespace kemora::sale_model {
 struct SaleModel;
 }  // namespace kemora::sale_model
@@ -36,6 +40,15 @@ struct Summary {
     QList<Entry> entries;
     int skippedLines = 0;  // lines left out alone: a payment line without "to", an item line without a product
 };
+
+// Both reports' summaries of one run.
+struct Summaries {
+    Summary<AccountAmount> accounts;
+    Summary<ItemSummary> items;
+};
+
+// The values ticked in a filter's list, joined by "," as the report queries send them.
+QString joinedValues(const QList<media_model::MultiSelectItem>& items);
 
 // Every payment line of the documents (sales and returns alike, nothing subtracted), by the name of
 // the account it was paid to.

@@ -16,12 +16,6 @@ namespace kemora {
 
 namespace purchase_report {
 
-QString joinedValues(const QList<MultiSelectItem>& items) {
-    QStringList out;
-    for (const MultiSelectItem& item : items) out << item.value.toString();
-    return out.join(QLatin1Char(','));
-}
-
 QByteArray documentsJson(const QList<PurchaseModel>& documents) {
     QByteArray out("[");
     for (qsizetype i = 0; i < documents.size(); ++i) {
@@ -30,11 +24,6 @@ QByteArray documentsJson(const QList<PurchaseModel>& documents) {
     }
     return out + ']';
 }
-
-struct Summaries {
-    dsr::Summary<dsr::AccountAmount> accounts;
-    dsr::Summary<dsr::ItemSummary> items;
-};
 
 QString dateText(const std::optional<QDateTime>& d) {
     return d ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
@@ -154,9 +143,9 @@ QueryParams PurchaseReportController::getPayLoad() const {
     q.addIfSet(QStringLiteral("from"), fromDateController.text.value());
     q.addIfSet(QStringLiteral("to"), toDateController.text.value());
     q.addIfSet(QStringLiteral("addedBy"), addedByIdController.text.value());
-    q.add(QStringLiteral("location"), joinedValues(selectedLocations.value()));
-    q.addIfSet(QStringLiteral("category"), joinedValues(selectedCategories.value()));
-    q.addIfSet(QStringLiteral("paymentAccount"), joinedValues(selectedPaymentAccounts.value()));
+    q.add(QStringLiteral("location"), dsr::joinedValues(selectedLocations.value()));
+    q.addIfSet(QStringLiteral("category"), dsr::joinedValues(selectedCategories.value()));
+    q.addIfSet(QStringLiteral("paymentAccount"), dsr::joinedValues(selectedPaymentAccounts.value()));
     return q;
 }
 
@@ -192,10 +181,10 @@ QCoro::Task<> PurchaseReportController::handlePurchasesData() {
     // Written as JSON text and summed on a worker, from copies: a long period never stalls the window.
     const QList<PurchaseModel> documents = purchaseList.value();
     const QList<PurchaseModel> returned = purchaseReturns();
-    const Summaries built = co_await QtConcurrent::run([documents, returned] {
+    const dsr::Summaries built = co_await QtConcurrent::run([documents, returned] {
         const QByteArray all = documentsJson(documents);
         const QByteArray returns = documentsJson(returned);
-        return Summaries{dsr::purchaseAccountWiseReports(all), dsr::purchaseItemWiseReports(all, returns)};
+        return dsr::Summaries{dsr::purchaseAccountWiseReports(all), dsr::purchaseItemWiseReports(all, returns)};
     });
     if (!self) co_return;
     accountWiseReports.set(built.accounts.entries);

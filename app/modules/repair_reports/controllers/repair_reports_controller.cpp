@@ -11,7 +11,7 @@ namespace kemora {
 
 namespace {
 
-GridColumn column(const char* key, const char* title, GridColumnKind kind = GridColumnKind::text, double width = 150) {
+GridColumn repairReportColumn(const char* key, const char* title, GridColumnKind kind = GridColumnKind::text, double width = 150) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromLatin1(title);
@@ -54,29 +54,29 @@ QString locationId() {
 
 QList<GridColumn> repairReportColumns() {
     QList<GridColumn> c = {
-        column("id", "ID"),
-        column("sn", "S/n", GridColumnKind::number, 70),
-        column("jobNo", "Job No"),
-        column("customerName", "Customer Name"),
-        column("phoneNumber", "Phone Number"),
-        column("invoiceNo", "Invoice No"),
-        column("device", "Device"),
-        column("deviceModel", "Device Model"),
-        column("brand", "Brand"),
-        column("serialNumber", "Serial Number"),
-        column("technician", "Technician"),
-        column("status", "Status"),
-        column("serviceType", "Service Type"),
-        column("invoiceDate", "Invoice Date"),
-        column("invoiceValue", "Invoice Value", GridColumnKind::number),
-        column("invoiceItems", "Invoice Items", GridColumnKind::text, 260),
-        column("date", "Date"),
-        column("expDate", "Expected Delivery Date", GridColumnKind::text, 180),
-        column("condition", "Condition Of The Product", GridColumnKind::text, 200),
-        column("complaint", "Complaint", GridColumnKind::text, 200),
-        column("commentByTechnician", "Comment", GridColumnKind::text, 200),
-        column("estCost", "Estimated Cost", GridColumnKind::number),
-        column("checkList", "Check List", GridColumnKind::text, 260),
+        repairReportColumn("id", "ID"),
+        repairReportColumn("sn", "S/n", GridColumnKind::number, 70),
+        repairReportColumn("jobNo", "Job No"),
+        repairReportColumn("customerName", "Customer Name"),
+        repairReportColumn("phoneNumber", "Phone Number"),
+        repairReportColumn("invoiceNo", "Invoice No"),
+        repairReportColumn("device", "Device"),
+        repairReportColumn("deviceModel", "Device Model"),
+        repairReportColumn("brand", "Brand"),
+        repairReportColumn("serialNumber", "Serial Number"),
+        repairReportColumn("technician", "Technician"),
+        repairReportColumn("status", "Status"),
+        repairReportColumn("serviceType", "Service Type"),
+        repairReportColumn("invoiceDate", "Invoice Date"),
+        repairReportColumn("invoiceValue", "Invoice Value", GridColumnKind::number),
+        repairReportColumn("invoiceItems", "Invoice Items", GridColumnKind::text, 260),
+        repairReportColumn("date", "Date"),
+        repairReportColumn("expDate", "Expected Delivery Date", GridColumnKind::text, 180),
+        repairReportColumn("condition", "Condition Of The Product", GridColumnKind::text, 200),
+        repairReportColumn("complaint", "Complaint", GridColumnKind::text, 200),
+        repairReportColumn("commentByTechnician", "Comment", GridColumnKind::text, 200),
+        repairReportColumn("estCost", "Estimated Cost", GridColumnKind::number),
+        repairReportColumn("checkList", "Check List", GridColumnKind::text, 260),
     };
     c[0].hidden = true;
     // The row's place and number stay at the left while the rest scrolls. Eighteen frozen columns
