@@ -1,13 +1,18 @@
-// The expense purchase return list in the program's own window, signed in against the stand-in
-// service (started here as its own process): the demo's return in the grid with its footers, the
+// The expense screens in the program's own window, signed in against the stand-in service (started
+// here as its own process). The return list: the demo's return in the grid with its footers, the
 // cards and totals on a small window, and a row's "Delete" answered "Yes" that the reloaded page no
-// longer shows; pictures at 1366 x 768 and 400 x 800.
+// longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
+// before typed entries are left. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -20,7 +25,7 @@
 #include <QMenu>
 #include <QTableView>
 
-namespace tst_expense_purchase_returns_screen {
+namespace tst_expense_screens {
 
 using kemora::purchases::PurchaseCardMobile;
 using kemora::purchases::PurchaseListTable;
@@ -45,13 +50,13 @@ QString labelText(QWidget* root, const char* name) {
 
 }  // namespace
 
-class TestExpensePurchaseReturnsScreen : public QObject {
+class TestExpenseScreens : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
-        const QString file = screenshotDir() + QStringLiteral("/expense_purchase_returns_") + name + QStringLiteral("_") + QString::number(w->width()) +
+        const QString file = screenshotDir() + QStringLiteral("/expense_") + name + QStringLiteral("_") + QString::number(w->width()) +
                              QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
         QVERIFY2(grabSettled(w).save(file), qPrintable(file));
     }
@@ -95,19 +100,14 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
-    void listEndToEnd() {
-        AuthFixture f;
-        f.nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        MyApp app;
-        ToastRecorder toasts;
+    // The administrator signs in through the window with the demo code, at 1366 x 768.
+    static void signIn(MyApp& app, AuthFixture& f) {
         QWidget* window = app.window();
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
         resize(window, {1366, 768});
         auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-
         QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
         QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
         QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
@@ -120,6 +120,17 @@ private Q_SLOTS:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
         QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+    }
+
+    void purchaseReturnsEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
 
         // The demo keeps one return among its expense purchases: the list shows it alone.
         auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-returns"));
@@ -140,13 +151,13 @@ private Q_SLOTS:
         // A return starts from its purchase: the list has no new button.
         QVERIFY(!shownChild<QWidget>(window, QStringLiteral("newButton")));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
-        save(window, QStringLiteral("list"));
+        save(window, QStringLiteral("purchase_returns_list"));
 
         // The small window: the return's card and the page's totals.
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<PurchaseCardMobile>(window));
         QCOMPARE(labelText(window, "total:Total Amount"), QString("95.50"));
-        save(window, QStringLiteral("cards"));
+        save(window, QStringLiteral("purchase_returns_cards"));
         resize(window, {1366, 768});
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 1);
 
@@ -155,7 +166,7 @@ private Q_SLOTS:
         const QStringList toastsBefore = toasts.messages();
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
-        save(window, QStringLiteral("delete_question"));
+        save(window, QStringLiteral("purchase_returns_delete_question"));
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->purchaseReturns.isEmpty() && idle(), 10000);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
@@ -163,9 +174,84 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
     }
+
+    // The category form by its route: empty fields show their messages and nothing goes out; the
+    // account warning; "Parent" shows the category picker and asks for one; typed entries ask before
+    // the form is left.
+    void categoryForm() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/add-expense-category"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-category"));
+        QWidget* form = nullptr;
+        QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))) != nullptr);
+        QVERIFY(!form->findChildren<QLabel*>().isEmpty());
+        bool titled = false;
+        for (QLabel* l : form->findChildren<QLabel*>()) titled = titled || (l->isVisible() && l->text() == QLatin1String("Add Expense Category"));
+        QVERIFY(titled);
+        auto* c = Registry::instance().find<AddExpenseCategoryController>();
+        QVERIFY(c);
+        QWidget* parentCategory = window->findChild<QWidget*>(QStringLiteral("categoryParentCategory"));
+        QVERIFY(parentCategory && !parentCategory->isVisible());
+
+        // Save with nothing typed: both fields say so under themselves, no warning, the form stays.
+        auto* saveButton = shownChild<SaveButton>(form);
+        QVERIFY(saveButton);
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        auto messages = [window] {
+            int n = 0;
+            for (QLabel* l : window->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QLatin1String("This field can't be empty")) ++n;
+            return n;
+        };
+        QTRY_COMPARE(messages(), 2);
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Please select parent account")));
+        save(window, QStringLiteral("category_form_empty"));
+
+        // Name and description typed: the account is asked for.
+        auto* name = shownChild<CustomInputFormField>(window, QStringLiteral("categoryName"));
+        auto* description = shownChild<CustomInputFormField>(window, QStringLiteral("categoryDescription"));
+        QVERIFY(name && description);
+        name->lineEdit()->setFocus();
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Travel"));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);  // on to the description
+        QTRY_VERIFY(description->lineEdit()->hasFocus());
+        QTest::keyClicks(description->lineEdit(), QStringLiteral("Trips to suppliers"));
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Please select parent account")));
+        QTRY_COMPARE(messages(), 0);
+
+        // "Parent" on: the category picker shows.
+        auto* toggle = shownChild<CustomToggleButtonV2>(window, QStringLiteral("categoryIsParent"));
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(c->isParent() && parentCategory->isVisible());
+        save(window, QStringLiteral("category_form"));
+
+        // Leaving with typed entries asks first; "No" stays.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QAbstractButton* no = nullptr;
+        QTRY_VERIFY((no = shownChild<QAbstractButton>(window, QStringLiteral("no"))) != nullptr);
+        QTest::mouseClick(no, Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-category"));
+
+        // The small window: its placeholder.
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddExpenseCategorySmallScreenView")));
+        QCOMPARE(labelText(window, "smallPlaceholder"), QString("AddExpenseCategorySmallScreenView is working"));
+        save(window, QStringLiteral("category_small"));
+    }
 };
 
-KEMORA_TEST_MAIN(TestExpensePurchaseReturnsScreen)
-}  // namespace tst_expense_purchase_returns_screen
+KEMORA_TEST_MAIN(TestExpenseScreens)
+}  // namespace tst_expense_screens
 
-#include "tst_expense_purchase_returns_screen.moc"
+#include "tst_expense_screens.moc"
