@@ -5,6 +5,9 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/page_scaffold.h"
+
+#include <QVBoxLayout>
 
 #include <QPointer>
 
@@ -15,7 +18,10 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
     routes.addPage(QStringLiteral("/add-expense-category"), {.bind = &AddExpenseCategoryBinding::dependencies, .page = [] {
-                                                                  auto* page = new AddExpenseCategoryView;
+                                                                  // The page's bar holds the way back above the form.
+                                                                  PageScaffold frame = makePageScaffold(QString());
+                                                                  frame.body->addWidget(new AddExpenseCategoryView, 1);
+                                                                  QWidget* page = frame.page;
                                                                   QPointer<AddExpenseCategoryController> c(
                                                                       Registry::instance().find<AddExpenseCategoryController>());
                                                                   Navigator::setBackGuard(page, [c] {

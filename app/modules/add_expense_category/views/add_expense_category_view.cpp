@@ -3,7 +3,6 @@
 #include "app/modules/add_expense_category/bindings/add_expense_category_binding.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"
 #include "app/platform/ui/navigator.h"
-#include "app/modules/sales/views/sales_view.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -119,7 +118,6 @@ AddExpenseCategorySmallScreenView::AddExpenseCategorySmallScreenView(QWidget* pa
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
-    bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("AddExpenseCategorySmallScreenView"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
     column->addLayout(bar);

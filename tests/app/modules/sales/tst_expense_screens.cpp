@@ -2,11 +2,13 @@
 // here as its own process). The return list: the demo's return in the grid with its footers, the
 // cards and totals on a small window, and a row's "Delete" answered "Yes" that the reloaded page no
 // longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
-// before typed entries are left. Pictures at 1366 x 768 and 400 x 800.
+// before typed entries are left. The expense report: empty on opening, a month's vouchers paged with
+// the page's total, on both layouts. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
+#include "app/modules/expense_report/controllers/expense_report_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -14,6 +16,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -248,6 +251,56 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddExpenseCategorySmallScreenView")));
         QCOMPARE(labelText(window, "smallPlaceholder"), QString("AddExpenseCategorySmallScreenView is working"));
         save(window, QStringLiteral("category_small"));
+    }
+
+    // The expense report by its route: empty on opening; the panel's "Filter" over a month brings
+    // the demo's 60 vouchers in pages of 25 with the page's total; the small layout.
+    void expenseReport() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-report"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-report"));
+        auto* c = Registry::instance().find<ExpenseReportController>();
+        QVERIFY(c);
+        auto shownGrid = [window]() -> DataGrid* {
+            for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("ExpenseTable")))
+                if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
+            return nullptr;
+        };
+        QTRY_VERIFY(shownGrid());
+        QCOMPARE(shownGrid()->shown()->shownCount(), 0);
+        QTRY_COMPARE(shownGrid()->footerText(QStringLiteral("amount")), QString("0.00"));
+
+        // A month back to today, then "Filter" in the panel.
+        const QDate today = QDate::currentDate();
+        c->fromDateController.setText(today.addDays(-30).toString(QStringLiteral("dd-MM-yyyy")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        FilterButton* filter = nullptr;
+        QTRY_VERIFY((filter = shownChild<FilterButton>(window)) != nullptr);
+        save(window, QStringLiteral("report_filter"));
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->expenses.size() == 60 && !c->grid.tableLoading(), 10000);
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
+        DataGrid* grid = shownGrid();
+        double pageTotal = 0;
+        const int amount = columnIndex(grid->shown()->columns(), QStringLiteral("amount"));
+        for (int r = 0; r < 25; ++r) pageTotal += grid->shown()->shownRow(r).cells.value(amount).toDouble();
+        QCOMPARE(grid->footerText(QStringLiteral("amount")), QString::number(pageTotal, 'f', 2));
+        save(window, QStringLiteral("report"));
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpenseReportMobileView")));
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
+        save(window, QStringLiteral("report_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
     }
 };
 

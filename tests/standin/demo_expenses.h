@@ -1,0 +1,58 @@
+// The demo business's expense vouchers for the expense report: "reports/expenses?from&to" answers
+// those dated within the range (both "dd-MM-yyyy", whole days; an empty or unreadable end leaves
+// that side open). Sixty of them, one to three a day counted back from today, so the report always
+// has rows for today and pages of 25. Header-only.
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoExpenses {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) const {
+        if (path != QLatin1String("reports/expenses") || method != QLatin1String("GET")) return std::nullopt;
+        const QDate from = QDate::fromString(query.queryItemValue("from", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
+        const QDate to = QDate::fromString(query.queryItemValue("to", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
+        QJsonArray found;
+        for (const QJsonValue& v : vouchers()) {
+            const QDate day = QDateTime::fromString(v.toObject().value("date").toString(), Qt::ISODate).toLocalTime().date();
+            if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
+            found.append(v);
+        }
+        return Reply{200, {{"success", true}, {"data", found}}};
+    }
+
+private:
+    static QJsonArray vouchers() {
+        static const char* const kNarrations[] = {"Office rent", "Electricity bill", "", "Staff tea", "Courier charges", "Generator diesel"};
+        QJsonArray out;
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 60; ++i) {
+            const QDate day = today.addDays(-(i / 3));
+            const QDateTime when(day, QTime(10 + i % 3, 15));
+            QJsonObject v{{"_id", QStringLiteral("ex-%1").arg(i + 1)},
+                          {"voucherNo", QStringLiteral("EXV-%1").arg(3001 + i)},
+                          {"date", when.toUTC().toString(Qt::ISODate)},
+                          {"type", "expense"},
+                          {"finalTotal", 150 + (i * 37) % 900 + (i % 4) * 0.25}};
+            const char* narration = kNarrations[i % 6];
+            if (*narration) v.insert("description", QString::fromLatin1(narration));
+            out.append(v);
+        }
+        return out;
+    }
+};
+
+}  // namespace standin
