@@ -368,7 +368,7 @@ private:
     DemoOrders m_orders{m_store};
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
-    DemoExpenses m_expenses;
+    DemoExpenses m_expenses{m_store};
     DemoHrm m_hrm{m_store};
     DemoVouchers m_vouchers{m_store};
     DemoProjects m_projects{m_store};
