@@ -714,6 +714,23 @@ class TestWalk : public QObject {
                               }
                           },
                           QStringLiteral("/purchase-detail")};
+        // A landed cost voucher's own page: a row of the list (from 768 up; below, the list is the
+        // desktop notice). The list's "New Voucher" and edit buttons open the voucher form, not built yet.
+        if (window()->width() >= 768)
+            doors << Door{QStringLiteral("landed cost vouchers"), QStringLiteral("/landed-cost-voucher-detail"), [this] {
+                              openList(QStringLiteral("/landed-cost-vouchers"), false);
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return grid != nullptr;
+                              }());
+                              QTableView* rows = grid->view(DataGrid::middlePane);
+                              const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
+                              rows->scrollTo(rows->model()->index(0, total));
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
+                          },
+                          QStringLiteral("/landed-cost-voucher-detail")};
         // The return form from a purchase's detail, its "Purchase Return" action (the menu on a wide
         // window, the actions sheet's entry on a narrow one).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))

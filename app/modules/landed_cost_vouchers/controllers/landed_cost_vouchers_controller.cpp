@@ -15,7 +15,7 @@ namespace {
 const QString kFormRoute = QStringLiteral("/add-landed-cost-voucher");
 
 GridColumn voucherColumn(const char* key, const char* title, GridColumnKind kind, double minPercent) {
-    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromLatin1(title)};
+    GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
     c.kind = kind;
     c.minWidth = {minPercent, true};
     c.width = {minPercent, true};
@@ -53,9 +53,10 @@ QList<GridColumn> landedCostVoucherColumns() {
                               voucherColumn("finalTotal", "Total Amount", K::number, 15),
                               voucherColumn("totalItems", "Total Items", K::number, 15),
                               voucherColumn("totalQty", "Total Qty", K::number, 15)};
-    // The text columns stay in view while the figures scroll.
+    // The voucher's identity stays in view while the rest scrolls. Method, Narration and Added By
+    // scroll too: frozen, their least widths together would hold the window wider than 768.
     for (GridColumn& c : columns)
-        if (c.kind == K::text || c.key == u"sn") c.frozen = GridFrozen::start;
+        if (c.key == u"id" || c.key == u"sn" || c.key == u"date" || c.key == u"voucherNo") c.frozen = GridFrozen::start;
     GridColumn action = voucherColumn("action", "•••", K::text, 0);
     action.width = {150, false};
     action.minWidth = {150, false};
@@ -64,6 +65,8 @@ QList<GridColumn> landedCostVoucherColumns() {
     action.columnMenu = false;
     action.filterItem = false;
     columns << action;
+    // The shares kept, scaled so that the whole grid fits a 1366 window beside the action column.
+    fitPercentWidths(columns, 85.5);
     return columns;
 }
 

@@ -3,12 +3,14 @@
 // cards and totals on a small window, and a row's "Delete" answered "Yes" that the reloaded page no
 // longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
 // before typed entries are left. The expense report: empty on opening, a month's vouchers paged with
-// the page's total, on both layouts. Pictures at 1366 x 768 and 400 x 800.
+// the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
+// Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/expense_report/controllers/expense_report_controller.h"
+#include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/modules/purchases/views/purchase_list_views.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -298,6 +300,74 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpenseReportMobileView")));
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
         save(window, QStringLiteral("report_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The landed cost vouchers: the demo's three in the grid with the total of their charges; a row
+    // opens the voucher's page; the delete button asks, deletes and says so; the small window's
+    // notice.
+    void landedCostVouchers() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+        auto* c = Registry::instance().find<LandedCostVouchersController>();
+        QVERIFY(c);
+        auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 3 && idle(), 10000);
+        auto shownGrid = [window]() -> DataGrid* {
+            for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("landedCostGrid")))
+                if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
+            return nullptr;
+        };
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 3);
+        QCOMPARE(shownGrid()->footerText(QStringLiteral("finalTotal")), QString("600.00"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("landedCostPager")));
+        save(window, QStringLiteral("landed_cost_vouchers"));
+
+        // A row opens the voucher's page.
+        DataGrid* grid = shownGrid();
+        QTableView* rows = grid->view(DataGrid::middlePane);
+        const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
+        const QString firstId = grid->shown()->shownRow(0).id;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
+        QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
+        QCOMPARE(labelText(window, "detailPlaceholder"), QString("LandedCostVoucherDetailView is working"));
+        save(window, QStringLiteral("landed_cost_voucher_detail"));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+
+        // The delete button of the first row: the question, "Yes", the page without it.
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 3);
+        grid = shownGrid();
+        const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* actions = grid->view(DataGrid::middlePane);
+        actions->scrollTo(actions->model()->index(0, action));
+        QRect cell;
+        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(0, action))).isValid() && actions->viewport()->rect().contains(cell.center()));
+        // Edit at the left of the centre, delete at the right.
+        QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() + 20, cell.center().y()));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted Successfully")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 2 && idle(), 10000);
+        for (const LandedCostVoucherModel& v : c->vouchers) QVERIFY(v.id.value_or(QString()) != firstId);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("LandedCostVouchersSmallView")));
+        save(window, QStringLiteral("landed_cost_vouchers_small"));
         resize(window, {1366, 768});
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});

@@ -164,6 +164,7 @@ private Q_SLOTS:
         QCOMPARE(cell(1, "finalTotal").toDouble(), 250.5);
         QCOMPARE(cell(0, "amountDistributionMethod").toString(), QString("Quantity"));
         QCOMPARE(cell(0, "date").toString(), QString("10-12-2026 11:00 AM"));
+        QCOMPARE(columns.last().title, QString::fromUtf8("\u2022\u2022\u2022"));
     }
 
     // The form for a new voucher and for a stored one; closing it reloads the list.
