@@ -95,14 +95,18 @@ AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* pa
     QPointer<QWidget> form(body);
     c->formKey = [form] { return form && validateForm(form); };
     const QString title = c->isEdit() ? QStringLiteral("Edit Expense Category") : QStringLiteral("Add Expense Category");
-    // "Cancel" leaves as the back key does: typed entries ask first.
+    // "Cancel" closes the side dialog; on the form's own page it leaves as the back key does
+    // (typed entries ask first).
     auto* frame = new SideDialogueWrapper(
         title, scroll,
         [c] {
             if (c) fire(c->onSaveHandler());
         },
         {.onCancel = [] {
-            if (Navigator* nav = Navigator::instance()) nav->goBack();
+            Navigator* nav = Navigator::instance();
+            if (!nav) return;
+            if (nav->isDialogOnTop()) nav->back();
+            else nav->goBack();
         }});
     frame->setObjectName(QStringLiteral("addExpenseCategoryForm"));
     if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isSaving);

@@ -4,9 +4,10 @@
 // longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
 // before typed entries are left. The expense report: empty on opening, a month's vouchers paged with
 // the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
-// Pictures at 1366 x 768 and 400 x 800.
+// The expenses page with its two side dialogs. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
+#include "app/modules/add_expense/controllers/add_expense_controller.h"
 #include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/expense_report/controllers/expense_report_controller.h"
@@ -16,6 +17,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -368,6 +370,74 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("LandedCostVouchersSmallView")));
         save(window, QStringLiteral("landed_cost_vouchers_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The expenses page: the empty grid and its pager; "Add Expense" opens the form at the right
+    // edge, whose split refuses a line without an amount and takes one with it; "Add Expense
+    // Category" opens the category form the same way.
+    void expensesPage() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expenses"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("expensesPager")));
+        QTRY_VERIFY(shownChild<ListGrid>(window, QStringLiteral("ExpensesTable")));
+        save(window, QStringLiteral("expenses"));
+
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QWidget* form = nullptr;
+        QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseForm"))) != nullptr);
+        QVERIFY(app.navigator()->isDialogOnTop());
+        QVERIFY(form->width() < window->width() / 2);
+        auto* c = Registry::instance().find<AddExpenseController>();
+        QVERIFY(c);
+        auto* split = shownChild<CustomExpansionTile>(window, QStringLiteral("projectWise"));
+        QVERIFY(split);
+        QTest::mouseClick(split->header(), Qt::LeftButton);
+        QTRY_VERIFY(split->isExpanded());
+        auto* add = shownChild<QWidget>(window, QStringLiteral("addProjectLine"));
+        QTRY_VERIFY((add = shownChild<QWidget>(window, QStringLiteral("addProjectLine"))) != nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Expense Amount filed are required")));
+        auto* amount = shownChild<CustomInputFormField>(window, QStringLiteral("expenseAmount"));
+        QVERIFY(amount);
+        amount->lineEdit()->setFocus();
+        QTest::keyClicks(amount->lineEdit(), QStringLiteral("1a00.5"));
+        QCOMPARE(c->amountController.text(), QString("100.5"));  // digits and one point only
+        ProjectModel showroom;
+        showroom.id = QStringLiteral("pr-1");
+        showroom.name = QStringLiteral("Showroom");
+        c->selectedProject = showroom;
+        c->projectAmountHandler();
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectLine")));
+        QCOMPARE(labelText(window, "projectLineAmount"), QString("100.50"));
+        save(window, QStringLiteral("expense_form"));
+        // A tap outside does not close the form; its "Cancel" does.
+        QTest::mouseClick(shownChild<CancelButton>(form), Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("addCategoryButton")), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm")));
+        QVERIFY(app.navigator()->isDialogOnTop());
+        save(window, QStringLiteral("expenses_category_dialog"));
+        QTest::mouseClick(shownChild<CancelButton>(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))), Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpensesSmallScreenView")));
+        save(window, QStringLiteral("expenses_small"));
         resize(window, {1366, 768});
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
