@@ -7,11 +7,13 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -164,6 +166,29 @@ private Q_SLOTS:
         const GridPage sorted = test::await(c.grid.fetch(GridPageRequest{.page = 1, .sort = GridSort{QStringLiteral("amount"), SortDirection::descending}}));
         QCOMPARE(cell(c, sorted.rows.first(), "sn"), QString("60"));
         QCOMPARE(sorted.rows.size(), 25);
+    }
+
+    // 10,000 vouchers: the report's page sorted by amount and filtered by narration takes at most
+    // twice the grid's own local page over the same rows (the report adds only its wait).
+    void tenThousandVouchers() {
+        timing::setScale(0.0001);
+        ExpenseReportController c;
+        openAndFetch(c, 10000);
+        QCOMPARE(c.grid.tableRows.size(), 10000);
+        const GridPageRequest request{.page = 2, .sort = GridSort{QStringLiteral("amount"), SortDirection::descending},
+                                      .filters = {{QStringLiteral("narration"), GridFilterType::contains, QStringLiteral("Expense 1")}}};
+        QElapsedTimer clock;
+        clock.start();
+        const GridPage direct = localPage(c.grid.tableColumns, c.grid.tableRows.value(), request, 25);
+        const qint64 gridNs = clock.nsecsElapsed();
+        clock.restart();
+        const GridPage report = test::await(c.grid.fetch(request));
+        const qint64 reportNs = clock.nsecsElapsed();
+        QCOMPARE(report.totalPages, direct.totalPages);
+        QCOMPARE(report.rows.size(), 25);
+        QCOMPARE(cell(c, report.rows.first(), "sn"), cell(c, direct.rows.first(), "sn"));
+        const double ratio = double(reportNs) / double(qMax<qint64>(gridNs, 1));
+        KEMORA_BENCH_ROW("expense report of 10,000: sorted, filtered page against the grid's own (ratio)", ratio, 2.0, "x");
     }
 };
 
