@@ -11,7 +11,7 @@ namespace kemora::add_expense {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/add-expense"), {.bind = &AddExpenseBinding::dependencies, .page = [] {
                                                         PageScaffold frame = makePageScaffold(QString());
-                                                        frame.body->addWidget(placeholderPage(QStringLiteral("AddExpenseView")), 1);
+                                                        frame.body->addWidget(placeholderPage(QStringLiteral("AddExpenseView"), false), 1);
                                                         return static_cast<QWidget*>(frame.page);
                                                     }});
 }

@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/add_expense/bindings/add_expense_binding.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"
+#include "app/modules/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -178,13 +179,14 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
     outer->addWidget(frame);
 }
 
-QWidget* placeholderPage(const QString& name) {
+QWidget* placeholderPage(const QString& name, bool withBack) {
     auto* page = new QWidget;
     page->setObjectName(name);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
+    if (withBack) bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(name, {.size = 16, .weight = 500}));
     bar->addStretch(1);
     column->addLayout(bar);

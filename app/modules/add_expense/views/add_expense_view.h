@@ -13,8 +13,9 @@ public:
     explicit AddExpenseLargeScreenView(bool isEdit = false, QWidget* parent = nullptr);
 };
 
-// A title bar and a line naming the page: the placeholders of this family.
-QWidget* placeholderPage(const QString& name);
+// A title bar (with the way back when `withBack`) and a line naming the page: the placeholders of
+// this family.
+QWidget* placeholderPage(const QString& name, bool withBack);
 
 // Filled by the expenses list: its "Add Expense Category", run by the plus next to the category.
 inline std::function<void()> addExpenseCategory;

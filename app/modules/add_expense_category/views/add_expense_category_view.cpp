@@ -2,6 +2,7 @@
 
 #include "app/modules/add_expense_category/bindings/add_expense_category_binding.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"
+#include "app/modules/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -115,13 +116,14 @@ AddExpenseCategoryLargeScreenView::AddExpenseCategoryLargeScreenView(QWidget* pa
     outer->addWidget(frame);
 }
 
-AddExpenseCategorySmallScreenView::AddExpenseCategorySmallScreenView(QWidget* parent) : QWidget(parent) {
+AddExpenseCategorySmallScreenView::AddExpenseCategorySmallScreenView(bool withBack, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddExpenseCategorySmallScreenView"));
     formController();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 8, 12, 8);
+    if (withBack) bar->addWidget(sales::backControl());
     bar->addWidget(new CustomText(QStringLiteral("AddExpenseCategorySmallScreenView"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
     column->addLayout(bar);

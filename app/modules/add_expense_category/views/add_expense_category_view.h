@@ -20,11 +20,12 @@ public:
     explicit AddExpenseCategoryLargeScreenView(QWidget* parent = nullptr);
 };
 
-// The small layout is not a form yet: its title and a line saying so.
+// The small layout is not a form yet: its title and a line saying so. As a side dialog it carries
+// its own way back (the form's page has one in its bar).
 class AddExpenseCategorySmallScreenView : public QWidget {
     Q_OBJECT
 public:
-    explicit AddExpenseCategorySmallScreenView(QWidget* parent = nullptr);
+    explicit AddExpenseCategorySmallScreenView(bool withBack = false, QWidget* parent = nullptr);
 };
 
 }  // namespace kemora::add_expense_category

@@ -106,21 +106,21 @@ ExpensesView::ExpensesView(QWidget* parent, bool topLevel) : QWidget(parent) {
     column->addWidget(new ResponsiveWidget([topLevel] { return largeView(topLevel); }, {},
                                            [] {
                                                AddExpenseBinding::dependencies();
-                                               return add_expense::placeholderPage(QStringLiteral("ExpensesSmallScreenView"));
+                                               return add_expense::placeholderPage(QStringLiteral("ExpensesSmallScreenView"), true);
                                            },
                                            this));
 }
 
 void openExpenseDialog() {
     users::openSidePanel([]() -> QWidget* {
-        if (narrowWindow()) return add_expense::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"));
+        if (narrowWindow()) return add_expense::placeholderPage(QStringLiteral("AddExpenseSmallScreenView"), true);
         return new add_expense::AddExpenseLargeScreenView(false);
     }, false);
 }
 
 void openCategoryDialog() {
     users::openSidePanel([]() -> QWidget* {
-        if (narrowWindow()) return new add_expense_category::AddExpenseCategorySmallScreenView;
+        if (narrowWindow()) return new add_expense_category::AddExpenseCategorySmallScreenView(true);
         return new add_expense_category::AddExpenseCategoryLargeScreenView;
     }, false);
 }
