@@ -908,10 +908,10 @@ class TestWalk : public QObject {
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (not in the
         // reports menu), the attendance list (the HRM area shows the same page as its
-        // "Attendance", not by this route), the expense category form, the expenses page and the
-        // expense form's own page (no menu leads to them).
+        // "Attendance", not by this route), the expense category form, the expenses page, the
+        // expense form's own page and the older expense page (no menu leads to them).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/add-expense-category",
-                                  "/expenses", "/add-expense"}) {
+                                  "/expenses", "/add-expense", "/expense"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -4,7 +4,7 @@
 // longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
 // before typed entries are left. The expense report: empty on opening, a month's vouchers paged with
 // the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
-// The expenses page with its two side dialogs. Pictures at 1366 x 768 and 400 x 800.
+// The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/add_expense/controllers/add_expense_controller.h"
@@ -19,6 +19,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/settled_grab.h"
@@ -438,6 +439,48 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpensesSmallScreenView")));
         save(window, QStringLiteral("expenses_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The older expense page: its sample rows; "Add Expense" opens its form as a page, whose
+    // category picker offers nothing.
+    void olderExpensePage() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense"));
+        QWidget* table = nullptr;
+        QTRY_VERIFY((table = shownChild<QWidget>(window, QStringLiteral("sampleTable"))) != nullptr);
+        int samples = 0;
+        for (QLabel* l : table->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("item name here")) ++samples;
+        QCOMPARE(samples, 5);
+        save(window, QStringLiteral("older_page"));
+        const int depth = app.navigator()->depth();
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("addExpenseButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->depth(), depth + 1);
+        QWidget* category = nullptr;
+        QTRY_VERIFY((category = shownChild<QWidget>(window, QStringLiteral("oldCategory"))) != nullptr);
+        auto* edit = category->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Cash"));
+        auto* picker = static_cast<PickerCore*>(category);
+        QCOMPARE(picker->optionCount(), 0);
+        save(window, QStringLiteral("older_form"));
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("oldCancel")));
+        save(window, QStringLiteral("older_form_small"));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("oldCancel")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->depth(), depth);
         resize(window, {1366, 768});
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
