@@ -3,6 +3,7 @@
 #include "app/modules/expense/bindings/expense_binding.h"
 #include "app/modules/expense/widgets/category_dropdown_search.h"
 #include "app/modules/sales/views/sales_view.h"
+#include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -11,7 +12,9 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
+#include <QDate>
 #include <QGridLayout>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -42,12 +45,14 @@ QString decimalOnly(const QString& before, const QString& after) {
     return rule.match(after).hasMatch() ? after : before;
 }
 
-// A From or To field: digits and "-" shaped as a date; a tap opens the picker, whose choice the
-// field does not take (the page reads no dates).
-QWidget* periodField(const QString& title) {
+// A From or To field: digits and "-" shaped as a date; a tap opens the picker on today, or on the
+// nearest day of the picker's range when today lies outside it; the field does not take the choice
+// (the page reads no dates).
+QWidget* periodField(const QString& title, QDate first) {
     auto* field = new CustomInputFormField({.hintText = QStringLiteral("dd-MM-yyyy"), .required = false, .keyboardType = InputKind::number,
-                                            .ontap = [] {
-                                                auto task = pickDate();
+                                            .ontap = [first] {
+                                                const QDate today = timing::now().date();
+                                                auto task = pickDate(std::clamp(today, first, QDate(2025, 3, 31)));
                                                 Q_UNUSED(task);
                                             }});
     installDateInputFormatter(field->lineEdit(), DateInputKind::date);
@@ -87,8 +92,8 @@ ExpenseView::ExpenseView(QWidget* parent, bool topLevel) : QWidget(parent) {
     bar->addWidget(refresh);
     column->addLayout(bar);
     auto* period = new QHBoxLayout;
-    period->addWidget(periodField(QStringLiteral("From:")));
-    period->addWidget(periodField(QStringLiteral("To:")));
+    period->addWidget(periodField(QStringLiteral("From:"), QDate(2022, 1, 1)));
+    period->addWidget(periodField(QStringLiteral("To:"), QDate(2022, 4, 1)));
     period->addWidget(new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] {}, .title = QStringLiteral("Search"), .icon = IconKind::search,
                                         .gap = 4, .showBorder = true}));
     period->addStretch(1);

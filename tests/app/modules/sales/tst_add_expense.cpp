@@ -1,12 +1,14 @@
 // The expense form's project split and the expenses page's controller: the four refusals in their
 // order, the remaining amount proposed, a removed line freeing its amount, the pager's choice kept.
 #include "app/modules/add_expense/controllers/add_expense_controller.h"
+#include "app/modules/expense/widgets/category_dropdown_search.h"
 #include "app/modules/expenses/controllers/expenses_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace tst_add_expense {
@@ -113,6 +115,37 @@ private Q_SLOTS:
         QCOMPARE(c.usedAmount(), 82.5);
         c.projectAmountHandler();
         QCOMPARE(c.projectAmountController.text(), QString("17.5"));
+    }
+
+    // The older form's picker: by name or phone, any case, in list order; nothing for no text.
+    void olderCategoryPicker_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("offered");
+        QTest::newRow("nothing typed") << "" << 0;
+        QTest::newRow("part of a phone") << "9847" << 2;
+        QTest::newRow("name in another case") << "cASH" << 1;
+        QTest::newRow("no match") << "zz" << 0;
+    }
+    void olderCategoryPicker() {
+        QFETCH(QString, typed);
+        AccountModel cash, bank, petty;
+        cash.id = QStringLiteral("a1");
+        cash.name = QStringLiteral("Cash");
+        cash.phone = QStringLiteral("9847001122");
+        bank.id = QStringLiteral("a2");
+        bank.name = QStringLiteral("Bank");
+        bank.phone = QStringLiteral("9847003344");
+        petty.id = QStringLiteral("a3");
+        petty.name = QStringLiteral("Petty");
+        QWidget host;
+        auto* picker = expense::CategoryDropdownSearch({cash, bank, petty}, {}, [](const AccountModel&) {}, &host);
+        host.resize(400, 200);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        picker->lineEdit()->setFocus();
+        if (!typed.isEmpty()) QTest::keyClicks(picker->lineEdit(), typed);
+        QFETCH(int, offered);
+        QTRY_COMPARE(picker->optionCount(), offered);
     }
 
     // The date starts at today; the pager's choice is kept and asks nothing.
