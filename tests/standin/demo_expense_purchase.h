@@ -2,7 +2,8 @@
 // one of them partly returned, and that return), POST "expense-purchase" keeps a new one (with a voucher number), PATCH
 // replaces a kept one by its "_id", GET "expense-purchase/single" reads one back, GET
 // "expense-purchase/search" pages them (from 0) by "type", "supplier", a voucher "search", "from" and
-// "to" dates, the "Search" column filters and a sort by date, DELETE "expense-purchase/<id>" removes one.
+// "to" dates, the "Search" column filters and a sort by date, DELETE "expense-purchase/<id>" removes one;
+// POST, PATCH and DELETE (by the body's "_id") "expense-purchase/return" keep, replace and remove a return.
 // Also the expense items that "product/search" finds by name or SKU (office supplies, fuel, a
 // variable one); the projects an amount is split over are demo_projects.h's. Header-only.
 #pragma once
@@ -46,6 +47,28 @@ public:
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         if (path == "expense-purchase/search" && method == "GET")
             return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
+        // Returns are kept with the purchases, as type "Return"; their paths come before the delete
+        // by id, which would read "return" as an id.
+        if (path == "expense-purchase/return") {
+            if (method == "DELETE") {
+                if (m_store.remove(kKind, body.value("_id").toString())) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                return Reply{404, {{"success", false}, {"response", "Purchase return not found"}}};
+            }
+            QJsonObject back = body;
+            back.insert("type", "Return");
+            back.insert("isPurchaseReturn", true);
+            if (method == "POST") {
+                if (!body.value("supplier").isObject() || body.value("itemLines").toArray().isEmpty())
+                    return Reply{400, {{"success", false}, {"response", "Supplier and lines are required"}}};
+                back.remove("_id");
+                return Reply{201, {{"success", true}, {"data", m_store.add(kKind, back)}}};
+            }
+            if (method == "PATCH") {
+                if (const auto kept = m_store.replace(kKind, body.value("_id").toString(), back)) return Reply{200, {{"success", true}, {"data", *kept}}};
+                return Reply{404, {{"success", false}, {"response", "Purchase return not found"}}};
+            }
+            return std::nullopt;
+        }
         if (path.startsWith("expense-purchase/") && method == "DELETE") {
             if (m_store.remove(kKind, path.mid(17))) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};

@@ -31,6 +31,7 @@
 #include "demo_orders.h"
 #include "demo_purchase_returns.h"
 #include "demo_expense_purchase.h"
+#include "demo_expenses.h"
 #include "demo_ledger.h"
 #include "demo_reports.h"
 #include "demo_sales_profit.h"
@@ -137,6 +138,7 @@ public:
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_expenses.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -370,6 +372,7 @@ private:
     DemoOrders m_orders{m_store};
     DemoBookings m_bookings{m_store};
     DemoExpensePurchase m_expensePurchases{m_store};
+    DemoExpenses m_expenses{m_store};
     DemoHrm m_hrm{m_store};
     DemoVouchers m_vouchers{m_store};
     DemoProjects m_projects{m_store};

@@ -724,6 +724,23 @@ class TestWalk : public QObject {
                               }
                           },
                           QStringLiteral("/purchase-detail")};
+        // A landed cost voucher's own page: a row of the list (from 768 up; below, the list is the
+        // desktop notice). The list's "New Voucher" and edit buttons open the voucher form, not built yet.
+        if (window()->width() >= 768)
+            doors << Door{QStringLiteral("landed cost vouchers"), QStringLiteral("/landed-cost-voucher-detail"), [this] {
+                              openList(QStringLiteral("/landed-cost-vouchers"), false);
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return grid != nullptr;
+                              }());
+                              QTableView* rows = grid->view(DataGrid::middlePane);
+                              const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
+                              rows->scrollTo(rows->model()->index(0, total));
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
+                          },
+                          QStringLiteral("/landed-cost-voucher-detail")};
         // The return form from a purchase's detail, its "Purchase Return" action (the menu on a wide
         // window, the actions sheet's entry on a narrow one).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
@@ -910,8 +927,11 @@ class TestWalk : public QObject {
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (not in the
         // reports menu), the attendance list (the HRM area shows the same page as its
-        // "Attendance", not by this route) and the first, empty profit and loss page.
-        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss"}) {
+        // "Attendance", not by this route), the first, empty profit and loss page, the expense category
+        // form, the expenses page, the expense form's own page and the older expense page (no menu
+        // leads to them).
+        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
+                                  "/add-expense-category", "/expenses", "/add-expense", "/expense"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

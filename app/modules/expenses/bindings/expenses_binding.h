@@ -5,7 +5,7 @@
 
 namespace kemora {
 
-// The list's controller, kept while the shell shows its page.
+// The list's controller, kept while the page is shown.
 struct ExpensesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();

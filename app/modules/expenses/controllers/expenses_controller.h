@@ -1,14 +1,51 @@
-// The expenses page; its list arrives with the expense screens.
+// The expenses page ("/expenses"): the grid's columns, the pager's figures, the date filter and the
+// doors to the expense form and the expense category form, both side dialogs. No request lists
+// expenses yet: the grid has no rows and a page choice is only kept.
 #pragma once
 
+#include "app/data/models/landed_cost_voucher_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_grid_state.h"
+#include "app/platform/rx.h"
+#include "app/platform/text_controller.h"
+
+#include <functional>
 
 namespace kemora {
+
+// ID (hidden), S/n, Date, Title, Note, Account, Amount and the row's icons.
+QList<GridColumn> expensesColumns();
 
 class ExpensesController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
+
+    // Filled by the module's routes file: the side dialogs and the filter panel.
+    static inline std::function<void()> openExpenseForm;
+    static inline std::function<void()> openCategoryForm;
+    static inline std::function<void(ExpensesController*)> openFilterPanel;
+
+    Rx<bool> isLoading{false};
+    Rx<QString> dateLabel;
+    RxList<ExpenseModel> expenses;
+    Rx<int> pageNo{0};
+    Rx<int> limit{25};
+    Rx<int> from{0};
+    Rx<int> to{0};
+    Rx<int> totalDocs{0};
+    Rx<int> totalPages{0};
+    ListGridState grid;
+    TextController fromDateController;
+    TextController toDateController;
+
+    void onInit() override { getTableHead(); }
+    void getTableHead() { grid.tableColumns = expensesColumns(); }
+    // The pager's choice, kept; nothing is asked.
+    void getData(int page, int pageSize);
+    void addNewExpenseHandler();
+    void addExpenseCategoryHandler();
+    void openFilterMenuHandler();
 };
 
 }  // namespace kemora

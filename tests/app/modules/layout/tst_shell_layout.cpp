@@ -246,7 +246,7 @@ private Q_SLOTS:
             {"/dsep-report", "DsepReportView", "DsepReportController", "reports/v2/dsep"},
             {"/product-purchase-report", "ProductPurchaseReportView", "ProductPurchaseReportController", ""},
             {"/users", "UsersView", "", ""},
-            {"/expense-report", "ExpenseReportView", "", ""},
+            {"/expense-report", "ExpenseReportView", "ExpenseReportController", ""},
             {"/reports-landing-page", "ReportsLandingPageView", "ReportsLandingPageController", ""},
             {"/customers-suppliers", "CustomersSuppliersView", "CustomersSuppliersController", "accounts/search/v2"},
             {"/more", "MoreView", "MoreController", ""},

@@ -1,0 +1,23 @@
+// The expense form in its side frame (`AddExpenseLargeScreenView`), the small window's placeholder
+// and the placeholder page of "/add-expense" (the form opens over the expenses list).
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace kemora::add_expense {
+
+class AddExpenseLargeScreenView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddExpenseLargeScreenView(bool isEdit = false, QWidget* parent = nullptr);
+};
+
+// A title bar (with the way back when `withBack`) and a line naming the page: the placeholders of
+// this family.
+QWidget* placeholderPage(const QString& name, bool withBack);
+
+// Filled by the expenses list: its "Add Expense Category", run by the plus next to the category.
+inline std::function<void()> addExpenseCategory;
+
+}  // namespace kemora::add_expense

@@ -1,0 +1,493 @@
+// The expense screens in the program's own window, signed in against the stand-in service (started
+// here as its own process). The return list: the demo's return in the grid with its footers, the
+// cards and totals on a small window, and a row's "Delete" answered "Yes" that the reloaded page no
+// longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
+// before typed entries are left. The expense report: empty on opening, a month's vouchers paged with
+// the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
+// The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
+#include "../auth/auth_fixture.h"
+
+#include "app/modules/add_expense/controllers/add_expense_controller.h"
+#include "app/modules/add_expense_category/controllers/add_expense_category_controller.h"
+#include "app/modules/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
+#include "app/modules/expense_report/controllers/expense_report_controller.h"
+#include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/modules/purchases/views/purchase_list_views.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+
+namespace tst_expense_screens {
+
+using kemora::purchases::PurchaseCardMobile;
+using kemora::purchases::PurchaseListTable;
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* shownChild(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+QString labelText(QWidget* root, const char* name) {
+    for (QLabel* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
+        if (!l->isHidden()) return l->text();
+    return {};
+}
+
+}  // namespace
+
+class TestExpenseScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/expense_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+    static QTableView* actionPane(DataGrid* grid, int column) {
+        for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+            QTableView* v = grid->view(pane);
+            if (v && !v->isColumnHidden(column) && v->columnWidth(column) > 0) return v;
+        }
+        return nullptr;
+    }
+    // Opens row `row`'s "Action" menu and picks `label`; gives the menu's entries.
+    static QStringList pickFromRowMenu(QWidget* window, DataGrid* grid, int row, const QString& label) {
+        const int column = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* view = actionPane(grid, column);
+        if (!view) return {};
+        view->scrollTo(grid->shown()->index(row, column));
+        QRect cell;
+        if (!QTest::qWaitFor([&] { return (cell = view->visualRect(grid->shown()->index(row, column))).isValid() &&
+                                          view->viewport()->rect().contains(cell.center()); }))
+            return {};
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+        QMenu* menu = nullptr;
+        if (!QTest::qWaitFor([&] { return (menu = shownChild<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr; })) return {};
+        QStringList entries;
+        QAction* chosen = nullptr;
+        for (QAction* a : menu->actions()) {
+            entries << a->text();
+            if (a->text() == label) chosen = a;
+        }
+        if (chosen) chosen->trigger();
+        menu->close();
+        return entries;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    // The administrator signs in through the window with the demo code, at 1366 x 768.
+    static void signIn(MyApp& app, AuthFixture& f) {
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000001"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/layout")}, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->startupControllerModel.value().isCompleted, 20000);
+    }
+
+    void purchaseReturnsEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+
+        // The demo keeps one return among its expense purchases: the list shows it alone.
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-returns"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-purchase-returns"));
+        auto* c = Registry::instance().find<ExpensePurchaseReturnsController>();
+        QVERIFY(c);
+        auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchaseReturns.size() == 1 && idle(), 10000);
+        QCOMPARE(c->purchaseReturns.at(0).voucherNo.value_or(QString()), QString("EXR-2001"));
+        auto shownGrid = [window]() -> DataGrid* {
+            PurchaseListTable* table = shownChild<PurchaseListTable>(window);
+            return table ? table->grid() : nullptr;
+        };
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 1);
+        QCOMPARE(shownGrid()->footerText(QStringLiteral("finalTotal")), QString("95.50"));
+        QCOMPARE(labelText(window, "listTitle"), QString("Expense Purchase Returns"));
+        // A return starts from its purchase: the list has no new button.
+        QVERIFY(!shownChild<QWidget>(window, QStringLiteral("newButton")));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
+        save(window, QStringLiteral("purchase_returns_list"));
+
+        // The small window: the return's card and the page's totals.
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<PurchaseCardMobile>(window));
+        QCOMPARE(labelText(window, "total:Total Amount"), QString("95.50"));
+        save(window, QStringLiteral("purchase_returns_cards"));
+        resize(window, {1366, 768});
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 1);
+
+        // "Delete": the question, "Yes", the page again without the return and no toast of success.
+        QCOMPARE(pickFromRowMenu(window, shownGrid(), 0, QStringLiteral("Delete")), (QStringList{"View", "Edit", "Delete", "Print/Share"}));
+        const QStringList toastsBefore = toasts.messages();
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        save(window, QStringLiteral("purchase_returns_delete_question"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->purchaseReturns.isEmpty() && idle(), 10000);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(toasts.messages(), toastsBefore);
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The category form by its route: empty fields show their messages and nothing goes out; the
+    // account warning; "Parent" shows the category picker and asks for one; typed entries ask before
+    // the form is left.
+    void categoryForm() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/add-expense-category"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-category"));
+        QWidget* form = nullptr;
+        QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))) != nullptr);
+        QVERIFY(!form->findChildren<QLabel*>().isEmpty());
+        bool titled = false;
+        for (QLabel* l : form->findChildren<QLabel*>()) titled = titled || (l->isVisible() && l->text() == QLatin1String("Add Expense Category"));
+        QVERIFY(titled);
+        auto* c = Registry::instance().find<AddExpenseCategoryController>();
+        QVERIFY(c);
+        QWidget* parentCategory = window->findChild<QWidget*>(QStringLiteral("categoryParentCategory"));
+        QVERIFY(parentCategory && !parentCategory->isVisible());
+
+        // Save with nothing typed: both fields say so under themselves, no warning, the form stays.
+        auto* saveButton = shownChild<SaveButton>(form);
+        QVERIFY(saveButton);
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        auto messages = [window] {
+            int n = 0;
+            for (QLabel* l : window->findChildren<QLabel*>())
+                if (l->isVisible() && l->text() == QLatin1String("This field can't be empty")) ++n;
+            return n;
+        };
+        QTRY_COMPARE(messages(), 2);
+        QVERIFY(!toasts.messages().contains(QStringLiteral("Please select parent account")));
+        save(window, QStringLiteral("category_form_empty"));
+
+        // Name and description typed: the account is asked for.
+        auto* name = shownChild<CustomInputFormField>(window, QStringLiteral("categoryName"));
+        auto* description = shownChild<CustomInputFormField>(window, QStringLiteral("categoryDescription"));
+        QVERIFY(name && description);
+        name->lineEdit()->setFocus();
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Travel"));
+        QTest::keyClick(name->lineEdit(), Qt::Key_Return);  // on to the description
+        QTRY_VERIFY(description->lineEdit()->hasFocus());
+        QTest::keyClicks(description->lineEdit(), QStringLiteral("Trips to suppliers"));
+        QTest::mouseClick(saveButton, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Please select parent account")));
+        QTRY_COMPARE(messages(), 0);
+
+        // "Parent" on: the category picker shows.
+        auto* toggle = shownChild<CustomToggleButtonV2>(window, QStringLiteral("categoryIsParent"));
+        QVERIFY(toggle);
+        QTest::mouseClick(toggle->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(c->isParent() && parentCategory->isVisible());
+        save(window, QStringLiteral("category_form"));
+
+        // Leaving with typed entries asks first; "No" stays.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
+        QAbstractButton* no = nullptr;
+        QTRY_VERIFY((no = shownChild<QAbstractButton>(window, QStringLiteral("no"))) != nullptr);
+        QTest::mouseClick(no, Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-category"));
+
+        // The small window: its placeholder.
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddExpenseCategorySmallScreenView")));
+        QCOMPARE(labelText(window, "smallPlaceholder"), QString("AddExpenseCategorySmallScreenView is working"));
+        save(window, QStringLiteral("category_small"));
+    }
+
+    // The expense report by its route: empty on opening; the panel's "Filter" over a month brings
+    // the demo's 60 vouchers in pages of 25 with the page's total; the small layout.
+    void expenseReport() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-report"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense-report"));
+        auto* c = Registry::instance().find<ExpenseReportController>();
+        QVERIFY(c);
+        auto shownGrid = [window]() -> DataGrid* {
+            for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("ExpenseTable")))
+                if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
+            return nullptr;
+        };
+        QTRY_VERIFY(shownGrid());
+        QCOMPARE(shownGrid()->shown()->shownCount(), 0);
+        QTRY_COMPARE(shownGrid()->footerText(QStringLiteral("amount")), QString("0.00"));
+
+        // A month back to today, then "Filter" in the panel.
+        const QDate today = QDate::currentDate();
+        c->fromDateController.setText(today.addDays(-30).toString(QStringLiteral("dd-MM-yyyy")));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        FilterButton* filter = nullptr;
+        QTRY_VERIFY((filter = shownChild<FilterButton>(window)) != nullptr);
+        save(window, QStringLiteral("report_filter"));
+        QTest::mouseClick(filter, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(c->expenses.size() == 60 && !c->grid.tableLoading(), 10000);
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
+        DataGrid* grid = shownGrid();
+        double pageTotal = 0;
+        const int amount = columnIndex(grid->shown()->columns(), QStringLiteral("amount"));
+        for (int r = 0; r < 25; ++r) pageTotal += grid->shown()->shownRow(r).cells.value(amount).toDouble();
+        QCOMPARE(grid->footerText(QStringLiteral("amount")), QString::number(pageTotal, 'f', 2));
+        save(window, QStringLiteral("report"));
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpenseReportMobileView")));
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 25);
+        save(window, QStringLiteral("report_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The landed cost vouchers: the demo's three in the grid with the total of their charges; a row
+    // opens the voucher's page; the delete button asks, deletes and says so; the small window's
+    // notice.
+    void landedCostVouchers() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+        auto* c = Registry::instance().find<LandedCostVouchersController>();
+        QVERIFY(c);
+        auto idle = [c] { return !c->isLoading() && !c->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 3 && idle(), 10000);
+        auto shownGrid = [window]() -> DataGrid* {
+            for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("landedCostGrid")))
+                if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
+            return nullptr;
+        };
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 3);
+        QCOMPARE(shownGrid()->footerText(QStringLiteral("finalTotal")), QString("600.00"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("landedCostPager")));
+        save(window, QStringLiteral("landed_cost_vouchers"));
+
+        // A row opens the voucher's page.
+        DataGrid* grid = shownGrid();
+        QTableView* rows = grid->view(DataGrid::middlePane);
+        const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
+        const QString firstId = grid->shown()->shownRow(0).id;
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
+        QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
+        QCOMPARE(labelText(window, "detailPlaceholder"), QString("LandedCostVoucherDetailView is working"));
+        save(window, QStringLiteral("landed_cost_voucher_detail"));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+
+        // The delete button of the first row: the question, "Yes", the page without it.
+        QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 3);
+        grid = shownGrid();
+        const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* actions = grid->view(DataGrid::middlePane);
+        actions->scrollTo(actions->model()->index(0, action));
+        QRect cell;
+        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(0, action))).isValid() && actions->viewport()->rect().contains(cell.center()));
+        // Edit at the left of the centre, delete at the right.
+        QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() + 20, cell.center().y()));
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted Successfully")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 2 && idle(), 10000);
+        for (const LandedCostVoucherModel& v : c->vouchers) QVERIFY(v.id.value_or(QString()) != firstId);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("LandedCostVouchersSmallView")));
+        save(window, QStringLiteral("landed_cost_vouchers_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The expenses page: the empty grid and its pager; "Add Expense" opens the form at the right
+    // edge, whose split refuses a line without an amount and takes one with it; "Add Expense
+    // Category" opens the category form the same way.
+    void expensesPage() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expenses"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("expensesPager")));
+        QTRY_VERIFY(shownChild<ListGrid>(window, QStringLiteral("ExpensesTable")));
+        save(window, QStringLiteral("expenses"));
+
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QWidget* form = nullptr;
+        QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseForm"))) != nullptr);
+        QVERIFY(app.navigator()->isDialogOnTop());
+        QVERIFY(form->width() < window->width() / 2);
+        auto* c = Registry::instance().find<AddExpenseController>();
+        QVERIFY(c);
+        auto* split = shownChild<CustomExpansionTile>(window, QStringLiteral("projectWise"));
+        QVERIFY(split);
+        QTest::mouseClick(split->header(), Qt::LeftButton);
+        QTRY_VERIFY(split->isExpanded());
+        auto* add = shownChild<QWidget>(window, QStringLiteral("addProjectLine"));
+        QTRY_VERIFY((add = shownChild<QWidget>(window, QStringLiteral("addProjectLine"))) != nullptr);
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Expense Amount filed are required")));
+        auto* amount = shownChild<CustomInputFormField>(window, QStringLiteral("expenseAmount"));
+        QVERIFY(amount);
+        amount->lineEdit()->setFocus();
+        QTest::keyClicks(amount->lineEdit(), QStringLiteral("1a00.5"));
+        QCOMPARE(c->amountController.text(), QString("100.5"));  // digits and one point only
+        ProjectModel showroom;
+        showroom.id = QStringLiteral("pr-1");
+        showroom.name = QStringLiteral("Showroom");
+        c->selectedProject = showroom;
+        c->projectAmountHandler();
+        QTest::mouseClick(add, Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectLine")));
+        QCOMPARE(labelText(window, "projectLineAmount"), QString("100.50"));
+        save(window, QStringLiteral("expense_form"));
+        // A tap outside does not close the form; its "Cancel" does.
+        QTest::mouseClick(shownChild<CancelButton>(form), Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("addCategoryButton")), Qt::LeftButton);
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm")));
+        QVERIFY(app.navigator()->isDialogOnTop());
+        save(window, QStringLiteral("expenses_category_dialog"));
+        QTest::mouseClick(shownChild<CancelButton>(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))), Qt::LeftButton);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
+
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ExpensesSmallScreenView")));
+        save(window, QStringLiteral("expenses_small"));
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+
+    // The older expense page: its sample rows; "Add Expense" opens its form as a page, whose
+    // category picker offers nothing.
+    void olderExpensePage() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense"));
+        Q_UNUSED(opened);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/expense"));
+        QWidget* table = nullptr;
+        QTRY_VERIFY((table = shownChild<QWidget>(window, QStringLiteral("sampleTable"))) != nullptr);
+        int samples = 0;
+        for (QLabel* l : table->findChildren<QLabel*>())
+            if (l->text() == QLatin1String("item name here")) ++samples;
+        QCOMPARE(samples, 5);
+        save(window, QStringLiteral("older_page"));
+        const int depth = app.navigator()->depth();
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("addExpenseButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->depth(), depth + 1);
+        QWidget* category = nullptr;
+        QTRY_VERIFY((category = shownChild<QWidget>(window, QStringLiteral("oldCategory"))) != nullptr);
+        auto* edit = category->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Cash"));
+        auto* picker = static_cast<PickerCore*>(category);
+        QCOMPARE(picker->optionCount(), 0);
+        save(window, QStringLiteral("older_form"));
+        resize(window, {400, 800});
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("oldCancel")));
+        save(window, QStringLiteral("older_form_small"));
+        QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("oldCancel")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->depth(), depth);
+        resize(window, {1366, 768});
+        QVERIFY(app.navigator()->goBack());
+        QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+    }
+};
+
+KEMORA_TEST_MAIN(TestExpenseScreens)
+}  // namespace tst_expense_screens
+
+#include "tst_expense_screens.moc"

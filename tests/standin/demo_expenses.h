@@ -1,0 +1,97 @@
+// The demo business's expense vouchers for the expense report: "reports/expenses?from&to" answers
+// those dated within the range (both "dd-MM-yyyy", whole days; an empty or unreadable end leaves
+// that side open). Sixty of them, one to three a day counted back from today, so the report always
+// has rows for today and pages of 25. And its landed cost vouchers, kept in the document store:
+// GET "landed-cost/get" pages them (from 0, sorted by "finalTotal" or "date"), DELETE
+// "landed-cost/delete/<id>" removes one. Header-only.
+#pragma once
+
+#include "document_store.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+#include <QUrlQuery>
+#include <optional>
+
+namespace standin {
+
+class DemoExpenses {
+public:
+    struct Reply {
+        int status = 200;
+        QJsonObject body;
+    };
+
+    explicit DemoExpenses(DocumentStore& store) : m_store(store) {
+        Collection vouchers;
+        vouchers.kind = kLanded;
+        vouchers.idPrefix = "lc-";
+        vouchers.numberField = "voucherNo";
+        vouchers.numberPattern = "LC-%1";
+        vouchers.numberWidth = 4;
+        vouchers.dateField = "date";
+        vouchers.searchFields = {"voucherNo"};
+        vouchers.sortFields = {{"date", "date"}, {"finalTotal", "finalTotal"}};
+        store.define(vouchers);
+        const char* methods[] = {"Quantity", "Amount", "Manual"};
+        for (int i = 1; i <= 3; ++i)
+            m_store.seed(kLanded, QJsonObject{{"_id", QStringLiteral("lc-demo-%1").arg(i)},
+                                              {"voucherNo", QStringLiteral("LC-%1").arg(100 + i)},
+                                              {"date", QDateTime(QDate(2026, 12, 2 * i), QTime(12, 30), Qt::UTC).toString(Qt::ISODate)},
+                                              {"location", "l-kochi"},
+                                              {"amountDistributionMethod", methods[i - 1]},
+                                              {"finalTotal", 100.0 * i},
+                                              {"totalItems", i + 1},
+                                              {"totalQty", 4 * i},
+                                              {"narration", QStringLiteral("Freight on purchase %1").arg(i)},
+                                              {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Demo Admin"}}}});
+    }
+
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+        if (path == QLatin1String("landed-cost/get") && method == QLatin1String("GET"))
+            return Reply{200, {{"success", true}, {"data", m_store.page(kLanded, query)}}};
+        if (path.startsWith(QLatin1String("landed-cost/delete/")) && method == QLatin1String("DELETE")) {
+            if (m_store.remove(kLanded, path.mid(19))) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+            return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        }
+        if (path != QLatin1String("reports/expenses") || method != QLatin1String("GET")) return std::nullopt;
+        const QDate from = QDate::fromString(query.queryItemValue("from", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
+        const QDate to = QDate::fromString(query.queryItemValue("to", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
+        QJsonArray found;
+        for (const QJsonValue& v : vouchers()) {
+            const QDate day = QDateTime::fromString(v.toObject().value("date").toString(), Qt::ISODate).toLocalTime().date();
+            if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
+            found.append(v);
+        }
+        return Reply{200, {{"success", true}, {"data", found}}};
+    }
+
+private:
+    static constexpr const char* kLanded = "landedCostVoucher";
+
+    static QJsonArray vouchers() {
+        static const char* const kNarrations[] = {"Office rent", "Electricity bill", "", "Staff tea", "Courier charges", "Generator diesel"};
+        QJsonArray out;
+        const QDate today = QDate::currentDate();
+        for (int i = 0; i < 60; ++i) {
+            const QDate day = today.addDays(-(i / 3));
+            const QDateTime when(day, QTime(10 + i % 3, 15));
+            QJsonObject v{{"_id", QStringLiteral("ex-%1").arg(i + 1)},
+                          {"voucherNo", QStringLiteral("EXV-%1").arg(3001 + i)},
+                          {"date", when.toUTC().toString(Qt::ISODate)},
+                          {"type", "expense"},
+                          {"finalTotal", 150 + (i * 37) % 900 + (i % 4) * 0.25}};
+            const char* narration = kNarrations[i % 6];
+            if (*narration) v.insert("description", QString::fromLatin1(narration));
+            out.append(v);
+        }
+        return out;
+    }
+
+    DocumentStore& m_store;
+};
+
+}  // namespace standin
