@@ -5,7 +5,8 @@
 // "receipt" (payments and receipts) and "journal" remove one. Also the open purchases a
 // payment line is allocated over: GET "purchase" with "due=1" lists the purchases of the "supplier"
 // at the "location" that still have an amount due (the open sales come from demo_sales.h: "sale"
-// narrowed by "payment=Due"). A voucher moves balances in DemoLedger. Header-only.
+// narrowed by "payment=Due"). A voucher moves balances in DemoLedger and is an entry of the ledgers
+// and the day book (DemoLedgers). The demo holds one payment, "VO-0001". Header-only.
 #pragma once
 
 #include "document_store.h"
@@ -38,7 +39,17 @@ public:
         vouchers.searchFields = {"voucherNo", "description"};
         vouchers.queryFields = {{"voucherType", "type"}, {"location", "location"}};
         vouchers.sortFields = {{"date", "date"}, {"totalAmount", "finalTotal"}};
+        vouchers.firstNumber = 2;  // after the one below
         store.define(vouchers);
+        // One payment of the demo business: December's shop rent paid in cash at the Kochi store. Like
+        // the seeded sales it is already in the seeded balances; deleting or editing it books the change.
+        const QString paid = QStringLiteral("2026-12-16T05:30:00.000Z");
+        store.seed(kKind, {{"_id", "vo-1"}, {"voucherNo", "VO-0001"}, {"type", "payment"}, {"business", "b-demo-traders"},
+                           {"location", "l-kochi"}, {"date", paid}, {"createdAt", paid}, {"updatedAt", paid},
+                           {"description", "Shop rent for December"}, {"finalTotal", 1500},
+                           {"transactionLines", QJsonArray{QJsonObject{{"_id", "vo-1-l1"}, {"amount", 1500}, {"name", "Cash"},
+                                                                       {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}}},
+                                                                       {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}, {"type", "Indirect Expenses"}}}}}}});
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {

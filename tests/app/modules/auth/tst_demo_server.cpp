@@ -378,6 +378,91 @@ private Q_SLOTS:
         }
     }
 
+    // A voucher is an entry of the ledgers and the day book: the demo's own payment "VO-0001" and a
+    // journal saved here, each line in the ledgers of the accounts it names (on its side), in their
+    // all-in-one ledgers and in its day's day book; the saved one leaves them all when deleted.
+    void vouchersInTheLedgers_data() {
+        QTest::addColumn<QJsonObject>("saved");  // empty: the demo's own payment
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("entries");  // "<account>:<entry type>:<amount>"
+        QTest::newRow("demo payment") << QJsonObject() << "payment" << QStringList{"ac-rent:payment:1500", "a-cash:payment:1500"};
+        const QJsonObject rent{{"_id", "ac-rent"}, {"name", "Shop Rent"}}, cash{{"_id", "a-cash"}, {"name", "Cash"}};
+        QTest::newRow("saved journal") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T06:00:00.000Z"}, {"description", "Rent moved"},
+                                                      {"finalTotal", 200},
+                                                      {"transactionLines", QJsonArray{QJsonObject{{"to", rent}, {"amount", 200}, {"type", "journalDebit"}},
+                                                                                      QJsonObject{{"to", cash}, {"amount", 200}, {"type", "journalCredit"}}}}}
+                                       << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"};
+    }
+    void vouchersInTheLedgers() {
+        QFETCH(QJsonObject, saved);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, entries);
+        QString id = QStringLiteral("vo-1");
+        if (!saved.isEmpty()) {
+            const auto [status, answer] = send("POST", kind, saved);
+            QCOMPARE(status, 201);
+            id = answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+            // Numbered after the demo's own.
+            QVERIFY(answer.value(QLatin1String("data")).toObject().value(QLatin1String("voucherNo")).toString() > QStringLiteral("VO-0001"));
+        }
+        const QJsonObject voucher = data(QStringLiteral("payment/detail/") + id);
+        QCOMPARE(voucher.value(QLatin1String("type")).toString(), kind);
+        // The voucher's list holds it at its location.
+        QStringList listed;
+        for (const QJsonValue& d : data(QStringLiteral("payment/search?voucherType=") + kind + QStringLiteral("&location=l-kochi&pageNo=0&limit=25"))
+                                       .value(QLatin1String("docs"))
+                                       .toArray())
+            listed << d.toObject().value(QLatin1String("_id")).toString();
+        QVERIFY2(listed.contains(id), qPrintable(listed.join(',')));
+        const QString day = QDateTime::fromString(voucher.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date().toString(QStringLiteral("dd-MM-yyyy"));
+        const auto ledgerEntries = [&](const QString& account) {
+            QStringList out;
+            for (const QJsonValue& v : data(QStringLiteral("ledger/") + account).value(QLatin1String("docs")).toArray()) {
+                const QJsonObject e = v.toObject();
+                if (e.value(QLatin1String("refType")).toString() == QLatin1String("voucher") && e.value(QLatin1String("refId")).toString() == id)
+                    out << account + QLatin1Char(':') + e.value(QLatin1String("type")).toString() + QLatin1Char(':') +
+                               QString::number(e.value(QLatin1String("amount")).toDouble());
+            }
+            return out;
+        };
+        const auto inAio = [&](const QString& account) {
+            for (const QJsonValue& v : call(QStringLiteral("ledger/aio/") + account).value(QLatin1String("data")).toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id && v.toObject().value(QLatin1String("refType")).toString() == kind) return true;
+            return false;
+        };
+        const auto dayBookTypes = [&] {
+            QStringList out;
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+                                           .value(QLatin1String("data"))
+                                           .toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id)
+                    out << v.toObject().value(QLatin1String("type")).toString() + QLatin1Char('/') + v.toObject().value(QLatin1String("voucherNo")).toString();
+            return out;
+        };
+        for (const QString& entry : entries) {
+            const QString account = entry.section(QLatin1Char(':'), 0, 0);
+            QCOMPARE(ledgerEntries(account), QStringList{entry});
+            QVERIFY2(inAio(account), qPrintable(account));
+        }
+        const QString number = voucher.value(QLatin1String("voucherNo")).toString();
+        // One row a line.
+        QCOMPARE(dayBookTypes(), QStringList(QList<QString>(voucher.value(QLatin1String("transactionLines")).toArray().size(), kind + QLatin1Char('/') + number)));
+        // A payment is paid out of the cash: the day book's "By Cash".
+        if (kind == QLatin1String("payment"))
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+                                           .value(QLatin1String("data"))
+                                           .toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id) QCOMPARE(v.toObject().value(QLatin1String("byCash")).toDouble(), 1500.0);
+        if (saved.isEmpty()) return;
+        QCOMPARE(send("DELETE", kind, QJsonObject{{"_id", id}}).first, 200);
+        for (const QString& entry : entries) {
+            const QString account = entry.section(QLatin1Char(':'), 0, 0);
+            QVERIFY(ledgerEntries(account).isEmpty());
+            QVERIFY(!inAio(account));
+        }
+        QVERIFY(dayBookTypes().isEmpty());
+    }
+
     // The list's order is the one asked, and the narrowing kinds the program's grids send hold.
     void listsFilterAndSort_data() {
         QTest::addColumn<QString>("query");
