@@ -47,7 +47,7 @@ public:
         store.seed(kKind, {{"_id", "vo-1"}, {"voucherNo", "VO-0001"}, {"type", "payment"}, {"business", "b-demo-traders"},
                            {"location", "l-kochi"}, {"date", paid}, {"createdAt", paid}, {"updatedAt", paid},
                            {"description", "Shop rent for December"}, {"finalTotal", 1500},
-                           {"transactionLines", QJsonArray{QJsonObject{{"_id", "vo-1-l1"}, {"amount", 1500}, {"name", "Cash"},
+                           {"transactionLines", QJsonArray{QJsonObject{{"_id", "vo-1-l1"}, {"type", "payment"}, {"amount", 1500}, {"name", "Cash"},
                                                                        {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}}},
                                                                        {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}, {"type", "Indirect Expenses"}}}}}}});
     }
@@ -85,6 +85,17 @@ public:
         for (auto it = voucher.begin(); it != voucher.end();)
             it = it.value().isNull() ? voucher.erase(it) : it + 1;
         voucher.insert("type", path);
+        // A payment's or receipt's lines are of its kind, as the server keeps them (a journal line
+        // says its own side).
+        if (path != "journal") {
+            QJsonArray lines = voucher.value("transactionLines").toArray();
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QJsonObject line = lines.at(i).toObject();
+                line.insert("type", path);
+                lines.replace(i, line);
+            }
+            voucher.insert("transactionLines", lines);
+        }
         if (method == "POST") {
             voucher.remove("_id");
             return Reply{201, {{"success", true}, {"data", m_store.add(kKind, voucher)}}};

@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLayout>
 #include <QTableView>
+#include <QTableWidget>
 
 namespace tst_voucher_list_screens {
 
@@ -213,6 +214,18 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherLines")));
+        // Its lines as kept: each paid account under "Debit", the cash under "Credit" in the last row.
+        {
+            QTableWidget* lines = nullptr;
+            QTRY_VERIFY((lines = shown<QTableWidget>(window, QStringLiteral("voucherLines"))) && lines->rowCount() >= 2);
+            const int debit = lines->columnCount() - 2, credit = lines->columnCount() - 1;
+            const int last = lines->rowCount() - 1;
+            QCOMPARE(lines->item(last, 0)->text(), QStringLiteral("Cash"));
+            double debits = 0;
+            for (int r = 0; r < last; ++r) debits += lines->item(r, debit)->text().toDouble();
+            QVERIFY(debits > 0);
+            QCOMPARE(lines->item(last, credit)->text().toDouble(), debits);
+        }
         savePng(window, QStringLiteral("details"));
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
         // Its page drawn, at the width the preview has now.

@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::newRow("payment voucher")
             << "payment"
             << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-18T04:30:00.000Z"}, {"description", "Rent"}, {"finalTotal", 500},
-                           {"transactionLines", QJsonArray{QJsonObject{{"amount", 500}, {"name", "Cash"},
+                           {"transactionLines", QJsonArray{QJsonObject{{"type", "payment"}, {"amount", 500}, {"name", "Cash"},
                                                                        {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
                                                                        {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}}}}}
             << "voucherNo" << "payment/search?voucherType=payment&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
@@ -392,6 +392,11 @@ private Q_SLOTS:
                                                       {"transactionLines", QJsonArray{QJsonObject{{"to", rent}, {"amount", 200}, {"type", "journalDebit"}},
                                                                                       QJsonObject{{"to", cash}, {"amount", 200}, {"type", "journalCredit"}}}}}
                                        << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"};
+        // Sent as the receipt form sends it, its line without a type.
+        QTest::newRow("saved receipt") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T07:00:00.000Z"}, {"finalTotal", 300},
+                                                      {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+                                                                                                  {"to", cash}, {"amount", 300}, {"name", "Cash"}}}}}
+                                       << "receipt" << QStringList{"ac-asha:receipt:300", "a-cash:receipt:300"};
     }
     void vouchersInTheLedgers() {
         QFETCH(QJsonObject, saved);
@@ -407,6 +412,10 @@ private Q_SLOTS:
         }
         const QJsonObject voucher = data(QStringLiteral("payment/detail/") + id);
         QCOMPARE(voucher.value(QLatin1String("type")).toString(), kind);
+        // A payment's or receipt's lines are kept of its kind (the details read each line's side by it).
+        if (kind != QLatin1String("journal"))
+            for (const QJsonValue& line : voucher.value(QLatin1String("transactionLines")).toArray())
+                QCOMPARE(line.toObject().value(QLatin1String("type")).toString(), kind);
         // The voucher's list holds it at its location.
         QStringList listed;
         for (const QJsonValue& d : data(QStringLiteral("payment/search?voucherType=") + kind + QStringLiteral("&location=l-kochi&pageNo=0&limit=25"))
@@ -447,12 +456,13 @@ private Q_SLOTS:
         const QString number = voucher.value(QLatin1String("voucherNo")).toString();
         // One row a line.
         QCOMPARE(dayBookTypes(), QStringList(QList<QString>(voucher.value(QLatin1String("transactionLines")).toArray().size(), kind + QLatin1Char('/') + number)));
-        // A payment is paid out of the cash: the day book's "By Cash".
-        if (kind == QLatin1String("payment"))
+        // A payment is paid out of the cash, a receipt into it: the day book's "By Cash".
+        if (kind != QLatin1String("journal"))
             for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
                                            .value(QLatin1String("data"))
                                            .toArray())
-                if (v.toObject().value(QLatin1String("_id")).toString() == id) QCOMPARE(v.toObject().value(QLatin1String("byCash")).toDouble(), 1500.0);
+                if (v.toObject().value(QLatin1String("_id")).toString() == id)
+                    QCOMPARE(v.toObject().value(QLatin1String("byCash")).toDouble(), entries.first().section(QLatin1Char(':'), 2).toDouble());
         if (saved.isEmpty()) return;
         QCOMPARE(send("DELETE", kind, QJsonObject{{"_id", id}}).first, 200);
         for (const QString& entry : entries) {
