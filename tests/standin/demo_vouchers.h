@@ -156,18 +156,20 @@ private:
         return DocumentStore::page(due, QUrlQuery());
     }
 
-    // "Sales" lists the account's sales with an amount due, "Purchases" its purchases; each as the
-    // ledger shows a document: "_id", "type", "voucherNo", "to" (the account), "amount", "byDue".
+    // "Sales" lists the account's sales with an amount due, "Purchases" its purchases, "Expense
+    // Purchases" its expense purchases; each as the ledger shows a document: "_id", "type",
+    // "voucherNo", "to" (the account), "amount", "byDue".
     QJsonArray openDocuments(const QString& account, const QString& kind) const {
         const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
         const bool sales = kind == "Sales";
-        if (!sales && kind != "Purchases") return {};
+        const QString stored = sales ? "sale" : kind == "Purchases" ? "purchase" : kind == "Expense Purchases" ? "expensePurchase" : QString();
+        if (stored.isEmpty() || !m_store.has(stored)) return {};
         QJsonArray out;
-        for (const QJsonObject& d : m_store.all(sales ? "sale" : "purchase")) {
+        for (const QJsonObject& d : m_store.all(stored)) {
             if (idOf(d.value(sales ? "customer" : "supplier")) != account || d.value("dueAmount").toDouble() <= 0) continue;
             if (!sales && (d.value("isPurchaseReturn").toBool() || d.value("type").toString() == "Return")) continue;
             const QJsonValue party = d.value(sales ? "customer" : "supplier");
-            out.append(QJsonObject{{"_id", d.value("_id")}, {"type", sales ? "sale" : "purchase"}, {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
+            out.append(QJsonObject{{"_id", d.value("_id")}, {"type", stored}, {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
                                    {"to", party.isObject() ? QJsonObject{{"_id", idOf(party)}, {"name", party.toObject().value("name")}} : QJsonObject{{"_id", idOf(party)}}},
                                    {"amount", d.value("finalTotal")}, {"byDue", d.value("dueAmount")}});
         }

@@ -473,6 +473,38 @@ private Q_SLOTS:
         QVERIFY(dayBookTypes().isEmpty());
     }
 
+    // The open documents a settlement voucher offers for an account, by kind: those still due, of
+    // that kind only.
+    void settlementOffersOpenDocuments_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("due");      // among those offered
+        QTest::addColumn<QStringList>("settled");  // not offered
+        QTest::newRow("expense purchases") << "Expense Purchases" << "expensePurchase" << QStringList{"EXP-1003"} << QStringList{"EXP-1001"};
+        QTest::newRow("unknown kind") << "Bookings" << "" << QStringList() << QStringList();
+    }
+    void settlementOffersOpenDocuments() {
+        QFETCH(QString, kind);
+        QFETCH(QString, type);
+        QFETCH(QStringList, due);
+        QFETCH(QStringList, settled);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("type"), kind);
+        const QJsonArray offered =
+            call(QStringLiteral("accounts/bbm/get-vouchers/ac-cochin?") + query.toString(QUrl::FullyEncoded)).value(QLatin1String("data")).toArray();
+        QStringList numbers;
+        for (const QJsonValue& v : offered) {
+            const QJsonObject d = v.toObject();
+            QCOMPARE(d.value(QLatin1String("type")).toString(), type);
+            QCOMPARE(d.value(QLatin1String("to")).toObject().value(QLatin1String("_id")).toString(), QStringLiteral("ac-cochin"));
+            QVERIFY(d.value(QLatin1String("byDue")).toDouble() > 0);
+            numbers << d.value(QLatin1String("voucherNo")).toString();
+        }
+        if (type.isEmpty()) QVERIFY(numbers.isEmpty());
+        for (const QString& number : due) QVERIFY2(numbers.contains(number), qPrintable(numbers.join(',')));
+        for (const QString& number : settled) QVERIFY2(!numbers.contains(number), qPrintable(numbers.join(',')));
+    }
+
     // The list's order is the one asked, and the narrowing kinds the program's grids send hold.
     void listsFilterAndSort_data() {
         QTest::addColumn<QString>("query");
