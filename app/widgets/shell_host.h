@@ -13,6 +13,17 @@ public:
     virtual void openDrawer() = 0;
     // Shows the page `name` ("/settings") in the shell's working area.
     virtual void navigateTo(const QString& name) = 0;
+
+    // The shell of the running program, for the pages opened over it (the shell sets it when it is
+    // built; none before).
+    static ShellHost* app() { return appSlot(); }
+    static void setApp(ShellHost* host) { appSlot() = host; }
+
+private:
+    static ShellHost*& appSlot() {
+        static ShellHost* host = nullptr;
+        return host;
+    }
 };
 
 }  // namespace kemora

@@ -102,6 +102,17 @@ QByteArray glyph(IconKind kind) {
     return {};
 }
 
+// The filled form of a glyph: its shapes filled; the glyphs drawn of lines alone get shapes.
+QByteArray solidGlyph(IconKind kind) {
+    switch (kind) {
+    case IconKind::chart:
+        return "<path d='M4 20h16'/><rect x='5.5' y='11' width='3' height='6' rx='1'/><rect x='10.5' y='6' width='3' height='11' rx='1'/>"
+               "<rect x='15.5' y='8' width='3' height='9' rx='1'/>";
+    case IconKind::more: return "<circle cx='12' cy='5' r='1.8'/><circle cx='12' cy='12' r='1.8'/><circle cx='12' cy='19' r='1.8'/>";
+    default: return glyph(kind);
+    }
+}
+
 class FocusWatcher : public QObject {
 public:
     FocusWatcher(QWidget* widget, FocusNode* node) : QObject(widget), m_node(node), m_alive(node->lifetime()) {
@@ -123,14 +134,16 @@ private:
 
 }  // namespace
 
-QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio) {
+QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio, IconStyle style) {
     QPixmap pm(QSize(size, size) * devicePixelRatio);
     pm.fill(Qt::transparent);
     pm.setDevicePixelRatio(devicePixelRatio);
-    const QByteArray body = glyph(kind);
+    const bool solid = style == IconStyle::solid;
+    const QByteArray body = solid ? solidGlyph(kind) : glyph(kind);
     if (body.isEmpty()) return pm;
-    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='none' stroke='" +
-                           color.name(QColor::HexRgb).toLatin1() + "' stroke-opacity='" +
+    const QByteArray ink = color.name(QColor::HexRgb).toLatin1();
+    const QByteArray fill = solid ? ink + "' fill-opacity='" + QByteArray::number(color.alphaF()) : QByteArray("none");
+    const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24' fill='" + fill + "' stroke='" + ink + "' stroke-opacity='" +
                            QByteArray::number(color.alphaF()) +
                            "' stroke-width='2' stroke-linecap='round' stroke-linejoin='round'>" + body + "</svg>";
     QSvgRenderer renderer(svg);
@@ -140,10 +153,10 @@ QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePix
     return pm;
 }
 
-QIcon makeIcon(IconKind kind, const QColor& color, int size) {
+QIcon makeIcon(IconKind kind, const QColor& color, int size, IconStyle style) {
     QIcon icon;
-    icon.addPixmap(iconPixmap(kind, color, size, 1.0));
-    icon.addPixmap(iconPixmap(kind, color, size, 2.0));
+    icon.addPixmap(iconPixmap(kind, color, size, 1.0, style));
+    icon.addPixmap(iconPixmap(kind, color, size, 2.0, style));
     return icon;
 }
 

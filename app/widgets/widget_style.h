@@ -74,9 +74,12 @@ enum class IconKind {
     send,
 };
 
-// An outline icon of `kind` in `color`, `size` logical pixels square.
-QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio = 1.0);
-QIcon makeIcon(IconKind kind, const QColor& color, int size);
+// How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
+enum class IconStyle { outline, solid };
+
+// An icon of `kind` in `color`, `size` logical pixels square.
+QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio = 1.0, IconStyle style = IconStyle::outline);
+QIcon makeIcon(IconKind kind, const QColor& color, int size, IconStyle style = IconStyle::outline);
 
 // The program font ("Rubik" when bundled) at `size` points and CSS-like `weight` (100..900).
 QFont appFont(double size, int weight = 400);

@@ -1,7 +1,7 @@
 // The ledgers as the server books them, worked out from what the document store keeps: every
-// sale, sale return, purchase, purchase return and expense purchase, and each payment line of them,
-// is an entry of the accounts it touches (a document of its party, a payment of its "from" and "to"
-// accounts). From these: an account's ledger ("ledger/<id>", entries with the balance after each,
+// sale, sale return, purchase, purchase return and expense purchase, each payment line of them and
+// each line of a payment, receipt or journal voucher is an entry of the accounts it touches (a
+// document of its party, a payment of its "from" and "to" accounts, a journal line of its account). From these: an account's ledger ("ledger/<id>", entries with the balance after each,
 // newest first, from the account's opening balance), its all-in-one ledger ("ledger/aio/<id>", the
 // documents with their lines and the payments), the day book ("reports/v2/day-book"), the accounts
 // owing or owed ("accounts?payable=1|-1") and the bills still due ("reports/payable",
@@ -72,6 +72,7 @@ private:
         QJsonObject aio;    // LedgerAioItemModel
         QStringList accounts;
         QString party;      // the document's party (empty for a payment)
+        QString dayBookType;  // the day book's type when it is not the entry's (a voucher's kind)
     };
 
     static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
@@ -151,8 +152,49 @@ private:
         if (m_store.has("expensePurchase"))
             for (const QJsonObject& d : m_store.all("expensePurchase"))
                 document(d, "expensePurchase", "expensePurchase", "expensePurchase", "supplier", "voucherNo", "purchaseDate");
+        if (m_store.has("voucher"))
+            for (const QJsonObject& v : m_store.all("voucher")) voucherPostings(v, out);
         std::stable_sort(out.begin(), out.end(), [](const Posting& a, const Posting& b) { return a.date < b.date; });
         return out;
+    }
+
+    // A payment, receipt or journal voucher, line by line: a payment or receipt line is an entry of
+    // its "from" and "to" accounts, a journal line one of its own account, debited or credited. Each
+    // opens the voucher (its "refId", the day book row's "_id").
+    void voucherPostings(const QJsonObject& v, QList<Posting>& out) const {
+        const QString kind = v.value("type").toString();
+        const QString id = v.value("_id").toString();
+        const QString number = v.value("voucherNo").toString();
+        const QString narration = v.value("description").toString();
+        const QJsonArray lines = v.value("transactionLines").toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject line = lines.at(i).toObject();
+            Posting p;
+            p.date = dateOf(v, "date");
+            p.location = idOf(v.value("location"));
+            p.dayBookType = kind;
+            const double amount = line.value("amount").toDouble();
+            const QJsonObject to = party(line.value("to"));
+            const QString description = narration.isEmpty() ? QStringLiteral("%1 %2").arg(kind, number) : narration;
+            p.entry = {{"_id", QStringLiteral("%1-%2").arg(id).arg(i + 1)}, {"refType", "voucher"}, {"refId", id}, {"transactionNo", number},
+                       {"description", description}, {"amount", amount}, {"to", to}, {"date", p.date.toString(Qt::ISODate)}};
+            p.aio = {{"_id", id}, {"type", "transaction"}, {"refType", kind}, {"voucherNo", number}, {"date", p.date.toString(Qt::ISODate)},
+                     {"to", to}, {"description", description}, {"amount", amount}, {"voucherValue", amount}};
+            if (kind == "journal") {
+                p.accounts = {to.value("_id").toString()};
+                p.entry["type"] = line.value("type").toString();
+            } else {
+                const QJsonObject from = party(line.value("from"));
+                p.accounts = {from.value("_id").toString(), to.value("_id").toString()};
+                p.entry["type"] = kind;
+                p.entry["from"] = from;
+                p.aio["from"] = from;
+                // Paid out of (a payment) or into (a receipt) the cash or the bank.
+                const QString money = m_accounts.account(idOf(line.value(kind == "receipt" ? "to" : "from"))).value("type").toString();
+                p.aio[money == "Bank Accounts" ? "byBank" : "byCash"] = amount;
+            }
+            out.append(p);
+        }
     }
 
     static bool inPeriod(const QDateTime& at, const QUrlQuery& q) {
@@ -203,7 +245,9 @@ private:
         for (const Posting& p : postings()) {
             if (!inPeriod(p.date, q) || (!locations.isEmpty() && !locations.contains(p.location))) continue;
             QJsonObject row = p.aio;
-            row["type"] = p.entry.value("type").toString() == "expensePurchase" ? QStringLiteral("expensepurchase") : p.entry.value("type").toString();
+            row["type"] = !p.dayBookType.isEmpty()                                   ? p.dayBookType
+                          : p.entry.value("type").toString() == "expensePurchase" ? QStringLiteral("expensepurchase")
+                                                                                  : p.entry.value("type").toString();
             row.remove("itemLines");
             out.append(row);
         }

@@ -5,7 +5,8 @@
 // "receipt" (payments and receipts) and "journal" remove one. Also the open purchases a
 // payment line is allocated over: GET "purchase" with "due=1" lists the purchases of the "supplier"
 // at the "location" that still have an amount due (the open sales come from demo_sales.h: "sale"
-// narrowed by "payment=Due"). A voucher moves balances in DemoLedger. Header-only.
+// narrowed by "payment=Due"). A voucher moves balances in DemoLedger and is an entry of the ledgers
+// and the day book (DemoLedgers). The demo holds one payment, "VO-0001". Header-only.
 #pragma once
 
 #include "document_store.h"
@@ -38,7 +39,17 @@ public:
         vouchers.searchFields = {"voucherNo", "description"};
         vouchers.queryFields = {{"voucherType", "type"}, {"location", "location"}};
         vouchers.sortFields = {{"date", "date"}, {"totalAmount", "finalTotal"}};
+        vouchers.firstNumber = 2;  // after the one below
         store.define(vouchers);
+        // One payment of the demo business: December's shop rent paid in cash at the Kochi store. Like
+        // the seeded sales it is already in the seeded balances; deleting or editing it books the change.
+        const QString paid = QStringLiteral("2026-12-16T05:30:00.000Z");
+        store.seed(kKind, {{"_id", "vo-1"}, {"voucherNo", "VO-0001"}, {"type", "payment"}, {"business", "b-demo-traders"},
+                           {"location", "l-kochi"}, {"date", paid}, {"createdAt", paid}, {"updatedAt", paid},
+                           {"description", "Shop rent for December"}, {"finalTotal", 1500},
+                           {"transactionLines", QJsonArray{QJsonObject{{"_id", "vo-1-l1"}, {"type", "payment"}, {"amount", 1500}, {"name", "Cash"},
+                                                                       {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}}},
+                                                                       {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}, {"type", "Indirect Expenses"}}}}}}});
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
@@ -74,6 +85,17 @@ public:
         for (auto it = voucher.begin(); it != voucher.end();)
             it = it.value().isNull() ? voucher.erase(it) : it + 1;
         voucher.insert("type", path);
+        // A payment's or receipt's lines are of its kind, as the server keeps them (a journal line
+        // says its own side).
+        if (path != "journal") {
+            QJsonArray lines = voucher.value("transactionLines").toArray();
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QJsonObject line = lines.at(i).toObject();
+                line.insert("type", path);
+                lines.replace(i, line);
+            }
+            voucher.insert("transactionLines", lines);
+        }
         if (method == "POST") {
             voucher.remove("_id");
             return Reply{201, {{"success", true}, {"data", m_store.add(kKind, voucher)}}};
@@ -134,18 +156,20 @@ private:
         return DocumentStore::page(due, QUrlQuery());
     }
 
-    // "Sales" lists the account's sales with an amount due, "Purchases" its purchases; each as the
-    // ledger shows a document: "_id", "type", "voucherNo", "to" (the account), "amount", "byDue".
+    // "Sales" lists the account's sales with an amount due, "Purchases" its purchases, "Expense
+    // Purchases" its expense purchases; each as the ledger shows a document: "_id", "type",
+    // "voucherNo", "to" (the account), "amount", "byDue".
     QJsonArray openDocuments(const QString& account, const QString& kind) const {
         const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
         const bool sales = kind == "Sales";
-        if (!sales && kind != "Purchases") return {};
+        const QString stored = sales ? "sale" : kind == "Purchases" ? "purchase" : kind == "Expense Purchases" ? "expensePurchase" : QString();
+        if (stored.isEmpty() || !m_store.has(stored)) return {};
         QJsonArray out;
-        for (const QJsonObject& d : m_store.all(sales ? "sale" : "purchase")) {
+        for (const QJsonObject& d : m_store.all(stored)) {
             if (idOf(d.value(sales ? "customer" : "supplier")) != account || d.value("dueAmount").toDouble() <= 0) continue;
             if (!sales && (d.value("isPurchaseReturn").toBool() || d.value("type").toString() == "Return")) continue;
             const QJsonValue party = d.value(sales ? "customer" : "supplier");
-            out.append(QJsonObject{{"_id", d.value("_id")}, {"type", sales ? "sale" : "purchase"}, {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
+            out.append(QJsonObject{{"_id", d.value("_id")}, {"type", stored}, {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
                                    {"to", party.isObject() ? QJsonObject{{"_id", idOf(party)}, {"name", party.toObject().value("name")}} : QJsonObject{{"_id", idOf(party)}}},
                                    {"amount", d.value("finalTotal")}, {"byDue", d.value("dueAmount")}});
         }

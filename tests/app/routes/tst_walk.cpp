@@ -669,6 +669,37 @@ class TestWalk : public QObject {
                               QTest::mouseClick(add, Qt::LeftButton);
                           },
                           QStringLiteral("/add-journal")};
+        // A voucher's details from the payment list: the demo's own payment, its row in the grid (the
+        // voucher number) or its card's view button on a small window.
+        if (SessionState::current() &&
+            SessionState::current()->handlePermissionCheck(
+                {QStringLiteral("View All Vouchers"), QStringLiteral("View All Payment Vouchers"), QStringLiteral("View All Own Payment Vouchers")}))
+            doors << Door{QStringLiteral("payment list"), QStringLiteral("/voucher-details"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/payments"));
+                              QWidget* view = nullptr;
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY_WITH_TIMEOUT([&] {
+                                  for (QWidget* w : window()->findChildren<QWidget*>(QStringLiteral("cardView")))
+                                      if (w->isVisible()) view = w;
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0 && columnIndex(g->shown()->columns(), QStringLiteral("voucherNo")) >= 0)
+                                          grid = g;
+                                  return view || grid;
+                              }(), 10000);
+                              if (!grid) {
+                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
+                                  return;
+                              }
+                              const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
+                              QTableView* rows = nullptr;
+                              for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+                                  if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(number) && v->columnWidth(number) > 0) rows = v;
+                              QVERIFY(rows);
+                              rows->scrollTo(grid->shown()->index(0, number));
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(grid->shown()->index(0, number)).center());
+                          },
+                          QStringLiteral("/voucher-details")};
         // The settlement voucher from the chart of accounts: a row's menu, "BBM Settlement" (the
         // grid's menu only: the cards do not offer it).
         if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Accounts")}))

@@ -110,6 +110,8 @@ void LayoutView::installSharedTopBar() {
 
 LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LayoutView"));
+    // The areas opened over the shell reach its drawer and its pages through this.
+    ShellHost::setApp(shellHost());
     Registry& r = Registry::instance();
     if (!r.isRegistered<NavigationController>()) r.lazyPut<NavigationController>();
     if (!r.isRegistered<LayoutController>()) r.lazyPut<LayoutController>();

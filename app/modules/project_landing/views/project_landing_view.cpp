@@ -13,6 +13,7 @@
 #include "app/widgets/account_menu.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
 
 #include <QFrame>
@@ -58,6 +59,48 @@ QPushButton* backButton(QWidget* parent) {
     });
     return back;
 }
+
+// The shell as the area reaches it: the area stands over the shell, so the shell's drawer and pages
+// are shown after going back to it.
+class AreaShellHost : public ShellHost {
+public:
+    void openDrawer() override {
+        if (backToShell()) ShellHost::app()->openDrawer();
+    }
+    void navigateTo(const QString& name) override {
+        if (backToShell()) ShellHost::app()->navigateTo(name);
+    }
+
+private:
+    static bool backToShell() {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !ShellHost::app()) return false;
+        while (nav->depth() > 1 && nav->back()) {
+        }
+        return true;
+    }
+};
+
+ShellHost* areaShellHost() {
+    static AreaShellHost host;
+    return &host;
+}
+
+// The business logo of the bar: on medium windows a tap opens the shell's drawer (the side menu);
+// on large windows, which show the side menu beside every page of the shell, it does nothing.
+class BarLogo : public QLabel {
+public:
+    explicit BarLogo(QWidget* parent) : QLabel(parent) { setObjectName(QStringLiteral("projectLogo")); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) areaShellHost()->openDrawer();
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        setCursor(ResponsiveWidget::isMediumScreen(this) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+};
 
 // A box that looks like a search field; the area's search is not in use yet.
 class SearchBox : public QFrame {
@@ -169,7 +212,8 @@ QWidget* areaLayout(bool small) {
             QToolButton* b = buttons.at(i);
             b->setChecked(on);
             const QColor ink = on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor();
-            b->setIcon(makeIcon(icons.at(i), ink, 18));
+            // The bottom bar's selected destination shows the filled form of its icon.
+            b->setIcon(makeIcon(icons.at(i), ink, 18, small && on ? IconStyle::solid : IconStyle::outline));
             b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px 10px;text-align:left;color:%1;background:%2;}")
                                  .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
         }
@@ -195,12 +239,10 @@ QWidget* projectTopNav(bool small) {
         auto* cart = new AppBarButtonMobile(IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
         cart->setObjectName(QStringLiteral("projectPosButton"));
         row->addWidget(cart);
-        // No shell host: the area stands over the shell (its module may not reach the shell's).
-        row->addWidget(new AccountButtonMobile(nullptr, AccountMenuActions::session(), bar));
+        row->addWidget(new AccountButtonMobile(areaShellHost(), AccountMenuActions::session(), bar));
         return bar;
     }
-    auto* logo = new QLabel(bar);
-    logo->setObjectName(QStringLiteral("projectLogo"));
+    auto* logo = new BarLogo(bar);
     UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
     const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
     const QImage image = SettingsHelper::getBusinessLogo(path);
@@ -218,7 +260,7 @@ QWidget* projectTopNav(bool small) {
     add->setObjectName(QStringLiteral("projectNewButton"));
     row->addWidget(pos);
     row->addWidget(add);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, nullptr, AccountMenuActions::session(), bar));
+    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, areaShellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -229,11 +271,14 @@ QWidget* projectMoreView(bool small) {
     scroll->setFrameShape(QFrame::NoFrame);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(20, 16, 20, 16);
-    column->addWidget(new CustomText(QStringLiteral("More"), {.size = 18, .weight = 600}));
+    column->setSpacing(0);
+    if (small) column->setContentsMargins(10, 10, 10, 10);
+    else column->setContentsMargins(10, 20, 10, 20);
+    column->addWidget(new CustomText(QStringLiteral("More"), {.size = 18, .weight = 500}));
+    column->addSpacing(20);
     // A wrapping row: two tiles a line on small windows, three on others.
     auto* tiles = new QGridLayout;
-    tiles->setSpacing(14);
+    tiles->setSpacing(10);
     const int perLine = small ? 2 : 3;
     int placed = 0;
     struct Tile {

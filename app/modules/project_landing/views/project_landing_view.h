@@ -12,8 +12,10 @@ public:
     explicit ProjectLandingView(QWidget* parent = nullptr);
 };
 
-// The area's app bar: on small windows "Project", the cart and the account button; else the logo,
-// a search box that is not in use yet, "POS", "NEW" and the account button. Both lead back.
+// The area's app bar: on small windows "Project", the cart and the account button; else the logo
+// (on medium windows its tap goes back to the shell with the shell's drawer open), a search box that
+// is not in use yet, "POS", "NEW" and the account button. Both lead back; the account menu's
+// "Settings" shows the shell's settings page.
 QWidget* projectTopNav(bool small);
 // The "More" page: the tiles of the groups, stages and stage groups.
 QWidget* projectMoreView(bool small);

@@ -6,9 +6,13 @@
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/theme/themedata.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/project_groups/controllers/project_groups_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/project_landing/views/project_task_view.h"
 #include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -16,16 +20,23 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/account_menu.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/widget_style.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLabel>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <QtMath>
 #include <QToolButton>
 
 namespace tst_project_screens {
@@ -42,6 +53,23 @@ T* shownChild(QWidget* root, const QString& name = {}) {
     for (T* w : root->findChildren<T*>(name))
         if (w->isVisible()) return w;
     return nullptr;
+}
+
+// The colour of the ring at `degrees` clockwise from twelve o'clock, halfway through its line.
+QColor ringAt(const QImage& image, const project_landing::TaskProgressRing* ring, double degrees) {
+    const double r = project_landing::TaskProgressRing::radius - project_landing::TaskProgressRing::lineWidth / 2.0;
+    const QPointF at = ring->centre() + QPointF(r * qSin(qDegreesToRadians(degrees)), -r * qCos(qDegreesToRadians(degrees)));
+    return image.pixelColor(at.toPoint());
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
+}
+
+// The tab's icon as drawn, beside the icon of `kind` in `color` drawn in `style`.
+bool iconIs(QToolButton* tab, IconKind kind, const QColor& color, IconStyle style) {
+    const QImage shown = tab->icon().pixmap(QSize(18, 18), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return shown == iconPixmap(kind, color, 18, 1.0, style).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QStringList projectNames(const ProjectsViewController* c) {
@@ -174,6 +202,24 @@ private Q_SLOTS:
         choosePage(window, QStringLiteral("More"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
         save(window, "more");
+        // The bottom bar: the selected destination in the filled form of its icon, the others in outline.
+        QList<QToolButton*> tabs;
+        for (QToolButton* b : window->findChildren<QToolButton*>(QStringLiteral("projectPageTab")))
+            if (b->isVisible()) tabs << b;
+        QCOMPARE(tabs.size(), 4);
+        const QList<IconKind> kinds{IconKind::grid, IconKind::folder, IconKind::chart, IconKind::more};
+        for (int i = 0; i < 4; ++i) {
+            const bool on = tabs.at(i)->text() == QLatin1String("More");
+            QVERIFY2(iconIs(tabs.at(i), kinds.at(i), on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor(),
+                            on ? IconStyle::solid : IconStyle::outline),
+                     qPrintable(tabs.at(i)->text()));
+        }
+        QVERIFY(!iconIs(tabs.at(3), IconKind::more, ThemeHelper::getSelectedTitleColor(), IconStyle::outline));
+        choosePage(window, QStringLiteral("Reports"));
+        QTRY_VERIFY(iconIs(tabs.at(2), IconKind::chart, ThemeHelper::getSelectedTitleColor(), IconStyle::solid) &&
+                    iconIs(tabs.at(3), IconKind::more, ThemeHelper::getUnSelectedTitleColor(), IconStyle::outline));
+        save(window, "bottom_bar_reports");
+        choosePage(window, QStringLiteral("More"));
         resize(window, {1366, 768});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("projectStagesTile")));
         save(window, "more");
@@ -267,6 +313,123 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProjectStageGroupsViewSmallScreenView")));
         save(window, "stage_groups");
+    }
+
+    // The logo of the area's bar: on a medium window it goes back to the shell with its drawer (the side
+    // menu) open; on a large one it does nothing. The small bar's account menu "Settings" opens the
+    // shell's settings page.
+    void barLeadsToTheShell_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("drawer");
+        QTest::newRow("large") << QSize(1366, 768) << false;
+        QTest::newRow("medium") << QSize(1024, 768) << true;
+    }
+    void barLeadsToTheShell() {
+        QFETCH(QSize, size);
+        QFETCH(bool, drawer);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(size);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, size);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        const auto drawerOpen = [window] { return shownChild<QWidget>(window, QStringLiteral("drawer")) != nullptr; };
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-landing"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+        QWidget* logo = nullptr;
+        QTRY_VERIFY((logo = shownChild<QWidget>(window, QStringLiteral("projectLogo"))) != nullptr);
+        QTest::mouseClick(logo, Qt::LeftButton);
+        if (drawer) {
+            QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+            QTRY_VERIFY(drawerOpen());
+            QVERIFY(shownChild<SideMenu>(shownChild<QWidget>(window, QStringLiteral("drawer"))));
+            save(window, "logo_drawer");
+        } else {
+            // The search box's answer comes after the logo's tap was handled: the area is still shown.
+            QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("projectSearchBox")), Qt::LeftButton);
+            QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Can't be used right now")));
+            QCOMPARE(app.navigator()->currentName(), QStringLiteral("/project-landing"));
+            QVERIFY(!drawerOpen());
+            // The small bar's account menu: "Settings" shows the shell's settings page.
+            resize(window, {400, 800});
+            AccountButtonBase* account = nullptr;
+            QTRY_VERIFY([&] {
+                account = nullptr;
+                for (AccountButtonBase* b : window->findChildren<AccountButtonBase*>())
+                    if (b->isVisible() && shownChild<QWidget>(window, QStringLiteral("projectTopNav"))->isAncestorOf(b)) account = b;
+                return account != nullptr;
+            }());
+            QMenu* menu = account->buildMenu();
+            bool triggered = false;
+            for (QAction* a : menu->actions())
+                if (a->text() == QLatin1String("Settings")) {
+                    a->trigger();
+                    triggered = true;
+                }
+            menu->deleteLater();
+            QVERIFY(triggered);
+            QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
+            QTRY_COMPARE(Registry::instance().find<NavigationController>()->currentRoute.value(), QStringLiteral("/settings"));
+        }
+    }
+
+    // The page of a project's "Task" tab: twenty sample cards the width of the page, each with its
+    // texts and a ring filled to 90 % in the primary colour (clockwise from the top), in both themes.
+    void taskView_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void taskView() {
+        QFETCH(bool, dark);
+        const ThemeConfig themes;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(dark ? themes.darkThemeData.palette : themes.lightThemeData.palette);
+        auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(&window);
+        auto* view = new project_landing::ProjectTaskView(&window);
+        column->addWidget(view);
+        for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_COMPARE(window.size(), size);
+            const QList<QWidget*> cards = view->widget()->findChildren<QWidget*>(QStringLiteral("taskCard"));
+            QCOMPARE(cards.size(), project_landing::ProjectTaskView::sampleTasks);
+            QCOMPARE(cards.size(), 20);
+            for (QWidget* card : cards) {
+                QTRY_COMPARE(card->width(), view->viewport()->width());
+                QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskTitle"))->text(), QStringLiteral("Task Name"));
+                QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatusCaption"))->text(), QStringLiteral("Status:  "));
+                QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatus"))->text(), QStringLiteral("Start"));
+                const auto* ring = card->findChild<project_landing::TaskProgressRing*>();
+                QVERIFY(ring);
+                QCOMPARE(ring->percent(), 90.0);
+            }
+            // The first card's ring as drawn: the primary colour from the top round to 324 degrees,
+            // the last tenth not; the ground inside the ring white (light) or dark.
+            auto* ring = cards.first()->findChild<project_landing::TaskProgressRing*>();
+            const QImage drawn = ring->grab().toImage();
+            const QColor primary = ThemeHelper::primaryColor();
+            for (const double degrees : {10.0, 90.0, 180.0, 270.0, 315.0})
+                QVERIFY2(near(ringAt(drawn, ring, degrees), primary), qPrintable(QString::number(degrees)));
+            for (const double degrees : {335.0, 350.0})
+                QVERIFY2(!near(ringAt(drawn, ring, degrees), primary), qPrintable(QString::number(degrees)));
+            const QColor ground = drawn.pixelColor((ring->centre() + QPointF(0, -14)).toPoint());
+            QVERIFY2(dark ? ground.lightness() < 80 : ground == QColor(Qt::white), qPrintable(ground.name()));
+            const QString file = screenshotDir() + QStringLiteral("/projects_task_") + (dark ? QStringLiteral("dark_") : QStringLiteral("light_")) +
+                                 QString::number(window.width()) + QLatin1Char('x') + QString::number(window.height()) + QStringLiteral(".png");
+            QVERIFY2(grabSettled(&window).save(file), qPrintable(file));
+        }
     }
 
     // A user without "View All Projects" or "Project Management" gets the refusal page, without a back

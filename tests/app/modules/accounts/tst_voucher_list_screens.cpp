@@ -1,9 +1,9 @@
 // The voucher lists in the program's own window, signed in against the stand-in service: payments
-// saved on the service show in the payment list (grid and cards, by width), a row's delete asks
-// and the voucher leaves the list; "Add Payment" opens the form and going back reloads the list;
-// the last one opened from its row, its receipt printed on a recorded system printer and deleted from
-// its details, which close and leave the list empty; the journal list leads to its form. PNGs at
-// 1366 x 768 and 400 x 800.
+// saved on the service show in the payment list beside the demo's own "VO-0001" (grid and cards, by
+// width), a row's delete asks and the voucher leaves the list; "Add Payment" opens the form and going
+// back reloads the list; the other saved one opened from its row, its receipt printed on a recorded
+// system printer and deleted from its details, which close and leave the demo's own alone in the
+// list; the journal list leads to its form. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -17,6 +17,7 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/pdf_preview_common.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -27,7 +28,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <QTableView>
+#include <QTableWidget>
 
 namespace tst_voucher_list_screens {
 
@@ -102,6 +105,21 @@ class TestVoucherListScreens : public QObject {
             return window->size() == size;
         }());
     }
+    // The small size: 400 x 800, or as narrow as the window goes. The pages under the one shown are
+    // laid out too (the shell holds its width while a page stands over it): the window goes no
+    // narrower than they allow.
+    static void resizeSmall(QWidget* window) {
+        const auto least = [window] {
+            int width = 400;
+            for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (child->layout()) width = qMax(width, child->layout()->totalMinimumSize().width());
+            return width;
+        };
+        QTRY_VERIFY2([&] {
+            window->resize(400, 800);
+            return window->height() == 800 && window->width() == least();
+        }(), qPrintable(QStringLiteral("%1x%2, least %3").arg(window->width()).arg(window->height()).arg(least())));
+    }
     static DataGrid* grid(QWidget* window) {
         QWidget* list = shown<QWidget>(window, QStringLiteral("voucherGrid"));
         if (!list) return nullptr;
@@ -127,20 +145,28 @@ private Q_SLOTS:
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
 
-        // Two payments saved on the service.
+        // Two payments saved on the service, beside the demo's own.
         QVERIFY(test::await(MasterServices::postPaymentVoucher(paymentBody(QStringLiteral("December rent"), 1000, 0))));
         QVERIFY(test::await(MasterServices::postPaymentVoucher(paymentBody(QString(), 300, 200))));
+        const QString demoOwn = QStringLiteral("VO-0001");
+        const auto savedOne = [&](DataGrid* in) {
+            for (const QString& number : shownNumbers(in))
+                if (number != demoOwn) return number;
+            return QString();
+        };
 
         auto* shell = Registry::instance().find<NavigationController>();
         shell->navigateTo(QStringLiteral("/payments"));
         DataGrid* g = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 3, 10000);
+        QVERIFY(shownNumbers(g).contains(demoOwn));
         auto* c = Registry::instance().find<PaymentsController>();
         QVERIFY(c);
         const int accountAt = columnIndex(g->shown()->columns(), QStringLiteral("account"));
         QStringList accounts;
         for (int i = 0; i < g->shown()->shownCount(); ++i) accounts << g->shown()->shownRow(i).cells.value(accountAt).toString();
         QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent,Bank Loan ")), qPrintable(accounts.join('|')));
+        QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent ")), qPrintable(accounts.join('|')));
         QCOMPARE(shown<QWidget>(window, QStringLiteral("listTitle"))->property("text").toString(), QStringLiteral("Payments"));
         savePng(window, QStringLiteral("payments"));
 
@@ -148,11 +174,11 @@ private Q_SLOTS:
         resizeTo(window, QSize(767, 800));
         QTRY_VERIFY(shown<payments::VoucherCardMobile>(window) && !grid(window));
         resizeTo(window, QSize(400, 800));
-        QTRY_COMPARE(window->findChildren<payments::VoucherCardMobile*>().size(), 2);
+        QTRY_COMPARE(window->findChildren<payments::VoucherCardMobile*>().size(), 3);
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("cardNote")));
         savePng(window, QStringLiteral("payments"));
         resizeTo(window, QSize(1366, 768));
-        QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 2);
+        QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 3);
 
         // "Add Payment" opens the form; going back without saving reloads the list.
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
@@ -163,35 +189,58 @@ private Q_SLOTS:
         QTRY_VERIFY(c->isWaiting() || c->isLoading());
         QTRY_VERIFY(!c->isWaiting() && !c->isLoading());
 
-        // The row's delete (the fourth round button), "Yes": the voucher leaves the list.
-        QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 2);
-        const QString gone = shownNumbers(g).first();
-        auto [view, cell] = cellOf(g, 0, QStringLiteral("action"));
+        // A saved one's delete (the fourth round button of its row), "Yes": the voucher leaves the list.
+        QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 3);
+        const QString gone = savedOne(g);
+        auto [view, cell] = cellOf(g, int(shownNumbers(g).indexOf(gone)), QStringLiteral("action"));
         QVERIFY(view);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 7 / 8, cell.center().y()));
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
-        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 1 && !shownNumbers(g).contains(gone), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 2 && !shownNumbers(g).contains(gone), 10000);
 
-        // The last one: its row opens the details, "Print V2" the receipt, printed on the system
-        // printer (recorded) it closes; "Delete" from the details closes them and the list is empty.
+        // The other saved one: its row opens the details, "Print V2" the receipt, printed on the
+        // system printer (recorded) it closes; "Delete" from the details closes them and the demo's
+        // own is left alone in the list.
         RecordingPrints prints;
         auto chooser = print_invoice::VoucherReceipt::choosePrinter;
         print_invoice::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
         {
-            auto [rowView, rowCell] = cellOf(g, 0, QStringLiteral("voucherNo"));
+            auto [rowView, rowCell] = cellOf(g, int(shownNumbers(g).indexOf(savedOne(g))), QStringLiteral("voucherNo"));
             QVERIFY(rowView);
             QTest::mouseClick(rowView->viewport(), Qt::LeftButton, {}, rowCell.center());
         }
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherLines")));
+        // Its lines as kept: each paid account under "Debit", the cash under "Credit" in the last row.
+        {
+            QTableWidget* lines = nullptr;
+            QTRY_VERIFY((lines = shown<QTableWidget>(window, QStringLiteral("voucherLines"))) && lines->rowCount() >= 2);
+            const int debit = lines->columnCount() - 2, credit = lines->columnCount() - 1;
+            const int last = lines->rowCount() - 1;
+            QCOMPARE(lines->item(last, 0)->text(), QStringLiteral("Cash"));
+            double debits = 0;
+            for (int r = 0; r < last; ++r) debits += lines->item(r, debit)->text().toDouble();
+            QVERIFY(debits > 0);
+            QCOMPARE(lines->item(last, credit)->text().toDouble(), debits);
+        }
         savePng(window, QStringLiteral("details"));
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printV2Button")), Qt::LeftButton);
-        print_invoice::VoucherReceipt* receipt = nullptr;
-        QTRY_VERIFY((receipt = shown<print_invoice::VoucherReceipt>(window)) && receipt->isReady());
+        // Its page drawn, at the width the preview has now.
+        const auto receiptDrawn = [window] {
+            auto* receipt = shown<print_invoice::VoucherReceipt>(window);
+            auto* preview = receipt && receipt->isReady() ? shown<PdfPreviewCommon>(receipt) : nullptr;
+            QWidget* page = preview ? shown<QWidget>(preview, QStringLiteral("page1")) : nullptr;
+            return page && preview->renderedPages() == preview->pageCount() && page->width() < preview->width();
+        };
+        QTRY_VERIFY(receiptDrawn());
         savePng(window, QStringLiteral("receipt"));
+        resizeSmall(window);
+        QTRY_VERIFY(receiptDrawn());
+        savePng(window, QStringLiteral("receipt"));
+        resizeTo(window, QSize(1366, 768));
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/voucher-details"));
@@ -202,12 +251,17 @@ private Q_SLOTS:
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
         QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/voucher-details"));
-        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).isEmpty() && !c->isWaiting() && !c->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g) == QStringList{demoOwn} && !c->isWaiting() && !c->isLoading(), 10000);
 
         // The journal list: its add button opens the journal form.
         shell->navigateTo(QStringLiteral("/journal"));
         QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() && shown<QWidget>(window, QStringLiteral("voucherListLarge")));
         savePng(window, QStringLiteral("journal"));
+        resizeSmall(window);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherListMobile")));
+        savePng(window, QStringLiteral("journal"));
+        resizeTo(window, QSize(1366, 768));
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("voucherListLarge")));
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-journal"));
         app.navigator()->back();

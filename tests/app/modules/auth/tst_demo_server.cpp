@@ -250,7 +250,7 @@ private Q_SLOTS:
         QTest::newRow("payment voucher")
             << "payment"
             << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-18T04:30:00.000Z"}, {"description", "Rent"}, {"finalTotal", 500},
-                           {"transactionLines", QJsonArray{QJsonObject{{"amount", 500}, {"name", "Cash"},
+                           {"transactionLines", QJsonArray{QJsonObject{{"type", "payment"}, {"amount", 500}, {"name", "Cash"},
                                                                        {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
                                                                        {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}}}}}
             << "voucherNo" << "payment/search?voucherType=payment&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
@@ -376,6 +376,133 @@ private Q_SLOTS:
             QVERIFY(listed().first.isEmpty());
             if (!readPath.isEmpty()) QCOMPARE(send("GET", fill(readPath)).first, 404);
         }
+    }
+
+    // A voucher is an entry of the ledgers and the day book: the demo's own payment "VO-0001" and a
+    // journal saved here, each line in the ledgers of the accounts it names (on its side), in their
+    // all-in-one ledgers and in its day's day book; the saved one leaves them all when deleted.
+    void vouchersInTheLedgers_data() {
+        QTest::addColumn<QJsonObject>("saved");  // empty: the demo's own payment
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("entries");  // "<account>:<entry type>:<amount>"
+        QTest::newRow("demo payment") << QJsonObject() << "payment" << QStringList{"ac-rent:payment:1500", "a-cash:payment:1500"};
+        const QJsonObject rent{{"_id", "ac-rent"}, {"name", "Shop Rent"}}, cash{{"_id", "a-cash"}, {"name", "Cash"}};
+        QTest::newRow("saved journal") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T06:00:00.000Z"}, {"description", "Rent moved"},
+                                                      {"finalTotal", 200},
+                                                      {"transactionLines", QJsonArray{QJsonObject{{"to", rent}, {"amount", 200}, {"type", "journalDebit"}},
+                                                                                      QJsonObject{{"to", cash}, {"amount", 200}, {"type", "journalCredit"}}}}}
+                                       << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"};
+        // Sent as the receipt form sends it, its line without a type.
+        QTest::newRow("saved receipt") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T07:00:00.000Z"}, {"finalTotal", 300},
+                                                      {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+                                                                                                  {"to", cash}, {"amount", 300}, {"name", "Cash"}}}}}
+                                       << "receipt" << QStringList{"ac-asha:receipt:300", "a-cash:receipt:300"};
+    }
+    void vouchersInTheLedgers() {
+        QFETCH(QJsonObject, saved);
+        QFETCH(QString, kind);
+        QFETCH(QStringList, entries);
+        QString id = QStringLiteral("vo-1");
+        if (!saved.isEmpty()) {
+            const auto [status, answer] = send("POST", kind, saved);
+            QCOMPARE(status, 201);
+            id = answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+            // Numbered after the demo's own.
+            QVERIFY(answer.value(QLatin1String("data")).toObject().value(QLatin1String("voucherNo")).toString() > QStringLiteral("VO-0001"));
+        }
+        const QJsonObject voucher = data(QStringLiteral("payment/detail/") + id);
+        QCOMPARE(voucher.value(QLatin1String("type")).toString(), kind);
+        // A payment's or receipt's lines are kept of its kind (the details read each line's side by it).
+        if (kind != QLatin1String("journal"))
+            for (const QJsonValue& line : voucher.value(QLatin1String("transactionLines")).toArray())
+                QCOMPARE(line.toObject().value(QLatin1String("type")).toString(), kind);
+        // The voucher's list holds it at its location.
+        QStringList listed;
+        for (const QJsonValue& d : data(QStringLiteral("payment/search?voucherType=") + kind + QStringLiteral("&location=l-kochi&pageNo=0&limit=25"))
+                                       .value(QLatin1String("docs"))
+                                       .toArray())
+            listed << d.toObject().value(QLatin1String("_id")).toString();
+        QVERIFY2(listed.contains(id), qPrintable(listed.join(',')));
+        const QString day = QDateTime::fromString(voucher.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date().toString(QStringLiteral("dd-MM-yyyy"));
+        const auto ledgerEntries = [&](const QString& account) {
+            QStringList out;
+            for (const QJsonValue& v : data(QStringLiteral("ledger/") + account).value(QLatin1String("docs")).toArray()) {
+                const QJsonObject e = v.toObject();
+                if (e.value(QLatin1String("refType")).toString() == QLatin1String("voucher") && e.value(QLatin1String("refId")).toString() == id)
+                    out << account + QLatin1Char(':') + e.value(QLatin1String("type")).toString() + QLatin1Char(':') +
+                               QString::number(e.value(QLatin1String("amount")).toDouble());
+            }
+            return out;
+        };
+        const auto inAio = [&](const QString& account) {
+            for (const QJsonValue& v : call(QStringLiteral("ledger/aio/") + account).value(QLatin1String("data")).toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id && v.toObject().value(QLatin1String("refType")).toString() == kind) return true;
+            return false;
+        };
+        const auto dayBookTypes = [&] {
+            QStringList out;
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+                                           .value(QLatin1String("data"))
+                                           .toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id)
+                    out << v.toObject().value(QLatin1String("type")).toString() + QLatin1Char('/') + v.toObject().value(QLatin1String("voucherNo")).toString();
+            return out;
+        };
+        for (const QString& entry : entries) {
+            const QString account = entry.section(QLatin1Char(':'), 0, 0);
+            QCOMPARE(ledgerEntries(account), QStringList{entry});
+            QVERIFY2(inAio(account), qPrintable(account));
+        }
+        const QString number = voucher.value(QLatin1String("voucherNo")).toString();
+        // One row a line.
+        QCOMPARE(dayBookTypes(), QStringList(QList<QString>(voucher.value(QLatin1String("transactionLines")).toArray().size(), kind + QLatin1Char('/') + number)));
+        // A payment is paid out of the cash, a receipt into it: the day book's "By Cash".
+        if (kind != QLatin1String("journal"))
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+                                           .value(QLatin1String("data"))
+                                           .toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id)
+                    QCOMPARE(v.toObject().value(QLatin1String("byCash")).toDouble(), entries.first().section(QLatin1Char(':'), 2).toDouble());
+        if (saved.isEmpty()) return;
+        QCOMPARE(send("DELETE", kind, QJsonObject{{"_id", id}}).first, 200);
+        for (const QString& entry : entries) {
+            const QString account = entry.section(QLatin1Char(':'), 0, 0);
+            QVERIFY(ledgerEntries(account).isEmpty());
+            QVERIFY(!inAio(account));
+        }
+        QVERIFY(dayBookTypes().isEmpty());
+    }
+
+    // The open documents a settlement voucher offers for an account, by kind: those still due, of
+    // that kind only.
+    void settlementOffersOpenDocuments_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("due");      // among those offered
+        QTest::addColumn<QStringList>("settled");  // not offered
+        QTest::newRow("expense purchases") << "Expense Purchases" << "expensePurchase" << QStringList{"EXP-1003"} << QStringList{"EXP-1001"};
+        QTest::newRow("unknown kind") << "Bookings" << "" << QStringList() << QStringList();
+    }
+    void settlementOffersOpenDocuments() {
+        QFETCH(QString, kind);
+        QFETCH(QString, type);
+        QFETCH(QStringList, due);
+        QFETCH(QStringList, settled);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("type"), kind);
+        const QJsonArray offered =
+            call(QStringLiteral("accounts/bbm/get-vouchers/ac-cochin?") + query.toString(QUrl::FullyEncoded)).value(QLatin1String("data")).toArray();
+        QStringList numbers;
+        for (const QJsonValue& v : offered) {
+            const QJsonObject d = v.toObject();
+            QCOMPARE(d.value(QLatin1String("type")).toString(), type);
+            QCOMPARE(d.value(QLatin1String("to")).toObject().value(QLatin1String("_id")).toString(), QStringLiteral("ac-cochin"));
+            QVERIFY(d.value(QLatin1String("byDue")).toDouble() > 0);
+            numbers << d.value(QLatin1String("voucherNo")).toString();
+        }
+        if (type.isEmpty()) QVERIFY(numbers.isEmpty());
+        for (const QString& number : due) QVERIFY2(numbers.contains(number), qPrintable(numbers.join(',')));
+        for (const QString& number : settled) QVERIFY2(!numbers.contains(number), qPrintable(numbers.join(',')));
     }
 
     // The list's order is the one asked, and the narrowing kinds the program's grids send hold.
