@@ -35,6 +35,7 @@
 #include "demo_sales_profit.h"
 #include "demo_vouchers.h"
 #include "demo_ledgers.h"
+#include "demo_manufacturing.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -133,6 +134,7 @@ public:
         if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_manufacturing.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -369,6 +371,7 @@ private:
     DemoHrm m_hrm{m_store};
     DemoVouchers m_vouchers{m_store};
     DemoProjects m_projects{m_store};
+    DemoManufacturing m_manufacturing{m_store};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     DemoLedgers m_ledgers{m_store, m_accounts};
