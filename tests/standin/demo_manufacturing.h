@@ -51,13 +51,13 @@ public:
         if (rest == "bom/get/all" && method == "GET") return ok(m_store.page(kBoms, query));
         if (rest == "bom/create" && method == "POST") {
             if (body.value("name").toString().isEmpty()) return refused("Name is required");
-            QJsonObject bom = body;
+            QJsonObject bom = withOutputProduct(body);
             bom.remove("_id");
             bom.insert("totalCost", costOf(bom));
             return ok(m_store.add(kBoms, bom));
         }
         if (rest.startsWith("bom/update/") && method == "PATCH") {
-            QJsonObject bom = body;
+            QJsonObject bom = withOutputProduct(body);
             bom.insert("totalCost", costOf(bom));
             if (const auto kept = m_store.replace(kBoms, rest.mid(11), bom)) return ok(*kept);
             return refused("Bill of materials not found");
@@ -86,14 +86,27 @@ private:
     static Reply ok(const QJsonValue& data, const char* key = "data") { return Reply{200, {{"success", true}, {key, data}}}; }
     static Reply refused(const char* why) { return Reply{200, {{"success", false}, {"response", why}}}; }
 
-    // The bill's cost: its raw materials at their purchase price (exclusive of tax) plus the
-    // expenses of its output.
+    // The form sends the output product reduced to its id and flags; the bill keeps the product
+    // itself, as the list and details show it.
+    QJsonObject withOutputProduct(QJsonObject bom) const {
+        const QString id = bom.value("outProduct").toObject().value("_id").toString();
+        if (const auto product = m_store.find(QStringLiteral("product"), id)) bom.insert("outProduct", *product);
+        return bom;
+    }
+
+    // A product's purchase price before tax: its first variation line's (catalogue products) or
+    // its own (the raw materials only this demo knows).
+    static double purchasePrice(const QJsonObject& item) {
+        const QJsonArray lines = item.value("variationLines").toArray();
+        if (!lines.isEmpty()) return lines.at(0).toObject().value("purchasePriceExc").toDouble();
+        return item.value("purchase_price_exc_tax").toDouble();
+    }
+
+    // The bill's cost: its raw materials at their purchase price plus the expenses of its output.
     static double costOf(const QJsonObject& bom) {
         double cost = 0;
-        for (const QJsonValue& line : bom.value("rawMaterials").toArray()) {
-            const QJsonObject item = line.toObject().value("item").toObject();
-            cost += line.toObject().value("quantity").toDouble() * item.value("purchase_price_exc_tax").toDouble();
-        }
+        for (const QJsonValue& line : bom.value("rawMaterials").toArray())
+            cost += line.toObject().value("quantity").toDouble() * purchasePrice(line.toObject().value("item").toObject());
         return cost + bom.value("expensesPerUnit").toDouble() * bom.value("outQty").toDouble();
     }
 
@@ -122,9 +135,13 @@ private:
                             {"expensesPerUnit", 12.5}, {"rawMaterials", QJsonArray{line(mug, 1), line(jam, 2), line(ribbon, 1.5)}},
                             {"byproducts", QJsonArray{}}};
         giftBom.insert("totalCost", costOf(giftBom));
-        m_store.seed(kBoms, giftBom);
         m_store.seed(kBoms, teaBom);
+        m_store.seed(kBoms, giftBom);
+        // The store as the business's own location record names it (its financial year with it).
+        const QJsonObject kochi{{"_id", "l-kochi"}, {"name", "Kochi Main Store"},
+                                {"financialYear", QJsonObject{{"startDate", "01-04-2026"}, {"endDate", "31-03-2027"}}}};
         m_store.seed(kVouchers, {{"_id", "pv-1"}, {"voucherNo", "PV-0001"}, {"startDate", "2026-12-14T09:30:00.000Z"},
+                                 {"sourceLocation", kochi}, {"targetLocation", kochi}, {"bom", teaBom},
                                  {"endDate", "2026-12-14T13:00:00.000Z"}, {"status", "Completed"}, {"isCompleted", true},
                                  {"narration", "Morning batch"}, {"addExpenses", 120}, {"totalCost", 3440},
                                  {"totalQuantityProduced", 40}, {"consumedLines", QJsonArray{}}, {"generatedLines", QJsonArray{}}});

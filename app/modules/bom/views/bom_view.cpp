@@ -104,6 +104,7 @@ QWidget* bomView(BomController* controller) {
     auto* view = new ResponsiveWidget(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
+            manufacturing::paintActionColumn(c->grid.tableColumns);
             auto* rows = new RecordTableModel<BillOfMaterialModel>(
                 c->grid.tableColumns, [columns = c->grid.tableColumns](const BillOfMaterialModel& b, qsizetype i) { return bomRow(columns, b, i); });
             rows->bind(c->boms);

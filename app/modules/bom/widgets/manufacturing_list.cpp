@@ -98,6 +98,11 @@ void openExportSheet(const ListPage& page) {
 
 }  // namespace
 
+void paintActionColumn(QList<GridColumn>& columns) {
+    for (GridColumn& c : columns)
+        if (c.key == QLatin1String("action")) c.painter = paintActions;
+}
+
 QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* rows, const Rx<bool>& loading, QWidget* pager) {
     auto* view = new QWidget;
     view->setObjectName(page.objectName + QStringLiteral("LargeScreenView"));
@@ -116,8 +121,6 @@ QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* row
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
-    for (GridColumn& c : grid.tableColumns)
-        if (c.key == QLatin1String("action")) c.painter = paintActions;
     const std::function<void(const QString&)> open = page.openRow;
     auto* list = new ListGrid(grid, {.variant = ListGridVariant::serverPaging,
                                      .grid = {.style = {.borderRadius = 0}, .filterRow = true,

@@ -9,6 +9,7 @@
 #include <utility>
 
 namespace kemora {
+struct GridColumn;
 class GridModel;
 class ListGridState;
 template <class T>
@@ -30,6 +31,9 @@ struct ListPage {
     std::function<void(const QString& id)> openRow;
     std::function<QList<RowAction>(const QString& id)> rowMenu;
 };
+
+// Draws the "Actions" button in the "action" column; set before a model is made over the columns.
+void paintActionColumn(QList<GridColumn>& columns);
 
 // Grid, pager and veil under the title bar with Refresh, Pdf, Excel and the "New" button.
 QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* rows, const Rx<bool>& loading, QWidget* pager);

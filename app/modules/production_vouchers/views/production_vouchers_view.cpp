@@ -108,6 +108,7 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
     auto* view = new ResponsiveWidget(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
+            manufacturing::paintActionColumn(c->grid.tableColumns);
             auto* rows = new RecordTableModel<ProductionVoucherModel>(
                 c->grid.tableColumns,
                 [columns = c->grid.tableColumns](const ProductionVoucherModel& v, qsizetype i) { return productionVoucherRow(columns, v, i); });
