@@ -20,6 +20,7 @@
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/widgets/buttons.h"
+#include "app/modules/bom/controllers/bom_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
@@ -555,6 +556,52 @@ class TestWalk : public QObject {
             doors << buttonDoor(QStringLiteral("/project-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-new-project-group"));
             doors << buttonDoor(QStringLiteral("/project-stages"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage"));
             doors << buttonDoor(QStringLiteral("/project-stage-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage-group"));
+            // The manufacturing area ("Production" in the side menu): its "B.O.M" tab, the bill form from the
+            // tab's "New BOM" (the "+" on narrow windows) and a bill's details from its row or card.
+            auto bomTab = [this] {
+                openList(QStringLiteral("/manufacturing-model"), false);
+                QAbstractButton* tab = nullptr;
+                QTRY_VERIFY([&] {
+                    for (auto* b : window()->findChildren<QAbstractButton*>(QStringLiteral("manufacturingTab")))
+                        if (b->isVisible() && b->text() == QLatin1String("B.O.M")) tab = b;
+                    return tab != nullptr;
+                }());
+                QTest::mouseClick(tab, Qt::LeftButton);
+                auto* boms = Registry::instance().findIfRegistered<BomController>();
+                QVERIFY(boms);
+                QTRY_VERIFY(!boms->isLoading.value() && !boms->boms.isEmpty());
+            };
+            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/add-bom"), [this, bomTab, narrow] {
+                              bomTab();
+                              const QString button = narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton");
+                              QTRY_VERIFY(visibleChild(window(), {button}));
+                              QWidget* b = visibleChild(window(), {button});
+                              QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                          },
+                          QStringLiteral("/add-bom")};
+            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/bom-details"), [this, bomTab] {
+                              bomTab();
+                              QWidget* card = nullptr;
+                              QTableView* rows = nullptr;
+                              QTRY_VERIFY([&] {
+                                  if ((card = visibleChild(window(), {QStringLiteral("bomCard")}))) return true;
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0 && g->view(DataGrid::middlePane)->isVisible())
+                                          rows = g->view(DataGrid::middlePane);
+                                  return rows != nullptr;
+                              }());
+                              if (card) {
+                                  QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")), Qt::LeftButton);
+                                  QTRY_VERIFY(visibleChild(window(), {QStringLiteral("sheetView")}));
+                                  QWidget* view = visibleChild(window(), {QStringLiteral("sheetView")});
+                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
+                                  return;
+                              }
+                              const int product = columnIndex(Registry::instance().find<BomController>()->grid.tableColumns, QStringLiteral("product"));
+                              const QModelIndex cell = rows->model()->index(0, product);
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                          },
+                          QStringLiteral("/bom-details")};
             // Table management from the floor's settings, and the table form from its add button.
             doors << buttonDoor(QStringLiteral("/tables"), true, QStringLiteral("tablesSettings"), QStringLiteral("/table-management"));
             doors << buttonDoor(QStringLiteral("/table-management"), false, narrow ? QStringLiteral("tableManagementAdd") : QStringLiteral("addTable"),
@@ -960,9 +1007,9 @@ class TestWalk : public QObject {
         // reports menu), the attendance list (the HRM area shows the same page as its
         // "Attendance", not by this route), the first, empty profit and loss page, the expense category
         // form, the expenses page, the expense form's own page and the older expense page (no menu
-        // leads to them).
+        // leads to them), and the two manufacturing lists alone (the area shows them as its tabs).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
-                                  "/add-expense-category", "/expenses", "/add-expense", "/expense"}) {
+                                  "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom", "/production-vouchers"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -4,7 +4,7 @@
 
 namespace kemora {
 
-using services::flagSuccess;
+using services::announceSuccess;
 using services::pageFromData;
 
 QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getBoms() {
@@ -14,13 +14,13 @@ QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getBoms() {
 
 QCoro::Task<bool> ManufacturingServices::createBom(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("manufacturing/bom/create", json);
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::updateBom(QString json, QString billId) {
     if (billId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), json);
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getVouchers() {
@@ -30,19 +30,19 @@ QCoro::Task<std::optional<PaginationModel>> ManufacturingServices::getVouchers()
 
 QCoro::Task<bool> ManufacturingServices::createVoucher(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("manufacturing/voucher/create", json);
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::updateVoucher(QString json, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), json);
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::deleteVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer = co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QString());
-    co_return flagSuccess(answer);
+    co_return announceSuccess(answer, QString());
 }
 
 }  // namespace kemora

@@ -1,5 +1,6 @@
-// Bills of materials and production vouchers. Every failure is silent here: the screens show
-// their own texts, and the REST client its own for a refused or failed request.
+// Bills of materials and production vouchers. A save or delete the server answers without
+// "success" true is told with the server's "response" (never silence); a request that got no
+// answer is told by the REST client.
 #pragma once
 
 #include "app/data/models/pagination_model.h"

@@ -29,19 +29,24 @@ QList<Op> operations() {
     return {
         {"ManufacturingServices.getBoms", [] { return text(M::getBoms()); }, "GET", "manufacturing/bom/get/all", "",
          "", Result::page, FailText::none(), kPage},
-        {"ManufacturingServices.createBom", [] { return text(M::createBom(kBom)); }, "POST",
-         "manufacturing/bom/create", "", kBom, Result::flagSuccess, FailText::none(), {}},
+        Op{"ManufacturingServices.createBom", [] { return text(M::createBom(kBom)); }, "POST",
+         "manufacturing/bom/create", "", kBom, Result::flagSuccess, FailText::none(), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
         // An id with a blank and a slash reaches the server as one segment.
-        {"ManufacturingServices.updateBom", [] { return text(M::updateBom(kBom, "bom 1/x")); }, "PATCH",
-         "manufacturing/bom/update/bom%201%2Fx", "", kBom, Result::flagSuccess, FailText::none(), {}},
+        Op{"ManufacturingServices.updateBom", [] { return text(M::updateBom(kBom, "bom 1/x")); }, "PATCH",
+         "manufacturing/bom/update/bom%201%2Fx", "", kBom, Result::flagSuccess, FailText::none(), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
         {"ManufacturingServices.getVouchers", [] { return text(M::getVouchers()); }, "GET",
          "manufacturing/voucher/get/all", "", "", Result::page, FailText::none(), kPage},
-        {"ManufacturingServices.createVoucher", [] { return text(M::createVoucher(kVoucher)); }, "POST",
-         "manufacturing/voucher/create", "", kVoucher, Result::flagSuccess, FailText::none(), {}},
-        {"ManufacturingServices.updateVoucher", [] { return text(M::updateVoucher(kVoucher, "pv1")); }, "PATCH",
-         "manufacturing/voucher/update/pv1", "", kVoucher, Result::flagSuccess, FailText::none(), {}},
-        {"ManufacturingServices.deleteVoucher", [] { return text(M::deleteVoucher("pv1")); }, "DELETE",
-         "manufacturing/voucher/delete/pv1", "", "", Result::flagSuccess, FailText::none(), {}},
+        Op{"ManufacturingServices.createVoucher", [] { return text(M::createVoucher(kVoucher)); }, "POST",
+         "manufacturing/voucher/create", "", kVoucher, Result::flagSuccess, FailText::none(), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
+        Op{"ManufacturingServices.updateVoucher", [] { return text(M::updateVoucher(kVoucher, "pv1")); }, "PATCH",
+         "manufacturing/voucher/update/pv1", "", kVoucher, Result::flagSuccess, FailText::none(), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
+        Op{"ManufacturingServices.deleteVoucher", [] { return text(M::deleteVoucher("pv1")); }, "DELETE",
+         "manufacturing/voucher/delete/pv1", "", "", Result::flagSuccess, FailText::none(), {}}
+            .on(Answer::failed, {"false", {err(kNotDone)}}),
     };
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+namespace kemora {
+class ProductionVouchersController;
+}
+
+namespace kemora::production_vouchers {
+
+// The production vouchers as a grid (from 768 wide) or as cards, with the pager; the landing's
+// first tab and the "/production-vouchers" page.
+QWidget* productionVouchersView(ProductionVouchersController* controller);
+
+// "/add-production-voucher" for a new voucher (empty id) or to edit one; the list reloads when the
+// form closes.
+void openVoucherForm(ProductionVouchersController* controller, const QString& id);
+
+// Fills the controller's question hooks with the confirmation dialog.
+void installHooks();
+
+}  // namespace kemora::production_vouchers
