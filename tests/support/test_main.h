@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTest>
 
+#include "tests/support/event_wait.h"
+
 namespace kemora::test {
 // Sets the environment before the application object exists.
 void prepareEnvironment();
