@@ -2,8 +2,6 @@
 // finishes fails with a message instead of hanging CI.
 #pragma once
 
-#include "tests/support/event_wait.h"
-
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 #include <QTest>

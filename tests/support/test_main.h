@@ -14,8 +14,6 @@
 #include <QString>
 #include <QTest>
 
-#include "tests/support/event_wait.h"
-
 namespace kemora::test {
 // Sets the environment before the application object exists.
 void prepareEnvironment();

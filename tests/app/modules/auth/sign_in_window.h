@@ -8,7 +8,6 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
-#include "tests/support/event_wait.h"
 
 #include <QAbstractButton>
 #include <QApplication>

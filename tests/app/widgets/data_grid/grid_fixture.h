@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/platform/grid/grid_types.h"
-#include "tests/support/event_wait.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
