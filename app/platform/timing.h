@@ -12,6 +12,12 @@ int scaled(int nominalMs);
 void setScale(double factor);
 double scale();
 
+// The length of a purely visual transition (a page's fade in): nominal × its own scale, 1 in the
+// program. Tests that look at screens set it to 0: every picture they take waits for the
+// transitions to end, and none shows a half-drawn page.
+int transition(int nominalMs);
+void setTransitionScale(double factor);
+
 QDateTime now();
 void setNowOverride(std::function<QDateTime()> clock);  // empty function = the real clock
 

@@ -1,6 +1,7 @@
 #include "app/routes/router.h"
 
 #include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
@@ -30,11 +31,13 @@ QWidget* navigateToPageRoute(const QString& name, const QVariant& arguments, QWi
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(screen);
+    const int fadeMs = timing::transition(200);
+    if (fadeMs == 0) return page;
     auto* effect = new QGraphicsOpacityEffect(page);
     effect->setOpacity(0.0);
     page->setGraphicsEffect(effect);
     auto* fade = new QPropertyAnimation(effect, "opacity", page);
-    fade->setDuration(200);
+    fade->setDuration(fadeMs);
     fade->setStartValue(0.0);
     fade->setEndValue(1.0);
     // Once opaque the effect goes, so the page paints directly again.

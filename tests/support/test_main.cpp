@@ -1,5 +1,6 @@
 #include "tests/support/test_main.h"
 
+#include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
 
 #include <QDir>
@@ -62,6 +63,8 @@ void prepareApplication(QApplication& app) {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) app.setStyle(style);
     app.setOrganizationName(QStringLiteral("KemoraTests"));
     app.setApplicationName(QStringLiteral("kemora-tests"));
+    // Pages appear at once: a test waits for what a page shows, never for its fade in.
+    timing::setTransitionScale(0);
     // The screens' routes and the views the controllers open, as the program installs them.
     AppPages::table();
 }

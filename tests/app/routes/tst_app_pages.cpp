@@ -3,6 +3,7 @@
 // still showing the placeholder are listed in route_placeholders.txt under the screenshots.
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -258,6 +260,28 @@ private Q_SLOTS:
         if (first[0] == QLatin1String("page")) routes.page(first[2])->bind();
         else routes.inShellPage(first[2])->open();
         QCOMPARE(opened, QStringList{first[1]});
+    }
+
+    // In the program a page fades in and then paints directly (its effect gone); with the
+    // transition scale at 0, as the tests run, it is opaque at once.
+    void pageFadesInThenPaintsDirectly() {
+        const auto restore = qScopeGuard([] { timing::setTransitionScale(0); });
+        timing::setTransitionScale(1);
+        QWidget host;
+        auto* page = navigateToPageRoute(QStringLiteral("/home"), {}, new QLabel(QStringLiteral("content")),
+                                         QStringLiteral("HomeView"));
+        page->setParent(&host);
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(page->graphicsEffect());
+        QVERIFY(effect != nullptr);
+        QVERIFY(effect->opacity() < 1.0);
+        QTRY_VERIFY(page->graphicsEffect() == nullptr);
+
+        timing::setTransitionScale(0);
+        auto* at0 = navigateToPageRoute(QStringLiteral("/home"), {}, new QLabel(QStringLiteral("content")),
+                                        QStringLiteral("HomeView"));
+        at0->setParent(&host);
+        QVERIFY(at0->graphicsEffect() == nullptr);
+        QCOMPARE(at0->property("routeName").toString(), QStringLiteral("/home"));
     }
 };
 
