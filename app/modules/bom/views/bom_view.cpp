@@ -30,7 +30,7 @@ void push(const QString& route, const QVariantList& arguments) {
 
 QString twoPlaces(std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QString(); }
 
-manufacturing::ListPage page(BomController* controller) {
+bom::ListPage page(BomController* controller) {
     QPointer<BomController> c(controller);
     return {.title = QStringLiteral("Bill Of Materials"),
             .newTitle = QStringLiteral("New BOM"),
@@ -46,7 +46,7 @@ manufacturing::ListPage page(BomController* controller) {
                                                      s ? s->business.value().name.value_or(QString()) : QString()));
                 },
             .openRow = [c](const QString& id) { openBomDetails(c, id); },
-            .rowMenu = [c](const QString& id) -> QList<manufacturing::RowAction> {
+            .rowMenu = [c](const QString& id) -> QList<bom::RowAction> {
                 return {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }}, {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}};
             }};
 }
@@ -65,7 +65,7 @@ QWidget* cards(BomController* controller) {
         column->setSpacing(10);
         for (const BillOfMaterialModel& b : c->boms.value()) {
             const QString id = b.id.value_or(QString());
-            column->addWidget(manufacturing::recordCard(
+            column->addWidget(bom::recordCard(
                 {{QStringLiteral("Name: "), b.name.value_or(QString())},
                  {QStringLiteral("Id No: "), b.uId.value_or(QString())},
                  {QStringLiteral("Product: "), b.outProduct ? b.outProduct->name.value_or(QString()) : QString()},
@@ -104,18 +104,18 @@ QWidget* bomView(BomController* controller) {
     auto* view = new ResponsiveWidget(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            manufacturing::paintActionColumn(c->grid.tableColumns);
+            bom::paintActionColumn(c->grid.tableColumns);
             auto* rows = new RecordTableModel<BillOfMaterialModel>(
                 c->grid.tableColumns, [columns = c->grid.tableColumns](const BillOfMaterialModel& b, qsizetype i) { return bomRow(columns, b, i); });
             rows->bind(c->boms);
-            QWidget* large = manufacturing::largeListPage(page(c), c->grid, rows, c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
+            QWidget* large = bom::largeListPage(page(c), c->grid, rows, c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
             rows->setParent(large);
             return large;
         },
         {},
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            return manufacturing::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
+            return bom::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("bomPager"), nullptr));
         });
     view->setObjectName(QStringLiteral("BomView"));
     return view;

@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace kemora::manufacturing {
+namespace kemora::bom {
 
 namespace {
 
@@ -113,4 +113,4 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
     return box;
 }
 
-}  // namespace kemora::manufacturing
+}  // namespace kemora::bom

@@ -25,7 +25,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::manufacturing {
+namespace kemora::bom {
 
 namespace {
 
@@ -200,4 +200,4 @@ QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList
     return card;
 }
 
-}  // namespace kemora::manufacturing
+}  // namespace kemora::bom

@@ -16,7 +16,7 @@ template <class T>
 class Rx;
 }  // namespace kemora
 
-namespace kemora::manufacturing {
+namespace kemora::bom {
 
 using RowAction = std::pair<QString, std::function<void()>>;
 
@@ -44,4 +44,4 @@ QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loa
 // A card of "Label: value" lines with the "Actions" bar under them, whose sheet offers `actions`.
 QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions, const QString& objectName);
 
-}  // namespace kemora::manufacturing
+}  // namespace kemora::bom

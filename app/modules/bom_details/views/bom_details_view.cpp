@@ -74,11 +74,11 @@ QWidget* layoutFor(BomDetailsController* c, bool small) {
     column->addWidget(new CustomText(QStringLiteral("Info"), {.size = 16, .weight = 600}));
     column->addWidget(infoCard(b, small));
     column->addWidget(new CustomText(small ? QStringLiteral("Raw Materials") : QStringLiteral("Raw Materials List"), {.size = 16, .weight = 600}));
-    QWidget* raw = small ? manufacturing::bomLinesCards(b.rawMaterials) : manufacturing::bomLinesTable(b.rawMaterials);
+    QWidget* raw = small ? bom::bomLinesCards(b.rawMaterials) : bom::bomLinesTable(b.rawMaterials);
     raw->setProperty("lines", QStringLiteral("rawMaterials"));
     column->addWidget(raw);
     column->addWidget(new CustomText(small ? QStringLiteral("By Products") : QStringLiteral("By-Products List"), {.size = 16, .weight = 600}));
-    QWidget* by = small ? manufacturing::bomLinesCards(b.byproducts) : manufacturing::bomLinesTable(b.byproducts);
+    QWidget* by = small ? bom::bomLinesCards(b.byproducts) : bom::bomLinesTable(b.byproducts);
     by->setProperty("lines", QStringLiteral("byProducts"));
     column->addWidget(by);
     column->addStretch(1);

@@ -14,7 +14,7 @@ namespace {
 
 const QString kFormRoute = QStringLiteral("/add-landed-cost-voucher");
 
-GridColumn voucherColumn(const char* key, const char* title, GridColumnKind kind, double minPercent) {
+GridColumn landedCostColumn(const char* key, const char* title, GridColumnKind kind, double minPercent) {
     GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title)};
     c.kind = kind;
     c.minWidth = {minPercent, true};
@@ -34,30 +34,30 @@ GridColumn voucherColumn(const char* key, const char* title, GridColumnKind kind
 
 QList<GridColumn> landedCostVoucherColumns() {
     using K = GridColumnKind;
-    GridColumn id = voucherColumn("id", "ID", K::text, 0);
+    GridColumn id = landedCostColumn("id", "ID", K::text, 0);
     id.hidden = true;
-    GridColumn sn = voucherColumn("sn", "S/n", K::text, 5);
+    GridColumn sn = landedCostColumn("sn", "S/n", K::text, 5);
     sn.kind = K::number;
     sn.format = QStringLiteral("#,###");
     sn.alignment = sn.titleAlignment = Qt::AlignCenter;
-    GridColumn date = voucherColumn("date", "Date", K::text, 10);
+    GridColumn date = landedCostColumn("date", "Date", K::text, 10);
     date.footer = GridFooter::text;
     date.footerText = QStringLiteral("Total");
     QList<GridColumn> columns{id,
                               sn,
                               date,
-                              voucherColumn("voucherNo", "Voucher No", K::text, 10),
-                              voucherColumn("amountDistributionMethod", "Method", K::text, 10),
-                              voucherColumn("narration", "Narration", K::text, 10),
-                              voucherColumn("addedBy", "Added By", K::text, 10),
-                              voucherColumn("finalTotal", "Total Amount", K::number, 15),
-                              voucherColumn("totalItems", "Total Items", K::number, 15),
-                              voucherColumn("totalQty", "Total Qty", K::number, 15)};
+                              landedCostColumn("voucherNo", "Voucher No", K::text, 10),
+                              landedCostColumn("amountDistributionMethod", "Method", K::text, 10),
+                              landedCostColumn("narration", "Narration", K::text, 10),
+                              landedCostColumn("addedBy", "Added By", K::text, 10),
+                              landedCostColumn("finalTotal", "Total Amount", K::number, 15),
+                              landedCostColumn("totalItems", "Total Items", K::number, 15),
+                              landedCostColumn("totalQty", "Total Qty", K::number, 15)};
     // The voucher's identity stays in view while the rest scrolls. Method, Narration and Added By
     // scroll too: frozen, their least widths together would hold the window wider than 768.
     for (GridColumn& c : columns)
         if (c.key == u"id" || c.key == u"sn" || c.key == u"date" || c.key == u"voucherNo") c.frozen = GridFrozen::start;
-    GridColumn action = voucherColumn("action", "•••", K::text, 0);
+    GridColumn action = landedCostColumn("action", "•••", K::text, 0);
     action.width = {150, false};
     action.minWidth = {150, false};
     action.alignment = action.titleAlignment = Qt::AlignCenter;

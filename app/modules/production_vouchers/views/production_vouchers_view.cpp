@@ -36,14 +36,14 @@ void openDetails(ProductionVouchersController* c, const QString& id) {
     if (v) push(QStringLiteral("/production-vouchers-details"), {QVariant::fromValue(*v)});
 }
 
-QList<manufacturing::RowAction> actions(ProductionVouchersController* controller, const QString& id) {
+QList<bom::RowAction> actions(ProductionVouchersController* controller, const QString& id) {
     QPointer<ProductionVouchersController> c(controller);
     return {{QStringLiteral("View"), [c, id] { openDetails(c, id); }},
             {QStringLiteral("Edit"), [c, id] { openVoucherForm(c, id); }},
             {QStringLiteral("Delete"), [c, id] { if (c) c->deleteVoucherHandler(id); }}};
 }
 
-manufacturing::ListPage page(ProductionVouchersController* controller) {
+bom::ListPage page(ProductionVouchersController* controller) {
     QPointer<ProductionVouchersController> c(controller);
     return {.title = QStringLiteral("Production Vouchers"),
             .newTitle = QStringLiteral("New Voucher"),
@@ -75,7 +75,7 @@ QWidget* cards(ProductionVouchersController* controller) {
         auto* column = new QVBoxLayout(inner);
         column->setSpacing(10);
         for (const ProductionVoucherModel& v : c->vouchers.value()) {
-            column->addWidget(manufacturing::recordCard(
+            column->addWidget(bom::recordCard(
                 {{QStringLiteral("Voucher No: "), v.voucherNo.value_or(QString())},
                  {QStringLiteral(" Start Date: "), v.startDate ? v.startDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
                  {QStringLiteral("Narration: "), v.narration.value_or(QString())},
@@ -108,12 +108,12 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
     auto* view = new ResponsiveWidget(
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            manufacturing::paintActionColumn(c->grid.tableColumns);
+            bom::paintActionColumn(c->grid.tableColumns);
             auto* rows = new RecordTableModel<ProductionVoucherModel>(
                 c->grid.tableColumns,
                 [columns = c->grid.tableColumns](const ProductionVoucherModel& v, qsizetype i) { return productionVoucherRow(columns, v, i); });
             rows->bind(c->vouchers);
-            QWidget* large = manufacturing::largeListPage(page(c), c->grid, rows, c->isLoading,
+            QWidget* large = bom::largeListPage(page(c), c->grid, rows, c->isLoading,
                                                           listPagerSlot(c.data(), QStringLiteral("voucherPager"), nullptr));
             rows->setParent(large);
             return large;
@@ -121,7 +121,7 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
         {},
         [c]() -> QWidget* {
             if (!c) return new QWidget;
-            return manufacturing::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("voucherPager"), nullptr));
+            return bom::smallListPage(page(c), cards(c), c->isLoading, listPagerSlot(c.data(), QStringLiteral("voucherPager"), nullptr));
         });
     view->setObjectName(QStringLiteral("ProductionVouchersView"));
     return view;
