@@ -299,7 +299,8 @@ private Q_SLOTS:
         QTRY_VERIFY((expenses = visible<StatementTable>(window, QStringLiteral("ExpensesTable"))) != nullptr);
         const qsizetype rent = rowNamed(expenses, QStringLiteral("Shop Rent"), 0);
         QVERIFY(rent > 1);
-        QCOMPARE(expenses->rowTexts(rent).value(1), QStringLiteral("4500.00"));
+        // The payment saved here and the demo's own rent payment of 1,500 (its voucher VO-0001).
+        QCOMPARE(expenses->rowTexts(rent).value(1), QStringLiteral("6000.00"));
         QCOMPARE(expenses->rowTexts(1).value(0), QStringLiteral("Total Expenses"));
         auto* net = visible<QLabel>(window, QStringLiteral("netProfitAmount"));
         QVERIFY(net);

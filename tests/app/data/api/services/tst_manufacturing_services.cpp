@@ -76,12 +76,14 @@ private Q_SLOTS:
         checkEmptyId(fx, emptyIds().at(row));
     }
 
-    // A bill whose "success" is missing is not saved; the page's documents arrive raw.
+    // A bill whose "success" is missing is not saved, and that is told (never silence); the page's
+    // documents arrive raw.
     void missingSuccessIsFalseAndPagesKeepRawDocs() {
         Fixture fx;
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{}}}));
         QVERIFY(!test::await(ManufacturingServices::createBom(kBom)));
-        QVERIFY(fx.toasts.toasts.isEmpty());
+        QCOMPARE(fx.toasts.toasts.size(), 1);
+        QCOMPARE(fx.toasts.toasts.at(0).type, AlertType::error);
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"totalDocs", 0}}}}));
         const auto page = test::await(ManufacturingServices::getVouchers());
         QVERIFY(page.has_value());
