@@ -12,7 +12,11 @@
 #include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -31,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace tst_statement_screens {
 
@@ -348,6 +353,105 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
         nav->back();
+    }
+
+    // GSTR-1 from the reports menu's tile: a period of the demo's sales chosen in the filter panel,
+    // the rows the service gives for it, totals that follow a column filter, the workbook read back
+    // by exceljs (totals only under the total keys it has), and the small layout's export sheet.
+    void gstr1OfTheDemosSales() {
+        QTemporaryDir exports;
+        qputenv("KEMORA_EXPORT_DIR", exports.filePath(QStringLiteral("exports")).toUtf8());
+        QStringList opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("GST"), QStringLiteral("/gstr1-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr1-report"));
+        auto* c = Registry::instance().find<Gstr1ReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        const QString today = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(c->fromDateController.text(), today);
+
+        // The filter panel: a period holding the demo's sales, then "Filter".
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("filterTaxType")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        save(window, QStringLiteral("gstr1_filter_1366x768"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("filterTaxType")));
+        QTRY_VERIFY(!c->isLoading.value() && !c->salesList.isEmpty());
+
+        const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                            QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(expected && !expected->isEmpty());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
+        double invoices = 0, taxable = 0;
+        for (const SaleModel& s : *expected) {
+            invoices += s.finalTotal.value_or(0);
+            taxable += s.taxData ? s.taxData->totalTaxableAmount.value_or(0) : 0;
+        }
+        QVERIFY(taxable > 0);
+        QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(invoices, 'f', 2));
+        QCOMPARE(grid->footerText(QStringLiteral("taxableAmount")), QString::number(taxable, 'f', 2));
+        save(window, QStringLiteral("gstr1_1366x768"));
+
+        // A column filter on one invoice: its totals alone.
+        const SaleModel& one = expected->first();
+        grid->setFilter(QStringLiteral("invoiceNo"), one.invoiceNo.value_or(QString()), GridFilterType::equals);
+        QTRY_COMPARE(grid->shown()->rowCount(), 1);
+        QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(one.finalTotal.value_or(0), 'f', 2));
+
+        // The workbook of what is shown: titles, the row, "Total:" under the total keys present only.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTRY_COMPARE(opened.size(), 1);
+        QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")), qPrintable(opened.first()));
+        ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray rows = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
+        QCOMPARE(rows.at(0).toArray().at(1).toObject().value("value").toString(), QStringLiteral("Party Name"));
+        QCOMPARE(rows.at(1).toArray().at(3).toObject().value("value").toString(), one.invoiceNo.value_or(QString()));
+        const QJsonArray total = rows.last().toArray();
+        QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        QCOMPARE(total.at(8).toObject().value("value").toDouble(), one.taxData->totalTaxableAmount.value_or(0));
+        QVERIFY(total.size() < 14 || total.at(13).isNull());  // "Invoice Amount" is not a total key
+
+        // The small layout: the filter icon and the export sheet.
+        grid->setFilter(QStringLiteral("invoiceNo"), QString());
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr1ReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
+        save(window, QStringLiteral("gstr1_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        QVERIFY(visible<QWidget>(window, QStringLiteral("exportToPdf")));
+        save(window, QStringLiteral("gstr1_export_sheet_700x900"));
+        nav->back();
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        window->resize(1366, 768);
+        nav->back();
+        setExportFileOpener(nullptr);
+        qunsetenv("KEMORA_EXPORT_DIR");
     }
 };
 

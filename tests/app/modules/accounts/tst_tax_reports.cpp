@@ -1,0 +1,193 @@
+// The tax reports' frame and GSTR-1: the cells of a sale's row, the request each load sends (today's
+// period, an empty customer, the tax type always sent), Reset keeping the rows shown and the tax
+// type, a failed load keeping the earlier rows, and only the latest answer applied; against a real
+// HTTP server on loopback.
+#include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/platform/timing.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace tst_tax_reports {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+// A sale of 2 × 100 at 18 %, local (CGST and SGST lines), to a registered customer.
+QJsonObject localSale() {
+    return {{"_id", "s1"},
+            {"invoiceNo", "INV-1"},
+            {"saleDate", "2026-12-18T10:00:00Z"},
+            {"finalTotal", 236},
+            {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha Traders"}, {"gstin", "32ABCDE1234F1Z5"}}},
+            {"taxData", QJsonObject{{"totalTaxableAmount", 200},
+                                    {"totalTaxAmount", 36},
+                                    {"placeOfSupply", "Kerala"},
+                                    {"stateCode", "32"},
+                                    {"taxTreatment", "LGST"},
+                                    {"customerTreatment", "B2B"},
+                                    {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", 18}},
+                                                            QJsonObject{{"title", "SGST"}, {"amount", 18}},
+                                                            QJsonObject{{"title", "CGST"}, {"amount", 99}}}}}}};
+}
+
+// The cells of a GSTR-1 row after the number, as texts.
+QStringList cells(const GridRow& row) {
+    QStringList out;
+    const QList<GridColumn> columns = Gstr1ReportController::columns();
+    for (qsizetype i = 1; i < columns.size(); ++i) out << cellDisplayText(columns.at(i), row.cells.value(i), row);
+    return out;
+}
+
+QJsonObject answer(const QJsonArray& sales) { return {{"success", true}, {"data", sales}}; }
+
+}  // namespace
+
+class TestTaxReports : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestServer> server;
+    std::unique_ptr<test::TempEnv> env;
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<test::TempEnv>();
+        server = std::make_unique<test::TestServer>();
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        auto* session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("loc1");
+        session->selectedLocation.set(here);
+        timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 18), QTime(9, 30)); });
+    }
+    void cleanup() {
+        timing::setNowOverride({});
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+        env.reset();
+    }
+
+    // The cells of a sale's row: the first tax line of each title only, the block's own totals,
+    // and what a missing tax block, customer or invoice number shows.
+    void gstr1Row_data() {
+        QTest::addColumn<QJsonObject>("sale");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("local, registered")
+            << localSale()
+            << QStringList{"Asha Traders", "32ABCDE1234F1Z5", "INV-1", "18-12-2026", "Kerala (32)", "LGST", "B2B", "200", "18", "18", "0", "36", "236"};
+        QJsonObject igst = localSale();
+        QJsonObject tax = igst.value("taxData").toObject();
+        tax.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 36}}, QJsonObject{{"title", "igst"}, {"amount", 5}}});
+        tax.insert("taxTreatment", "IGST");
+        tax.remove("stateCode");
+        igst.insert("taxData", tax);
+        QTest::newRow("interstate, no state code")
+            << igst << QStringList{"Asha Traders", "32ABCDE1234F1Z5", "INV-1", "18-12-2026", "Kerala ()", "IGST", "B2B", "200", "0", "0", "36", "36", "236"};
+        QJsonObject bare{{"_id", "s2"}, {"finalTotal", 50.5}};
+        QTest::newRow("no tax block, customer or number")
+            << bare << QStringList{"", "N/A", "N/A", "", " ()", "", "", "0", "0", "0", "0", "0", "50.5"};
+        QJsonObject noLines = localSale();
+        QJsonObject t2 = noLines.value("taxData").toObject();
+        t2.remove("taxLines");
+        noLines.insert("taxData", t2);
+        QTest::newRow("tax block without lines")
+            << noLines << QStringList{"Asha Traders", "32ABCDE1234F1Z5", "INV-1", "18-12-2026", "Kerala (32)", "LGST", "B2B", "200", "0", "0", "0", "36", "236"};
+    }
+    void gstr1Row() {
+        QFETCH(QJsonObject, sale);
+        QFETCH(QStringList, cells);
+        const GridRow row = Gstr1ReportController::rowOf(SaleModel::fromJson(sale), 4);
+        QCOMPARE(row.cells.value(0).toDouble(), 5.0);
+        QCOMPARE(tst_tax_reports::cells(row), cells);
+    }
+
+    // Opening asks for today and no customer, the tax type always last (empty for all); Reset
+    // restores today and keeps the rows and the type, which the next Filter sends; a failed load
+    // keeps the earlier rows.
+    void gstr1Loads() {
+        int calls = 0;
+        server->on("/reports/sales", [&calls](const test::RecordedRequest&) {
+            ++calls;
+            if (calls == 3) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "down"}}, 500);
+            return ScriptedAnswer::json(answer({localSale(), QJsonObject{{"_id", "s2"}, {"finalTotal", 10}}}));
+        });
+        Gstr1ReportController c;
+        c.onInit();
+        QVERIFY(test::waitUntil([&] { return calls == 1 && !c.isLoading.value(); }));
+        QCOMPARE(c.salesList.size(), 2);
+        const QByteArray first = server->requestsTo("/reports/sales").first().rawQuery;
+        QVERIFY2(first.startsWith("from=18-12-2026&to=18-12-2026&customer=&type=Sales"), first.constData());
+        QVERIFY2(first.endsWith("&customerTaxTreatment="), first.constData());
+        QVERIFY2(first.contains("location=loc1"), first.constData());
+
+        c.taxTypeController.setText(QStringLiteral("B2B"));
+        c.setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("15-12-2026"));
+        AccountModel customer;
+        customer.id = QStringLiteral("c1");
+        c.selectedCustomer.set(customer);
+        c.customerController.setText(QStringLiteral("Asha"));
+        QCOMPARE(c.dateRangeText(), QStringLiteral("(01-12-2026 to 15-12-2026)"));
+        test::await(c.reset());
+        QCOMPARE(calls, 1);
+        QCOMPARE(c.fromDateController.text(), QStringLiteral("18-12-2026"));
+        QCOMPARE(c.toDateController.text(), QStringLiteral("18-12-2026"));
+        QVERIFY(!c.selectedCustomer.value().id);
+        QCOMPARE(c.customerController.text(), QString());
+        QCOMPARE(c.taxTypeController.text(), QStringLiteral("B2B"));
+        QCOMPARE(c.salesList.size(), 2);
+
+        test::await(c.getReports());
+        QVERIFY(server->requestsTo("/reports/sales").last().rawQuery.endsWith("&customerTaxTreatment=B2B"));
+        test::await(c.getReports());
+        QCOMPARE(calls, 3);
+        QCOMPARE(c.salesList.size(), 2);
+        QVERIFY(!c.isLoading.value());
+    }
+
+    // A late answer to an earlier load is dropped; only the latest ends the loading.
+    void latestAnswerOnly() {
+        int calls = 0;
+        server->on("/reports/sales", [&calls](const test::RecordedRequest&) {
+            ++calls;
+            return calls == 1 ? ScriptedAnswer::heldBack(ScriptedAnswer::json(answer({QJsonObject{{"_id", "old"}}})))
+                              : ScriptedAnswer::json(answer({localSale()}));
+        });
+        Gstr1ReportController c;
+        auto first = c.getReports();
+        QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
+        auto second = c.getReports();
+        test::await(std::move(second));
+        QCOMPARE(c.salesList.size(), 1);
+        QCOMPARE(c.salesList.at(0).id, QStringLiteral("s1"));
+        QVERIFY(!c.isLoading.value());
+        QCOMPARE(server->releaseHeld(), 1);
+        test::await(std::move(first));
+        QCOMPARE(c.salesList.at(0).id, QStringLiteral("s1"));
+    }
+
+    // The workbook totals the seven keys wherever they are columns; GSTR-1 has four of them.
+    void totalKeysPresent() {
+        QStringList present;
+        for (const GridColumn& col : Gstr1ReportController::columns())
+            if (TaxReportController::totalKeys().contains(col.key)) present << col.key;
+        QCOMPARE(present, (QStringList{"taxableAmount", "cgst", "sgst", "igst", "totalTaxAmount"}));
+    }
+};
+
+KEMORA_TEST_MAIN(TestTaxReports)
+
+}  // namespace tst_tax_reports
+
+#include "tst_tax_reports.moc"
