@@ -13,7 +13,7 @@
 namespace kemora::gstr1_report {
 
 QWidget* gstr1ReportView() {
-    return taxReportView({.name = QStringLiteral("Gstr1Report"),
+    return tax_reports::taxReportView({.name = QStringLiteral("Gstr1Report"),
                           .controller = []() -> TaxReportController* {
                               Gstr1ReportBinding::dependencies();
                               return Registry::instance().find<Gstr1ReportController>();
@@ -26,7 +26,7 @@ QWidget* gstr1ReportView() {
 }
 
 void openGstr1Filter(TaxReportController* controller) {
-    openTaxReportFilter(controller, [](TaxReportController* base, QVBoxLayout* column) {
+    tax_reports::openTaxReportFilter(controller, [](TaxReportController* base, QVBoxLayout* column) {
         QPointer<Gstr1ReportController> c(qobject_cast<Gstr1ReportController*>(base));
         if (!c) return;
         column->addWidget(dividerLine());

@@ -24,7 +24,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace kemora {
+namespace kemora::tax_reports {
 
 namespace {
 
@@ -174,4 +174,4 @@ void openTaxReportFilter(TaxReportController* controller, const std::function<vo
     });
 }
 
-}  // namespace kemora
+}  // namespace kemora::tax_reports

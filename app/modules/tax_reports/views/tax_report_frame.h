@@ -13,10 +13,12 @@ class QObject;
 class QVBoxLayout;
 
 namespace kemora {
-
 class GridModel;
 class TaxReportController;
 struct GridColumn;
+}  // namespace kemora::tax_reports
+
+namespace kemora::tax_reports {
 
 struct TaxReportScreen {
     QString name;  // the object name of the screen and the prefix of its parts' names
@@ -33,4 +35,4 @@ QWidget* taxReportView(const TaxReportScreen& screen);
 // The filter panel. `extra` adds the report's own fields after the period.
 void openTaxReportFilter(TaxReportController* c, const std::function<void(TaxReportController*, QVBoxLayout*)>& extra = {});
 
-}  // namespace kemora
+}  // namespace kemora::tax_reports
