@@ -73,7 +73,8 @@ public:
             const int qty = 1 + i % 3;
             const bool local = i % 4 != 3;
             QJsonObject product{{"_id", item.id}, {"name", item.name}, {"sku", item.sku}, {"isStockManaged", true},
-                                {"isEnabled", true}, {"isVariable", item.colour != nullptr}, {"isPriceFixed", false}};
+                                {"isEnabled", true}, {"isVariable", item.colour != nullptr}, {"isPriceFixed", false},
+                                {"taxId", "6109"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"name", "GST 18"}, {"value", 18}}}};
             QJsonObject variation{{"_id", QString(QString(item.id) + "-v")}, {"subSku", QString(QString(item.sku) + "-A")}};
             if (item.colour)
                 variation.insert("variation1", QJsonObject{{"id", QJsonObject{{"_id", "var-colour"}, {"name", "Colour"}}}, {"value", item.colour}});

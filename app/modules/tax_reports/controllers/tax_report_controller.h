@@ -64,9 +64,14 @@ public:
     // The grid as shown, to a workbook titled as the report, with the totals of `totalKeys`.
     QCoro::Task<> exportToCsv();
     // The grid as shown, to the A4 grid report.
-    QCoro::Task<> exportToPdf();
+    virtual QCoro::Task<> exportToPdf();
 
     virtual QString title() const = 0;
+    // The title over the screen; the export title unless a report has its own.
+    virtual QString screenTitle(bool small) const {
+        Q_UNUSED(small);
+        return title();
+    }
     virtual QString salesType() const { return QStringLiteral("Sales"); }
     virtual QueryParams extraQuery() const { return {}; }
     virtual ResetKind resetKind() const { return ResetKind::restoreToday; }

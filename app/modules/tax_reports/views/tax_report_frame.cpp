@@ -63,7 +63,7 @@ QWidget* reportLayout(const TaxReportScreen& screen, bool small) {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(small));
     auto* bar = new QHBoxLayout;
-    auto* title = new CustomText(controller->title(), {.size = 16, .weight = 600});
+    auto* title = new CustomText(controller->screenTitle(small), {.size = 16, .weight = 600});
     title->setObjectName(QStringLiteral("reportTitle"));
     bar->addWidget(title, 1);
     if (small) {

@@ -16,7 +16,7 @@ namespace kemora {
 class GridModel;
 class TaxReportController;
 struct GridColumn;
-}  // namespace kemora::tax_reports
+}  // namespace kemora
 
 namespace kemora::tax_reports {
 

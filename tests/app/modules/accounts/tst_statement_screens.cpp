@@ -13,6 +13,7 @@
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
+#include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -452,6 +453,69 @@ private Q_SLOTS:
         nav->back();
         setExportFileOpener(nullptr);
         qunsetenv("KEMORA_EXPORT_DIR");
+    }
+
+    // The sales ledger from the "Tax Reports" tile: the demo's sales of a period with their codes
+    // and "Goods"; "Reset" loads again with empty dates; both layouts' titles.
+    void salesLedgerOfTheDemosSales() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-tax-report"));
+        auto* c = Registry::instance().find<SalesTaxReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                            QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(expected && !expected->isEmpty());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
+        const GridSnapshot shown = grid->snapshot();
+        const GridSnapshotColumn* hsn = shown.column(QStringLiteral("hsn"));
+        const GridSnapshotColumn* type = shown.column(QStringLiteral("type"));
+        QVERIFY(hsn && type);
+        QCOMPARE(shown.displayText(shown.rows.first(), *hsn), SalesTaxReportController::hsnCodes(expected->first()));
+        QVERIFY(!shown.displayText(shown.rows.first(), *hsn).isEmpty());
+        QCOMPARE(shown.displayText(shown.rows.first(), *type), QStringLiteral("Goods"));
+        double finals = 0;
+        for (const SaleModel& s : *expected) finals += s.finalTotal.value_or(0);
+        QCOMPARE(grid->footerText(QStringLiteral("finalAmount")), QString::number(finals, 'f', 2));
+        QCOMPARE(grid->footerText(QStringLiteral("discount")), QString());
+        save(window, QStringLiteral("sales_ledger_1366x768"));
+
+        // Reset: empty dates, loaded at once.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(visible<ResetButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_VERIFY(!c->isLoading.value() && c->fromDateController.text().isEmpty());
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sale Ledger Report"));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
+        save(window, QStringLiteral("sales_ledger_700x900"));
+        window->resize(1366, 768);
+        nav->back();
     }
 };
 
