@@ -55,6 +55,98 @@ QWidget* exportSheetButton(QPointer<TaxReportController> c, const QString& name)
     return button;
 }
 
+// The customer search of the filter fields.
+QWidget* customerField(QPointer<TaxReportController> c) {
+    auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+                                            [c](const AccountModel& account) {
+                                                if (c) c->selectedCustomer.set(account);
+                                            },
+                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    customer->setObjectName(QStringLiteral("filterCustomer"));
+    return customer;
+}
+
+// The period label, redrawn whenever a period is chosen or reset.
+QWidget* periodLabel(QPointer<TaxReportController> c, const QColor& color) {
+    auto* range = new CustomText(c->dateRangeText(), {.size = 13, .color = color});
+    range->setObjectName(QStringLiteral("periodLine"));
+    QPointer<CustomText> r(range);
+    c->dateLabel.subscribe(range, [c, r] {
+        if (c && r) r->setText(c->dateRangeText());
+    });
+    return range;
+}
+
+QWidget* periodPicker(QPointer<TaxReportController> c) {
+    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& start, const QString& end) {
+        if (c) c->setPeriod(start, end);
+    });
+    picker->setObjectName(QStringLiteral("periodPicker"));
+    return picker;
+}
+
+// Large windows: one row of customer, period, Reset and Filter in a closed box.
+QWidget* filterBox(QPointer<TaxReportController> c) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customerField(c)), 1);
+    auto* dates = new QVBoxLayout;
+    auto* dateLine = new QHBoxLayout;
+    dateLine->addWidget(new CustomText(QStringLiteral("Date:")));
+    dateLine->addWidget(periodLabel(c, QColor(Qt::gray)), 1);
+    dates->addLayout(dateLine);
+    dates->addWidget(periodPicker(c));
+    line->addLayout(dates, 1);
+    auto* reset = new ResetButton([c] { if (c) c->resetHandler(); });
+    reset->setObjectName(QStringLiteral("resetButton"));
+    auto* filter = new FilterButton([c] { if (c) fire(c->getReports()); });
+    filter->setObjectName(QStringLiteral("applyFilterButton"));
+    line->addWidget(reset, 0, Qt::AlignBottom);
+    line->addWidget(filter, 0, Qt::AlignBottom);
+    auto* box = new CustomFilterBox({row});
+    box->setObjectName(QStringLiteral("reportFilterBox"));
+    return box;
+}
+
+// Small windows: the exports, then the filter fields, in one sheet; Search loads and closes it.
+void openFilterSheet(QPointer<TaxReportController> c) {
+    customBottomSheetMobile([c] {
+        QList<QWidget*> rows;
+        if (!c) return rows;
+        const auto entry = [&](const QString& label, IconKind icon, const char* objectName, std::function<void()> run) {
+            auto* b = new QPushButton(makeIcon(icon, inkColor(), 20), label);
+            b->setObjectName(QString::fromLatin1(objectName));
+            b->setMinimumHeight(44);
+            QObject::connect(b, &QPushButton::clicked, b, std::move(run));
+            rows << b;
+        };
+        entry(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf", [c] { if (c) fire(c->exportToPdf()); });
+        entry(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] { if (c) fire(c->exportToCsv()); });
+        rows << dividerLine();
+        rows << new FormChildWithTitle(QStringLiteral("Customer/ Supplier"), customerField(c));
+        rows << new FormChildWithTitle(QStringLiteral("Select Date"), periodPicker(c));
+        rows << periodLabel(c, getThemeStatus() ? ThemeHelper::primaryColor() : QColor(Qt::white));
+        auto* buttons = new QWidget;
+        auto* line = new QHBoxLayout(buttons);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* reset = new ResetButton([c] {
+            if (c) c->resetHandler();
+            navigatorBack();
+        });
+        reset->setObjectName(QStringLiteral("resetButton"));
+        auto* search = new SaveButton(QStringLiteral("Search"), [c] {
+            if (c) fire(c->getReports());
+            navigatorBack();
+        });
+        search->setObjectName(QStringLiteral("searchButton"));
+        line->addWidget(reset, 1);
+        line->addWidget(search, 1);
+        rows << buttons;
+        return rows;
+    });
+}
+
 QWidget* reportLayout(const TaxReportScreen& screen, bool small) {
     TaxReportController* controller = screen.controller();
     QPointer<TaxReportController> c(controller);
@@ -66,25 +158,32 @@ QWidget* reportLayout(const TaxReportScreen& screen, bool small) {
     auto* title = new CustomText(controller->screenTitle(small), {.size = 16, .weight = 600});
     title->setObjectName(QStringLiteral("reportTitle"));
     bar->addWidget(title, 1);
-    if (small) {
+    if (small && screen.filterInPage) {
+        auto* filter = new FilterButtonMobile([c] { openFilterSheet(c); });
+        filter->setObjectName(QStringLiteral("filterButton"));
+        bar->addWidget(filter);
+    } else if (small) {
         auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); });
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
         bar->addWidget(exportSheetButton(c, QStringLiteral("report")));
     } else {
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
-                                         .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
-        filter->setObjectName(QStringLiteral("filterButton"));
+        if (!screen.filterInPage) {
+            auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                             .onTap = [c] { if (c) c->openFilterMenuHandler(); },
+                                             .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+            filter->setObjectName(QStringLiteral("filterButton"));
+            bar->addWidget(filter);
+        }
         auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
         pdf->setObjectName(QStringLiteral("pdfButton"));
         auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
         excel->setObjectName(QStringLiteral("excelButton"));
-        bar->addWidget(filter);
         bar->addWidget(pdf);
         bar->addWidget(excel);
     }
     column->addLayout(bar);
+    if (!small && screen.filterInPage) column->addWidget(filterBox(c));
 
     // Each layout shows its own column set; the grid state follows the grid on screen.
     controller->getTableHead(small);

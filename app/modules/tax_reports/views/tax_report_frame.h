@@ -23,6 +23,9 @@ namespace kemora::tax_reports {
 struct TaxReportScreen {
     QString name;  // the object name of the screen and the prefix of its parts' names
     bool gated = true;
+    // The filter fields stand on the page (a closed box on large windows, a sheet with the exports
+    // on small ones) instead of in the side panel.
+    bool filterInPage = false;
     // The controller, its binding run first.
     std::function<TaxReportController*()> controller;
     // The model of the report's rows for a column set, bound to the controller's list.

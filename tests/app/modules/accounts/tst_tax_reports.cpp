@@ -2,7 +2,10 @@
 // period, an empty customer, the tax type always sent), Reset keeping the rows shown and the tax
 // type, a failed load keeping the earlier rows, and only the latest answer applied; against a real
 // HTTP server on loopback.
+#include "app/helpers/export/export_helper.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
+#include "app/modules/gstr3b_report/controllers/gstr3b_report_controller.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -18,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace tst_tax_reports {
@@ -52,6 +56,17 @@ QStringList cells(const GridRow& row) {
     const QList<GridColumn> columns = Gstr1ReportController::columns();
     for (qsizetype i = 1; i < columns.size(); ++i) out << cellDisplayText(columns.at(i), row.cells.value(i), row);
     return out;
+}
+
+// A sale whose one line is 2 × 100 at 18 % (118 with tax), with its treatment and split.
+QJsonObject taxedSale(const QString& id, const QString& treatment, const QString& mode, const QString& gstType) {
+    const QJsonObject product{{"_id", "p1"}, {"taxId", "8471"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", 18}}}};
+    return {{"_id", id},
+            {"invoiceNo", id.toUpper()},
+            {"gstType", gstType},
+            {"finalTotal", 236},
+            {"itemLines", QJsonArray{QJsonObject{{"product", product}, {"quantity", 2}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}}}},
+            {"taxData", QJsonObject{{"taxTreatment", treatment}, {"taxMode", mode}}}};
 }
 
 QJsonObject answer(const QJsonArray& sales) { return {{"success", true}, {"data", sales}}; }
@@ -275,6 +290,81 @@ private Q_SLOTS:
         for (const char* part : {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "Goods", "Page No: 1"})
             QVERIFY2(text.contains(QLatin1String(part)), part);
         QVERIFY(!text.contains(QLatin1String("S.No")));
+    }
+
+    // GSTR-2 asks for every document ("All") and makes one row per counted line: 2 × 100 at 18 %
+    // split 18 / 18 (LGST with GST) or 36 IGST; LGST with another mode and "Domestic" are left out.
+    // A failed load after that shows no rows.
+    void gstr2Lines() {
+        int calls = 0;
+        server->on("/reports/sales", [&calls](const test::RecordedRequest&) {
+            ++calls;
+            if (calls == 2) return ScriptedAnswer::json(QJsonObject{{"success", false}}, 500);
+            return ScriptedAnswer::json(answer({taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
+                                                taxedSale("c", "LGST", "VAT", "LGST"), taxedSale("d", "Domestic", "GST", "LGST"),
+                                                QJsonObject{{"_id", "e"}}}));
+        });
+        Gstr2ReportController c;
+        test::await(c.getReports());
+        QVERIFY(server->requestsTo("/reports/sales").first().rawQuery.contains("&type=All&"));
+        QVERIFY(!server->requestsTo("/reports/sales").first().rawQuery.contains("customerTaxTreatment"));
+        QCOMPARE(c.salesList.size(), 5);
+        QCOMPARE(c.hsnSummaryList.size(), 2);
+        const QList<GridColumn> large = Gstr2ReportController::columns(false);
+        QCOMPARE(large.size(), 16);
+        QCOMPARE(Gstr2ReportController::columns(true).size(), 10);
+        QStringList texts;
+        for (const HsnSummaryModel& line : c.hsnSummaryList.value()) {
+            const GridRow row = Gstr2ReportController::rowOf(line, 0, large);
+            QStringList cells;
+            for (const char* key : {"voucherNo", "hsn", "taxableAmount", "cgst", "sgst", "igst", "totalTaxAmount", "finalAmount"}) {
+                const int i = columnIndex(large, QString::fromLatin1(key));
+                cells << cellDisplayText(large.at(i), row.cells.value(i), row);
+            }
+            texts << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(texts, (QStringList{"A|8471|200|18|18|0|36|236", "B|8471|200|0|0|36|36|236"}));
+        test::await(c.getReports());
+        QCOMPARE(c.salesList.size(), 5);
+        QCOMPARE(c.hsnSummaryList.size(), 0);
+        QVERIFY(!c.isLoading.value());
+    }
+
+    // GSTR-3B's workbook carries its own title; on the small column set it totals the keys present
+    // (no IGST column there), read back by exceljs.
+    void gstr3bWorkbook() {
+        QStringList opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        Gstr3bReportController c;
+        c.getTableHead(true);
+        GridSnapshot grid = GridSnapshot::fromColumns(c.grid.tableColumns);
+        const QList<HsnSummaryModel> lines =
+            hsn_summary_model::hsnLineRows({SaleModel::fromJson(taxedSale("a", "LGST", "GST", "LGST")), SaleModel::fromJson(taxedSale("b", "IGST", "GST", "IGST"))});
+        for (qsizetype i = 0; i < lines.size(); ++i) grid.rows << Gstr2ReportController::rowOf(lines.at(i), i, c.grid.tableColumns);
+        c.grid.attachGrid(&c, [grid] { return grid; });
+        test::await(c.exportToCsv());
+        setExportFileOpener(nullptr);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(QFileInfo(opened.first()).fileName().contains(QStringLiteral("GSTR 3B Report")), qPrintable(opened.first()));
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray rows = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        QVERIFY2(rows.size() > 3, qPrintable(peer.error));
+        QStringList titles;
+        for (const QJsonValue& v : rows.at(0).toArray()) titles << v.toObject().value("value").toString();
+        QCOMPARE(titles, (QStringList{"S/n", "HSN", "Type", "Total Quantity", "Total Taxable Amount", "Tax Rate", "Total CGST", "Total SGST",
+                                      "Total Tax Amount", "Final Amount"}));
+        const QJsonArray total = rows.last().toArray();
+        QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        QCOMPARE(total.at(3).toObject().value("value").toDouble(), 4.0);    // quantity
+        QCOMPARE(total.at(4).toObject().value("value").toDouble(), 400.0);  // taxable
+        QVERIFY(total.at(5).isNull());                                      // the rate is no total key
+        QCOMPARE(total.at(6).toObject().value("value").toDouble(), 18.0);   // CGST
+        QCOMPARE(total.at(8).toObject().value("value").toDouble(), 72.0);   // all tax
+        QCOMPARE(total.at(9).toObject().value("value").toDouble(), 472.0);
     }
 };
 
