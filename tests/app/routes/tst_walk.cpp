@@ -891,8 +891,10 @@ class TestWalk : public QObject {
         // (products are edited in the product form), the masters page, the price groups above the
         // shell (the side menu opens them inside it), the first sales profit report (not in the
         // reports menu), the attendance list (the HRM area shows the same page as its
-        // "Attendance", not by this route) and the first, empty profit and loss page.
-        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss"}) {
+        // "Attendance", not by this route), the first, empty profit and loss page, and the GSTR-2
+        // and GSTR-3B reports (no menu leads to them).
+        for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
+                                  "/gstr2-report", "/gstr3b-report"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -13,6 +13,7 @@
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
+#include "app/modules/gstr3b_report/controllers/gstr3b_report_controller.h"
 #include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/helpers/export/export_helper.h"
@@ -515,6 +516,80 @@ private Q_SLOTS:
         QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
         save(window, QStringLiteral("sales_ledger_700x900"));
         window->resize(1366, 768);
+        nav->back();
+    }
+
+    // GSTR-2 by its name: the filter box closed on opening, a period of the demo's documents and
+    // "Filter" in it give one row per counted line; the small layout's sheet holds the exports and
+    // the fields; GSTR-3B shows the same under its own title.
+    void gstr2AndGstr3bOfTheDemosDocuments() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        auto open = nav->pushNamed(QStringLiteral("/gstr2-report"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr2-report"));
+        auto* c = Registry::instance().find<Gstr2ReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        CustomFilterBox* box = nullptr;
+        QTRY_VERIFY((box = visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
+        QVERIFY(!box->isOpen());
+        QVERIFY(!visible<QWidget>(window, QStringLiteral("filterButton")));
+        QTest::mouseClick(box->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("applyFilterButton")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
+        QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
+        const auto all = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
+                                                                       QString(), QStringLiteral("All")));
+        QVERIFY(all);
+        const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*all);
+        QVERIFY(!lines.isEmpty());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        double tax = 0;
+        for (const HsnSummaryModel& l : lines) tax += l.totalTaxAmount;
+        QVERIFY(tax > 0);
+        QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
+        save(window, QStringLiteral("gstr2_1366x768"));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr2ReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        save(window, QStringLiteral("gstr2_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("searchButton")));
+        QVERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")) && visible<QWidget>(window, QStringLiteral("periodPicker")));
+        save(window, QStringLiteral("gstr2_sheet_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("searchButton")), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("searchButton")));
+        QTRY_VERIFY(!c->isLoading.value());
+        window->resize(1366, 768);
+        nav->back();
+        QTRY_VERIFY(nav->currentName() != QStringLiteral("/gstr2-report"));
+
+        auto open3b = nav->pushNamed(QStringLiteral("/gstr3b-report"));
+        Q_UNUSED(open3b);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr3b-report"));
+        QTRY_VERIFY(visible<QLabel>(window, QStringLiteral("reportTitle")));
+        QCOMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
+        QVERIFY(visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox")));
+        save(window, QStringLiteral("gstr3b_1366x768"));
         nav->back();
     }
 };
