@@ -65,6 +65,8 @@ public:
     QCoro::Task<> exportToCsv();
     // The grid as shown, to the A4 grid report.
     virtual QCoro::Task<> exportToPdf();
+    // What "Export to Excel" of a small window writes: the workbook unless a report says otherwise.
+    virtual QCoro::Task<> exportSmallExcel() { return exportToCsv(); }
 
     virtual QString title() const = 0;
     // The title over the screen; the export title unless a report has its own.

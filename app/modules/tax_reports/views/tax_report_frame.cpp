@@ -48,7 +48,7 @@ QWidget* exportSheetButton(QPointer<TaxReportController> c, const QString& name)
             };
             row(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf", [c] { if (c) fire(c->exportToPdf()); });
             rows << dividerLine();
-            row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] { if (c) fire(c->exportToCsv()); });
+            row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] { if (c) fire(c->exportSmallExcel()); });
             return rows;
         });
     });

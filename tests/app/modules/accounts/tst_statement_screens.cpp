@@ -14,6 +14,8 @@
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/gstr3b_report/controllers/gstr3b_report_controller.h"
+#include "app/modules/hsn_wise_report/controllers/hsn_wise_report_controller.h"
+#include "app/modules/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
 #include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
 #include "app/helpers/export/export_helper.h"
@@ -591,6 +593,127 @@ private Q_SLOTS:
         QVERIFY(visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox")));
         save(window, QStringLiteral("gstr3b_1366x768"));
         nav->back();
+    }
+
+    // The HSN-wise report from the "Tax Reports" tile: one row per counted line of the demo's sales
+    // of a period; the voucher column counts lines and sales, and keeps counting all of them under
+    // a column filter while the sums follow it; both layouts.
+    void hsnWiseOfTheDemosSales() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-report"));
+        auto* c = Registry::instance().find<HsnWiseReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
+        const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                         QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(sales);
+        const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*sales);
+        QVERIFY(lines.size() > 1);
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        const QString counts = QStringLiteral("%1 / %2 Sales").arg(lines.size()).arg(sales->size());
+        QCOMPARE(grid->footerText(QStringLiteral("voucherNo")), counts);
+        save(window, QStringLiteral("hsn_wise_1366x768"));
+        grid->setFilter(QStringLiteral("voucherNo"), lines.first().voucherNo, GridFilterType::equals);
+        QTRY_VERIFY(grid->shown()->rowCount() < int(lines.size()));
+        QCOMPARE(grid->footerText(QStringLiteral("voucherNo")), counts);
+        double tax = 0;
+        for (const HsnSummaryModel& l : lines)
+            if (l.voucherNo == lines.first().voucherNo) tax += l.totalTaxAmount;
+        QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
+        grid->setFilter(QStringLiteral("voucherNo"), QString());
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("HsnWiseReportSmallScreenView")));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Hsn Wise Report"));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        save(window, QStringLiteral("hsn_wise_700x900"));
+        window->resize(1366, 768);
+        nav->back();
+    }
+
+    // The HSN summary from the "Tax Reports" tile: one row per code and rate of the demo's sales of
+    // a period; on a small window "Export to Excel" writes "Hsn Wise Report.csv".
+    void hsnSummaryOfTheDemosSales() {
+        QTemporaryDir downloads;
+        qputenv("KEMORA_DOWNLOAD_DIR", downloads.path().toUtf8());
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-summary-sales-report"));
+        auto* c = Registry::instance().find<HsnWiseSummarySalesReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
+        const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                         QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(sales);
+        const QList<HsnSummaryModel> rows = hsn_summary_model::hsnSummaryRows(*sales);
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
+        double finals = 0;
+        for (const HsnSummaryModel& r : rows) finals += r.finalAmount;
+        QVERIFY(finals > 0);
+        QCOMPARE(grid->footerText(QStringLiteral("finalAmount")), QString::number(finals, 'f', 2));
+        save(window, QStringLiteral("hsn_summary_1366x768"));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
+        save(window, QStringLiteral("hsn_summary_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("exportToExcel")), Qt::LeftButton);
+        const QString csv = downloads.filePath(QStringLiteral("Hsn Wise Report.csv"));
+        QTRY_VERIFY(QFileInfo::exists(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), qsizetype(rows.size() + 1));
+        window->resize(1366, 768);
+        nav->back();
+        qunsetenv("KEMORA_DOWNLOAD_DIR");
     }
 };
 

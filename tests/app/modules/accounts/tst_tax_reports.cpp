@@ -5,6 +5,8 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/gstr3b_report/controllers/gstr3b_report_controller.h"
+#include "app/modules/hsn_wise_report/controllers/hsn_wise_report_controller.h"
+#include "app/modules/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -365,6 +367,86 @@ private Q_SLOTS:
         QCOMPARE(total.at(6).toObject().value("value").toDouble(), 18.0);   // CGST
         QCOMPARE(total.at(8).toObject().value("value").toDouble(), 72.0);   // all tax
         QCOMPARE(total.at(9).toObject().value("value").toDouble(), 472.0);
+    }
+
+    // The HSN-wise report asks for "Sales" and counts its lines against all the sales loaded, a
+    // skipped sale included ("3 / 4 Sales"); an empty answer reads "0 / 0 Sales". Its large set
+    // numbers the rows, its small one has no IGST; the workbook and PDF titles differ.
+    void hsnWiseCounts() {
+        int calls = 0;
+        server->on("/reports/sales", [&calls](const test::RecordedRequest&) {
+            ++calls;
+            if (calls == 2) return ScriptedAnswer::json(answer({}));
+            return ScriptedAnswer::json(answer({taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
+                                                taxedSale("c", "Domestic", "GST", "LGST"), taxedSale("e", "IGST", "GST", "IGST")}));
+        });
+        HsnWiseReportController c;
+        test::await(c.getReports());
+        QVERIFY(server->requestsTo("/reports/sales").first().rawQuery.contains("&type=Sales&"));
+        QCOMPARE(c.countText(), QStringLiteral("3 / 4 Sales"));
+        const QList<GridColumn> large = c.tableHead();
+        QCOMPARE(large.size(), 17);
+        QCOMPARE(large.first().key, QStringLiteral("sn"));
+        QCOMPARE(large.first().width.value, 70.0);
+        const GridColumn voucher = large.at(columnIndex(large, QStringLiteral("voucherNo")));
+        QVERIFY(voucher.footerTextOf);
+        QCOMPARE(voucher.footerTextOf(), QStringLiteral("3 / 4 Sales"));
+        QCOMPARE(columnIndex(c.tableHeadMobile(), QStringLiteral("igst")), -1);
+        test::await(c.getReports());
+        QCOMPARE(voucher.footerTextOf(), QStringLiteral("0 / 0 Sales"));
+        QString pdfTitle;
+        TaxReportController::exportPdf = [&pdfTitle](QString title, GridSnapshot) -> QCoro::Task<> {
+            pdfTitle = title;
+            co_return;
+        };
+        test::await(c.exportToPdf());
+        TaxReportController::exportPdf = nullptr;
+        QCOMPARE(pdfTitle, QStringLiteral("HSN Wise Sale"));
+        QCOMPARE(c.title(), QStringLiteral("HSN Wise Sales Reports"));
+    }
+
+    // The summary adds the counted lines up per code and rate in the order codes first appear
+    // (LGST's halves and IGST of one code in one row); a small window's "Export to Excel" writes
+    // "Hsn Wise Report.csv", read back by SheetJS.
+    void hsnSummaryRowsAndCsv() {
+        server->on("/reports/sales", [](const test::RecordedRequest&) {
+            QJsonObject other = taxedSale("f", "LGST", "GST", "LGST");
+            QJsonArray lines = other.value("itemLines").toArray();
+            QJsonObject line = lines.at(0).toObject();
+            line.insert("product", QJsonObject{{"_id", "p9"}, {"taxId", "9999"}, {"type", "Service"}, {"taxScheme", QJsonObject{{"value", 5}}}});
+            lines.replace(0, line);
+            other.insert("itemLines", lines);
+            return ScriptedAnswer::json(answer({other, taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
+                                                taxedSale("c", "Domestic", "GST", "LGST")}));
+        });
+        HsnWiseSummarySalesReportController c;
+        test::await(c.getReports());
+        QCOMPARE(c.hsnSummaryList.size(), 2);
+        const QList<GridColumn> columns = c.tableHeadMobile();
+        QCOMPARE(columns.size(), 11);
+        GridSnapshot grid = GridSnapshot::fromColumns(columns);
+        QStringList texts;
+        for (qsizetype i = 0; i < c.hsnSummaryList.size(); ++i) {
+            const GridRow row = Gstr2ReportController::rowOf(c.hsnSummaryList.at(i), i, columns);
+            grid.rows << row;
+            QStringList cells;
+            for (qsizetype k = 0; k < columns.size(); ++k) cells << cellDisplayText(columns.at(k), row.cells.value(k), row);
+            texts << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(texts, (QStringList{"1|9999|Service|2|200|5|5|5|0|10|236", "2|8471|Goods|4|400|18|18|18|36|72|472"}));
+
+        qputenv("KEMORA_DOWNLOAD_DIR", env->filePath(QStringLiteral("downloads")).toUtf8());
+        c.grid.attachGrid(&c, [grid] { return grid; });
+        test::await(c.exportSmallExcel());
+        qunsetenv("KEMORA_DOWNLOAD_DIR");
+        const QString file = env->filePath(QStringLiteral("downloads/Hsn Wise Report.csv"));
+        QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray rows = peer.readCsv(file);
+        QVERIFY2(rows.size() == 3, qPrintable(peer.error));
+        QCOMPARE(rows.at(0).toArray().at(1).toObject().value("value").toString(), QStringLiteral("HSN"));
+        QCOMPARE(rows.at(2).toArray().at(1).toObject().value("value").toVariant().toString(), QStringLiteral("8471"));
     }
 };
 
