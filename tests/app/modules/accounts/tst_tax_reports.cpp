@@ -14,6 +14,10 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/widgets/permission_checker_view.h"
+#include "tests/support/host_window.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -22,7 +26,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QFileInfo>
 #include <QTest>
 
@@ -69,6 +75,13 @@ QJsonObject taxedSale(const QString& id, const QString& treatment, const QString
             {"finalTotal", 236},
             {"itemLines", QJsonArray{QJsonObject{{"product", product}, {"quantity", 2}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}}}},
             {"taxData", QJsonObject{{"taxTreatment", treatment}, {"taxMode", mode}}}};
+}
+
+template <class T>
+T* shownChild(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
 }
 
 QJsonObject answer(const QJsonArray& sales) { return {{"success", true}, {"data", sales}}; }
@@ -447,6 +460,53 @@ private Q_SLOTS:
         QVERIFY2(rows.size() == 3, qPrintable(peer.error));
         QCOMPARE(rows.at(0).toArray().at(1).toObject().value("value").toString(), QStringLiteral("HSN"));
         QCOMPARE(rows.at(2).toArray().at(1).toObject().value("value").toVariant().toString(), QStringLiteral("8471"));
+    }
+
+    // Every tax report, GSTR-2 and GSTR-3B included, opens for "View Tax Report" or "View All
+    // Reports" only; the denial page leads back.
+    void gates_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("GSTR-2, tax reports") << "/gstr2-report" << QStringList{"View Tax Report"} << true;
+        QTest::newRow("GSTR-2, other") << "/gstr2-report" << QStringList{"View DSR/DSEP"} << false;
+        QTest::newRow("GSTR-3B, all reports") << "/gstr3b-report" << QStringList{"View All Reports"} << true;
+        QTest::newRow("GSTR-3B, none") << "/gstr3b-report" << QStringList{} << false;
+        QTest::newRow("GSTR-1, other") << "/gstr1-report" << QStringList{"View Trial Balance"} << false;
+        QTest::newRow("sales ledger, tax reports") << "/sales-tax-report" << QStringList{"View Tax Report"} << true;
+        QTest::newRow("HSN-wise, none") << "/hsn-wise-report" << QStringList{} << false;
+        QTest::newRow("HSN summary, all reports") << "/hsn-wise-summary-sales-report" << QStringList{"View All Reports"} << true;
+    }
+    void gates() {
+        QFETCH(QString, route);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, granted);
+        server->on("/reports/sales", [](const test::RecordedRequest&) { return ScriptedAnswer::json(answer({})); });
+        UserModel user;
+        user.id = QStringLiteral("u-staff");
+        user.admin = false;
+        UserRoleModel role;
+        role.permissions = permissions;
+        user.role = role;
+        Registry::instance().find<UserstateController>()->user.set(user);
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("reports"), QSize(1366, 768), &AppPages::table()));
+        auto task = host.nav()->pushNamed(route);
+        Q_UNUSED(task);
+        QTRY_COMPARE(host.nav()->currentName(), route);
+        PermissionCheckerView* gate = nullptr;
+        QTRY_VERIFY((gate = shownChild<PermissionCheckerView>(host.host())) != nullptr);
+        QCOMPARE(gate->isGranted(), granted);
+        if (granted) {
+            QTRY_VERIFY(shownChild<QLabel>(host.host(), QStringLiteral("reportTitle")));
+            return;
+        }
+        QTRY_VERIFY(gate->deniedPage()->isVisible());
+        QVERIFY(!shownChild<QLabel>(host.host(), QStringLiteral("reportTitle")));
+        QAbstractButton* back = shownChild<QAbstractButton>(gate->deniedPage(), QStringLiteral("back"));
+        QVERIFY(back);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QTRY_COMPARE(host.nav()->depth(), 1);
     }
 };
 
