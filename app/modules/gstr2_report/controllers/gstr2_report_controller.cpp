@@ -1,6 +1,21 @@
 #include "app/modules/gstr2_report/controllers/gstr2_report_controller.h"
 
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+#include <QtConcurrent/QtConcurrentRun>
+
 namespace kemora {
+
+QCoro::Task<> Gstr2ReportController::setData() {
+    QPointer<Gstr2ReportController> self(this);
+    const QList<SaleModel> sales = salesList.value();  // shared, read only on the worker
+    const bool summed = summedRows();
+    QList<HsnSummaryModel> rows = co_await QtConcurrent::run([sales, summed] {
+        return summed ? hsn_summary_model::hsnSummaryRows(sales) : hsn_summary_model::hsnLineRows(sales);
+    });
+    if (!self) co_return;
+    hsnSummaryList.assign(std::move(rows));
+}
 
 QList<GridColumn> Gstr2ReportController::columns(bool mobile) {
     using K = GridColumnKind;

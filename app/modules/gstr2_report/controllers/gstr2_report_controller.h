@@ -26,8 +26,10 @@ public:
     static GridRow rowOf(const HsnSummaryModel& line, qsizetype index, const QList<GridColumn>& columns);
 
 protected:
-    // Each counted line of the documents becomes one row (the line tax breakdown).
-    void setData() override { hsnSummaryList.assign(hsn_summary_model::hsnLineRows(salesList.value())); }
+    // Whether the counted lines are added up per code and rate, or each is a row of its own.
+    virtual bool summedRows() const { return false; }
+    // The rows are made on a worker from the list loaded, then shown.
+    QCoro::Task<> setData() override;
     void clearDerived() override { hsnSummaryList.clear(); }
 };
 

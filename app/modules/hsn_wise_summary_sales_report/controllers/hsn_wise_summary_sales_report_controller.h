@@ -28,7 +28,7 @@ public:
     QString exportCsv();
 
 protected:
-    void setData() override { hsnSummaryList.assign(hsn_summary_model::hsnSummaryRows(salesList.value())); }
+    bool summedRows() const override { return true; }
 };
 
 }  // namespace kemora

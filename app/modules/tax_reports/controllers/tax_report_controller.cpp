@@ -47,7 +47,8 @@ QCoro::Task<> TaxReportController::getReports() {
     if (!self || load != m_load) co_return;
     if (list) {
         salesList.assign(std::move(*list));
-        setData();
+        co_await setData();
+        if (!self || load != m_load) co_return;
     }
     isLoading.set(false);
 }

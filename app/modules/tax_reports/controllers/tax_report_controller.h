@@ -84,8 +84,9 @@ public:
     void getTableHead(bool mobile);
 
 protected:
-    // A new answer: reports that derive their rows from the sales rebuild them here.
-    virtual void setData() {}
+    // A new answer: reports that derive their rows from the sales rebuild them here (off the
+    // window's thread where the work grows with the answer).
+    virtual QCoro::Task<> setData() { co_return; }
     // A load starts: reports with derived rows empty them here.
     virtual void clearDerived() {}
 

@@ -18,7 +18,10 @@
 #include "app/routes/app_pages.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/host_window.h"
+#include "tests/support/bench.h"
+#include "tests/support/body_server.h"
 #include "tests/support/coro.h"
+#include "tests/support/pause_watch.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -507,6 +510,38 @@ private Q_SLOTS:
         QVERIFY(back);
         QTest::mouseClick(back, Qt::LeftButton);
         QTRY_COMPARE(host.nav()->depth(), 1);
+    }
+
+    // The HSN summary of 1,000 sales of 6 lines each (six codes): the answer is read off the window
+    // thread and the lines are added up in one pass, so the window's longest pause stays under a
+    // tenth of the whole load.
+    void hsnSummaryBenchmark() {
+        QJsonArray sales;
+        for (int i = 0; i < 1000; ++i) {
+            QJsonObject sale = taxedSale(QStringLiteral("s%1").arg(i), i % 2 ? "IGST" : "LGST", "GST", i % 2 ? "IGST" : "LGST");
+            QJsonArray lines;
+            for (int l = 0; l < 6; ++l) {
+                const QJsonObject product{{"_id", QString("p%1").arg(l)}, {"taxId", QString("84%1").arg(l)}, {"type", "Goods"},
+                                          {"taxScheme", QJsonObject{{"value", 18}}}};
+                lines.append(QJsonObject{{"product", product}, {"quantity", 1 + l}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}});
+            }
+            sale.insert("itemLines", lines);
+            sales.append(sale);
+        }
+        test::BodyServer bodies(QJsonDocument(answer(sales)).toJson(QJsonDocument::Compact));
+        installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(bodies.port()));
+        HsnWiseSummarySalesReportController c;
+        test::PauseWatch watch;
+        watch.start();
+        test::await(c.getReports(), 120000);
+        watch.stop();
+        QCOMPARE(c.salesList.size(), 1000);
+        QCOMPARE(c.hsnSummaryList.size(), 6);
+        QCOMPARE(c.hsnSummaryList.at(5).totalQuantity, 6000.0);
+        qInfo("HSN summary of 1,000 sales x 6 lines: loaded in %.1f ms, longest pause %.1f ms", double(watch.elapsedNs()) / 1e6,
+              double(watch.longestNs()) / 1e6);
+        KEMORA_BENCH_ROW("longest window pause while the HSN summary of 1,000 sales x 6 lines loads, of the load",
+                         double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
     }
 };
 
