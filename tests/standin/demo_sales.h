@@ -73,7 +73,8 @@ public:
             const int qty = 1 + i % 3;
             const bool local = i % 4 != 3;
             QJsonObject product{{"_id", item.id}, {"name", item.name}, {"sku", item.sku}, {"isStockManaged", true},
-                                {"isEnabled", true}, {"isVariable", item.colour != nullptr}, {"isPriceFixed", false}};
+                                {"isEnabled", true}, {"isVariable", item.colour != nullptr}, {"isPriceFixed", false},
+                                {"taxId", "6109"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"name", "GST 18"}, {"value", 18}}}};
             QJsonObject variation{{"_id", QString(QString(item.id) + "-v")}, {"subSku", QString(QString(item.sku) + "-A")}};
             if (item.colour)
                 variation.insert("variation1", QJsonObject{{"id", QJsonObject{{"_id", "var-colour"}, {"name", "Colour"}}}, {"value", item.colour}});
@@ -102,7 +103,9 @@ public:
                                                      {"unit_price_exc_tax", item.price}, {"unit_price_inc_tax", item.price * 1.18},
                                                      {"item_tax", item.price * 0.18 * qty}, {"line_discount_amount", 0},
                                                      {"sell_line_note", i == 0 ? "gift" : ""}}}},
-                {"taxData", QJsonObject{{"customerTreatment", "B2C"}, {"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
+                {"taxData", QJsonObject{{"customerTreatment", "B2C"}, {"taxTreatment", local ? "LGST" : "IGST"}, {"taxMode", "GST"},
+                                        {"placeOfSupply", local ? "Kerala" : "Karnataka"}, {"stateCode", local ? "32" : "29"},
+                                        {"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
                                         {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18},
                                                                                 {"taxableAmount", taxable}, {"taxAmount", tax}}}},
                                         {"taxLines", taxLines}}},

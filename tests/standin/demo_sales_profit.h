@@ -106,9 +106,15 @@ private:
     }
 
     // Each line's batch carries its purchase prices, as the server fills them in.
+    // "type=Sales" leaves the returns out; "customerTaxTreatment" ("B2B", "B2C") keeps the sales
+    // whose tax block names that treatment.
     QJsonArray salesReport(const QUrlQuery& q) const {
         QJsonArray out;
+        const bool salesOnly = q.queryItemValue("type") == "Sales";
+        const QString treatment = q.queryItemValue("customerTaxTreatment");
         for (QJsonObject s : chosen(q)) {
+            if (salesOnly && s.value("isSaleReturn").toBool()) continue;
+            if (!treatment.isEmpty() && s.value("taxData").toObject().value("customerTreatment").toString() != treatment) continue;
             QJsonArray lines = s.value("itemLines").toArray();
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 QJsonObject line = lines.at(i).toObject();

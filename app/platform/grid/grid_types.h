@@ -53,6 +53,7 @@ struct GridColumn {
     GridCellPainter painter;
     GridFooter footer = GridFooter::none;
     QString footerText;  // for GridFooter::text, such as "Total"
+    std::function<QString()> footerTextOf;  // for GridFooter::text: a text read at each redraw instead
     bool signedFooter = false;  // a sum below 0 is drawn red instead of green
     std::optional<QRgb> footerColor;  // the footer's own colour (a ledger's balance: green or orange)
     bool enableSorting = true;

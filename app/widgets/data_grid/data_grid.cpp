@@ -509,7 +509,7 @@ QString DataGrid::footerText(const QString& key) const {
     const int c = columnIndex(m_columns, key);
     if (c < 0) return {};
     const GridColumn& col = m_columns[c];
-    if (col.footer == GridFooter::text) return col.footerText;
+    if (col.footer == GridFooter::text) return col.footerTextOf ? col.footerTextOf() : col.footerText;
     if (col.footer == GridFooter::none) return {};
     if (col.footer == GridFooter::checkedCount) {
         qsizetype checked = 0;

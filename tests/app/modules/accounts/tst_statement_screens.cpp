@@ -12,7 +12,15 @@
 #include "app/modules/balance_sheet/controllers/balance_sheet_controller.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
 #include "app/modules/profit_loss_2/controllers/profit_loss_2_controller.h"
+#include "app/modules/gstr1_report/controllers/gstr1_report_controller.h"
+#include "app/modules/gstr3b_report/controllers/gstr3b_report_controller.h"
+#include "app/modules/hsn_wise_report/controllers/hsn_wise_report_controller.h"
+#include "app/modules/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
+#include "app/modules/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "app/modules/trial_balance/controllers/trial_balance_controller.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
@@ -31,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace tst_statement_screens {
 
@@ -349,6 +358,363 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
         nav->back();
+    }
+
+    // GSTR-1 from the reports menu's tile: a period of the demo's sales chosen in the filter panel,
+    // the rows the service gives for it, totals that follow a column filter, the workbook read back
+    // by exceljs (totals only under the total keys it has), and the small layout's export sheet.
+    void gstr1OfTheDemosSales() {
+        QTemporaryDir exports;
+        qputenv("KEMORA_EXPORT_DIR", exports.filePath(QStringLiteral("exports")).toUtf8());
+        QStringList opened;
+        setExportFileOpener([&opened](const QUrl& file) {
+            opened << file.toLocalFile();
+            return true;
+        });
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("GST"), QStringLiteral("/gstr1-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr1-report"));
+        auto* c = Registry::instance().find<Gstr1ReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        const QString today = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy"));
+        QCOMPARE(c->fromDateController.text(), today);
+
+        // The filter panel: a period holding the demo's sales, then "Filter".
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("filterTaxType")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        save(window, QStringLiteral("gstr1_filter_1366x768"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("filterTaxType")));
+        QTRY_VERIFY(!c->isLoading.value() && !c->salesList.isEmpty());
+
+        const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                            QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(expected && !expected->isEmpty());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
+        double invoices = 0, taxable = 0;
+        for (const SaleModel& s : *expected) {
+            invoices += s.finalTotal.value_or(0);
+            taxable += s.taxData ? s.taxData->totalTaxableAmount.value_or(0) : 0;
+        }
+        QVERIFY(taxable > 0);
+        QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(invoices, 'f', 2));
+        QCOMPARE(grid->footerText(QStringLiteral("taxableAmount")), QString::number(taxable, 'f', 2));
+        save(window, QStringLiteral("gstr1_1366x768"));
+
+        // A column filter on one invoice: its totals alone.
+        const SaleModel& one = expected->first();
+        grid->setFilter(QStringLiteral("invoiceNo"), one.invoiceNo.value_or(QString()), GridFilterType::equals);
+        QTRY_COMPARE(grid->shown()->rowCount(), 1);
+        QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(one.finalTotal.value_or(0), 'f', 2));
+
+        // The workbook of what is shown: titles, the row, "Total:" under the total keys present only.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("excelButton")), Qt::LeftButton);
+        QTRY_COMPARE(opened.size(), 1);
+        QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")), qPrintable(opened.first()));
+        ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        const QJsonArray rows = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
+        QCOMPARE(rows.at(0).toArray().at(1).toObject().value("value").toString(), QStringLiteral("Party Name"));
+        QCOMPARE(rows.at(1).toArray().at(3).toObject().value("value").toString(), one.invoiceNo.value_or(QString()));
+        const QJsonArray total = rows.last().toArray();
+        QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
+        QCOMPARE(total.at(8).toObject().value("value").toDouble(), one.taxData->totalTaxableAmount.value_or(0));
+        QVERIFY(total.size() < 14 || total.at(13).isNull());  // "Invoice Amount" is not a total key
+
+        // The small layout: the filter icon and the export sheet.
+        grid->setFilter(QStringLiteral("invoiceNo"), QString());
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr1ReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
+        save(window, QStringLiteral("gstr1_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        QVERIFY(visible<QWidget>(window, QStringLiteral("exportToPdf")));
+        save(window, QStringLiteral("gstr1_export_sheet_700x900"));
+        nav->back();
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        window->resize(1366, 768);
+        nav->back();
+        setExportFileOpener(nullptr);
+        qunsetenv("KEMORA_EXPORT_DIR");
+    }
+
+    // The sales ledger from the "Tax Reports" tile: the demo's sales of a period with their codes
+    // and "Goods"; "Reset" loads again with empty dates; both layouts' titles.
+    void salesLedgerOfTheDemosSales() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-tax-report"));
+        auto* c = Registry::instance().find<SalesTaxReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sales Ledger Report"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        const auto expected = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                            QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(expected && !expected->isEmpty());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(expected->size()));
+        const GridSnapshot shown = grid->snapshot();
+        const GridSnapshotColumn* hsn = shown.column(QStringLiteral("hsn"));
+        const GridSnapshotColumn* type = shown.column(QStringLiteral("type"));
+        QVERIFY(hsn && type);
+        QCOMPARE(shown.displayText(shown.rows.first(), *hsn), SalesTaxReportController::hsnCodes(expected->first()));
+        QVERIFY(!shown.displayText(shown.rows.first(), *hsn).isEmpty());
+        QCOMPARE(shown.displayText(shown.rows.first(), *type), QStringLiteral("Goods"));
+        double finals = 0;
+        for (const SaleModel& s : *expected) finals += s.finalTotal.value_or(0);
+        QCOMPARE(grid->footerText(QStringLiteral("finalAmount")), QString::number(finals, 'f', 2));
+        QCOMPARE(grid->footerText(QStringLiteral("discount")), QString());
+        save(window, QStringLiteral("sales_ledger_1366x768"));
+
+        // Reset: empty dates, loaded at once.
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTest::mouseClick(visible<ResetButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_VERIFY(!c->isLoading.value() && c->fromDateController.text().isEmpty());
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Sale Ledger Report"));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
+        save(window, QStringLiteral("sales_ledger_700x900"));
+        window->resize(1366, 768);
+        nav->back();
+    }
+
+    // GSTR-2 by its name: the filter box closed on opening, a period of the demo's documents and
+    // "Filter" in it give one row per counted line; the small layout's sheet holds the exports and
+    // the fields; GSTR-3B shows the same under its own title.
+    void gstr2AndGstr3bOfTheDemosDocuments() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        auto open = nav->pushNamed(QStringLiteral("/gstr2-report"));
+        Q_UNUSED(open);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr2-report"));
+        auto* c = Registry::instance().find<Gstr2ReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        CustomFilterBox* box = nullptr;
+        QTRY_VERIFY((box = visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
+        QVERIFY(!box->isOpen());
+        QVERIFY(!visible<QWidget>(window, QStringLiteral("filterButton")));
+        QTest::mouseClick(box->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("applyFilterButton")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("periodLine"))->text(), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
+        QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
+        const auto all = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(), QString(),
+                                                                       QString(), QStringLiteral("All")));
+        QVERIFY(all);
+        const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*all);
+        QVERIFY(!lines.isEmpty());
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        double tax = 0;
+        for (const HsnSummaryModel& l : lines) tax += l.totalTaxAmount;
+        QVERIFY(tax > 0);
+        QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
+        save(window, QStringLiteral("gstr2_1366x768"));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr2ReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        save(window, QStringLiteral("gstr2_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("searchButton")));
+        QVERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")) && visible<QWidget>(window, QStringLiteral("periodPicker")));
+        save(window, QStringLiteral("gstr2_sheet_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("searchButton")), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("searchButton")));
+        QTRY_VERIFY(!c->isLoading.value());
+        window->resize(1366, 768);
+        nav->back();
+        QTRY_VERIFY(nav->currentName() != QStringLiteral("/gstr2-report"));
+
+        auto open3b = nav->pushNamed(QStringLiteral("/gstr3b-report"));
+        Q_UNUSED(open3b);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr3b-report"));
+        QTRY_VERIFY(visible<QLabel>(window, QStringLiteral("reportTitle")));
+        QCOMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
+        QVERIFY(visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox")));
+        save(window, QStringLiteral("gstr3b_1366x768"));
+        nav->back();
+    }
+
+    // The HSN-wise report from the "Tax Reports" tile: one row per counted line of the demo's sales
+    // of a period; the voucher column counts lines and sales, and keeps counting all of them under
+    // a column filter while the sums follow it; both layouts.
+    void hsnWiseOfTheDemosSales() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-report"));
+        auto* c = Registry::instance().find<HsnWiseReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("HSN Wise Sales Report"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
+        const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                         QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(sales);
+        const QList<HsnSummaryModel> lines = hsn_summary_model::hsnLineRows(*sales);
+        QVERIFY(lines.size() > 1);
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        const QString counts = QStringLiteral("%1 / %2 Sales").arg(lines.size()).arg(sales->size());
+        QCOMPARE(grid->footerText(QStringLiteral("voucherNo")), counts);
+        save(window, QStringLiteral("hsn_wise_1366x768"));
+        grid->setFilter(QStringLiteral("voucherNo"), lines.first().voucherNo, GridFilterType::equals);
+        QTRY_VERIFY(grid->shown()->rowCount() < int(lines.size()));
+        QCOMPARE(grid->footerText(QStringLiteral("voucherNo")), counts);
+        double tax = 0;
+        for (const HsnSummaryModel& l : lines)
+            if (l.voucherNo == lines.first().voucherNo) tax += l.totalTaxAmount;
+        QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
+        grid->setFilter(QStringLiteral("voucherNo"), QString());
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("HsnWiseReportSmallScreenView")));
+        QTRY_COMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("Hsn Wise Report"));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        save(window, QStringLiteral("hsn_wise_700x900"));
+        window->resize(1366, 768);
+        nav->back();
+    }
+
+    // The HSN summary from the "Tax Reports" tile: one row per code and rate of the demo's sales of
+    // a period; on a small window "Export to Excel" writes "Hsn Wise Report.csv".
+    void hsnSummaryOfTheDemosSales() {
+        QTemporaryDir downloads;
+        qputenv("KEMORA_DOWNLOAD_DIR", downloads.path().toUtf8());
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        Navigator* nav = app.navigator();
+
+        openReportTile(window, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-summary-sales-report"));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/hsn-wise-summary-sales-report"));
+        auto* c = Registry::instance().find<HsnWiseSummarySalesReportController>();
+        QVERIFY(c);
+        QTRY_VERIFY(!c->isLoading.value());
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("periodPicker")));
+        c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<FilterButton>(window), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("periodPicker")));
+        QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
+        const auto sales = test::await(ReportsServices::getSalesReports(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"), QString(),
+                                                                         QString(), QString(), QStringLiteral("Sales")));
+        QVERIFY(sales);
+        const QList<HsnSummaryModel> rows = hsn_summary_model::hsnSummaryRows(*sales);
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
+        double finals = 0;
+        for (const HsnSummaryModel& r : rows) finals += r.finalAmount;
+        QVERIFY(finals > 0);
+        QCOMPARE(grid->footerText(QStringLiteral("finalAmount")), QString::number(finals, 'f', 2));
+        save(window, QStringLiteral("hsn_summary_1366x768"));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(rows.size()));
+        save(window, QStringLiteral("hsn_summary_700x900"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("exportToExcel")));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("exportToExcel")), Qt::LeftButton);
+        const QString csv = downloads.filePath(QStringLiteral("Hsn Wise Report.csv"));
+        QTRY_VERIFY(QFileInfo::exists(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), qsizetype(rows.size() + 1));
+        window->resize(1366, 768);
+        nav->back();
+        qunsetenv("KEMORA_DOWNLOAD_DIR");
     }
 };
 

@@ -11,6 +11,7 @@
 #include "app/platform/release_off_window.h"
 #include "tests/app/data/models/record_checks.h"
 #include "tests/support/bench.h"
+#include "tests/support/body_server.h"
 #include "tests/support/coro.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/test_main.h"
@@ -31,53 +32,12 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_window_pause_benchmark {
 using namespace kemora;
+using test::BodyServer;
 using test::PauseWatch;
 
 namespace {
 
 constexpr qsizetype kAnswerBytes = 20 * 1024 * 1024;
-
-// Answers every request with one fixed JSON body, from a thread of its own.
-class BodyServer : public QThread {
-public:
-    explicit BodyServer(QByteArray body) : m_body(std::move(body)) {
-        start();
-        m_ready.acquire();
-    }
-    ~BodyServer() override {
-        quit();
-        wait();
-    }
-    quint16 port() const { return m_port; }
-
-protected:
-    void run() override {
-        QTcpServer server;
-        server.listen(QHostAddress::LocalHost, 0);
-        m_port = server.serverPort();
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, &server] {
-            while (QTcpSocket* socket = server.nextPendingConnection()) {
-                auto request = std::make_shared<QByteArray>();
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, request] {
-                    *request += socket->readAll();
-                    if (!request->contains("\r\n\r\n") || request->isEmpty()) return;
-                    request->clear();
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                                  QByteArray::number(m_body.size()) + "\r\n\r\n");
-                    socket->write(m_body);
-                });
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            }
-        });
-        m_ready.release();
-        exec();
-    }
-
-private:
-    QByteArray m_body;
-    quint16 m_port = 0;
-    QSemaphore m_ready;
-};
 
 // {"success":true,"data":[...]}: copies of one record with ids of their own, to about 20 MB.
 QByteArray bigListAnswer(QJsonObject record, int* count) {
