@@ -180,7 +180,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && !old->salesList.value().isEmpty(), 10000);
         const SalesProfitTotals t = old->totals();
         QVERIFY(t.purchaseCost > 0 && t.profit > 0);
-        QVERIFY(old->salesList.value().size() > old->sales().size());  // the store's returns came and are left out
+        // The demo answers "type=Sales" with sales only; none of the report's bills is a return.
+        QCOMPARE(old->sales().size(), old->salesList.value().size());
+        for (const SaleModel& s : old->sales()) QVERIFY(!s.isSaleReturn.value_or(false));
         QTRY_COMPARE(shownCount(window, "billRow"), 20);
         QHash<QString, QString> totals;
         for (QLabel* v : window->findChildren<QLabel*>("totalValue"))
