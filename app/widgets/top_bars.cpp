@@ -8,6 +8,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/account_menu.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/toast_overlay.h"
@@ -382,6 +383,26 @@ bool TopNav::event(QEvent* event) {
 bool TopNav::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watched && event->type() == QEvent::Resize) rebuild();
     return QWidget::eventFilter(watched, event);
+}
+
+InactiveSearchBox::InactiveSearchBox(const QString& objectName, QWidget* parent) : QFrame(parent) {
+    setObjectName(objectName);
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(36);
+    setMinimumWidth(90);
+    setMaximumWidth(260);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:8px;}").arg(objectName, ThemeHelper::getCommenBorderColor().name()));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 0, 10, 0);
+    row->addWidget(new CustomText(QStringLiteral("Search here..."), {.size = 12, .color = QColor(Qt::gray)}), 1);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(iconPixmap(IconKind::search, QColor(Qt::gray), 16, devicePixelRatioF()));
+    row->addWidget(icon);
+}
+
+void InactiveSearchBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint())) snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
 }
 
 }  // namespace kemora

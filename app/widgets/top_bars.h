@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QFrame>
 #include <functional>
 #include <optional>
 
@@ -115,5 +116,16 @@ struct TopBarHooks {
 
 // The bars' line along the bottom edge.
 QColor appBarLineColor();
+
+// The areas' search box (projects, manufacturing): it looks like a search field, and a tap only
+// says "Can't be used right now" (the areas have no search yet). It gives way first when the bar narrows.
+class InactiveSearchBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit InactiveSearchBox(const QString& objectName, QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 }  // namespace kemora

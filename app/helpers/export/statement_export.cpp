@@ -3,11 +3,14 @@
 #include "app/helpers/filename_santizer.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "app/platform/toasts.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <xlsxwriter.h>
 
@@ -96,6 +99,26 @@ QString statementAmount(double value, bool blankZero) {
     QString text = QString::number(value, 'f', 2);
     if (text == QLatin1String("-0.00")) text = QStringLiteral("0.00");
     return text;
+}
+
+QCoro::Task<QString> exportStatementWorkbook(QString folder, QString businessName, QString suffix, QList<StatementCell> cells) {
+    if (folder.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("The temporary folder could not be made"));
+        co_return QString();
+    }
+    const QString path = statementFilePath(folder, businessName, suffix);
+    QFuture<std::optional<QString>> future = QtConcurrent::run([cells = std::move(cells), path] { return writeStatementXlsx(cells, path); });
+    const std::optional<QString> error = co_await future;
+    if (error) {
+        snackbarV2(AlertType::error, *error);
+        co_return QString();
+    }
+    if (!QFileInfo::exists(path)) {
+        snackbarV2(AlertType::error, path + QStringLiteral(" does not exist!"));
+        co_return QString();
+    }
+    if (!openExportedFile(path)) co_return QString();
+    co_return path;
 }
 
 }  // namespace kemora

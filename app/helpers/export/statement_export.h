@@ -7,6 +7,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/platform/pdf/pdf_layout.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -26,6 +27,11 @@ struct StatementCell {
 // with thin borders, each column as wide as its longest text; replaces an existing file only once
 // the new one is complete. The error's text, or nothing.
 std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, const QString& path);
+
+// A statement's workbook: the cells written on a worker into "<business><suffix>" in `folder`, then
+// opened; every failure told by an error toast (no folder, the writer's error, no file after it).
+// The file's path, or "" on a failure.
+QCoro::Task<QString> exportStatementWorkbook(QString folder, QString businessName, QString suffix, QList<StatementCell> cells);
 
 // "<business><suffix>" made safe as one file name ("Kemora" for a business without a name), inside
 // `folder`.

@@ -9,10 +9,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
-#include <QCoro/QCoroFuture>
-#include <QFileInfo>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace kemora {
 
@@ -90,26 +87,10 @@ void BalanceSheetController::openFilterMenuHandler() {
 }
 
 QCoro::Task<QString> BalanceSheetController::exportExcel() {
-    const QString folder = temporaryFolder ? temporaryFolder() : QString();
-    if (folder.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("The temporary folder could not be made"));
-        co_return QString();
-    }
     const SessionState* s = SessionState::current();
-    const QString path = statementFilePath(folder, s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Balance Sheet.xlsx"));
-    QFuture<std::optional<QString>> future =
-        QtConcurrent::run([cells = balanceSheetWorkbook(balanceSheetGroups.value(), isExpandedView.value()), path] { return writeStatementXlsx(cells, path); });
-    const std::optional<QString> error = co_await future;
-    if (error) {
-        snackbarV2(AlertType::error, *error);
-        co_return QString();
-    }
-    if (!QFileInfo::exists(path)) {
-        snackbarV2(AlertType::error, path + QStringLiteral(" does not exist!"));
-        co_return QString();
-    }
-    if (!openExportedFile(path)) co_return QString();
-    co_return path;
+    co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),
+                                               s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Balance Sheet.xlsx"),
+                                               balanceSheetWorkbook(balanceSheetGroups.value(), isExpandedView.value()));
 }
 
 QCoro::Task<> BalanceSheetController::printPdf() {

@@ -1,7 +1,7 @@
 #include "app/modules/bom/controllers/bom_controller.h"
 
 #include "app/data/api/services/manufacturing_services.h"
-#include "app/data/api/services/page_in_background.h"
+#include "app/modules/bom/controllers/manufacturing_page.h"
 
 #include <QPointer>
 
@@ -69,27 +69,7 @@ void BomController::onInit() {
 }
 
 QCoro::Task<> BomController::getData() {
-    QPointer<BomController> self(this);
-    const quint64 number = ++m_load;
-    isLoading.set(true);
-    grid.tableLoading.set(true);
-    auto call = ManufacturingServices::getBoms();
-    const std::optional<PaginationModel> page = co_await std::move(call);
-    if (!self || number != m_load) co_return;
-    if (page) {
-        auto read = services::pageInBackground<BillOfMaterialModel>(*page);
-        Page<BillOfMaterialModel> typed = co_await std::move(read);
-        if (!self || number != m_load) co_return;
-        boms.assign(std::move(typed.docs));
-        pageNo.set(int(page->pageNo.value_or(0)));
-        limit.set(int(page->perPage.value_or(25)));
-        from.set(int(page->from.value_or(0)));
-        to.set(int(page->to.value_or(0)));
-        totalDocs.set(int(page->totalDocs.value_or(0)));
-        totalPages.set(int(page->totalPages.value_or(0)));
-    }
-    isLoading.set(false);
-    grid.tableLoading.set(false);
+    co_await loadManufacturingPage(this, &BomController::boms, &BomController::m_load, ManufacturingServices::getBoms());
 }
 
 QCoro::Task<> BomController::getData(int, int) { co_await getData(); }

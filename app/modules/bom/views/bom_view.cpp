@@ -1,15 +1,12 @@
 #include "app/modules/bom/views/bom_view.h"
 
-#include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/bom/controllers/bom_controller.h"
 #include "app/modules/bom/widgets/manufacturing_list.h"
-#include "app/session/session_state.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/pagination.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 
@@ -37,14 +34,8 @@ bom::ListPage page(BomController* controller) {
             .objectName = QStringLiteral("Bom"),
             .refresh = [c] { if (c) fire(c->getData()); },
             .onNew = [c] { openBomForm(c, QString()); },
-            .exportPdf = [c] { if (c) fire(plutoToPdf(QStringLiteral("Bill Of Materials"), c->exportSnapshot())); },
-            .exportExcel =
-                [c] {
-                    if (!c) return;
-                    const SessionState* s = SessionState::current();
-                    fire(ExportHelper().plutoToExcel(QStringLiteral("Bill Of Materials"), c->exportSnapshot(), {},
-                                                     s ? s->business.value().name.value_or(QString()) : QString()));
-                },
+            .exportPdf = [c] { if (c) bom::exportListPdf(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
+            .exportExcel = [c] { if (c) bom::exportListExcel(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
             .openRow = [c](const QString& id) { openBomDetails(c, id); },
             .rowMenu = [c](const QString& id) -> QList<bom::RowAction> {
                 return {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }}, {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}};

@@ -1,16 +1,20 @@
 #include "app/modules/bom/widgets/manufacturing_list.h"
 
+#include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/auth/views/auth_widgets.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
@@ -97,6 +101,13 @@ void openExportSheet(const ListPage& page) {
 }
 
 }  // namespace
+
+void exportListPdf(const QString& title, const GridSnapshot& rows) { fire(plutoToPdf(title, rows)); }
+
+void exportListExcel(const QString& title, const GridSnapshot& rows) {
+    const SessionState* s = SessionState::current();
+    fire(ExportHelper().plutoToExcel(title, rows, {}, s ? s->business.value().name.value_or(QString()) : QString()));
+}
 
 void paintActionColumn(QList<GridColumn>& columns) {
     for (GridColumn& c : columns)

@@ -10,6 +10,7 @@
 
 namespace kemora {
 struct GridColumn;
+struct GridSnapshot;
 class GridModel;
 class ListGridState;
 template <class T>
@@ -31,6 +32,10 @@ struct ListPage {
     std::function<void(const QString& id)> openRow;
     std::function<QList<RowAction>(const QString& id)> rowMenu;
 };
+
+// The rows given, as the list's PDF or workbook (the grid exports, titled `title`).
+void exportListPdf(const QString& title, const GridSnapshot& rows);
+void exportListExcel(const QString& title, const GridSnapshot& rows);
 
 // Draws the "Actions" button in the "action" column; set before a model is made over the columns.
 void paintActionColumn(QList<GridColumn>& columns);

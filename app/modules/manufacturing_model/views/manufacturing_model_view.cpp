@@ -36,31 +36,6 @@ void open(const QString& route) {
     }
 }
 
-// Looks like a search field; the area has no search yet.
-class SearchBox : public QFrame {
-public:
-    SearchBox() {
-        setObjectName(QStringLiteral("manufacturingSearchBox"));
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(36);
-        setMinimumWidth(90);
-        setMaximumWidth(260);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setStyleSheet(QStringLiteral("#manufacturingSearchBox{border:1px solid %1;border-radius:8px;}").arg(ThemeHelper::getCommenBorderColor().name()));
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 0, 10, 0);
-        row->addWidget(new CustomText(QStringLiteral("Search here..."), {.size = 12, .color = QColor(Qt::gray)}), 1);
-        auto* icon = new QLabel(this);
-        icon->setPixmap(iconPixmap(IconKind::search, QColor(Qt::gray), 16, devicePixelRatioF()));
-        row->addWidget(icon);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint())) snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
-    }
-};
-
 // Keeps a floating button at its host's lower right corner, above the host's other children.
 class FloatOver : public QObject {
 public:
@@ -211,7 +186,7 @@ QWidget* manufacturingTopNav(bool small) {
     divider->setFrameShape(QFrame::VLine);
     divider->setStyleSheet(QStringLiteral("color:%1;").arg(appBarLineColor().name(QColor::HexArgb)));
     row->addWidget(divider);
-    row->addWidget(new SearchBox);
+    row->addWidget(new InactiveSearchBox(QStringLiteral("manufacturingSearchBox")));
     row->addStretch(1);
     auto* sale = new AppBarButton(QStringLiteral("Sale"), IconKind::cartCheckout, [] { open(QStringLiteral("/pos")); }, {}, bar);
     sale->setObjectName(QStringLiteral("manufacturingSaleButton"));

@@ -1,16 +1,13 @@
 #include "app/modules/production_vouchers/views/production_vouchers_view.h"
 
-#include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/bom/widgets/manufacturing_list.h"
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
-#include "app/session/session_state.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/pagination.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 
@@ -50,14 +47,8 @@ bom::ListPage page(ProductionVouchersController* controller) {
             .objectName = QStringLiteral("ProductionVouchers"),
             .refresh = [c] { if (c) fire(c->getData()); },
             .onNew = [c] { openVoucherForm(c, QString()); },
-            .exportPdf = [c] { if (c) fire(plutoToPdf(QStringLiteral("Production Vouchers"), c->exportSnapshot())); },
-            .exportExcel =
-                [c] {
-                    if (!c) return;
-                    const SessionState* s = SessionState::current();
-                    fire(ExportHelper().plutoToExcel(QStringLiteral("Production Vouchers"), c->exportSnapshot(), {},
-                                                     s ? s->business.value().name.value_or(QString()) : QString()));
-                },
+            .exportPdf = [c] { if (c) bom::exportListPdf(QStringLiteral("Production Vouchers"), c->exportSnapshot()); },
+            .exportExcel = [c] { if (c) bom::exportListExcel(QStringLiteral("Production Vouchers"), c->exportSnapshot()); },
             .openRow = [c](const QString& id) { openDetails(c, id); },
             .rowMenu = [c](const QString& id) { return actions(c, id); }};
 }

@@ -102,32 +102,6 @@ protected:
     }
 };
 
-// A box that looks like a search field; the area's search is not in use yet.
-class SearchBox : public QFrame {
-public:
-    SearchBox() {
-        setObjectName(QStringLiteral("projectSearchBox"));
-        setCursor(Qt::PointingHandCursor);
-        setFixedHeight(36);
-        // It gives way first when the window narrows.
-        setMinimumWidth(90);
-        setMaximumWidth(260);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        setStyleSheet(QStringLiteral("#projectSearchBox{border:1px solid %1;border-radius:8px;}").arg(ThemeHelper::getCommenBorderColor().name()));
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(10, 0, 10, 0);
-        row->addWidget(new CustomText(QStringLiteral("Search here..."), {.size = 12, .color = QColor(Qt::gray)}), 1);
-        auto* icon = new QLabel(this);
-        icon->setPixmap(iconPixmap(IconKind::search, QColor(Qt::gray), 16, devicePixelRatioF()));
-        row->addWidget(icon);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint())) snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
-    }
-};
-
 QWidget* pageFor(int index, bool small) {
     switch (index) {
     case ProjectLandingController::projects: return projects_view::projectsView(false);
@@ -252,7 +226,7 @@ QWidget* projectTopNav(bool small) {
     divider->setFrameShape(QFrame::VLine);
     divider->setStyleSheet(QStringLiteral("color:%1;").arg(appBarLineColor().name(QColor::HexArgb)));
     row->addWidget(divider);
-    row->addWidget(new SearchBox);
+    row->addWidget(new InactiveSearchBox(QStringLiteral("projectSearchBox")));
     row->addStretch(1);
     auto* pos = new AppBarButton(QStringLiteral("POS"), IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, {}, bar);
     pos->setObjectName(QStringLiteral("projectPosButton"));

@@ -8,10 +8,7 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
-#include <QFileInfo>
-#include <QCoro/QCoroFuture>
 #include <QPointer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace kemora {
 
@@ -87,26 +84,10 @@ void TrialBalanceController::openFilterMenuHandler() {
 }
 
 QCoro::Task<QString> TrialBalanceController::exportExcel() {
-    const QString folder = temporaryFolder ? temporaryFolder() : QString();
-    if (folder.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("The temporary folder could not be made"));
-        co_return QString();
-    }
     const SessionState* s = SessionState::current();
-    const QString path = statementFilePath(folder, s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Trial Balance.xlsx"));
-    QFuture<std::optional<QString>> future =
-        QtConcurrent::run([cells = trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()), path] { return writeStatementXlsx(cells, path); });
-    const std::optional<QString> error = co_await future;
-    if (error) {
-        snackbarV2(AlertType::error, *error);
-        co_return QString();
-    }
-    if (!QFileInfo::exists(path)) {
-        snackbarV2(AlertType::error, path + QStringLiteral(" does not exist!"));
-        co_return QString();
-    }
-    if (!openExportedFile(path)) co_return QString();
-    co_return path;
+    co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),
+                                               s ? s->business.value().name.value_or(QString()) : QString(), QStringLiteral("-Trial Balance.xlsx"),
+                                               trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()));
 }
 
 QCoro::Task<> TrialBalanceController::printPdf() {

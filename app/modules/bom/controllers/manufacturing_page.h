@@ -1,0 +1,42 @@
+// One load of a manufacturing list (bills of materials, production vouchers): the page's records read
+// off the window thread into the controller's list, its figures into the paging fields (25 rows when
+// the answer names none, 0 for the rest). Only the newest load applies; a failed load keeps what is
+// shown. Included by the two list controllers' sources only.
+#pragma once
+
+#include "app/data/api/services/page_in_background.h"
+#include "app/data/models/pagination_model.h"
+#include "app/platform/rx.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <optional>
+
+namespace kemora {
+
+template <class List, class Record>
+QCoro::Task<> loadManufacturingPage(List* list, RxList<Record> List::*records, quint64 List::*loads,
+                                    QCoro::Task<std::optional<PaginationModel>> request) {
+    QPointer<List> self(list);
+    const quint64 number = ++(list->*loads);
+    list->isLoading.set(true);
+    list->grid.tableLoading.set(true);
+    const std::optional<PaginationModel> page = co_await std::move(request);
+    if (!self || number != list->*loads) co_return;
+    if (page) {
+        auto read = services::pageInBackground<Record>(*page);
+        Page<Record> typed = co_await std::move(read);
+        if (!self || number != list->*loads) co_return;
+        (list->*records).assign(std::move(typed.docs));
+        list->pageNo.set(int(page->pageNo.value_or(0)));
+        list->limit.set(int(page->perPage.value_or(25)));
+        list->from.set(int(page->from.value_or(0)));
+        list->to.set(int(page->to.value_or(0)));
+        list->totalDocs.set(int(page->totalDocs.value_or(0)));
+        list->totalPages.set(int(page->totalPages.value_or(0)));
+    }
+    list->isLoading.set(false);
+    list->grid.tableLoading.set(false);
+}
+
+}  // namespace kemora
