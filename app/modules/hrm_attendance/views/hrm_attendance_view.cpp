@@ -53,10 +53,22 @@ HrmAttendanceController* controller() {
     return r.find<HrmAttendanceController>();
 }
 
+// The question's buttons only run their callbacks, so each closes the question itself; "Yes" closes
+// it before the delete, which reloads the first page.
 void askToDelete(HrmAttendanceController* c, const QString& id) {
     QPointer<HrmAttendanceController> self(c);
-    auto asked = ConfirmationHelper::confirmationPopup(QStringLiteral("Are you sure you want to delete this attendance?"),
-                                                       [self, id] { if (self) { auto t = self->deleteHandler(id); Q_UNUSED(t); } }, {});
+    auto asked = ConfirmationHelper::confirmationPopup(
+        QStringLiteral("Are you sure you want to delete this attendance?"),
+        [self, id] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+            if (self) {
+                auto t = self->deleteHandler(id);
+                Q_UNUSED(t);
+            }
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
     Q_UNUSED(asked);
 }
 

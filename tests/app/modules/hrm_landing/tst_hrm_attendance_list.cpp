@@ -32,7 +32,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QAbstractButton>
 #include <QScopeGuard>
+#include <QTableView>
 
 namespace tst_hrm_attendance_list {
 
@@ -344,6 +346,80 @@ private Q_SLOTS:
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift")));
         QVERIFY(c->selectedShiftId().isEmpty() && c->fromDateText.text().isEmpty() && c->toDateText.text().isEmpty());
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 3);  // nothing loaded yet
+    }
+
+    // A row's delete asks first: "No" closes the question and keeps the day; "Yes" closes it, deletes
+    // the day on the stand-in and reloads the first page without it. Last of the class: it changes
+    // the stand-in's days.
+    void deleteAsksFirstInTheWindow() {
+        test::TempEnv env;
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        timing::setNowOverride({});
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        for (const layout::SideMenuEntry& entry : layout::SideMenu::entries())
+            if (entry.title == QLatin1String("HRM")) layout::SideMenu::tap(entry, false);
+        QWidget* menu = nullptr;
+        QTRY_VERIFY((menu = window->findChild<QWidget*>(QStringLiteral("hrmMenuAttendance"))) != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(menu->width() / 2, menu->height() / 2));
+        HrmAttendanceController* c = nullptr;
+        QTRY_VERIFY((c = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr);
+        DataGrid* grid = nullptr;
+        QTRY_COMPARE(c->attendanceList.size(), qsizetype(4));
+        const auto shownGrid = [window]() -> DataGrid* {
+            for (DataGrid* g : window->findChildren<DataGrid*>())
+                if (g->isVisible()) return g;
+            return nullptr;
+        };
+        QTRY_VERIFY((grid = shownGrid()) != nullptr && grid->shown()->rowCount() == 4 && !c->isLoading());
+        const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QVERIFY(action >= 0);
+        const auto clickDelete = [&]() -> QString {
+            QTableView* view = nullptr;
+            for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+                QTableView* v = grid->view(pane);
+                if (v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
+            }
+            if (!view) return {};
+            view->scrollTo(grid->shown()->index(0, action));
+            QRect cell;
+            if (!QTest::qWaitFor([&] { return (cell = view->visualRect(grid->shown()->index(0, action))).isValid() &&
+                                              view->viewport()->rect().contains(cell.center()); }))
+                return {};
+            const QString id = grid->shown()->shownRow(0).id;
+            // The cell's thirds: photos, edit, delete.
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
+            return id;
+        };
+        const auto answer = [&](const char* button) {
+            QAbstractButton* b = nullptr;
+            QTRY_VERIFY((b = qobject_cast<QAbstractButton*>(app.navigator()->isDialogOnTop() ? app.navigator()->currentWidget()->findChild<QWidget*>(QString::fromLatin1(button)) : nullptr)) != nullptr);
+            QTest::mouseClick(b, Qt::LeftButton);
+            QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        };
+        const QString first = clickDelete();
+        QVERIFY(!first.isEmpty());
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        answer("no");
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(c->attendanceList.size(), qsizetype(4));
+        QVERIFY(c->dayById(first));
+        QCOMPARE(clickDelete(), first);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        answer("yes");
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(c->attendanceList.size() == 3 && !c->isLoading());
+        QVERIFY(!c->dayById(first));
+        QTRY_COMPARE(grid->shown()->rowCount(), 3);
     }
 };
 
