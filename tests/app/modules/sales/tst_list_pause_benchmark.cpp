@@ -31,7 +31,11 @@ using namespace kemora::test;
 
 namespace {
 
-constexpr int kBulk = 12000;
+// The bench build measures over 12,000 records of each kind ("All" over 8,000 shown); the test suite
+// walks the same steps over a tenth of that, since its figures are printed, never checked, and the
+// long lists are most of the suite's cost on a small machine.
+constexpr int kBulk = test::kBenchBounds ? 12000 : 1200;
+constexpr int kLeastAll = test::kBenchBounds ? 8000 : 600;
 
 // One list screen as the benchmark drives it: its route (in the shell, or over the window), how
 // many records it shows, whether it has settled (no load waiting or running), and the page-size
@@ -130,7 +134,7 @@ private Q_SLOTS:
                 QTRY_VERIFY_WITH_TIMEOUT(screen.settled() && screen.shown() == 25, 60000);
                 QVERIFY(queueDrained());
                 const int all = screen.total();
-                QVERIFY2(all > 8000, qPrintable(QString::number(all)));
+                QVERIFY2(all > kLeastAll, qPrintable(QString::number(all)));
                 measure(screen, all, screen.name + QStringLiteral(", All (%1) in a ").arg(all) + where);
                 measure(screen, 25, screen.name + QStringLiteral(", back to 25 in a ") + where);
                 QVERIFY(screen.inShell ? shell->navigator()->back() : app.navigator()->goBack());
