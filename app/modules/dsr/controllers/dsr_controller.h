@@ -30,6 +30,7 @@ public:
     static inline std::function<void(DsrController*)> openPrintOptions;
 
     Rx<bool> isLoading{false};
+    Rx<bool> isScrolledPastHalf{false};  // the page is scrolled at least half way: the scroll button points up
     TextController fromDateController;
     TextController toDateController;
     RxList<SaleModel> salesList;  // sales and returns of the last answer

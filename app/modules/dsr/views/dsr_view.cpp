@@ -21,6 +21,7 @@
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -36,6 +37,8 @@ namespace {
 
 const QColor kOrange(0xF6, 0x76, 0x1A);
 const QColor kGreen(0x3B, 0xCF, 0x88);
+// The bill grid pages its rows; its card is as tall as one page of them at most.
+constexpr int kShownBills = 25;
 
 // Amounts and quantities: two decimals, no grouping, the minus kept.
 QString fixed2(double v) { return QString::number(v, 'f', 2); }
@@ -43,6 +46,18 @@ QString fixed2(double v) { return QString::number(v, 'f', 2); }
 QString periodText(const DsrController* c) {
     const QString from = c->fromDateController.text.value(), to = c->toDateController.text.value();
     return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+}
+
+// "Total (from - to)": the word bold, the dates smaller on the narrow layout.
+QString totalCaption(const DsrController* c, bool small) {
+    const QString dates = QLatin1Char('(') + c->fromDateController.text.value() + QStringLiteral(" - ") + c->toDateController.text.value() +
+                          QLatin1Char(')');
+    return QStringLiteral("<b>Total </b>") + (small ? QStringLiteral("<span style='font-size:12px'>%1</span>").arg(dates.toHtmlEscaped())
+                                                    : dates.toHtmlEscaped());
+}
+
+QString coloured(const QString& text, const QColor& color) {
+    return QStringLiteral("<span style='color:%1'>%2</span>").arg(color.name(), text.toHtmlEscaped());
 }
 
 QLabel* cell(const QString& text, bool bold = false, const QColor& color = {}, const QString& name = {}) {
@@ -53,76 +68,161 @@ QLabel* cell(const QString& text, bool bold = false, const QColor& color = {}, c
     return l;
 }
 
-QFrame* card(const QString& title, const QString& name) {
+QLabel* caption(const QString& text, const QString& name = {}) {
+    auto* l = cell(text, true);
+    l->setAlignment(Qt::AlignCenter);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QFrame* card(const QString& name) {
     auto* frame = new QFrame;
     frame->setObjectName(name);
     frame->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 8px; }")
                              .arg(name, getThemeStatus() ? QStringLiteral("rgba(31, 29, 44, 26)") : QStringLiteral("rgba(255, 255, 255, 30)")));
-    auto* column = new QVBoxLayout(frame);
-    column->setContentsMargins(12, 10, 12, 12);
-    column->addWidget(cell(title, true));
     return frame;
 }
 
-// A table of label and value rows, refilled whenever the report changes.
-void fillTotals(QGridLayout* grid, const DsrController* c) {
+void clearGrid(QGridLayout* grid) {
     while (QLayoutItem* item = grid->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const DsrTotals t = c->totals();
-    const QList<std::tuple<QString, QString, QString, QColor>> rows{
-        {QString(), QStringLiteral("Sales"), QStringLiteral("Sale Return"), {}},
-        {QStringLiteral("Taxable Value"), fixed2(t.totalTaxableValue), fixed2(t.rTotalTaxableValue), {}},
-        {QStringLiteral("Tax Amount"), fixed2(t.totalTaxValue), fixed2(t.rTotalTaxValue), kOrange},
-        {QStringLiteral("Discount"), fixed2(t.totalDiscountValue), fixed2(t.rTotalDiscountValue), {}},
-        {QStringLiteral("Total"), fixed2(t.grandTotalValue), fixed2(t.rGrandTotalValue), kGreen},
+}
+
+// A value of a summary: its text, its colour, and the name tests find it by.
+struct Figure {
+    QString label;
+    double value = 0;
+    QColor color = {};
+    QString name = {};
+};
+
+// A wide summary: one band of bold centred headers in the primary tint, one row of centred values,
+// columns in the given proportions.
+void fillWideTable(QGridLayout* grid, const QList<Figure>& figures, const QList<int>& widths) {
+    clearGrid(grid);
+    grid->setSpacing(0);
+    const QString band = QStringLiteral("background: %1; padding: 8px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb));
+    for (int i = 0; i < figures.size(); ++i) {
+        auto* head = cell(figures.at(i).label, true);
+        head->setAlignment(Qt::AlignCenter);
+        head->setStyleSheet(band);
+        grid->addWidget(head, 0, i);
+        auto* value = cell(fixed2(figures.at(i).value), false, figures.at(i).color, figures.at(i).name);
+        value->setAlignment(Qt::AlignCenter);
+        value->setContentsMargins(0, 8, 0, 8);
+        grid->addWidget(value, 1, i);
+        grid->setColumnStretch(i, widths.value(i, 1));
+    }
+}
+
+// A narrow summary: label and value rows in two equal columns, labels in medium weight.
+void fillLabelList(QGridLayout* grid, const QList<Figure>& figures) {
+    clearGrid(grid);
+    for (int r = 0; r < figures.size(); ++r) {
+        auto* label = cell(figures.at(r).label);
+        label->setFont(appFont(13, 500));
+        grid->addWidget(label, r, 0);
+        grid->addWidget(cell(fixed2(figures.at(r).value), false, figures.at(r).color, figures.at(r).name), r, 1);
+        grid->setColumnStretch(0, 1);
+        grid->setColumnStretch(1, 1);
+    }
+}
+
+QList<Figure> salesFigures(const DsrTotals& t, bool small) {
+    QList<Figure> out{{QStringLiteral("Taxable Value"), t.totalTaxableValue},
+                      {QStringLiteral("Tax Value"), t.totalTaxValue, kOrange},
+                      {QStringLiteral("Discount"), t.totalDiscountValue},
+                      {QStringLiteral("Total Amount"), t.grandTotalValue, kGreen, QStringLiteral("salesTotal")}};
+    if (!small) out << Figure{QStringLiteral("Total Quantity"), t.totalQuantity};
+    return out;
+}
+
+QList<Figure> returnFigures(const DsrTotals& t) {
+    return {{QStringLiteral("Taxable Value"), t.rTotalTaxableValue},
+            {QStringLiteral("Tax Value"), t.rTotalTaxValue, kOrange},
+            {QStringLiteral("Discount"), t.rTotalDiscountValue},
+            {QStringLiteral("Total Amount (SR)"), t.rGrandTotalValue, kGreen, QStringLiteral("returnsTotal")}};
+}
+
+QList<Figure> finalFigures(const DsrTotals& t) {
+    return {{QStringLiteral("Total Sales"), t.grandTotalValue},
+            {QStringLiteral("Total Sale Returns"), t.rGrandTotalValue, kOrange},
+            {QStringLiteral("Final"), t.finalValue(), kGreen, QStringLiteral("finalTotal")}};
+}
+
+void addHeaderRow(QGridLayout* grid, const QStringList& titles, bool band) {
+    const QString style = band ? QStringLiteral("background: %1; padding: 8px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb))
+                               : QStringLiteral("padding: 6px 0px;");
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* head = cell(titles.at(i), band);
+        if (!band) head->setFont(appFont(13, 500));
+        head->setAlignment(band ? Qt::AlignCenter : (i ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        head->setStyleSheet(style);
+        grid->addWidget(head, 0, i);
+    }
+}
+
+// Accounts and their amounts, then the dues of the sales as "DUE".
+void fillPayments(QGridLayout* grid, const DsrController* c, bool small) {
+    clearGrid(grid);
+    grid->setSpacing(0);
+    grid->setHorizontalSpacing(8);
+    addHeaderRow(grid, {QStringLiteral("Account"), QStringLiteral("Amount")}, !small);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 3);
+    int r = 1;
+    const auto row = [&](const QString& account, double amount, const QString& name) {
+        auto* a = cell(account);
+        a->setContentsMargins(0, 6, 0, 6);
+        grid->addWidget(a, r, 0);
+        grid->addWidget(cell(fixed2(amount), false, kOrange, name), r++, 1, Qt::AlignRight);
     };
-    int r = 0;
-    for (const auto& [label, sales, returns, color] : rows) {
-        grid->addWidget(cell(label, true), r, 0);
-        grid->addWidget(cell(sales, r == 0, r == 0 ? QColor() : color, r == 4 ? QStringLiteral("salesTotal") : QString()), r, 1, Qt::AlignRight);
-        grid->addWidget(cell(returns, r == 0, r == 0 ? QColor() : kOrange, r == 4 ? QStringLiteral("returnsTotal") : QString()), r, 2, Qt::AlignRight);
-        ++r;
-    }
-    grid->addWidget(cell(QStringLiteral("Quantity"), true), r, 0);
-    grid->addWidget(cell(fixed2(t.totalQuantity)), r++, 1, Qt::AlignRight);
-    grid->addWidget(cell(QStringLiteral("Due"), true), r, 0);
-    grid->addWidget(cell(fixed2(t.totalDueValue), false, kOrange), r++, 1, Qt::AlignRight);
-    grid->addWidget(cell(QStringLiteral("Final (S - SR)"), true), r, 0);
-    grid->addWidget(cell(fixed2(t.finalValue()), true, t.finalValue() < 0 ? kOrange : kGreen, QStringLiteral("finalTotal")), r, 1, Qt::AlignRight);
+    for (const AccountAmount& a : c->accountWiseReports.value()) row(a.account, a.amount, QStringLiteral("paymentAmount"));
+    row(QStringLiteral("DUE"), c->totals().totalDueValue, QStringLiteral("dueAmount"));
 }
 
-void fillPayments(QGridLayout* grid, const DsrController* c) {
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    int r = 0;
-    for (const AccountAmount& a : c->accountWiseReports.value()) {
-        grid->addWidget(cell(a.account), r, 0);
-        grid->addWidget(cell(fixed2(a.amount), false, {}, QStringLiteral("paymentAmount")), r++, 1, Qt::AlignRight);
-    }
-    if (r == 0) grid->addWidget(cell(QStringLiteral("No payments")), 0, 0);
-}
-
-void fillItems(QGridLayout* grid, const DsrController* c) {
-    while (QLayoutItem* item = grid->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QStringList titles{QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Amount"), QStringLiteral("Return Qty"),
-                             QStringLiteral("Return Amount")};
-    for (int i = 0; i < titles.size(); ++i) grid->addWidget(cell(titles.at(i), true), 0, i, i ? Qt::AlignRight : Qt::AlignLeft);
+// Items: the name over its SKU; on wide windows the quantity and amount in green, each followed by
+// what was returned of it in orange; on narrow ones the quantity and amount only, in orange.
+void fillItems(QGridLayout* grid, const DsrController* c, bool small) {
+    clearGrid(grid);
+    grid->setSpacing(0);
+    grid->setHorizontalSpacing(8);
+    addHeaderRow(grid, {QStringLiteral("Item"), QStringLiteral("Quantity"), QStringLiteral("Amount")}, !small);
+    const QList<int> widths = small ? QList<int>{4, 2, 3} : QList<int>{4, 3, 3};
+    for (int i = 0; i < widths.size(); ++i) grid->setColumnStretch(i, widths.at(i));
     int r = 1;
     for (const ItemSummary& item : c->itemWiseReports.value()) {
-        grid->addWidget(cell(item.name, false, {}, QStringLiteral("itemName")), r, 0);
-        grid->addWidget(cell(fixed2(item.qty)), r, 1, Qt::AlignRight);
-        grid->addWidget(cell(fixed2(item.amount), false, kGreen), r, 2, Qt::AlignRight);
-        grid->addWidget(cell(fixed2(item.returnQty)), r, 3, Qt::AlignRight);
-        grid->addWidget(cell(fixed2(item.returnAmount), false, kOrange), r, 4, Qt::AlignRight);
+        const QString name = item.name.isEmpty() ? QStringLiteral("N/A") : item.name;
+        auto* named = new QLabel(name.toHtmlEscaped() + QStringLiteral("<br><span style='font-size:12px; color:gray'>%1</span>").arg(item.sku.toHtmlEscaped()));
+        named->setFont(appFont(13));
+        named->setObjectName(QStringLiteral("itemName"));
+        named->setContentsMargins(0, 6, 0, 6);
+        grid->addWidget(named, r, 0);
+        const auto figure = [&](double sold, double returned, const QString& objectName) {
+            QString text = coloured(fixed2(sold), small ? kOrange : kGreen);
+            if (!small && returned > 0) text += QStringLiteral(" - ") + coloured(fixed2(returned), kOrange);
+            auto* l = new QLabel(text);
+            l->setFont(appFont(13));
+            l->setObjectName(objectName);
+            l->setAlignment((small ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
+            return l;
+        };
+        grid->addWidget(figure(item.qty, item.returnQty, QStringLiteral("itemQty")), r, 1);
+        grid->addWidget(figure(item.amount, item.returnAmount, QStringLiteral("itemAmount")), r, 2);
         ++r;
     }
+}
+
+// A summary's card: a caption above (when given) and the grid the refill writes into.
+QGridLayout* addSummary(QVBoxLayout* column, const QString& title, const QString& name) {
+    if (!title.isEmpty()) column->addWidget(caption(title, name + QStringLiteral("Caption")));
+    auto* frame = card(name);
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(12, 10, 12, 12);
+    column->addWidget(frame);
+    return grid;
 }
 
 QWidget* dsrLayout(bool small) {
@@ -135,86 +235,130 @@ QWidget* dsrLayout(bool small) {
     outer->setContentsMargins(ThemeHelper::getAppPadding(small));
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Sales Report"), {.size = 16, .weight = 500}), 1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getReports()); }, false);
-    refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                     .title = small ? QString() : QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
-    filter->setObjectName(QStringLiteral("filterButton"));
-    auto* excel = new ExcelButton([self, small] {
-        if (!self) return;
-        if (small) fire(self->exportExcel());
-        else fire(self->exportToCsv());
-    });
-    excel->setObjectName(QStringLiteral("excelButton"));
-    // The two prints: the 80 mm roll to the report printers, and the A4 document by way of its options.
-    auto* print80 = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                          if (self) fire(printDsr80(DsrRollInput::of(*self)));
-                                      },
-                                      .title = small ? QStringLiteral("80MM") : QStringLiteral("Print 80MM"), .icon = IconKind::document, .gap = 4});
-    print80->setObjectName(QStringLiteral("print80Button"));
-    auto* printPdf = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                           if (self) self->printPdfHandler();
-                                       },
-                                       .title = small ? QStringLiteral("PDF") : QStringLiteral("Print PDF"), .icon = IconKind::pdf, .gap = 4});
-    printPdf->setObjectName(QStringLiteral("printPdfButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(print80), static_cast<QWidget*>(printPdf),
-                       static_cast<QWidget*>(excel)})
-        bar->addWidget(w);
-    // The bill grid as shown, to a PDF (wide windows; the narrow bar has no room for it).
-    if (!small) {
-        auto* gridPdf = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
-                                              if (self) fire(plutoToPdf(QStringLiteral("Sale Report"), self->grid.gridState()));
+    const auto print80 = [self] {
+        if (self) fire(printDsr80(DsrRollInput::of(*self)));
+    };
+    const auto printPdf = [self] {
+        if (self) self->printPdfHandler();
+    };
+    const auto gridPdf = [self] {
+        if (self) fire(plutoToPdf(QStringLiteral("Sale Report"), self->grid.gridState()));
+    };
+    if (small) {
+        auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getReports()); });
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        auto* filter = new FilterButtonMobile([self] { if (self) self->openFilterMenuHandler(); });
+        filter->setObjectName(QStringLiteral("filterButton"));
+        // The narrow bar's other actions live in a sheet; each option closes it, then runs.
+        auto* options = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self, print80, printPdf, gridPdf] {
+                                              customBottomSheetMobile([self, print80, printPdf, gridPdf] {
+                                                  return sheetOptionTiles({QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"),
+                                                                           QStringLiteral("Print PDF"), QStringLiteral("Print 80MM")},
+                                                                          {IconKind::pdf, IconKind::excel, IconKind::document, IconKind::document},
+                                                                          {gridPdf, [self] { if (self) fire(self->exportExcel()); }, printPdf, print80});
+                                              });
                                           },
-                                          .icon = IconKind::pdf});
-        gridPdf->setObjectName(QStringLiteral("pdfButton"));
-        bar->addWidget(gridPdf);
+                                          .icon = IconKind::menu});
+        options->setObjectName(QStringLiteral("optionsButton"));
+        for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(options)}) bar->addWidget(w);
+    } else {
+        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
+                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+        filter->setObjectName(QStringLiteral("filterButton"));
+        // The two prints: the 80 mm roll to the report printers, and the A4 document by way of its options.
+        auto* roll = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = print80, .title = QStringLiteral("Print 80MM"),
+                                       .icon = IconKind::document, .gap = 4});
+        roll->setObjectName(QStringLiteral("print80Button"));
+        auto* a4 = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = printPdf, .title = QStringLiteral("Print PDF"),
+                                     .icon = IconKind::pdf, .gap = 4});
+        a4->setObjectName(QStringLiteral("printPdfButton"));
+        auto* pdf = new PdfButton(gridPdf);
+        pdf->setObjectName(QStringLiteral("pdfButton"));
+        auto* excel = new ExcelButton([self] { if (self) fire(self->exportToCsv()); });
+        excel->setObjectName(QStringLiteral("excelButton"));
+        for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(roll), static_cast<QWidget*>(a4), static_cast<QWidget*>(pdf),
+                           static_cast<QWidget*>(excel)})
+            bar->addWidget(w);
     }
     outer->addLayout(bar);
-    auto* period = new CustomText(periodText(c), {.size = 13, .color = QColor(Qt::gray)});
-    period->setObjectName(QStringLiteral("dsrPeriod"));
-    outer->addWidget(period);
 
     auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("dsrScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     scroll->setWidget(body);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
     // Each layout has its own columns; the rows follow the columns' order.
     if (small) c->getTableHeadMobile();
     else c->getTableHead();
     c->getTableRows();
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}}});
     list->setObjectName(QStringLiteral("DsrItemTable"));
-    list->setMinimumHeight(small ? 420 : 360);
-    column->addWidget(list);
-
-    auto* totalsCard = card(QStringLiteral("Totals"), QStringLiteral("dsrTotals"));
-    auto* totals = new QGridLayout;
-    static_cast<QVBoxLayout*>(totalsCard->layout())->addLayout(totals);
-    auto* paymentsCard = card(QStringLiteral("Payment Wise"), QStringLiteral("dsrPayments"));
-    auto* payments = new QGridLayout;
-    static_cast<QVBoxLayout*>(paymentsCard->layout())->addLayout(payments);
-    static_cast<QVBoxLayout*>(paymentsCard->layout())->addStretch();
-    auto* itemsCard = card(QStringLiteral("Item Wise"), QStringLiteral("dsrItems"));
-    auto* items = new QGridLayout;
-    static_cast<QVBoxLayout*>(itemsCard->layout())->addLayout(items);
-    static_cast<QVBoxLayout*>(itemsCard->layout())->addStretch();
-    auto* summaries = small ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
-    summaries->addWidget(totalsCard, 1, Qt::AlignTop);
-    summaries->addWidget(paymentsCard, 1);
-    column->addLayout(summaries);
-    column->addWidget(itemsCard);
+    auto* period = new QLabel;
+    period->setObjectName(QStringLiteral("dsrPeriod"));
+    period->setAlignment(Qt::AlignCenter);
+    period->setFont(appFont(14));
+    QGridLayout* sales = nullptr;
+    QGridLayout* returns = nullptr;
+    QGridLayout* finals = nullptr;
+    QGridLayout* payments = nullptr;
+    QGridLayout* items = nullptr;
+    if (small) {
+        column->addWidget(period);
+        sales = addSummary(column, {}, QStringLiteral("dsrSales"));
+        returns = addSummary(column, QStringLiteral("Sales Return"), QStringLiteral("dsrReturns"));
+        finals = addSummary(column, QStringLiteral("Final"), QStringLiteral("dsrFinal"));
+        payments = addSummary(column, QStringLiteral("Payment Wise (Summery)"), QStringLiteral("dsrPayments"));
+        items = addSummary(column, QStringLiteral("Item Wise (Summery)"), QStringLiteral("dsrItems"));
+        column->addWidget(caption(QStringLiteral("Bill Wise (Detailed)"), QStringLiteral("dsrBillsCaption")));
+        column->addWidget(list);
+        column->addSpacing(80);
+    } else {
+        column->addWidget(list);
+        column->addSpacing(10);
+        column->addWidget(period);
+        sales = addSummary(column, {}, QStringLiteral("dsrSales"));
+        returns = addSummary(column, QStringLiteral("Sales Return"), QStringLiteral("dsrReturns"));
+        finals = addSummary(column, QStringLiteral("Final"), QStringLiteral("dsrFinal"));
+        // Payments beside items, one share to two.
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(10);
+        auto* left = new QVBoxLayout;
+        auto* right = new QVBoxLayout;
+        payments = addSummary(left, QStringLiteral("Payment Wise (Sales)"), QStringLiteral("dsrPayments"));
+        items = addSummary(right, QStringLiteral("Item Wise (Summery)"), QStringLiteral("dsrItems"));
+        left->addStretch();
+        right->addStretch();
+        pair->addLayout(left, 1);
+        pair->addLayout(right, 2);
+        column->addLayout(pair);
+    }
     column->addStretch();
     outer->addWidget(scroll, 1);
+    auto* scrollButton = new ScrollEndButton(c->isScrolledPastHalf, c, view, {.flagAtHalf = true, .glideByFlag = !small});
+    scrollButton->follow(scroll);
 
-    const auto refill = [self, totals, payments, items, period] {
+    const auto refill = [self, small, list, sales, returns, finals, payments, items, period] {
         if (!self) return;
-        fillTotals(totals, self);
-        fillPayments(payments, self);
-        fillItems(items, self);
-        period->setText(periodText(self));
+        const DsrTotals t = self->totals();
+        if (small) {
+            fillLabelList(sales, salesFigures(t, true));
+            fillLabelList(returns, returnFigures(t));
+            fillLabelList(finals, finalFigures(t));
+        } else {
+            fillWideTable(sales, salesFigures(t, false), {2, 3, 3, 3, 3});
+            fillWideTable(returns, returnFigures(t), {2, 3, 3, 4});
+            fillWideTable(finals, finalFigures(t), {2, 3, 3});
+        }
+        fillPayments(payments, self, small);
+        fillItems(items, self, small);
+        period->setText(totalCaption(self, small));
+        // The bill grid's card: its head and one row height per bill of the page shown.
+        const int rows = int(qMin<qsizetype>(self->sales().size(), kShownBills));
+        list->setFixedHeight(small ? 160 + 50 * rows : 150 + 51 * rows);
     };
     c->itemWiseReports.subscribe(view, refill);
     c->accountWiseReports.subscribe(view, refill);

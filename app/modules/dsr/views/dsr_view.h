@@ -1,5 +1,7 @@
-// The daily sales report's page: the bill grid over the period, then the totals, the payment-wise
-// and the item-wise summaries; the filter panel (period and locations) loads it.
+// The daily sales report's page: on wide windows the bill grid over the period, then the sales, sale
+// return and final totals and the payment-wise beside the item-wise summary; on narrow ones the totals
+// first and the bills last, the exports and prints in an options sheet. A floating button scrolls the
+// page; the filter panel loads the report.
 #pragma once
 
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "app/modules/sales_profit_report/widgets/report_boxes.h"
 #include "app/modules/inventry/widgets/inventory_pickers.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
-#include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"

@@ -12,11 +12,10 @@
 
 namespace kemora {
 class SalesProfitReportController;
+class ScrollEndButton;
 }  // namespace kemora
 
 namespace kemora::sales_profit_report {
-
-class ScrollEndButton;
 
 // "Customer", "Staff", "Added By", "Date:" with the period and "Categories"; "Filter" loads,
 // "Reset" clears all but the dates.

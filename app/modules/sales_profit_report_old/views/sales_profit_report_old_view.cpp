@@ -3,7 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales_profit_report/widgets/report_boxes.h"
 #include "app/modules/sales_profit_report/controllers/sales_profit_report_controller.h"
-#include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/modules/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
 #include "app/platform/registry.h"
@@ -297,7 +297,7 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     box->setObjectName(QStringLiteral("filterBox"));
     column->addWidget(box);
     m_body.place(column);
-    m_scroll = new sales_profit_report::ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
+    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->salesList.subscribe(this, [this] { showBody(); });
     m_c->currentPage.subscribe(this, [this] { showBody(); });
@@ -332,7 +332,7 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
     bar->addWidget(filter);
     column->addLayout(bar);
     m_body.place(column);
-    m_scroll = new sales_profit_report::ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
+    m_scroll = new ScrollEndButton(m_c->isScrolledToEnd, m_c, this);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->salesList.subscribe(this, [this] { showBody(); });
     m_c->currentPage.subscribe(this, [this] { showBody(); });

@@ -3,7 +3,7 @@
 // (a card per sale, the filters in a bottom sheet).
 #pragma once
 
-#include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/widgets/swap_body.h"
 
 #include <QWidget>
@@ -33,7 +33,7 @@ private:
     void showBody();
     SalesProfitReportOldController* m_c;
     SwapBody m_body;
-    sales_profit_report::ScrollEndButton* m_scroll;
+    ScrollEndButton* m_scroll;
 };
 
 class SalesProfitReportOldMobileView : public QWidget {
@@ -45,7 +45,7 @@ private:
     void showBody();
     SalesProfitReportOldController* m_c;
     SwapBody m_body;
-    sales_profit_report::ScrollEndButton* m_scroll;
+    ScrollEndButton* m_scroll;
 };
 
 }  // namespace kemora::sales_profit_report_old

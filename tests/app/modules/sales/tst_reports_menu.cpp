@@ -31,9 +31,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
 
 namespace tst_reports_menu {
@@ -266,9 +268,45 @@ private Q_SLOTS:
         QLabel* final = nullptr;
         QTRY_VERIFY((final = window->findChild<QLabel*>("finalTotal")) && final->isVisible());
         QCOMPARE(final->text(), QString::number(c->totals().finalValue(), 'f', 2));
-        save(window, QStringLiteral("dsr"));
+        // The wide page's summaries, in order: the period's caption, sales, returns, final, then the
+        // payments (the dues last, as "DUE") beside the items.
+        const auto shownTexts = [window] {
+            QStringList out;
+            for (QLabel* l : window->findChildren<QLabel*>())
+                if (l->isVisible()) out << l->text();
+            return out;
+        };
+        QStringList texts = shownTexts();
+        for (const char* text : {"Sales Return", "Final", "Payment Wise (Sales)", "Item Wise (Summery)", "Total Quantity", "Total Amount (SR)",
+                                 "Total Sale Returns", "Account", "DUE"})
+            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        QCOMPARE(window->findChild<QLabel*>("dsrPeriod")->text(), QStringLiteral("<b>Total </b>(01-12-2026 - 18-12-2026)"));
+        QCOMPARE(window->findChild<QLabel*>("dueAmount")->text(), QString::number(c->totals().totalDueValue, 'f', 2));
+        save(window, QStringLiteral("dsr"));  // waits for the page to settle
+        // The floating button: down to the end while above half of the page, then back to the top.
+        {
+            auto* area = window->findChild<QScrollArea*>("dsrScroll");
+            auto* fab = window->findChild<QToolButton*>("scrollEndButton");
+            QVERIFY(area && fab && fab->isVisible());
+            QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+            QCOMPARE(fab->arrowType(), Qt::DownArrow);
+            click(fab);
+            QTRY_COMPARE(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+            QTRY_COMPARE(fab->arrowType(), Qt::UpArrow);
+            click(fab);
+            QTRY_COMPARE(area->verticalScrollBar()->value(), 0);
+            QVERIFY(c->isScrolledPastHalf.value() == false);
+        }
         window->resize(700, 900);
         QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        // The narrow page: totals first as label lists (no quantity), the bills last under their caption.
+        QTRY_VERIFY(shownTexts().contains(QStringLiteral("Bill Wise (Detailed)")));
+        texts = shownTexts();
+        for (const char* text : {"Sales Return", "Final", "Payment Wise (Summery)", "Item Wise (Summery)", "DUE"})
+            QVERIFY2(texts.contains(QLatin1String(text)), text);
+        QVERIFY(!texts.contains(QStringLiteral("Total Quantity")));
+        QVERIFY(!shownButtons(window, QStringLiteral("optionsButton")).isEmpty());
+        QVERIFY(shownButtons(window, QStringLiteral("printPdfButton")).isEmpty());
         // The narrow grid's own columns, the invoice number beside the row number, and the same bills.
         QCOMPARE(c->grid.tableColumns.size(), 9);
         QCOMPARE(c->grid.tableColumns.at(1).key, QString("invoiceNo"));
@@ -363,8 +401,22 @@ private Q_SLOTS:
             }
         QTRY_COMPARE(nav->currentWidget(), page);
 
+        // "Print PDF": a button of the wide bar; on narrow windows an option of the bar's sheet.
         const auto openOptions = [&]() -> QWidget* {
-            click(shownButtons(window, QStringLiteral("printPdfButton")).first());
+            if (!shownButtons(window, QStringLiteral("printPdfButton")).isEmpty()) {
+                click(shownButtons(window, QStringLiteral("printPdfButton")).first());
+            } else {
+                if (shownButtons(window, QStringLiteral("optionsButton")).isEmpty()) return nullptr;
+                click(shownButtons(window, QStringLiteral("optionsButton")).first());
+                QAbstractButton* entry = nullptr;
+                if (!QTest::qWaitFor([&] {
+                        for (QAbstractButton* b : shownButtons(window, QStringLiteral("sheetEntry")))
+                            if (b->text() == QLatin1String("Print PDF")) entry = b;
+                        return entry != nullptr;
+                    }))
+                    return nullptr;
+                click(entry);
+            }
             QWidget* panel = nullptr;
             const bool shown = QTest::qWaitFor([&] { return (panel = window->findChild<QWidget*>("printOptionsView")) && panel->isVisible(); }, 5000);
             return shown ? panel : nullptr;

@@ -1,4 +1,4 @@
-#include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
+#include "app/widgets/scroll_end_button.h"
 
 #include "app/helpers/theme_helper.h"
 
@@ -8,9 +8,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-namespace kemora::sales_profit_report {
+namespace kemora {
 
-ScrollEndButton::ScrollEndButton(Rx<bool>& atEnd, QObject* owner, QWidget* page) : QToolButton(page), m_atEnd(atEnd), m_owner(owner) {
+ScrollEndButton::ScrollEndButton(Rx<bool>& flag, QObject* owner, QWidget* page, ScrollEndRule rule)
+    : QToolButton(page), m_flag(flag), m_rule(rule), m_owner(owner) {
     setObjectName(QStringLiteral("scrollEndButton"));
     setFixedSize(44, 44);
     setCursor(Qt::PointingHandCursor);
@@ -21,10 +22,10 @@ ScrollEndButton::ScrollEndButton(Rx<bool>& atEnd, QObject* owner, QWidget* page)
     setPalette(p);
     auto showArrow = [this] {
         if (!m_owner) return;
-        setArrowType(m_atEnd() ? Qt::UpArrow : Qt::DownArrow);
-        setToolTip(m_atEnd() ? QStringLiteral("Scroll to top") : QStringLiteral("Scroll to end"));
+        setArrowType(m_flag() ? Qt::UpArrow : Qt::DownArrow);
+        setToolTip(m_flag() ? QStringLiteral("Scroll to top") : QStringLiteral("Scroll to end"));
     };
-    m_atEnd.subscribe(this, showArrow);
+    m_flag.subscribe(this, showArrow);
     showArrow();
     connect(this, &QToolButton::clicked, this, &ScrollEndButton::glide);
     page->installEventFilter(this);
@@ -45,7 +46,7 @@ void ScrollEndButton::follow(QScrollArea* area) {
 void ScrollEndButton::noteOffset() {
     if (!m_area || !m_owner) return;
     const QScrollBar* bar = m_area->verticalScrollBar();
-    m_atEnd.set(bar->value() == bar->maximum());
+    m_flag.set(m_rule.flagAtHalf ? 2 * bar->value() >= bar->maximum() : bar->value() == bar->maximum());
 }
 
 void ScrollEndButton::glide() {
@@ -56,7 +57,8 @@ void ScrollEndButton::glide() {
     animation->setDuration(500);
     animation->setEasingCurve(QEasingCurve::OutCubic);
     animation->setStartValue(bar->value());
-    animation->setEndValue(bar->value() >= bar->maximum() ? 0 : bar->maximum());
+    const bool toTop = m_rule.glideByFlag ? m_flag() : bar->value() >= bar->maximum();
+    animation->setEndValue(toTop ? 0 : bar->maximum());
     m_animation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -73,4 +75,4 @@ void ScrollEndButton::place() {
     raise();
 }
 
-}  // namespace kemora::sales_profit_report
+}  // namespace kemora
