@@ -289,9 +289,11 @@ void PurchaseReportController::onSegmentChanged(int index) {
 }
 
 QCoro::Task<> PurchaseReportController::resetFilters() {
+    supplierController.clear();
     selectedSupplier.set(AccountModel{});
     searchController.clear();
     addedByIdController.clear();
+    addedByController.clear();
     selectedCategories.assign({});
     selectedPaymentAccounts.assign({});
     co_await getReports();

@@ -35,7 +35,11 @@ public:
     TextController fromDateController;
     TextController toDateController;
     TextController searchController;
+    TextController supplierController;  // typed into the filter's "Supplier" search
+    FocusNode supplierFocusNode;
     Rx<AccountModel> selectedSupplier;
+    TextController addedByController;  // typed into the filter's "Added By" search
+    FocusNode addedByFocusNode;
     TextController addedByIdController;
     RxList<MultiSelectItem> selectedLocations;
     RxList<MultiSelectItem> selectedCategories;

@@ -3,6 +3,12 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchase_report/bindings/purchase_report_binding.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/accounts/controllers/accounts_controller.h"
+#include "app/modules/inventry/widgets/inventory_pickers.h"
+#include "app/modules/users/controllers/users_controller.h"
+#include "app/widgets/multi_select.h"
+#include "app/widgets/search_picker/local_pickers.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/toasts.h"
@@ -253,6 +259,12 @@ void openPurchaseReportFilter(PurchaseReportController* c) {
         scroll->setWidget(body);
         auto* column = new QVBoxLayout(body);
         if (self) {
+            auto* supplier = CustomerDropDownSearch({.controller = &self->supplierController, .focusNode = &self->supplierFocusNode},
+                                                    [self](const AccountModel& a) { if (self) self->selectedSupplier.set(a); },
+                                                    {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+            supplier->setObjectName(QStringLiteral("filterSupplier"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Supplier"), supplier));
+            column->addWidget(dividerLine());
             const auto periodText = [](PurchaseReportController* r) {
                 const QString from = r->fromDateController.text.value(), to = r->toDateController.text.value();
                 return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
@@ -275,6 +287,34 @@ void openPurchaseReportFilter(PurchaseReportController* c) {
                 self->toDateController.setText(end);
             });
             column->addWidget(picker);
+            column->addWidget(dividerLine());
+            const auto users = [] {
+                Registry& r = Registry::instance();
+                return r.isBuilt<UsersController>() ? r.find<UsersController>()->users.value() : QList<UserModel>();
+            };
+            auto* addedBy = UserDropDownSearch(users, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
+                                               [self](const UserModel& u) { if (self) self->addedByIdController.setText(u.id.value_or(QString())); });
+            addedBy->setObjectName(QStringLiteral("filterAddedBy"));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
+            // Categories and payment accounts: each a picker button with the chosen names below it.
+            const auto pickerRow = [column](const QString& title, const QString& name, IconKind icon, std::function<void()> open,
+                                            RxList<MultiSelectItem>* list) {
+                column->addWidget(dividerLine());
+                column->addWidget(new CustomText(title, {.weight = 500}));
+                auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
+                                                 .icon = icon, .gap = 4});
+                button->setObjectName(name);
+                column->addWidget(button, 0, Qt::AlignLeft);
+                column->addWidget(chips(list, name + QStringLiteral("Chips")));
+            };
+            pickerRow(QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
+                      [self] { if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories)); }, &self->selectedCategories);
+            pickerRow(QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [self] {
+                if (!self) return;
+                Registry& r = Registry::instance();
+                const QList<AccountModel> accounts = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
+                fire(showMultiAccountFilter(&self->selectedPaymentAccounts, accounts));
+            }, &self->selectedPaymentAccounts);
             column->addWidget(dividerLine());
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
             auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {

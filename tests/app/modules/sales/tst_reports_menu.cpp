@@ -14,6 +14,7 @@
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/search_picker/picker_core.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/modules/reports_landing_page/views/reports_landing_page_view.h"
@@ -543,6 +544,37 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1, 10000);
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->currentWidget(), page);
+        // The filter's supplier narrows the report to that supplier's documents; "Reset" drops it and
+        // brings the period's documents back.
+        {
+            const qsizetype everyDocument = c->purchaseList.size();
+            click(shownButtons(window, QStringLiteral("filterButton")).first());
+            QTRY_VERIFY(nav->currentWidget() != page);
+            QWidget* panel = nav->currentWidget();
+            for (const char* field : {"filterSupplier", "periodLine", "filterAddedBy", "categoriesButton", "accountsButton", "locationsButton"})
+                QTRY_VERIFY2(panel->findChild<QWidget*>(QString::fromLatin1(field)), field);
+            save(window, QStringLiteral("purchase_filter"));
+            auto* supplier = panel->findChild<QWidget*>("filterSupplier")->findChild<PickerCore*>();
+            if (!supplier) supplier = qobject_cast<PickerCore*>(panel->findChild<QWidget*>("filterSupplier"));
+            QVERIFY(supplier);
+            supplier->lineEdit()->setFocus();
+            QTest::keyClicks(supplier->lineEdit(), QStringLiteral("Cochin"));
+            QTRY_VERIFY_WITH_TIMEOUT(!supplier->isLoading() && supplier->optionCount() > 0, 10000);
+            supplier->choose(0);
+            QTRY_COMPARE(c->selectedSupplier.value().id.value_or(QString()), QStringLiteral("ac-cochin"));
+            QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);
+            QTRY_COMPARE(nav->currentWidget(), page);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->purchaseList.size() < everyDocument, 10000);
+            for (const PurchaseModel& p : c->purchaseList.value()) QCOMPARE(p.supplier->id.value_or(QString()), QStringLiteral("ac-cochin"));
+            click(shownButtons(window, QStringLiteral("filterButton")).first());
+            QTRY_VERIFY(nav->currentWidget() != page);
+            QAbstractButton* reset = nav->currentWidget()->findChild<ResetButton*>();
+            QVERIFY(reset);
+            QTest::mouseClick(reset, Qt::LeftButton);
+            QTRY_COMPARE(nav->currentWidget(), page);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->purchaseList.size() == everyDocument, 10000);
+            QVERIFY(!c->selectedSupplier.value().id.has_value() && c->supplierController.text.value().isEmpty());
+        }
         window->resize(700, 900);
         QTRY_VERIFY(window->findChild<QWidget*>("PurchaseReportpSmallscreenView") &&
                     window->findChild<QWidget*>("PurchaseReportpSmallscreenView")->isVisible());
