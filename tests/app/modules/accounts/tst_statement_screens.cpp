@@ -1,8 +1,7 @@
 // The account statements in the program's own window, signed in against the stand-in service: a
 // sale saved in the demo moves its customer's group and the sales accounts of the trial balance,
 // opened from the reports menu; "Expanded View" lists the accounts at once; its filter panel, without
-// locations, loads again; "Print PDF" shows the
-// preview. PNGs of each screen at 1366 x 768 and 700 x 900.
+// locations, loads again; "Print PDF" shows the preview. PNGs of each screen at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
