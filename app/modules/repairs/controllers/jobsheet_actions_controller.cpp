@@ -71,8 +71,10 @@ QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler() {
     QPointer<JobsheetActionsController> self(this);
     isLoading.set(true);
     const JobSheetModel sheet = jobSheet.value();
+    // No servicer chosen (or one without an id) is sent as null, never as an empty id.
+    const std::optional<QString> servicer = sheet.servicer ? sheet.servicer->id : std::nullopt;
     const QJsonObject body{{QStringLiteral("_id"), sheet.id.value_or(QString())},
-                           {QStringLiteral("technician"), sheet.servicer ? sheet.servicer->id.value_or(QString()) : QString()},
+                           {QStringLiteral("technician"), servicer && !servicer->isEmpty() ? QJsonValue(*servicer) : QJsonValue()},
                            {QStringLiteral("comment"), noteController.text.value()}};
     auto call = RepairServices::technicianAssign(sheet.id.value_or(QString()), jsonText(body));
     const bool ok = co_await std::move(call);

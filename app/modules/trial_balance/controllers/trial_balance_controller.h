@@ -3,7 +3,6 @@
 // screen, the workbook and the A4 print. Only the latest load is applied.
 #pragma once
 
-#include "app/data/models/media_model.h"
 #include "app/data/models/trial_balance_model.h"
 #include "app/helpers/export/statement_export.h"
 #include "app/platform/controller.h"
@@ -44,7 +43,6 @@ public:
     Rx<bool> isLoading{false};
     RxList<TrialBalanceModel> trialBalanceGroups;
     Rx<bool> isExpandedView{false};
-    RxList<MultiSelectItem> selectedLocations;  // shown as chips; the request carries none
 
     void onInit() override;
     QCoro::Task<> getData();

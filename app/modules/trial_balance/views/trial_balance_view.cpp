@@ -170,8 +170,12 @@ void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selec
 }
 
 void openTrialBalanceFilter(TrialBalanceController* c) {
+    // The trial balance is asked for without a query, so the panel offers no choice a load would
+    // ignore: it only loads again ("Filter") or closes ("Reset").
     QPointer<TrialBalanceController> self(c);
-    openStatementLocationsFilter(c, &c->selectedLocations, [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
+    openFilterSideDialogue([self]() -> QWidget* {
+        return listFilterPanel([](QVBoxLayout*) {}, [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
+    });
 }
 
 TrialBalanceView::TrialBalanceView(QWidget* parent) : QWidget(parent) {

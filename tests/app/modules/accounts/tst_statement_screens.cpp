@@ -1,7 +1,7 @@
 // The account statements in the program's own window, signed in against the stand-in service: a
 // sale saved in the demo moves its customer's group and the sales accounts of the trial balance,
-// opened from the reports menu; "Expanded View" lists the accounts at once; "Print PDF" shows the
-// preview. PNGs of each screen at 1366 x 768 and 700 x 900.
+// opened from the reports menu; "Expanded View" lists the accounts at once; its filter panel, without
+// locations, loads again; "Print PDF" shows the preview. PNGs of each screen at 1366 x 768 and 700 x 900.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -171,12 +171,39 @@ private Q_SLOTS:
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
 
-        // The filter panel: the locations and their chips.
+        // The filter panel offers no location choice (the statement is asked for without one):
+        // "Filter" loads again, so a second sale saved meanwhile shows; "Reset" only closes it.
         QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("locationsButton")));
+        FilterSideDialogueWrapper* panel = nullptr;
+        QTRY_VERIFY((panel = visible<FilterSideDialogueWrapper>(window)) != nullptr);
+        QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("locationsButton")));
+        QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("locationChips")));
+        for (const QLabel* label : panel->findChildren<QLabel*>()) QVERIFY2(!label->text().contains(QStringLiteral("Location")), qPrintable(label->text()));
         save(window, QStringLiteral("trial_balance_filter_1366x768"));
-        nav->back();
-        QTRY_VERIFY(!visible<QWidget>(window, QStringLiteral("locationsButton")));
+        QJsonObject second = sale;
+        second.insert(QStringLiteral("finalTotal"), 500);
+        second.insert(QStringLiteral("itemLines"), QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
+                                                                            {"quantity", 1}, {"unit_price_inc_tax", 500}}});
+        const auto savedSecond = test::await(PosServices::postSale(QString::fromUtf8(QJsonDocument(second).toJson())));
+        QVERIFY(savedSecond && savedSecond->id);
+        QCOMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 1500, false));
+        QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!visible<FilterSideDialogueWrapper>(window));
+        QTRY_COMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 2000, false));
+        QTRY_VERIFY(!c->isLoading.value());
+        const QList<QStringList> shownBeforeReset = [&] {
+            QList<QStringList> rows;
+            for (qsizetype i = 0; i < table->rows().size(); ++i) rows << table->rowTexts(i);
+            return rows;
+        }();
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QTRY_VERIFY((panel = visible<FilterSideDialogueWrapper>(window)) != nullptr);
+        QTest::mouseClick(panel->findChild<ResetButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!visible<FilterSideDialogueWrapper>(window));
+        QCOMPARE(nav->currentName(), QStringLiteral("/trial-balance"));
+        QVERIFY(!c->isLoading.value());
+        for (qsizetype i = 0; i < table->rows().size(); ++i) QCOMPARE(table->rowTexts(i), shownBeforeReset.value(i));
+        QCOMPARE(table->rows().size(), shownBeforeReset.size());
 
         window->resize(700, 900);
         QTRY_VERIFY(table->isVisible() && table->width() < 700);
@@ -357,6 +384,24 @@ private Q_SLOTS:
         save(window, QStringLiteral("profit_loss_open_700x900"));
         window->resize(1366, 768);
         QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLoss2LargeView")));
+        nav->back();
+
+        // The first, empty "/profit-loss" page (no menu leads there): its title in both layouts.
+        auto first = nav->pushNamed(QStringLiteral("/profit-loss"));
+        Q_UNUSED(first);
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss"));
+        QWidget* page = nullptr;
+        QTRY_VERIFY((page = visible<QWidget>(window, QStringLiteral("ProfitLossLargeView"))) != nullptr);
+        auto* title = page->findChild<QLabel*>();
+        QVERIFY(title && title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("Profit and Loss"));
+        save(window, QStringLiteral("profit_loss_first_1366x768"));
+        window->resize(700, 900);
+        QTRY_VERIFY((page = visible<QWidget>(window, QStringLiteral("ProfitLossMobileView"))) != nullptr);
+        QTRY_VERIFY(page->findChild<QLabel*>() && page->findChild<QLabel*>()->isVisible());
+        save(window, QStringLiteral("profit_loss_first_700x900"));
+        window->resize(1366, 768);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("ProfitLossLargeView")));
         nav->back();
     }
 
@@ -591,8 +636,26 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/gstr3b-report"));
         QTRY_VERIFY(visible<QLabel>(window, QStringLiteral("reportTitle")));
         QCOMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
-        QVERIFY(visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox")));
+        auto* c3b = Registry::instance().find<Gstr3bReportController>();
+        QVERIFY(c3b);
+        QTRY_VERIFY(!c3b->isLoading.value());
+        QTRY_VERIFY((box = visible<CustomFilterBox>(window, QStringLiteral("reportFilterBox"))) != nullptr);
+        if (!box->isOpen()) QTest::mouseClick(box->header(), Qt::LeftButton);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("applyFilterButton")));
+        c3b->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
+        QTest::mouseClick(visible<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
+        QTRY_VERIFY(!c3b->isLoading.value() && c3b->hsnSummaryList.size() == lines.size());
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         save(window, QStringLiteral("gstr3b_1366x768"));
+
+        window->resize(700, 900);
+        QTRY_VERIFY(visible<QWidget>(window, QStringLiteral("Gstr3bReportSmallScreenView")));
+        QTRY_VERIFY((grid = visible<DataGrid>(window)) != nullptr);
+        QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
+        QCOMPARE(visible<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
+        save(window, QStringLiteral("gstr3b_700x900"));
+        window->resize(1366, 768);
         nav->back();
     }
 

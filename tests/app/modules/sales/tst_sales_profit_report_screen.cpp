@@ -1,9 +1,9 @@
 // Both sales profit reports in the program's own window, signed in against the stand-in service
 // (started here as its own process, with 60 more sales): the current report filtered by a category
-// through its side panel and paged forward, then shown on a narrow window; the first report loaded
-// from its filter box, its totals against the controller's, and its filter sheet on a narrow
-// window; a sale made then shows up in both, its cost taken from the catalogue. PNGs at 1366 x 768
-// and 400 x 800.
+// through its side panel and paged forward; the first report loaded from its filter box, its totals
+// against the controller's; then both on a narrow window of their own (the shell holds the
+// program's window wider than 400), where a sale made shows up in both, its cost taken from the
+// catalogue, and the first report's filter sheet opens. PNGs at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -14,11 +14,13 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/multi_select.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -71,8 +73,7 @@ class TestSalesProfitReportScreen : public QObject {
     }
     static void resize(QWidget* window, QSize size) {
         window->resize(size);
-        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+        QTRY_COMPARE(window->size(), size);
     }
 
 private Q_SLOTS:
@@ -151,22 +152,7 @@ private Q_SLOTS:
         QCOMPARE(net, SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit));
         QVERIFY(c->salesProfitReport().totalNetProfit.value_or(0) > 0);
 
-        // A narrow window: cards, on the page the wide one left.
-        resize(window, {400, 800});
-        QTRY_VERIFY(shown<QWidget>(window, "salesProfitMobile"));
-        QTRY_COMPARE(shownCount(window, "billCard"), 2);
-        QTest::mouseClick(shown<QAbstractButton>(window, "prevPage"), Qt::LeftButton);
-        QTRY_COMPARE(shownCount(window, "billCard"), 20);
-        save(window, QStringLiteral("report"));
-        // A card's items, opened: the name with the quantity, the margins.
-        CustomExpansionTile* items = shown<CustomExpansionTile>(window, "billItems");
-        QVERIFY(items && !items->isExpanded());
-        items->setExpanded(true);
-        QTRY_COMPARE(shownText(window, "itemNameQty"), QString("Cotton Shirt x 1"));
-        save(window, QStringLiteral("report_items"));
-
-        // The first report, by its name, from its filter box.
-        resize(window, {1366, 768});
+        // The first report, by its name, from its filter box (over the current one, which stays open).
         auto back = nav->pushNamed(QStringLiteral("/sales-profit-report-old"));
         Q_UNUSED(back);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report-old"));
@@ -192,7 +178,31 @@ private Q_SLOTS:
         QCOMPARE(totals.value("Total Profit"), SalesProfitReportController::amountText(t.profit));
         save(window, QStringLiteral("first_report"));
 
-        resize(window, {400, 800});
+        // ---- a narrow window of its own on the same session and the same two reports ----
+        HostWindow narrow;
+        QVERIFY(narrow.open({}, QSize(400, 800), &AppPages::table()));
+        window = narrow.host();
+        nav = narrow.nav();
+        QCOMPARE(window->size(), QSize(400, 800));
+        // The current report: cards, on the page the wide one left.
+        fire(nav->pushNamed(QStringLiteral("/sales-profit-report")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report"));
+        QCOMPARE(Registry::instance().find<SalesProfitReportController>(), c);
+        QTRY_VERIFY(shown<QWidget>(window, "salesProfitMobile"));
+        QTRY_COMPARE(shownCount(window, "billCard"), 2);
+        QTest::mouseClick(shown<QAbstractButton>(window, "prevPage"), Qt::LeftButton);
+        QTRY_COMPARE(shownCount(window, "billCard"), 20);
+        save(window, QStringLiteral("report"));
+        // A card's items, opened: the name with the quantity, the margins.
+        CustomExpansionTile* items = shown<CustomExpansionTile>(window, "billItems");
+        QVERIFY(items && !items->isExpanded());
+        items->setExpanded(true);
+        QTRY_COMPARE(shownText(window, "itemNameQty"), QString("Cotton Shirt x 1"));
+        save(window, QStringLiteral("report_items"));
+        // The first report as the wide one loaded it.
+        fire(nav->pushNamed(QStringLiteral("/sales-profit-report-old")));
+        QTRY_COMPARE(nav->currentName(), QStringLiteral("/sales-profit-report-old"));
+        QCOMPARE(Registry::instance().find<SalesProfitReportOldController>(), old);
         QTRY_VERIFY(shown<QWidget>(window, "salesProfitOldMobile"));
         QTRY_COMPARE(shownCount(window, "billCard"), 20);
         save(window, QStringLiteral("first_report"));

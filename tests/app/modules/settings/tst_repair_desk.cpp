@@ -1,19 +1,33 @@
 // The repair desk's controller without a window, against a loopback server: the job sheet query
 // that each way of loading sends (first start, filter, half date ranges, the top bar's search, the
 // pager then a tab, reset), the page figures read from the answer, only the newest answer applying,
-// and the quick-access tabs read from the preference.
+// the quick-access tabs read from the preference, the status and servicer changes and the delete
+// question, the job sheet cards and the dashboard page.
+#include "app/data/models/settings_model.h"
+#include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/repair_status/controllers/repair_status_controller.h"
+#include "app/modules/repairs/controllers/jobsheet_actions_controller.h"
+#include "app/modules/repairs/views/repairs_view.h"
 #include "app/modules/repairs/controllers/repairs_controller.h"
 #include "app/modules/repairs/widgets/check_line_widget.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QDate>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QScopeGuard>
+#include <QToolButton>
+#include <QUrlQuery>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +56,34 @@ QStringList sentParts(const QUrlQuery& query) {
 
 using Step = std::function<void(RepairsController*)>;
 
+// Records the links handed to the system (the WhatsApp chat link of a status change).
+class RecordingOpener : public LinkOpener {
+public:
+    RecordingOpener() { install(this); }
+    ~RecordingOpener() override { uninstall(this); }
+    bool openLink(const QUrl& url) override {
+        links << url;
+        return true;
+    }
+    QList<QUrl> links;
+};
+
+// The texts of the shown labels of `root` named `name`, in layout order.
+QStringList texts(QWidget* root, const QString& name) {
+    QStringList out;
+    for (QLabel* l : root->findChildren<QLabel*>(name))
+        if (l->isVisible()) out << l->text();
+    return out;
+}
+
+// The first shown widget of `root` named `name` (a redrawn page may still hold the last drawing).
+template <class W = QWidget>
+W* shown(QWidget* root, const QString& name) {
+    for (W* w : root->findChildren<W*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
 }  // namespace
 }  // namespace tst_repair_desk
 
@@ -52,6 +94,18 @@ namespace tst_repair_desk {
 class TestRepairDesk : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestServer> m_server;
+
+    // A signed-in user holding only `permissions` (never an administrator).
+    static UserstateController* grantOnly(const QStringList& permissions) {
+        auto* session = Registry::instance().isRegistered<UserstateController>() ? Registry::instance().find<UserstateController>()
+                                                                                  : Registry::instance().put<UserstateController>();
+        UserModel user;
+        user.admin = false;
+        user.role = user_role_model::UserRoleModel{};
+        user.role->permissions = permissions;
+        session->user.set(user);
+        return session;
+    }
 
     QList<test::RecordedRequest> pageRequests() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
 
@@ -625,6 +679,334 @@ private Q_SLOTS:
         c->showPdfPreviewHandler(js);
         RepairsController::openPdfPreview = nullptr;
         QCOMPARE(shown, QStringLiteral("JS-7"));
+    }
+    // ---- the status and servicer changes --------------------------------------------------------
+
+    // What each change sends, or its refusal: the status change names the corrected entry or null;
+    // the servicer assignment names the servicer or null; each needs its own permission.
+    void actions_data() {
+        QTest::addColumn<bool>("servicerChange");  // else a status change
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("corrected");       // a status change correcting entry "log7"
+        QTest::addColumn<QVariant>("servicerId");  // invalid: no servicer
+        QTest::addColumn<QString>("path");         // empty: refused, nothing sent
+        QTest::addColumn<QJsonObject>("body");
+        const QStringList status{"JobSheet Status Update"}, assign{"Assign Technician"};
+        QTest::newRow("status, a new entry") << false << status << false << QVariant() << "repair/jobsheet/status/update/js-1"
+                                             << QJsonObject{{"_id", QJsonValue()}, {"status", "Ready"}, {"comment", "Screen replaced"}};
+        QTest::newRow("status, a corrected entry") << false << status << true << QVariant() << "repair/jobsheet/status/update/js-1"
+                                                   << QJsonObject{{"_id", "log7"}, {"status", "Ready"}, {"comment", "Screen replaced"}};
+        QTest::newRow("status with the servicer right only") << false << assign << false << QVariant() << "" << QJsonObject{};
+        QTest::newRow("servicer chosen") << true << assign << false << QVariant("u-9") << "repair/jobsheet/technician/js-1"
+                                         << QJsonObject{{"_id", "js-1"}, {"technician", "u-9"}, {"comment", "Screen replaced"}};
+        QTest::newRow("no servicer") << true << assign << false << QVariant() << "repair/jobsheet/technician/js-1"
+                                     << QJsonObject{{"_id", "js-1"}, {"technician", QJsonValue()}, {"comment", "Screen replaced"}};
+        QTest::newRow("a servicer without an id") << true << assign << false << QVariant("") << "repair/jobsheet/technician/js-1"
+                                                  << QJsonObject{{"_id", "js-1"}, {"technician", QJsonValue()}, {"comment", "Screen replaced"}};
+        QTest::newRow("servicer with the status right only") << true << status << false << QVariant("u-9") << "" << QJsonObject{};
+    }
+    void actions() {
+        QFETCH(bool, servicerChange);
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, corrected);
+        QFETCH(QVariant, servicerId);
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, body);
+        for (const char* p : {"repair/jobsheet/status/update/js-1", "repair/jobsheet/technician/js-1"})
+            m_server->on(kApi + QString::fromLatin1(p), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        grantOnly(permissions);
+        auto* c = Registry::instance().put<JobsheetActionsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        js.status = QStringLiteral("Received");
+        if (servicerId.isValid()) {
+            UserModel servicer;
+            servicer.name = QStringLiteral("Ravi");
+            servicer.id = servicerId.toString();
+            js.servicer = servicer;
+        }
+        std::optional<RepairLogModel> entry;
+        if (corrected) {
+            entry = RepairLogModel{};
+            entry->id = QStringLiteral("log7");
+            entry->type = QStringLiteral("StatusChangeLog");
+            entry->status = QStringLiteral("Repaired");
+        }
+        c->setData(js, entry);
+        c->statusController.setText(QStringLiteral("Ready"));
+        c->noteController.setText(QStringLiteral("Screen replaced"));
+        test::ToastRecorder toasts;
+        const bool done = test::await(servicerChange ? c->chnageTechnicianHandler() : c->changeStatusHandler());
+        QCOMPARE(done, !path.isEmpty());
+        QList<test::RecordedRequest> sent;
+        for (const test::RecordedRequest& r : m_server->requests)
+            if (r.path.startsWith(kApi + QStringLiteral("repair/jobsheet/"))) sent << r;
+        if (path.isEmpty()) {
+            QVERIFY(sent.isEmpty());
+            QCOMPARE(toasts.messages(), QStringList{"You Are Not Authorized For This"});
+            return;
+        }
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].method, QByteArray("PATCH"));
+        QCOMPARE(sent[0].path, kApi + path);
+        QCOMPARE(sent[0].json().toObject(), body);
+        QVERIFY(toasts.messages().contains(servicerChange ? QStringLiteral("Technician Assigned") : QStringLiteral("Status Changed")));
+        // The form is cleared for the next opening.
+        QVERIFY(c->noteController.text.value().isEmpty() && !c->jobSheet.value().id);
+        QVERIFY(!c->isLoading.value());
+    }
+
+    // The customer's message after a status change is the new status's template, not the old one's;
+    // also when an earlier entry is corrected.
+    void statusMessageUsesTheNewStatus_data() {
+        QTest::addColumn<bool>("corrected");
+        QTest::newRow("a new entry") << false;
+        QTest::newRow("a corrected entry") << true;
+    }
+    void statusMessageUsesTheNewStatus() {
+        QFETCH(bool, corrected);
+        m_server->on(kApi + QStringLiteral("repair/jobsheet/status/update/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        UserstateController* session = grantOnly({QStringLiteral("JobSheet Status Update")});
+        session->settingsModel.set(settingsModelFromJson(R"({"repair":{"repairNotification":{"isStatusChangeLocal":true}}})"));
+        auto* statuses = Registry::instance().put<RepairStatusController>();
+        RepairStatusModel received, ready;
+        received.name = QStringLiteral("Received");
+        received.whatsappTemplateLocal = QStringLiteral("Still $status");
+        ready.name = QStringLiteral("Ready");
+        ready.whatsappTemplateLocal = QStringLiteral("Now $status: $jobSheetNumber");
+        statuses->repairStatusList.assign({received, ready});
+        RecordingOpener opener;
+        auto* c = Registry::instance().put<JobsheetActionsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        js.jobSheetNo = QStringLiteral("JS-12");
+        js.status = QStringLiteral("Received");
+        AccountModel customer;
+        customer.name = QStringLiteral("Asha");
+        customer.phone = QStringLiteral("9847012345");
+        js.customer = customer;
+        std::optional<RepairLogModel> entry;
+        if (corrected) {
+            entry = RepairLogModel{};
+            entry->id = QStringLiteral("log7");
+            entry->type = QStringLiteral("StatusChangeLog");
+            entry->status = QStringLiteral("Received");
+        }
+        c->setData(js, entry);
+        c->statusController.setText(QStringLiteral("Ready"));
+        QVERIFY(test::await(c->changeStatusHandler()));
+        QTRY_COMPARE(opener.links.size(), 1);
+        QCOMPARE(QUrlQuery(opener.links.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("Now Ready: JS-12"));
+        QVERIFY(opener.links.first().toString().contains(QStringLiteral("9847012345")));
+    }
+
+    // ---- the job sheet cards ---------------------------------------------------------------------
+
+    // Wide from 1366 of the card's own width; "N/A" for a missing value on the narrow card only;
+    // the invoiced captions and action; delete only on the narrow card, preview only on the wide.
+    void cards_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("invoiced");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("missing");  // what an absent servicer, advisor or date shows
+        QTest::addColumn<QStringList>("actions");
+        const QStringList narrowOpen{"printAction", "editAction", "sparesAction", "makeInvoiceAction", "changeStatusAction", "changeServicerAction", "deleteAction"};
+        const QStringList narrowInvoiced{"printAction", "editAction", "sparesAction", "openInvoiceAction", "changeStatusAction", "changeServicerAction", "deleteAction"};
+        const QStringList wideOpen{"previewAction", "printAction", "editAction", "sparesAction", "makeInvoiceAction", "changeStatusAction", "changeServicerAction"};
+        const QStringList wideInvoiced{"previewAction", "printAction", "editAction", "sparesAction", "openInvoiceAction", "changeStatusAction", "changeServicerAction"};
+        QTest::newRow("1365, not invoiced") << 1365 << false << "jobSheetCardSmall" << "N/A" << narrowOpen;
+        QTest::newRow("1365, invoiced") << 1365 << true << "jobSheetCardSmall" << "N/A" << narrowInvoiced;
+        QTest::newRow("1366, not invoiced") << 1366 << false << "jobSheetCardLarge" << "" << wideOpen;
+        QTest::newRow("1366, invoiced") << 1366 << true << "jobSheetCardLarge" << "" << wideInvoiced;
+        QTest::newRow("400, not invoiced") << 400 << false << "jobSheetCardSmall" << "N/A" << narrowOpen;
+    }
+    void cards() {
+        QFETCH(int, width);
+        QFETCH(bool, invoiced);
+        QFETCH(QString, card);
+        QFETCH(QString, missing);
+        QFETCH(QStringList, actions);
+        auto* c = Registry::instance().put<RepairsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        js.jobSheetNo = QStringLiteral("JS-1");
+        js.status = QStringLiteral("Received");
+        AccountModel customer;
+        customer.name = QStringLiteral("Asha");
+        js.customer = customer;
+        js.createdAt = QDateTime(QDate(2024, 5, 1), QTime(10, 0));
+        if (invoiced) js.isInvoiced = true;
+        std::unique_ptr<QWidget> w(repairs::jobSheetCard(c, js, true, width));
+        QCOMPARE(w->objectName(), card);
+        const auto fact = [&w](const QString& caption) -> QString {
+            auto* l = w->findChild<QLabel*>(QStringLiteral("fact ") + caption);
+            return l ? l->text() : QStringLiteral("<none>");
+        };
+        QCOMPARE(fact(QStringLiteral("Customer:")), QStringLiteral("Asha"));
+        QCOMPARE(fact(QStringLiteral("Date:")), QStringLiteral("01-05-2024"));
+        QCOMPARE(fact(QStringLiteral("Servicer:")), missing);
+        QCOMPARE(fact(QStringLiteral("Advisor:")), missing);
+        QCOMPARE(fact(QStringLiteral("Brand:")), missing);
+        QCOMPARE(fact(invoiced ? QStringLiteral("Delivered On:") : QStringLiteral("Ex.Delivery:")), missing);
+        QCOMPARE(fact(invoiced ? QStringLiteral("Ex.Delivery:") : QStringLiteral("Delivered On:")), QStringLiteral("<none>"));
+        QCOMPARE(fact(QStringLiteral("PRBC:")), missing.isEmpty() ? QStringLiteral("<none>") : missing);
+        QStringList shown;
+        for (QToolButton* b : w->findChildren<QToolButton*>()) shown << b->objectName();
+        QCOMPARE(shown, actions);
+        // Given values show on both cards, and the delivery date with its time once invoiced.
+        UserModel ravi;
+        ravi.name = QStringLiteral("Ravi");
+        js.servicer = ravi;
+        js.deliveryDate = QDateTime(QDate(2024, 5, 3), QTime(16, 30));
+        js.expectedDeliveryDate = QDateTime(QDate(2024, 5, 4), QTime(9, 0));
+        w.reset(repairs::jobSheetCard(c, js, true, width));
+        QCOMPARE(fact(QStringLiteral("Servicer:")), QStringLiteral("Ravi"));
+        QCOMPARE(fact(invoiced ? QStringLiteral("Delivered On:") : QStringLiteral("Ex.Delivery:")),
+                 invoiced ? QStringLiteral("03-05-2024 04:30 PM") : QStringLiteral("04-05-2024"));
+    }
+
+    // The status colour of the card's header: the status master's colour, else 0xFF043B87.
+    void cardStatusColour_data() {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("a known status") << "Ready" << QRgb(0xFF2E7D32);
+        QTest::newRow("an unknown status") << "Lost" << QRgb(0xFF043B87);
+        QTest::newRow("no status") << "" << QRgb(0xFF043B87);
+        QTest::newRow("a status without a colour") << "Received" << QRgb(0xFF043B87);
+    }
+    void cardStatusColour() {
+        QFETCH(QString, status);
+        QFETCH(QRgb, colour);
+        auto* statuses = Registry::instance().put<RepairStatusController>();
+        RepairStatusModel ready, received;
+        ready.name = QStringLiteral("Ready");
+        ready.color = QStringLiteral("2E7D32");
+        received.name = QStringLiteral("Received");
+        statuses->repairStatusList.assign({ready, received});
+        auto* c = Registry::instance().put<RepairsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        if (!status.isEmpty()) js.status = status;
+        for (int width : {1365, 1366}) {
+            std::unique_ptr<QWidget> w(repairs::jobSheetCard(c, js, false, width));
+            auto* label = w->findChild<QLabel*>(QStringLiteral("jobSheetStatus"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("(") + status + QStringLiteral(")"));
+            label->ensurePolished();
+            QCOMPARE(label->palette().color(QPalette::WindowText).rgba(), colour);
+        }
+    }
+
+    // ---- the delete question ---------------------------------------------------------------------
+
+    // Refused without "Delete JobSheet" (no question, nothing sent); "No" sends nothing; "Yes" deletes
+    // and reloads; a delete the service refuses keeps the list.
+    void deleteJobSheet_data() {
+        QTest::addColumn<QStringList>("permissions");
+        QTest::addColumn<bool>("answer");       // the question's answer
+        QTest::addColumn<bool>("serviceAgrees");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<int>("deletes");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<int>("reloads");
+        const QStringList right{"Delete JobSheet"};
+        QTest::newRow("without the right") << QStringList{"View All JobSheets"} << true << true << false << 0
+                                           << QStringList{"You Are Not Authorized For This"} << 0;
+        QTest::newRow("No") << right << false << true << true << 0 << QStringList{} << 0;
+        QTest::newRow("Yes") << right << true << true << true << 1 << QStringList{"JobSheet Deleted Successfully"} << 1;
+        QTest::newRow("Yes, the service refuses") << right << true << false << true << 1 << QStringList{} << 0;
+    }
+    void deleteJobSheet() {
+        QFETCH(QStringList, permissions);
+        QFETCH(bool, answer);
+        QFETCH(bool, serviceAgrees);
+        QFETCH(bool, asked);
+        QFETCH(int, deletes);
+        QFETCH(QStringList, toasts);
+        QFETCH(int, reloads);
+        answerPages();
+        m_server->on(kApi + QStringLiteral("repair/jobsheet/delete/js-1"), ScriptedAnswer::json(QJsonObject{{"success", serviceAgrees}}));
+        grantOnly(permissions);
+        auto* c = Registry::instance().put<RepairsController>();
+        QTRY_VERIFY(!c->isLoading.value());
+        const qsizetype pagesBefore = pageRequests().size();
+        QStringList questions;
+        RepairsController::confirmDelete = [&questions, answer](QString message) -> QCoro::Task<bool> {
+            questions << message;
+            co_return answer;
+        };
+        auto restore = qScopeGuard([] { RepairsController::confirmDelete = nullptr; });
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        test::ToastRecorder recorder;
+        test::await(c->deleteJobSheetHandler(js));
+        QCOMPARE(questions, asked ? QStringList{"Are you sure you want to remove"} : QStringList{});
+        QCOMPARE(m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/delete/js-1")).size(), deletes);
+        if (deletes) QCOMPARE(m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/delete/js-1")).first().method, QByteArray("DELETE"));
+        // The toasts of the delete (the desk's masters, loading beside it, toast their own failures here).
+        QStringList shownToasts;
+        for (const QString& m : recorder.messages())
+            if (m.contains(QStringLiteral("Authorized")) || m.contains(QStringLiteral("Delete"))) shownToasts << m;
+        QCOMPARE(shownToasts, toasts);
+        QCOMPARE(pageRequests().size() - pagesBefore, reloads);
+    }
+
+    // ---- the dashboard page ----------------------------------------------------------------------
+
+    // The wide page: fewer than 4 keys in the answer give "No sales data available" in place of the
+    // line chart (even with days); a status at 0 % has a legend entry but no slice; the servicer
+    // cards list every status key of an item, for a user who sees all job sheets.
+    void dashboardPage_data() {
+        QTest::addColumn<bool>("withStaff");  // the answer's fourth key, "staffWise"
+        QTest::addColumn<bool>("seesAll");    // "View All JobSheets"
+        QTest::addColumn<bool>("lineChart");
+        QTest::addColumn<QStringList>("servicerRows");  // "<status> <count>"; empty with no cards
+        QTest::newRow("three keys") << false << true << false << QStringList{};
+        QTest::newRow("four keys") << true << true << true << QStringList{"Completed 4", "On Hold 1"};
+        QTest::newRow("four keys, own job sheets only") << true << false << true << QStringList{};
+    }
+    void dashboardPage() {
+        QFETCH(bool, withStaff);
+        QFETCH(bool, seesAll);
+        QFETCH(bool, lineChart);
+        QFETCH(QStringList, servicerRows);
+        m_server->on(kApi + QStringLiteral("repair/dashboard"), [withStaff](const test::RecordedRequest&) {
+            QJsonObject data{{"dateWise", QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}}, QJsonObject{{"date", "2024-05-02"}, {"count", 7}}}},
+                             {"percentageWise", QJsonObject{{"New", 60}, {"Closed", 0}, {"Ready", 40}}},
+                             {"statusWise", QJsonObject{{"New", 3}, {"Ready", 2}}}};
+            if (withStaff)
+                data.insert("staffWise", QJsonArray{QJsonObject{{"servicerId", "u-1"}, {"servicer", "Ravi"}, {"Completed", 4}, {"On Hold", 1}}});
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+        });
+        QStringList rights{"View Repair Dashboard"};
+        if (seesAll) rights << QStringLiteral("View All JobSheets");
+        grantOnly(rights);
+        auto* c = Registry::instance().put<RepairsController>();
+        test::HostWindow window;
+        QVERIFY(window.open({}, QSize(1366, 768)));
+        window.nav()->push([c] { return repairs::repairDashboardView(c); });
+        test::await(c->getDashboardData());
+        QWidget* root = window.host();
+        QTRY_VERIFY(shown(root, QStringLiteral("repairPieChart")));
+        QTRY_COMPARE(shown(root, QStringLiteral("noSalesData")) != nullptr, !lineChart);
+        QCOMPARE(shown(root, QStringLiteral("repairLineChart")) != nullptr, lineChart);
+        // Three legend entries, two slices: "Closed" at 0 % has none.
+        QCOMPARE(texts(root, QStringLiteral("pieLegend")), (QStringList{"Closed", "New", "Ready"}));
+        auto* pie = shown<QChartView>(root, QStringLiteral("repairPieChart"));
+        QCOMPARE(pie->chart()->series().size(), 1);
+        auto* series = qobject_cast<QPieSeries*>(pie->chart()->series().first());
+        QVERIFY(series);
+        QStringList slices;
+        for (QPieSlice* s : series->slices()) slices << s->label();
+        QCOMPARE(slices, (QStringList{"60%", "40%"}));
+        // Servicer cards.
+        QCOMPARE(shown(root, QStringLiteral("servicerCards")) != nullptr, seesAll);
+        QStringList rows;
+        const QStringList keys = texts(root, QStringLiteral("servicerStatus")), counts = texts(root, QStringLiteral("servicerCount"));
+        QCOMPARE(keys.size(), counts.size());
+        for (qsizetype i = 0; i < keys.size(); ++i) rows << keys[i] + QLatin1Char(' ') + counts[i];
+        QCOMPARE(rows, servicerRows);
+        QCOMPARE(texts(root, QStringLiteral("servicerName")), servicerRows.isEmpty() ? QStringList{} : QStringList{"Ravi"});
     }
 };
 

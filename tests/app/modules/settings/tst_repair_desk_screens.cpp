@@ -1,7 +1,7 @@
 // The repair desk ("/repairs") in the program's own window, signed in against the stand-in service
-// (its own process): the job sheet cards of a tab, another tab, a job sheet deleted from its card
-// (gone from the desk and from the service), and the settings menu opening a master page; grabbed
-// at 1366 × 768 and 400 × 800.
+// (its own process): the job sheet cards of a tab, another tab, a job sheet kept on "No" and deleted
+// on "Yes" from its card (gone from the desk and from the service), and the settings menu opening a
+// master page; grabbed at 1366 × 768 and 400 × 800.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -224,6 +224,23 @@ private Q_SLOTS:
         QVERIFY(first);
         QAbstractButton* remove = shownButton(first, QStringLiteral("deleteAction"));
         QVERIFY(remove);
+        // "No" closes the question and keeps the job sheet.
+        remove->click();
+        QTRY_VERIFY(nav->isDialogOnTop());
+        QAbstractButton* no = nullptr;
+        QTRY_VERIFY([&] {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("No")) no = b;
+            return no != nullptr;
+        }());
+        QTest::mouseClick(no, Qt::LeftButton);
+        QTRY_VERIFY(!nav->isDialogOnTop());
+        QCOMPARE(nav->currentName(), QStringLiteral("/repairs"));
+        QVERIFY(!c->isLoading.value());
+        QCOMPARE(c->totalDocs.value(), 12);
+        QCOMPARE(shownCards(window).size(), 12);
+        QVERIFY(remove->isVisible());
+        // "Yes" deletes it.
         remove->click();
         QTRY_VERIFY(nav->isDialogOnTop());
         QAbstractButton* yes = nullptr;
