@@ -56,7 +56,13 @@ public:
             return Reply{status, {{"success", false}, {"response", text}}};
         };
         if (path == "location") {
-            if (method == "GET") return ok(currentLocations(locations));
+            if (method == "GET") {
+                QList<QJsonObject> shown;
+                for (const QJsonValue& l : currentLocations(locations)) shown.append(l.toObject());
+                QJsonArray out;
+                for (const QJsonObject& l : DocumentStore::narrowed(shown, query)) out.append(l);
+                return ok(out);
+            }
             if (method == "PATCH") {
                 const QString id = body.value("_id").toString();
                 for (const QJsonValue& l : locations)

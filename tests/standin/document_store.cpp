@@ -32,6 +32,19 @@ int compare(const QJsonValue& a, const QJsonValue& b) {
                                                                             : (QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive) > 0 ? 1 : 0);
 }
 
+// Orders documents by "sort" ("<field>:ascending" or ":descending"; a field of another name through
+// `sortFields`); stable, so equal ones keep their order.
+void sortAsAsked(QList<QJsonObject>& documents, const QUrlQuery& query, const QHash<QString, QString>& sortFields) {
+    const QStringList sort = decoded(query, "sort").split(':');
+    if (sort.size() != 2) return;
+    const QString key = sortFields.value(sort.at(0), sort.at(0));
+    const bool up = sort.at(1) == "ascending";
+    std::stable_sort(documents.begin(), documents.end(), [&](const QJsonObject& a, const QJsonObject& b) {
+        const int order = compare(DocumentStore::valueAt(a, key), DocumentStore::valueAt(b, key));
+        return up ? order < 0 : order > 0;
+    });
+}
+
 }  // namespace
 
 void DocumentStore::define(const Collection& collection) {
@@ -167,15 +180,16 @@ QList<QJsonObject> DocumentStore::matching(const QString& kind, const QUrlQuery&
             if (keep && !filterHolds(d, f)) keep = false;
         if (keep) out.append(c.shown ? c.shown(d, query) : d);
     }
-    const QStringList sort = decoded(query, "sort").split(':');
-    if (sort.size() == 2) {
-        const QString key = c.sortFields.value(sort.at(0), sort.at(0));
-        const bool up = sort.at(1) == "ascending";
-        std::stable_sort(out.begin(), out.end(), [&](const QJsonObject& a, const QJsonObject& b) {
-            const int order = compare(valueAt(a, key), valueAt(b, key));
-            return up ? order < 0 : order > 0;
-        });
-    }
+    sortAsAsked(out, query, c.sortFields);
+    return out;
+}
+
+QList<QJsonObject> DocumentStore::narrowed(const QList<QJsonObject>& documents, const QUrlQuery& query) {
+    const QStringList filters = decoded(query, "filter").split(',', Qt::SkipEmptyParts);
+    QList<QJsonObject> out;
+    for (const QJsonObject& d : documents)
+        if (std::all_of(filters.cbegin(), filters.cend(), [&](const QString& f) { return filterHolds(d, f); })) out.append(d);
+    sortAsAsked(out, query, {});
     return out;
 }
 

@@ -70,6 +70,9 @@ public:
     // One page of them (pages count from 0): {docs, totalDocs, totalPages, limit, pageNo, from, to}.
     QJsonObject page(const QString& kind, const QUrlQuery& query) const;
     static QJsonObject page(const QList<QJsonObject>& documents, const QUrlQuery& query);
+    // A list kept outside the store (the business's locations) narrowed by "filter" and in the order
+    // of "sort", as `matching` does for a collection.
+    static QList<QJsonObject> narrowed(const QList<QJsonObject>& documents, const QUrlQuery& query);
 
     void onChange(Change listener) { m_listeners.append(std::move(listener)); }
     // Completes a document before it is kept, as the server fills in what a reference names.

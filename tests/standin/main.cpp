@@ -157,7 +157,7 @@ public:
             if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_store, m_demo.locations(user->businessId))) return {reply->status, reply->body};
             if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
         }
-        if (std::optional<Answer> a = masters(request.method(), path, body)) return *a;
+        if (std::optional<Answer> a = masters(request.method(), path, request.query(), body)) return *a;
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
             static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
@@ -180,34 +180,43 @@ public:
 private:
     // ---- masters: brands, variation types, price groups, and the global search ----------------
     // Kept in memory for the run, so what a screen saves comes back on its next load.
-    std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QJsonObject& body) {
+    std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         using M = QHttpServerRequest::Method;
         const auto ok = [](const QJsonValue& data) { return Answer{200, {{"success", true}, {"data", data}}}; };
         seedMasters();
-        const auto all = [this](const QString& kind) {
+        // The whole list (the program asks for no page), narrowed and sorted when asked.
+        const auto all = [this, &query](const QString& kind) {
             QJsonArray list;
-            for (const QJsonObject& d : m_store.all(kind)) list.append(d);
+            for (const QJsonObject& d : m_store.matching(kind, query)) list.append(d);
             return list;
         };
         if (path == "brand") {
             if (method == M::Get) return ok(all("brand"));
-            if (method == M::Post) return ok(m_store.add("brand", QJsonObject{{"name", body.value("name").toString()}}));
+            if (method == M::Post) {
+                QJsonObject brand = body;
+                brand.remove("_id");
+                return ok(m_store.add("brand", brand));
+            }
             if (method == M::Patch) {
-                if (auto brand = m_store.find("brand", body.value("id").toString())) {
-                    brand->insert("name", body.value("name").toString());
-                    return ok(*m_store.replace("brand", brand->value("_id").toString(), *brand));
+                // The program names the brand by "id"; what it sends replaces what it names.
+                const QString id = body.contains("id") ? body.value("id").toString() : body.value("_id").toString();
+                if (auto brand = m_store.find("brand", id)) {
+                    for (auto it = body.begin(); it != body.end(); ++it)
+                        if (it.key() != "id" && it.key() != "_id") brand->insert(it.key(), it.value());
+                    return ok(*m_store.replace("brand", id, *brand));
                 }
                 return refused(404, "Brand Not Found");
             }
         }
         if (path == "variation") {
             if (method == M::Get) return ok(all("variation"));
-            if (method == M::Post || method == M::Patch) {
-                const QJsonObject v{{"name", body.value("name").toString()},
-                                    {"itemLines", body.value("itemLines").toArray()},
-                                    {"isFixed", body.value("isFixed").toBool()}};
-                if (method == M::Post) return ok(m_store.add("variation", v));
-                if (const auto kept = m_store.replace("variation", body.value("_id").toString(), v)) return ok(*kept);
+            if (method == M::Post) {
+                QJsonObject v = body;
+                v.remove("_id");
+                return ok(m_store.add("variation", v));
+            }
+            if (method == M::Patch) {
+                if (const auto kept = m_store.replace("variation", body.value("_id").toString(), body)) return ok(*kept);
                 return refused(404, "Variation Not Found");
             }
         }

@@ -25,26 +25,43 @@ struct PaginationModel {
 // The JSON text of one page; text that is not a JSON object gives an empty page and an issue.
 PaginationModel paginationModelFromJson(const QByteArray& text, ReadContext context = {});
 
-// A page whose documents are records of type T. A document that is not an object is skipped with
-// an issue; the counters are those of the page (0 when absent).
-template <class T>
-struct Page {
+// The counters of one page, 64-bit as the server counts (a list may hold more than 2^31 rows). A
+// counter that is absent or not a number is 0. A negative count or page can come only from a faulty
+// answer: the counts are then refused whole (all 0, and a warning), as the pager refuses such figures,
+// so a list shows an empty pager rather than a wrong one. The page size is kept as read.
+struct PageCounts {
     qint64 totalPages = 0;
     qint64 totalDocs = 0;
     qint64 perPage = 0;
     qint64 pageNo = 0;
     qint64 from = 0;
     qint64 to = 0;
+
+    static PageCounts of(const PaginationModel& page);
+    // The page number as the lists ask for pages (an int: the pager never asks past it).
+    int pageIndex() const;
+};
+
+// Sets a server-paged list's page number and counts (its `pageNo`, `from`, `to`, `totalDocs` and
+// `totalPages` fields) from one answer's counters; the list sets its page size itself.
+template <class List>
+void setPageCounts(List& list, const PageCounts& counts) {
+    list.pageNo.set(counts.pageIndex());
+    list.from.set(counts.from);
+    list.to.set(counts.to);
+    list.totalDocs.set(counts.totalDocs);
+    list.totalPages.set(counts.totalPages);
+}
+
+// A page whose documents are records of type T. A document that is not an object is skipped with
+// an issue; the counters are those of PageCounts::of.
+template <class T>
+struct Page : PageCounts {
     QList<T> docs;
 
     static Page fromPagination(const PaginationModel& page, ReadContext context = {}) {
         Page out;
-        out.totalPages = page.totalPages.value_or(0);
-        out.totalDocs = page.totalDocs.value_or(0);
-        out.perPage = page.perPage.value_or(0);
-        out.pageNo = page.pageNo.value_or(0);
-        out.from = page.from.value_or(0);
-        out.to = page.to.value_or(0);
+        static_cast<PageCounts&>(out) = PageCounts::of(page);
         JsonPathStep docsStep{context.path(), "docs", nullptr, -1};
         const QJsonArray& docs = page.docs;
         records::readListInParts(docs.size(), out.docs, context.at(&docsStep),

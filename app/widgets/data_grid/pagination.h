@@ -124,7 +124,8 @@ PaginationWidgetV2* listPager(Paged* list, const QString& objectName) {
 // Calls `fn` after each change of a server-paged list's paging fields, while `context` lives.
 template <class Paged, class F>
 void onPagingChanged(const Paged& list, const QObject* context, const F& fn) {
-    for (const auto* field : {&list.from, &list.to, &list.totalDocs, &list.pageNo, &list.limit, &list.totalPages})
+    for (const RxBase* field : std::initializer_list<const RxBase*>{&list.from, &list.to, &list.totalDocs, &list.pageNo,
+                                                                     &list.limit, &list.totalPages})
         field->subscribe(context, fn);
 }
 

@@ -95,12 +95,8 @@ QCoro::Task<> HrmPunchingsController::getPunchData() {
     if (answer) {
         Page<HrmAttendancePunchModel> page = co_await services::pageInBackground<HrmAttendancePunchModel>(std::move(*answer));
         if (!self || generation != m_generation) co_return;
-        pageNo = int(page.pageNo);
         limit = page.perPage > 0 ? int(page.perPage) : 25;
-        from = int(page.from);
-        to = int(page.to);
-        totalDocs = int(page.totalDocs);
-        totalPages = int(page.totalPages);
+        setPageCounts(*this, page);
         punchList.assign(std::move(page.docs));
     }
     isLoading = false;

@@ -42,10 +42,10 @@ public:
     ListGridState grid;
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
 
     // The filter panel, filled by the module's routes file (a controller opens no widget itself).
     static inline std::function<void(HrmPunchingsController*)> openFilter;

@@ -122,12 +122,8 @@ QCoro::Task<> AccountListBase::load(QueryParams query, QString locations, quint6
     if (!self || number != m_number) co_return;
     if (page) {
         const auto typed = Page<AccountModel>::fromPagination(*page);
-        pageNo.set(int(page->pageNo.value_or(0)));
         limit.set(int(page->perPage.value_or(25)));
-        from.set(int(page->from.value_or(0)));
-        to.set(int(page->to.value_or(0)));
-        totalDocs.set(int(page->totalDocs.value_or(0)));
-        totalPages.set(int(page->totalPages.value_or(0)));
+        setPageCounts(*this, PageCounts::of(*page));
         accounts.assign(typed.docs);
     }
     grid.tableLoading.set(false);

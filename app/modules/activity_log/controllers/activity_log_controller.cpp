@@ -20,12 +20,8 @@ QCoro::Task<> ActivityLogController::getActivityLogs() {
     // A later request owns the page; a failure keeps the shown page for another try.
     if (!self || generation != m_generation || !answer) co_return;
     const Page<ActivityLogModel> page = Page<ActivityLogModel>::fromPagination(*answer);
-    pageNo.set(int(answer->pageNo.value_or(0)));
     limit.set(int(answer->perPage.value_or(25)));
-    from.set(int(answer->from.value_or(0)));
-    to.set(int(answer->to.value_or(0)));
-    totalDocs.set(int(answer->totalDocs.value_or(0)));
-    totalPages.set(int(answer->totalPages.value_or(0)));
+    setPageCounts(*this, PageCounts::of(*answer));
     logs.assign(page.docs);
 }
 

@@ -18,10 +18,10 @@ public:
     RxList<ActivityLogModel> logs;  // the page, in the server's order
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
 
     void onInit() override;
     // Requests page `pageNo` of `limit` records and stores it.

@@ -246,12 +246,8 @@ QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, qui
         Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(*answer);
         if (!self || number != m_request) co_return;
         m_symbol = saleCurrencySymbol();
-        pageNo.set(int(page.pageNo));
         limit.set(answer->perPage ? int(*answer->perPage) : 25);
-        from.set(int(page.from));
-        to.set(int(page.to));
-        totalDocs.set(int(page.totalDocs));
-        totalPages.set(int(page.totalPages));
+        setPageCounts(*this, page);
         // The page shown before (thousands of sales after "All") is freed off the window thread.
         QList<SaleModel> old = sales.value();
         sales.assign(std::move(page.docs));

@@ -28,12 +28,8 @@ QCoro::Task<> loadManufacturingPage(List* list, RxList<Record> List::*records, q
         Page<Record> typed = co_await std::move(read);
         if (!self || number != list->*loads) co_return;
         (list->*records).assign(std::move(typed.docs));
-        list->pageNo.set(int(page->pageNo.value_or(0)));
         list->limit.set(int(page->perPage.value_or(25)));
-        list->from.set(int(page->from.value_or(0)));
-        list->to.set(int(page->to.value_or(0)));
-        list->totalDocs.set(int(page->totalDocs.value_or(0)));
-        list->totalPages.set(int(page->totalPages.value_or(0)));
+        setPageCounts(*list, PageCounts::of(*page));
     }
     list->isLoading.set(false);
     list->grid.tableLoading.set(false);

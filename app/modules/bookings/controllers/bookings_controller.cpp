@@ -33,12 +33,8 @@ QCoro::Task<> BookingsController::getData() {
         if (!self || load != m_load) co_return;
         if (grid.tableColumns.isEmpty()) getTableHead();
         bookings.assign(std::move(read.docs));
-        pageNo.set(int(page->pageNo.value_or(0)));
         limit.set(int(page->perPage.value_or(25)));
-        from.set(int(page->from.value_or(0)));
-        to.set(int(page->to.value_or(0)));
-        totalDocs.set(int(page->totalDocs.value_or(0)));
-        totalPages.set(int(page->totalPages.value_or(0)));
+        setPageCounts(*this, PageCounts::of(*page));
     }
     isLoading.set(false);
 }

@@ -22,10 +22,10 @@ public:
     RxList<BookingModel> bookings;
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     // The grid's columns and, once laid out, its live state (its rows are `bookings`, through the view's model).
     ListGridState grid;
 

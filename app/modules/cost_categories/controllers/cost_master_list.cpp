@@ -47,12 +47,13 @@ QCoro::Task<> CostMasterList::getCostCentre() {
     isLoading.set(false);
     if (!page) co_return;
     apply();
-    pageNo.set(takesPageNoFromAnswer() ? int(page->pageNo.value_or(0)) : asked);
+    const PageCounts counts = PageCounts::of(*page);
+    pageNo.set(takesPageNoFromAnswer() ? counts.pageIndex() : asked);
     limit.set(int(page->perPage.value_or(25)));
-    from.set(int(page->from.value_or(0)));
-    to.set(int(page->to.value_or(0)));
-    totalDocs.set(int(page->totalDocs.value_or(0)));
-    totalPages.set(int(page->totalPages.value_or(0)));
+    from.set(counts.from);
+    to.set(counts.to);
+    totalDocs.set(counts.totalDocs);
+    totalPages.set(counts.totalPages);
 }
 
 void CostMasterList::setGridSort(std::optional<GridSort> sort) {

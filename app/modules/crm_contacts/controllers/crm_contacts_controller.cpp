@@ -34,12 +34,8 @@ QCoro::Task<> CrmContactsController::getAllContact() {
         const Page<CrmContactModel> page = co_await services::pageInBackground<CrmContactModel>(*answer);
         if (!self || generation != m_generation) co_return;
         contacts.assign(page.docs);
-        pageNo.set(int(page.pageNo));
         limit.set(page.perPage > 0 ? int(page.perPage) : 25);
-        from.set(int(page.from));
-        to.set(int(page.to));
-        totalDocs.set(int(page.totalDocs));
-        totalPages.set(int(page.totalPages));
+        setPageCounts(*this, page);
     }
     isLoading.set(false);
 }

@@ -26,12 +26,8 @@ QCoro::Task<> DraftSalesController::getDrfts(QueryParams filter) {
     if (!self || number != m_request) co_return;
     if (answer) {
         const auto page = Page<SaleModel>::fromPagination(*answer);
-        pageNo.set(int(page.pageNo));
         limit.set(answer->perPage ? int(*answer->perPage) : 25);
-        from.set(int(page.from));
-        to.set(int(page.to));
-        totalDocs.set(int(page.totalDocs));
-        totalPages.set(int(page.totalPages));
+        setPageCounts(*this, page);
         sales.assign(page.docs);
         appliedSearch.set(search);
     }

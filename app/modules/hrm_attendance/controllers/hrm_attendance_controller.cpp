@@ -132,12 +132,8 @@ QCoro::Task<> HrmAttendanceController::getAttendanceData() {
     if (answer) {
         Page<HrmAttendanceModel> page = co_await services::pageInBackground<HrmAttendanceModel>(std::move(*answer));
         if (!self || generation != m_generation) co_return;
-        pageNo = int(page.pageNo);
         limit = page.perPage > 0 ? int(page.perPage) : 25;
-        from = int(page.from);
-        to = int(page.to);
-        totalDocs = int(page.totalDocs);
-        totalPages = int(page.totalPages);
+        setPageCounts(*this, page);
         attendanceList.assign(std::move(page.docs));
     }
     isLoading = false;

@@ -34,10 +34,10 @@ public:
     ListGridState grid;
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
 
     // The PDF export, filled by the module's routes file (it opens the options dialog).
     static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;

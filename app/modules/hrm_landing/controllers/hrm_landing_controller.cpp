@@ -111,12 +111,8 @@ QCoro::Task<> HrmLandingController::getStaffsData(QueryParams filterQuery) {
     }
     Page<HrmUserModel> page = co_await services::pageInBackground<HrmUserModel>(std::move(*answer));
     if (!self || generation != m_staffGeneration) co_return;
-    pageNo = int(page.pageNo);
     limit = int(page.perPage);
-    from = int(page.from);
-    to = int(page.to);
-    totalDocs = int(page.totalDocs);
-    totalPages = int(page.totalPages);
+    setPageCounts(*this, page);
     staffList.assign(std::move(page.docs));
     isLoading = false;
     auto attendance = getAttendanceData();

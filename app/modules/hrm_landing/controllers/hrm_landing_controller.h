@@ -64,10 +64,10 @@ public:
     ListGridState grid;              // the staff grid's columns (rows: a model over `staffList`)
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
 
     RxList<HrmAttendanceModel> attendanceList;  // today's records of the business
     RxList<HrmUserModel> absentList;             // records of `staffList` without a record today

@@ -68,7 +68,7 @@ QWidget* emptyNote(const QString& text, QWidget* parent) {
 }
 
 // A figure card: the icon in a circle of its colour beside the title; the value with the trend mark and the caption.
-QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, int value, const QString& caption, QWidget* parent) {
+QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, qint64 value, const QString& caption, QWidget* parent) {
     QFrame* frame = card(parent, "hrmFigureCard");
     frame->setMinimumHeight(110);
     auto* column = new QVBoxLayout(frame);

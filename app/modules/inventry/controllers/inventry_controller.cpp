@@ -222,12 +222,8 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
         // The records are read off the window thread; a newer page asked for meanwhile wins.
         Page<ProductModel> typed = co_await services::pageInBackground<ProductModel>(*page);
         if (!self || number != m_pageNumber) co_return;
-        pageNo.set(int(page->pageNo.value_or(0)));
         limit.set(int(page->perPage.value_or(25)));
-        from.set(int(typed.from));
-        to.set(int(typed.to));
-        totalDocs.set(int(typed.totalDocs));
-        totalPages.set(int(typed.totalPages));
+        setPageCounts(*this, typed);
         if (mobilePageIndex.value() > 0 && mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))
             mobilePageIndex.set(0);
         // The page shown before (thousands of products after "All") is freed off the window thread.

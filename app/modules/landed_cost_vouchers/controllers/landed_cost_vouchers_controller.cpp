@@ -132,12 +132,8 @@ void LandedCostVouchersController::applyPage() {
     const PaginationModel page = list->page.value();
     const Page<LandedCostVoucherModel> read = Page<LandedCostVoucherModel>::fromPagination(page);
     vouchers.assign(read.docs);
-    pageNo.set(int(page.pageNo.value_or(0)));
     limit.set(int(page.perPage.value_or(25)));
-    from.set(int(read.from));
-    to.set(int(read.to));
-    totalDocs.set(int(read.totalDocs));
-    totalPages.set(int(read.totalPages));
+    setPageCounts(*this, read);
     getTableRows();
 }
 

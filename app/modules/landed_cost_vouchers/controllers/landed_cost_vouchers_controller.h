@@ -34,10 +34,10 @@ public:
     Rx<bool> isLoading{false};
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     RxList<LandedCostVoucherModel> vouchers;
     ListGridState grid;                  // columns and the page's rows
     QList<GridFilter> appliedFilters;    // the column filters of the last query that had any

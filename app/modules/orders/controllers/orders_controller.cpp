@@ -92,13 +92,10 @@ QCoro::Task<> OrdersController::getData(QueryParams query) {
 void OrdersController::applyOrderPage(const std::optional<PaginationModel>& answer) {
     QList<OrderModel> page;
     if (answer) {
-        page = Page<OrderModel>::fromPagination(*answer).docs;
-        pageNo.set(pageFigure(answer->pageNo));
+        const Page<OrderModel> read = Page<OrderModel>::fromPagination(*answer);
+        page = read.docs;
         limit.set(pageFigure(answer->perPage, kDefaultLimit));
-        from.set(pageFigure(answer->from));
-        to.set(pageFigure(answer->to));
-        totalDocs.set(pageFigure(answer->totalDocs));
-        totalPages.set(pageFigure(answer->totalPages));
+        setPageCounts(*this, read);
     }
     // Live orders that came in while the page was on its way go on top of it again.
     const QList<OrderModel> live = std::exchange(m_liveDuringLoad, {});
@@ -150,13 +147,14 @@ QCoro::Task<> OrdersController::getKotData(QueryParams query) {
 }
 
 void OrdersController::applyKotPage(const PaginationModel& answer) {
-    kots.assign(Page<KotModel>::fromPagination(answer).docs);
-    kotPageNo.set(pageFigure(answer.pageNo));
+    const Page<KotModel> read = Page<KotModel>::fromPagination(answer);
+    kots.assign(read.docs);
+    kotPageNo.set(read.pageIndex());
     kotLimit.set(pageFigure(answer.perPage, kDefaultLimit));
-    kotFrom.set(pageFigure(answer.from));
-    kotTo.set(pageFigure(answer.to));
-    kotTotalDocs.set(pageFigure(answer.totalDocs));
-    kotTotalPages.set(pageFigure(answer.totalPages));
+    kotFrom.set(read.from);
+    kotTo.set(read.to);
+    kotTotalDocs.set(read.totalDocs);
+    kotTotalPages.set(read.totalPages);
 }
 
 void OrdersController::getDataKotPagination(int page, int pageSize) {

@@ -40,19 +40,19 @@ public:
     Rx<int> selectedOrderTab{0};
     Rx<int> pageNo{0};
     Rx<int> limit{kDefaultLimit};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     RxList<OrderModel> orders;
 
     Rx<int> selectedKotTab{0};     // 0 ongoing, 1 past
     Rx<int> kotPageNo{0};
     Rx<int> kotLimit{kDefaultLimit};
-    Rx<int> kotFrom{0};
-    Rx<int> kotTo{0};
-    Rx<int> kotTotalDocs{0};
-    Rx<int> kotTotalPages{0};
+    Rx<qint64> kotFrom{0};
+    Rx<qint64> kotTo{0};
+    Rx<qint64> kotTotalDocs{0};
+    Rx<qint64> kotTotalPages{0};
     RxList<KotModel> kots;
     TextController kotSearchController;
 

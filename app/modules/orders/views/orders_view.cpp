@@ -145,7 +145,8 @@ void showOrderCards(OrdersController* controller, sales::LazyCardGrid* cards) {
 // A ticket page follows the tickets (the cards) and their paging (the footer).
 void followKots(OrdersController* c, sales::LazyCardGrid* cards, std::function<void()> showCards, QWidget* owner) {
     c->kots.subscribe(owner, showCards);
-    for (auto* field : {&c->kotFrom, &c->kotTo, &c->kotTotalDocs, &c->kotPageNo, &c->kotLimit, &c->kotTotalPages})
+    for (const RxBase* field : std::initializer_list<const RxBase*>{&c->kotFrom, &c->kotTo, &c->kotTotalDocs, &c->kotPageNo,
+                                                                     &c->kotLimit, &c->kotTotalPages})
         field->subscribe(owner, [c, cards] { cards->setFooter(kotPager(c)); });
     showCards();
     cards->setFooter(kotPager(c));

@@ -134,12 +134,8 @@ void VoucherListController::applyPage() {
     if (!list->lastLoadAnswered()) return;
     const PaginationModel& raw = list->page.value();
     const Page<VoucherModel> page = Page<VoucherModel>::fromPagination(raw);
-    pageNo.set(int(page.pageNo));
     limit.set(raw.perPage ? int(*raw.perPage) : 25);
-    from.set(int(page.from));
-    to.set(int(page.to));
-    totalDocs.set(int(page.totalDocs));
-    totalPages.set(int(page.totalPages));
+    setPageCounts(*this, page);
     vouchers.assign(page.docs);
 }
 

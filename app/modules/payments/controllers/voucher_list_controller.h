@@ -69,10 +69,10 @@ public:
     Rx<QString> dateLabel;  // the filter panel's date row is drawn again when this is refreshed
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     RxList<VoucherModel> vouchers;  // the page's vouchers, in the server's order
     TextController fromDateController;  // "dd-MM-yyyy", empty: no bound
     TextController toDateController;

@@ -78,12 +78,12 @@ QCoro::Task<> ProjectsViewController::getData() {
         Page<ProjectModel> typed = co_await std::move(read);
         if (!self || number != m_load) co_return;
         projects.assign(std::move(typed.docs));
-        pageNumber.set(int(page->pageNo.value_or(0)));
+        pageNumber.set(typed.pageIndex());
         pageSize.set(int(page->perPage.value_or(25)));
-        firstRecord.set(int(page->from.value_or(0)));
-        lastRecord.set(int(page->to.value_or(0)));
-        totalRecords.set(int(page->totalDocs.value_or(0)));
-        totalPages.set(int(page->totalPages.value_or(0)));
+        firstRecord.set(typed.from);
+        lastRecord.set(typed.to);
+        totalRecords.set(typed.totalDocs);
+        totalPages.set(typed.totalPages);
     }
     loading.set(false);
     grid.tableLoading.set(false);

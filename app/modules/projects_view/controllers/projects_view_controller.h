@@ -37,10 +37,10 @@ public:
     Rx<bool> loading{false};
     Rx<int> pageNumber{0};
     Rx<int> pageSize{25};
-    Rx<int> firstRecord{0};
-    Rx<int> lastRecord{0};
-    Rx<int> totalRecords{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> firstRecord{0};
+    Rx<qint64> lastRecord{0};
+    Rx<qint64> totalRecords{0};
+    Rx<qint64> totalPages{0};
     ListGridState grid;
     TextController searchText;
     Rx<QString> statusFilter;    // empty: any

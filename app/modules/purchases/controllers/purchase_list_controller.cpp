@@ -126,12 +126,8 @@ void PurchaseListController::applyPage() {
     Page<PurchaseModel> page = std::move(*m_read);
     m_read.reset();
     const PaginationModel& raw = list->page.value();
-    pageNo.set(int(page.pageNo));
     limit.set(raw.perPage ? int(*raw.perPage) : 25);
-    from.set(int(page.from));
-    to.set(int(page.to));
-    totalDocs.set(int(page.totalDocs));
-    totalPages.set(int(page.totalPages));
+    setPageCounts(*this, page);
     // The page shown before (thousands of records after "All") is freed off the window thread.
     QList<PurchaseModel> old = records.value();
     records.assign(std::move(page.docs));

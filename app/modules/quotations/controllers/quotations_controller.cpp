@@ -27,12 +27,8 @@ QCoro::Task<> QuotationsController::getSales(QueryParams filter) {
     if (!self || number != m_request) co_return;
     if (answer) {
         const auto page = Page<QuotationModel>::fromPagination(*answer);
-        pageNo.set(int(answer->pageNo.value_or(0)));
         limit.set(int(answer->perPage.value_or(25)));
-        from.set(int(answer->from.value_or(0)));
-        to.set(int(answer->to.value_or(0)));
-        totalDocs.set(int(answer->totalDocs.value_or(0)));
-        totalPages.set(int(answer->totalPages.value_or(0)));
+        setPageCounts(*this, PageCounts::of(*answer));
         quotations.assign(page.docs);
     }
     isLoading.set(false);

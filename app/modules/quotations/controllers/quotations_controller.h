@@ -30,10 +30,10 @@ public:
     RxList<QuotationModel> quotations;
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
 
     // Filled by the module's routes file with its views; tests put recorders here.
     static inline std::function<void(QuotationsController*)> openFilterMenu;

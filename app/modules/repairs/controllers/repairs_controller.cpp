@@ -132,12 +132,8 @@ QCoro::Task<> RepairsController::getJobsheetsHandler(bool isFilterMode, bool isG
     if (page) {
         Page<JobSheetModel> read = co_await services::pageInBackground<JobSheetModel>(*page);
         if (!self || load != m_load) co_return;
-        pageNo.set(int(page->pageNo.value_or(0)));
         limit.set(int(page->perPage.value_or(25)));
-        from.set(int(page->from.value_or(0)));
-        to.set(int(page->to.value_or(0)));
-        totalDocs.set(int(page->totalDocs.value_or(0)));
-        totalPages.set(int(page->totalPages.value_or(0)));
+        setPageCounts(*this, PageCounts::of(*page));
         jobSheetsList.assign(std::move(read.docs));
     }
     isLoading.set(false);

@@ -69,10 +69,10 @@ public:
     Rx<int> landingTabIndex{0};  // 0 dashboard, 1 job sheets, 2 reports, 3 spare orders / settings (small), 4 settings
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     Rx<bool> isLoading{false};
     Rx<int> quickTabIndex{0};
     RxList<JobSheetModel> jobSheetsList;

@@ -13,12 +13,8 @@ namespace kemora {
 
 void applySalePage(SalePageFields fields, const PaginationModel& answer) {
     const auto page = Page<SaleModel>::fromPagination(answer);
-    fields.pageNo.set(int(page.pageNo));
     fields.limit.set(answer.perPage ? int(*answer.perPage) : 25);
-    fields.from.set(int(page.from));
-    fields.to.set(int(page.to));
-    fields.totalDocs.set(int(page.totalDocs));
-    fields.totalPages.set(int(page.totalPages));
+    setPageCounts(fields, page);
     fields.sales.assign(page.docs);
 }
 

@@ -25,10 +25,10 @@ struct PaginationModel;
 struct SalePageFields {
     Rx<int>& pageNo;
     Rx<int>& limit;
-    Rx<int>& from;
-    Rx<int>& to;
-    Rx<int>& totalDocs;
-    Rx<int>& totalPages;
+    Rx<qint64>& from;
+    Rx<qint64>& to;
+    Rx<qint64>& totalDocs;
+    Rx<qint64>& totalPages;
     RxList<SaleModel>& sales;
 };
 void applySalePage(SalePageFields fields, const PaginationModel& answer);
@@ -47,10 +47,10 @@ public:
     Rx<bool> isLoading{false};
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     RxList<SaleModel> sales;
 
     TextController searchController;         // invoice number

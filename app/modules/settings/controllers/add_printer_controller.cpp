@@ -145,8 +145,14 @@ QCoro::Task<bool> AddPrinterController::printTestTicket() {
     printing::TransportResult r = co_await manager.connect(endpoint);
     if (r.ok) r = co_await manager.send(endpoint, bytes);
     if (!self) co_return r.ok;
-    connected.set(r.ok);
-    if (!r.ok) snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(endpointOf(*printer).label()));
+    // A printer that took the whole ticket and held the connection answered and may have printed it:
+    // told as the dispatch tells it, never as "not reachable" (which invites a second ticket).
+    connected.set(r.ok || r.sentUnconfirmed);
+    const QString label = endpointOf(*printer).label();
+    if (r.sentUnconfirmed)
+        snackbarV2(AlertType::warning, PrintInvoiceControllerV2::sentUnconfirmedMessage(label));
+    else if (!r.ok)
+        snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(label));
     co_return r.ok;
 }
 

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->loading.value());
         QCOMPARE(c->pageNumber.value(), 0);
         QCOMPARE(c->pageSize.value(), 25);
-        for (const Rx<int>* figure : {&c->firstRecord, &c->lastRecord, &c->totalRecords, &c->totalPages}) QCOMPARE(figure->value(), 0);
+        for (const Rx<qint64>* figure : {&c->firstRecord, &c->lastRecord, &c->totalRecords, &c->totalPages}) QCOMPARE(figure->value(), 0);
     }
 
     // An answer overtaken by a newer request is not applied when it comes late.

@@ -169,7 +169,9 @@ private Q_SLOTS:
 
     // Every kind of document the program saves: kept with an id and number, found in its list by a
     // column filter and in the order asked, read back, edited and deleted. "{id}" and "{number}"
-    // stand for what the save answered; a kind with no read of its own is read through its list.
+    // stand for what the save answered; a kind with no read of its own is read through its list. A
+    // kind the program never creates (locations, kitchen tickets: the server makes them) has no save
+    // path: the row's document is the demo's own, named by its "_id".
     void documentKinds_data() {
         QTest::addColumn<QString>("savePath");
         QTest::addColumn<QJsonObject>("saved");
@@ -321,6 +323,20 @@ private Q_SLOTS:
                                         << QJsonObject{{"name", "Festival Sales"}, {"type", "Sale Voucher"}, {"prefix", "FS-"}, {"location", "l-kochi"}} << ""
                                         << "settings/voucherSeries/get/all?location=l-kochi&type=Sale Voucher&search=festival&sort=name:ascending"
                                         << "" << QByteArray("PATCH") << "settings/voucherSeries/update/{id}" << QByteArray() << "";
+        // The masters the program lists whole, narrowed and ordered here as a grid would ask.
+        QTest::newRow("brand") << "brand" << QJsonObject{{"name", "Zephyr Teas"}} << ""
+                               << "brand?filter=name:Starts with:zeph&sort=name:ascending" << "" << QByteArray("PATCH") << "brand"
+                               << QByteArray() << "";
+        QTest::newRow("variation type") << "variation"
+                                        << QJsonObject{{"name", "Flavour"}, {"itemLines", QJsonArray{"Mint", "Lemon"}}, {"isFixed", true}}
+                                        << "uId" << "variation?filter=uId:Equals:{number}&sort=name:descending" << "" << QByteArray("PATCH")
+                                        << "variation" << QByteArray() << "";
+        QTest::newRow("kitchen ticket") << "" << QJsonObject{{"_id", "k-12"}, {"kotNo", "12"}} << ""
+                                        << "order/kot?type=onGoing&pageNo=0&limit=50&filter=kotNo:Equals:12&sort=date:descending" << ""
+                                        << QByteArray() << "" << QByteArray() << "";
+        QTest::newRow("location") << "" << QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}} << ""
+                                  << "location?filter=name:Contains:calicut&sort=name:ascending" << "" << QByteArray("PATCH") << "location"
+                                  << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
@@ -332,9 +348,12 @@ private Q_SLOTS:
         QFETCH(QString, editPath);
         QFETCH(QByteArray, deleteVerb);
         QFETCH(QString, deletePath);
-        const auto [status, answer] = send("POST", savePath, saved);
-        QVERIFY2(status / 100 == 2, qPrintable(QString::number(status) + QJsonDocument(answer).toJson()));
-        const QJsonObject kept = answer.value(QLatin1String("data")).toObject();
+        QJsonObject kept = saved;
+        if (!savePath.isEmpty()) {
+            const auto [status, answer] = send("POST", savePath, saved);
+            QVERIFY2(status / 100 == 2, qPrintable(QString::number(status) + QJsonDocument(answer).toJson()));
+            kept = answer.value(QLatin1String("data")).toObject();
+        }
         const QString id = kept.value(QLatin1String("_id")).toString();
         QVERIFY(!id.isEmpty());
         const QString number = numberField.isEmpty() ? QString() : kept.value(numberField).toString();
@@ -376,6 +395,26 @@ private Q_SLOTS:
             QVERIFY(listed().first.isEmpty());
             if (!readPath.isEmpty()) QCOMPARE(send("GET", fill(readPath)).first, 404);
         }
+    }
+
+    // A kitchen ticket is edited by its status, as the orders screen sends it: marked done, it leaves
+    // the current tickets for the past ones, still numbered; a ticket the demo does not know is refused.
+    void kitchenTicketStatusIsKept() {
+        const auto ids = [this](const QString& type) {
+            QStringList out;
+            for (const QJsonValue& d : data(QStringLiteral("order/kot?pageNo=0&limit=50&filter=kotNo:Equals:13&type=") + type)
+                                           .value(QLatin1String("docs"))
+                                           .toArray())
+                out << d.toObject().value(QLatin1String("_id")).toString();
+            return out;
+        };
+        QCOMPARE(ids(QStringLiteral("onGoing")), QStringList{"k-13"});
+        QCOMPARE(ids(QStringLiteral("past")), QStringList());
+        const QJsonObject done{{"isCancelled", false}, {"isCompleted", true}, {"kotNo", "13"}, {"_id", "k-13"}};
+        QCOMPARE(send("POST", QStringLiteral("order/kot/status"), done).first, 200);
+        QCOMPARE(ids(QStringLiteral("onGoing")), QStringList());
+        QCOMPARE(ids(QStringLiteral("past")), QStringList{"k-13"});
+        QCOMPARE(send("POST", QStringLiteral("order/kot/status"), QJsonObject{{"_id", "k-none"}, {"isCompleted", true}}).first, 404);
     }
 
     // A voucher is an entry of the ledgers and the day book: the demo's own payment "VO-0001" and a

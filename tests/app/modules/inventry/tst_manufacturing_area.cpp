@@ -10,6 +10,7 @@
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -104,14 +105,26 @@ private Q_SLOTS:
     // product and unit empty; a pager choice asks for the same list again.
     void listAnswers_data() {
         QTest::addColumn<QJsonObject>("figures");
-        QTest::addColumn<QList<int>>("expected");  // pageNo, limit, from, to, totalDocs, totalPages
+        QTest::addColumn<QList<qint64>>("expected");  // pageNo, limit, from, to, totalDocs, totalPages
         QTest::newRow("every figure") << QJsonObject{{"pageNo", 2}, {"limit", 10}, {"from", 21}, {"to", 23}, {"totalDocs", 23}, {"totalPages", 3}}
-                                      << QList<int>{2, 10, 21, 23, 23, 3};
-        QTest::newRow("no figures: 25 rows, the rest 0") << QJsonObject{} << QList<int>{0, 25, 0, 0, 0, 0};
+                                      << QList<qint64>{2, 10, 21, 23, 23, 3};
+        QTest::newRow("no figures: 25 rows, the rest 0") << QJsonObject{} << QList<qint64>{0, 25, 0, 0, 0, 0};
+        // Counts past 32 bits are kept whole; a negative one refuses the counts; text counts as absent.
+        const qint64 past32 = (qint64(1) << 31) + 5;
+        const qint64 top53 = qint64(1) << 53;
+        const auto totals = [](const QJsonValue& docs, const QJsonValue& pages) {
+            return QJsonObject{{"pageNo", 0}, {"limit", 10}, {"from", 1}, {"to", 2}, {"totalDocs", docs}, {"totalPages", pages}};
+        };
+        QTest::newRow("totals 0") << totals(0, 0) << QList<qint64>{0, 10, 1, 2, 0, 0};
+        QTest::newRow("totals 25") << totals(25, 3) << QList<qint64>{0, 10, 1, 2, 25, 3};
+        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32)) << QList<qint64>{0, 10, 1, 2, past32, past32};
+        QTest::newRow("totals 2^53") << totals(double(top53), double(top53)) << QList<qint64>{0, 10, 1, 2, top53, top53};
+        QTest::newRow("totals -1: refused") << totals(-1, -1) << QList<qint64>{0, 10, 0, 0, 0, 0};
+        QTest::newRow("totals abc: absent") << totals("abc", "abc") << QList<qint64>{0, 10, 1, 2, 0, 0};
     }
     void listAnswers() {
         QFETCH(QJsonObject, figures);
-        QFETCH(QList<int>, expected);
+        QFETCH(QList<qint64>, expected);
         QJsonObject withUnit{{"_id", "b1"}, {"name", "Tea Packing"}, {"uId", "BOM-001"}, {"outQty", 40},
                              {"outProduct", product("p1", "Masala Tea")}, {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}}};
         // No output product; its unit comes as null (the server's record always has the key).
@@ -120,7 +133,12 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<BomController>();
         QTRY_COMPARE(c->boms.size(), 2);
         QTRY_VERIFY(!c->isLoading.value());
-        QCOMPARE((QList<int>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}), expected);
+        QCOMPARE((QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}), expected);
+        // The pager under the list takes the counts as they came.
+        const PaginationFigures shown = pagingFigures(*c);
+        QCOMPARE((QList<qint64>{shown.pageNo, shown.from, shown.to, shown.totalDocs, shown.totalPages}),
+                 (QList<qint64>{expected[0], expected[2], expected[3], expected[4], expected[5]}));
+        QVERIFY(!shown.refused());
         const QStringList keys{"sn", "name", "uId", "product", "quantity", "unit"};
         QCOMPARE(cellsOf(bomRow(c->grid.tableColumns, c->boms.value().at(0), 0), c->grid.tableColumns, keys),
                  (QStringList{"1", "Tea Packing", "BOM-001", "Masala Tea", "40", "Pcs"}));

@@ -183,20 +183,35 @@ private Q_SLOTS:
     }
 
     // The answer's paging facts, with their fallbacks; the pager asks for page and size on the tab.
+    // Counts are 64-bit, whatever their size; a negative one refuses the answer's counts (all 0), and
+    // one that is not a number counts as absent.
     void pagingFacts_data() {
         QTest::addColumn<QJsonObject>("answer");
-        QTest::addColumn<QList<int>>("expected");  // pageNo, limit, from, to, totalDocs, totalPages
+        QTest::addColumn<QList<qint64>>("expected");  // pageNo, limit, from, to, totalDocs, totalPages
         QTest::newRow("all keys") << QJsonObject{{"pageNo", 3}, {"limit", 50}, {"from", 151}, {"to", 200}, {"totalDocs", 420}, {"totalPages", 9}}
-                                  << QList<int>{3, 50, 151, 200, 420, 9};
-        QTest::newRow("no limit: 25") << QJsonObject{{"pageNo", 3}, {"limit", QJsonValue::Null}} << QList<int>{3, 25, 1, 1, 1, 1};
-        QTest::newRow("no pageNo: 0") << QJsonObject{{"pageNo", QJsonValue::Null}, {"limit", 50}} << QList<int>{0, 50, 1, 1, 1, 1};
+                                  << QList<qint64>{3, 50, 151, 200, 420, 9};
+        QTest::newRow("no limit: 25") << QJsonObject{{"pageNo", 3}, {"limit", QJsonValue::Null}} << QList<qint64>{3, 25, 1, 1, 1, 1};
+        QTest::newRow("no pageNo: 0") << QJsonObject{{"pageNo", QJsonValue::Null}, {"limit", 50}} << QList<qint64>{0, 50, 1, 1, 1, 1};
         QTest::newRow("nothing") << QJsonObject{{"pageNo", QJsonValue::Null}, {"limit", QJsonValue::Null}, {"from", QJsonValue::Null},
                                                 {"to", QJsonValue::Null}, {"totalDocs", QJsonValue::Null}, {"totalPages", QJsonValue::Null}}
-                                 << QList<int>{0, 25, 0, 0, 0, 0};
+                                 << QList<qint64>{0, 25, 0, 0, 0, 0};
+        const auto totals = [](const QJsonValue& docs, const QJsonValue& pages) {
+            return QJsonObject{{"pageNo", 0}, {"limit", 25}, {"from", 1}, {"to", 25}, {"totalDocs", docs}, {"totalPages", pages}};
+        };
+        const qint64 past32 = (qint64(1) << 31) + 5;
+        const qint64 top53 = qint64(1) << 53;
+        QTest::newRow("totals 0") << totals(0, 0) << QList<qint64>{0, 25, 1, 25, 0, 0};
+        QTest::newRow("totals 25") << totals(25, 1) << QList<qint64>{0, 25, 1, 25, 25, 1};
+        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32 / 25 + 1))
+                                         << QList<qint64>{0, 25, 1, 25, past32, past32 / 25 + 1};
+        QTest::newRow("totals 2^53") << totals(double(top53), double(top53 / 25 + 1)) << QList<qint64>{0, 25, 1, 25, top53, top53 / 25 + 1};
+        QTest::newRow("totals -1: refused") << totals(-1, -1) << QList<qint64>{0, 25, 0, 0, 0, 0};
+        QTest::newRow("rows -1: refused") << totals(-1, 4) << QList<qint64>{0, 25, 0, 0, 0, 0};
+        QTest::newRow("totals abc: absent") << totals("abc", "abc") << QList<qint64>{0, 25, 1, 25, 0, 0};
     }
     void pagingFacts() {
         QFETCH(QJsonObject, answer);
-        QFETCH(QList<int>, expected);
+        QFETCH(QList<qint64>, expected);
         server->on("/order", ScriptedAnswer::json(ordersPage({orderJson("o1")}, answer)));
         server->on("/order/kot", ScriptedAnswer::json(ordersPage({QJsonObject{{"_id", "k1"}}}, answer)));
         auto* c = loaded();
@@ -208,11 +223,11 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
         QCOMPARE(queryItems(server->requestsTo("/order").first()),
                  (Items{{"type", "Take Away"}, {"isPaid", "false"}, {"isCompleted", "false"}, {"pageNo", "3"}, {"limit", "50"}}));
-        QCOMPARE((QList<int>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}), expected);
+        QCOMPARE((QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}), expected);
         c->getDataKotPagination(3, 50);
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
         QCOMPARE(queryItems(server->requestsTo("/order/kot").last()), (Items{{"type", "onGoing"}, {"pageNo", "3"}, {"limit", "50"}}));
-        QCOMPARE((QList<int>{c->kotPageNo(), c->kotLimit(), c->kotFrom(), c->kotTo(), c->kotTotalDocs(), c->kotTotalPages()}), expected);
+        QCOMPARE((QList<qint64>{c->kotPageNo(), c->kotLimit(), c->kotFrom(), c->kotTo(), c->kotTotalDocs(), c->kotTotalPages()}), expected);
     }
 
     // The search text is one "search" value whatever it holds; a tab change drops it, the box keeps it.

@@ -190,6 +190,46 @@ private Q_SLOTS:
         QVERIFY(!c.connected.value());
     }
 
+    // How the test ticket's job ended is told as the dispatch tells it: a printer that took the whole
+    // ticket and held the connection may have printed it ("sent, not confirmed", no invitation to
+    // print again, the printer marked connected); one that stopped mid-ticket is "not reachable".
+    void testTicketEnds_data() {
+        QTest::addColumn<qint64>("readLimit");  // negative: to the end of the ticket
+        QTest::addColumn<int>("end");           // StoppingPrinter::End
+        QTest::addColumn<bool>("delivered");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("toast");
+        using End = test::StoppingPrinter::End;
+        const QString label = QStringLiteral("127.0.0.9");
+        QTest::newRow("reads the ticket, closes") << qint64(-1) << int(End::close) << true << true << QString();
+        QTest::newRow("reads the ticket, holds") << qint64(-1) << int(End::hold) << false << true
+                                                 << PrintInvoiceControllerV2::sentUnconfirmedMessage(label);
+        QTest::newRow("reads 10 bytes, closes") << qint64(10) << int(End::close) << false << false
+                                                << PrintInvoiceControllerV2::notReachableMessage(label);
+        QTest::newRow("reads 10 bytes, resets") << qint64(10) << int(End::reset) << false << false
+                                                << PrintInvoiceControllerV2::notReachableMessage(label);
+    }
+    void testTicketEnds() {
+        QFETCH(qint64, readLimit);
+        QFETCH(int, end);
+        QFETCH(bool, delivered);
+        QFETCH(bool, connected);
+        QFETCH(QString, toast);
+        test::StoppingPrinter printer("127.0.0.9", readLimit, test::StoppingPrinter::End(end));
+        m_ports = {{QStringLiteral("127.0.0.9"), printer.port()}};
+        ThermalPrinterManager& manager = ThermalPrinterManager::instance();
+        manager.setSendTimeoutMs(500);
+        const auto restore = qScopeGuard([&manager] { manager.setSendTimeoutMs(10000); });
+        test::ToastRecorder toasts;
+        AddPrinterController c;
+        test::await(c.setPrinterType(TransportType::network));
+        test::await(c.onAddressTyped(QStringLiteral("127.0.0.9")));
+        QCOMPARE(test::await(c.printTestTicketFromFields()), delivered);
+        QCOMPARE(c.connected.value(), connected);
+        QCOMPARE(toasts.messages(), toast.isEmpty() ? QStringList() : QStringList{toast});
+        if (readLimit < 0) QCOMPARE(printer.received, qint64(AddPrinterController::testTicketBytes(TransportType::network).size()));
+    }
+
     // Typed address and port; the port field emptied counts as "9100".
     void typedEntries() {
         AddPrinterController c;

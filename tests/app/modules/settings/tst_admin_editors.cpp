@@ -556,18 +556,30 @@ private Q_SLOTS:
 
     void activityFigures_data() {
         QTest::addColumn<QJsonObject>("page");
-        QTest::addColumn<QList<int>>("figures");  // pageNo, limit, from, to, totalDocs, totalPages
+        QTest::addColumn<QList<qint64>>("figures");  // pageNo, limit, from, to, totalDocs, totalPages
         QTest::newRow("all given") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 2}, {"limit", 50}, {"from", 101}, {"to", 150},
                                                   {"totalDocs", 400}, {"totalPages", 8}}
-                                   << QList<int>{2, 50, 101, 150, 400, 8};
-        QTest::newRow("none given") << QJsonObject{{"docs", QJsonArray{}}} << QList<int>{0, 25, 0, 0, 0, 0};
-        QTest::newRow("no limit") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 1}, {"totalDocs", 30}} << QList<int>{1, 25, 0, 0, 30, 0};
+                                   << QList<qint64>{2, 50, 101, 150, 400, 8};
+        QTest::newRow("none given") << QJsonObject{{"docs", QJsonArray{}}} << QList<qint64>{0, 25, 0, 0, 0, 0};
+        QTest::newRow("no limit") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 1}, {"totalDocs", 30}} << QList<qint64>{1, 25, 0, 0, 30, 0};
+        // Counts past 32 bits are kept whole; a negative one refuses the counts; text counts as absent.
+        const qint64 past32 = (qint64(1) << 31) + 5;
+        const qint64 top53 = qint64(1) << 53;
+        const auto totals = [](const QJsonValue& docs, const QJsonValue& pages) {
+            return QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 0}, {"limit", 25}, {"from", 1}, {"to", 25}, {"totalDocs", docs}, {"totalPages", pages}};
+        };
+        QTest::newRow("totals 0") << totals(0, 0) << QList<qint64>{0, 25, 1, 25, 0, 0};
+        QTest::newRow("totals 25") << totals(25, 1) << QList<qint64>{0, 25, 1, 25, 25, 1};
+        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32)) << QList<qint64>{0, 25, 1, 25, past32, past32};
+        QTest::newRow("totals 2^53") << totals(double(top53), double(top53)) << QList<qint64>{0, 25, 1, 25, top53, top53};
+        QTest::newRow("totals -1: refused") << totals(-1, -1) << QList<qint64>{0, 25, 0, 0, 0, 0};
+        QTest::newRow("totals abc: absent") << totals("abc", "abc") << QList<qint64>{0, 25, 1, 25, 0, 0};
     }
     // The first request asks for page 0 of 25; the answer's figures are taken, 0 for a missing one
     // and 25 for a missing limit.
     void activityFigures() {
         QFETCH(QJsonObject, page);
-        QFETCH(QList<int>, figures);
+        QFETCH(QList<qint64>, figures);
         m_server->on(kApi + "activitylog", ScriptedAnswer::json(ok(page)), "GET");
         auto* c = Registry::instance().put<ActivityLogController>();
         QVERIFY(test::waitUntil([this] { return !requestsTo("activitylog").isEmpty(); }));
@@ -575,7 +587,7 @@ private Q_SLOTS:
         QCOMPARE(first.query.queryItemValue("pageNo"), QStringLiteral("0"));
         QCOMPARE(first.query.queryItemValue("limit"), QStringLiteral("25"));
         QVERIFY(test::waitUntil([&] {
-            return QList<int>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()} == figures;
+            return QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()} == figures;
         }));
     }
 
