@@ -4,8 +4,10 @@
 #include "app/modules/repairs/helpers/whatsapp_sender.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,8 +47,10 @@ void JobsheetActionsController::setServicer(const UserModel& user) {
 
 QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
     if (!allowed(QStringLiteral("JobSheet Status Update"))) co_return false;
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) co_return false;  // a save of this dialog is on its way
     QPointer<JobsheetActionsController> self(this);
-    isLoading.set(true);
+    const PageWatch dialog;
     QJsonObject body{{QStringLiteral("status"), statusController.text.value()},
                      {QStringLiteral("comment"), noteController.text.value()}};
     body.insert(QStringLiteral("_id"), editData.id ? QJsonValue(*editData.id) : QJsonValue());
@@ -58,18 +62,20 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
         JobSheetModel changed = sheet;
         changed.status = statusController.text.value();
         repairs::RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
-        if (Navigator* nav = Navigator::instance()) nav->back(true);
+        // The dialog closes only while it is still the one shown.
+        if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown()) nav->back(true);
         snackbarV2(AlertType::success, QStringLiteral("Status Changed"));
         resetData();
     }
-    isLoading.set(false);
     co_return ok;
 }
 
 QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler() {
     if (!allowed(QStringLiteral("Assign Technician"))) co_return false;
+    const SaveInFlight saving(this, isLoading);
+    if (!saving) co_return false;  // a save of this dialog is on its way
     QPointer<JobsheetActionsController> self(this);
-    isLoading.set(true);
+    const PageWatch dialog;
     const JobSheetModel sheet = jobSheet.value();
     // No servicer chosen (or one without an id) is sent as null, never as an empty id.
     const std::optional<QString> servicer = sheet.servicer ? sheet.servicer->id : std::nullopt;
@@ -80,11 +86,10 @@ QCoro::Task<bool> JobsheetActionsController::chnageTechnicianHandler() {
     const bool ok = co_await std::move(call);
     if (!self) co_return ok;
     if (ok) {
-        if (Navigator* nav = Navigator::instance()) nav->back(true);
+        if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown()) nav->back(true);
         snackbarV2(AlertType::success, QStringLiteral("Technician Assigned"));
         resetData();
     }
-    isLoading.set(false);
     co_return ok;
 }
 

@@ -684,6 +684,46 @@ private Q_SLOTS:
 
     // What each change sends, or its refusal: the status change names the corrected entry or null;
     // the servicer assignment names the servicer or null; each needs its own permission.
+    // A status change or an assignment sends once however often it is asked while the first waits;
+    // an answer that comes after the question was closed closes nothing else.
+    void actionsRunOnce_data() {
+        QTest::addColumn<bool>("servicerChange");
+        QTest::newRow("status") << false;
+        QTest::newRow("servicer") << true;
+    }
+    void actionsRunOnce() {
+        QFETCH(bool, servicerChange);
+        const QString path = kApi + (servicerChange ? QStringLiteral("repair/jobsheet/technician/js-1") : QStringLiteral("repair/jobsheet/status/update/js-1"));
+        ScriptedAnswer late = ScriptedAnswer::json(QJsonObject{{"success", true}});
+        late.held = true;
+        m_server->on(path, late);
+        grantOnly({QStringLiteral("JobSheet Status Update"), QStringLiteral("Assign Technician")});
+        auto* c = Registry::instance().put<JobsheetActionsController>();
+        JobSheetModel js;
+        js.id = QStringLiteral("js-1");
+        c->setData(js, std::nullopt);
+        c->statusController.setText(QStringLiteral("Ready"));
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("desk"), {800, 600}));
+        Navigator& nav = *window.nav();
+        // The question over the desk, as the desk opens it.
+        auto question = nav.showDialog([] { return new QLabel(QStringLiteral("question")); });
+        Q_UNUSED(question);
+        QTRY_COMPARE(nav.depth(), 2);
+        auto first = servicerChange ? c->chnageTechnicianHandler() : c->changeStatusHandler();
+        QTRY_COMPARE(m_server->heldCount(), 1);
+        QVERIFY(c->isLoading.value());
+        QCOMPARE(test::await(servicerChange ? c->chnageTechnicianHandler() : c->changeStatusHandler()), false);  // refused at once
+        // The user closes the question while the answer is on its way.
+        nav.back();
+        QTRY_COMPARE(nav.depth(), 1);
+        QCOMPARE(m_server->releaseHeld(), 1);
+        QCOMPARE(test::await(std::move(first)), true);
+        QCOMPARE(m_server->requestsTo(path).size(), 1);
+        QCOMPARE(nav.depth(), 1);  // the desk stays
+        QVERIFY(!c->isLoading.value());
+    }
+
     void actions_data() {
         QTest::addColumn<bool>("servicerChange");  // else a status change
         QTest::addColumn<QStringList>("permissions");
