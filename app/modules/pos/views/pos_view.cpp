@@ -216,13 +216,13 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_lines->setObjectName("posLines");
     scroll->setWidget(m_lines);
     root->addWidget(scroll, 1);
-    // Lines added at the end (the cashier's every add) build their own widgets only; any other change
-    // of the cart builds the grid again.
+    // Lines added at the end (the cashier's every add) and a changed line build their own row only;
+    // a removal or a move builds the grid again.
     const RxNotifier* lines = m_c->itemLines.notifier();
     connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) { linesAdded(int(first), int(count)); });
     connect(lines, &RxNotifier::removed, this, [this] { rebuildLines(); });
     connect(lines, &RxNotifier::moved, this, [this] { rebuildLines(); });
-    connect(lines, &RxNotifier::replaced, this, [this] { rebuildLines(); });
+    connect(lines, &RxNotifier::replaced, this, [this](qsizetype index) { lineReplaced(int(index)); });
     connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
     rebuildLines();
 
@@ -283,7 +283,7 @@ bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QLineEdit* PosLargeScreenView::lineCell(QGridLayout* grid, int row, int column, bool entry, int index, const QString& key,
+QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
                                         const QString& focusKey, const QString& placeholder, bool editable) {
     auto* edit = new QLineEdit;
     edit->setPlaceholderText(placeholder);
@@ -295,8 +295,21 @@ QLineEdit* PosLargeScreenView::lineCell(QGridLayout* grid, int row, int column, 
     edit->setReadOnly(!editable);
     if (!editable && focusKey.isEmpty()) edit->setFocusPolicy(Qt::NoFocus);
     if (entry) edit->setStyleSheet("background: rgba(31, 111, 235, 26);");
-    grid->addWidget(edit, row, column);
+    addCell(row, edit, column);
     return edit;
+}
+
+QList<int> PosLargeScreenView::columnStretch() const {
+    return m_c->isMrpDisabled() ? QList<int>{1, 5, 2, 2, 2, 2, 3, 2} : QList<int>{1, 5, 2, 2, 2, 2, 2, 3, 2};
+}
+
+// Every row lays its cells out by the columns' shares alone (their own widths ignored), so the
+// cells of all rows and the headings line up.
+void PosLargeScreenView::addCell(QHBoxLayout* row, QWidget* cell, int column) {
+    QSizePolicy policy = cell->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Ignored);
+    cell->setSizePolicy(policy);
+    row->addWidget(cell, columnStretch().value(column, 1));
 }
 
 QWidget* PosLargeScreenView::actionsCell(QWidget* a, QWidget* b) {
@@ -347,59 +360,77 @@ QPushButton* PosLargeScreenView::noteButton(bool entry, int index) {
 void PosLargeScreenView::rebuildLines() {
     delete m_lines->layout();
     for (QWidget* w : m_lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
-    m_grid = new QGridLayout(m_lines);
-    m_grid->setContentsMargins(12, 0, 12, 300);
-    m_grid->setHorizontalSpacing(4);
+    // One widget a row: adding, changing or removing a line lays out that row only, whatever the
+    // cart's length.
+    m_column = new QVBoxLayout(m_lines);
+    m_column->setContentsMargins(12, 0, 12, 300);
     const bool mrp = !m_c->isMrpDisabled();
     QStringList heads{"S/n", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
     heads << "Price" << "Discount" << "Tax" << "SubTotal" << "";
-    const QList<int> stretch = mrp ? QList<int>{1, 5, 2, 2, 2, 2, 2, 3, 2} : QList<int>{1, 5, 2, 2, 2, 2, 3, 2};
-    for (int i = 0; i < heads.size(); ++i) {
-        m_grid->addWidget(posHeading(heads[i]), 0, i);
-        m_grid->setColumnStretch(i, stretch[i]);
-    }
+    auto* head = new QWidget;
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->setSpacing(4);
+    for (int i = 0; i < heads.size(); ++i) addCell(headRow, posHeading(heads[i]), i);
+    m_column->addWidget(head);
     const int n = static_cast<int>(m_c->itemLines.value().size());
-    for (int i = 0; i < n; ++i) buildRow(i, false);
-    buildRow(n, true);
+    for (int i = 0; i < n; ++i) m_column->addWidget(buildRow(i, false));
+    m_column->addWidget(buildRow(n, true));
+    m_column->addStretch(1);
     m_shownLines = n;
-    m_grid->setRowStretch(n + 2, 1);
     ++m_gridBuilds;
 }
 
 void PosLargeScreenView::linesAdded(int first, int count) {
     // Only an add at the end keeps the rows above; anything else is drawn again.
-    if (!m_grid || first != m_shownLines || count <= 0) {
+    if (!m_column || first != m_shownLines || count <= 0) {
         rebuildLines();
         return;
     }
-    // The entry row moves down under the new lines; its widgets stay (and keep the cursor).
-    QList<QPair<QWidget*, int>> entryCells;
-    for (int col = 0; col < m_grid->columnCount(); ++col) {
-        if (QLayoutItem* item = m_grid->itemAtPosition(first + 1, col); item && item->widget()) entryCells << qMakePair(item->widget(), col);
-    }
-    for (const auto& cell : entryCells) m_grid->removeWidget(cell.first);
-    for (int i = first; i < first + count; ++i) buildRow(i, false);
-    for (const auto& cell : entryCells) m_grid->addWidget(cell.first, first + count + 1, cell.second);
-    m_grid->setRowStretch(first + 2, 0);
+    // The new rows go above the entry row, whose widgets stay (and keep the cursor); the heading is
+    // the layout's first item.
+    for (int i = first; i < first + count; ++i) m_column->insertWidget(1 + i, buildRow(i, false));
     m_shownLines = first + count;
-    m_grid->setRowStretch(m_shownLines + 2, 1);
     m_rowsBuilt += count;
 }
 
-void PosLargeScreenView::buildRow(int i, bool entry) {
+// A changed line keeps its row: its fields follow their texts already, so only what the row draws
+// from the line itself is brought up to date (the hide mark and the purchase cost).
+void PosLargeScreenView::lineReplaced(int index) {
+    QLayoutItem* item = m_column && index >= 0 && index < m_shownLines ? m_column->itemAt(1 + index) : nullptr;
+    if (!item || !item->widget() || index >= m_c->itemLines.value().size()) {
+        rebuildLines();
+        return;
+    }
+    QWidget* row = item->widget();
+    if (auto* eye = row->findChild<QPushButton*>(QStringLiteral("hide_%1").arg(index))) showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
+    if (auto* cost = row->findChild<QLabel*>(QStringLiteral("%1_cost").arg(index))) cost->setText(m_c->purchaseCostText(index));
+    ++m_rowsUpdated;
+}
+
+void PosLargeScreenView::showHidden(QPushButton* eye, bool hidden) {
+    eye->setText(hidden ? QStringLiteral("◌") : QStringLiteral("◉"));
+    eye->setStyleSheet(hidden ? "color: #f6761a; border: none;" : "color: #8a8a8a; border: none;");
+}
+
+QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
     const bool mrp = !m_c->isMrpDisabled();
     const bool price = m_c->isItemSalePriceAlterationAllowed();
     const bool discount = m_c->isDiscountAlterationAllowed();
     auto wire = [this](QLineEdit* e, bool entry, int index, const QString& field) {
         connect(e, &QLineEdit::returnPressed, this, [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
     };
+    auto* rowWidget = new QWidget;
+    rowWidget->setObjectName(entry ? QStringLiteral("posEntryRow") : QStringLiteral("posLine_%1").arg(i));
+    auto* row = new QHBoxLayout(rowWidget);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
     {
-        const int row = i + 1;
         int col = 0;
         QLineEdit* sn = nullptr;
         if (entry) {
-            sn = lineCell(m_grid, row, col++, true, i, "skuController", "skuFocusNode", "SKU", true);
+            sn = lineCell(row, col++, true, i, "skuController", "skuFocusNode", "SKU", true);
         } else {
             // What is typed in a line's number cell is not used: it is only a stop of the chain.
             sn = new QLineEdit;
@@ -408,12 +439,11 @@ void PosLargeScreenView::buildRow(int i, bool entry) {
             sn->setReadOnly(true);
             bindPosFocus(sn, &m_c->lineFields.focus("skuFocusNode", i));
             // The hide toggle beside the number: closed and orange while the line is hidden.
-            const bool hidden = m_c->itemLines.value()[i].isHidden.value_or(false);
-            auto* eye = new QPushButton(hidden ? QStringLiteral("◌") : QStringLiteral("◉"));
+            auto* eye = new QPushButton;
             eye->setObjectName(QStringLiteral("hide_%1").arg(i));
             eye->setFocusPolicy(Qt::NoFocus);
             eye->setFixedWidth(24);
-            eye->setStyleSheet(hidden ? "color: #f6761a; border: none;" : "color: #8a8a8a; border: none;");
+            showHidden(eye, m_c->itemLines.value()[i].isHidden.value_or(false));
             connect(eye, &QPushButton::clicked, this, [this, i] { m_c->handleHideProduct(i); });
             auto* snCell = new QWidget;
             auto* snRow = new QHBoxLayout(snCell);
@@ -421,7 +451,7 @@ void PosLargeScreenView::buildRow(int i, bool entry) {
             snRow->setSpacing(2);
             snRow->addWidget(sn, 1);
             snRow->addWidget(eye);
-            m_grid->addWidget(snCell, row, col++);
+            addCell(row, snCell, col++);
         }
         {
             // Item Name: the entry row takes the product; a line's picker replaces its product.
@@ -452,31 +482,33 @@ void PosLargeScreenView::buildRow(int i, bool entry) {
             }, {.fillColor = entry ? std::optional<QColor>(QColor(31, 111, 235, 26)) : std::nullopt, .borderEnabled = false,
                 .hintText = QStringLiteral("Item Name")});
             product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
-            m_grid->addWidget(product, row, col++);
+            addCell(row, product, col++);
         }
-        wire(lineCell(m_grid, row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
+        wire(lineCell(row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
         if (mrp) {
-            QLineEdit* m = lineCell(m_grid, row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);
+            QLineEdit* m = lineCell(row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);
             if (entry) wire(m, true, -1, "unitMrp");
         }
-        QLineEdit* priceEdit = lineCell(m_grid, row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price);
+        QLineEdit* priceEdit = lineCell(row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price);
         wire(priceEdit, entry, entry ? -1 : i, "unitPrice");
         if (!entry && m_c->isPurchaseCostVisible.value()) {
             auto* cell = new QWidget;
             auto* stack = new QVBoxLayout(cell);
             stack->setContentsMargins(0, 0, 0, 0);
             stack->setSpacing(0);
-            delete m_grid->replaceWidget(priceEdit, cell);
+            // In the price's place, with its column's share and size policy.
+            cell->setSizePolicy(priceEdit->sizePolicy());
+            delete row->replaceWidget(priceEdit, cell);
             stack->addWidget(priceEdit);
             auto* cost = new QLabel(m_c->purchaseCostText(i));
             cost->setObjectName(QStringLiteral("%1_cost").arg(i));
             cost->setStyleSheet("color: #f6761a; font-size: 11px;");
             stack->addWidget(cost);
         }
-        wire(lineCell(m_grid, row, col++, entry, i, "lineDiscountAmount", "discountFocusNode", "discount", discount), entry,
+        wire(lineCell(row, col++, entry, i, "lineDiscountAmount", "discountFocusNode", "discount", discount), entry,
              entry ? -1 : i, "discount");
-        lineCell(m_grid, row, col++, entry, i, "itemTax", QString(), "tax", false);
-        lineCell(m_grid, row, col++, entry, i, "subTotal", QString(), entry ? "Subtotal" : "subtotal", false);
+        lineCell(row, col++, entry, i, "itemTax", QString(), "tax", false);
+        lineCell(row, col++, entry, i, "subTotal", QString(), entry ? "Subtotal" : "subtotal", false);
         if (entry) {
             connect(sn, &QLineEdit::returnPressed, this, [this, sn] {
                 const QString sku = sn->text().trimmed();
@@ -495,15 +527,16 @@ void PosLargeScreenView::buildRow(int i, bool entry) {
             auto* add = new QPushButton(QStringLiteral("+"));
             add->setObjectName("addLineButton");
             connect(add, &QPushButton::clicked, this, [this] { m_c->handleInputSummitHandler(true, -1, "discount"); });
-            m_grid->addWidget(actionsCell(noteButton(true, -1), add), row, col);
+            addCell(row, actionsCell(noteButton(true, -1), add), col);
         } else {
             auto* remove = new QPushButton(QStringLiteral("✕"));
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
             remove->setStyleSheet("color: #f6761a;");
             connect(remove, &QPushButton::clicked, this, [this, i] { m_c->removeProduct(i); });
-            m_grid->addWidget(actionsCell(noteButton(false, i), remove), row, col);
+            addCell(row, actionsCell(noteButton(false, i), remove), col);
         }
     }
+    return rowWidget;
 }
 
 }  // namespace kemora::pos

@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLineEdit;
 class QComboBox;
 class QPushButton;
@@ -29,10 +30,12 @@ class PosLargeScreenView : public QWidget {
     Q_OBJECT
 public:
     explicit PosLargeScreenView(PosController* controller, QWidget* parent = nullptr);
-    // How often the whole line grid was built, and how many line rows were built on their own (an add
-    // at the end builds its row only): what the screen's cost is measured by.
+    // How often the whole line grid was built, how many line rows were built on their own (an add at
+    // the end builds its row only) and how many kept rows were brought up to date (a changed line):
+    // what the screen's cost is measured by.
     int gridBuilds() const { return m_gridBuilds; }
     int rowsBuilt() const { return m_rowsBuilt; }
+    int rowsUpdated() const { return m_rowsUpdated; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,21 +43,26 @@ protected:
 private:
     void rebuildLines();
     void linesAdded(int first, int count);
-    // The widgets of line `i` (or of the entry row) at grid row i + 1.
-    void buildRow(int i, bool entry);
+    void lineReplaced(int index);
+    static void showHidden(QPushButton* eye, bool hidden);
+    // The row of line `i` (or the entry row): its own widget, laid out by the columns' shares.
+    QWidget* buildRow(int i, bool entry);
+    QList<int> columnStretch() const;
+    void addCell(QHBoxLayout* row, QWidget* cell, int column);
     QWidget* actionsCell(QWidget* a, QWidget* b);
     QPushButton* noteButton(bool entry, int index);
-    QLineEdit* lineCell(QGridLayout* grid, int row, int column, bool entry, int index, const QString& key,
+    QLineEdit* lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
                         const QString& focusKey, const QString& placeholder, bool editable);
     PosController* m_c;
     QWidget* m_lines = nullptr;
-    QGridLayout* m_grid = nullptr;
+    QVBoxLayout* m_column = nullptr;  // the heading, a row a line, the entry row
     QComboBox* m_series = nullptr;
     QComboBox* m_tax = nullptr;
     PickerCore* m_customer = nullptr;
     int m_shownLines = 0;
     int m_gridBuilds = 0;
     int m_rowsBuilt = 0;
+    int m_rowsUpdated = 0;
 };
 
 }  // namespace kemora::pos

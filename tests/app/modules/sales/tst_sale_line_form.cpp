@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -486,6 +487,20 @@ private Q_SLOTS:
         view.grab().save(test::screenshotDir() + "/pos_line_201_large.png");
         view.resize(800, 600);
         view.grab().save(test::screenshotDir() + "/pos_line_201_small.png");
+        // A changed line keeps its row and its widgets: the hide mark follows the line.
+        auto* eye = view.findChild<QPushButton*>("hide_3");
+        QVERIFY(eye);
+        const QString shownMark = eye->text();
+        auto* lineQty = view.findChild<QLineEdit*>("3_quantity");
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QTRY_VERIFY(c->itemLines.value()[3].isHidden.value_or(false));
+        QCOMPARE(view.findChild<QPushButton*>("hide_3"), eye);
+        QCOMPARE(view.findChild<QLineEdit*>("3_quantity"), lineQty);
+        QVERIFY(eye->text() != shownMark);
+        QCOMPARE(view.gridBuilds(), 1);
+        QCOMPARE(view.rowsUpdated(), 1);
+        QTest::mouseClick(eye, Qt::LeftButton);
+        QTRY_COMPARE(eye->text(), shownMark);
         // A removal draws the grid again, in step with the lines.
         c->removeProduct(0);
         QCOMPARE(view.gridBuilds(), 2);
