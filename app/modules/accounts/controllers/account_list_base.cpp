@@ -1,5 +1,6 @@
 #include "app/modules/accounts/controllers/account_list_base.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -117,13 +118,16 @@ QCoro::Task<> AccountListBase::load(QueryParams query, QString locations, quint6
     grid.tableLoading.set(true);
     isLoading.set(true);
     auto call = MasterServices::searchAccounts(std::move(locations), std::move(query));
-    const std::optional<PaginationModel> page = co_await std::move(call);
+    std::optional<PaginationModel> page = co_await std::move(call);
     // A newer page was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_number) co_return;
     if (page) {
-        const auto typed = Page<AccountModel>::fromPagination(*page);
-        limit.set(int(page->perPage.value_or(25)));
-        setPageCounts(*this, PageCounts::of(*page));
+        const int perPage = int(page->perPage.value_or(25));
+        const PageCounts counts = PageCounts::of(*page);
+        const Page<AccountModel> typed = co_await services::pageInBackground<AccountModel>(std::move(*page));
+        if (!self || number != m_number) co_return;
+        limit.set(perPage);
+        setPageCounts(*this, counts);
         accounts.assign(typed.docs);
     }
     grid.tableLoading.set(false);

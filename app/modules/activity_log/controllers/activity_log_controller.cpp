@@ -1,6 +1,7 @@
 #include "app/modules/activity_log/controllers/activity_log_controller.h"
 
 #include "app/data/api/services/activity_log_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 
 #include <QPointer>
@@ -19,9 +20,12 @@ QCoro::Task<> ActivityLogController::getActivityLogs() {
         co_await ActivityLogervices::getActiviteis(QString::number(pageNo.value()), QString::number(limit.value()));
     // A later request owns the page; a failure keeps the shown page for another try.
     if (!self || generation != m_generation || !answer) co_return;
-    const Page<ActivityLogModel> page = Page<ActivityLogModel>::fromPagination(*answer);
-    limit.set(int(answer->perPage.value_or(25)));
-    setPageCounts(*this, PageCounts::of(*answer));
+    const int perPage = int(answer->perPage.value_or(25));
+    const PageCounts counts = PageCounts::of(*answer);
+    const Page<ActivityLogModel> page = co_await services::pageInBackground<ActivityLogModel>(*answer);
+    if (!self || generation != m_generation) co_return;
+    limit.set(perPage);
+    setPageCounts(*this, counts);
     logs.assign(page.docs);
 }
 

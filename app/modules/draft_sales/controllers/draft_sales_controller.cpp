@@ -1,5 +1,6 @@
 #include "app/modules/draft_sales/controllers/draft_sales_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 
@@ -22,11 +23,13 @@ QCoro::Task<> DraftSalesController::getDrfts(QueryParams filter) {
         .add(QStringLiteral("limit"), limit.value())
         .append(filter);
     auto call = PosServices::getSalesDraft(query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<PaginationModel> answer = co_await std::move(call);
     if (!self || number != m_request) co_return;
     if (answer) {
-        const auto page = Page<SaleModel>::fromPagination(*answer);
-        limit.set(answer->perPage ? int(*answer->perPage) : 25);
+        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
+        const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
+        if (!self || number != m_request) co_return;
+        limit.set(perPage);
         setPageCounts(*this, page);
         sales.assign(page.docs);
         appliedSearch.set(search);

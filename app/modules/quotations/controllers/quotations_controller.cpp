@@ -1,5 +1,6 @@
 #include "app/modules/quotations/controllers/quotations_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/quotation_services.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/platform/session_access.h"
@@ -22,13 +23,16 @@ QCoro::Task<> QuotationsController::getSales(QueryParams filter) {
     QueryParams query;
     query.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value()).append(filter);
     auto call = QuotationServices::getQuotations(SessionAccess::currentLocationId(), query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<PaginationModel> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != m_request) co_return;
     if (answer) {
-        const auto page = Page<QuotationModel>::fromPagination(*answer);
-        limit.set(int(answer->perPage.value_or(25)));
-        setPageCounts(*this, PageCounts::of(*answer));
+        const int perPage = int(answer->perPage.value_or(25));
+        const PageCounts counts = PageCounts::of(*answer);
+        const Page<QuotationModel> page = co_await services::pageInBackground<QuotationModel>(std::move(*answer));
+        if (!self || number != m_request) co_return;
+        limit.set(perPage);
+        setPageCounts(*this, counts);
         quotations.assign(page.docs);
     }
     isLoading.set(false);

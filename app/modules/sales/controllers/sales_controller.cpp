@@ -1,5 +1,6 @@
 #include "app/modules/sales/controllers/sales_controller.h"
 
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/pos_services.h"
 #include "app/modules/sales/controllers/sale_actions.h"
 #include "app/platform/session_access.h"
@@ -10,13 +11,6 @@
 #include <QPointer>
 
 namespace kemora {
-
-void applySalePage(SalePageFields fields, const PaginationModel& answer) {
-    const auto page = Page<SaleModel>::fromPagination(answer);
-    fields.limit.set(answer.perPage ? int(*answer.perPage) : 25);
-    setPageCounts(fields, page);
-    fields.sales.assign(page.docs);
-}
 
 QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SalePageFields fields, Rx<bool>& isLoading,
                            QueryParams filter) {
@@ -29,10 +23,18 @@ QCoro::Task<> loadSalePage(QObject* owner, quint64& request, QString type, SaleP
         .add(QStringLiteral("limit"), fields.limit.value())
         .append(filter);
     auto call = PosServices::getSales(SessionAccess::currentLocationId(), query);
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    std::optional<PaginationModel> answer = co_await std::move(call);
     // A newer load was asked for meanwhile: its answer alone counts and ends the loading.
     if (!self || number != request) co_return;
-    if (answer) applySalePage(fields, *answer);
+    if (answer) {
+        // The page's records are read off the window thread ("All" may be thousands of sales).
+        const int perPage = answer->perPage ? int(*answer->perPage) : 25;
+        const Page<SaleModel> page = co_await services::pageInBackground<SaleModel>(std::move(*answer));
+        if (!self || number != request) co_return;
+        fields.limit.set(perPage);
+        setPageCounts(fields, page);
+        fields.sales.assign(page.docs);
+    }
     isLoading.set(false);
 }
 

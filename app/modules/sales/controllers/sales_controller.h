@@ -31,7 +31,6 @@ struct SalePageFields {
     Rx<qint64>& totalPages;
     RxList<SaleModel>& sales;
 };
-void applySalePage(SalePageFields fields, const PaginationModel& answer);
 // Loads the page at `pageNo` and `limit` of the current location's records of `type` ("Sales",
 // "Return"): "type", "pageNo", "limit", then `filter`'s keys in their order. `request` numbers the
 // list's loads: only the newest answer fills `fields` and ends `isLoading`; nothing is touched once
