@@ -1,6 +1,6 @@
 // The cost category form: a page above the shell; a save closes it with the saved record.
 #include "app/modules/add_cost_category/bindings/add_cost_category_binding.h"
-#include "app/modules/cost_categories/views/cost_master_views.h"
+#include "app/modules/add_cost_category/views/add_cost_category_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 
@@ -13,17 +13,7 @@ void registerRoutes(ScreenRoutes& routes) {
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved));
     };
     routes.addPage(QStringLiteral("/add-cost-category"),
-                   {.bind = &AddCostCategoryBinding::dependencies, .page = [] {
-                        QPointer<AddCostCategoryController> c(Registry::instance().find<AddCostCategoryController>());
-                        return cost_categories::costFormView(
-                            {.title = c->isEdit() ? QStringLiteral("Edit Cost Category") : QStringLiteral("Add Cost Category"),
-                             .cardTitle = QStringLiteral("Cost Category Creation"),
-                             .cardSubtitle = QStringLiteral("Fill in the form to create a new cost category"),
-                             .nameTitle = QStringLiteral("Cost Category Name"),
-                             .name = &c->nameController,
-                             .description = &c->descriptionController,
-                             .onSave = [c] { if (c) fire(c->saveButtonHandler()); }});
-                    }});
+                   {.bind = &AddCostCategoryBinding::dependencies, .page = [] { return addCostCategoryView(); }});
 }
 
 }  // namespace kemora::add_cost_category

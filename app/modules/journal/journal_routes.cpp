@@ -2,23 +2,22 @@
 // and as a page of its own with a back bar.
 #include "app/modules/journal/bindings/journal_binding.h"
 #include "app/modules/journal/controllers/journal_controller.h"
-#include "app/modules/accounts/views/account_list_views.h"
-#include "app/modules/payments/views/voucher_list_views.h"
+#include "app/modules/journal/views/journal_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-
 
 namespace kemora::journal {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/journal"), {.bind = &JournalBinding::dependencies,
-                                              .page = [] { return accounts::pageWithBack(payments::voucherListView(Registry::instance().find<JournalController>(), true)); }});
-    routes.addInShellPage(QStringLiteral("/journal"), {.open =
-                                                        [] {
-                                                            JournalBinding::dependencies();
-                                                            lookUpAndStart<JournalController>([](auto* c) { c->getVouchers(); });
-                                                        },
-                                                    .page = [] { return payments::voucherListView(Registry::instance().find<JournalController>(), false); }});
+    routes.addPage(QStringLiteral("/journal"),
+                   {.bind = &JournalBinding::dependencies, .page = [] { return journalView(true); }});
+    routes.addInShellPage(QStringLiteral("/journal"),
+                          {.open =
+                               [] {
+                                   JournalBinding::dependencies();
+                                   lookUpAndStart<JournalController>([](auto* c) { c->getVouchers(); });
+                               },
+                           .page = [] { return journalView(false); }});
 }
 
 }  // namespace kemora::journal

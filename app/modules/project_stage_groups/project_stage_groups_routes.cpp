@@ -1,48 +1,14 @@
 // The stage-group list over the shell; its rows and "New" open the stage-group form, whose closing
 // reloads it.
-#include "app/helpers/route_arguments_helper.h"
 #include "app/modules/project_stage_groups/bindings/project_stage_groups_binding.h"
-#include "app/modules/project_stages/views/project_master_list.h"
-#include "app/platform/ui/navigator.h"
+#include "app/modules/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/platform/ui/screen_routes.h"
-
-#include <QPointer>
 
 namespace kemora::project_stage_groups {
 
-namespace {
-
-void openForm(ProjectStageGroupsController* c, const ProjectStageGroupModel* group) {
-    Navigator* nav = Navigator::instance();
-    if (!nav || !c) return;
-    QPointer<ProjectStageGroupsController> self(c);
-    const RouteCallback reload = [self] {
-        if (!self) return;
-        auto task = self->getData();
-        Q_UNUSED(task);
-    };
-    const QString route = QStringLiteral("/add-project-stage-group");
-    auto task = nav->pushNamed(route, QVariantList{route, group != nullptr, group ? QVariant::fromValue(*group) : QVariant(),
-                                                   QVariant::fromValue(reload)});
-    Q_UNUSED(task);
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/project-stage-groups"),
-                   {.bind = &ProjectStageGroupsBinding::dependencies, .page = [] {
-                        auto* c = Registry::instance().find<ProjectStageGroupsController>();
-                        QPointer<ProjectStageGroupsController> self(c);
-                        return project_stages::masterListView(c->grid, c,
-                                                              {.title = QStringLiteral("Stage Groups"),
-                                                               .name = QStringLiteral("ProjectStageGroupsView"),
-                                                               .onRefresh = [self] { if (self) fire(self->getData()); },
-                                                               .onNew = [self] { openForm(self, nullptr); },
-                                                               .onEdit = [self](const QString& id) {
-                                                                   if (self) openForm(self, self->stageGroup(id));
-                                                               }});
-                    }});
+                   {.bind = &ProjectStageGroupsBinding::dependencies, .page = [] { return projectStageGroupsView(); }});
 }
 
 }  // namespace kemora::project_stage_groups

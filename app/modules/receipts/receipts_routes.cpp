@@ -2,23 +2,22 @@
 // and as a page of its own with a back bar.
 #include "app/modules/receipts/bindings/receipts_binding.h"
 #include "app/modules/receipts/controllers/receipts_controller.h"
-#include "app/modules/accounts/views/account_list_views.h"
-#include "app/modules/payments/views/voucher_list_views.h"
+#include "app/modules/receipts/views/receipts_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-
 
 namespace kemora::receipts {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/receipts"), {.bind = &ReceiptsBinding::dependencies,
-                                              .page = [] { return accounts::pageWithBack(payments::voucherListView(Registry::instance().find<ReceiptsController>(), true)); }});
-    routes.addInShellPage(QStringLiteral("/receipts"), {.open =
-                                                        [] {
-                                                            ReceiptsBinding::dependencies();
-                                                            lookUpAndStart<ReceiptsController>([](auto* c) { c->getVouchers(); });
-                                                        },
-                                                    .page = [] { return payments::voucherListView(Registry::instance().find<ReceiptsController>(), false); }});
+    routes.addPage(QStringLiteral("/receipts"),
+                   {.bind = &ReceiptsBinding::dependencies, .page = [] { return receiptsView(true); }});
+    routes.addInShellPage(QStringLiteral("/receipts"),
+                          {.open =
+                               [] {
+                                   ReceiptsBinding::dependencies();
+                                   lookUpAndStart<ReceiptsController>([](auto* c) { c->getVouchers(); });
+                               },
+                           .page = [] { return receiptsView(false); }});
 }
 
 }  // namespace kemora::receipts
