@@ -282,6 +282,8 @@ QWidget* addProductionVoucherView(AddProductionVoucherController* controller) {
         QObject::connect(switcher, &ResponsiveWidget::layoutChanged, title, retitle);
         retitle();
     }
+    // The layouts keep their own margins: the switch has the window's whole width, so 768 is large.
+    frame.body->setContentsMargins(0, 0, 0, 0);
     frame.body->addWidget(switcher, 1);
     Navigator::setBackGuard(frame.page, [c] {
         if (c && c->hasUnsavedEntries()) askToLeavePage();

@@ -227,6 +227,8 @@ QWidget* productionVouchersDetailsView() {
     QPointer<ProductionVouchersDetailsController> c(Registry::instance().find<ProductionVouchersDetailsController>());
     PageScaffold frame = makePageScaffold(QStringLiteral("Production Voucher"));
     frame.page->setObjectName(QStringLiteral("ProductionVouchersDetailsView"));
+    // The layouts keep their own margins: the switch has the window's whole width, so 768 is large.
+    frame.body->setContentsMargins(0, 0, 0, 0);
     frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? layoutFor(c, false) : new QWidget; }, {},
                                                [c]() -> QWidget* { return c ? layoutFor(c, true) : new QWidget; }),
                           1);
