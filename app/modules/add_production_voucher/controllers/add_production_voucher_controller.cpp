@@ -21,28 +21,28 @@ namespace kemora {
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd-MM-yyyy");
+const QString kVoucherDayFormat = QStringLiteral("dd-MM-yyyy");
 
 // A typed day: a full "dd-MM-yyyy" that names a real date, at local midnight.
-std::optional<QDateTime> typedDay(const QString& text) {
+std::optional<QDateTime> voucherTypedDay(const QString& text) {
     const QString t = text.trimmed();
     if (t.size() != 10) return std::nullopt;
-    const QDate day = QDate::fromString(t, kDateFormat);
+    const QDate day = QDate::fromString(t, kVoucherDayFormat);
     if (!day.isValid()) return std::nullopt;
     return QDateTime(day, QTime(0, 0));
 }
 
-QString dayText(const std::optional<QDateTime>& when) {
-    return when ? when->toLocalTime().toString(kDateFormat) : QString();
+QString voucherDayText(const std::optional<QDateTime>& when) {
+    return when ? when->toLocalTime().toString(kVoucherDayFormat) : QString();
 }
 
-double sumOfBatches(const QList<production_voucher_model::Variation>& rows) {
+double voucherBatchTotal(const QList<production_voucher_model::Variation>& rows) {
     qint64 units = 0;
     for (const production_voucher_model::Variation& v : rows) units += money::toUnits4(v.quantity.value_or(0.0));
     return double(units) / 10000.0;
 }
 
-bool smallWindow() {
+bool voucherWindowIsSmall() {
     Navigator* nav = Navigator::instance();
     QWidget* host = nav ? nav->host() : nullptr;
     return host && host->window()->width() < 768;
@@ -91,8 +91,8 @@ void AddProductionVoucherController::setArguments(const QVariant& arguments) {
         }
     }
     if (!isEditMode.value()) {
-        startDateController.setText(today.toString(kDateFormat));
-        endDateController.setText(today.toString(kDateFormat));
+        startDateController.setText(today.toString(kVoucherDayFormat));
+        endDateController.setText(today.toString(kVoucherDayFormat));
         setDefaultLocation();
     }
     m_savedTexts = headerTexts();
@@ -127,8 +127,8 @@ void AddProductionVoucherController::retireInputs() {
 
 void AddProductionVoucherController::setEditmodeHandler() {
     const ProductionVoucherModel& v = voucher.value();
-    if (v.startDate) startDateController.setText(dayText(v.startDate));
-    if (v.endDate) endDateController.setText(dayText(v.endDate));
+    if (v.startDate) startDateController.setText(voucherDayText(v.startDate));
+    if (v.endDate) endDateController.setText(voucherDayText(v.endDate));
     bomNameController.setText(v.bom ? v.bom->name.value_or(QString()) : QString());
     outQtyController.setText(plainQuantity(v.totalQuantityProduced));
     addExpensesController.setText(plainQuantity(v.addExpenses));
@@ -262,7 +262,7 @@ void AddProductionVoucherController::handleConsumedProductQtyChange(int index) {
         EdLine& line = v.consumedLines[index];
         line.quantity = money::round4(*used + *wastage);
         line.wastage = *wastage;
-        line.batchesPending = !money::equal4(sumOfBatches(line.variations), *line.quantity);
+        line.batchesPending = !money::equal4(voucherBatchTotal(line.variations), *line.quantity);
     });
     m_dirty = true;
 }
@@ -291,7 +291,7 @@ QCoro::Task<> AddProductionVoucherController::selectVariationsConsumedHandler(in
         snackbarV2(AlertType::error, QStringLiteral("Raw Material Data Not Found For The %1 Line").arg(index));
         co_return;
     }
-    if (smallWindow()) {
+    if (voucherWindowIsSmall()) {
         snackbarV2(AlertType::warning, QStringLiteral("Not Available, Please Use Desktop Version"));
         co_return;
     }
@@ -389,8 +389,8 @@ QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Add. Expenses must be a number"));
         co_return false;
     }
-    const std::optional<QDateTime> start = typedDay(startDateController.text());
-    const std::optional<QDateTime> end = typedDay(endDateController.text());
+    const std::optional<QDateTime> start = voucherTypedDay(startDateController.text());
+    const std::optional<QDateTime> end = voucherTypedDay(endDateController.text());
     if (!start || !end) {
         snackbarV2(AlertType::error, !start ? QStringLiteral("Start Date must be a day as dd-MM-yyyy")
                                             : QStringLiteral("End Date must be a day as dd-MM-yyyy"));

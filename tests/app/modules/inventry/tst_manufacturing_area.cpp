@@ -5,6 +5,8 @@
 #include "app/modules/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
 #include "app/modules/add_production_voucher/controllers/bom_variation_controller.h"
+#include "app/modules/add_production_voucher/views/add_production_voucher_view.h"
+#include "app/modules/add_production_voucher/widgets/items_tables.h"
 #include "app/modules/add_bom/views/add_bom_view.h"
 #include "app/modules/bom/controllers/bom_controller.h"
 #include "app/modules/bom_details/controllers/bom_details_controller.h"
@@ -24,6 +26,7 @@
 #include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QTableView>
 #include <QTest>
 #include <cmath>
 
@@ -619,9 +622,18 @@ private Q_SLOTS:
         AddProductionVoucherController c;
         prepare(c, bill(1, {rawLine("r1", 1)}), QStringLiteral("1"));
         QVERIFY(c.generateButtonHandler());
+        // The consumed table's "Batches" button: orange until the batches add up.
+        std::unique_ptr<QWidget> table(add_production_voucher::itemsConsumedTable(&c));
+        auto pending = [&table] {
+            for (QWidget* b : table->findChildren<QWidget*>(QStringLiteral("batchesButton")))
+                if (!b->isHidden()) return b->property("pending").toBool();
+            return false;
+        };
+        QVERIFY(pending());
         c.consumedLineInputs.usedQtyControllers.at(0)->setText(used);
         c.consumedLineInputs.wastageQtyControllers.at(0)->setText(wastage);
         test::await(c.selectVariationsConsumedHandler(0));
+        QCOMPARE(pending(), !mismatch.isEmpty());
         QCOMPARE(toasts.messages(), mismatch.isEmpty() ? QStringList{} : QStringList{mismatch});
         const EdLine& line = c.voucher.value().consumedLines.at(0);
         QCOMPARE(line.batchesPending, !mismatch.isEmpty());
@@ -631,7 +643,48 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
         QVERIFY(asked.at(0).rawQuery.contains("productId=r1") && asked.at(0).rawQuery.contains("availablity=inStock"));
         QVERIFY(!Registry::instance().isRegistered<BomVariationController>());
+        if (mismatch.isEmpty()) {
+            // A later change of the used quantity breaks the sum: orange again.
+            c.consumedLineInputs.usedQtyControllers.at(0)->setText(QStringLiteral("20"));
+            c.handleConsumedProductQtyChange(0);
+            QVERIFY(c.voucher.value().consumedLines.at(0).batchesPending);
+            QVERIFY(pending());
+        }
         AddProductionVoucherController::openBatchDialog = nullptr;
+    }
+
+    // The batch dialog of a product of 1,000 batches is built and painted within 200 ms.
+    void thousandBatchDialog() {
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("form")));
+        BomVariationController d;
+        QList<Variation> rows;
+        for (int i = 0; i < 1000; ++i) {
+            Variation v;
+            v.variation = ProductVariationModel::fromJson(batchJson(qPrintable(QStringLiteral("bt%1").arg(i)), i, 10 + i % 9));
+            v.quantity = 0.0;
+            v.inStock = i;
+            rows.append(v);
+        }
+        d.variations.assign(rows);
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QWidget> dialog(add_production_voucher::bomVariationView(&d));
+        dialog->setParent(window.host());
+        dialog->show();
+        const QImage painted = dialog->grab().toImage();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        QVERIFY(!painted.isNull());
+        auto* table = dialog->findChild<QTableView*>(QStringLiteral("batchTable"));
+        QVERIFY(table);
+        QCOMPARE(table->model()->rowCount(), 1000);
+        QCOMPARE(table->model()->index(999, 2).data().toString(), QStringLiteral("999.00"));
+        QCOMPARE(table->model()->index(0, 5).data().toString(), QStringLiteral("0.0"));
+        // A consumption typed in a cell reaches its row; letters leave it.
+        QVERIFY(table->model()->setData(table->model()->index(3, 5), QStringLiteral("2.5")));
+        table->model()->setData(table->model()->index(3, 5), QStringLiteral("ab"));
+        QCOMPARE(d.variations.at(3).quantity.value_or(-1), 2.5);
+        KEMORA_BENCH_ROW("production_voucher_batch_dialog_1000_rows_open", ms, 200.0, "ms");
     }
 
     // The dialog's rows: the line's earlier batches first (their stock from the answer), then the new
