@@ -13,6 +13,7 @@
 #include "app/modules/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 #include "app/modules/production_vouchers_details/controllers/production_vouchers_details_controller.h"
+#include "app/modules/production_vouchers_details/views/production_vouchers_details_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/bench.h"
@@ -23,6 +24,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -581,11 +583,27 @@ private Q_SLOTS:
         QCOMPARE(voucherLineItem(EdLine{}), QStringLiteral(" - "));
         QCOMPARE(voucherLineUnit(EdLine{}), QStringLiteral("-"));
         QCOMPARE(voucherLineAmount(EdLine{}), 0.0);
-        // The details' own figure.
-        ProductionVouchersDetailsController details;
-        details.setArguments(QVariantList{QVariant::fromValue(v)});
-        QCOMPARE(details.totalRawMaterialsCost(), 80.0);
-        QCOMPARE(plainQuantity(5.0), QStringLiteral("5.0"));
+        // The details' display table: plain totals, the raw materials' cost as the total rate.
+        test::HostWindow window;
+        QVERIFY(window.open());
+        auto* details = Registry::instance().put<ProductionVouchersDetailsController>();
+        details->setArguments(QVariantList{QVariant::fromValue(v)});
+        QCOMPARE(details->totalRawMaterialsCost(), 80.0);
+        std::unique_ptr<QWidget> page(production_vouchers_details::productionVouchersDetailsView());
+        page->setParent(window.host());
+        page->resize(1366, 768);
+        page->show();
+        QTRY_VERIFY(page->findChild<QWidget*>(QStringLiteral("ItemsConsumedTable")));
+        auto total = [&page](const char* table, const char* key) {
+            for (QLabel* l : page->findChild<QWidget*>(QString::fromLatin1(table))->findChildren<QLabel*>())
+                if (l->property("figure").toString() == QLatin1String(key)) return l->text();
+            return QStringLiteral("<none>");
+        };
+        QCOMPARE(total("ItemsConsumedTable", "totalQty"), QStringLiteral("5.0"));
+        QCOMPARE(total("ItemsConsumedTable", "totalAmount"), QStringLiteral("80.0"));
+        QCOMPARE(total("ItemsConsumedTable", "totalRate"), QStringLiteral("80.00"));
+        QCOMPARE(total("ItemsProducedTable", "totalRate"), QStringLiteral("80.00"));
+        QCOMPARE(total("ItemsProducedTable", "totalAmount"), QStringLiteral("25.0"));
     }
 
     // Batches picked through the dialog's controller against the server's search: the rate from the
