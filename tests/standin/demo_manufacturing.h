@@ -3,11 +3,13 @@
 // GET "manufacturing/bom/get/all" and "manufacturing/voucher/get/all" page them (from 0); POST
 // ".../create" keeps a new one (a bill gets a "uId" and, from its lines, a "totalCost"); PATCH
 // ".../update/<id>" replaces one; DELETE "manufacturing/voucher/delete/<id>" removes a voucher.
-// Header-only.
+// GET "product/variation/search?productId=<id>" lists a raw material's batches in stock (the demo's
+// own for its raw materials, else the catalogue product's variation lines). Header-only.
 #pragma once
 
 #include "document_store.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -46,6 +48,7 @@ public:
     }
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+        if (path == "product/variation/search" && method == "GET") return ok(batchesOf(query.queryItemValue("productId")));
         if (!path.startsWith(QLatin1String("manufacturing/"))) return std::nullopt;
         const QString rest = path.mid(14);
         if (rest == "bom/get/all" && method == "GET") return ok(m_store.page(kBoms, query));
@@ -108,6 +111,29 @@ private:
         for (const QJsonValue& line : bom.value("rawMaterials").toArray())
             cost += line.toObject().value("quantity").toDouble() * purchasePrice(line.toObject().value("item").toObject());
         return cost + bom.value("expensesPerUnit").toDouble() * bom.value("outQty").toDouble();
+    }
+
+    static QJsonObject batch(const char* id, const char* subSku, const char* batchId, double inStock, double purchase, double tax, double sale) {
+        return {{"_id", id}, {"subSku", subSku}, {"batchId", batchId}, {"inStock", inStock}, {"purchasePriceExc", purchase},
+                {"purchasePriceTax", tax}, {"salePriceInc", sale}};
+    }
+
+    QJsonArray batchesOf(const QString& productId) const {
+        static const QHash<QString, QJsonArray> own{
+            {"p-loose-tea", {batch("b-lt-1", "SKU-2001-A", "LT-NOV", 6, 300, 15, 380), batch("b-lt-2", "SKU-2001-B", "LT-DEC", 40, 340, 17, 400)}},
+            {"p-pouch", {batch("b-po-1", "SKU-2002-A", "PO-01", 900, 2.5, 0.45, 4)}},
+            {"p-ribbon", {batch("b-ri-1", "SKU-2003-A", "RB-01", 120, 4, 0.72, 6)}},
+            {"p-mug", {batch("b-mu-1", "SKU-1005-A", "MG-01", 30, 110, 19.8, 150)}},
+            {"p-jam", {batch("b-ja-1", "SKU-1007-A", "JM-01", 12, 95, 4.75, 125), batch("b-ja-2", "SKU-1007-B", "JM-02", 25, 98, 4.9, 125)}}};
+        if (own.contains(productId)) return own.value(productId);
+        QJsonArray out;
+        if (const auto p = m_store.find(QStringLiteral("product"), productId))
+            for (const QJsonValue& line : p->value("variationLines").toArray()) {
+                QJsonObject b = line.toObject();
+                if (!b.contains("inStock")) b.insert("inStock", p->value("inStock"));
+                out.append(b);
+            }
+        return out;
     }
 
     static QJsonObject product(const char* id, const char* sku, const char* name, const char* unit, double purchase) {

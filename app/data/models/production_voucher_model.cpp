@@ -83,14 +83,20 @@ double scaleFactor(const BillOfMaterialModel& bom, double quantityToProduce) {
     return money::safeDivide(quantityToProduce, bom.outQty.value_or(0.0));
 }
 
-QList<EdLine> consumedLinesFor(const BillOfMaterialModel& bom, double quantityToProduce) {
+QList<EdLine> consumedLinesFor(const BillOfMaterialModel& bom, double quantityToProduce, QList<int>* skipped) {
     const double factor = scaleFactor(bom, quantityToProduce);
     QList<EdLine> lines;
+    int position = 0;
     for (const bill_of_material_model::BomProductLine& material : bom.rawMaterials) {
+        ++position;
+        if (!material.item) {
+            if (skipped) skipped->append(position);
+            continue;
+        }
         EdLine line;
         line.item = material.item;
         line.quantity = money::round4(material.quantity.value_or(0.0) * factor);
-        line.rate = material.rate;
+        line.rate = 0.0;
         line.batchesPending = true;
         lines.append(line);
     }

@@ -69,9 +69,10 @@ QList<ProductionVoucherModel> productionVoucherModelFromJson(const QByteArray& t
 // bill has no output quantity.
 double scaleFactor(const BillOfMaterialModel& bom, double quantityToProduce);
 
-// The bill's raw materials scaled to the quantity to produce, at the bill's rates until batches are
-// chosen; each line starts with its batches pending.
-QList<EdLine> consumedLinesFor(const BillOfMaterialModel& bom, double quantityToProduce);
+// The bill's raw materials scaled to the quantity to produce, each at rate 0 with its batches
+// pending (the batches picked give the rate). A raw material without a product is left out and its
+// position from 1 added to `skipped`.
+QList<EdLine> consumedLinesFor(const BillOfMaterialModel& bom, double quantityToProduce, QList<int>* skipped = nullptr);
 
 struct ProductionCost {
     double materials = 0.0;    // sum of quantity times rate over the consumed lines

@@ -21,6 +21,7 @@
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
 #include "app/widgets/buttons.h"
 #include "app/modules/bom/controllers/bom_controller.h"
+#include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 #include "app/modules/hrm_landing/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/layout/controllers/navigation_controller.h"
@@ -602,6 +603,46 @@ class TestWalk : public QObject {
                               QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
                           },
                           QStringLiteral("/bom-details")};
+            // Its "Vouchers" tab: the voucher form from "New Voucher" (the "+" on narrow windows), a
+            // voucher's details from its row or card.
+            auto vouchersTab = [this] {
+                openList(QStringLiteral("/manufacturing-model"), false);
+                auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
+                QVERIFY(vouchers);
+                QTRY_VERIFY(!vouchers->isLoading.value() && !vouchers->vouchers.isEmpty());
+            };
+            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/add-production-voucher"), [this, vouchersTab, narrow] {
+                              vouchersTab();
+                              const QString button = narrow ? QStringLiteral("manufacturingAdd") : QStringLiteral("newButton");
+                              QTRY_VERIFY(visibleChild(window(), {button}));
+                              QWidget* b = visibleChild(window(), {button});
+                              QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+                          },
+                          QStringLiteral("/add-production-voucher")};
+            doors << Door{QStringLiteral("/manufacturing-model"), QStringLiteral("/production-vouchers-details"), [this, vouchersTab] {
+                              vouchersTab();
+                              QWidget* card = nullptr;
+                              QTableView* rows = nullptr;
+                              QTRY_VERIFY([&] {
+                                  if ((card = visibleChild(window(), {QStringLiteral("voucherCard")}))) return true;
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0 && g->view(DataGrid::middlePane)->isVisible())
+                                          rows = g->view(DataGrid::middlePane);
+                                  return rows != nullptr;
+                              }());
+                              if (card) {
+                                  QTest::mouseClick(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")), Qt::LeftButton);
+                                  QTRY_VERIFY(visibleChild(window(), {QStringLiteral("sheetView")}));
+                                  QWidget* view = visibleChild(window(), {QStringLiteral("sheetView")});
+                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
+                                  return;
+                              }
+                              const int number =
+                                  columnIndex(Registry::instance().find<ProductionVouchersController>()->grid.tableColumns, QStringLiteral("narration"));
+                              const QModelIndex cell = rows->model()->index(0, number);
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                          },
+                          QStringLiteral("/production-vouchers-details")};
             // Table management from the floor's settings, and the table form from its add button.
             doors << buttonDoor(QStringLiteral("/tables"), true, QStringLiteral("tablesSettings"), QStringLiteral("/table-management"));
             doors << buttonDoor(QStringLiteral("/table-management"), false, narrow ? QStringLiteral("tableManagementAdd") : QStringLiteral("addTable"),

@@ -1,6 +1,7 @@
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
 
 #include "app/data/api/services/manufacturing_services.h"
+#include "app/modules/bom/controllers/bom_controller.h"
 #include "app/modules/bom/controllers/manufacturing_page.h"
 #include "app/platform/toasts.h"
 
@@ -43,8 +44,8 @@ QList<GridColumn> productionVoucherColumns() {
 
 GridRow productionVoucherRow(const QList<GridColumn>& columns, const ProductionVoucherModel& v, qsizetype position) {
     const QString id = v.id.value_or(QString());
-    // The figures as the plain text of the numbers, without grouping.
-    auto plain = [](std::optional<double> n) { return n ? QString::number(*n, 'g', 15) : QString(); };
+    // The figures as plain decimal text, without grouping (40 as "40.0").
+    const auto plain = plainQuantity;
     return makeRow(columns, id,
                    {{QStringLiteral("id"), id},
                     {QStringLiteral("sn"), qlonglong(position + 1)},

@@ -156,6 +156,58 @@ private Q_SLOTS:
         QCOMPARE(v.expensesPerUnit.value(), 0.0);
         QVERIFY(allFinite(v.toJson()));
     }
+
+    // What a line writes back: every key, "variations" an array even when it was never read, the
+    // generated line's empty parts as null, and the batch's stock (screen-only) never.
+    void lineJson_data() {
+        QTest::addColumn<QJsonObject>("written");
+        QTest::addColumn<QJsonObject>("expected");  // keys that must hold these values
+        QTest::addColumn<QStringList>("absent");
+        const QJsonObject read = EdLine::fromJson({{"quantity", 2}, {"rate", 5}}).toJson();
+        QTest::newRow("read without variations") << read << QJsonObject{{"variations", QJsonArray()}, {"quantity", 2.0}, {"wastage", QJsonValue()}}
+                                                 << QStringList{"batchesPending"};
+        BillOfMaterialModel b = bom();
+        const QJsonObject generated = generatedLinesFor(b, 20, 3).at(0).toJson();
+        QTest::newRow("generated line") << generated
+                                        << QJsonObject{{"variations", QJsonArray()}, {"wastage", QJsonValue()}, {"variation", QJsonValue()}, {"rate", 3.0}}
+                                        << QStringList{"batchesPending"};
+        Variation batch;
+        batch.variation = ProductVariationModel::fromJson({{"_id", "bt1"}, {"inStock", 40}});
+        batch.quantity = 4.0;
+        batch.inStock = 40.0;
+        QTest::newRow("a batch") << batch.toJson() << QJsonObject{{"quantity", 4.0}} << QStringList{"inStock", "availableStock"};
+        EdLine consumed;
+        consumed.variations = {batch};
+        const QJsonObject withBatch = consumed.toJson();
+        QTest::newRow("a consumed line's batch") << withBatch.value("variations").toArray().at(0).toObject() << QJsonObject{{"quantity", 4.0}}
+                                                 << QStringList{"inStock", "availableStock"};
+    }
+    void lineJson() {
+        QFETCH(QJsonObject, written);
+        QFETCH(QJsonObject, expected);
+        QFETCH(QStringList, absent);
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            QVERIFY2(written.contains(it.key()), qPrintable(it.key()));
+            QCOMPARE(written.value(it.key()), it.value());
+        }
+        for (const QString& key : absent) QVERIFY2(!written.contains(key), qPrintable(key));
+        // The batch itself goes whole, as the search gave it, with its stock at the time.
+        if (written.contains("variation") && written.value("variation").isObject())
+            QCOMPARE(written.value("variation").toObject().value("_id").toString(), QStringLiteral("bt1"));
+    }
+
+    // A raw material without a product is left out and its place told; the lines start at rate 0.
+    void consumedSkipsLinesWithoutProduct() {
+        BillOfMaterialModel b = bom();
+        b.outQty = 10;
+        const int n = int(b.rawMaterials.size());
+        b.rawMaterials.insert(1, bill_of_material_model::BomProductLine{});
+        QList<int> skipped;
+        const QList<EdLine> lines = consumedLinesFor(b, 20, &skipped);
+        QCOMPARE(skipped, QList<int>{2});
+        QCOMPARE(lines.size(), n);
+        for (const EdLine& l : lines) QCOMPARE(l.rate.value_or(-1), 0.0);
+    }
 };
 
 KEMORA_TEST_MAIN(TestManufacturing)

@@ -7,12 +7,15 @@
 #include "../auth/sign_in_window.h"
 
 #include "app/modules/add_bom/controllers/add_bom_controller.h"
+#include "app/modules/add_production_voucher/controllers/add_production_voucher_controller.h"
 #include "app/modules/bom/controllers/bom_controller.h"
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
+#include "app/modules/production_vouchers/views/production_vouchers_view.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -23,7 +26,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 namespace tst_manufacturing_screens {
 
@@ -199,11 +205,190 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-bom"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddBomSmallScreenView")));
         save(window, "form_small");
+        // Closing the form reloads the tab's list: the rows taken away here come back from the demo.
+        boms->boms.assign({});
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QTRY_COMPARE(boms->boms.size(), 3);
+        // A card's "View": the details on a narrow window.
+        QWidget* card = nullptr;
+        QTRY_VERIFY((card = shownChild<QWidget>(window, QStringLiteral("bomCard"))));
+        click(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")));
+        QWidget* view = nullptr;
+        QTRY_VERIFY((view = shownChild<QWidget>(window, QStringLiteral("sheetView"))));
+        click(view);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("BomDetailsSmallScreenView")));
+        save(window, "details");
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
         chooseTab(window, QStringLiteral("Vouchers"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("voucherCard")));
         save(window, "vouchers_cards");
+    }
+
+    // A production run: "New Voucher", dates typed, the tea bill picked, 20 to make, "Generate", the
+    // batches of both raw materials picked in the dialog, saved, found in the list; its details on
+    // both sizes, with the link to its bill; the form's layouts at 768 and 767 wide.
+    void productionVoucherEndToEnd() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        for (const SideMenuEntry& e : SideMenu::entries())
+            if (e.route == QLatin1String("/manufacturing-model")) SideMenu::tap(e, false);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
+        QVERIFY(vouchers);
+        QTRY_VERIFY(!vouchers->isLoading.value() && vouchers->vouchers.size() >= 1);
+        const qsizetype before = vouchers->vouchers.size();
+
+        click(shownChild<QWidget>(window, QStringLiteral("newButton")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
+        auto* form = Registry::instance().find<AddProductionVoucherController>();
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")));
+        // Eight digits are shaped as a day; letters are refused.
+        QLineEdit* start = nullptr;
+        QTRY_VERIFY((start = shownChild<QLineEdit>(shownChild<QWidget>(window, QStringLiteral("startDate")))));
+        start->setFocus();
+        start->selectAll();
+        QTest::keyClick(start, Qt::Key_Backspace);
+        QTest::keyClicks(start, QStringLiteral("01122026"));
+        QCOMPARE(form->startDateController.text(), QStringLiteral("01-12-2026"));
+        QTest::keyClicks(start, QStringLiteral("ab"));
+        QCOMPARE(form->startDateController.text(), QStringLiteral("01-12-2026"));
+        // The area's list holds the bills the picker offers.
+        pick(shownChild<PickerCore>(window, QStringLiteral("bomPicker")), QStringLiteral("Masala"));
+        QTRY_COMPARE(form->bomNameController.text(), QStringLiteral("Masala Tea Packing"));
+        form->outQtyController.setText(QStringLiteral("20"));
+        form->addExpensesController.setText(QStringLiteral("50"));
+        save(window, "voucher_form");
+        click(shownChild<QWidget>(window, QStringLiteral("generateButton")));
+        QTRY_COMPARE(form->voucher.value().consumedLines.size(), 2);
+        QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("batchesButton")).size() >= 2, true);
+        save(window, "voucher_form_generated");
+
+        // Each raw material's batches: loose tea 3 + 2 of its two batches, pouches 20 of one.
+        auto batchesOf = [&](int line, const QList<QString>& typed) {
+            QList<QWidget*> buttons;
+            QTRY_VERIFY([&] {
+                buttons.clear();
+                for (QWidget* b : window->findChildren<QWidget*>(QStringLiteral("batchesButton")))
+                    if (b->isVisible()) buttons << b;
+                return buttons.size() == 2;
+            }());
+            // A button made anew stands last among the children: take them top to bottom.
+            std::sort(buttons.begin(), buttons.end(), [window](QWidget* a, QWidget* b) {
+                return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
+            });
+            click(buttons.at(line));
+            QTableView* table = nullptr;
+            QTRY_VERIFY((table = shownChild<QTableView>(window, QStringLiteral("batchTable"))) && table->model()->rowCount() == typed.size());
+            for (int r = 0; r < typed.size(); ++r) {
+                const QModelIndex cell = table->model()->index(r, 5);
+                QLineEdit* editor = nullptr;
+                // The editor of this row's cell (the one before may still be going).
+                QTRY_VERIFY([&] {
+                    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    if (editor && editor->parentWidget() == table->viewport() && table->indexAt(editor->geometry().center()) == cell) return true;
+                    table->setCurrentIndex(cell);
+                    table->edit(cell);
+                    return false;
+                }());
+                editor->selectAll();
+                QTest::keyClicks(editor, typed.at(r));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            if (line == 0) save(window, "voucher_batches");
+            click(shownChild<QWidget>(window, QStringLiteral("batchSave")));
+            QTRY_VERIFY(!shownChild<QTableView>(window, QStringLiteral("batchTable")));
+        };
+        batchesOf(0, {QStringLiteral("3"), QStringLiteral("2")});
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!form->voucher.value().consumedLines.at(0).batchesPending);
+        QCOMPARE(form->voucher.value().consumedLines.at(0).rate.value_or(0), 316.0);  // (3 × 300 + 2 × 340) ÷ 5
+        batchesOf(1, {QStringLiteral("20")});
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY(!form->voucher.value().consumedLines.at(1).batchesPending);
+        QTRY_VERIFY([window] {
+            for (QWidget* b : window->findChildren<QWidget*>(QStringLiteral("batchesButton")))
+                if (b->isVisible() && b->property("pending").toBool()) return false;
+            return true;
+        }());
+        // 5 × 316 + 20 × 3, 50 added, 3 a unit for 20.
+        QLabel* total = shownChild<QLabel>(window, QStringLiteral("totalProductionCost"));
+        QVERIFY(total);
+        QTRY_COMPARE(total->text(), QStringLiteral("Total Production Cost: 1750.00"));
+        save(window, "voucher_form_batches");
+        if (auto* scroll = shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView"))->findChild<QScrollArea*>()) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            save(window, "voucher_form_consumed");
+        }
+        click(shownChild<QWidget>(window, QStringLiteral("saveButton")));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+        QTRY_COMPARE(vouchers->vouchers.size(), before + 1);
+        const ProductionVoucherModel saved = vouchers->vouchers.value().at(0);
+        QCOMPARE(saved.totalCost.value_or(0), 1750.0);
+        QCOMPARE(saved.consumedLines.at(0).variations.size(), 2);
+
+        // The row opens the details; the bill's name opens the bill.
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == int(before + 1));
+        QTableView* rows = grid->view(DataGrid::middlePane);
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("narration")))).center());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/production-vouchers-details"));
+        auto figure = [window](const QString& label) {
+            for (QWidget* w : window->findChildren<QWidget*>())
+                if (w->isVisible() && w->property("figure").toString() == label)
+                    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+            return QStringLiteral("<none>");
+        };
+        QTRY_COMPARE(figure(QStringLiteral("Total Amount:")), QStringLiteral("1750.00"));
+        QCOMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01-12-2026"));
+        QCOMPARE(figure(QStringLiteral("Quantity Produced:")), QStringLiteral("20.00"));
+        save(window, "voucher_details");
+        click(shownChild<QWidget>(window, QStringLiteral("bomLink")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/bom-details"));
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/production-vouchers-details"));
+
+        // Small: the dates as dd/MM/yyyy.
+        window->resize(400, 800);
+        QTRY_VERIFY(window->width() < 768);
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("ProductionVouchersDetailsSmallScreenView")));
+        QTRY_COMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01/12/2026"));
+        save(window, "voucher_details");
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
+
+        // The form at 767 is the small one, and the edit keeps saying "Add"; at 768 the large one.
+        window->resize(767, 800);
+        QTRY_COMPARE(window->width(), 767);
+        production_vouchers::openVoucherForm(vouchers, saved.id.value_or(QString()));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-production-voucher"));
+        QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherSmallScreenView")));
+        QLabel* title = shownChild<QLabel>(window, QStringLiteral("pageTitle"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("Add Production Voucher"));
+        save(window, "voucher_form_small");
+        window->resize(768, 800);
+        QTRY_COMPARE(window->width(), 768);
+        QTRY_VERIFY2(shownChild<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")),
+                     qPrintable(QString::number(shownChild<ResponsiveWidget>(window)->width())));
+        QTRY_COMPARE(title->text(), QStringLiteral("Edit Production Voucher"));
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/manufacturing-model"));
     }
 };
 
