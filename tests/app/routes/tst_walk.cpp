@@ -833,8 +833,30 @@ class TestWalk : public QObject {
                               }
                           },
                           QStringLiteral("/purchase-detail")};
-        // A landed cost voucher's own page: a row of the list (from 768 up; below, the list is the
-        // desktop notice). The list's "New Voucher" and edit buttons open the voucher form, not built yet.
+        // The landed cost voucher form: the list's "New Voucher" and a row's edit button (from 768
+        // up; below, the list is the desktop notice).
+        if (window()->width() >= 768) {
+            doors << buttonDoor(QStringLiteral("/landed-cost-vouchers"), false, QStringLiteral("newButton"), QStringLiteral("/add-landed-cost-voucher"));
+            doors << Door{QStringLiteral("landed cost vouchers row"), QStringLiteral("/add-landed-cost-voucher"), [this] {
+                              openList(QStringLiteral("/landed-cost-vouchers"), false);
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return grid != nullptr;
+                              }());
+                              const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+                              QTableView* rows = grid->view(DataGrid::middlePane);
+                              rows->scrollTo(rows->model()->index(0, action));
+                              QRect cell;
+                              QTRY_VERIFY((cell = rows->visualRect(rows->model()->index(0, action))).isValid() &&
+                                          rows->viewport()->rect().contains(cell.center()));
+                              // The edit button, at the left of the cell's centre.
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() - 20, cell.center().y()));
+                          },
+                          QStringLiteral("/add-landed-cost-voucher")};
+        }
+        // A landed cost voucher's own page: a row of the list.
         if (window()->width() >= 768)
             doors << Door{QStringLiteral("landed cost vouchers"), QStringLiteral("/landed-cost-voucher-detail"), [this] {
                               openList(QStringLiteral("/landed-cost-vouchers"), false);
