@@ -151,6 +151,8 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(QWidget* parent)
     auto* save = actionButton(QStringLiteral("Save"), QStringLiteral("saveButton"));
     save->setFixedWidth(160);
     save->setStyleSheet("background: #1f6feb; color: white; font-weight: 600; border-radius: 6px;");
+    // Refused while the voucher loads or a save is on its way.
+    disableWhile(save, m_c->isLoading);
     QPointer<Controller> g(m_c);
     connect(save, &QPushButton::clicked, this, [g] {
         if (g) runTask(g->saveHandler());

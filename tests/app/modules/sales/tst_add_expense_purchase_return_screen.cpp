@@ -133,7 +133,29 @@ private Q_SLOTS:
         const QString symbol = f.state->currency().symbol.value_or(QString());
         savePng(window, QStringLiteral("form"));
 
+        // A line typed through the entry row: the item, Enter in the quantity, Enter in the cost adds
+        // the line and the cursor comes back to the entry row's SKU.
+        pick(visibleIn<PickerCore>(window, "entry_item"), QStringLiteral("Diesel"));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_quantity"));
+        qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("3"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_unitCostBeforeTax"));
+        QCOMPARE(visibleIn<QLineEdit>(window, "entry_lineTotal")->text(), QStringLiteral("286.50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->cartItems.size(), 3);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "entry_sku"));
+        QCOMPARE(c->productDependencies.value("quantity", 2), QStringLiteral("3"));
+        // Enter in a line's cost puts the cursor in the next line's SKU.
+        QLineEdit* firstCost = visibleIn<QLineEdit>(window, "0_unitCostBeforeTax");
+        firstCost->setFocus();
+        QTest::keyClick(firstCost, Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "1_sku"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_2"), Qt::LeftButton);
+        QTRY_COMPARE(c->cartItems.size(), 2);
+
         // The tea goes; the bar follows.
+        QTRY_VERIFY(visibleIn<QAbstractButton>(window, "removeLine_1"));
         QTest::mouseClick(visibleIn<QAbstractButton>(window, "removeLine_1"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 1);
         QTRY_VERIFY(!visibleIn<QWidget>(window, "expenseReturnLine_1"));
