@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace kemora {
 
@@ -347,6 +348,28 @@ void openProjectWiseEntry(QWidget* context, ProjectLines lines, double amount, O
         },
         {.dismissible = false, .bottomSheet = small,
          .binding = [] { Registry::instance().put<ProjectWiseEntryController>(); }});
+}
+
+QCoro::Task<std::optional<ProjectLines>> askProjectSplit(ProjectLines lines, double amount, bool small) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return std::nullopt;
+    auto saved = std::make_shared<std::optional<ProjectLines>>();
+    QPointer<QWidget> host(nav->host());
+    DialogOptions o;
+    o.dismissible = false;
+    o.bottomSheet = small;
+    o.binding = [] { Registry::instance().put<ProjectWiseEntryController>(); };
+    co_await nav->showDialog(
+        [small, lines, amount, saved, host]() -> QWidget* {
+            const OnProjectLinesSaved onSave = [saved](const ProjectLines& l) { *saved = l; };
+            QWidget* view = small ? static_cast<QWidget*>(new ProjectWiseEntryMobileView(lines, amount, onSave))
+                                  : static_cast<QWidget*>(new ProjectWiseEntryLargeView(lines, amount, onSave));
+            // The sheet takes the window's width itself; the dialog is three quarters of it.
+            if (host && !small) view->setMinimumWidth(host->width() * 3 / 4);
+            return view;
+        },
+        o);
+    co_return *saved;
 }
 
 }  // namespace kemora

@@ -8,8 +8,10 @@
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace kemora {
 
@@ -80,5 +82,8 @@ private:
 // Opens the view for the window's size: a sheet on small windows, else a dialog; neither closes
 // on a click outside. The controller lives as long as the dialog.
 void openProjectWiseEntry(QWidget* context, ProjectLines lines, double amount, OnProjectLinesSaved onSave);
+// The same, waited for: the sheet when `small`, else the dialog three quarters of the window wide;
+// gives the lines its Save handed over, or nothing when it was cancelled.
+QCoro::Task<std::optional<ProjectLines>> askProjectSplit(ProjectLines lines, double amount, bool small);
 
 }  // namespace kemora

@@ -2,8 +2,10 @@
 // those dated within the range (both "dd-MM-yyyy", whole days; an empty or unreadable end leaves
 // that side open). Sixty of them, one to three a day counted back from today, so the report always
 // has rows for today and pages of 25. And its landed cost vouchers, kept in the document store:
-// GET "landed-cost/get" pages them (from 0, sorted by "finalTotal" or "date"), DELETE
-// "landed-cost/delete/<id>" removes one. Header-only.
+// GET "landed-cost/get" pages them (from 0, sorted by "finalTotal" or "date"), GET
+// "landed-cost/get/detail/<id>" reads one, POST "landed-cost/create" keeps a new one (with a voucher
+// number, its item count and quantity), PATCH "landed-cost/update/<id>" replaces one, DELETE
+// "landed-cost/delete/<id>" removes one. POST "expenseCategory" keeps a new expense category. Header-only.
 #pragma once
 
 #include "document_store.h"
@@ -36,6 +38,10 @@ public:
         vouchers.searchFields = {"voucherNo"};
         vouchers.sortFields = {{"date", "date"}, {"finalTotal", "finalTotal"}};
         store.define(vouchers);
+        Collection categories;
+        categories.kind = kCategory;
+        categories.idPrefix = "ec-";
+        store.define(categories);
         const char* methods[] = {"Quantity", "Amount", "Manual"};
         for (int i = 1; i <= 3; ++i)
             m_store.seed(kLanded, QJsonObject{{"_id", QStringLiteral("lc-demo-%1").arg(i)},
@@ -50,9 +56,30 @@ public:
                                               {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Demo Admin"}}}});
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
         if (path == QLatin1String("landed-cost/get") && method == QLatin1String("GET"))
             return Reply{200, {{"success", true}, {"data", m_store.page(kLanded, query)}}};
+        if (path.startsWith(QLatin1String("landed-cost/get/detail/")) && method == QLatin1String("GET")) {
+            if (const auto v = m_store.find(kLanded, path.mid(23))) return Reply{200, {{"success", true}, {"data", *v}}};
+            return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        }
+        if (path == QLatin1String("landed-cost/create") && method == QLatin1String("POST")) {
+            if (body.value("sundryLines").toArray().isEmpty() || body.value("itemLines").toArray().isEmpty())
+                return Reply{400, {{"success", false}, {"response", "Charges and items are required"}}};
+            QJsonObject kept = counted(body);
+            kept.remove("_id");
+            return Reply{201, {{"success", true}, {"data", m_store.add(kLanded, kept)}}};
+        }
+        if (path.startsWith(QLatin1String("landed-cost/update/")) && method == QLatin1String("PATCH")) {
+            if (const auto kept = m_store.replace(kLanded, path.mid(19), counted(body))) return Reply{200, {{"success", true}, {"data", *kept}}};
+            return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        }
+        // A new expense category: kept for the list of categories and given back with its id.
+        if (path == QLatin1String("expenseCategory") && method == QLatin1String("POST")) {
+            if (body.value("title").toString().trimmed().isEmpty())
+                return Reply{400, {{"success", false}, {"response", "Title is required"}}};
+            return Reply{201, {{"success", true}, {"data", m_store.add(kCategory, body)}}};
+        }
         if (path.startsWith(QLatin1String("landed-cost/delete/")) && method == QLatin1String("DELETE")) {
             if (m_store.remove(kLanded, path.mid(19))) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
@@ -71,6 +98,17 @@ public:
 
 private:
     static constexpr const char* kLanded = "landedCostVoucher";
+    static constexpr const char* kCategory = "expenseCategory";
+
+    // The counts the server keeps on a voucher: its items and their quantity.
+    static QJsonObject counted(QJsonObject v) {
+        const QJsonArray items = v.value("itemLines").toArray();
+        double qty = 0;
+        for (const QJsonValue& i : items) qty += i.toObject().value("quantity").toDouble();
+        v.insert("totalItems", items.size());
+        v.insert("totalQty", qty);
+        return v;
+    }
 
     static QJsonArray vouchers() {
         static const char* const kNarrations[] = {"Office rent", "Electricity bill", "", "Staff tea", "Courier charges", "Generator diesel"};

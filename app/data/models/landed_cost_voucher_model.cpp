@@ -107,14 +107,13 @@ void distributeCharges(QList<ItemLine>& lines, const QString& method, double tot
             base += byQuantity ? qty : qty * l.purchasePriceExc.value_or(0.0);
         }
         const double perBase = money::safeDivide(totalCharges, base);
+        // Kept whole: shares rounded one by one would not add up to the charges (a third each of 10).
         for (ItemLine& l : lines) {
             const double weight = byQuantity ? 1.0 : l.purchasePriceExc.value_or(0.0);
-            l.addCharges = money::round4(perBase * weight);
+            l.addCharges = perBase * weight;
         }
     }
-    for (ItemLine& l : lines) {
-        l.landedCost = money::round4(l.purchasePriceExc.value_or(0.0) + l.addCharges.value_or(0.0));
-    }
+    for (ItemLine& l : lines) l.landedCost = l.purchasePriceExc.value_or(0.0) + l.addCharges.value_or(0.0);
 }
 
 qint64 totalExpenseUnits(const QList<TransactionModel>& sundryLines) {
@@ -124,11 +123,10 @@ qint64 totalExpenseUnits(const QList<TransactionModel>& sundryLines) {
 }
 
 qint64 totalAdditionalCostUnits(const QList<ItemLine>& lines) {
-    qint64 units = 0;
-    for (const ItemLine& l : lines) {
-        units += money::toUnits4(l.addCharges.value_or(0.0) * l.quantity.value_or(0.0));
-    }
-    return units;
+    // Added up whole, then rounded once, as the charges are.
+    double sum = 0.0;
+    for (const ItemLine& l : lines) sum += l.addCharges.value_or(0.0) * l.quantity.value_or(0.0);
+    return money::toUnits4(sum);
 }
 
 QString chargesRefusal(const LandedCostVoucherModel& voucher) {

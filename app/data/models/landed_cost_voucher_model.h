@@ -84,12 +84,13 @@ struct ExpenseModel {
 
 // Sets each line's "addCharges" per unit from the total charges: by "Quantity" every unit gets the
 // same share, by "Amount" each unit a share in proportion to its price; "Manual" (or any other
-// method) keeps the shares entered. Then "landedCost" = price + share. Shares are rounded to 4
-// places; with nothing to spread over (zero quantities or prices) every share is 0.
+// method) keeps the shares entered. Then "landedCost" = price + share. Shares are kept whole (not
+// rounded); with nothing to spread over (zero quantities or prices) every share is 0.
 void distributeCharges(QList<ItemLine>& lines, const QString& method, double totalCharges);
 // The charges booked as expense lines, in 1/10,000 units.
 qint64 totalExpenseUnits(const QList<TransactionModel>& sundryLines);
-// The additional cost given to the items (share per unit × quantity), in 1/10,000 units.
+// The additional cost given to the items (share per unit × quantity, summed, then rounded), in
+// 1/10,000 units.
 qint64 totalAdditionalCostUnits(const QList<ItemLine>& lines);
 // "Oops! The Total Additional Cost is not equal to Total Expenses" when the two totals differ after
 // 4-place rounding; empty when they agree.

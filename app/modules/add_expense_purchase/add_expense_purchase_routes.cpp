@@ -16,42 +16,14 @@
 
 namespace kemora::add_expense_purchase {
 
-namespace {
-
-// The split sheet (small) or dialog (large, three quarters of the window wide); its Save hands
-// the lines over, its Cancel nothing.
-QCoro::Task<std::optional<ProjectLines>> openExpenseProjectSplit(AddExpensePurchaseController* c, bool small) {
-    Navigator* nav = Navigator::instance();
-    if (!nav || !c) co_return std::nullopt;
-    auto saved = std::make_shared<std::optional<ProjectLines>>();
-    const ProjectLines lines = c->projectLines.value();
-    const double amount = c->grandTotal();
-    QPointer<QWidget> host(nav->host());
-    DialogOptions o;
-    o.dismissible = false;
-    o.bottomSheet = small;
-    o.binding = [] { Registry::instance().put<ProjectWiseEntryController>(); };
-    co_await nav->showDialog(
-        [small, lines, amount, saved, host]() -> QWidget* {
-            const OnProjectLinesSaved onSave = [saved](const ProjectLines& l) { *saved = l; };
-            QWidget* view = small ? static_cast<QWidget*>(new ProjectWiseEntryMobileView(lines, amount, onSave))
-                                  : static_cast<QWidget*>(new ProjectWiseEntryLargeView(lines, amount, onSave));
-            // The sheet takes the window's width itself; the dialog is three quarters of it.
-            if (host && !small) view->setMinimumWidth(host->width() * 3 / 4);
-            return view;
-        },
-        o);
-    co_return *saved;
-}
-
-}  // namespace
-
 void registerRoutes(ScreenRoutes& routes) {
     AddExpensePurchaseController::isSmallWindow = [] {
         Navigator* nav = Navigator::instance();
         return nav && nav->host() && ResponsiveWidget::isSmallScreen(nav->host());
     };
-    AddExpensePurchaseController::openProjectSplit = openExpenseProjectSplit;
+    AddExpensePurchaseController::openProjectSplit = [](AddExpensePurchaseController* c, bool small) {
+        return askProjectSplit(c->projectLines.value(), c->grandTotal(), small);
+    };
     AddExpensePurchaseController::openPaymentDialog = [](AddExpensePurchaseController*) {
         Navigator* nav = Navigator::instance();
         if (!nav) return;

@@ -262,6 +262,12 @@ SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding, std::fu
 SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
                                                     std::function<void(const PurchaseModel&)> onSelected,
                                                     QueryParams extraQuery, QWidget* parent) {
+    return PurchaseDropDownSearch(binding, std::move(onSelected), std::function<QueryParams()>([extraQuery] { return extraQuery; }), parent);
+}
+
+SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
+                                                    std::function<void(const PurchaseModel&)> onSelected,
+                                                    std::function<QueryParams()> extraQuery, QWidget* parent) {
     PickerKind<PurchaseModel> kind;
     kind.look = lookFrom(QStringLiteral("Select P.Voucher"), {}, FocusAfter::moves);
     kind.row = [](const PurchaseModel& p) {
@@ -269,7 +275,7 @@ SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
         return PickerRow{p.voucherNo.value_or(QString()), supplier, twoDecimals(p.finalTotal.value_or(0)), false};
     };
     kind.display = [](const PurchaseModel& p) { return p.voucherNo.value_or(QString()); };
-    kind.fetch = [extraQuery](QString text) { return searchPurchases(std::move(text), extraQuery); };
+    kind.fetch = [extraQuery](QString text) { return searchPurchases(std::move(text), extraQuery ? extraQuery() : QueryParams()); };
     kind.hideWhileLoading = false;
     return new SearchPicker<PurchaseModel>(std::move(kind), binding, std::move(onSelected), parent);
 }

@@ -58,6 +58,10 @@ PickerRow productRow(const ProductModel& product);
 SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
                                                     std::function<void(const PurchaseModel&)> onSelected,
                                                     QueryParams extraQuery, QWidget* parent = nullptr);
+// `extraQuery` read at each search (a supplier chosen beside the picker).
+SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
+                                                    std::function<void(const PurchaseModel&)> onSelected,
+                                                    std::function<QueryParams()> extraQuery, QWidget* parent = nullptr);
 SearchPicker<UnitModel>* UnitDropDownSearch(PickerBinding binding, std::function<void(const UnitModel&)> onSelected,
                                             QWidget* parent = nullptr);
 SearchPicker<ProjectModel>* ProjectDropDownSearch(PickerBinding binding, std::function<void(const ProjectModel&)> onSelected,

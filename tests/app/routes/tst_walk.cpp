@@ -19,6 +19,8 @@
 #include "app/modules/accounts/widgets/account_card.h"
 #include "app/modules/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchase_detail/views/purchase_detail_view.h"
+#include "app/modules/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/expense_purchase_detail/views/expense_purchase_detail_view.h"
 #include "app/widgets/buttons.h"
 #include "app/modules/bom/controllers/bom_controller.h"
 #include "app/modules/production_vouchers/controllers/production_vouchers_controller.h"
@@ -679,6 +681,35 @@ class TestWalk : public QObject {
                               Q_UNUSED(task);
                           },
                           QStringLiteral("/expense-purchase-detail")};
+            // The expense purchase return form from that detail's "Purchase Return" (the menu on a wide
+            // window, the actions sheet's entry on a narrow one).
+            doors << Door{QStringLiteral("expense purchase detail"), QStringLiteral("/add-expense-purchase-return"), [this, narrow] {
+                              const QJsonObject doc{{"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Stationers"}}},
+                                                    {"type", "Purchase"}, {"paymentStatus", "due"}, {"finalTotal", 590},
+                                                    {"itemLines", QJsonArray{QJsonObject{{"_id", "walk-line"}, {"qty", 2}, {"unit_price_exc_tax", 250},
+                                                                                         {"variations", QJsonArray{QJsonObject{{"_id", "p-exp-paper-line"}, {"product", "p-exp-paper"}}}},
+                                                                                         {"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}, {"sku", "EXP-101"}}}}}}};
+                              const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Compact))));
+                              QVERIFY(saved.has_value());
+                              const QString id = saved->toObject().value("data").toObject().value("_id").toString();
+                              auto task = nav()->pushNamed(QStringLiteral("/expense-purchase-detail"), QVariantList{id});
+                              Q_UNUSED(task);
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/expense-purchase-detail"));
+                              m_through = nav()->names();
+                              auto* detail = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>();
+                              QVERIFY(detail);
+                              QTRY_VERIFY(detail->purchase.value().id == std::optional<QString>(id));
+                              if (narrow) {
+                                  expense_purchase_detail::runExpenseDetailAction(detail, QStringLiteral("Purchase Return"));
+                                  return;
+                              }
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              QVERIFY(menu);
+                              for (QAction* a : menu->menu()->actions())
+                                  if (a->text() == QLatin1String("Purchase Return")) a->trigger();
+                          },
+                          QStringLiteral("/add-expense-purchase-return")};
             // A register of the day register list: the edit icon of its row.
             doors << Door{QStringLiteral("/day-register"), QStringLiteral("/add-day-register"), [this] {
                               openList(QStringLiteral("/day-register"), false);
@@ -843,8 +874,30 @@ class TestWalk : public QObject {
                               }
                           },
                           QStringLiteral("/purchase-detail")};
-        // A landed cost voucher's own page: a row of the list (from 768 up; below, the list is the
-        // desktop notice). The list's "New Voucher" and edit buttons open the voucher form, not built yet.
+        // The landed cost voucher form: the list's "New Voucher" and a row's edit button (from 768
+        // up; below, the list is the desktop notice).
+        if (window()->width() >= 768) {
+            doors << buttonDoor(QStringLiteral("/landed-cost-vouchers"), false, QStringLiteral("newButton"), QStringLiteral("/add-landed-cost-voucher"));
+            doors << Door{QStringLiteral("landed cost vouchers row"), QStringLiteral("/add-landed-cost-voucher"), [this] {
+                              openList(QStringLiteral("/landed-cost-vouchers"), false);
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return grid != nullptr;
+                              }());
+                              const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+                              QTableView* rows = grid->view(DataGrid::middlePane);
+                              rows->scrollTo(rows->model()->index(0, action));
+                              QRect cell;
+                              QTRY_VERIFY((cell = rows->visualRect(rows->model()->index(0, action))).isValid() &&
+                                          rows->viewport()->rect().contains(cell.center()));
+                              // The edit button, at the left of the cell's centre.
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() - 20, cell.center().y()));
+                          },
+                          QStringLiteral("/add-landed-cost-voucher")};
+        }
+        // A landed cost voucher's own page: a row of the list.
         if (window()->width() >= 768)
             doors << Door{QStringLiteral("landed cost vouchers"), QStringLiteral("/landed-cost-voucher-detail"), [this] {
                               openList(QStringLiteral("/landed-cost-vouchers"), false);

@@ -2,7 +2,7 @@
 // here as its own process). The return list: the demo's return in the grid with its footers, the
 // cards and totals on a small window, and a row's "Delete" answered "Yes" that the reloaded page no
 // longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
-// before typed entries are left. The expense report: empty on opening, a month's vouchers paged with
+// before typed entries are left, the save the stand-in keeps. The expense report: empty on opening, a month's vouchers paged with
 // the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
 // The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
 #include "../auth/auth_fixture.h"
@@ -256,6 +256,23 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("AddExpenseCategorySmallScreenView")));
         QCOMPARE(labelText(window, "smallPlaceholder"), QString("AddExpenseCategorySmallScreenView is working"));
         save(window, QStringLiteral("category_small"));
+
+        // Back on a wide window: "Parent" off, an expense account, Save; the stand-in keeps the
+        // category and the form closes without asking.
+        resize(window, {1366, 768});
+        QTRY_VERIFY((toggle = shownChild<CustomToggleButtonV2>(window, QStringLiteral("categoryIsParent"))) != nullptr);
+        QTest::mouseClick(toggle->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(!c->isParent());
+        auto* account = shownChild<PickerCore>(window, QStringLiteral("categoryParentAccount"));
+        QVERIFY(account);
+        account->lineEdit()->setFocus();
+        QTest::keyClicks(account->lineEdit(), QStringLiteral("Shop"));
+        QTRY_VERIFY_WITH_TIMEOUT(!account->isLoading() && account->optionCount() > 0, 10000);
+        account->choose(0);
+        QTRY_VERIFY(c->parentAccount.value().id == std::optional<QString>("ac-rent"));
+        QTest::mouseClick(shownChild<SaveButton>(window), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->names(), QStringList{QStringLiteral("/layout")}, 10000);
+        QVERIFY(!app.navigator()->isDialogOnTop());
     }
 
     // The expense report by its route: empty on opening; the panel's "Filter" over a month brings

@@ -1,0 +1,217 @@
+// The landed cost voucher form in the program's window on the stand-in: the list's "New Voucher"
+// opens it; a purchase is chosen and added, its items listed, a charge typed and spread by quantity,
+// and Save keeps the voucher, which the reloaded list shows. Its row's edit button opens it again
+// with what was kept, and the edit is saved. Below 768 the form is the desktop notice. PNGs at
+// 1366 x 768 and 400 x 800.
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/modules/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
+#include "app/modules/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
+#include "app/modules/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+
+namespace tst_add_landed_cost_voucher_screen {
+
+using namespace kemora;
+using namespace kemora::test;
+using kemora::add_landed_cost_voucher::AddLandedCostVoucherLargeView;
+
+namespace {
+
+template <class T>
+T* visibleIn(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+}  // namespace
+
+class TestAddLandedCostVoucherScreen : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void savePng(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/landed_cost_form_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resizeTo(QWidget* window, QSize size) {
+        window->resize(size);
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+    static void pick(PickerCore* picker, const QString& text) {
+        QVERIFY(picker);
+        picker->lineEdit()->setFocus();
+        QTest::keyClicks(picker->lineEdit(), text);
+        QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
+        picker->choose(0);
+    }
+    // The text of a shown field, or nothing while there is none.
+    static QString fieldText(QWidget* window, const QString& name) {
+        QLineEdit* e = visibleIn<QLineEdit>(window, name);
+        return e ? e->text() : QString();
+    }
+    static DataGrid* shownGrid(QWidget* window) {
+        for (ListGrid* l : window->findChildren<ListGrid*>(QStringLiteral("landedCostGrid")))
+            if (l->isVisible() && l->grid() && l->grid()->isVisible()) return l->grid();
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void newVoucherSavedThenEdited() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        resizeTo(window, {1366, 768});
+
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
+        Q_UNUSED(opened);
+        auto* list = Registry::instance().findIfRegistered<LandedCostVouchersController>();
+        QTRY_VERIFY((list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr);
+        auto idle = [list] { return !list->isLoading() && !list->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(list->vouchers.size() == 3 && idle(), 10000);
+
+        // "New Voucher": the empty form.
+        QWidget* add = nullptr;
+        QTRY_VERIFY((add = visibleIn<QWidget>(window, QStringLiteral("newButton"))) != nullptr);
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
+        QTRY_VERIFY(visibleIn<AddLandedCostVoucherLargeView>(window));
+        QPointer<AddLandedCostVoucherController> c = Registry::instance().find<AddLandedCostVoucherController>();
+        QCOMPARE(visibleIn<QLabel>(window, "landedCostTitle")->text(), QStringLiteral("Add New Landed Cost Voucher"));
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "landedCostDate"));
+        QCOMPARE(visibleIn<QLabel>(window, "purchaseTotal")->text(), QStringLiteral("Total Volue: 0 From 0 Vouchers"));
+        QCOMPARE(visibleIn<QLabel>(window, "itemTotal")->text(), QStringLiteral("Total Items: 0 From 0 Items"));
+        QCOMPARE(visibleIn<QLabel>(window, "chargeTotal")->text(), QStringLiteral("Total Expense Amount: 0"));
+        savePng(window, QStringLiteral("empty"));
+
+        // A purchase, its items, a charge, spread by quantity.
+        pick(visibleIn<PickerCore>(window, "landedCostPurchase"), QStringLiteral("PV"));
+        QTRY_VERIFY(c->selectedPurchase.value().id.has_value());
+        const double purchaseTotal = c->selectedPurchase.value().finalTotal.value_or(0);
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "addPurchaseButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->voucher.value().voucherLines.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<PickerCore>(window, "landedCostPurchase")->lineEdit());
+        QCOMPARE(visibleIn<QLabel>(window, "purchaseTotal")->text(),
+                 QStringLiteral("Total Volue: ") + add_landed_cost_voucher::shortDecimals(purchaseTotal) + QStringLiteral(" From 1 Vouchers"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
+        QTRY_COMPARE(c->voucher.value().itemLines.size(), 2);
+        pick(visibleIn<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
+        QTRY_VERIFY(c->crAccount.value().id.has_value());
+        pick(visibleIn<PickerCore>(window, "chargeDr"), QStringLiteral("Shop Rent"));
+        QTRY_VERIFY(c->drAccount.value().id.has_value());
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeAmount"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<QLineEdit>(window, "chargeNarration"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Lorry"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(c->voucher.value().sundryLines.size(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), visibleIn<PickerCore>(window, "chargeCr")->lineEdit());
+        QCOMPARE(visibleIn<QLabel>(window, "chargeTotal")->text(), QStringLiteral("Total Expense Amount: 100"));
+        // The charge cells are typed only by hand.
+        QTRY_VERIFY(visibleIn<QLineEdit>(window, "charge_0"));
+        QVERIFY(visibleIn<QLineEdit>(window, "charge_0")->isReadOnly());
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
+        const double qty = c->totalItemQty();
+        QTRY_COMPARE(fieldText(window, "charge_0"), add_landed_cost_voucher::shortDecimals(100 / qty));
+        QVERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty());
+        savePng(window, QStringLiteral("filled"));
+
+        // Save: the stand-in keeps it, the form closes and the list loads it.
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Success"), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+        QTRY_VERIFY(!c);
+        QTRY_VERIFY_WITH_TIMEOUT(list->vouchers.size() == 4 && idle(), 10000);
+        QString keptId;
+        for (const LandedCostVoucherModel& v : list->vouchers)
+            if (v.finalTotal == std::optional<double>(100) && !v.itemLines.isEmpty()) keptId = v.id.value_or(QString());
+        QVERIFY(!keptId.isEmpty());
+
+        // Its row's edit button: the form loads it.
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = shownGrid(window)) != nullptr && grid->shown()->shownCount() == 4);
+        int row = -1;
+        for (int r = 0; r < grid->shown()->rowCount(); ++r)
+            if (grid->shown()->shownRow(r).id == keptId) row = r;
+        QVERIFY(row >= 0);
+        const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
+        QTableView* actions = grid->view(DataGrid::middlePane);
+        actions->scrollTo(actions->model()->index(row, action));
+        QRect cell;
+        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(row, action))).isValid() && actions->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() - 20, cell.center().y()));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
+        c = Registry::instance().find<AddLandedCostVoucherController>();
+        QTRY_VERIFY_WITH_TIMEOUT(c->isEdit.value() && !c->isLoading.value(), 10000);
+        QTRY_COMPARE(visibleIn<QLabel>(window, "landedCostTitle")->text(), QStringLiteral("Edit Landed Cost Voucher"));
+        QCOMPARE(c->voucher.value().itemLines.size(), 2);
+        QCOMPARE(c->voucher.value().sundryLines.size(), 1);
+        QCOMPARE(c->narrationController.text.value(), QString());
+        QTRY_COMPARE(fieldText(window, "charge_0"), add_landed_cost_voucher::shortDecimals(100 / qty));
+        savePng(window, QStringLiteral("edit"));
+        c->narrationController.setText(QStringLiteral("Edited"));
+        QTest::mouseClick(visibleIn<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Updated Successfully"), 10000);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+        QTRY_VERIFY_WITH_TIMEOUT(idle() && [&] {
+            for (const LandedCostVoucherModel& v : list->vouchers)
+                if (v.id == std::optional<QString>(keptId)) return v.narration == std::optional<QString>("Edited");
+            return false;
+        }(), 10000);
+
+        // A narrow window: the notice with its way back.
+        QTest::mouseClick(visibleIn<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
+        resizeTo(window, {400, 800});
+        QTRY_VERIFY(visibleIn<QWidget>(window, "addLandedCostVoucherSmallView"));
+        savePng(window, QStringLiteral("small"));
+        resizeTo(window, {1366, 768});
+        // Leaving asks first, as every form does; "Yes" leaves.
+        QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        QAbstractButton* yes = nullptr;
+        QTRY_VERIFY((yes = visibleIn<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestAddLandedCostVoucherScreen)
+
+}  // namespace tst_add_landed_cost_voucher_screen
+
+#include "tst_add_landed_cost_voucher_screen.moc"
