@@ -1,19 +1,27 @@
-// One save at a time, for every form with a save: against a server that holds its answer until the
-// test releases it, a second save started while the first waits is refused by the controller (one
-// request reaches the server) and the form's Save stays off until the answer; the table form is
-// also driven in a real window by a double click and Enter twice on its Save.
+// One save at a time, for every form with a save (the document forms too: both points of sale, the
+// quotation, the sales return and the three purchase forms): against a server that holds its answer
+// until the test releases it, a second save started while the first waits is refused by the
+// controller (one request reaches the server) and the form's Save stays off until the answer; the
+// table form is also driven in a real window by a double click and Enter twice on its Save.
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_product/controllers/add_product_controller.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/edit_contact/controllers/edit_contact_controller.h"
+#include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -51,7 +59,94 @@ QCoro::Task<> ignoreResult(QCoro::Task<T> task) {
     co_await std::move(task);
 }
 
+// An 18 % product with one batch here: a sale at 100, a purchase at 80 before tax.
+ProductModel documentProduct() {
+    return ProductModel::fromJson(QJsonObject{
+        {"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}, {"isStockManaged", true}, {"taxId", "8516"},
+        {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
+        {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"location", "l-kochi"}, {"inStock", 10},
+                                                  {"salePriceInc", 100}, {"mrpInc", 120}, {"purchasePriceExc", 80}}}}});
+}
+
+AccountModel documentParty() {
+    AccountModel a;
+    a.id = QStringLiteral("ac-1");
+    a.name = QStringLiteral("Asha");
+    return a;
+}
+
+// A document form built on `arguments` (its route's), as its page would open it.
+template <class T>
+T* openForm(const QVariant& arguments) {
+    return Registry::instance().put<T>([arguments] {
+        auto* made = new T;
+        made->openingArguments = arguments;
+        return made;
+    });
+}
+
+// The document forms, each with one line and its customer or supplier, ready to save.
+SaveCase documentCase(const QString& form) {
+    const ProductModel p = documentProduct();
+    const ProductVariationModel batch = p.variationLines->first();
+    if (form == "pos") {
+        auto* c = openForm<PosController>(QVariant());
+        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        c->addProductHandler(p, batch);
+        if (!c->subTotalAmountHandler(true, -1) || !c->confirmAddProductHandler()) return {};
+        c->selectedCustomer.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "pos-v2") {
+        auto* c = Registry::instance().put<PosV2Controller>();
+        c->addProductHandler(p, batch);
+        c->selectedCustomer.set(documentParty());
+        TransactionModel cash;
+        cash.name = QStringLiteral("Cash");
+        cash.amount = c->grandTotal();
+        c->paymentLines.append(cash);
+        return {[c] { return c->saveSaleHandler(false); }, &c->isSaving};
+    }
+    if (form == "quotation") {
+        auto* c = openForm<AddQuotationController>(QVariantList{QStringLiteral("/add-quotation"), false});
+        c->addProductHandler(p, batch);
+        c->entryLine.set("quantity", "1");
+        if (!c->subTotalAmountHandler(true) || !c->confirmAddProductHandler()) return {};
+        c->selectedCustomer.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "sales return") {
+        auto* c = openForm<AddSalesReturnController>(QVariant());
+        c->addProductHandler(p, batch);
+        if (!c->subTotalAmountHandler(true) || !c->confirmAddProductHandler()) return {};
+        c->selectedCustomer.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "purchase") {
+        auto* c = openForm<AddPurchaseController>(QVariant());
+        c->addProductHandlerForEdit(p, {batch}, 120, 100, 80, 1, 0);
+        c->selectedSupplier.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "purchase return") {
+        auto* c = openForm<AddPurchaseReturnController>(QVariant());
+        c->addProductHandlerForEdit(p, {batch}, 120, 100, 80, 1, 0);
+        c->selectedSupplier.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "expense purchase") {
+        auto* c = openForm<AddExpensePurchaseController>(QVariant());
+        ProductVariationModel bought = batch;
+        bought.purchaseQty = 1;
+        c->addProductHandlerForEdit(p, {bought}, 0, 0, 80, 1, 0);
+        c->selectedSupplier.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    return {};
+}
+
 SaveCase formCase(const QString& form) {
+    if (SaveCase document = documentCase(form); document.save) return document;
     Registry& r = Registry::instance();
     if (form == "table") {
         auto* c = r.put<AddTableController>();
@@ -186,6 +281,10 @@ private Q_SLOTS:
         UserModel admin;
         admin.admin = true;
         session->user.set(admin);
+        session->decimal.set(2);
+        DayRegisterModel day;
+        day.id = QStringLiteral("r-open");
+        session->dayRegister.set(day);
     }
     void cleanup() {
         CartController::askYesNo = {};
@@ -198,7 +297,8 @@ private Q_SLOTS:
     void secondSaveWhileTheFirstWaits_data() {
         QTest::addColumn<QString>("form");
         for (const char* form : {"table", "booking", "table group", "user", "account group", "cost category", "cost centre", "day register",
-                                 "product", "account", "contact", "cart", "company"})
+                                 "product", "account", "contact", "cart", "company", "pos", "pos-v2", "quotation", "sales return",
+                                 "purchase", "purchase return", "expense purchase"})
             QTest::newRow(form) << QString::fromLatin1(form);
     }
     void secondSaveWhileTheFirstWaits() {
