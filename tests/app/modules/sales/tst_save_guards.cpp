@@ -2,7 +2,8 @@
 // quotation, the sales return and the three purchase forms): against a server that holds its answer
 // until the test releases it, a second save started while the first waits is refused by the
 // controller (one request reaches the server) and the form's Save stays off until the answer; the
-// table form is also driven in a real window by a double click and Enter twice on its Save.
+// table form is also driven in a real window by a double click and Enter twice on its Save. A late
+// answer acts on its form (closes it, prints) only while that form is still the page shown.
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
@@ -33,10 +34,12 @@
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
 #include <functional>
@@ -105,7 +108,7 @@ SaveCase documentCase(const QString& form) {
         cash.name = QStringLiteral("Cash");
         cash.amount = c->grandTotal();
         c->paymentLines.append(cash);
-        return {[c] { return c->saveSaleHandler(false); }, &c->isSaving};
+        return {[c] { return c->saveSaleHandler(true); }, &c->isSaving};
     }
     if (form == "quotation") {
         auto* c = openForm<AddQuotationController>(QVariantList{QStringLiteral("/add-quotation"), false});
@@ -287,6 +290,12 @@ private Q_SLOTS:
         session->dayRegister.set(day);
     }
     void cleanup() {
+        PosV2Controller::printSale = {};
+        PosV2Controller::closeTopRoute = {};
+        AddPurchaseReturnController::closeTop = {};
+        AddPurchaseReturnController::closeForm = {};
+        AddExpensePurchaseController::closeTop = {};
+        AddExpensePurchaseController::closeForm = {};
         CartController::askYesNo = {};
         server->releaseHeld();
         Registry::instance().reset();
@@ -327,6 +336,69 @@ private Q_SLOTS:
             return !f.busy->value();
         }));
         test::await(std::move(first));
+        QCOMPARE(writes(*server), 1);
+    }
+
+    // The user leaves the form (or opens a page over it) while the server holds the save's answer:
+    // the late answer only tells its result and leaves the page now shown as it is; on the form it
+    // closes it (or prints the sale).
+    void lateAnswerActsOnlyOnItsPage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("told");
+        const QList<std::pair<const char*, const char*>> forms{{"pos-v2", "Sale has been saved successfully"},
+                                                                {"sales return", "Sale return has been saved successfully"},
+                                                                {"purchase return", "Purchase Return added successfully"},
+                                                                {"expense purchase", "Purchase added successfully"}};
+        for (const auto& [form, told] : forms) {
+            for (const char* meanwhile : {"left", "covered", "stayed"})
+                QTest::addRow("%s: %s", form, meanwhile) << QString(form) << QString(meanwhile) << QString(told);
+        }
+    }
+    void lateAnswerActsOnlyOnItsPage() {
+        QFETCH(QString, form);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, told);
+        const bool away = meanwhile != QLatin1String("stayed");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Home")));
+        auto guard = qScopeGuard([&] { host.close(); });
+        auto pushed = host.nav()->push([form] { return new QLabel(form); });
+        QTRY_COMPARE(host.nav()->depth(), 2);
+        const SaveCase f = formCase(form);
+        QVERIFY(f.save);
+        test::ToastRecorder toasts;
+        auto save = f.save();
+        QVERIFY(test::waitUntil([&] { return writes(*server) == 1; }));
+        // What the answer may do to the screen, counted from here (a save may close a sheet before it sends).
+        QStringList acted;
+        PosV2Controller::printSale = [&acted](const SaleModel&) { acted << "print"; };
+        PosV2Controller::closeTopRoute = [&acted] { acted << "close top"; };
+        for (auto* hook : {&AddPurchaseReturnController::closeTop, &AddExpensePurchaseController::closeTop})
+            *hook = [&acted] { acted << "close top"; };
+        for (auto* hook : {&AddPurchaseReturnController::closeForm, &AddExpensePurchaseController::closeForm})
+            *hook = [&acted] { acted << "close form"; };
+        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (away) {
+            const int depth = host.nav()->depth();
+            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
+            QTRY_COMPARE(host.nav()->depth(), depth + 1);
+        }
+        const OwnerId shown = host.nav()->topId();
+        const int depth = host.nav()->depth();
+        QVERIFY(test::waitUntil([&] {
+            server->releaseHeld();
+            return save.isReady();
+        }));
+        QVERIFY2(toasts.messages().contains(told), qPrintable(toasts.messages().join(" | ")));
+        if (away) {
+            QCOMPARE(acted, QStringList{});
+            QCOMPARE(host.nav()->topId(), shown);
+            QCOMPARE(host.nav()->depth(), depth);
+        } else {
+            // The form went (through its hook, or the navigator's back for the sales return), or printed.
+            QVERIFY2(!acted.isEmpty() || host.nav()->depth() < depth, "the answer left its form as it was");
+        }
         QCOMPARE(writes(*server), 1);
     }
 
