@@ -84,6 +84,7 @@ const QList<TemplateValueModel>& invoiceValueList() {
         {QStringLiteral("$totalAmount"), QStringLiteral("Total Amount"), QStringLiteral(".....")},
         {QStringLiteral("$billDueAmount"), QStringLiteral("Due Amount"), QStringLiteral(".....")},
         {QStringLiteral("$receivedAmount"), QStringLiteral("Received Amount"), QStringLiteral(".....")},
+        {QStringLiteral("$changeAmount"), QStringLiteral("Change Amount"), QStringLiteral("Paid beyond the total")},
         {QStringLiteral("$subTotal"), QStringLiteral("Sub Total Amount"), QStringLiteral(".....")},
         {QStringLiteral("$savedAmount"), QStringLiteral("Saved On This Bill"), QStringLiteral(".....")},
         {QStringLiteral("$staffSellNote"), QStringLiteral("Staff Sell Note"), QStringLiteral(".....")},

@@ -32,11 +32,11 @@ void askToLeavePage() {
     Q_UNUSED(task);
 }
 
-void askBeforeLeaving(QWidget* page) {
+void askBeforeLeaving(QWidget* page, std::function<bool()> holdsData) {
     QPointer<QWidget> self(page);
-    Navigator::setBackGuard(page, [self] {
+    Navigator::setBackGuard(page, [self, holdsData = std::move(holdsData)] {
         auto* gate = self ? self->findChild<PermissionCheckerView*>() : nullptr;
-        if (gate && !gate->isGranted()) {
+        if ((gate && !gate->isGranted()) || (holdsData && !holdsData())) {
             if (Navigator* nav = Navigator::instance()) nav->back();
             return;
         }

@@ -3,13 +3,16 @@
 // "All unsaved data will be cleared"; "Yes" leaves, "No" or a dismissed question stays.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace kemora {
 
 // Installs the question on `page` (`Navigator::setBackGuard`). A page whose permission gate shows
-// "Access Denied" has nothing to lose and leaves at once.
-void askBeforeLeaving(QWidget* page);
+// "Access Denied" has nothing to lose and leaves at once, as does one whose `holdsData` (when given)
+// says it holds nothing yet.
+void askBeforeLeaving(QWidget* page, std::function<bool()> holdsData = {});
 // Asks the question now, leaving the top page when the user agrees.
 void askToLeavePage();
 // What a guarded page's own back arrow runs: the navigator's back gesture, so the guard asks first.

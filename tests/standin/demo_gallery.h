@@ -143,7 +143,10 @@ private:
                   << text("Date", "$invoiceDate") << text(purchase ? "Supplier" : "Customer", purchase ? "$supplier" : "$customerName")
                   << table({{1, "$sNo", "#", false}, {6, "$itemName", "Item", false}, {2, "$quantity", "Qty", true}, {3, "$totalAmount", "Amount", true}})
                   << text("Total", "$totalAmount");
-            if (type == "InvoicePos" || type == "Invoice") nodes << node("taxTable") << text({}, "Thank you, visit again");
+            // A sale's payments: what was received and the change given back on a split payment over the total.
+            if (type == "InvoicePos" || type == "Invoice")
+                nodes << text("Received", "$receivedAmount") << text("Change", "$changeAmount") << node("taxTable")
+                      << text({}, "Thank you, visit again");
         }
         return nodes;
     }

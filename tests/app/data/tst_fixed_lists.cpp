@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     void valueListSizes() {
-        QCOMPARE(invoiceValueList().size(), 89);
+        QCOMPARE(invoiceValueList().size(), 90);
         QCOMPARE(jobsheetValueList().size(), 47);
         QCOMPARE(purchaseValueList().size(), 38);
         QCOMPARE(kotValueList().size(), 27);
@@ -102,6 +102,7 @@ private Q_SLOTS:
         QTest::newRow("order table") << "$orderTable" << "Order Table  Name" << "Table name";
         QTest::newRow("neram") << "$invoiceNeram" << "Invoice Date & Time" << "Generate Invoice Date and Time";
         QTest::newRow("pincode invoice") << "$customerPincode" << "Customer Pin Code" << ".....";
+        QTest::newRow("change") << "$changeAmount" << "Change Amount" << "Paid beyond the total";
         QTest::newRow("last") << "$jobSheetEDD" << "Job Sheet Expected Delivery Date" << "JobSheet Delivery Date";
     }
     void exactTitles() {
@@ -134,16 +135,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("invoiceStudioSize");
         QTest::addColumn<int>("studioColumns");
         QTest::addColumn<int>("invoiceStudioColumns");
-        QTest::newRow("Invoice") << "Invoice" << 89 << 89 << 20 << 20;
-        QTest::newRow("InvoicePos") << "InvoicePos" << 89 << 89 << 20 << 20;
+        QTest::newRow("Invoice") << "Invoice" << 90 << 90 << 20 << 20;
+        QTest::newRow("InvoicePos") << "InvoicePos" << 90 << 90 << 20 << 20;
         QTest::newRow("JobSheet") << "JobSheet" << 47 << 47 << 20 << 20;
-        QTest::newRow("JobSheetLabel") << "JobSheetLabel" << 47 << 89 << 20 << 20;
+        QTest::newRow("JobSheetLabel") << "JobSheetLabel" << 47 << 90 << 20 << 20;
         QTest::newRow("Barcode") << "Barcode" << 24 << 24 << 20 << 20;
         QTest::newRow("PurchaseVoucher") << "PurchaseVoucher" << 38 << 38 << 20 << 20;
         QTest::newRow("Voucher") << "Voucher" << 22 << 22 << 5 << 20;
         QTest::newRow("KOT") << "KOT" << 27 << 27 << 3 << 3;
         QTest::newRow("KotPos") << "KotPos" << 27 << 27 << 3 << 3;
-        QTest::newRow("other") << "Something" << 89 << 89 << 20 << 20;
+        QTest::newRow("other") << "Something" << 90 << 90 << 20 << 20;
     }
     void listsByTemplateType() {
         QFETCH(QString, type);

@@ -137,6 +137,8 @@ class TestWalk : public QObject {
     AuthFixture* m_fixture = nullptr;
     QString m_prefix;            // of the PNG names: user kind, theme, size
     int m_visits = 0;
+    int m_overlaysByEscape = 0;  // overlays left by Escape, and by a click outside them
+    int m_overlaysByClick = 0;
     QStringList m_through;       // the pages a door went through to its page: the way back passes them
 
     Navigator* nav() const { return m_app->navigator(); }
@@ -264,16 +266,46 @@ class TestWalk : public QObject {
             return;
         }
         if (dialog) {
-            // Both ways out of an overlay are walked: Escape on one, a click outside it on the next.
-            const QRect content(nav()->currentWidget()->mapTo(window(), QPoint(0, 0)), nav()->currentWidget()->size());
-            const QPoint outside(4, window()->height() - 4);
-            QWidget* barrier = window()->childAt(outside);
-            if (m_visits % 2 && barrier && !content.contains(outside))
-                QTest::mouseClick(barrier, Qt::LeftButton, {}, barrier->mapFrom(window(), outside));
-            else
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
-            if (nav()->names() != returnTo) {
-                // A question that Escape must not answer offers its own way out.
+            // Both ways out of every overlay are walked: Escape, and a click outside it where the
+            // window shows something outside it, the door opened again for the second way. A
+            // question that neither may answer offers its own way out, taken then.
+            const auto outsidePoint = [&]() -> std::optional<QPoint> {
+                // The overlay covers the window; what it shows is its child.
+                QWidget* overlay = nav()->currentWidget();
+                QWidget* box = overlay;
+                for (QWidget* child : overlay->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    if (child->isVisible()) box = child;
+                const QRect content(box->mapTo(window(), QPoint(0, 0)), box->size());
+                for (const QPoint outside : {QPoint(4, 4), QPoint(4, window()->height() - 4), QPoint(window()->width() - 4, 4)})
+                    if (window()->childAt(outside) && !content.contains(outside)) return outside;
+                return std::nullopt;
+            };
+            // True when the overlay went by that way.
+            const auto leaveBy = [&](bool click) {
+                if (click) {
+                    const QPoint at = *outsidePoint();
+                    QWidget* overlay = nav()->currentWidget();
+                    QTest::mouseClick(overlay, Qt::LeftButton, {}, overlay->mapFrom(window(), at));
+                } else {
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window(), Qt::Key_Escape);
+                }
+                return test::waitUntil([&] { return nav()->names() == returnTo; }, 2000);
+            };
+            const bool clickFirst = m_visits % 2 && outsidePoint();
+            if (leaveBy(clickFirst)) {
+                ++(clickFirst ? m_overlaysByClick : m_overlaysByEscape);
+                // The other way: Escape after a click; a click after Escape where one can land.
+                const bool second = clickFirst || outsidePoint().has_value();
+                if (second) {
+                    door.open();
+                    if (QTest::currentTestFailed()) return;
+                    QTRY_VERIFY2(nav()->isDialogOnTop(), qPrintable(door.label + QStringLiteral(": did not open again")));
+                    const bool click = !clickFirst && outsidePoint();
+                    QVERIFY2(leaveBy(click), qPrintable(door.label + (click ? QStringLiteral(": a click outside left it open")
+                                                                            : QStringLiteral(": Escape left it open"))));
+                    ++(click ? m_overlaysByClick : m_overlaysByEscape);
+                }
+            } else {
                 QWidget* cancel = visibleChild(nav()->currentWidget(), {QStringLiteral("logoutCancel"), QStringLiteral("cancelButton")});
                 QVERIFY2(cancel, qPrintable(door.label + QStringLiteral(": a dialog with no way out")));
                 QTest::mouseClick(cancel, Qt::LeftButton);
@@ -1291,6 +1323,7 @@ private Q_SLOTS:
         m_app = &app;
         m_fixture = &f;
         m_visits = 0;
+        m_overlaysByEscape = m_overlaysByClick = 0;
         const auto done = qScopeGuard([this] {
             m_app = nullptr;
             m_fixture = nullptr;
@@ -1346,6 +1379,11 @@ private Q_SLOTS:
             }
         }
         if (!getThemeStatus()) f.state->toggleDarkMode();
+        // The back office's overlays were each left both ways, so both ways were really walked.
+        if (landing == QLatin1String("/layout")) {
+            QVERIFY2(m_overlaysByEscape > 0 && m_overlaysByClick > 0,
+                     qPrintable(QStringLiteral("overlays left by Escape: %1, by a click outside: %2").arg(m_overlaysByEscape).arg(m_overlaysByClick)));
+        }
         // Signing out says nothing alarming: no request of the ended session comes back refused.
         f.toasts.clear();
         if (landing == QLatin1String("/layout")) {

@@ -672,7 +672,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         if (own.isEmpty()) return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
-        const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
+        const double r = sentPurchaseRate(product, gst);
         const double u = c * r / 100.0;
         QList<ProductVariationModel> variations;
         if (product.isVariable.value_or(false)) {

@@ -1,10 +1,12 @@
 #include "app/modules/add_purchase/controllers/purchase_line_form.h"
 
 #include "app/data/api/services/product_services.h"
+#include "app/data/models/settings_model.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -36,11 +38,24 @@ PurchaseLineForm::PurchaseLineForm(QObject* parent)
         staticProductLine.set(key, "0");
     // Another tax type reworks every line and the entry row, whatever view is open: the cells shown
     // and the save then price at the same rate.
-    gstType.subscribe(this, [this] {
+    auto rework = [this] {
         for (int i = 0; i < productDependencies.size(); ++i) subTotalAmountHandler(false, i);
         if (staticProduct) subTotalAmountHandler(true, -1);
         bump();
-    });
+    };
+    gstType.subscribe(this, rework);
+    // So do the session's tax switches: they decide which tax types carry tax at all.
+    m_switches = TaxHelpers::sessionTaxSwitches();
+    if (const SessionAccess* session = SessionAccess::current()) {
+        if (Rx<SettingsModel>* settings = session->sessionSettings()) {
+            settings->subscribe(this, [this, rework] {
+                const TaxSwitches now = TaxHelpers::sessionTaxSwitches();
+                if (now.gst == m_switches.gst && now.vat == m_switches.vat) return;
+                m_switches = now;
+                rework();
+            });
+        }
+    }
 }
 
 QVariant PurchaseLineForm::routeArguments() const {

@@ -9,6 +9,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/helpers/document_lines/document_lines.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/helpers/tax_helpers.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -123,6 +124,9 @@ protected:
 
     // The purchase form counts a quantity of zero or less as one unit when working out a line.
     bool m_quantityBelowOneIsOne = false;
+
+private:
+    TaxSwitches m_switches;  // the switches the lines were last worked out under
 };
 
 }  // namespace kemora

@@ -1,5 +1,7 @@
 #include "app/modules/add_purchase/controllers/purchase_sent_lines.h"
 
+#include "app/helpers/tax_helpers.h"
+
 namespace kemora {
 
 void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
@@ -85,5 +87,9 @@ std::optional<QString> foreignBatchRefusal(const ProductModel& product, const QL
 }
 
 bool isTaxedPurchaseTreatment(const QString& gst) { return gst == "LGST" || gst == "IGST" || gst == "Domestic"; }
+
+double sentPurchaseRate(const ProductModel& product, const QString& gst) {
+    return TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product.taxScheme.get(), gst);
+}
 
 }  // namespace kemora

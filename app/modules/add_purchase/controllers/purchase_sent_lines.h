@@ -40,5 +40,8 @@ std::optional<QString> foreignBatchRefusal(const ProductModel& product, const QL
 
 // Whether the treatment carries tax ("LGST", "IGST" or "Domestic").
 bool isTaxedPurchaseTreatment(const QString& gst);
+// The rate a line of `product` is sent at under treatment `gst`: the rate the form's lines are worked
+// out at (the session's tax switches decide which treatments carry tax), so the save sends what is shown.
+double sentPurchaseRate(const ProductModel& product, const QString& gst);
 
 }  // namespace kemora

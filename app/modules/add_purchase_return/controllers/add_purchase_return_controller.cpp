@@ -333,7 +333,7 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         // The save taxes by the treatment and the product's rate, whatever the settings' switches say.
-        const double r = taxed && product.taxScheme ? product.taxScheme->value.value_or(0.0) : 0.0;
+        const double r = sentPurchaseRate(product, gst);
         const double u = c * r / 100.0;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> batches;

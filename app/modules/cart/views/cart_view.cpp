@@ -13,6 +13,7 @@
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/leave_guard.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/qr_code_view.h"
 #include "app/widgets/steppers.h"
@@ -54,7 +55,10 @@ QWidget* cartTopBar(const QString& title, QList<QWidget*> actions = {}) {
                            .arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(sales::backControl());
+    // The guarded way back: the cart's question is asked first.
+    auto* back = new FormIconButton(IconKind::chevronLeft, [] { guardedBack(); });
+    back->setObjectName(QStringLiteral("backButton"));
+    row->addWidget(back);
     auto* caption = new CustomText(title, {.size = 17, .weight = 600});
     caption->setObjectName(QStringLiteral("cartTitle"));
     row->addWidget(caption);
@@ -213,6 +217,9 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     totals->addWidget(next);
     page->addWidget(panel);
 
+    // A cart with lines asks before it is left (the lines stay with the session either way, but a
+    // user leaving it by mistake should be told).
+    askBeforeLeaving(this, [c] { return c && !c->cartLines.isEmpty(); });
     m_c->cartLines.subscribe(this, [this] { showLines(); });
     m_c->discountSignal.subscribe(this, [this] { showTotals(); });
     m_c->discountController.text.subscribe(this, [this] { showTotals(); });

@@ -8,6 +8,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -102,20 +103,16 @@ QList<GridColumn> tableHead(const PriceGroupsController* c) {
     return columns;
 }
 
-QList<GridRow> tableRows(const QList<GridColumn>& columns, const PriceGroupsController* c) {
-    QList<GridRow> rows;
-    int n = 0;
-    for (const PriceGroupModel& g : c->priceGroups.value()) {
-        const QString id = g.id.value_or(QString());
-        rows << makeRow(columns, id,
-                        {{QStringLiteral("id"), id},
-                         {QStringLiteral("sn"), ++n},
-                         {QStringLiteral("name"), g.title.value_or(QString())},
-                         {QStringLiteral("description"), g.description.value_or(QStringLiteral("N/A"))},
-                         {QStringLiteral("isActive"), QString()},
-                         {QStringLiteral("action"), QString()}});
-    }
-    return rows;
+// A group's row, numbered by its place in the list.
+GridRow groupRow(const QList<GridColumn>& columns, const PriceGroupModel& g, qsizetype index) {
+    const QString id = g.id.value_or(QString());
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), int(index) + 1},
+                    {QStringLiteral("name"), g.title.value_or(QString())},
+                    {QStringLiteral("description"), g.description.value_or(QStringLiteral("N/A"))},
+                    {QStringLiteral("isActive"), QString()},
+                    {QStringLiteral("action"), QString()}});
 }
 
 void askAndDelete(QPointer<PriceGroupsController> c, const QString& id) {
@@ -183,15 +180,16 @@ QWidget* layoutFor(PriceGroupsController* c, bool small) {
         s.actions->addWidget(add);
     }
     const QList<GridColumn> columns = tableHead(c);
-    auto* grid = new DataGrid(columns, {.filterRow = true}, s.page);
+    // The list path: the controller's groups, one model bound to them for the grid's life.
+    auto* rows = new RecordTableModel<PriceGroupModel>(
+        columns, [columns](const PriceGroupModel& g, qsizetype index) { return groupRow(columns, g, index); }, s.page);
+    rows->bind(c->priceGroups);
+    auto* grid = new DataGrid(rows, {.filterRow = true}, s.page);
+    rows->setParent(grid);  // the model outlives the grid's own teardown
     grid->setObjectName(QStringLiteral("priceGroupTable"));
-    grid->setRows(tableRows(columns, c));
     auto* clicks = new ActionClicks(grid, controller, grid);
     for (int pane = 0; pane < 3; ++pane)
         if (QTableView* v = grid->view(DataGrid::Pane(pane))) v->viewport()->installEventFilter(clicks);
-    c->priceGroups.subscribe(grid, [grid, columns, controller] {
-        if (controller) grid->setRows(tableRows(columns, controller));
-    });
     auto* loadingHost = new QWidget(s.page);
     auto* loadingColumn = new QVBoxLayout(loadingHost);
     loadingColumn->addWidget(new CustomLoading(loadingHost), 0, Qt::AlignCenter);

@@ -239,37 +239,32 @@ void ProductDetailController::getTableHead() { columns = productDetailColumns(Se
 
 void ProductDetailController::getTableHeadMobile() { mobileColumns = productDetailMobileColumns(); }
 
+GridRow ProductDetailController::rowOf(const QList<GridColumn>& set, const ProductVariationModel& l, qsizetype index) const {
+    const QString id = l.id.value_or(QString());
+    return makeRow(set, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), int(index) + 1},
+                    {QStringLiteral("sku"), l.subSku.value_or(QString())},
+                    {QStringLiteral("info"), variationInfoText(l)},
+                    {QStringLiteral("qty"), l.inStock ? QVariant(*l.inStock) : QVariant()},
+                    {QStringLiteral("openingStock"), l.openingStock ? QVariant(*l.openingStock) : QVariant()},
+                    {QStringLiteral("landedCost"), l.landedCost.value_or(0)},
+                    {QStringLiteral("unitCostB"), l.purchasePriceExc ? QVariant(*l.purchasePriceExc) : QVariant()},
+                    {QStringLiteral("unitCostI"), l.purchasePriceExc.value_or(0) + l.purchasePriceTax.value_or(0)},
+                    {QStringLiteral("mrp"), l.mrpInc ? QVariant(*l.mrpInc) : QVariant()},
+                    {QStringLiteral("sellingPrice"), l.salePriceInc ? QVariant(*l.salePriceInc) : QVariant()},
+                    {QStringLiteral("location"), getLocationName(l.location.value_or(QString()))},
+                    {QStringLiteral("batch"), l.batchId.value_or(QString())},
+                    {QStringLiteral("action"), QString()}});
+}
+
 void ProductDetailController::getTableRow() {
     const ProductModel& p = product.value();
-    const QList<GridColumn> keys = productDetailColumns(false);
-    QList<GridRow> out;
-    const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>());
-    out.reserve(lines.size());
-    int position = 0;
-    for (const ProductVariationModel& l : lines) {
-        ++position;
-        const QString id = l.id.value_or(QString());
-        out << makeRow(keys, id,
-                       {{QStringLiteral("id"), id},
-                        {QStringLiteral("sn"), position},
-                        {QStringLiteral("sku"), l.subSku.value_or(QString())},
-                        {QStringLiteral("info"), variationInfoText(l)},
-                        {QStringLiteral("qty"), l.inStock ? QVariant(*l.inStock) : QVariant()},
-                        {QStringLiteral("openingStock"), l.openingStock ? QVariant(*l.openingStock) : QVariant()},
-                        {QStringLiteral("landedCost"), l.landedCost.value_or(0)},
-                        {QStringLiteral("unitCostB"), l.purchasePriceExc ? QVariant(*l.purchasePriceExc) : QVariant()},
-                        {QStringLiteral("unitCostI"), l.purchasePriceExc.value_or(0) + l.purchasePriceTax.value_or(0)},
-                        {QStringLiteral("mrp"), l.mrpInc ? QVariant(*l.mrpInc) : QVariant()},
-                        {QStringLiteral("sellingPrice"), l.salePriceInc ? QVariant(*l.salePriceInc) : QVariant()},
-                        {QStringLiteral("location"), getLocationName(l.location.value_or(QString()))},
-                        {QStringLiteral("batch"), l.batchId.value_or(QString())},
-                        {QStringLiteral("action"), QString()}});
-    }
     // The price footers sum every line, whatever the grid filters.
     for (QList<GridColumn>* set : {&columns, &mobileColumns})
         for (GridColumn& c : *set)
             if (c.footer == GridFooter::text && c.key != QLatin1String("info")) c.footerText = productDetailFooter(p, c.key);
-    rows.assign(std::move(out));
+    lines.assign(p.variationLines.value_or(QList<ProductVariationModel>()));
 }
 
 QString ProductDetailController::getLocationName(const QString& locationId) const {
@@ -302,16 +297,11 @@ ProductVariationModel ProductDetailController::lineById(const QString& id) const
 
 GridSnapshot ProductDetailController::exportSnapshot(bool small) const {
     GridSnapshot live = stateManager.gridState();
-    if (!live.rows.isEmpty() || !live.filters.isEmpty() || rows.isEmpty()) return live;
-    // No grid shown (the small layout's cards): the controller's own columns and rows.
+    if (!live.rows.isEmpty() || !live.filters.isEmpty() || lines.isEmpty()) return live;
+    // No grid shown (the small layout's cards): the controller's own columns and lines.
     const QList<GridColumn>& set = small ? mobileColumns : columns;
     GridSnapshot own = GridSnapshot::fromColumns(set);
-    const QList<GridColumn> keys = productDetailColumns(false);
-    for (const GridRow& r : rows) {
-        GridRow row{r.id, {}};
-        for (const GridColumn& c : set) row.cells << r.cells.value(columnIndex(keys, c.key));
-        own.rows << row;
-    }
+    for (qsizetype i = 0; i < lines.size(); ++i) own.rows << rowOf(set, lines.at(i), i);
     return own;
 }
 

@@ -1,6 +1,6 @@
 // One product of the catalogue on screen: loaded by id from the route's arguments with its lines
-// filtered by stock state and location, the lines as the rows of the variation grid (two column
-// sets: large and medium layouts, small layout), the header's price and discount texts, and the
+// filtered by stock state and location, the lines the variation grid shows (two column sets: large
+// and medium layouts, small layout), the header's price and discount texts, and the
 // screen's actions. Loads keep only the latest answer; an older one arriving late is set aside and
 // does not end the loading state.
 #pragma once
@@ -73,7 +73,8 @@ public:
     ListGridState stateManager;  // the shown grid, for the exports
     QList<GridColumn> columns;
     QList<GridColumn> mobileColumns;
-    RxList<GridRow> rows;
+    // The product's lines the variation grid shows (one model bound to them, `rowOf` per line).
+    RxList<ProductVariationModel> lines;
     Rx<bool> showTable{false};
 
     // Hooks the module's routes file fills; tests put recorders in them.
@@ -92,6 +93,8 @@ public:
     void getTableHead();
     void getTableHeadMobile();
     void getTableRow();
+    // A line's row of the grid with `columns` (any of the column sets), numbered by its place.
+    GridRow rowOf(const QList<GridColumn>& columns, const ProductVariationModel& line, qsizetype index) const;
     QString getLocationName(const QString& locationId) const;
     void getProductInfo();
     QString getDiscountPercentageRange() const { return discountPercentageRange(product.value()); }

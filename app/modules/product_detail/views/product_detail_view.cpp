@@ -197,23 +197,21 @@ protected:
 // The grid of the lines in `set`, its rows remapped from the controller's full rows; a tap on a
 // row's action cell opens its price editor.
 DataGrid* linesGrid(ProductDetailController* c, bool small) {
-    const QList<GridColumn>& set = small ? c->mobileColumns : c->columns;
-    const QList<GridColumn> keys = productDetailColumns(false);
-    QList<GridRow> rows;
-    rows.reserve(c->rows.size());
-    for (const GridRow& r : c->rows) {
-        GridRow row{r.id, {}};
-        row.cells.reserve(set.size());
-        for (const GridColumn& col : set) row.cells << r.cells.value(columnIndex(keys, col.key));
-        rows << row;
-    }
-    QList<GridColumn> columns = set;
+    QList<GridColumn> columns = small ? c->mobileColumns : c->columns;
     const int action = columnIndex(columns, QStringLiteral("action"));
     if (action >= 0)
         columns[action].formatter = [](const QVariant&, const GridRow&) { return QStringLiteral("✎ Edit  |  Report"); };
-    auto* grid = new DataGrid(columns, {.filterRow = false});
+    // The list path: one model bound to the controller's lines for the grid's life.
+    QPointer<ProductDetailController> owner(c);
+    auto* rows = new RecordTableModel<ProductVariationModel>(
+        columns,
+        [owner, columns](const ProductVariationModel& line, qsizetype index) {
+            return owner ? owner->rowOf(columns, line, index) : GridRow{};
+        });
+    rows->bind(c->lines);
+    auto* grid = new DataGrid(rows, {.filterRow = false});
+    rows->setParent(grid);  // the model outlives the grid's own teardown
     grid->setObjectName(QStringLiteral("variationGrid"));
-    grid->setRows(std::move(rows));
     c->stateManager.attachGrid(grid, [grid] { return grid->snapshot(); });
     QPointer<ProductDetailController> self(c);
     for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
@@ -290,7 +288,7 @@ ProductDetailLayout::ProductDetailLayout(Kind kind, QWidget* parent) : QWidget(p
     m_body = new QVBoxLayout(this);
     m_body->setContentsMargins(16, 12, 16, 12);
     m_c->isLoading.subscribe(this, [this] { rebuild(); });
-    m_c->rows.subscribe(this, [this] { rebuild(); });
+    m_c->lines.subscribe(this, [this] { rebuild(); });
     m_c->showTable.subscribe(this, [this] { rebuild(); });
     rebuild();
 }
@@ -388,7 +386,7 @@ void ProductDetailLayout::rebuild() {
     sectionCol->addLayout(linesBar);
     if (!small || m_c->showTable()) {
         DataGrid* grid = linesGrid(m_c, small);
-        const int tall = small ? 90 + 70 * int(m_c->rows.size()) : std::max(300, window()->height() * 3 / 4);
+        const int tall = small ? 90 + 70 * int(m_c->lines.size()) : std::max(300, window()->height() * 3 / 4);
         grid->setMinimumHeight(std::min(tall, 2000));
         sectionCol->addWidget(grid, 1);
     } else {

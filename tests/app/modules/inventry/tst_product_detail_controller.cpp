@@ -218,9 +218,11 @@ private Q_SLOTS:
         server->on("/product/info/p1", ScriptedAnswer::json(answer(QJsonObject{{"_id", "p1"}, {"isVariable", true}, {"variationLines", lines}})), "GET");
         auto* c = controller();
         c->setArguments(QVariantList{"/product-detail", "p1"});
-        QVERIFY(test::waitUntil([&] { return c->rows.size() == 3 && !c->isLoading(); }));
+        QVERIFY(test::waitUntil([&] { return c->lines.size() == 3 && !c->isLoading(); }));
         const QList<GridColumn> keys = productDetailColumns(false);
-        const auto cell = [&](int row, const char* key) { return c->rows.at(row).cells.value(columnIndex(keys, key)); };
+        const auto cell = [&](int row, const char* key) {
+            return c->rowOf(keys, c->lines.at(row), row).cells.value(columnIndex(keys, key));
+        };
         QCOMPARE(cell(0, "info").toString(), QStringLiteral(" Size:M  "));
         QCOMPARE(cell(1, "info").toString(), QStringLiteral(" Size:L \nColour:Red , Fit:Slim"));
         QCOMPARE(cell(2, "info").toString(), QStringLiteral("  "));

@@ -120,7 +120,7 @@ class TestProductDetailScreen : public QObject {
         Q_UNUSED(t);
         Registry& r = Registry::instance();
         auto* c = r.isRegistered<ProductDetailController>() ? r.find<ProductDetailController>() : nullptr;
-        if (!c || !waitUntil([c] { return !c->isLoading() && c->rows.size() == 2; })) return nullptr;
+        if (!c || !waitUntil([c] { return !c->isLoading() && c->lines.size() == 2; })) return nullptr;
         return c;
     }
 
@@ -344,7 +344,7 @@ private Q_SLOTS:
         QWidget* detail = nullptr;
         QTRY_VERIFY((detail = shownChild<QWidget>(window, "ProductDetailLargeView")) != nullptr);
         auto* c = Registry::instance().find<ProductDetailController>();
-        QTRY_VERIFY(!c->isLoading() && c->rows.size() == 1);
+        QTRY_VERIFY(!c->isLoading() && c->lines.size() == 1);
         QTRY_COMPARE(labelText(window, "salePriceText").section(' ', -1), QStringLiteral("120.00"));
 
         QVERIFY(clickActionCell(window, 0));
@@ -380,7 +380,7 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<ProductDetailController>();
         QVERIFY(c);
         int resets = 0, others = 0;
-        const RxNotifier* rows = c->rows.notifier();
+        const RxNotifier* rows = c->lines.notifier();
         connect(rows, &RxNotifier::reset, this, [&] { ++resets; });
         connect(rows, &RxNotifier::inserted, this, [&] { ++others; });
         connect(rows, &RxNotifier::replaced, this, [&] { ++others; });

@@ -466,6 +466,8 @@ private Q_SLOTS:
         QFETCH(int, summaries);
         QFETCH(QString, taxMode);
         QFETCH(double, taxValue);
+        // "Domestic" carries tax under VAT; GST on would put none on it, on screen and in the save.
+        taxSwitches(gstType != "Domestic", gstType == "Domestic");
         auto* c = open();
         c->gstType.set(gstType);
         c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));

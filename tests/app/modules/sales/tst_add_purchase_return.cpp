@@ -552,7 +552,8 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading.value());
     }
 
-    // The screen follows the settings' switches; the save only the treatment.
+    // With GST switched off, a purchase stored under "IGST" is returned untaxed: the screen and the
+    // save both follow the switches, and the treatment is kept.
     void gstSwitchedOffWithIgstStored() {
         taxSwitches(false, false);
         auto* c = open(QVariantList{"/add-purchase-return", false, purchaseJson()});
@@ -560,9 +561,11 @@ private Q_SLOTS:
         c->subTotalAmountHandler(false, 0);
         QCOMPARE(c->productDependencies.value("itemTax", 0), QStringLiteral("0.00"));
         const QJsonObject body = save(c);
-        QCOMPARE(body.value("taxValue").toDouble(), 36.0);
-        QCOMPARE(body.value("taxData").toObject().value("taxLines").toArray().at(0).toObject().value("title").toString(),
-                 QStringLiteral("IGST"));
+        QCOMPARE(body.value("taxValue").toDouble(), 0.0);
+        QCOMPARE(body.value("finalTotal").toDouble(), c->grandTotal());
+        QCOMPARE(body.value("gstType").toString(), QStringLiteral("IGST"));
+        QCOMPARE(body.value("taxData").toObject().value("totalTaxAmount").toDouble(), 0.0);
+        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("item_tax").toDouble(), 0.0);
     }
 
     void refusalsAndTheOutcome() {

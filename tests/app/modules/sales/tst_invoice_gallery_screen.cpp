@@ -2,6 +2,8 @@
 // process): the own invoice templates, one made the default (asked first, then synced, so printing
 // takes it), the offered ones, another kind, the sample picker handing a sale to the designer, the
 // cards of a user who may not change settings, and the small layout. PNGs at 1366 x 768 and 700 x 900.
+// The demo's default receipt, synced as the gallery syncs it, prints the change of a split payment
+// to a loopback receipt printer, read back with the test's ESC/POS decoder.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -10,9 +12,17 @@
 #include "app/modules/layout/views/layout_view.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/data/api/services/design_studio_service.h"
+#include "app/data/template_types.h"
+#include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/printing/thermal_printer_manager.h"
 #include "app/modules/sales/controllers/sales_controller.h"
 #include "app/routes/my_app.h"
+#include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
@@ -21,6 +31,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -293,6 +304,95 @@ private Q_SLOTS:
         save(window, QStringLiteral("purchase_print_synced"));
         QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
         QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+    }
+
+    // A sale of 2,109.00 paid 1,500.00 in cash and 700.00 by card: the business's default receipt
+    // (of either generation), synced from the demo, prints what was received and the 91.00 given back.
+    void defaultReceiptPrintsTheChange_data() {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("received");  // each generation writes amounts its own way
+        QTest::newRow("first generation") << 1 << "2,200.00";
+        QTest::newRow("second generation") << 2 << "2200.00";
+    }
+    void defaultReceiptPrintsTheChange() {
+        QFETCH(int, version);
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        signIn(app, f);
+        if (QTest::currentTestFailed()) return;
+        TempEnv env;
+        SharedPref::close();
+        installation::setConfigFolder(env.filePath(QStringLiteral("prefs")));
+        installation::setApiBaseUrl(m_standin.base());
+        QVERIFY(SharedPref::init());
+        auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+
+        // The receipts synced as the gallery's sync does: the own list kept, the default taken from it.
+        QueryParams query;
+        query.add(QStringLiteral("type"), QStringLiteral("InvoicePos"));
+        query.add(QStringLiteral("version"), QString::number(version));
+        const std::optional<QList<TemplateModel>> own = test::await(DesignStudioServices::getOwnTemplate(query));
+        QVERIFY(own && !own->isEmpty());
+        QVERIFY(SharedPref::writeString(template_types::preferenceKey(TemplateTypes::InvoicePos),
+                                        QString::fromUtf8(templateModelsToJson(*own))));
+        auto* state = Registry::instance().find<UserstateController>();
+        QVERIFY(state);
+        state->getSavedTemplate();
+        QVERIFY(!state->defaultInvoicePOSTemplateId.value().isEmpty());
+
+        test::LoopbackPrinter counter;
+        printing::ThermalPrinterManager& printers = printing::ThermalPrinterManager::instance();
+        printers.reset();
+        const quint16 port = counter.port();
+        printers.setNetworkPortResolver([port](const QString&) { return port; });
+        auto restore = qScopeGuard([&printers] {
+            printers.reset();
+            printers.setNetworkPortResolver({});
+        });
+        state->printers.assign({test::printer(QStringLiteral("Counter"), QStringLiteral("network"), QStringLiteral("I"), 0,
+                                              QStringLiteral("127.0.0.1"))});
+        SettingsModel settings = state->settingsModel.value();
+        settings.printer.emplace().isPosPrinterActive = true;
+        settings.printer->isPdfPrinterActive = false;
+        state->settingsModel.set(settings);
+
+        SaleModel sale;
+        sale.id = QStringLiteral("s-change");
+        sale.invoiceNo = QStringLiteral("SA-0091");
+        sale.subTotal = 2109.0;
+        sale.finalTotal = 2109.0;
+        sale_model::ItemLine line;
+        line.product = ProductModel::fromJson(QJsonObject{{"_id", "p-saree"}, {"name", "Cotton Saree"}});
+        line.quantity = 3;
+        line.unitPrice = line.unitPriceIncTax = 703.0;
+        sale.itemLines = QList<sale_model::ItemLine>{line};
+        transaction_model::TransactionModel cash, card;
+        cash.name = QStringLiteral("Cash");
+        cash.amount = 1500.0;
+        card.name = QStringLiteral("Card");
+        card.amount = 700.0;
+        sale.paymentLines = QList<transaction_model::TransactionModel>{cash, card};
+        PrintInvoiceControllerV2 dispatch;
+        const DispatchReport report = test::await(dispatch.printInvoice(sale));
+        QVERIFY2(report.deliveredCount() == 1, qPrintable(toasts.messages().join(" | ")));
+        const escpos_test::Printout printout = escpos_test::decode(counter.received);
+        QVERIFY2(printout.errors.isEmpty(), qPrintable(printout.errors.join(" | ")));
+        QStringList lines;
+        for (const escpos_test::PrintedLine& l : printout.lines)
+            if (!l.isBlank()) lines << l.text().simplified();
+        // A caption and its value on one printed line.
+        const auto printed = [&](const QString& caption, const QString& value) {
+            for (const QString& l : lines)
+                if (l.contains(caption) && QString(l).remove(caption).trimmed() == value) return true;
+            return false;
+        };
+        QFETCH(QString, received);
+        QVERIFY2(printed("Received", received), qPrintable(lines.join(" / ")));
+        QVERIFY2(printed("Change", "91.00"), qPrintable(lines.join(" / ")));
+        QVERIFY2(printed("Bill No", "SA-0091"), qPrintable(lines.join(" / ")));
     }
 };
 

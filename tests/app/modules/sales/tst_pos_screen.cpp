@@ -4,6 +4,7 @@
 #include "../auth/auth_fixture.h"
 
 #include "app/modules/add_new_account/views/add_new_account_view.h"
+#include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/day_register/controllers/day_register_controller.h"
 #include "app/modules/day_register/views/add_day_register_view.h"
@@ -377,7 +378,7 @@ private Q_SLOTS:
         const QList<Form> forms{{"/pos", 0},          {"/pos-v2", 1},           {"/pos-v2", 2},
                                 {"/pos-v2", 3},       {"/add-quotation", 0},    {"/add-sales-return", 0},
                                 {"/add-purchase", 0}, {"/add-purchase-return", 0}, {"/add-expense-purchase", 0},
-                                {"/add-product", 0},  {"/add-day-register", 0}};
+                                {"/add-product", 0},  {"/add-day-register", 0}, {"/cart", 0}};
         for (const Form& form : forms) {
             const QString label = form.route + (form.posLayout ? QStringLiteral(" layout %1").arg(form.posLayout) : QString());
             if (form.posLayout) {
@@ -392,6 +393,27 @@ private Q_SLOTS:
                              nav->currentWidget()->isVisible(),
                          qPrintable(label));
             QWidget* page = nav->currentWidget();
+            if (form.route == QLatin1String("/cart")) {
+                // An empty cart has nothing to lose: it leaves at once. With a line it asks.
+                auto* cart = Registry::instance().find<CartController>();
+                QVERIFY(cart);
+                while (!cart->cartLines.isEmpty()) cart->removeProduct(0);
+                goBack(page);
+                QTRY_COMPARE(nav->names(), home);
+                QVERIFY(!question());
+                auto again = nav->pushNamed(form.route);
+                Q_UNUSED(again);
+                QTRY_VERIFY(nav->names().last() == form.route && nav->currentWidget() && nav->currentWidget()->isVisible());
+                page = nav->currentWidget();
+                ProductModel kettle;
+                kettle.id = QStringLiteral("p-kettle");
+                kettle.name = QStringLiteral("Kettle");
+                ProductVariationModel batch;
+                batch.id = QStringLiteral("v-kettle");
+                batch.salePriceInc = 100;
+                cart->addProductHandler(kettle, batch);
+                QCOMPARE(cart->cartLines.size(), 1);
+            }
             // "No": the form stays, with its question gone.
             goBack(page);
             QTRY_VERIFY2(question(), qPrintable(label + QStringLiteral(": no question")));

@@ -1,7 +1,8 @@
 // The purchase screens in the program's own window, signed in against the stand-in service (started
 // here as its own process): the purchase grid, a row's "View", the detail with its menu, Alt+R and
 // its decimals, "Print/Share (80MM)" and the voucher's preview, the card list and the purchase
-// returns; each at 1366 x 768 and 400 x 800.
+// returns; each at 1366 x 768 and 400 x 800. A column filter typed on the grid stays in its box
+// through every reload that sends it.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
@@ -300,6 +301,71 @@ private Q_SLOTS:
     }
 
     // A page of 1,000 purchases fills the grid and its footers in one reset.
+    // A column filter typed on the purchases grid: the box keeps showing (and keeps the focus for)
+    // what every reload sends, the list narrowed by it; emptied, the whole list comes back.
+    void columnFilterBoxShowsWhatIsSent() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* shell = window->findChild<LayoutView*>();
+        shell->navigator()->push(QStringLiteral("/purchases"));
+        auto* list = Registry::instance().find<PurchasesController>();
+        QVERIFY(list);
+        const auto settled = [&] { return !list->isLoading() && !list->isWaiting(); };
+        QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && settled(), 10000);
+        // The grid shown now (a layout change may build it anew).
+        const auto shownRows = [&] {
+            auto* table = visible<purchases::PurchaseListTable>(window);
+            return table && table->grid() ? table->grid()->shown()->shownCount() : -1;
+        };
+        QTRY_COMPARE(shownRows(), 5);
+        const int voucherColumn = columnIndex(visible<purchases::PurchaseListTable>(window)->grid()->shown()->columns(), QStringLiteral("voucherNo"));
+        QVERIFY(voucherColumn >= 0);
+        const auto voucherBox = [&]() -> QLineEdit* {
+            for (auto* box : window->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
+                if (box->isVisible() && box->property("filterColumn").toInt() == voucherColumn) return box;
+            return nullptr;
+        };
+        QTRY_VERIFY(voucherBox());
+        const auto sent = [&] {
+            QStringList out;
+            for (const auto& map : list->appliedFilters)
+                for (auto it = map.cbegin(); it != map.cend(); ++it) out << it.key() + QLatin1Char('=') + it.value().join('|');
+            return out.join(',');
+        };
+        voucherBox()->setFocus();
+        QTest::keyClicks(voucherBox(), QStringLiteral("PV-10"));
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && sent().contains(QStringLiteral("PV-10")), 10000);
+        QTRY_VERIFY(voucherBox() && voucherBox()->text() == QStringLiteral("PV-10"));
+        QTRY_VERIFY(voucherBox()->hasFocus());
+        // Typing on goes into the same box; the next reload sends it all and narrows the list to one.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && list->purchases.size() == 1 && sent().contains(QStringLiteral("PV-102")), 10000);
+        QCOMPARE(list->purchases.at(0).voucherNo.value_or(QString()), QStringLiteral("PV-102"));
+        QTRY_VERIFY(voucherBox() && voucherBox()->text() == QStringLiteral("PV-102"));
+        QTRY_COMPARE(shownRows(), 1);
+        save(window, QStringLiteral("column_filter"));
+        // A reload of its own keeps the box and what is sent in step.
+        list->getList();
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+        QCOMPARE(list->purchases.size(), qsizetype(1));
+        QTRY_VERIFY(voucherBox() && voucherBox()->text() == QStringLiteral("PV-102"));
+        // Emptied: nothing narrows the list any more.
+        voucherBox()->setFocus();
+        voucherBox()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && list->purchases.size() == 5, 10000);
+        QTRY_VERIFY(voucherBox() && voucherBox()->text().isEmpty());
+        QTRY_COMPARE(shownRows(), 5);
+    }
+
     void thousandPurchases() {
         auto* c = new PurchasesController(this);
         c->getTableHead();

@@ -1,19 +1,28 @@
-// One save at a time, for every form with a save: against a server that holds its answer until the
-// test releases it, a second save started while the first waits is refused by the controller (one
-// request reaches the server) and the form's Save stays off until the answer; the table form is
-// also driven in a real window by a double click and Enter twice on its Save.
+// One save at a time, for every form with a save (the document forms too: both points of sale, the
+// quotation, the sales return and the three purchase forms): against a server that holds its answer
+// until the test releases it, a second save started while the first waits is refused by the
+// controller (one request reaches the server) and the form's Save stays off until the answer; the
+// table form is also driven in a real window by a double click and Enter twice on its Save. A late
+// answer acts on its form (closes it, prints) only while that form is still the page shown.
 #include "app/data/models/booking_model.h"
 #include "app/modules/account_groups/controllers/account_groups_controller.h"
 #include "app/modules/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/add_cost_centre/controllers/add_cost_centre_controller.h"
 #include "app/modules/add_new_account/controllers/add_new_account_controller.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/add_product/controllers/add_product_controller.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/add_table/controllers/add_table_controller.h"
 #include "app/modules/add_table/views/add_table_view.h"
 #include "app/modules/cart/controllers/cart_controller.h"
 #include "app/modules/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/edit_contact/controllers/edit_contact_controller.h"
+#include "app/modules/pos/controllers/pos_controller.h"
+#include "app/modules/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/settings/controllers/settings_controller.h"
 #include "app/modules/table_management/controllers/table_management_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
@@ -25,10 +34,12 @@
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTest>
 #include <functional>
@@ -51,7 +62,94 @@ QCoro::Task<> ignoreResult(QCoro::Task<T> task) {
     co_await std::move(task);
 }
 
+// An 18 % product with one batch here: a sale at 100, a purchase at 80 before tax.
+ProductModel documentProduct() {
+    return ProductModel::fromJson(QJsonObject{
+        {"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}, {"isStockManaged", true}, {"taxId", "8516"},
+        {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
+        {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"location", "l-kochi"}, {"inStock", 10},
+                                                  {"salePriceInc", 100}, {"mrpInc", 120}, {"purchasePriceExc", 80}}}}});
+}
+
+AccountModel documentParty() {
+    AccountModel a;
+    a.id = QStringLiteral("ac-1");
+    a.name = QStringLiteral("Asha");
+    return a;
+}
+
+// A document form built on `arguments` (its route's), as its page would open it.
+template <class T>
+T* openForm(const QVariant& arguments) {
+    return Registry::instance().put<T>([arguments] {
+        auto* made = new T;
+        made->openingArguments = arguments;
+        return made;
+    });
+}
+
+// The document forms, each with one line and its customer or supplier, ready to save.
+SaveCase documentCase(const QString& form) {
+    const ProductModel p = documentProduct();
+    const ProductVariationModel batch = p.variationLines->first();
+    if (form == "pos") {
+        auto* c = openForm<PosController>(QVariant());
+        c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
+        c->addProductHandler(p, batch);
+        if (!c->subTotalAmountHandler(true, -1) || !c->confirmAddProductHandler()) return {};
+        c->selectedCustomer.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "pos-v2") {
+        auto* c = Registry::instance().put<PosV2Controller>();
+        c->addProductHandler(p, batch);
+        c->selectedCustomer.set(documentParty());
+        TransactionModel cash;
+        cash.name = QStringLiteral("Cash");
+        cash.amount = c->grandTotal();
+        c->paymentLines.append(cash);
+        return {[c] { return c->saveSaleHandler(true); }, &c->isSaving};
+    }
+    if (form == "quotation") {
+        auto* c = openForm<AddQuotationController>(QVariantList{QStringLiteral("/add-quotation"), false});
+        c->addProductHandler(p, batch);
+        c->entryLine.set("quantity", "1");
+        if (!c->subTotalAmountHandler(true) || !c->confirmAddProductHandler()) return {};
+        c->selectedCustomer.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "sales return") {
+        auto* c = openForm<AddSalesReturnController>(QVariant());
+        c->addProductHandler(p, batch);
+        if (!c->subTotalAmountHandler(true) || !c->confirmAddProductHandler()) return {};
+        c->selectedCustomer.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "purchase") {
+        auto* c = openForm<AddPurchaseController>(QVariant());
+        c->addProductHandlerForEdit(p, {batch}, 120, 100, 80, 1, 0);
+        c->selectedSupplier.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "purchase return") {
+        auto* c = openForm<AddPurchaseReturnController>(QVariant());
+        c->addProductHandlerForEdit(p, {batch}, 120, 100, 80, 1, 0);
+        c->selectedSupplier.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    if (form == "expense purchase") {
+        auto* c = openForm<AddExpensePurchaseController>(QVariant());
+        ProductVariationModel bought = batch;
+        bought.purchaseQty = 1;
+        c->addProductHandlerForEdit(p, {bought}, 0, 0, 80, 1, 0);
+        c->selectedSupplier.set(documentParty());
+        return {[c] { return c->saveSaleHandler(); }, &c->isLoading};
+    }
+    return {};
+}
+
 SaveCase formCase(const QString& form) {
+    if (SaveCase document = documentCase(form); document.save) return document;
     Registry& r = Registry::instance();
     if (form == "table") {
         auto* c = r.put<AddTableController>();
@@ -186,8 +284,18 @@ private Q_SLOTS:
         UserModel admin;
         admin.admin = true;
         session->user.set(admin);
+        session->decimal.set(2);
+        DayRegisterModel day;
+        day.id = QStringLiteral("r-open");
+        session->dayRegister.set(day);
     }
     void cleanup() {
+        PosV2Controller::printSale = {};
+        PosV2Controller::closeTopRoute = {};
+        AddPurchaseReturnController::closeTop = {};
+        AddPurchaseReturnController::closeForm = {};
+        AddExpensePurchaseController::closeTop = {};
+        AddExpensePurchaseController::closeForm = {};
         CartController::askYesNo = {};
         server->releaseHeld();
         Registry::instance().reset();
@@ -198,7 +306,8 @@ private Q_SLOTS:
     void secondSaveWhileTheFirstWaits_data() {
         QTest::addColumn<QString>("form");
         for (const char* form : {"table", "booking", "table group", "user", "account group", "cost category", "cost centre", "day register",
-                                 "product", "account", "contact", "cart", "company"})
+                                 "product", "account", "contact", "cart", "company", "pos", "pos-v2", "quotation", "sales return",
+                                 "purchase", "purchase return", "expense purchase"})
             QTest::newRow(form) << QString::fromLatin1(form);
     }
     void secondSaveWhileTheFirstWaits() {
@@ -227,6 +336,69 @@ private Q_SLOTS:
             return !f.busy->value();
         }));
         test::await(std::move(first));
+        QCOMPARE(writes(*server), 1);
+    }
+
+    // The user leaves the form (or opens a page over it) while the server holds the save's answer:
+    // the late answer only tells its result and leaves the page now shown as it is; on the form it
+    // closes it (or prints the sale).
+    void lateAnswerActsOnlyOnItsPage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("told");
+        const QList<std::pair<const char*, const char*>> forms{{"pos-v2", "Sale has been saved successfully"},
+                                                                {"sales return", "Sale return has been saved successfully"},
+                                                                {"purchase return", "Purchase Return added successfully"},
+                                                                {"expense purchase", "Purchase added successfully"}};
+        for (const auto& [form, told] : forms) {
+            for (const char* meanwhile : {"left", "covered", "stayed"})
+                QTest::addRow("%s: %s", form, meanwhile) << QString(form) << QString(meanwhile) << QString(told);
+        }
+    }
+    void lateAnswerActsOnlyOnItsPage() {
+        QFETCH(QString, form);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, told);
+        const bool away = meanwhile != QLatin1String("stayed");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Home")));
+        auto guard = qScopeGuard([&] { host.close(); });
+        auto pushed = host.nav()->push([form] { return new QLabel(form); });
+        QTRY_COMPARE(host.nav()->depth(), 2);
+        const SaveCase f = formCase(form);
+        QVERIFY(f.save);
+        test::ToastRecorder toasts;
+        auto save = f.save();
+        QVERIFY(test::waitUntil([&] { return writes(*server) == 1; }));
+        // What the answer may do to the screen, counted from here (a save may close a sheet before it sends).
+        QStringList acted;
+        PosV2Controller::printSale = [&acted](const SaleModel&) { acted << "print"; };
+        PosV2Controller::closeTopRoute = [&acted] { acted << "close top"; };
+        for (auto* hook : {&AddPurchaseReturnController::closeTop, &AddExpensePurchaseController::closeTop})
+            *hook = [&acted] { acted << "close top"; };
+        for (auto* hook : {&AddPurchaseReturnController::closeForm, &AddExpensePurchaseController::closeForm})
+            *hook = [&acted] { acted << "close form"; };
+        if (meanwhile == QLatin1String("left")) QVERIFY(host.nav()->back());
+        if (away) {
+            const int depth = host.nav()->depth();
+            auto other = host.nav()->push([] { return new QLabel(QStringLiteral("Purchases")); });
+            QTRY_COMPARE(host.nav()->depth(), depth + 1);
+        }
+        const OwnerId shown = host.nav()->topId();
+        const int depth = host.nav()->depth();
+        QVERIFY(test::waitUntil([&] {
+            server->releaseHeld();
+            return save.isReady();
+        }));
+        QVERIFY2(toasts.messages().contains(told), qPrintable(toasts.messages().join(" | ")));
+        if (away) {
+            QCOMPARE(acted, QStringList{});
+            QCOMPARE(host.nav()->topId(), shown);
+            QCOMPARE(host.nav()->depth(), depth);
+        } else {
+            // The form went (through its hook, or the navigator's back for the sales return), or printed.
+            QVERIFY2(!acted.isEmpty() || host.nav()->depth() < depth, "the answer left its form as it was");
+        }
         QCOMPARE(writes(*server), 1);
     }
 

@@ -13,6 +13,8 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
@@ -261,6 +263,31 @@ private Q_SLOTS:
         m_window.nav()->push([] { return static_cast<QWidget*>(new price_groups::PriceGroupsView); });
         QWidget* page = m_window.nav()->currentWidget();
         QTRY_VERIFY(page->findChild<QWidget*>("priceGroupTable") && page->findChild<QWidget*>("priceGroupTable")->isVisible());
+        // The grid shows the controller's groups, numbered, and follows every change of the list.
+        auto* grid = page->findChild<DataGrid*>("priceGroupTable");
+        QVERIFY(grid);
+        const auto cells = [grid](const char* key) {
+            QStringList out;
+            const int column = columnIndex(grid->shown()->columns(), QString::fromLatin1(key));
+            for (int r = 0; r < grid->shown()->shownCount(); ++r) out << grid->shown()->index(r, column).data().toString();
+            return out;
+        };
+        QCOMPARE(cells("sn"), (QStringList{"1", "2"}));
+        QCOMPARE(cells("name").at(1), QStringLiteral("Staff"));
+        PriceGroupModel renamed = c->priceGroups.at(1);
+        renamed.title = QStringLiteral("Staff rate");
+        c->priceGroups.replace(1, renamed);
+        QCOMPARE(cells("name").at(1), QStringLiteral("Staff rate"));
+        PriceGroupModel added;
+        added.id = QStringLiteral("pg-new");
+        added.title = QStringLiteral("Festival");
+        c->priceGroups.append(added);
+        QCOMPARE(cells("sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(cells("name").at(2), QStringLiteral("Festival"));
+        c->priceGroups.removeAt(2);
+        renamed.title = QStringLiteral("Staff");
+        c->priceGroups.replace(1, renamed);
+        QCOMPARE(cells("sn"), (QStringList{"1", "2"}));
         shot("price_groups");
         price_groups::showAddPriceGroupDialog(true, c->priceGroups.at(1));
         QTRY_VERIFY(m_window.nav()->isDialogOnTop());

@@ -1,0 +1,254 @@
+// The purchase side's line form against a real HTTP server, without a window: on the purchase, the
+// purchase return and the expense purchase, whatever the order of tax type, tax switches and line,
+// and whether the cost was keyed before or with tax, the body sent carries the figures the screen
+// shows.
+#include "app/data/models/settings_model.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
+#include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
+#include "tests/support/toast_recorder.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+namespace tst_purchase_line_form {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+
+namespace {
+
+const char* const kKeep = "-";  // the tax type is left as it is
+
+// An 18 % product with one batch at this location, bought at 100 before tax.
+ProductModel product18() {
+    return ProductModel::fromJson(QJsonObject{
+        {"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}, {"isStockManaged", true}, {"taxId", "8516"},
+        {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
+        {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"location", "l-kochi"},
+                                                  {"purchasePriceExc", 100}, {"mrpInc", 150}, {"salePriceInc", 140}}}}});
+}
+
+AccountModel supplier() {
+    AccountModel a;
+    a.id = QStringLiteral("ac-cochin");
+    a.name = QStringLiteral("Cochin Textiles");
+    return a;
+}
+
+// What a form shows once its line is in, and what its save sent.
+struct Seen {
+    double total = 0, tax = 0, lineTotal = 0, lineTax = 0, unitCostIncTax = 0;
+    QJsonObject body;
+};
+
+}  // namespace
+
+class TestPurchaseLineForm : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempEnv> env;
+    std::unique_ptr<test::TestServer> server;
+    UserstateController* session = nullptr;
+
+    void switches(bool gst, bool vat) {
+        SettingsModel s = session->settingsModel.value();
+        settings_model::Tax tax;
+        tax.isGstEnable = gst;
+        tax.isVatEnable = vat;
+        s.tax = tax;
+        session->settingsModel.set(s);
+    }
+    static void setTax(Rx<QString>& taxType, const QString& value) {
+        if (value != QLatin1String(kKeep)) taxType.set(value);
+    }
+    QJsonObject lastBody(const QString& path) const {
+        const auto sent = server->requestsTo(path);
+        return sent.isEmpty() ? QJsonObject{} : sent.last().json().toObject();
+    }
+    // The entry row as a user keys it: the cost before tax ("Exclusive") or with tax ("Inclusive").
+    template <typename Form>
+    static void keyCost(Form* c, const QString& mode) {
+        if (mode == "Inclusive") {
+            c->staticProductLine.set("unitCostIncTax", "118");
+            c->convertIncExcAmountHandler(true, -1);
+        } else {
+            c->staticProductLine.set("unitCostBeforeTax", "100");
+        }
+        c->subTotalAmountHandler(true, -1);
+    }
+    template <typename Form>
+    static Seen shown(Form* c) {
+        const auto figure = [c](const char* key) { return c->productDependencies.value(key, 0).toDouble(); };
+        return {c->grandTotal(), c->totalTax(), figure("lineTotal"), figure("itemTax"), figure("unitCostIncTax"), {}};
+    }
+
+    // Each form: tax type before the line, the line (cost keyed as `mode`), tax type and switches after.
+    Seen purchase(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
+        auto* c = Registry::instance().put<AddPurchaseController>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        setTax(c->gstType, before);
+        [&] { QVERIFY(c->selectProductHandler(product18())); }();
+        keyCost(c, mode);
+        test::await(c->confirmAddProductHandler(true, -1));
+        setTax(c->gstType, after);
+        later();
+        c->selectedSupplier.set(supplier());
+        Seen seen = shown(c);
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody("/purchase");
+        return seen;
+    }
+    Seen purchaseReturn(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
+        auto* c = Registry::instance().put<AddPurchaseReturnController>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
+        setTax(c->gstType, before);
+        c->selectProductHandler(product18());
+        keyCost(c, mode);
+        test::await(c->confirmAddProductHandler(true, -1));
+        setTax(c->gstType, after);
+        later();
+        c->selectedSupplier.set(supplier());
+        Seen seen = shown(c);
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody("/purchase/return");
+        return seen;
+    }
+    Seen expensePurchase(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
+        auto* c = Registry::instance().put<AddExpensePurchaseController>();
+        c->openingArguments = QVariant();
+        c->onInit();
+        setTax(c->gstType, before);
+        [&] { QVERIFY(c->selectProductHandler(product18())); }();
+        keyCost(c, mode);
+        [&] { QVERIFY(c->confirmAddProductHandler(true, -1)); }();
+        setTax(c->gstType, after);
+        later();
+        c->selectedSupplier.set(supplier());
+        Seen seen = shown(c);
+        test::await(c->saveSaleHandler());
+        seen.body = lastBody("/expense-purchase");
+        return seen;
+    }
+
+private Q_SLOTS:
+    void init() {
+        env = std::make_unique<test::TempEnv>();
+        QVERIFY(SharedPref::init());
+        server = std::make_unique<test::TestServer>();
+        const auto ok = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+        server->on("/purchase", ok);
+        server->on("/purchase/return", ok);
+        server->on("/expense-purchase", ok);
+        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        installation::setApiBaseUrl(server->baseUrl().toString());
+        session = Registry::instance().putPermanent<UserstateController>();
+        LocationModel here;
+        here.id = QStringLiteral("l-kochi");
+        session->selectedLocation.set(here);
+        BusinessModel business;
+        business.id = QStringLiteral("biz-1");
+        session->business.set(business);
+        session->decimal.set(2);
+        UserModel user;
+        user.admin = true;
+        session->user.set(user);
+    }
+    void cleanup() {
+        AddPurchaseController::closeTop = {};
+        AddPurchaseController::closeForm = {};
+        AddPurchaseReturnController::closeTop = {};
+        AddPurchaseReturnController::closeForm = {};
+        AddExpensePurchaseController::closeTop = {};
+        AddExpensePurchaseController::closeForm = {};
+        Registry::instance().reset();
+        installation::reset();
+        server.reset();
+        SharedPref::close();
+        env.reset();
+    }
+
+    // One line of an 18 % product at 100 before tax (or 118 with tax): whatever the order of tax
+    // type, switches and line, the body sent carries the line, the tax and the total the screen shows.
+    void bodySentIsWhatIsShown_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<bool>("vat");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("gstOnAfter");  // GST is switched on once the line is in
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("tax");
+        for (const char* form : {"purchase", "purchase return", "expense purchase"}) {
+            auto row = [form](const char* name) -> QTestData& { return QTest::addRow("%s: %s", form, name) << QString(form); };
+            const QString none, keep(kKeep), lgst("LGST"), igst("IGST"), domestic("Domestic");
+            const QString exc("Exclusive"), inc("Inclusive");
+            row("LGST chosen after the line, Exclusive") << true << false << none << lgst << exc << false << 118.0 << 18.0;
+            row("LGST chosen before the line, Exclusive") << true << false << lgst << keep << exc << false << 118.0 << 18.0;
+            row("LGST cleared after the line, Exclusive") << true << false << lgst << none << exc << false << 100.0 << 0.0;
+            row("LGST chosen before the line, Inclusive") << true << false << lgst << keep << inc << false << 118.0 << 18.0;
+            // The cost before tax is what a purchase line keeps: clearing the tax leaves it.
+            row("LGST cleared after the line, Inclusive") << true << false << lgst << none << inc << false << 100.0 << 0.0;
+            row("IGST chosen after the line, Inclusive") << true << false << none << igst << inc << false << 139.24 << 21.24;
+            row("Domestic under both switches, Exclusive") << true << true << domestic << keep << exc << false << 100.0 << 0.0;
+            row("Domestic under VAT alone, chosen after") << false << true << none << domestic << exc << false << 118.0 << 18.0;
+            row("LGST with both switches off") << false << false << lgst << keep << exc << false << 100.0 << 0.0;
+            row("GST switched on after an LGST line") << false << false << lgst << keep << exc << true << 118.0 << 18.0;
+        }
+    }
+    void bodySentIsWhatIsShown() {
+        QFETCH(QString, form);
+        QFETCH(bool, gst);
+        QFETCH(bool, vat);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, mode);
+        QFETCH(bool, gstOnAfter);
+        switches(gst, vat);
+        const auto later = [&] {
+            if (gstOnAfter) switches(true, vat);
+        };
+        test::ToastRecorder toasts;
+        const Seen seen = form == "purchase"          ? purchase(before, after, mode, later)
+                          : form == "purchase return" ? purchaseReturn(before, after, mode, later)
+                                                      : expensePurchase(before, after, mode, later);
+        QVERIFY2(!seen.body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
+        QTEST(seen.total, "total");
+        QTEST(seen.tax, "tax");
+        QCOMPARE(seen.lineTotal, seen.total);
+        QCOMPARE(seen.lineTax, seen.tax);
+        const QJsonObject& body = seen.body;
+        QCOMPARE(body.value("finalTotal").toDouble(), seen.total);
+        QCOMPARE(body.value("taxValue").toDouble(), seen.tax);
+        QCOMPARE(body.value("taxableValue").toDouble(), seen.total - seen.tax);
+        const QJsonObject line = body.value("itemLines").toArray().at(0).toObject();
+        const double qty = line.value("qty").toDouble();
+        QCOMPARE(qty, 1.0);
+        QCOMPARE(line.value("item_tax").toDouble() * qty, seen.lineTax);
+        QCOMPARE(line.value("unit_price_inc_tax").toDouble(), seen.unitCostIncTax);
+        QCOMPARE(line.value("unit_price_inc_tax").toDouble() * qty, seen.lineTotal);
+        // The batch carries the same tax of one unit.
+        const QJsonObject batch = line.value("variations").toArray().at(0).toObject();
+        QCOMPARE(batch.value("purchasePriceTax").toDouble(), seen.lineTax / qty);
+        if (form != "expense purchase") QCOMPARE(body.value("taxData").toObject().value("totalTaxAmount").toDouble(), seen.tax);
+    }
+};
+
+KEMORA_TEST_MAIN(TestPurchaseLineForm)
+}  // namespace tst_purchase_line_form
+
+#include "tst_purchase_line_form.moc"
