@@ -819,6 +819,14 @@ class TestWalk : public QObject {
                               QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
                           },
                           QStringLiteral("/landed-cost-voucher-detail")};
+        // The stock vouchers' forms from their lists' "New Voucher" (from 768 up; below, the lists are
+        // the desktop notice). The journals' list shows itself to those who may view journals.
+        if (window()->width() >= 768) {
+            doors << buttonDoor(QStringLiteral("/stock-adjustments"), false, QStringLiteral("newButton"), QStringLiteral("/add-stock-adjustment"));
+            if (SessionState::current() &&
+                SessionState::current()->handlePermissionCheck({QStringLiteral("View All Stock Journals"), QStringLiteral("View All Own Stock Journals")}))
+                doors << buttonDoor(QStringLiteral("/stock-journal"), false, QStringLiteral("newButton"), QStringLiteral("/add-stock-journal"));
+        }
         // The return form from a purchase's detail, its "Purchase Return" action (the menu on a wide
         // window, the actions sheet's entry on a narrow one).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
