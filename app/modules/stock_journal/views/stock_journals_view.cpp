@@ -49,7 +49,7 @@ GridCellPainter journalAmountPainter(QPointer<StockJournalsController> c) {
         const StockJournalVoucherModel* j = c->journal(row.id);
         if (!j) return;
         const int places = c->decimals;
-        auto pair = [places](const std::optional<double>& value, const std::optional<double>& qty) {
+        auto pair = [places](const std::optional<double>& value, const std::optional<double>& qty) -> QString {
             return QString::number(value.value_or(0), 'f', places) + QStringLiteral(" (") + QString::number(qty.value_or(0), 'f', places) +
                    QLatin1Char(')');
         };
