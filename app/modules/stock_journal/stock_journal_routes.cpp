@@ -16,9 +16,13 @@ QCoro::Task<> openChallan(StockJournalsController* controller, QString journalId
     Navigator* nav = Navigator::instance();
     if (!nav) co_return;
     QPointer<StockJournalsController> c(controller);
-    co_await nav->showDialog([c, journalId]() -> QWidget* {
+    QPointer<QWidget> host(nav->host());
+    co_await nav->showDialog([c, journalId, host]() -> QWidget* {
         if (!c) return new QWidget;
-        return new PrintChallanView(c, journalId);
+        auto* view = new PrintChallanView(c, journalId);
+        // The whole window but 40 on every side.
+        if (host) view->setMinimumSize(qMax(320, host->width() - 80), qMax(320, host->height() - 80));
+        return view;
     }, {.dismissible = false, .closeOnEscape = true, .margins = QMargins(40, 40, 40, 40)});
 }
 

@@ -202,9 +202,7 @@ QCoro::Task<> StockJournalsController::changeDesignHandler(QString journalId) {
     // The journal's two places must be the business's: the challan names them.
     if (!sessionLocation(found->consumedLocation.value_or(QString())) || !sessionLocation(found->generatedLocation.value_or(QString()))) co_return;
     const StockJournalVoucherModel j = *found;
-    QString templateId = s->invoiceTemplateList.at(0).id.value_or(QString());
-    for (const TemplateModel& t : s->invoiceTemplateList)
-        if (t.id.value_or(QString()) == selectedDesign.value() && !selectedDesign.value().isEmpty()) templateId = selectedDesign.value();
+    const QString templateId = challanTemplateId();
     const QList<PrintTypeModel> types = selectedPrintTypes.value();
     for (const PrintTypeModel& type : types) {
         const DocumentBytes document = co_await printer()->getInvoiceTemplate(templateId, true, getSaleData(j, type), type.printType);
@@ -212,6 +210,14 @@ QCoro::Task<> StockJournalsController::changeDesignHandler(QString journalId) {
         if (!self || render != m_render) co_return;
         if (document.ok()) challanPages.append(document.bytes);
     }
+}
+
+QString StockJournalsController::challanTemplateId() const {
+    const SessionState* s = SessionState::current();
+    if (!s || s->invoiceTemplateList.isEmpty()) return selectedDesign.value();
+    for (const TemplateModel& t : s->invoiceTemplateList)
+        if (t.id.value_or(QString()) == selectedDesign.value() && !selectedDesign.value().isEmpty()) return selectedDesign.value();
+    return s->invoiceTemplateList.at(0).id.value_or(QString());
 }
 
 SaleModel StockJournalsController::getSaleData(const StockJournalVoucherModel& j, const PrintTypeModel& type) {
@@ -290,7 +296,8 @@ QCoro::Task<> StockJournalsController::challanPrintHandler(QString journalId) {
     if (!found) co_return;
     const StockJournalVoucherModel j = *found;
     const QList<PrintTypeModel> types = selectedPrintTypes.value();
-    const QString design = selectedDesign.value();
+    // The template previewed is the one printed.
+    const QString design = challanTemplateId();
     // One copy after the other, in the ticked order: each printer takes them in that order.
     for (const PrintTypeModel& type : types) {
         const SaleModel sale = getSaleData(j, type);

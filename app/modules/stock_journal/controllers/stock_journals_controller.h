@@ -76,6 +76,8 @@ public:
     // Closes the dialog, then prints each ticked copy, one after the other.
     QCoro::Task<> challanPrintHandler(QString journalId);
     void openPdfHandler(const QString& voucherNo);
+    // The chosen invoice template when the session has it, else the session's first.
+    QString challanTemplateId() const;
 
 private:
     QCoro::Task<bool> deleteNow(QString id);

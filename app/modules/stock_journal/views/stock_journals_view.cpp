@@ -214,7 +214,7 @@ PrintChallanView::PrintChallanView(StockJournalsController* controller, QString 
         for (const TemplateModel& t : s->invoiceTemplateList) designs << DropDownItem{t.id.value_or(QString()), t.title.value_or(QString())};
     DropDownOptions o;
     for (const DropDownItem& d : designs)
-        if (d.value == m_c->selectedDesign.value()) o.initialvalue = d.value;
+        if (d.value == m_c->challanTemplateId()) o.initialvalue = d.value;
     auto* design = new CustomDropDownList(QStringLiteral("Invoice Template"), designs, [c, id](const QString& value, FocusNode*) {
         if (!c) return;
         c->selectedDesign.set(value);
