@@ -22,40 +22,40 @@ namespace kemora {
 
 namespace {
 
-const QString kDateFormat = QStringLiteral("dd-MM-yyyy");
-const QString kSeriesType = QStringLiteral("Physical Stock Voucher");
+const QString kAdjustmentDateFormat = QStringLiteral("dd-MM-yyyy");
+const QString kAdjustmentSeriesType = QStringLiteral("Physical Stock Voucher");
 
-const QString kSku = QStringLiteral("skuController");
-const QString kName = QStringLiteral("productNameController");
-const QString kPhysical = QStringLiteral("physicalQuantityController");
-const QString kBook = QStringLiteral("bookQuantityController");
-const QString kDiff = QStringLiteral("diffQuantityController");
-const QString kCost = QStringLiteral("unitPurchaseCostExcController");
-const QString kProductFocus = QStringLiteral("productFocusNode");
+const QString kAdjSku = QStringLiteral("skuController");
+const QString kAdjName = QStringLiteral("productNameController");
+const QString kAdjPhysical = QStringLiteral("physicalQuantityController");
+const QString kAdjBook = QStringLiteral("bookQuantityController");
+const QString kAdjDiff = QStringLiteral("diffQuantityController");
+const QString kAdjCost = QStringLiteral("unitPurchaseCostExcController");
+const QString kAdjProductFocus = QStringLiteral("productFocusNode");
 
 double adjustmentNumber(const TextController& t) { return getDoubleFromInputController(t); }
 
 }  // namespace
 
 const QStringList& AddStockAdjustmentController::lineTextKeys() {
-    static const QStringList keys{kName, kPhysical, kBook, kDiff, kCost};
+    static const QStringList keys{kAdjName, kAdjPhysical, kAdjBook, kAdjDiff, kAdjCost};
     return keys;
 }
 
 const QStringList& AddStockAdjustmentController::lineFocusKeys() {
-    static const QStringList keys{QStringLiteral("skuFocusNode"), kProductFocus, QStringLiteral("physicalQuantityFocusNode")};
+    static const QStringList keys{QStringLiteral("skuFocusNode"), kAdjProductFocus, QStringLiteral("physicalQuantityFocusNode")};
     return keys;
 }
 
 AddStockAdjustmentController::AddStockAdjustmentController(QObject* parent)
     : Controller(parent),
       date(timing::now()),
-      entryLine(QStringList{kSku} + lineTextKeys(), lineFocusKeys()),
+      entryLine(QStringList{kAdjSku} + lineTextKeys(), lineFocusKeys()),
       lineFields(lineTextKeys(), lineFocusKeys()) {
-    entryLine.set(kPhysical, QStringLiteral("0"));
-    entryLine.set(kBook, QStringLiteral("0"));
-    entryLine.set(kDiff, QStringLiteral("0"));
-    entryLine.set(kCost, QStringLiteral("0"));
+    entryLine.set(kAdjPhysical, QStringLiteral("0"));
+    entryLine.set(kAdjBook, QStringLiteral("0"));
+    entryLine.set(kAdjDiff, QStringLiteral("0"));
+    entryLine.set(kAdjCost, QStringLiteral("0"));
 }
 
 void AddStockAdjustmentController::onInit() {
@@ -63,7 +63,7 @@ void AddStockAdjustmentController::onInit() {
     Navigator* nav = Navigator::instance();
     if (nav && nav->currentName() == kRoute) m_formEntry = nav->currentPageId();
     if (s) locationId.set(s->selectedLocation.value().id.value_or(QString()));
-    dateController.setText(date.toString(kDateFormat));
+    dateController.setText(date.toString(kAdjustmentDateFormat));
     const QVariant arguments = openingArguments ? *openingArguments : (nav ? nav->currentArguments() : QVariant());
     if (verifyArgumentsHandler(kRoute, arguments)) {
         const QVariantList list = arguments.toList();
@@ -71,7 +71,7 @@ void AddStockAdjustmentController::onInit() {
         if (isEdit.value() && list.size() > 2) fire(getData(list.at(2).toString()));
     }
     if (!isEdit.value()) {
-        if (const auto series = voucher_series::getVoucherSeriesHelper(kSeriesType)) voucherSeries.set(series->id.value_or(QString()));
+        if (const auto series = voucher_series::getVoucherSeriesHelper(kAdjustmentSeriesType)) voucherSeries.set(series->id.value_or(QString()));
     }
 }
 
@@ -110,17 +110,17 @@ void AddStockAdjustmentController::editModeHandler(const PhysicalStockVoucher& s
             if (l.id.value_or(QString()) == id) s->selectedLocation.set(l);
     narrationController.setText(stored.narration.value_or(QString()));
     voucherNoController.setText(stored.voucherNo.value_or(QString()));
-    if (stored.date) dateController.setText(stored.date->toLocalTime().toString(kDateFormat));
+    if (stored.date) dateController.setText(stored.date->toLocalTime().toString(kAdjustmentDateFormat));
     if (stored.voucherSeries) voucherSeries.set(*stored.voucherSeries);
     // Every stored line comes back as it was stored: one whose product lost its batches since is
     // still this voucher's line, and dropping it would take it out of the voucher at the next save.
     for (const AdjustmentLine& line : stored.adjustmentLines) {
         const QString name = line.product ? line.product->name.value_or(QString()) : QString();
-        lineFields.append({{kName, name},
-                           {kPhysical, pointNumberText(line.physicalQuantity.value_or(0))},
-                           {kBook, pointNumberText(line.bookQuantity.value_or(0))},
-                           {kDiff, pointNumberText(line.diffQuantity.value_or(0))},
-                           {kCost, pointNumberText(line.unitPurchaseCostExc.value_or(0))}});
+        lineFields.append({{kAdjName, name},
+                           {kAdjPhysical, pointNumberText(line.physicalQuantity.value_or(0))},
+                           {kAdjBook, pointNumberText(line.bookQuantity.value_or(0))},
+                           {kAdjDiff, pointNumberText(line.diffQuantity.value_or(0))},
+                           {kAdjCost, pointNumberText(line.unitPurchaseCostExc.value_or(0))}});
         adjustmentLines.append(line);
     }
     isLoading.set(false);
@@ -157,19 +157,19 @@ QCoro::Task<> AddStockAdjustmentController::selectProductHandler(ProductModel pr
         const AdjustmentLine& line = adjustmentLines.at(i);
         if (!line.product || !line.variation || line.product->id != product.id || line.variation->id != batch->id) continue;
         snackbarV2(AlertType::info, QStringLiteral("This product is already added, Quantity Incremented"));
-        TextController& physical = lineFields.text(kPhysical, int(i));
+        TextController& physical = lineFields.text(kAdjPhysical, int(i));
         physical.setText(pointNumberText(adjustmentNumber(physical) + 1));
         changeQuantityHandler(false, int(i));
-        entryLine.text(kName).clear();
-        entryLine.focus(kProductFocus).unfocus();
-        QTimer::singleShot(timing::scaled(200), this, [this] { entryLine.focus(kProductFocus).requestFocus(); });
+        entryLine.text(kAdjName).clear();
+        entryLine.focus(kAdjProductFocus).unfocus();
+        QTimer::singleShot(timing::scaled(200), this, [this] { entryLine.focus(kAdjProductFocus).requestFocus(); });
         co_return;
     }
     const double inStock = batch->inStock.value_or(0);
-    entryLine.set(kBook, pointNumberText(inStock));
-    entryLine.set(kPhysical, QStringLiteral("1"));
-    entryLine.set(kCost, pointNumberText(batch->purchasePriceExc.value_or(0) + batch->purchasePriceTax.value_or(0)));
-    entryLine.set(kDiff, pointNumberText(1 - inStock));
+    entryLine.set(kAdjBook, pointNumberText(inStock));
+    entryLine.set(kAdjPhysical, QStringLiteral("1"));
+    entryLine.set(kAdjCost, pointNumberText(batch->purchasePriceExc.value_or(0) + batch->purchasePriceTax.value_or(0)));
+    entryLine.set(kAdjDiff, pointNumberText(1 - inStock));
     entryVariation = batch;
 }
 
@@ -190,12 +190,12 @@ QCoro::Task<bool> AddStockAdjustmentController::searchProductWithSku(QString sku
 
 void AddStockAdjustmentController::changeQuantityHandler(bool isEntryRow, int index) {
     if (isEntryRow) {
-        entryLine.set(kDiff, pointNumberText(adjustmentNumber(entryLine.text(kPhysical)) - adjustmentNumber(entryLine.text(kBook))));
+        entryLine.set(kAdjDiff, pointNumberText(adjustmentNumber(entryLine.text(kAdjPhysical)) - adjustmentNumber(entryLine.text(kAdjBook))));
         return;
     }
     if (index < 0 || index >= lineFields.size()) return;
-    lineFields.text(kDiff, index).setText(
-        pointNumberText(adjustmentNumber(lineFields.text(kPhysical, index)) - adjustmentNumber(lineFields.text(kBook, index))));
+    lineFields.text(kAdjDiff, index).setText(
+        pointNumberText(adjustmentNumber(lineFields.text(kAdjPhysical, index)) - adjustmentNumber(lineFields.text(kAdjBook, index))));
 }
 
 bool AddStockAdjustmentController::confirmAddProductHandler() {
@@ -210,10 +210,10 @@ bool AddStockAdjustmentController::confirmAddProductHandler() {
     AdjustmentLine line;
     line.product = *entryProduct;
     line.variation = *entryVariation;
-    line.physicalQuantity = adjustmentNumber(entryLine.text(kPhysical));
-    line.bookQuantity = adjustmentNumber(entryLine.text(kBook));
-    line.diffQuantity = adjustmentNumber(entryLine.text(kDiff));
-    line.unitPurchaseCostExc = adjustmentNumber(entryLine.text(kCost));
+    line.physicalQuantity = adjustmentNumber(entryLine.text(kAdjPhysical));
+    line.bookQuantity = adjustmentNumber(entryLine.text(kAdjBook));
+    line.diffQuantity = adjustmentNumber(entryLine.text(kAdjDiff));
+    line.unitPurchaseCostExc = adjustmentNumber(entryLine.text(kAdjCost));
     // The fields before the record: a view redrawn on the list's notice finds them.
     productDependencyAddHandler(entryProduct->name.value_or(QString()));
     adjustmentLines.append(line);
@@ -223,7 +223,7 @@ bool AddStockAdjustmentController::confirmAddProductHandler() {
 
 void AddStockAdjustmentController::productDependencyAddHandler(const QString& productName) {
     QHash<QString, QString> texts = entryLine.snapshot();
-    texts.insert(kName, productName);
+    texts.insert(kAdjName, productName);
     lineFields.append(texts);
 }
 
@@ -239,7 +239,7 @@ QCoro::Task<> AddStockAdjustmentController::changeProductHandler(int index, Prod
     const AdjustmentLine current = adjustmentLines.at(index);
     if (current.product && current.product->id == product.id) co_return;
     auto keepName = [this, index, current] {
-        if (index < lineFields.size()) lineFields.text(kName, index).setText(current.product ? current.product->name.value_or(QString()) : QString());
+        if (index < lineFields.size()) lineFields.text(kAdjName, index).setText(current.product ? current.product->name.value_or(QString()) : QString());
     };
     if (product.variationLines.value_or(QList<ProductVariationModel>()).isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("This product is not having any variations"));
@@ -259,11 +259,11 @@ QCoro::Task<> AddStockAdjustmentController::changeProductHandler(int index, Prod
     line.product = product;
     line.variation = *batch;
     const double inStock = batch->inStock.value_or(0);
-    lineFields.text(kName, index).setText(product.name.value_or(QString()));
-    lineFields.text(kPhysical, index).setText(QStringLiteral("1"));
-    lineFields.text(kBook, index).setText(pointNumberText(inStock));
-    lineFields.text(kDiff, index).setText(pointNumberText(1 - inStock));
-    lineFields.text(kCost, index).setText(pointNumberText(batch->purchasePriceExc.value_or(0)));
+    lineFields.text(kAdjName, index).setText(product.name.value_or(QString()));
+    lineFields.text(kAdjPhysical, index).setText(QStringLiteral("1"));
+    lineFields.text(kAdjBook, index).setText(pointNumberText(inStock));
+    lineFields.text(kAdjDiff, index).setText(pointNumberText(1 - inStock));
+    lineFields.text(kAdjCost, index).setText(pointNumberText(batch->purchasePriceExc.value_or(0)));
     adjustmentLines.replace(index, line);
 }
 
@@ -276,7 +276,7 @@ void AddStockAdjustmentController::removeProductHandler(int index) {
 void AddStockAdjustmentController::productDependencyRemoveHandler(int index) { lineFields.removeAt(index); }
 
 AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher() const {
-    const QDate day = QDate::fromString(dateController.text().trimmed(), kDateFormat);
+    const QDate day = QDate::fromString(dateController.text().trimmed(), kAdjustmentDateFormat);
     if (!day.isValid()) return {std::nullopt, QStringLiteral("Something went wrong")};
     const QTime now = timing::now().time();
     PhysicalStockVoucher v;
@@ -292,7 +292,7 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
             return {std::nullopt, QStringLiteral("Line %1 (%2) has no batch to count: remove it to save").arg(i + 1).arg(name)};
         }
         const auto readText = [&](const QString& key) { return readDecimalText(lineFields.value(key, int(i))); };
-        const std::optional<double> diff = readText(kDiff), cost = readText(kCost), physical = readText(kPhysical), book = readText(kBook);
+        const std::optional<double> diff = readText(kAdjDiff), cost = readText(kAdjCost), physical = readText(kAdjPhysical), book = readText(kAdjBook);
         if (!diff || !cost || !physical || !book) return {std::nullopt, QStringLiteral("Something went wrong")};
         AdjustmentLine line;
         line.product = stored.product;

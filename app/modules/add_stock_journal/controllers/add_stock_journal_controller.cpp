@@ -23,11 +23,11 @@ using stock_journal_voucher_model::kConsumed;
 using stock_journal_voucher_model::kGenerated;
 
 const QString kJournalDateFormat = QStringLiteral("dd-MM-yyyy");
-const QString kType = QStringLiteral("typeDropDownController");
-const QString kProduct = QStringLiteral("productInputController");
-const QString kQuantity = QStringLiteral("quantityInputController");
-const QString kPrice = QStringLiteral("priceInputController");
-const QString kSubTotal = QStringLiteral("subTotalInputController");
+const QString kJournalType = QStringLiteral("typeDropDownController");
+const QString kJournalProduct = QStringLiteral("productInputController");
+const QString kJournalQuantity = QStringLiteral("quantityInputController");
+const QString kJournalPrice = QStringLiteral("priceInputController");
+const QString kJournalSubTotal = QStringLiteral("subTotalInputController");
 
 double journalNumber(const TextController& t) { return getDoubleFromInputController(t); }
 
@@ -36,7 +36,7 @@ bool isConsumed(const QString& type) { return type == kConsumed; }
 }  // namespace
 
 const QStringList& AddStockJournalController::lineTextKeys() {
-    static const QStringList keys{kType, kProduct, kQuantity, kPrice, kSubTotal};
+    static const QStringList keys{kJournalType, kJournalProduct, kJournalQuantity, kJournalPrice, kJournalSubTotal};
     return keys;
 }
 
@@ -174,19 +174,19 @@ QCoro::Task<> AddStockJournalController::selectProductHandler(ProductModel produ
     entryVariation.reset();
     const std::optional<Batch> batch = co_await batchFor(entryType.value(), product);
     if (!self || !batch) co_return;
-    entryLine.set(kPrice, fixed(batch->price));
+    entryLine.set(kJournalPrice, fixed(batch->price));
     entryVariation = batch->variation;
 }
 
 void AddStockJournalController::subTotalHandler(bool isEntryRow, int index) {
     if (isEntryRow) {
-        entryLine.set(kSubTotal, fixed(journalNumber(entryLine.text(kQuantity)) * journalNumber(entryLine.text(kPrice))));
+        entryLine.set(kJournalSubTotal, fixed(journalNumber(entryLine.text(kJournalQuantity)) * journalNumber(entryLine.text(kJournalPrice))));
         return;
     }
     if (index < 0 || index >= itemLines.size()) return;
-    const double q = journalNumber(lineFields.text(kQuantity, index));
-    const double p = journalNumber(lineFields.text(kPrice, index));
-    lineFields.text(kSubTotal, index).setText(fixed(q * p));
+    const double q = journalNumber(lineFields.text(kJournalQuantity, index));
+    const double p = journalNumber(lineFields.text(kJournalPrice, index));
+    lineFields.text(kJournalSubTotal, index).setText(fixed(q * p));
     ItemLine line = itemLines.at(index);
     line.quantity = q;
     line.unitPrice = p;
@@ -203,11 +203,11 @@ void AddStockJournalController::appendLine(const QString& type, const Box<Produc
     line.quantity = quantity;
     line.unitPrice = price;
     line.subTotal = quantity * price;
-    lineFields.append({{kType, type},
-                       {kProduct, product ? product->name.value_or(QString()) : QString()},
-                       {kQuantity, fixed(quantity)},
-                       {kPrice, fixed(price)},
-                       {kSubTotal, fixed(quantity * price)}});
+    lineFields.append({{kJournalType, type},
+                       {kJournalProduct, product ? product->name.value_or(QString()) : QString()},
+                       {kJournalQuantity, fixed(quantity)},
+                       {kJournalPrice, fixed(price)},
+                       {kJournalSubTotal, fixed(quantity * price)}});
     itemLines.append(line);
 }
 
@@ -221,8 +221,8 @@ bool AddStockJournalController::addNewLinetHandler() {
         return false;
     }
     // The line holds its figures as shown, so its totals and what is saved agree with the screen.
-    const double q = fixed(journalNumber(entryLine.text(kQuantity))).toDouble();
-    const double p = fixed(journalNumber(entryLine.text(kPrice))).toDouble();
+    const double q = fixed(journalNumber(entryLine.text(kJournalQuantity))).toDouble();
+    const double p = fixed(journalNumber(entryLine.text(kJournalPrice))).toDouble();
     appendLine(entryType.value(), *entryProduct, *entryVariation, q, p);
     resetStaticLineHandler();
     return true;
@@ -231,12 +231,12 @@ bool AddStockJournalController::addNewLinetHandler() {
 void AddStockJournalController::resetStaticLineHandler() {
     entryProduct.reset();
     entryVariation.reset();
-    for (const QString& key : {kProduct, kQuantity, kPrice, kSubTotal}) entryLine.text(key).clear();
+    for (const QString& key : {kJournalProduct, kJournalQuantity, kJournalPrice, kJournalSubTotal}) entryLine.text(key).clear();
 }
 
 void AddStockJournalController::changeLineType(int index, const QString& type) {
     if (index < 0 || index >= itemLines.size()) return;
-    lineFields.text(kType, index).setText(type);
+    lineFields.text(kJournalType, index).setText(type);
     ItemLine line = itemLines.at(index);
     line.actionType = type;
     itemLines.replace(index, line);
@@ -252,9 +252,9 @@ QCoro::Task<> AddStockJournalController::changeProductHandler(int index, Product
     line.unitPrice = 0;
     line.subTotal = 0;
     itemLines.replace(index, line);
-    const std::optional<Batch> batch = co_await batchFor(lineFields.value(kType, index), product);
+    const std::optional<Batch> batch = co_await batchFor(lineFields.value(kJournalType, index), product);
     if (!self || !batch || index >= itemLines.size()) co_return;
-    lineFields.text(kPrice, index).setText(fixed(batch->variation.purchasePriceExc.value_or(0)));
+    lineFields.text(kJournalPrice, index).setText(fixed(batch->variation.purchasePriceExc.value_or(0)));
     line = itemLines.at(index);
     line.variation = batch->variation;
     itemLines.replace(index, line);
@@ -312,11 +312,11 @@ AddStockJournalController::Built AddStockJournalController::buildJournal() const
         // An incomplete line ends the save: a journal without it would move the wrong stock.
         if (!stored.product || !stored.variation) return {std::nullopt, QStringLiteral("Please add product and variation for line %1").arg(i)};
         ItemLine line;
-        line.actionType = lineFields.value(kType, int(i));
+        line.actionType = lineFields.value(kJournalType, int(i));
         line.product = stored.product;
         line.variation = stored.variation;
-        line.quantity = readDecimalText(lineFields.value(kQuantity, int(i))).value_or(0);
-        line.unitPrice = readDecimalText(lineFields.value(kPrice, int(i))).value_or(0);
+        line.quantity = readDecimalText(lineFields.value(kJournalQuantity, int(i))).value_or(0);
+        line.unitPrice = readDecimalText(lineFields.value(kJournalPrice, int(i))).value_or(0);
         j.itemLines << line;
     }
     // Each line's sub total and the four totals from the figures sent.

@@ -26,7 +26,7 @@ GridColumn journalColumn(const char* key, const char* title, GridColumnKind kind
     return c;
 }
 
-std::optional<LocationModel> sessionLocation(const QString& id) {
+std::optional<LocationModel> journalSessionLocation(const QString& id) {
     if (const SessionState* s = SessionState::current())
         for (const LocationModel& l : s->allLocations)
             if (l.id.value_or(QString()) == id && !id.isEmpty()) return l;
@@ -37,7 +37,7 @@ std::optional<LocationModel> sessionLocation(const QString& id) {
 
 QString journalLocationsText(const StockJournalVoucherModel& j) {
     auto name = [](const std::optional<QString>& id) {
-        const std::optional<LocationModel> l = sessionLocation(id.value_or(QString()));
+        const std::optional<LocationModel> l = journalSessionLocation(id.value_or(QString()));
         return l ? l->name.value_or(QString()) : QStringLiteral("N/A");
     };
     return name(j.consumedLocation) + QStringLiteral(" => ") + name(j.generatedLocation);
@@ -200,7 +200,7 @@ QCoro::Task<> StockJournalsController::changeDesignHandler(QString journalId) {
     const SessionState* s = SessionState::current();
     if (!found || !s || s->invoiceTemplateList.isEmpty()) co_return;
     // The journal's two places must be the business's: the challan names them.
-    if (!sessionLocation(found->consumedLocation.value_or(QString())) || !sessionLocation(found->generatedLocation.value_or(QString()))) co_return;
+    if (!journalSessionLocation(found->consumedLocation.value_or(QString())) || !journalSessionLocation(found->generatedLocation.value_or(QString()))) co_return;
     const StockJournalVoucherModel j = *found;
     const QString templateId = challanTemplateId();
     const QList<PrintTypeModel> types = selectedPrintTypes.value();
@@ -221,7 +221,7 @@ QString StockJournalsController::challanTemplateId() const {
 }
 
 SaleModel StockJournalsController::getSaleData(const StockJournalVoucherModel& j, const PrintTypeModel& type) {
-    const std::optional<LocationModel> recipient = sessionLocation(j.generatedLocation.value_or(QString()));
+    const std::optional<LocationModel> recipient = journalSessionLocation(j.generatedLocation.value_or(QString()));
     const bool asReport = type.printType == QLatin1String("Stock Journal");
     QList<sale_model::ItemLine> lines;
     for (const auto& line : j.itemLines) {

@@ -17,7 +17,7 @@ namespace {
 
 const QString kTransferDateFormat = QStringLiteral("dd-MM-yyyy");
 
-QString money2(double v) { return QString::number(v, 'f', 2); }
+QString transferMoneyText(double v) { return QString::number(v, 'f', 2); }
 double transferNumber(const TextController& t) { return getDoubleFromInputController(t); }
 
 }  // namespace
@@ -118,13 +118,13 @@ void AddStockTransferController::addProductHandler(const ProductModel& product, 
     entryLine.set(QStringLiteral("productName"), product.name.value_or(QString()));
     entryLine.set(QStringLiteral("sku"), product.sku.value_or(QString()));
     entryLine.set(QStringLiteral("quantity"), QStringLiteral("1"));
-    entryLine.set(QStringLiteral("unitMrp"), money2(batch.mrpInc.value_or(0)));
-    entryLine.set(QStringLiteral("unitPrice"), money2(batch.salePriceInc.value_or(0)));
+    entryLine.set(QStringLiteral("unitMrp"), transferMoneyText(batch.mrpInc.value_or(0)));
+    entryLine.set(QStringLiteral("unitPrice"), transferMoneyText(batch.salePriceInc.value_or(0)));
     const double cost = batch.purchasePriceExc.value_or(0);
-    entryLine.set(QStringLiteral("unitCostBeforeTax"), money2(cost));
+    entryLine.set(QStringLiteral("unitCostBeforeTax"), transferMoneyText(cost));
     const double tax = cost * taxRate(product) / 100;
-    entryLine.set(QStringLiteral("itemTax"), money2(tax));
-    entryLine.set(QStringLiteral("lineTotal"), money2(cost + tax));
+    entryLine.set(QStringLiteral("itemTax"), transferMoneyText(tax));
+    entryLine.set(QStringLiteral("lineTotal"), transferMoneyText(cost + tax));
 }
 
 void AddStockTransferController::addProductHandlerForEdit(const ProductModel& product, const ProductVariationModel& batch, double quantity,
@@ -134,12 +134,12 @@ void AddStockTransferController::addProductHandlerForEdit(const ProductModel& pr
     entryLine.set(QStringLiteral("productName"), product.name.value_or(QString()));
     entryLine.set(QStringLiteral("sku"), product.sku.value_or(QString()));
     entryLine.set(QStringLiteral("quantity"), pointNumberText(quantity));
-    entryLine.set(QStringLiteral("unitMrp"), money2(unitMrp));
-    entryLine.set(QStringLiteral("unitPrice"), money2(unitPrice));
-    entryLine.set(QStringLiteral("unitCostBeforeTax"), money2(cost));
+    entryLine.set(QStringLiteral("unitMrp"), transferMoneyText(unitMrp));
+    entryLine.set(QStringLiteral("unitPrice"), transferMoneyText(unitPrice));
+    entryLine.set(QStringLiteral("unitCostBeforeTax"), transferMoneyText(cost));
     const double tax = cost * taxRate(product) / 100;
-    entryLine.set(QStringLiteral("itemTax"), money2(tax));
-    entryLine.set(QStringLiteral("lineTotal"), money2(cost + tax));
+    entryLine.set(QStringLiteral("itemTax"), transferMoneyText(tax));
+    entryLine.set(QStringLiteral("lineTotal"), transferMoneyText(cost + tax));
 }
 
 void AddStockTransferController::subTotalAmountHandler(bool isEntryRow, int index) {
@@ -165,8 +165,8 @@ void AddStockTransferController::subTotalAmountHandler(bool isEntryRow, int inde
     const double q = transferNumber(*quantity);
     const double c = transferNumber(*cost);
     const double r = product ? taxRate(*product) : 0;
-    total->setText(money2((c + c * r / 100) * q));
-    tax->setText(money2(c * r / 100 * q));
+    total->setText(transferMoneyText((c + c * r / 100) * q));
+    tax->setText(transferMoneyText(c * r / 100 * q));
     if (!isEntryRow) totalsSignal.set(totalsSignal.value() + 1);
 }
 

@@ -50,7 +50,7 @@ StockTransferController* transferList() {
     return Registry::instance().find<StockTransferController>();
 }
 
-QString currencySymbol() {
+QString transferCurrencySymbol() {
     const SessionState* s = SessionState::current();
     return s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
 }
@@ -163,7 +163,7 @@ QWidget* transferCard(StockTransferController* c, int index) {
     const QStringList lines = transferCardLines(t.voucherNo.value_or(QString()), t.location ? t.location->name.value_or(QString()) : QString(),
                                                 t.toLocation ? t.toLocation->name.value_or(QString()) : QString(),
                                                 t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
-                                                transferQuantity(t), currencySymbol(), t.finalTotal.value_or(0));
+                                                transferQuantity(t), transferCurrencySymbol(), t.finalTotal.value_or(0));
     for (int i = 0; i < lines.size(); ++i) {
         auto* label = new QLabel(lines.at(i));
         label->setObjectName(QStringLiteral("transferCardLine"));
@@ -411,7 +411,7 @@ void AddStockTransferView::buildForm(QWidget* page) {
     auto redraw = [self, count, final] {
         if (!self) return;
         count->setText(QStringLiteral("Total Items : %1").arg(self->itemLines.size()));
-        final->setText(QStringLiteral("Final: ") + currencySymbol() + QString::number(self->grandTotal(), 'f', 2));
+        final->setText(QStringLiteral("Final: ") + transferCurrencySymbol() + QString::number(self->grandTotal(), 'f', 2));
     };
     c->itemLines.subscribe(count, redraw);
     c->totalsSignal.subscribe(count, redraw);
