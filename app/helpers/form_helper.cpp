@@ -2,6 +2,7 @@
 
 #include "app/platform/text_controller.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <charconv>
 #include <cmath>
@@ -64,6 +65,13 @@ QString roundDecimalText(const std::string& text, int decimals) {
 }
 
 }  // namespace
+
+QString pointNumberText(double value) {
+    if (!std::isfinite(value)) return QStringLiteral("0.0");
+    if (value == 0) return QStringLiteral("0.0");
+    if (value == std::floor(value) && std::abs(value) < 1e15) return QString::fromStdString(shortestFixed(value)) + QStringLiteral(".0");
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 QString cleanDoubleValueDecimals(int decimals, double value) {
     if (std::isnan(value)) return QStringLiteral("NaN");

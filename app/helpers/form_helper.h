@@ -21,6 +21,10 @@ inline QString cleanDoubleDecimalsToString(double value, int decimals = 2) {
 }
 }  // namespace NumberFormatting
 
+// The shortest text that reads back as `value`, with ".0" on a whole number (-4 → "-4.0", 2.5 →
+// "2.5"): how the stock forms write a quantity they worked out.
+QString pointNumberText(double value);
+
 // The trimmed text as a decimal number; 0 when it is empty or not a (finite) number.
 double getDoubleFromInputController(const TextController& controller);
 // The trimmed text as a whole number; nothing when it is empty or not a whole number.

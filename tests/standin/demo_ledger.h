@@ -6,6 +6,7 @@
 #include "demo_accounts.h"
 #include "demo_catalogue.h"
 #include "demo_dashboard.h"
+#include "demo_stock.h"
 #include "demo_vouchers.h"
 #include "document_store.h"
 
@@ -256,6 +257,35 @@ private:
                     moveStock(idOf(line.value("product")), {}, location, sign * way * (quantityOf(line) - batched));
             }
             moveAccount(d.value("supplier"), location, sign * way * d.value("finalTotal").toDouble());
+        } else if (kind == QLatin1String(DemoStock::kAdjustments)) {
+            // A count sets the batch to what was counted: it moves by the difference.
+            for (const QJsonValue& l : d.value("adjustmentLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                moveStock(idOf(line.value("product")), line.value("variation").toObject(), location, sign * line.value("diffQuantity").toDouble());
+            }
+            return;
+        } else if (kind == QLatin1String(DemoStock::kJournals)) {
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const bool consumed = line.value("actionType").toString() == "Consumed";
+                const QString at = idOf(d.value(consumed ? "consumedLocation" : "generatedLocation"));
+                moveStock(idOf(line.value("product")), line.value("variation").toObject(), at, (consumed ? -1 : 1) * sign * line.value("quantity").toDouble());
+            }
+            return;
+        } else if (kind == QLatin1String(DemoStock::kTransfers)) {
+            // Out of the batch at From, into the receiving batch at To (made with the source's prices).
+            const QString to = idOf(d.value("toLocation"));
+            for (const QJsonValue& l : d.value("itemLines").toArray()) {
+                const QJsonObject line = l.toObject();
+                const QJsonObject source = line.value("variation_id").toObject();
+                const double qty = line.value("quantity").toDouble();
+                moveStock(idOf(line.value("product")), source, location, -sign * qty);
+                QJsonObject target = source;
+                target.insert("_id", line.value("toVariation_id").toString());
+                target.insert("location", to);
+                moveStock(idOf(line.value("product")), target, to, sign * qty);
+            }
+            return;
         } else if (kind == QLatin1String(DemoVouchers::kKind)) {
             DemoVouchers::book(d, sign, [this](const QJsonValue& account, const QString& at, double amount) { moveAccount(account, at, amount); });
             return;

@@ -38,6 +38,7 @@
 #include "demo_vouchers.h"
 #include "demo_ledgers.h"
 #include "demo_manufacturing.h"
+#include "demo_stock.h"
 #include "demo_statements.h"
 #include "document_store.h"
 
@@ -139,6 +140,7 @@ public:
         if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_manufacturing.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_stock.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_expenses.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
@@ -388,6 +390,7 @@ private:
     DemoVouchers m_vouchers{m_store};
     DemoProjects m_projects{m_store};
     DemoManufacturing m_manufacturing{m_store};
+    DemoStock m_stock{m_store, m_catalogue};
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     DemoReports m_reports{m_store};

@@ -945,6 +945,24 @@ class TestWalk : public QObject {
                               QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
                           },
                           QStringLiteral("/landed-cost-voucher-detail")};
+        // The stock vouchers' forms from their lists' "New Voucher" (from 768 up; below, the lists are
+        // the desktop notice). The journals' list shows itself to those who may view journals.
+        if (window()->width() >= 768) {
+            doors << buttonDoor(QStringLiteral("/stock-adjustments"), false, QStringLiteral("newButton"), QStringLiteral("/add-stock-adjustment"));
+            if (SessionState::current() &&
+                SessionState::current()->handlePermissionCheck({QStringLiteral("View All Stock Journals"), QStringLiteral("View All Own Stock Journals")}))
+                doors << buttonDoor(QStringLiteral("/stock-journal"), false, QStringLiteral("newButton"), QStringLiteral("/add-stock-journal"));
+        }
+        // The stock transfer form, pushed without a route name by the transfers' "Add" (the floating
+        // "New Stock Transfer" on narrow windows); no menu leads to the transfers, walked by name below.
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Stock Transfers")}))
+            doors << Door{QStringLiteral("/stock-transfer"), QStringLiteral("Add Stock Transfer"), [this] {
+                              openList(QStringLiteral("/stock-transfer"), false);
+                              QWidget* add = nullptr;
+                              QTRY_VERIFY((add = visibleChild(window(), {QStringLiteral("newButton"), QStringLiteral("newStockTransfer")})));
+                              QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("AddStockTransferView")}));
+                          }};
         // The return form from a purchase's detail, its "Purchase Return" action (the menu on a wide
         // window, the actions sheet's entry on a narrow one).
         if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
@@ -1133,11 +1151,11 @@ class TestWalk : public QObject {
         // reports menu), the attendance list (the HRM area shows the same page as its
         // "Attendance", not by this route), the first, empty profit and loss page, the GSTR-2 and GSTR-3B
         // reports, the expense category form, the expenses page, the expense form's own page and the
-        // older expense page (no menu leads to them), and the two manufacturing lists alone (the area
-        // shows them as its tabs).
+        // older expense page (no menu leads to them), the two manufacturing lists alone (the area
+        // shows them as its tabs) and the stock transfers (no menu leads there).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers"}) {
+                                  "/production-vouchers", "/stock-transfer"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

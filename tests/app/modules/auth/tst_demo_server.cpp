@@ -319,6 +319,31 @@ private Q_SLOTS:
                                                 {"category", QJsonObject{{"_id", "cat-groceries"}, {"name", "Groceries"}}}} << ""
                                  << "product/search/v2?pageNo=0&limit=25&category=cat-groceries&search=sku-3001&sort=name:ascending" << ""
                                  << QByteArray("PATCH") << "product/{id}" << QByteArray("DELETE") << "product/{id}";
+        const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}};
+        const QJsonObject teaBatch{{"_id", "p-tea-line"}, {"location", "l-kochi"}};
+        QTest::newRow("physical stock voucher")
+            << "inventory/physical-stock-voucher/create"
+            << QJsonObject{{"location", "l-kochi"}, {"narration", "Shelf count"}, {"finalTotal", -88.2},
+                           {"adjustmentLines", QJsonArray{QJsonObject{{"product", tea}, {"variation", teaBatch}, {"physicalQuantity", 129},
+                                                                      {"bookQuantity", 130}, {"diffQuantity", -1}, {"unitPurchaseCostExc", 88.2}}}}}
+            << "voucherNo" << "inventory/physical-stock-voucher/get/all?pageNo=0&limit=25&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
+            << "inventory/physical-stock-voucher/get/{id}" << QByteArray("PATCH") << "inventory/physical-stock-voucher/update/{id}"
+            << QByteArray("DELETE") << "inventory/physical-stock-voucher/delete/{id}";
+        QTest::newRow("stock journal")
+            << "inventory/stock-journal/create"
+            << QJsonObject{{"consumedLocation", "l-kochi"}, {"generatedLocation", "l-calicut"}, {"narration", "Repack"},
+                           {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"}, {"product", tea}, {"variation", teaBatch}, {"quantity", 2},
+                                                                {"unitPrice", 88.2}, {"subTotal", 176.4}}}}}
+            << "voucherNo" << "inventory/stock-journal/get/all?pageNo=0&limit=25&location=l-calicut&filter=voucherNo:Equals:{number}&sort=date:descending"
+            << "inventory/stock-journal/get/{id}" << QByteArray("PATCH") << "inventory/stock-journal/update/{id}" << QByteArray("DELETE")
+            << "inventory/stock-journal/delete/{id}";
+        QTest::newRow("stock transfer")
+            << "stockTransfer"
+            << QJsonObject{{"location", QJsonObject{{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}},
+                           {"toLocation", QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}}}, {"finalTotal", 88.2},
+                           {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-socks"}}}, {"variation_id", QJsonObject{{"_id", "p-socks-line"}}},
+                                                                {"toVariation_id", "p-socks-b2"}, {"quantity", 1}}}}}
+            << "voucherNo" << "stockTransfer" << "" << QByteArray("PATCH") << "stockTransfer" << QByteArray("DELETE") << "stockTransfer";
         QTest::newRow("voucher series") << "settings/voucherSeries/create"
                                         << QJsonObject{{"name", "Festival Sales"}, {"type", "Sale Voucher"}, {"prefix", "FS-"}, {"location", "l-kochi"}} << ""
                                         << "settings/voucherSeries/get/all?location=l-kochi&type=Sale Voucher&search=festival&sort=name:ascending"
@@ -415,6 +440,61 @@ private Q_SLOTS:
         QCOMPARE(ids(QStringLiteral("onGoing")), QStringList());
         QCOMPARE(ids(QStringLiteral("past")), QStringList{"k-13"});
         QCOMPARE(send("POST", QStringLiteral("order/kot/status"), QJsonObject{{"_id", "k-none"}, {"isCompleted", true}}).first, 404);
+    }
+
+    // Stock moves with the stock vouchers, batch by batch: a count by its difference, a journal out of
+    // the consumed batch and into a new batch at the generated place, a transfer from one place's
+    // batch into the other's; a deleted voucher gives the stock back.
+    void stockMovesWithTheVouchers() {
+        const auto batchStock = [&](const QString& product, const QString& location) {
+            QJsonArray products = call(QStringLiteral("product")).value(QLatin1String("data")).toArray();
+            QHash<QString, double> out;
+            for (const QJsonValue& p : products) {
+                if (p.toObject().value(QLatin1String("_id")).toString() != product) continue;
+                for (const QJsonValue& l : p.toObject().value(QLatin1String("variationLines")).toArray())
+                    if (l.toObject().value(QLatin1String("location")).toString() == location)
+                        out.insert(l.toObject().value(QLatin1String("_id")).toString(), l.toObject().value(QLatin1String("inStock")).toDouble());
+            }
+            return out;
+        };
+        const QHash<QString, double> socksKochi = batchStock("p-socks", "l-kochi");
+        const QHash<QString, double> socksCalicut = batchStock("p-socks", "l-calicut");
+        QCOMPARE(socksKochi.value("p-socks-line"), 50.0);
+        QCOMPARE(socksCalicut.value("p-socks-b2"), 25.0);
+        const QJsonObject socks{{"_id", "p-socks"}, {"name", "Sports Socks"}};
+        const QJsonObject kochiBatch{{"_id", "p-socks-line"}, {"location", "l-kochi"}};
+        auto saved = send("POST", "inventory/physical-stock-voucher/create",
+                          {{"location", "l-kochi"},
+                           {"adjustmentLines", QJsonArray{QJsonObject{{"product", socks}, {"variation", kochiBatch}, {"physicalQuantity", 46},
+                                                                      {"bookQuantity", 50}, {"diffQuantity", -4}, {"unitPurchaseCostExc", 63}}}}});
+        QCOMPARE(saved.first / 100, 2);
+        QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 46.0);
+        const QString count = saved.second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        saved = send("POST", "inventory/stock-journal/create",
+                     {{"consumedLocation", "l-kochi"}, {"generatedLocation", "l-calicut"},
+                      {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"}, {"product", socks}, {"variation", kochiBatch}, {"quantity", 6}},
+                                               QJsonObject{{"actionType", "Generated"}, {"product", socks},
+                                                           {"variation", QJsonObject{{"purchasePriceExc", 60}, {"location", "l-calicut"}}}, {"quantity", 5}}}}});
+        QCOMPARE(saved.first / 100, 2);
+        const QJsonObject journal = saved.second.value(QLatin1String("data")).toObject();
+        const QString generated = journal.value(QLatin1String("itemLines")).toArray().at(1).toObject().value(QLatin1String("variation")).toObject().value(QLatin1String("_id")).toString();
+        QVERIFY(!generated.isEmpty());
+        QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 40.0);
+        QCOMPARE(batchStock("p-socks", "l-calicut").value(generated), 5.0);
+        saved = send("POST", "stockTransfer",
+                     {{"location", QJsonObject{{"_id", "l-kochi"}}}, {"toLocation", QJsonObject{{"_id", "l-calicut"}}},
+                      {"itemLines", QJsonArray{QJsonObject{{"product", socks}, {"variation_id", kochiBatch}, {"toVariation_id", "p-socks-b2"}, {"quantity", 10}}}}});
+        QCOMPARE(saved.first / 100, 2);
+        QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 30.0);
+        QCOMPARE(batchStock("p-socks", "l-calicut").value("p-socks-b2"), 35.0);
+        QCOMPARE(send("POST", "stockTransfer", {{"location", QJsonObject{{"_id", "l-kochi"}}}, {"toLocation", QJsonObject{{"_id", "l-kochi"}}}}).first, 400);
+        const QString transfer = saved.second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        QCOMPARE(send("DELETE", "stockTransfer", {{"_id", transfer}}).first / 100, 2);
+        QCOMPARE(send("DELETE", "inventory/stock-journal/delete/" + journal.value(QLatin1String("_id")).toString()).first / 100, 2);
+        QCOMPARE(send("DELETE", "inventory/physical-stock-voucher/delete/" + count).first / 100, 2);
+        QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 50.0);
+        QCOMPARE(batchStock("p-socks", "l-calicut").value("p-socks-b2"), 25.0);
+        QCOMPARE(batchStock("p-socks", "l-calicut").value(generated), 0.0);
     }
 
     // A voucher is an entry of the ledgers and the day book: the demo's own payment "VO-0001" and a

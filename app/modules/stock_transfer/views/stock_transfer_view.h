@@ -1,0 +1,49 @@
+// The stock transfers at "/stock-transfer" (behind "View All Stock Transfers"): the grid paged on the
+// client from 768 wide, the cards below; and the transfer form, a page of its own.
+#pragma once
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace kemora {
+class AddStockTransferController;
+}
+
+namespace kemora::stock_transfer {
+
+class StockTransferView : public QWidget {
+    Q_OBJECT
+public:
+    explicit StockTransferView(QWidget* parent = nullptr);
+};
+
+// The lines of one transfer's card: voucher number, places, date, quantity and amount.
+QStringList transferCardLines(const QString& voucherNo, const QString& from, const QString& to, const QString& date, double qty,
+                              const QString& currency, double amount);
+
+// "Add Stock Transfer" or "Edit Stock Transfer": opened with [true, the transfer] to edit.
+class AddStockTransferView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AddStockTransferView(QVariant arguments = {}, QWidget* parent = nullptr);
+    ~AddStockTransferView() override;
+    AddStockTransferController* controller() const { return m_c; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildForm(QWidget* page);
+    void rebuildLines();
+    QLineEdit* cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey, const QString& hint, bool editable);
+    QPointer<AddStockTransferController> m_c;
+    QWidget* m_lines = nullptr;
+    QGridLayout* m_grid = nullptr;
+};
+
+}  // namespace kemora::stock_transfer
