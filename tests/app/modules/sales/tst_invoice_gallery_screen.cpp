@@ -1,9 +1,10 @@
 // The template gallery in the program's own window, signed in against the stand-in service (its own
 // process): the own invoice templates, one made the default (asked first, then synced, so printing
 // takes it), the offered ones, another kind, the sample picker handing a sale to the designer, the
-// cards of a user who may not change settings, and the small layout. PNGs at 1366 x 768 and 700 x 900.
-// The demo's default receipt, synced as the gallery syncs it, prints the change of a split payment
-// to a loopback receipt printer, read back with the test's ESC/POS decoder.
+// cards of a user who may not change settings, and the small layout; on a fresh machine a purchase's
+// print dialog offering the demo's default purchase voucher and printing with it. PNGs at 1366 x 768
+// and 700 x 900. The demo's default receipt, synced as the gallery syncs it, prints the change of a
+// split payment to a loopback receipt printer, read back with the test's ESC/POS decoder.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
