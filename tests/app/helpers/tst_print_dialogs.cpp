@@ -1,10 +1,14 @@
 // The print-and-share dialogs over the real navigator, offscreen: templates offered by sub-type with the
 // default ticked, Yes / Open / Preview / Share reaching the dispatch, the opener and the share recorder,
-// safe file names from hostile business names and numbers, no action without a template; screenshots
-// of both dialogs and of the PDF preview at 1366 × 768 and small.
+// safe file names from hostile business names and numbers, no action without a template; a kind with
+// no stored template fetched from a real HTTP server once and stored, a failed fetch told in the
+// dialog; screenshots of both dialogs and of the PDF preview at 1366 × 768 and small.
+#include "app/helpers/shared_pref.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
+#include "app/platform/installation_settings.h"
 #include "app/modules/print_invoice/views/pdf_helper.h"
 #include "app/modules/print_invoice/views/pos_print_dialog.h"
+#include "app/modules/user_state/controllers/template_list_sync.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/file_share.h"
@@ -16,6 +20,7 @@
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QCheckBox>
@@ -23,7 +28,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 
 Q_DECLARE_METATYPE(kemora::SaleModel)
 namespace tst_print_dialogs {
@@ -68,6 +77,21 @@ TemplateModel invoiceTemplate(const QString& id, const QString& title, const QSt
     return t;
 }
 
+// The business's own templates of a kind on the server: "Compact", then the default "Classic".
+QJsonArray ownTemplates(const QString& type, int version) {
+    QJsonArray out;
+    for (const auto& [id, title, isDefault] : {std::tuple{"b", "Compact", false}, std::tuple{"a", "Classic", true}})
+        out.append(QJsonObject{{"_id", QString(type + "-" + id)}, {"title", QString(type + " " + title)}, {"type", type},
+                               {"version", version}, {"isDefault", isDefault}, {"pageFormat", "A4"},
+                               {"widgetLines", version == 1 ? QStringLiteral("[]") : QJsonValue()},
+                               {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()}, {"externalImages", QJsonArray{}}});
+    return out;
+}
+
+test::ScriptedAnswer listAnswer(const QJsonArray& list) {
+    return test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}});
+}
+
 SaleModel sale(const QString& saleType, const QString& status, bool isReturn = false, bool quotation = false) {
     SaleModel s;
     s.saleType = saleType;
@@ -101,6 +125,53 @@ class TestPrintDialogs : public QObject {
         const QImage shot = m_window.host()->grab().toImage();
         QVERIFY(!shot.isNull());
         QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(file)));
+    }
+
+    // Preferences in this test's folder and the REST client pointed at `server`, both undone at the end.
+    [[nodiscard]] auto serveFrom(test::TestServer& server) {
+        SharedPref::close();
+        installation::setConfigFolder(m_env->filePath(QStringLiteral("prefs")));
+        [] { QVERIFY(SharedPref::init()); }();
+        installation::setApiBaseUrl(server.baseUrl().toString());
+        return qScopeGuard([] {
+            SharedPref::close();
+            installation::reset();
+        });
+    }
+    static QString stored(const QString& key) {
+        QSettings ini(SharedPref::filePath(), QSettings::IniFormat);
+        return ini.value(key).toString();
+    }
+    static QList<test::RecordedRequest> designQueries(const test::TestServer& server) {
+        return server.requestsTo(QStringLiteral("/design-studio/template/designs"));
+    }
+    // The print door of each kind with a dialog, as its screen calls it.
+    static void askToPrint(TemplateTypes kind) {
+        switch (kind) {
+        case TemplateTypes::Invoice: print_invoice::PosHelpers::showPrintDialogue(sale("Sales", "final")); break;
+        case TemplateTypes::PurchaseVoucher: {
+            PurchaseModel p;
+            p.type = QStringLiteral("Purchase");
+            print_invoice::printPurchasePdfHandler(p);
+            break;
+        }
+        case TemplateTypes::Voucher: {
+            VoucherModel v;
+            v.type = QStringLiteral("receipt");
+            print_invoice::printPaymentVoucherHandler(v);
+            break;
+        }
+        case TemplateTypes::JobSheet: printJobCardPdfHandler(JobSheetModel{}); break;
+        case TemplateTypes::JobSheetLabel: print_invoice::printJobSheetLabelHandler(JobSheetModel{}); break;
+        default: QFAIL("no print dialog for this kind");
+        }
+    }
+    print_invoice::TemplateChoiceDialog* shownDialog() const { return qobject_cast<print_invoice::TemplateChoiceDialog*>(top() ? top()->findChild<print_invoice::TemplateChoiceDialog*>() : nullptr); }
+    static QStringList rowTitles(print_invoice::TemplateChoiceDialog* d, bool tickedOnly = false) {
+        QStringList out;
+        for (QCheckBox* r : d->rows())
+            if (!tickedOnly || r->isChecked()) out << r->text();
+        return out;
     }
 
 private Q_SLOTS:
@@ -226,10 +297,136 @@ private Q_SLOTS:
         QCOMPARE(inTop<QLabel>("hint")->text(), QStringLiteral("Select a template"));
         click("no");
         QCOMPARE(m_window.nav()->depth(), 1);
-        // A kind without templates opens with everything off.
+        // A kind without templates (none to be had either) opens with everything off.
         m_session->invoiceTemplateList.assign({});
         print_invoice::PosHelpers::showPrintDialogue(sale("Sales", "final"));
+        QTRY_VERIFY(inTop<QPushButton>("yes"));
         QVERIFY(!inTop<QPushButton>("yes")->isEnabled());
+    }
+
+    // A kind with no stored template: its dialog asks the server once for the business's own
+    // templates of the generation its printing lays out, stores them under the kind's key as the
+    // gallery's sync does, and offers them with the default ticked; the next dialog asks nothing.
+    void fetchesTheTemplatesOfAKindWithNone_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QStringList>("offered");
+        // The default invoice template goes to the front of its list; the other kinds keep the server's order.
+        QTest::newRow("sale") << int(TemplateTypes::Invoice) << 1 << "invoiceTemplateList" << "Print Receipt?"
+                              << QStringList{"Invoice Classic", "Invoice Compact"};
+        QTest::newRow("purchase") << int(TemplateTypes::PurchaseVoucher) << 1 << "purchaseTemplateList" << "Print Purchase Voucher?"
+                                  << QStringList{"PurchaseVoucher Compact", "PurchaseVoucher Classic"};
+        QTest::newRow("receipt voucher") << int(TemplateTypes::Voucher) << 2 << "paymentVoucherTemplateList" << "Print Voucher?"
+                                         << QStringList{"Voucher Compact", "Voucher Classic"};
+        QTest::newRow("job card") << int(TemplateTypes::JobSheet) << 1 << "jobsheetTemplateList" << "Print Job Card?"
+                                  << QStringList{"JobSheet Compact", "JobSheet Classic"};
+        QTest::newRow("job-sheet label") << int(TemplateTypes::JobSheetLabel) << 2 << "jobsheetLabelTemplateList" << "Print Label?"
+                                         << QStringList{"JobSheetLabel Compact", "JobSheetLabel Classic"};
+    }
+    void fetchesTheTemplatesOfAKindWithNone() {
+        QFETCH(int, kind);
+        QFETCH(int, version);
+        QFETCH(QString, key);
+        QFETCH(QString, question);
+        QFETCH(QStringList, offered);
+        const auto type = TemplateTypes(kind);
+        test::TestServer server;
+        const auto undo = serveFrom(server);
+        server.on(QStringLiteral("/design-studio/template/designs"), [](const test::RecordedRequest& r) {
+            return listAnswer(ownTemplates(r.query.queryItemValue("type"), r.query.queryItemValue("version").toInt()));
+        });
+        m_session->invoiceTemplateList.assign({});
+        askToPrint(type);
+        QTRY_VERIFY(shownDialog());
+        QCOMPARE(inTop<QLabel>("question")->text(), question);
+        QCOMPARE(rowTitles(shownDialog()), offered);
+        QCOMPARE(rowTitles(shownDialog(), true), QStringList{template_types::name(type) + " Classic"});
+        QVERIFY(inTop<QPushButton>("yes")->isEnabled());
+        QVERIFY(!inTop<QLabel>("hint")->isVisibleTo(top()));
+        const QList<test::RecordedRequest> asked = designQueries(server);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].query.queryItemValue("private"), QStringLiteral("1"));
+        QCOMPARE(asked[0].query.queryItemValue("type"), template_types::name(type));
+        QCOMPARE(asked[0].query.queryItemValue("version"), QString::number(version));
+        // Stored under the kind's key only, read back into the session.
+        QCOMPARE(QJsonDocument::fromJson(stored(key).toUtf8()).array().size(), 2);
+        for (const QString& other : UserstateController::templateListKeys())
+            if (other != key) QVERIFY2(stored(other).isEmpty(), qPrintable(other));
+        QCOMPARE(savedTemplateList(m_session, type)->size(), 2);
+        click("no");
+        QCOMPARE(m_window.nav()->depth(), 1);
+
+        askToPrint(type);
+        QVERIFY(shownDialog());  // at once: nothing to wait for
+        QCOMPARE(rowTitles(shownDialog()), offered);
+        QCOMPARE(designQueries(server).size(), 1);
+    }
+
+    // Nothing to offer: the dialog opens with every action off and says why: the list could not be
+    // had (nothing stored, the next try asks again), or the business has no template of the kind.
+    void nothingToOffer_data() {
+        QTest::addColumn<bool>("serverFails");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QString>("storedText");
+        QTest::newRow("the fetch fails") << true << print_invoice::templatesNotLoadedMessage() << QString();
+        QTest::newRow("the kind has none") << false << print_invoice::noTemplatesMessage() << QStringLiteral("[]");
+    }
+    void nothingToOffer() {
+        QFETCH(bool, serverFails);
+        QFETCH(QString, notice);
+        QFETCH(QString, storedText);
+        test::TestServer server;
+        const auto undo = serveFrom(server);
+        server.on(QStringLiteral("/design-studio/template/designs"),
+                  serverFails ? test::ScriptedAnswer::json(QJsonObject{{"message", "down"}}, 500) : listAnswer({}));
+        askToPrint(TemplateTypes::PurchaseVoucher);
+        QTRY_VERIFY(shownDialog());
+        QVERIFY(shownDialog()->rows().isEmpty());
+        for (const char* name : {"yes", "open", "preview", "share"}) QVERIFY2(!inTop<QPushButton>(name)->isEnabled(), name);
+        QVERIFY(inTop<QLabel>("hint")->isVisibleTo(top()));
+        QCOMPARE(inTop<QLabel>("hint")->text(), notice);
+        shoot(serverFails ? QStringLiteral("print_dialog_not_loaded_1366.png") : QStringLiteral("print_dialog_no_template_1366.png"));
+        QCOMPARE(stored(QStringLiteral("purchaseTemplateList")), storedText);
+        QVERIFY(m_session->purchaseTemplateList.isEmpty());
+        click("no");
+        QCOMPARE(m_window.nav()->depth(), 1);
+
+        // The server has them now: the next dialog asks again and offers them.
+        server.on(QStringLiteral("/design-studio/template/designs"), listAnswer(ownTemplates(QStringLiteral("PurchaseVoucher"), 1)));
+        askToPrint(TemplateTypes::PurchaseVoucher);
+        QTRY_VERIFY(shownDialog());
+        QCOMPARE(shownDialog()->rows().size(), 2);
+        QCOMPARE(designQueries(server).size(), 2);
+    }
+
+    // While the list is on its way a second click opens no second dialog; a page left meanwhile
+    // gets no dialog over the next one, though the list is stored.
+    void oneFetchAtATimeOverTheAskingPage() {
+        test::TestServer server;
+        const auto undo = serveFrom(server);
+        server.on(QStringLiteral("/design-studio/template/designs"),
+                  test::ScriptedAnswer::heldBack(listAnswer(ownTemplates(QStringLiteral("JobSheet"), 1))));
+        askToPrint(TemplateTypes::JobSheet);
+        askToPrint(TemplateTypes::JobSheet);
+        QTRY_COMPARE(server.heldCount(), 1);
+        QCOMPARE(server.releaseHeld(), 1);
+        QTRY_VERIFY(shownDialog());
+        QCOMPARE(m_window.nav()->depth(), 2);
+        QCOMPARE(designQueries(server).size(), 1);
+        click("no");
+
+        m_session->jobsheetTemplateList.assign({});
+        askToPrint(TemplateTypes::JobSheet);
+        QTRY_COMPARE(server.heldCount(), 1);
+        auto pushed = m_window.nav()->push([] { return new QLabel(QStringLiteral("Another screen")); });
+        Q_UNUSED(pushed);
+        QCOMPARE(m_window.nav()->depth(), 2);
+        QCOMPARE(server.releaseHeld(), 1);
+        QTRY_COMPARE(m_session->jobsheetTemplateList.size(), 2);
+        QCOMPARE(m_window.nav()->depth(), 2);
+        QVERIFY(!shownDialog());
     }
 
     // The PDF dialog of job cards: Yes prints to the PDF printers, Preview opens the preview page,

@@ -4,9 +4,7 @@
 #include "app/data/models/barcode_item_model.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/list_reload.h"
-#include "app/helpers/shared_pref.h"
-#include "app/modules/user_state/controllers/userstate_controller.h"
-#include "app/modules/design_studio/template_helper/image_helper.h"
+#include "app/modules/user_state/controllers/template_list_sync.h"
 #include "app/modules/inventry/controllers/inventry_controller.h"
 #include "app/modules/journal/controllers/journal_controller.h"
 #include "app/modules/orders/controllers/orders_controller.h"
@@ -200,27 +198,13 @@ QCoro::Task<> InvoiceGalleryController::syncHandler() {
     // The own list is asked for the kind being synced, so that its key never receives another
     // kind's templates (the shown list may belong to another kind after a change under "Online").
     const TemplateTypes kind = selectedKind();
-    QueryParams query;
-    for (const auto& [key, value] : queryTail()) query.add(key, value);
-    std::optional<QList<TemplateModel>> own = co_await DesignStudioServices::getOwnTemplate(query);
+    const TemplateListSync sync = co_await syncTemplateList(kind, isVersion2.value() ? 2 : 1, imageCacheFolder);
     if (!self) co_return;
-    if (!own) {
-        snackbarV2(AlertType::error, QStringLiteral("Syncing  Failed"));
-        isLoading.set(false);
-        co_return;
-    }
-    if (templateSource.value() == 0 && kind == selectedKind()) offlineTemplates.assign(*own);
-    for (TemplateModel& t : *own) {
-        t.externalImages = co_await design_studio::imageHelper::cacheExternalImages(t.externalImages, imageCacheFolder);
-        if (!self) co_return;
-    }
-    const bool written = SharedPref::writeString(template_types::preferenceKey(kind), QString::fromUtf8(templateModelsToJson(*own)));
-    if (written) {
+    if (sync.fetched && templateSource.value() == 0 && kind == selectedKind()) offlineTemplates.assign(*sync.fetched);
+    if (sync.stored)
         snackbarV2(AlertType::success, QStringLiteral("Syncing Success"));
-        if (auto* state = Registry::instance().findIfRegistered<UserstateController>()) state->getSavedTemplate();
-    } else {
+    else
         snackbarV2(AlertType::error, QStringLiteral("Syncing  Failed"));
-    }
     isLoading.set(false);
 }
 

@@ -5,6 +5,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/design_studio/template_helper/get_template.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
+#include "app/modules/print_invoice/controllers/print_templates.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -87,8 +88,9 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     scroll->setWidget(list);
     column->addWidget(scroll, 0, Qt::AlignHCenter);
     column->addWidget(dialogDivider(this));
-    m_hint = new QLabel(QStringLiteral("Select a template"), this);
+    m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("hint"));
+    m_hint->setWordWrap(true);
     m_hint->setStyleSheet(QStringLiteral("color: %1;").arg(QColor(palette::kAccent).name()));
     column->addWidget(m_hint);
 
@@ -138,6 +140,10 @@ void TemplateChoiceDialog::refresh() {
     // Nothing ticked: nothing to print or share.
     for (QPushButton* b : m_actions) b->setEnabled(!selection.isEmpty());
     m_hint->setVisible(selection.isEmpty());
+    if (m_options.templates.isEmpty())
+        m_hint->setText(m_options.notice.isEmpty() ? noTemplatesMessage() : m_options.notice);
+    else
+        m_hint->setText(QStringLiteral("Select a template"));
 }
 
 CloseDialog openTemplateChoiceDialog(TemplateChoiceOptions options) {
@@ -163,6 +169,29 @@ CloseDialog openTemplateChoiceDialog(TemplateChoiceOptions options) {
         DialogOptions{.dismissible = false});
     *id = nav->topId();
     return close;
+}
+
+QString noTemplatesMessage() { return QStringLiteral("No template for this document: add one in the Design Studio"); }
+
+QString templatesNotLoadedMessage() { return QStringLiteral("The templates could not be loaded. Check the connection and try again"); }
+
+namespace {
+
+QCoro::Task<> openAfterTemplates(TemplateTypes kind, std::function<void(QString)> open) {
+    const QPointer<Navigator> nav(Navigator::instance());
+    const OwnerId page = nav ? nav->currentPageId() : 0;
+    const PrintTemplates state = co_await ensurePrintTemplates(kind);
+    if (state == PrintTemplates::busy) co_return;
+    // After a fetch: only over the page that asked.
+    if (state != PrintTemplates::held && (!nav || nav != Navigator::instance() || nav->currentPageId() != page)) co_return;
+    open(state == PrintTemplates::failed ? templatesNotLoadedMessage() : QString());
+}
+
+}  // namespace
+
+void openWhenTemplatesReady(TemplateTypes kind, std::function<void(QString notice)> open) {
+    auto task = openAfterTemplates(kind, std::move(open));
+    Q_UNUSED(task);
 }
 
 QList<TemplateModel> templatesOfSubTypes(const QList<TemplateModel>& templates, const QStringList& subTypes) {
@@ -263,6 +292,7 @@ void showPdfPrintDialog(PdfPrintJob job) {
     o.question = job.question;
     o.templates = job.offered;
     o.selection = job.selection;
+    o.notice = job.notice;
     // Each action closes the dialog first, then runs on its own.
     o.onYes = [close, job] { (*close)(); pdfPrintAll(job); };
     o.onOpen = [close, job] { (*close)(); pdfOpenFirst(job); };
@@ -329,9 +359,30 @@ PdfPrintJob jobSheetLabelJob(const JobSheetModel& jobSheet) {
     return job;
 }
 
-void printPaymentVoucherHandler(const VoucherModel& voucher) { showPdfPrintDialog(paymentVoucherJob(voucher)); }
-void printPurchasePdfHandler(const PurchaseModel& purchase) { showPdfPrintDialog(purchaseJob(purchase)); }
-void printJobCardPdfHandler(const JobSheetModel& jobSheet) { showPdfPrintDialog(jobCardJob(jobSheet)); }
-void printJobSheetLabelHandler(const JobSheetModel& jobSheet) { showPdfPrintDialog(jobSheetLabelJob(jobSheet)); }
+namespace {
+
+// The job is made once the templates are there, so that it offers what was just stored.
+void showPdfPrintDialogOf(TemplateTypes kind, std::function<PdfPrintJob()> makeJob) {
+    openWhenTemplatesReady(kind, [makeJob = std::move(makeJob)](QString notice) {
+        PdfPrintJob job = makeJob();
+        job.notice = std::move(notice);
+        showPdfPrintDialog(std::move(job));
+    });
+}
+
+}  // namespace
+
+void printPaymentVoucherHandler(const VoucherModel& voucher) {
+    showPdfPrintDialogOf(TemplateTypes::Voucher, [voucher] { return paymentVoucherJob(voucher); });
+}
+void printPurchasePdfHandler(const PurchaseModel& purchase) {
+    showPdfPrintDialogOf(TemplateTypes::PurchaseVoucher, [purchase] { return purchaseJob(purchase); });
+}
+void printJobCardPdfHandler(const JobSheetModel& jobSheet) {
+    showPdfPrintDialogOf(TemplateTypes::JobSheet, [jobSheet] { return jobCardJob(jobSheet); });
+}
+void printJobSheetLabelHandler(const JobSheetModel& jobSheet) {
+    showPdfPrintDialogOf(TemplateTypes::JobSheetLabel, [jobSheet] { return jobSheetLabelJob(jobSheet); });
+}
 
 }  // namespace kemora::print_invoice

@@ -8,6 +8,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/template_model.h"
 #include "app/data/models/voucher_model.h"
+#include "app/data/template_types.h"
 #include "app/helpers/template_helper/template_engine.h"
 
 #include <QCoro/QCoroTask>
@@ -28,6 +29,7 @@ struct TemplateChoiceOptions {
     QList<TemplateModel> templates;  // offered, in order
     Selection selection;             // shared with the caller's actions
     bool salesLayout = false;        // "Open PDF" and "Share PDF" rows instead of Open / Preview / Share
+    QString notice;                  // said while nothing is offered (default noTemplatesMessage())
     std::function<void()> onNo, onYes, onOpen, onPreview, onShare;
 };
 
@@ -51,6 +53,16 @@ private:
 using CloseDialog = std::function<void()>;
 CloseDialog openTemplateChoiceDialog(TemplateChoiceOptions options);
 
+// What a dialog says when it offers nothing: the kind has no template for this document, or its
+// templates could not be had from the server.
+QString noTemplatesMessage();
+QString templatesNotLoadedMessage();
+
+// Opens a kind's dialog once the session holds the kind's templates: at once when it holds some,
+// else after they were fetched and stored, and then only while the page it was asked from is still
+// shown. `open` gets the notice for an empty list (empty, or templatesNotLoadedMessage()).
+void openWhenTemplatesReady(TemplateTypes kind, std::function<void(QString notice)> open);
+
 // The templates whose sub-type (empty when absent) is one of `subTypes`, in their stored order.
 QList<TemplateModel> templatesOfSubTypes(const QList<TemplateModel>& templates, const QStringList& subTypes);
 // The first offered template marked default, else (when `fallbackToFirst`) the first offered one.
@@ -66,6 +78,7 @@ struct PdfPrintJob {
     QString number;        // the document number ("NA" when absent)
     QString kind;          // "Purchase", "JobCard", the voucher's type
     QString previewTitle;
+    QString notice;            // see TemplateChoiceOptions::notice
     bool barcodeRole = false;  // labels print for barcode and invoice printers
 };
 // Opens the dialog of a print job; "Yes" prints, "Open" / "Preview" / "Share" use the first ticked template.
@@ -75,6 +88,7 @@ void showPdfPrintDialog(PdfPrintJob job);
 // folder, then opens it (`isDirectMode`) or shares it with the kind as subject.
 QCoro::Task<QString> sharePdfHandler(QByteArray pdf, QString number, QString kind, bool isDirectMode = false);
 
+// Each opens its kind's dialog through openWhenTemplatesReady.
 void printPaymentVoucherHandler(const VoucherModel& voucher);
 void printPurchasePdfHandler(const PurchaseModel& purchase);
 void printJobCardPdfHandler(const JobSheetModel& jobSheet);

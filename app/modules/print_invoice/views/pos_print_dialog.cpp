@@ -37,15 +37,14 @@ QCoro::Task<> printSaleWithTemplate(SaleModel sale, QString design, std::shared_
     co_await dispatch.printInvoice(sale, [close] { (*close)(); }, design);
 }
 
-}  // namespace
-
-void showPrintDialogue(const SaleModel& sale, QWidget* /*context*/) {
+void showPrintDialogueNow(const SaleModel& sale, QString notice) {
     auto close = std::make_shared<CloseDialog>();
     TemplateChoiceOptions o;
     o.question = QStringLiteral("Print Receipt?");
     o.templates = offeredInvoiceTemplates(sale);
     o.selection = preselect(o.templates);
     o.salesLayout = true;
+    o.notice = std::move(notice);
     const Selection selection = o.selection;
     o.onYes = [sale, selection, close] {
         // Every ticked template prints; the first print to finish closes the dialog (once).
@@ -60,6 +59,12 @@ void showPrintDialogue(const SaleModel& sale, QWidget* /*context*/) {
         sharePdfHandler(sale, selection->isEmpty() ? QString() : selection->first().id.value_or(QString()));
     };
     *close = openTemplateChoiceDialog(std::move(o));
+}
+
+}  // namespace
+
+void showPrintDialogue(const SaleModel& sale, QWidget* /*context*/) {
+    openWhenTemplatesReady(TemplateTypes::Invoice, [sale](QString notice) { showPrintDialogueNow(sale, std::move(notice)); });
 }
 
 QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool isDirectMode, bool isDownloadMode) {

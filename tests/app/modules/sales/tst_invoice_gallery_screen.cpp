@@ -1,12 +1,14 @@
 // The template gallery in the program's own window, signed in against the stand-in service (its own
 // process): the own invoice templates, one made the default (asked first, then synced, so printing
 // takes it), the offered ones, another kind, the sample picker handing a sale to the designer, the
-// cards of a user who may not change settings, and the small layout. PNGs at 1366 x 768 and 700 x 900.
-// The demo's default receipt, synced as the gallery syncs it, prints the change of a split payment
-// to a loopback receipt printer, read back with the test's ESC/POS decoder.
+// cards of a user who may not change settings, and the small layout; on a fresh machine a purchase's
+// print dialog offering the demo's default purchase voucher and printing with it. PNGs at 1366 x 768
+// and 700 x 900. The demo's default receipt, synced as the gallery syncs it, prints the change of a
+// split payment to a loopback receipt printer, read back with the test's ESC/POS decoder.
 #include "../auth/auth_fixture.h"
 #include "../auth/sign_in_window.h"
 
+#include "app/data/api/services/purchase_services.h"
 #include "app/modules/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/modules/layout/views/layout_view.h"
@@ -22,6 +24,7 @@
 #include "app/routes/my_app.h"
 #include "tests/app/modules/print_invoice/controllers/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -45,6 +48,7 @@ using kemora::layout::LayoutView;
 
 using namespace kemora;
 using namespace kemora::test;
+namespace pdfprobe = kemora::test::pdfprobe;
 
 namespace {
 
@@ -231,9 +235,9 @@ private Q_SLOTS:
         save(window, QStringLiteral("read_only"));
     }
 
-    // A fresh session has no template stored on this machine, so a purchase's "Print/Share" offers
-    // none and its actions stay off; once the gallery has synced the purchase vouchers, the dialog
-    // offers the demo's templates with its default ticked.
+    // A fresh machine has no template stored: a purchase's "Print/Share" fetches the purchase
+    // vouchers the gallery would sync, stores them, and offers them with the demo's default ticked;
+    // "Yes" prints the voucher with it. The next dialog offers the stored list without asking again.
     void purchasePrintOffersTheSyncedTemplate() {
         AuthFixture f;
         f.nav.reset();
@@ -249,59 +253,59 @@ private Q_SLOTS:
         installation::setApiBaseUrl(m_standin.base());
         QVERIFY(SharedPref::init());
         auto closePrefs = qScopeGuard([] { SharedPref::close(); });
+        QVERIFY(f.state->purchaseTemplateList.isEmpty());
+        QVERIFY(!SharedPref::readString(QStringLiteral("purchaseTemplateList")));
+        RecordingPrintService system;
+        f.state->printers.assign({test::printer(QStringLiteral("A4 Laser"), QStringLiteral("usb"), QStringLiteral("I"), 1)});
+        SettingsModel settings = f.state->settingsModel.value();
+        settings.printer.emplace().isPdfPrinterActive = true;
+        f.state->settingsModel.set(settings);
 
-        PurchaseModel purchase;
-        purchase.type = QStringLiteral("Purchase");
-        purchase.isPurchaseReturn = false;
-        purchase.voucherNo = QStringLiteral("PV-0001");
+        // A demo purchase as its detail page holds it.
+        QueryParams byId;
+        byId.add(QStringLiteral("id"), QStringLiteral("pl-1"));
+        const std::optional<PurchaseModel> read = test::await(PurchaseServices::getPurchaseData(byId));
+        QVERIFY(read);
+        const PurchaseModel purchase = *read;
+        QCOMPARE(purchase.voucherNo.value_or(QString()), QStringLiteral("PV-100"));
         const auto openDialog = [&] {
             print_invoice::printPurchasePdfHandler(purchase);
             print_invoice::TemplateChoiceDialog* dialog = nullptr;
-            [&] { QTRY_VERIFY((dialog = shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr); }();
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
+                                         10000);
+            }();
             return dialog;
         };
         print_invoice::TemplateChoiceDialog* dialog = openDialog();
         QVERIFY(dialog);
-        QVERIFY(f.state->purchaseTemplateList.isEmpty());
-        QVERIFY(dialog->rows().isEmpty());
-        QVERIFY(!shownOne<QPushButton>(dialog, QStringLiteral("yes"))->isEnabled());
-        QVERIFY(shownOne<QLabel>(dialog, QStringLiteral("hint")));
-        save(window, QStringLiteral("purchase_print_fresh"));
-        QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
-        QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
-
-        // The gallery's purchase vouchers, synced with its button.
-        fire(app.navigator()->pushNamed(QStringLiteral("/invoice-gallery"), QVariantList{}));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
-        QPushButton* chip = nullptr;
-        QTRY_VERIFY([&] {
-            for (QPushButton* c : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
-                if (c->text() == QLatin1String("Purchase Voucher")) chip = c;
-            return chip != nullptr;
-        }());
-        QTest::mouseClick(chip, Qt::LeftButton);
-        auto* c = Registry::instance().find<InvoiceGalleryController>();
-        QVERIFY(c);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && !shownAll<TemplateCardOffline>(window).isEmpty(), 10000);
-        QWidget* sync = shownOne<QWidget>(window, QStringLiteral("gallerySync"));
-        QVERIFY(sync);
-        QTest::mouseClick(sync, Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")), 10000);
-        QTRY_VERIFY(!f.state->purchaseTemplateList.isEmpty());
-
-        dialog = openDialog();
-        QVERIFY(dialog);
-        QVERIFY(!dialog->rows().isEmpty());
-        QString ticked;
-        for (QCheckBox* row : dialog->rows())
-            if (row->isChecked()) ticked = row->text();
-        QString defaultTitle;
-        for (const TemplateModel& t : f.state->purchaseTemplateList.value())
-            if (t.isDefault.value_or(false)) defaultTitle = t.title.value_or(QString());
-        QVERIFY(!defaultTitle.isEmpty());
-        QCOMPARE(ticked, defaultTitle);
+        // Stored as the gallery's sync stores it: the demo's own first-generation purchase vouchers.
+        QCOMPARE(f.state->purchaseTemplateList.size(), 2);
+        QVERIFY(SharedPref::readString(QStringLiteral("purchaseTemplateList")));
+        QStringList offered, ticked;
+        for (QCheckBox* row : dialog->rows()) {
+            offered << row->text();
+            if (row->isChecked()) ticked << row->text();
+        }
+        QCOMPARE(offered, (QStringList{"PurchaseVoucher Classic", "PurchaseVoucher Compact"}));
+        QCOMPARE(ticked, QStringList{"PurchaseVoucher Classic"});
+        QCOMPARE(f.state->defaultPurchaseTemplateId.value(), QStringLiteral("tpl-own-a-purchasevoucher-v1"));
         QVERIFY(shownOne<QPushButton>(dialog, QStringLiteral("yes"))->isEnabled());
-        save(window, QStringLiteral("purchase_print_synced"));
+        QVERIFY(!shownOne<QLabel>(dialog, QStringLiteral("hint")));
+        save(window, QStringLiteral("purchase_print_fresh"));
+        QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("yes")), Qt::LeftButton);
+        QTRY_VERIFY2_WITH_TIMEOUT(system.jobs.size() == 1, qPrintable(toasts.messages().join(" / ")), 10000);
+        QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
+        pdfprobe::Probe probe;
+        const QString printed = pdfprobe::Probe::text(probe.write(system.jobs.at(0).pdf)).simplified();
+        QVERIFY2(printed.contains(QLatin1String("PV-100")), qPrintable(printed));
+        QVERIFY2(!toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")));
+
+        // Stored now: the dialog opens at once with the same offer.
+        print_invoice::printPurchasePdfHandler(purchase);
+        dialog = shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->rows().size(), 2);
         QTest::mouseClick(shownOne<QPushButton>(dialog, QStringLiteral("no")), Qt::LeftButton);
         QTRY_VERIFY(!shownOne<print_invoice::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog")));
     }
