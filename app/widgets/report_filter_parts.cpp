@@ -6,6 +6,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,21 @@ QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName) {
     list->subscribe(text, show);
     show();
     return text;
+}
+
+QWidget* reportProductField(TextController& text, FocusNode& focus, std::function<void(const ProductModel&)> onSelected) {
+    auto* picker = ProductDropDownSearch({.controller = &text, .focusNode = &focus}, std::move(onSelected));
+    picker->setObjectName(QStringLiteral("filterProduct"));
+    return new FormChildWithTitle(QStringLiteral("Item"), picker);
+}
+
+void fillProductDateFilter(QVBoxLayout* column, TextController& productText, FocusNode& productFocus,
+                           std::function<void(const ProductModel&)> onSelected, TextController& from, TextController& to,
+                           Rx<QString>& label) {
+    column->addWidget(reportProductField(productText, productFocus, std::move(onSelected)));
+    column->addWidget(dividerLine());
+    column->addWidget(reportDateLine(from, to, label));
+    column->addWidget(reportDateChoice(from, to, label));
 }
 
 QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void()> toExcel, std::function<QWidget*()> first) {
