@@ -272,8 +272,8 @@ private:
                                              {"type", sale ? "sale" : "purchase"},
                                              {"date", d.value(sale ? "saleDate" : "purchaseDate")},
                                              {"voucherNo", d.value(sale ? "invoiceNo" : "voucherNo")},
-                                             {"from", QJsonObject{{"name", sale ? QJsonValue("Sales") : party.value("name")}}},
-                                             {"to", QJsonObject{{"name", sale ? party.value("name") : QJsonValue("Purchases")}, {"_id", party.value("_id")}}},
+                                             {"from", QJsonObject{{"name", sale ? QJsonValue("Sales") : QJsonValue("Purchases")}}},
+                                             {"to", QJsonObject{{"name", party.value("name")}, {"_id", party.value("_id")}}},
                                              {"refType", sale ? (ret ? "Sales Return" : "Sales") : (ret ? "Purchase Return" : "Purchase")},
                                              {"itemLines", lines},
                                              {"amount", d.value("finalTotal")}}});

@@ -17,6 +17,7 @@ ProductPurchaseReportController* reportController() {
 
 // Every line, paged by the grid ("Show:" chooses the page size); read-only.
 QWidget* allProductTable(ProductPurchaseReportController* c) {
+    product_sales_report::paintProductLineTotals(c->grid.tableColumns, true);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 0, .isScaleMode = true}}});
     list->setObjectName(QStringLiteral("AllProductTable"));
     return list;

@@ -62,7 +62,7 @@ QWidget* filterBox(ProductReportController* c) {
     buttonRow->setSpacing(10);
     auto* reset = new ResetButton([self] { if (self) fire(self->resetHandler()); });
     reset->setObjectName(QStringLiteral("resetButton"));
-    auto* apply = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white), .onTap = [self] { if (self) fire(self->getReport()); },
+    auto* apply = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) fire(self->getReport()); },
                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
     apply->setObjectName(QStringLiteral("applyFilter"));
     buttonRow->addWidget(reset);

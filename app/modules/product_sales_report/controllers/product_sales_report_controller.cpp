@@ -11,7 +11,6 @@
 
 #include <QHash>
 #include <QLocale>
-#include <QPainter>
 #include <QPointer>
 #include <cmath>
 
@@ -100,17 +99,10 @@ QList<GridColumn> productLineColumns(bool purchase) {
     total.footerColor = 0xFF3BCF88;
     const Qt::Alignment totalAt = purchase ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
     total.alignment = totalAt;
-    total.painter = [totalAt](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
-        if (!value.isValid() || value.isNull()) return;
-        p.save();
-        p.setPen(QColor::fromRgba(0xFF3BCF88));
-        p.drawText(cell.adjusted(6, 0, -6, 0), int(totalAt), QString::number(cellNumber(value), 'f', 2));
-        p.restore();
-    };
+    // Drawn green by the views (paintProductLineTotals).
     QList<GridColumn> out{sn, item, invoice, col("sku", "SKU", K::text, 15), col("location", "Location", K::text, purchase ? 15 : 20),
                           col("customer", "Customer", K::text, 30), col("date", "Date", K::text, 30), qty, col("mrp", "MRP", K::number, 20),
                           col("price", "Price", K::number, 20), col("taxable", "Taxable", K::number, 20), col("tax", "Tax", K::number, 20), total};
-    fitPercentWidths(out);
     return out;
 }
 

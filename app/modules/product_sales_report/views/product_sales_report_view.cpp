@@ -23,6 +23,7 @@ QWidget* allProductTable(ProductSalesReportController* c) {
     box->setObjectName(QStringLiteral("AllProductTable"));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
+    paintProductLineTotals(c->grid.tableColumns, false);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true},
                                                  .onRowTap = [self](const GridRow& r) { if (self) self->openSale(r); }}});

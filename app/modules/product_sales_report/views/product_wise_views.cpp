@@ -1,9 +1,26 @@
 #include "app/modules/product_sales_report/views/product_wise_views.h"
 
+#include "app/widgets/data_grid/grid_style.h"
+
 #include <QGridLayout>
+#include <QPainter>
 #include <QScrollArea>
 
 namespace kemora::product_sales_report {
+
+void paintProductLineTotals(QList<GridColumn>& columns, bool centred) {
+    const Qt::Alignment at = centred ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+    for (GridColumn& col : columns)
+        if (col.key == u"total")
+            col.painter = [at](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+                if (!value.isValid() || value.isNull()) return;
+                p.save();
+                p.setFont(getPlutoTableStyle().cellFont);
+                p.setPen(QColor::fromRgba(0xFF3BCF88));
+                p.drawText(cell.adjusted(8, 0, -8, 0), int(at), QString::number(cellNumber(value), 'f', 2));
+                p.restore();
+            };
+}
 
 QWidget* groupedTable(const QList<ProductLineGroup>& groups) {
     auto* scroll = new QScrollArea;

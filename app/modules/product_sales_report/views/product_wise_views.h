@@ -20,6 +20,8 @@
 
 namespace kemora::product_sales_report {
 
+// The "Total" cells in green, at the cell's right end (centred for the purchases).
+void paintProductLineTotals(QList<GridColumn>& columns, bool centred);
 // The "Grouped" table: "Item", "SKU", "Qty", "Total", a row per SKU.
 QWidget* groupedTable(const QList<ProductLineGroup>& groups);
 

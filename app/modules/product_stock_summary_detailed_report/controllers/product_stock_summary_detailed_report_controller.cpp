@@ -40,7 +40,6 @@ QList<GridColumn> stockMovementColumns() {
     QList<GridColumn> out{sn, date, movementColumn("voucherNo", "Voucher No", K::text, 20), movementColumn("voucherType", "Type", K::text, 20),
                           movementColumn("accountName", "Account", K::text, 20), movementColumn("debitQuantity", "Quantity Dr", K::number, 20),
                           movementColumn("creditQuantity", "Quantity Cr", K::number, 20), movementColumn("unitPrice", "Unit Price", K::number, 25)};
-    fitPercentWidths(out);
     return out;
 }
 

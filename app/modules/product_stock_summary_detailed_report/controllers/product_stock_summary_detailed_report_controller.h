@@ -5,6 +5,7 @@
 // the rows shown.
 #pragma once
 
+#include "app/data/api/api_path.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/stock_movement_ledger_item_model.h"

@@ -4,6 +4,7 @@
 // Only the latest request is applied; a failed one leaves the rows shown.
 #pragma once
 
+#include "app/data/api/api_path.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/stock_summary_model.h"
 #include "app/platform/controller.h"
