@@ -722,6 +722,8 @@ class TestWalk : public QObject {
                               } else {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/product-detail"));
+                              m_through = nav()->names();  // the way back passes the detail
                               DataGrid* lines = nullptr;
                               QTRY_VERIFY([&] {
                                   for (DataGrid* g : window()->findChildren<DataGrid*>(QStringLiteral("variationGrid")))

@@ -9,6 +9,7 @@
 #include "app/session/session_state.h"
 
 #include <QCoro/QCoroTimer>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
@@ -80,15 +81,35 @@ QList<ProductModel> filterStockProducts(const QList<ProductModel>& products, con
     for (const ProductModel& p : products) {
         if (!categories.isEmpty() && !(p.category && p.category->id && categories.contains(*p.category->id))) continue;
         if (!filter.brandId.isEmpty() && !(p.brand && p.brand->id.value_or(QString()) == filter.brandId)) continue;
-        ProductModel copy = p;
+        // A copy of what the report reads (of the product and of its batches): the whole records would
+        // cost more than the rows.
+        ProductModel copy;
+        copy.id = p.id;
+        copy.sku = p.sku;
+        copy.name = p.name;
+        copy.category = p.category;
+        copy.brand = p.brand;
+        copy.isVariable = p.isVariable;
         QList<ProductVariationModel> kept;
         double stock = 0;
-        for (const ProductVariationModel& line : p.variationLines.value_or(QList<ProductVariationModel>())) {
-            if (!locations.contains(line.location.value_or(QString()))) continue;
-            stock += line.inStock.value_or(0);
-            kept.append(line);
-        }
-        copy.variationLines = kept;
+        if (p.variationLines)
+            for (const ProductVariationModel& line : *p.variationLines) {
+                if (!locations.contains(line.location.value_or(QString()))) continue;
+                stock += line.inStock.value_or(0);
+                ProductVariationModel batch;
+                batch.id = line.id;
+                batch.location = line.location;
+                batch.inStock = line.inStock;
+                batch.subSku = line.subSku;
+                batch.purchasePriceExc = line.purchasePriceExc;
+                batch.landedCost = line.landedCost;
+                batch.salePriceInc = line.salePriceInc;
+                batch.variation1 = line.variation1;
+                batch.variation2 = line.variation2;
+                batch.variation3 = line.variation3;
+                kept.append(std::move(batch));
+            }
+        copy.variationLines = std::move(kept);
         copy.inStock = stock;
         out.append(std::move(copy));
     }
@@ -127,15 +148,48 @@ double checkVariationRowAndGetValue(const QList<GridColumn>& columns, const Grid
     return cellNumber(row.cells.at(c));
 }
 
+namespace {
+
+// The report's cells by place: the keys are looked up once per build, not once per cell.
+struct StockCells {
+    explicit StockCells(const QList<GridColumn>& columns) : count(int(columns.size())) {
+        const QStringList keys{QStringLiteral("id"), QStringLiteral("sn"), QStringLiteral("sku"), QStringLiteral("item"),
+                               QStringLiteral("category"), QStringLiteral("costPerItem"), QStringLiteral("landedCost"), QStringLiteral("qty"),
+                               QStringLiteral("intValueP"), QStringLiteral("landedCostValue"), QStringLiteral("intValueS"), QStringLiteral("location")};
+        for (int k = 0; k < keys.size(); ++k) at[k] = columnIndex(columns, keys.at(k));
+    }
+    enum Key { id, sn, sku, item, category, costPerItem, landedCost, qty, intValueP, landedCostValue, intValueS, location };
+    GridRow row(const QString& rowId) const { return GridRow{rowId, QVariantList(count)}; }
+    void set(GridRow& r, Key key, QVariant value) const {
+        if (at[key] >= 0) r.cells[at[key]] = std::move(value);
+    }
+    int count;
+    int at[12];
+};
+
+}  // namespace
+
 QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations) {
+    using K = StockCells::Key;
+    const StockCells cells(columns);
     QList<GridRow> rows;
     rows.reserve(products.size());
     const QList<LocationModel> places = SessionState::current() ? SessionState::current()->allLocations.value() : QList<LocationModel>();
+    QHash<QString, QString> placeNames;
+    const auto placeName = [&](const QString& id) -> QString {
+        auto it = placeNames.constFind(id);
+        if (it == placeNames.cend()) it = placeNames.insert(id, locationNameFromId(places, id));
+        return *it;
+    };
+    const QList<ProductVariationModel> none;
     int n = 0;
-    for (const ProductModel& p : stockWiseProducts(products, tab)) {
+    for (const ProductModel& p : products) {
+        const double productStock = p.inStock.value_or(0);
+        if ((tab == 1 && productStock <= 0) || (tab == 2 && productStock > 0)) continue;
         ++n;
         const QString id = p.id.value_or(QString());
-        const QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>());
+        const QString rowId = id.isEmpty() ? QString::number(n) : id;
+        const QList<ProductVariationModel>& lines = p.variationLines ? *p.variationLines : none;
         double valueP = 0, valueL = 0, valueS = 0;
         for (const ProductVariationModel& l : lines) {
             const double stock = l.inStock.value_or(0);
@@ -144,36 +198,38 @@ QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<Pro
             valueS += stock * l.salePriceInc.value_or(0);
         }
         const ProductVariationModel* last = lines.isEmpty() ? nullptr : &lines.last();
-        rows.append(makeRow(columns, id.isEmpty() ? QString::number(n) : id,
-                            {{QStringLiteral("id"), id},
-                             {QStringLiteral("sn"), QString::number(n)},
-                             {QStringLiteral("sku"), p.sku.value_or(QString())},
-                             {QStringLiteral("item"), p.name.value_or(QString())},
-                             {QStringLiteral("category"), p.category ? p.category->name.value_or(QString()) : QString()},
-                             {QStringLiteral("costPerItem"), last ? last->purchasePriceExc.value_or(0) : 0.0},
-                             {QStringLiteral("landedCost"), last ? last->landedCost.value_or(0) : 0.0},
-                             {QStringLiteral("qty"), p.inStock.value_or(0)},
-                             {QStringLiteral("intValueP"), round2(valueP)},
-                             {QStringLiteral("landedCostValue"), round2(valueL)},
-                             {QStringLiteral("intValueS"), round2(valueS)},
-                             {QStringLiteral("location"), QString()}}));
+        GridRow row = cells.row(rowId);
+        cells.set(row, K::id, id);
+        cells.set(row, K::sn, QString::number(n));
+        cells.set(row, K::sku, p.sku.value_or(QString()));
+        cells.set(row, K::item, p.name.value_or(QString()));
+        cells.set(row, K::category, p.category ? p.category->name.value_or(QString()) : QString());
+        cells.set(row, K::costPerItem, last ? last->purchasePriceExc.value_or(0) : 0.0);
+        cells.set(row, K::landedCost, last ? last->landedCost.value_or(0) : 0.0);
+        cells.set(row, K::qty, productStock);
+        cells.set(row, K::intValueP, round2(valueP));
+        cells.set(row, K::landedCostValue, round2(valueL));
+        cells.set(row, K::intValueS, round2(valueS));
+        cells.set(row, K::location, QString());
+        rows.append(std::move(row));
         if (!showVariations || lines.isEmpty() || (!p.isVariable.value_or(false) && lines.size() < 2)) continue;
         for (qsizetype j = 0; j < lines.size(); ++j) {
             const ProductVariationModel& l = lines.at(j);
             const double stock = l.inStock.value_or(0);
             if ((tab == 1 && stock <= 0) || (tab == 2 && stock > 0)) continue;
-            const QString sn = QStringLiteral("%1.%2").arg(n).arg(j);
-            rows.append(makeRow(columns, (id.isEmpty() ? QString::number(n) : id) + QLatin1Char('#') + sn,
-                                {{QStringLiteral("id"), id},
-                                 {QStringLiteral("sn"), sn},
-                                 {QStringLiteral("sku"), l.subSku.value_or(QString())},
-                                 {QStringLiteral("item"), stockVariationText(l)},
-                                 {QStringLiteral("category"), QString()},
-                                 {QStringLiteral("location"), locationNameFromId(places, l.location.value_or(QString()))},
-                                 {QStringLiteral("costPerItem"), l.purchasePriceExc.value_or(0)},
-                                 {QStringLiteral("qty"), stock},
-                                 {QStringLiteral("intValueP"), l.purchasePriceExc.value_or(0) * stock},
-                                 {QStringLiteral("intValueS"), l.salePriceInc.value_or(0) * stock}}));
+            const QString sn = QString::number(n) + QLatin1Char('.') + QString::number(j);
+            GridRow batch = cells.row(rowId + QLatin1Char('#') + sn);
+            cells.set(batch, K::id, id);
+            cells.set(batch, K::sn, sn);
+            cells.set(batch, K::sku, l.subSku.value_or(QString()));
+            cells.set(batch, K::item, stockVariationText(l));
+            cells.set(batch, K::category, QString());
+            cells.set(batch, K::location, placeName(l.location.value_or(QString())));
+            cells.set(batch, K::costPerItem, l.purchasePriceExc.value_or(0));
+            cells.set(batch, K::qty, stock);
+            cells.set(batch, K::intValueP, l.purchasePriceExc.value_or(0) * stock);
+            cells.set(batch, K::intValueS, l.salePriceInc.value_or(0) * stock);
+            rows.append(std::move(batch));
         }
     }
     return rows;

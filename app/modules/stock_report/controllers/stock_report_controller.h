@@ -27,8 +27,9 @@ struct StockReportFilter {
 
 // The twelve columns, with the "Total" caption and the footers that leave batch rows out.
 QList<GridColumn> stockReportColumns();
-// Copies of the products that pass the filter, each holding only its batches at the chosen
-// locations and their stock as its own; the originals are not touched.
+// Copies of the products that pass the filter (what the report reads of them: id, SKU, name,
+// category, brand, variable), each holding only its batches at the chosen locations and their stock
+// as its own; the originals are not touched.
 QList<ProductModel> filterStockProducts(const QList<ProductModel>& products, const StockReportFilter& filter);
 // The products of a tab: 0 every one, 1 stock above 0, 2 stock 0 or below.
 QList<ProductModel> stockWiseProducts(const QList<ProductModel>& products, int tab);

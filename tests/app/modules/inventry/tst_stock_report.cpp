@@ -13,11 +13,13 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -306,6 +308,39 @@ private Q_SLOTS:
         QCOMPARE(value(totalRow, 7).toDouble(), 1000.0);
         QCOMPARE(value(totalRow, 9).toDouble(), 1400.0);
         QVERIFY(value(totalRow, 8).isNull() || value(totalRow, 8).isUndefined());  // not a total column
+    }
+
+    // 5,000 products of three batches each: narrowing them and building the rows with their batch
+    // rows takes at most twice what the grid takes to load, filter and show those rows.
+    void bigCatalogueSpeed() {
+        QJsonArray all;
+        for (int i = 0; i < 5000; ++i)
+            all.append(product(QStringLiteral("p%1").arg(i), true, {"l-kochi:2:10:20", "l-kochi:3:20:30", "l-calicut:4:30:40"}, i % 2 ? "c1" : "c2"));
+        const QList<ProductModel> products = models(all);
+        const QList<GridColumn> columns = stockReportColumns();
+        double best = 1e9, bestLoad = 1e9;
+        QList<GridRow> rows;
+        for (int round = 0; round < test::benchRounds(5); ++round) {
+            QElapsedTimer t;
+            t.start();
+            const QList<ProductModel> filtered =
+                filterStockProducts(products, {.locationIds = {QStringLiteral("l-kochi"), QStringLiteral("l-calicut")}});
+            rows = stockReportRows(columns, filtered, 0, true);
+            best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+            // The grid's load: the rows given, filtered by its filter row's (empty) filters and shown.
+            DataGrid grid(columns, {.filterRow = true});
+            grid.resize(1366, 700);
+            grid.show();
+            QCoreApplication::processEvents();
+            t.restart();
+            grid.setRows(rows);
+            grid.setFilter(QStringLiteral("sku"), QStringLiteral("SKU"));
+            QCoreApplication::processEvents();
+            bestLoad = std::min(bestLoad, double(t.nsecsElapsed()) / 1e6);
+            QCOMPARE(grid.shown()->shownCount(), 5000);
+        }
+        QCOMPARE(rows.size(), 5000 * 4);
+        KEMORA_BENCH_ROW("stock report: 5,000 products x 3 batches built and filtered, against the grid's load", best / bestLoad, 2.0, "x");
     }
 
     // A tab or the switch rebuilds the rows from the products held, asking for nothing.
