@@ -22,7 +22,9 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -31,6 +33,8 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -221,6 +225,37 @@ private Q_SLOTS:
             if (!value(r, 0).toString().contains('.')) productStock += value(r, 6).toDouble();
         QCOMPARE(value(25 + 6, 0).toString(), QStringLiteral("Total:"));
         QCOMPARE(value(25 + 6, 6).toDouble(), productStock);
+
+        // The filter panel: a category ticked in its dialog stays ticked after "Cancel"; "Filter"
+        // then keeps that category's products only.
+        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("filterButton")), Qt::LeftButton);
+        QWidget* categories = nullptr;
+        QTRY_VERIFY((categories = visible<QWidget>(s.window, QStringLiteral("categoriesButton"))) != nullptr);
+        save(s.window, QStringLiteral("stock_report_filter_1366x768"));
+        QTest::mouseClick(categories, Qt::LeftButton);
+        QWidget* tick = nullptr;
+        QTRY_VERIFY([&] {
+            for (QCheckBox* b : s.window->findChildren<QCheckBox*>(QStringLiteral("tickBox")))
+                if (b->isVisible() && b->text() == u"Groceries") tick = b->parentWidget();
+            return tick != nullptr;
+        }());
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() / 2, tick->height() / 2));
+        QTRY_COMPARE(c->selectedCategories.size(), 1);
+        QTest::mouseClick(visible<QWidget>(s.window, QStringLiteral("tickCancel")), Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(s.window, QStringLiteral("tickCancel")));
+        QCOMPARE(c->selectedCategories.size(), 1);
+        QTRY_COMPARE(visible<QLabel>(s.window, QStringLiteral("categoryChips"))->text(), QStringLiteral("Groceries"));
+        auto* panel = visible<FilterSideDialogueWrapper>(s.window);
+        QVERIFY(panel);
+        auto* apply = panel->findChild<FilterButton*>();
+        QVERIFY(apply);
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTRY_VERIFY(!visible<QWidget>(s.window, QStringLiteral("categoriesButton")));
+        QTRY_VERIFY(!c->grid.tableLoading() && !c->filteredProducts.isEmpty());
+        for (const ProductModel& p : c->filteredProducts.value()) QCOMPARE(p.category->name.value_or(QString()), QStringLiteral("Groceries"));
+        test::await(c->resetHandler());
+        QTRY_VERIFY(!c->grid.tableLoading());
+        QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() > 0);
 
         // A tap on an item opens its product.
         QTableView* view = grid->view(DataGrid::middlePane);
