@@ -12,7 +12,10 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/helpers/export/export_helper.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -20,6 +23,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace tst_stock_summary {
@@ -155,6 +159,34 @@ private Q_SLOTS:
         QVERIFY(toasts.messages().contains(QStringLiteral("Stock Summary Reports Fetching Failed")));
         QCOMPARE(c.grid.tableRows.size(), 1);
         QVERIFY(!c.grid.tableLoading());
+    }
+
+    // The workbook: a row per grid row and no "Total:" row.
+    void summaryWorkbookHasNoTotals() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        server->on(kSummary, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3), summary("b", 5, 1, 0)}}}));
+        StockSummaryController c;
+        c.onInit();
+        test::await(c.getReports());
+        ListGrid list(c.grid);
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 2; }));
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        test::await(c.exportToCsv());
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().endsWith(QStringLiteral("Stock Summary.xlsx")));
+        const QJsonArray sheet = peer.read(opened.first()).at(0).toObject().value("rows").toArray();
+        QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
+        QStringList first;
+        for (const QJsonValue& v : sheet) first << v.toArray().at(0).toObject().value("value").toString();
+        while (!first.isEmpty() && first.last().isEmpty()) first.removeLast();
+        QCOMPARE(first, (QStringList{"SKU", "SKU-a", "SKU-b"}));
     }
 
     // A late answer to an earlier request is dropped, and does not end the later load.
