@@ -337,6 +337,11 @@ private Q_SLOTS:
         purchases->toDateController.setText(today);
         test::await(purchases->getReports());
         QCOMPARE(purchases->categorisedLines.size(), 0);  // no product: no line has none
+        purchases->selectedProduct.set(shirt);
+        purchases->productController.setText(QStringLiteral("Cotton Shirt"));
+        test::await(purchases->getReports());
+        QVERIFY(!purchases->categorisedLines.isEmpty());
+        QTRY_VERIFY(visible<DataGrid>(s.window) && visible<DataGrid>(s.window)->shown()->shownCount() > 0);
         bothSizes(s.window, QStringLiteral("product_purchases"));
         nav->back();
 
