@@ -276,14 +276,17 @@ QCoro::Task<> StockReportController::getBarndsHandler() {
 QCoro::Task<bool> StockReportController::setFiltersBasedData() {
     QPointer<StockReportController> self(this);
     const quint64 load = ++m_load;
-    const quint64 shown = ++m_showing;
+    ++m_showing;
     grid.tableLoading = true;
     std::optional<QList<ProductModel>> list = co_await ProductServices::getProducts();
     // Only the latest load is applied; a failed one keeps the products held.
     if (!self || load != m_load) co_return false;
     if (list) allProducts.assign(std::move(*list));
     applyFilters();
-    if (shown == m_showing) grid.tableLoading = false;
+    // The grid is built anew over the new rows, also when a tab change ended the mark meanwhile.
+    const quint64 shown = ++m_showing;
+    grid.tableLoading = true;
+    grid.tableLoading = false;
     co_await pause(300);
     if (!self) co_return false;
     if (shown == m_showing) grid.tableLoading = false;

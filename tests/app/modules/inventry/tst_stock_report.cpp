@@ -343,6 +343,25 @@ private Q_SLOTS:
         KEMORA_BENCH_ROW("stock report: 5,000 products x 3 batches built and filtered, against the grid's load", best / bestLoad, 2.0, "x");
     }
 
+    // A tab changed while products load: its own wait ends the mark, and the answer that comes
+    // later still shows (the grid is built anew over it).
+    void tabChangeDuringALoad() {
+        auto c = open({product("p1", false, {"l-kochi:1:10"})});
+        QVERIFY(c);
+        server->on("/product", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("p2", false, {"l-kochi:2:10"})}}})));
+        auto load = c->setFiltersBasedData();
+        QVERIFY(test::waitUntil([&] { return server->requestsTo("/product").size() == 2; }));
+        c->changeTab(1);
+        QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
+        ListGrid list(c->grid);
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 1; }));
+        QCOMPARE(list.grid()->shown()->shownRow(0).id, QString("p1"));
+        server->releaseHeld();
+        QVERIFY(test::await(std::move(load)));
+        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 1 && list.grid()->shown()->shownRow(0).id == "p2"; }));
+        QVERIFY(!c->grid.tableLoading());
+    }
+
     // A tab or the switch rebuilds the rows from the products held, asking for nothing.
     void tabsAskForNothing() {
         auto c = open({product("p1", false, {"l-kochi:0:10"}), product("p2", false, {"l-kochi:3:10"})});
