@@ -17,6 +17,7 @@
 #include "tests/support/test_server.h"
 
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
@@ -190,6 +191,33 @@ private Q_SLOTS:
         test::await(c.getReport());
         QVERIFY(c.reportItems.isEmpty());
         QVERIFY(!c.isLoading());
+    }
+
+    // The small layout: "No Data" before any answer and after a failed one; the cards of an answer.
+    void smallLayoutNoData() {
+        auto* session = Registry::instance().find<UserstateController>();
+        UserModel admin;
+        admin.admin = true;
+        session->user.set(admin);
+        server->on(kPath, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{record("sale"), record("transaction", "t1")}}}));
+        product_report::ProductReportView view;
+        view.resize(600, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const auto noData = [&view] {
+            for (QLabel* l : view.findChildren<QLabel*>(QStringLiteral("noData")))
+                if (l->isVisible()) return true;
+            return false;
+        };
+        QTRY_VERIFY(noData());
+        auto* c = Registry::instance().find<ProductReportController>();
+        QVERIFY(c);
+        test::await(c->getReport());
+        QTRY_VERIFY(!noData() && view.findChildren<product_report::SaleWidgetMobile*>().size() == 1 &&
+                    view.findChildren<ledger_aio::TransactionWidget*>().size() == 1);
+        server->on(kPath, ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Down"}}, 500));
+        test::await(c->getReport());
+        QTRY_VERIFY(noData());
     }
 
     // A late answer to an earlier request is dropped; "Reset" clears the filter and keeps the records.
