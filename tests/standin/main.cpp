@@ -40,6 +40,7 @@
 #include "demo_manufacturing.h"
 #include "demo_stock.h"
 #include "demo_statements.h"
+#include "demo_stock_reports.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -145,6 +146,7 @@ public:
         if (auto reply = m_expenses.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_stockReports.handle(methodName(request.method()), path, request.query(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
@@ -394,6 +396,7 @@ private:
     DemoLedger m_ledger{m_store, m_catalogue, m_accounts};
     DemoSalesProfit m_salesProfit{m_store, m_catalogue};
     DemoReports m_reports{m_store};
+    DemoStockReports m_stockReports{m_store, m_catalogue};
     DemoLedgers m_ledgers{m_store, m_accounts};
     DemoStatements m_statements{m_store, m_accounts, m_ledgers};
     QHash<QString, QString> m_tokens;

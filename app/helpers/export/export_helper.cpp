@@ -130,6 +130,7 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
             // A "Yes"/"No" column totals as its number of "Yes" (the days absent).
             const bool counted = columns[c].column.footer == GridFooter::countYes;
             for (qsizetype r = 0; r < grid.rows.size(); ++r) {
+                if (columns[c].column.countsInTotal && !columns[c].column.countsInTotal(grid.rows[r])) continue;
                 const QVariant v = grid.value(grid.rows[r], columns[c]);
                 if (!v.isValid() || v.isNull()) continue;
                 if (counted) {

@@ -48,7 +48,8 @@ double GridSnapshot::sum(const QString& key) const {
     const GridSnapshotColumn* c = column(key);
     if (!c) return 0;
     double total = 0;
-    for (const GridRow& r : rows) total += cellNumber(value(r, *c));
+    for (const GridRow& r : rows)
+        if (!c->column.countsInTotal || c->column.countsInTotal(r)) total += cellNumber(value(r, *c));
     return total;
 }
 

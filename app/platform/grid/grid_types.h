@@ -56,6 +56,11 @@ struct GridColumn {
     std::function<QString()> footerTextOf;  // for GridFooter::text: a text read at each redraw instead
     bool signedFooter = false;  // a sum below 0 is drawn red instead of green
     std::optional<QRgb> footerColor;  // the footer's own colour (a ledger's balance: green or orange)
+    // A sum footer's decimals (a stock count shows none).
+    int footerDecimals = 2;
+    // When set, only the rows it accepts count in the footer's sum and the export's total (the
+    // batch rows under their product do not, or they would count twice).
+    std::function<bool(const GridRow&)> countsInTotal;
     bool enableSorting = true;
     // The header's right-click menu (choosing and hiding columns) and the filter field of this column;
     // a column without its menu has no filter field either. Sorting by the title stays.

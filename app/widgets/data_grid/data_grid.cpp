@@ -526,14 +526,15 @@ QString DataGrid::footerText(const QString& key) const {
     }
     double total = 0;
     for (int r = 0; r < m_proxy->shownCount(); ++r) {
-        const QVariantList& cells = m_proxy->shownRow(r).cells;
-        if (c >= cells.size()) continue;
+        const GridRow& row = m_proxy->shownRow(r);
+        const QVariantList& cells = row.cells;
+        if (c >= cells.size() || (col.countsInTotal && !col.countsInTotal(row))) continue;
         if (col.footer == GridFooter::countTrue)
             total += cells[c].toString() == u"true" ? 1 : 0;
         else
             total += cellNumber(cells[c]);
     }
-    return QString::number(total, 'f', 2);
+    return QString::number(total, 'f', col.footerDecimals);
 }
 
 void DataGrid::updateFooters() {

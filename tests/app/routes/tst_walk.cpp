@@ -803,6 +803,48 @@ class TestWalk : public QObject {
                                   QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
                               }
                           }};
+        // The product history from a product's detail: the right part of a line's action cell (the
+        // wide layouts' line grid).
+        if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Products")}))
+            doors << Door{QStringLiteral("product detail"), QStringLiteral("/product-report"), [this] {
+                              if (auto* n = Registry::instance().findIfRegistered<NavigationController>())
+                                  n->navigateTo(QStringLiteral("/inventry"));
+                              auto* list = Registry::instance().findIfRegistered<InventryController>();
+                              QTRY_VERIFY(list && !list->isLoading() && !list->productList.isEmpty());
+                              QWidget* card = nullptr;
+                              DataGrid* grid = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (QWidget* w : window()->findChildren<QWidget*>())
+                                      if (w->isVisible() && w->inherits("kemora::inventry::InventryCard")) card = w;
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) grid = g;
+                                  return card || grid;
+                              }());
+                              if (grid) {
+                                  QTableView* rows = grid->view(DataGrid::middlePane);
+                                  QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, 3)).center());
+                              } else {
+                                  QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
+                              }
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/product-detail"));
+                              m_through = nav()->names();  // the way back passes the detail
+                              DataGrid* lines = nullptr;
+                              QTRY_VERIFY([&] {
+                                  for (DataGrid* g : window()->findChildren<DataGrid*>(QStringLiteral("variationGrid")))
+                                      if (g->isVisible() && g->shown()->rowCount() > 0) lines = g;
+                                  return lines != nullptr;
+                              }());
+                              const int action = columnIndex(lines->model()->columns(), QStringLiteral("action"));
+                              QTableView* view = nullptr;
+                              for (auto pane : {DataGrid::middlePane, DataGrid::endPane, DataGrid::startPane})
+                                  if (lines->view(pane) && lines->view(pane)->isVisible() && !lines->view(pane)->isColumnHidden(action)) view = lines->view(pane);
+                              QVERIFY(view);
+                              const QModelIndex index = view->model()->index(0, action);
+                              view->scrollTo(index);
+                              const QRect cell = view->visualRect(index);
+                              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 6, cell.center().y()));
+                          },
+                          QStringLiteral("/product-report")};
         // The journal form from the journal list's add button (the grid's bar, or the floating
         // button of the cards on a small window).
         if (SessionState::current() &&

@@ -45,7 +45,8 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(QS
 QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(QString from, QString to,
                                                                               QString productId) {
     ApiPath path("reports/purchase");
-    path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId);
+    // No product is sent as the word "null", as the server reads it.
+    path.query("from", from).query("to", to).query("supplier", QString()).query("item", productId.isEmpty() ? QStringLiteral("null") : productId);
     ApiAnswer answer = co_await ApiReq::get(path);
     co_return co_await services::listFromDataInBackground<PurchaseModel>(
         std::move(answer), FailText::always("Payments Reports Fetching Failed"));

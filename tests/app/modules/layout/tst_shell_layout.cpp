@@ -235,7 +235,7 @@ private Q_SLOTS:
             {"/tables", "TablesView", "TablesController", "table"},
             {"/dsr", "DsrView", "DsrController", ""},
             {"/expense", "ExpenseView", "", ""},
-            {"/stock-report", "StockReportView", "", ""},
+            {"/stock-report", "StockReportView", "StockReportController", "product"},
             {"/accounts", "AccountsView", "", "accounts/search/v2"},
             {"/print-labels", "PrintLabelsView", "", ""},
             {"/settings", "SettingsView", "SettingsController", ""},

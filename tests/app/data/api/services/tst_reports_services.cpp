@@ -64,8 +64,9 @@ QList<Op> operations() {
          "from=01-04-2024&to=30-04-2024&customer=cu1&type=Sales&item=p1&staff=st1&categories=c1%2Cc2&location=loc%201"
          "&paymentAccounts=&addedBy=u9&customerTaxTreatment=Registered%20Business",
          "", Result::list, none, kTwo},
-        {"ReportsServices.getPurchases", [] { return text(R::getPurchases("01-04-2024", "30-04-2024", "p1")); }, "GET",
-         "reports/purchase", "from=01-04-2024&to=30-04-2024&supplier=&item=p1", "", Result::list,
+        // Without a product the server reads "item=null" (a product's id: the purchase report's test).
+        {"ReportsServices.getPurchases", [] { return text(R::getPurchases("01-04-2024", "30-04-2024", QString())); }, "GET",
+         "reports/purchase", "from=01-04-2024&to=30-04-2024&supplier=&item=null", "", Result::list,
          always("Payments Reports Fetching Failed"), kTwo},
         {"ReportsServices.getPurchaseReports",
          [] { return text(R::getPurchaseReports(QueryParams().add("limit", "").add("supplier", "s1").add("location", "l1"))); },
