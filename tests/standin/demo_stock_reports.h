@@ -1,5 +1,5 @@
-// The stock and product reports as the server works them out from the kept documents: the whole
-// catalogue with its stock per location and batch ("product"), the stock summary of a period at a
+// The stock and product reports as the server works them out from the kept documents (the catalogue
+// with its stock per location and batch, "product", is the stock vouchers' answer: demo_stock.h): the stock summary of a period at a
 // location ("reports/stock-summary"), the stock movements of a period ("reports/v2/product/stock-movement"),
 // the purchases of a period with their lines ("reports/purchase") and every document that touched a
 // product ("reports/product"). Every location opens each product with its opening stock on its first
@@ -34,9 +34,8 @@ public:
 
     DemoStockReports(DocumentStore& store, DemoCatalogue& catalogue) : m_store(store), m_catalogue(catalogue) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonArray& locations) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != "GET") return std::nullopt;
-        if (path == "product") return ok(products(locations));
         if (path == "reports/stock-summary") return ok(stockSummary(query));
         if (path == "reports/v2/product/stock-movement") return ok(movements(query));
         if (path == "reports/purchase") return ok(purchases(query));
@@ -97,62 +96,6 @@ private:
         }
         std::stable_sort(out.begin(), out.end(), [](const Move& a, const Move& b) { return a.day < b.day; });
         return out;
-    }
-
-    // The catalogue with one line per batch and location: the opening stock on each location's
-    // first line, then every move; a purchased batch the product lacks becomes a line of it.
-    QJsonArray products(const QJsonArray& locations) const {
-        const QList<Move> all = moves();
-        QJsonArray out;
-        for (const QJsonValue& v : m_catalogue.products()) {
-            QJsonObject p = v.toObject();
-            const QString id = p.value("_id").toString();
-            QList<QJsonObject> batches;
-            for (const QJsonValue& l : p.value("variationLines").toArray()) batches.append(l.toObject());
-            for (const Move& m : all)
-                if (m.product == id && !m.batch.isEmpty() && !m.batchRecord.isEmpty()) {
-                    bool known = false;
-                    for (const QJsonObject& b : batches) known = known || b.value("_id").toString() == m.batch;
-                    if (!known) {
-                        QJsonObject b = m.batchRecord;
-                        b.remove("purchaseQty");
-                        b.insert("purchasePriceExc", m.line.value("unit_price_exc_tax"));
-                        batches.append(b);
-                    }
-                }
-            QJsonArray lines;
-            double total = 0;
-            for (const QJsonValue& loc : locations) {
-                const QString at = idOf(loc);
-                for (qsizetype i = 0; i < batches.size(); ++i) {
-                    const QString batch = batches.at(i).value("_id").toString();
-                    double stock = i == 0 ? p.value("openingStock").toDouble() : 0;
-                    for (const Move& m : all) {
-                        if (m.product != id || m.location != at) continue;
-                        const bool mine = m.batch == batch || (i == 0 && !knownBatch(batches, m.batch));
-                        if (mine) stock += m.quantity;
-                    }
-                    QJsonObject line = batches.at(i);
-                    line.insert("_id", QString(batch + "@" + at));
-                    line.insert("batchId", batch);
-                    line.insert("location", at);
-                    line.insert("inStock", stock);
-                    lines.append(line);
-                    total += stock;
-                }
-            }
-            p.insert("variationLines", lines);
-            p.insert("inStock", total);
-            out.append(p);
-        }
-        return out;
-    }
-
-    static bool knownBatch(const QList<QJsonObject>& batches, const QString& id) {
-        if (id.isEmpty()) return false;
-        for (const QJsonObject& b : batches)
-            if (b.value("_id").toString() == id) return true;
-        return false;
     }
 
     QJsonArray stockSummary(const QUrlQuery& q) const {

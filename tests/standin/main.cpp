@@ -146,7 +146,7 @@ public:
         if (auto reply = m_expenses.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_stockReports.handle(methodName(request.method()), path, request.query(), m_demo.locations(user->businessId))) return {reply->status, reply->body};
+        if (auto reply = m_stockReports.handle(methodName(request.method()), path, request.query())) return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.

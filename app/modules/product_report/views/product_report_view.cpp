@@ -4,7 +4,7 @@
 #include "app/modules/ledger_aio/widgets/ledger_cards.h"
 #include "app/modules/product_report/bindings/product_report_binding.h"
 #include "app/modules/product_report/widgets/sale_widget_mobile.h"
-#include "app/modules/sales_profit_report/widgets/scroll_end_button.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -94,7 +94,7 @@ public:
         column->addLayout(bar);
         if (!small) column->addWidget(filterBox(c));
         m_body.place(column);
-        m_scroll = new sales_profit_report::ScrollEndButton(c->isScrolledToEnd, c, this);
+        m_scroll = new ScrollEndButton(c->isScrolledToEnd, c, this);
         m_scroll->setObjectName(QStringLiteral("scrollEndButton"));
         c->isLoading.subscribe(this, [this] { showBody(); });
         c->reportItems.subscribe(this, [this] { showBody(); });
@@ -125,7 +125,7 @@ private:
     QPointer<ProductReportController> m_c;
     bool m_small;
     SwapBody m_body;
-    sales_profit_report::ScrollEndButton* m_scroll;
+    ScrollEndButton* m_scroll;
 };
 
 }  // namespace

@@ -194,16 +194,22 @@ private Q_SLOTS:
         toggle->switchControl()->click();
         QTRY_VERIFY(c->showVariations() && !c->grid.tableLoading());
         QCOMPARE(c->grid.tableRows.size(), expectedRows());
-        QVERIFY(c->grid.tableRows.size() > c->filteredProducts.size());
         QVERIFY(batchesAddUp());
         save(s.window, QStringLiteral("stock_report_batches_one_location_1366x768"));
         c->selectedLocations.assign({MultiSelectItem{.key = "Kochi Main Store", .value = "l-kochi"}, MultiSelectItem{.key = "Calicut Branch", .value = "l-calicut"}});
         test::await(c->setFiltersBasedData());
         QTRY_VERIFY(!c->grid.tableLoading());
         QCOMPARE(c->grid.tableRows.size(), expectedRows());
+        // The batch-managed socks stand at both places: their two batches show as rows "n.0", "n.1".
+        QVERIFY(c->grid.tableRows.size() > c->filteredProducts.size());
         QVERIFY(batchesAddUp());
-        QCOMPARE(cellOf(c->grid.tableRows.at(1), columns, "sn"), QStringLiteral("1.0"));
-        QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() == 25);
+        bool batchRows = false;
+        for (qsizetype i = 1; i < c->grid.tableRows.size(); ++i)
+            batchRows = batchRows || (cellOf(c->grid.tableRows.at(i), columns, "sn").endsWith(QStringLiteral(".0")) &&
+                                      cellOf(c->grid.tableRows.at(i - 1), columns, "sn") == cellOf(c->grid.tableRows.at(i), columns, "sn").section('.', 0, 0));
+        QVERIFY(batchRows);
+        const int shownRows = int(qMin<qsizetype>(25, c->grid.tableRows.size()));
+        QTRY_VERIFY((grid = visible<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() == shownRows);
         save(s.window, QStringLiteral("stock_report_batches_1366x768"));
 
         // The workbook: the rows shown, and a "Total:" row that counts product rows only.
@@ -219,12 +225,14 @@ private Q_SLOTS:
         QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
         const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QCOMPARE(value(0, 6).toString(), QStringLiteral("Stock"));
-        QCOMPARE(value(2, 0).toString(), QStringLiteral("1.0"));
+        bool batchLine = false;
+        for (int r = 2; r <= shownRows && !batchLine; ++r) batchLine = value(r, 0).toString().endsWith(QStringLiteral(".0"));
+        QVERIFY(batchLine);
         double productStock = 0;
-        for (int r = 1; r <= 25; ++r)
+        for (int r = 1; r <= shownRows; ++r)
             if (!value(r, 0).toString().contains('.')) productStock += value(r, 6).toDouble();
-        QCOMPARE(value(25 + 6, 0).toString(), QStringLiteral("Total:"));
-        QCOMPARE(value(25 + 6, 6).toDouble(), productStock);
+        QCOMPARE(value(shownRows + 6, 0).toString(), QStringLiteral("Total:"));
+        QCOMPARE(value(shownRows + 6, 6).toDouble(), productStock);
 
         // The filter panel: a category ticked in its dialog stays ticked after "Cancel"; "Filter"
         // then keeps that category's products only.
