@@ -189,8 +189,21 @@ private:
         const QJsonObject anand{{"_id", "c-anand"}, {"name", "Anand Traders"}};
         const QJsonObject meera{{"_id", "c-meera"}, {"name", "Meera Textiles"}};
         const QJsonObject staff{{"_id", "u-admin"}, {"name", "Arjun Menon"}};
-        return {project("pr-showroom", "Showroom Renovation", anand, staff, "Processing", "High", "2026-11-02T00:00:00.000Z",
-                        "2027-01-15T00:00:00.000Z"),
+        // The first project carries the rest a project can hold: its number, fee, description and stages.
+        QJsonObject showroom = project("pr-showroom", "Showroom Renovation", anand, staff, "Processing", "High", "2026-11-02T00:00:00.000Z",
+                                       "2027-01-15T00:00:00.000Z");
+        showroom.insert("customer", QJsonObject{{"_id", "c-anand"}, {"name", "Anand Traders"}, {"phone", "9847012345"}, {"mailId", "accounts@anandtraders.in"}});
+        showroom.insert("projectId", "PRJ-101");
+        showroom.insert("agreedFee", 150000);
+        showroom.insert("description", "Glass front, shelving and lights for the MG Road showroom");
+        auto done = [](const char* id, const char* name, double share, QJsonArray tasks) {
+            return QJsonObject{{"stage", QJsonObject{{"_id", id}, {"name", name}}}, {"percentage", share}, {"isCompleted", false}, {"tasks", tasks}};
+        };
+        showroom.insert("stages", QJsonArray{done("ps-design", "Design", 20, {QJsonObject{{"title", "Drawings"}, {"priority", "High"}}}),
+                                             done("ps-build", "Build", 60, {QJsonObject{{"title", "Glass work"}, {"priority", "Normal"}},
+                                                                            QJsonObject{{"title", "Shelving"}, {"priority", "Normal"}}}),
+                                             done("ps-handover", "Handover", 20, {})});
+        return {showroom,
                 project("pr-warehouse", "Warehouse Expansion", QJsonValue(), staff, "Pending", "Medium", "2026-12-01T00:00:00.000Z",
                         "2027-03-31T00:00:00.000Z"),
                 project("pr-website", "Online Store Launch", meera, QJsonValue(), "Pending", "Normal", "2026-12-10T00:00:00.000Z",

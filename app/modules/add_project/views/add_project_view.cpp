@@ -435,8 +435,8 @@ QWidget* smallLayout(AddProjectController* controller) {
     column->addWidget(staffPicker(controller));
     column->addWidget(statusDropDown(controller, true));
     column->addWidget(priorityDropDown(controller, true));
-    column->addWidget(titled(QStringLiteral("Agreed Fee"), mobile(&controller->agreedAmountText, QStringLiteral("Agreed Fee For The Task"), "projectAgreedFee",
-                                                                  {.keyboardType = InputKind::number, .inputformatter = {&digitsOnly}})));
+    column->addWidget(mobile(&controller->agreedAmountText, QStringLiteral("Agreed Fee For The Task"), "projectAgreedFee",
+                             {.keyboardType = InputKind::number, .inputformatter = {&digitsOnly}}));
     column->addWidget(titled(QStringLiteral("Start Date"), dateField(&controller->startDateText, QStringLiteral("Select Start Date"), "projectStartDate"), true));
     column->addWidget(titled(QStringLiteral("End Date"), dateField(&controller->endDateText, QStringLiteral("Select End Date"), "projectEndDate"), true));
     auto* active = new CustomCheckboxMobile(QStringLiteral("Active"), controller->project.value().isActive.value_or(false),

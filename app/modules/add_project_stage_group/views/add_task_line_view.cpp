@@ -170,7 +170,10 @@ QWidget* checkListSection(AddProjectTaskLineController* controller) {
             row->setObjectName(QStringLiteral("checkListRow"));
             auto* h = new QHBoxLayout(row);
             h->setContentsMargins(0, 0, 0, 0);
-            h->addWidget(new CustomCheckboxMobile(QString(), ticks.at(i), [c, i](bool on) { if (c) c->setCheckListCompleted(i, on); }));
+            auto* tick = new CustomCheckboxMobile(QString(), ticks.at(i), [c, i](bool on) { if (c) c->setCheckListCompleted(i, on); });
+            tick->setObjectName(QStringLiteral("checkListTick"));
+            tick->setFixedWidth(36);
+            h->addWidget(tick);
             auto* title = new CustomInputFormField({.initialValue = list.at(i).title.value_or(QString()),
                                                     .onChanged = [c, i](const QString& t) { if (c) c->setCheckListTitle(i, t); }});
             h->addWidget(title, 1);
@@ -184,7 +187,9 @@ QWidget* checkListSection(AddProjectTaskLineController* controller) {
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(items);
     auto* newRow = new QHBoxLayout;
-    newRow->addWidget(new CustomCheckboxMobile(QString(), false, [](bool) {}));
+    auto* blank = new CustomCheckboxMobile(QString(), false, [](bool) {});
+    blank->setFixedWidth(36);
+    newRow->addWidget(blank);
     auto* text = new CustomInputFormField({.controller = &controller->checkListText, .hintText = QStringLiteral("Add Checklist"), .required = false,
                                            .onFieldSubmitted = [c](const QString&) { if (c) c->addCheckListHandler(); }});
     text->setObjectName(QStringLiteral("newCheckListText"));

@@ -209,7 +209,7 @@ QWidget* summaryView(ProjectDetailController* controller, bool withAccounts) {
         if (withAccounts)
             v->addWidget(new ContainerWrapper(accountTable(c), {.title = QStringLiteral("Account Summary"),
                                                                 .subtitle = QStringLiteral("Total Summary Of All Transactions"),
-                                                                .outerBorder = true}));
+                                                                .subtitleAsBadge = true, .outerBorder = true}));
         return page;
     });
 }
