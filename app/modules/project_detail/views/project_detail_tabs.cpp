@@ -75,7 +75,9 @@ QWidget* rebuilt(ProjectDetailController* controller, const char* name, Build bu
             if (QWidget* w = item->widget()) retireWidget(w);
             delete item;
         }
-        column->addWidget(build(c.data()));
+        QWidget* body = build(c.data());
+        column->addWidget(body);
+        body->show();
     };
     controller->ledgerEntries.subscribe(holder, fill);
     controller->accountSummaries.subscribe(holder, fill);

@@ -216,9 +216,14 @@ QWidget* rebuiltBody(ProjectDetailController* controller, bool followTab, Build 
             column->addStretch(1);
             column->addWidget(loading, 0, Qt::AlignCenter);
             column->addStretch(1);
+            loading->show();
             return;
         }
-        column->addWidget(build(c.data()), 1);
+        // Shown at once: a layout would show it only on the next turn of the event loop, a frame
+        // with no body at all.
+        QWidget* body = build(c.data());
+        column->addWidget(body, 1);
+        body->show();
     };
     controller->project.subscribe(holder, fill);
     controller->isLoading.subscribe(holder, fill);
