@@ -203,6 +203,15 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
         QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("stageEntry")).size() >= 4, true);
         save(window, "detail_new");
+        // Its report, to the preview named after the number the service gave it.
+        click(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
+        PdfPreviewCommon* newReport = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((newReport = visibleOne<PdfPreviewCommon>(window)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(newReport->pageCount() >= 1 && !newReport->isLoading(), 15000);
+        QCOMPARE(newReport->documentName(), QLatin1Char('#') + detail->project.value().projectId.value_or(QString()));
+        QVERIFY(newReport->documentName().startsWith(QStringLiteral("#PRJ-")));
+        app.navigator()->back();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
 
         // The demo's first project: its report's entries and totals, both layouts, then the print.
         app.navigator()->back();
