@@ -323,8 +323,11 @@ private Q_SLOTS:
     // midnight, no stages as [], the current location; the form closes, then says so.
     void saveBody() {
         auto* c = Registry::instance().put<AddProjectController>();
+        QVERIFY(!c->hasUnsavedEntries());  // an untouched form is left without a question
         fillProject(c);
+        QVERIFY(c->hasUnsavedEntries());
         QVERIFY(test::await(c->saveHandler()));
+        QVERIFY(!c->hasUnsavedEntries());
         QCOMPARE(server->requestsTo("/project").size(), 1);
         const test::RecordedRequest sent = server->requestsTo("/project").first();
         QCOMPARE(sent.method, QByteArray("POST"));
@@ -421,6 +424,64 @@ private Q_SLOTS:
         QVERIFY(!c->isSaving.value());
     }
 
+    // One save at a time, in both forms: a second save while the first is on its way is refused and
+    // sends nothing; the form closes once, when the answer comes.
+    void oneSaveAtATime_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("project") << "project" << "/project";
+        QTest::newRow("stage group") << "stage group" << "/project/stage-group/create";
+    }
+    void oneSaveAtATime() {
+        QFETCH(QString, form);
+        QFETCH(QString, path);
+        const bool project = form == QLatin1String("project");
+        server->on(path, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}})), "POST");
+        std::function<QCoro::Task<bool>()> save;
+        Rx<bool>* busy = nullptr;
+        if (project) {
+            auto* c = Registry::instance().put<AddProjectController>();
+            fillProject(c);
+            save = [c] { return c->saveHandler(); };
+            busy = &c->isSaving;
+        } else {
+            auto* c = Registry::instance().put<AddProjectStageGroupController>();
+            c->nameText.setText(QStringLiteral("Quick"));
+            save = [c] { return c->saveHandler(); };
+            busy = &c->isSaving;
+        }
+        auto first = save();
+        QTRY_COMPARE(server->heldCount(), 1);
+        QVERIFY(busy->value());
+        QVERIFY(!test::await(save()));
+        QCOMPARE(server->requestsTo(path).size(), 1);
+        server->releaseHeld();
+        QVERIFY(test::await(std::move(first)));
+        QCOMPARE(closedForms, 1);
+        QVERIFY(!busy->value());
+    }
+
+    // A project edited without start or end date opens with both empty, and its save asks for them.
+    void editWithoutDates() {
+        auto* c = Registry::instance().put<AddProjectController>();
+        ProjectModel p = ProjectModel::fromJson(QJsonObject{{"_id", "pr-1"}, {"name", "Old"}, {"description", "d"}, {"agreedFee", 10},
+                                                            {"status", "Pending"}, {"priority", "Low"}, {"group", QJsonObject{{"_id", "pg-1"}}},
+                                                            {"customer", QJsonObject{{"_id", "c1"}, {"name", "A"}}}});
+        c->setArguments(QVariantList{true, QVariant::fromValue(p)});
+        QVERIFY(c->isEditMode.value());
+        QVERIFY(c->startDateText.text.value().isEmpty());
+        QVERIFY(c->endDateText.text.value().isEmpty());
+        QCOMPARE(c->agreedAmountText.text.value(), QStringLiteral("10.0"));
+        QVERIFY(!test::await(c->saveHandler()));
+        QCOMPARE(toasts->messages(), QStringList{"Please fill all the required fields"});
+        c->startDateText.setText(QStringLiteral("01-02-2027"));
+        c->endDateText.setText(QStringLiteral("02-02-2027"));
+        toasts->clear();
+        QVERIFY(test::await(c->saveHandler()));
+        QCOMPARE(server->requestsTo("/project").last().method, QByteArray("PATCH"));
+        QCOMPARE(server->requestsTo("/project").last().json().toObject().value("_id").toString(), QStringLiteral("pr-1"));
+    }
+
     // The share field of the stage-group form: above 100 is written as 100.
     void percentageCap_data() {
         QTest::addColumn<QString>("typed");
@@ -488,8 +549,11 @@ private Q_SLOTS:
     void stageGroupSave() {
         auto* c = Registry::instance().put<AddProjectStageGroupController>();
         c->setArguments(QVariantList{QStringLiteral("/add-project-stage-group"), false, QVariant(), QVariant()});
+        QVERIFY(!c->hasUnsavedEntries());
         c->nameText.setText(QStringLiteral("Quick"));
+        QVERIFY(c->hasUnsavedEntries());
         QVERIFY(test::await(c->saveHandler()));
+        QVERIFY(!c->hasUnsavedEntries());
         QCOMPARE(QJsonDocument(server->requestsTo("/project/stage-group/create").first().json().toObject()).toJson(QJsonDocument::Compact),
                  QByteArray(R"({"_id":null,"business":null,"isPrivate":true,"name":"Quick","stageLines":[]})"));
         QCOMPARE(toasts->messages(), QStringList{"Project Stage Group Added Successfully"});
