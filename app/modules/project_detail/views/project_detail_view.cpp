@@ -11,6 +11,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
@@ -156,9 +157,7 @@ QWidget* clientCard(const ProjectModel& p) {
     names->addWidget(new CustomText(QStringLiteral("Address: ") + addressText(client), {.size = 12, .color = QColor(Qt::gray)}));
     top->addLayout(names, 1);
     v->addLayout(top);
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    v->addWidget(line);
+    v->addWidget(dividerLine());
     auto* contact = new QHBoxLayout;
     auto icon = [](IconKind kind) {
         auto* l = new QLabel;
@@ -333,9 +332,7 @@ QWidget* transactionCards(ProjectDetailController* c) {
         parties->addWidget(new CustomText(QStringLiteral("From: ") + (e.from ? e.from->name.value_or(QString()) : QString()), {.size = 12}), 1);
         parties->addWidget(new CustomText(QStringLiteral("To: ") + (e.to ? e.to->name.value_or(QString()) : QString()), {.size = 12}));
         iv->addLayout(parties);
-        auto* line = new QFrame;
-        line->setFrameShape(QFrame::HLine);
-        iv->addWidget(line);
+        iv->addWidget(dividerLine());
         auto* amount = new QHBoxLayout;
         amount->addWidget(new CustomText(QStringLiteral("Amount"), {.size = 12}), 1);
         amount->addWidget(new CustomText(QLatin1Char(' ') + project_report_model::unitsText(money::toUnits4(e.amount.value_or(0))),
