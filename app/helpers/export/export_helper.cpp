@@ -370,8 +370,6 @@ namespace export_pdf {
 
 using namespace kemora::pdf;
 
-const QString& questrial() { return questrialFont(); }
-
 const BorderSide kLine{true, 0.5, Qt::black};
 
 ElementPtr cellText(const QString& text, const TextStyle& style, double padding, TextAlign align = TextAlign::Left) {
@@ -411,7 +409,7 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
     const PageFormat format = model.orientation == PdfOrientation::portrait ? PageFormat::a4() : PageFormat::a4().landscape();
     const EdgeInsets margins = EdgeInsets::all(20);
     const int columns = int(model.headers.size());
-    const TextStyle text{.font = questrial(), .size = model.fontSize};
+    const TextStyle text{.font = questrialFont(), .size = model.fontSize};
 
     // A row is at least one line of text and its padding tall: a list that cannot fit even then is
     // refused before anything is laid out.
@@ -439,9 +437,9 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
         box->alignment = Alignment::center();
         content.push_back(std::move(box));
     }
-    content.push_back(centred(letterhead.locationName, {.font = questrial(), .size = 10, .bold = true}));
-    content.push_back(centred(letterhead.address, {.font = questrial(), .size = 9}));
-    content.push_back(centred(QStringLiteral("Ph: +") + letterhead.contactNo, {.font = questrial(), .size = 9}));
+    content.push_back(centred(letterhead.locationName, {.font = questrialFont(), .size = 10, .bold = true}));
+    content.push_back(centred(letterhead.address, {.font = questrialFont(), .size = 9}));
+    content.push_back(centred(QStringLiteral("Ph: +") + letterhead.contactNo, {.font = questrialFont(), .size = 9}));
     if (!letterhead.gstin.isEmpty()) content.push_back(centred(QStringLiteral("GST/UIN:") + letterhead.gstin, {.size = 7}));
     content.push_back(std::make_unique<Spacer>(0, 5));
     content.push_back(centred(model.title, {}));
@@ -477,7 +475,7 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
 
     const QString time = QLocale(QLocale::English).toString(now, QStringLiteral("d dddd MMMM yyyy - hh:mm AP"));
     auto footer = [time](const PageContext& page) -> ElementPtr {
-        const TextStyle small{.font = questrial(), .size = 8};
+        const TextStyle small{.font = questrialFont(), .size = 8};
         auto row = std::make_unique<Row>();
         row->mainAxis = MainAxisAlignment::SpaceBetween;
         row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Kemora"), small)));

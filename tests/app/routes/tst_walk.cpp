@@ -31,6 +31,7 @@
 #include "app/modules/layout/views/side_menu.h"
 #include "app/modules/more/controllers/more_controller.h"
 #include "app/modules/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects_view/controllers/projects_view_controller.h"
 #include "app/modules/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
@@ -588,6 +589,29 @@ class TestWalk : public QObject {
                               QString::fromLatin1(route)};
             }
             doors << buttonDoor(QStringLiteral("/projects-view"), false, QStringLiteral("newProjectButton"), QStringLiteral("/add-project"));
+            // A project's detail from its name in the grid, or its card's "View" on a narrow window.
+            doors << Door{QStringLiteral("/projects-view"), QStringLiteral("/project-detail"), [this] {
+                              openList(QStringLiteral("/projects-view"), false);
+                              QWidget* view = nullptr;
+                              QTableView* rows = nullptr;
+                              const int name = columnIndex(Registry::instance().find<ProjectsViewController>()->grid.tableColumns, QStringLiteral("name"));
+                              QTRY_VERIFY([&] {
+                                  if ((view = visibleChild(window(), {QStringLiteral("viewProjectButton")}))) return true;
+                                  for (DataGrid* g : nav()->currentWidget()->findChildren<DataGrid*>())
+                                      if (g->isVisible() && g->shown()->rowCount() > 0)
+                                          for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+                                              if (QTableView* v = g->view(pane); v && v->isVisible() && !v->isColumnHidden(name) && v->columnWidth(name) > 0)
+                                                  rows = v;
+                                  return rows != nullptr;
+                              }());
+                              if (view) {
+                                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() / 2));
+                                  return;
+                              }
+                              const QModelIndex cell = rows->model()->index(0, name);
+                              QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(cell).center());
+                          },
+                          QStringLiteral("/project-detail")};
             doors << buttonDoor(QStringLiteral("/project-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-new-project-group"));
             doors << buttonDoor(QStringLiteral("/project-stages"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage"));
             doors << buttonDoor(QStringLiteral("/project-stage-groups"), false, QStringLiteral("newButton"), QStringLiteral("/add-project-stage-group"));

@@ -28,12 +28,13 @@ QCoro::Task<std::optional<QJsonValue>> ProjectServices::getProjectReport(QString
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::createProject(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project", json);
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"));
+    // Only an answer that says it succeeded is a saved project.
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::updateProjects(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("project", json);
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"));
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"), services::Condition::successTrue);
 }
 
 QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
@@ -83,14 +84,15 @@ QCoro::Task<std::optional<QList<ProjectStageGroupModel>>> ProjectServices::getSt
 
 QCoro::Task<bool> ProjectServices::createStageGroup(QString json) {
     const ApiAnswer answer = co_await ApiReq::post("project/stage-group/create", json);
-    co_return flagSuccess(answer, FailText::onNoAnswer("Create Project Stage Group Failed"));
+    // A refusal is told, never left silent: the form stays open with its data.
+    co_return flagSuccess(answer, FailText::always("Create Project Stage Group Failed"));
 }
 
 QCoro::Task<bool> ProjectServices::updateStageGroup(QString stageGroupId, QString json) {
     if (stageGroupId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::patch(ApiPath("project/stage-group/update").segment(stageGroupId), json);
-    co_return flagSuccess(answer, FailText::onNoAnswer("Update Project Stage Group Failed"));
+    co_return flagSuccess(answer, FailText::always("Update Project Stage Group Failed"));
 }
 
 }  // namespace kemora

@@ -27,11 +27,9 @@ namespace voucher80 {
 
 using namespace kemora::pdf;
 
-const QString& questrialName() { return questrialFont(); }
-
 bool ensureFonts() { return FontRegistry::instance().ensureDefaultFont() && ensureQuestrial(); }
 
-TextStyle q(double size = 10, bool bold = false) { return {.font = questrialName(), .size = size, .bold = bold}; }
+TextStyle q(double size = 10, bool bold = false) { return {.font = questrialFont(), .size = size, .bold = bold}; }
 TextStyle plain(double size = 10) { return {.size = size}; }
 
 QString money(std::optional<double> v) { return QString::number(v.value_or(0), 'f', 2); }

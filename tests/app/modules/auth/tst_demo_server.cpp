@@ -167,6 +167,24 @@ private Q_SLOTS:
         QCOMPARE(added.value(QLatin1String("parant")).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Interiors"));
     }
 
+    // A project's report: the expense purchases that split an amount over it and, for the first
+    // project, a sale, a receipt and a payment, with the account-wise totals of those entries.
+    void projectReport() {
+        const QJsonObject report = data(QStringLiteral("project/report/pr-showroom"));
+        QStringList kinds;
+        for (const QJsonValue& e : report.value(QLatin1String("aioData")).toArray()) {
+            const QJsonObject entry = e.toObject();
+            kinds << entry.value(QLatin1String("refType")).toString();
+            QCOMPARE(entry.value(QLatin1String("projectLines")).toArray().first().toObject().value(QLatin1String("projectId")).toString(),
+                     QStringLiteral("pr-showroom"));
+        }
+        QVERIFY2(kinds.contains("purchase") && kinds.contains("sales") && kinds.contains("receipt") && kinds.contains("payment"), qPrintable(kinds.join(',')));
+        QVERIFY(!report.value(QLatin1String("accountWiseSummary")).toArray().isEmpty());
+        QVERIFY(data(QStringLiteral("project/report/pr-fitout")).value(QLatin1String("aioData")).toArray().isEmpty());
+        QCOMPARE(send("GET", QStringLiteral("project/detail/nothing")).first, 404);
+        QCOMPARE(send("POST", QStringLiteral("project"), QJsonObject{{"name", ""}}).first, 400);
+    }
+
     // Every kind of document the program saves: kept with an id and number, found in its list by a
     // column filter and in the order asked, read back, edited and deleted. "{id}" and "{number}"
     // stand for what the save answered; a kind with no read of its own is read through its list. A
@@ -226,6 +244,9 @@ private Q_SLOTS:
                                           << QByteArray("DELETE") << "expense-purchase/{id}";
         QTest::newRow("project group") << "project/group" << QJsonObject{{"name", "Kiosks"}, {"description", "Mall kiosks"}, {"isChild", true}}
                                        << "" << "project/group" << "" << QByteArray("PATCH") << "project/group" << QByteArray() << "";
+        QTest::newRow("project") << "project" << QJsonObject{{"name", "Kiosk Front"}, {"status", "Pending"}, {"priority", "Low"}, {"agreedFee", 5000}}
+                                 << "projectId" << "project?limit=25&pageNo=0&search=Kiosk" << "project/detail/{id}" << QByteArray("PATCH")
+                                 << "project" << QByteArray("DELETE") << "project/delete/{id}";
         QTest::newRow("project stage") << "project/stage/create" << QJsonObject{{"name", "Snagging"}, {"description", "Last fixes"}}
                                        << "" << "project/stage/get/all" << "" << QByteArray("PATCH") << "project/stage/update/{id}"
                                        << QByteArray() << "";

@@ -1,0 +1,24 @@
+// The task-line page (large and small layouts) and the task dialog, over the registered
+// AddProjectTaskLineController.
+#pragma once
+
+#include <QCoro/QCoroTask>
+#include <QVariant>
+#include <optional>
+
+class QWidget;
+
+namespace kemora {
+class AddProjectTaskLineController;
+}
+
+namespace kemora::add_project_stage_group {
+
+// Pushes the page with a fresh controller; completes with the value it was closed with.
+QCoro::Task<std::optional<QVariant>> openTaskLinePage();
+// Opens the task dialog on the right edge; completes with the saved task or nothing.
+QCoro::Task<std::optional<QVariant>> openTaskDialog(AddProjectTaskLineController* controller);
+QWidget* addTaskLineView(AddProjectTaskLineController* controller);
+QWidget* taskDialogBody(AddProjectTaskLineController* controller);
+
+}  // namespace kemora::add_project_stage_group

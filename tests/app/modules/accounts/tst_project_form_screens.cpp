@@ -1,0 +1,323 @@
+// The project form, the stage-group form and the project detail in the program's own window, signed
+// in against the stand-in service (its own process): a project made from a stage group plus a stage
+// with its task lines, saved, found in the list, opened by its name, printed to the PDF preview; a
+// stage group made through its form. Pictures at 1366 x 768 and 400 x 800 asked (the shell keeps the
+// window at least 568 wide).
+#include "../auth/auth_fixture.h"
+#include "../auth/sign_in_window.h"
+
+#include "app/modules/add_project/controllers/add_project_controller.h"
+#include "app/modules/add_project_stage_group/controllers/add_project_stage_group_controller.h"
+#include "app/modules/add_project_stage_group/controllers/add_project_task_line_controller.h"
+#include "app/modules/project_detail/controllers/project_detail_controller.h"
+#include "app/modules/project_stage_groups/controllers/project_stage_groups_controller.h"
+#include "app/modules/projects_view/controllers/projects_view_controller.h"
+#include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/test_main.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace tst_project_form_screens {
+
+using namespace kemora;
+using namespace kemora::test;
+
+namespace {
+
+template <class T>
+T* visibleOne(QWidget* root, const QString& name = {}) {
+    for (T* w : root->findChildren<T*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+void pickFirst(PickerCore* picker, const QString& text) {
+    QVERIFY(picker);
+    picker->lineEdit()->setFocus();
+    QTest::keyClicks(picker->lineEdit(), text);
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
+    picker->choose(0);
+}
+
+void chooseItem(CustomDropDownList* list, const QString& text) {
+    QVERIFY(list);
+    QComboBox* box = list->comboBox();
+    const int i = box->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    box->setCurrentIndex(i);
+    Q_EMIT box->activated(i);
+}
+
+IconButtonV2* titled(QWidget* root, const QString& title) {
+    for (IconButtonV2* b : root->findChildren<IconButtonV2*>())
+        if (b->isVisible() && b->options().title == title) return b;
+    return nullptr;
+}
+
+void click(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+int columnOf(const QList<GridColumn>& columns, const QString& key) {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).key == key) return i;
+    return -1;
+}
+
+}  // namespace
+
+class TestProjectFormScreens : public QObject {
+    Q_OBJECT
+
+    test::StandinProcess m_standin;
+
+    static void save(QWidget* w, const QString& name) {
+        const QString file = screenshotDir() + QStringLiteral("/projects_") + name + QStringLiteral("_") + QString::number(w->width()) +
+                             QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+        QVERIFY2(grabSettled(w).save(file), qPrintable(file));
+    }
+    static void resize(QWidget* window, QSize size) {
+        window->resize(size);
+        if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
+        else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    }
+    static void bothSizes(QWidget* window, const QString& name, const QString& smallView) {
+        resize(window, {400, 800});
+        if (!smallView.isEmpty()) QTRY_VERIFY(visibleOne<QWidget>(window, smallView));
+        save(window, name);
+        resize(window, {1366, 768});
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_standin.start()); }
+    void cleanupTestCase() { m_standin.stop(); }
+
+    void projectFromStageGroup() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* list = Registry::instance().findIfRegistered<ProjectsViewController>();
+        auto* groups = Registry::instance().findIfRegistered<ProjectStageGroupsController>();
+        QVERIFY(list && groups);
+        QTRY_COMPARE(groups->stageGroups.size(), 2);
+
+        // The list's "New": the empty form.
+        auto open = app.navigator()->pushNamed(QStringLiteral("/projects-view"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("newProjectButton")));
+        click(visibleOne<QWidget>(window, QStringLiteral("newProjectButton")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
+        auto* form = Registry::instance().find<AddProjectController>();
+        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("projectName"))->lineEdit(), QStringLiteral("Glass Front"));
+        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("projectClient")), QStringLiteral("A"));
+        QTRY_VERIFY(form->project.value().customer && !form->project.value().customer->id.value_or(QString()).isEmpty());
+        chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectGroup")), QStringLiteral("Interiors"));
+        QTest::keyClicks(visibleOne<QPlainTextEdit>(window, QStringLiteral("projectDescription")), QStringLiteral("New glass front and door"));
+        chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectStatus")), QStringLiteral("Pending"));
+        chooseItem(visibleOne<CustomDropDownList>(window, QStringLiteral("projectPriority")), QStringLiteral("High"));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(), QStringLiteral("25x000"));
+        QCOMPARE(form->agreedAmountText.text.value(), QStringLiteral("25000"));  // digits only
+        form->startDateText.setText(QStringLiteral("01-01-2027"));
+        form->endDateText.setText(QStringLiteral("31-03-2027"));
+
+        // A stage group: its three stages with their shares and tasks.
+        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("stageGroupPicker")), QStringLiteral("Standard"));
+        QTRY_COMPARE(form->project.value().stages.size(), 3);
+        QTRY_COMPARE(visibleOne<QWidget>(window, QStringLiteral("projectStages"))->findChildren<QWidget*>(QStringLiteral("stageRow")).size(), 3);
+
+        // One more stage from the entry row, with a task made on the task-line page.
+        QTRY_VERIFY(visibleOne<PickerCore>(window, QStringLiteral("entryStage")));  // the row moves to the table drawn anew
+        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Surv"));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("5"));
+        click(visibleOne<QWidget>(window, QStringLiteral("entryTasksButton")));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        click(visibleOne<QWidget>(window, QStringLiteral("addTaskLineButton")));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleOne<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
+        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Measure the site"));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("0"));
+        chooseItem(visibleOne<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Normal"));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), QStringLiteral("Tape"));
+        click(visibleOne<QWidget>(dialog, QStringLiteral("addCheckListButton")));
+        save(window, "task_dialog");
+        click(titled(dialog, QStringLiteral("Save")));
+        QTRY_VERIFY(!visibleOne<QWidget>(window, QStringLiteral("taskDialog")));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("projectTaskCard")));
+        bothSizes(window, "task_line_page", QStringLiteral("AddTaskLineViewSmallScreen"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        click(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project"));
+        QTRY_COMPARE(form->entryTasks.value().size(), 1);
+        click(visibleOne<QWidget>(window, QStringLiteral("addStageButton")));
+        QTRY_COMPARE(form->project.value().stages.size(), 4);
+        QCOMPARE(form->project.value().stages.last().tasks->first().title, std::optional<QString>("Measure the site"));
+        save(window, "form");
+        bothSizes(window, "form", QStringLiteral("AddProjectMobileView"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
+
+        click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Created successfully")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/projects-view"));
+
+        // In the list (newest first) after a refresh; its name opens the detail.
+        click(visibleOne<QWidget>(window, QStringLiteral("refreshButton")));
+        QTRY_VERIFY(!list->projects.value().isEmpty() && list->projects.value().first().name == std::optional<QString>("Glass Front"));
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = visibleOne<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0 &&
+                    grid->shown()->index(0, columnOf(grid->shown()->columns(), QStringLiteral("name"))).data().toString() == QLatin1String("Glass Front"));
+        const int name = columnOf(grid->shown()->columns(), QStringLiteral("name"));
+        QTableView* pane = nullptr;
+        for (auto p : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
+            if (QTableView* v = grid->view(p); v && v->isVisible() && !v->isColumnHidden(name) && v->columnWidth(name) > 0) pane = v;
+        QVERIFY(pane);
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->visualRect(grid->shown()->index(0, name)).center());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
+        auto* detail = Registry::instance().find<ProjectDetailController>();
+        QTRY_COMPARE(detail->project.value().name, std::optional<QString>("Glass Front"));
+        QTRY_VERIFY(!detail->isLoading.value());
+        QCOMPARE(detail->project.value().stages.size(), 4);
+        QCOMPARE(detail->project.value().group->name, std::optional<QString>("Interiors"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
+        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("stageEntry")).size() >= 4, true);
+        save(window, "detail_new");
+        // Its report, to the preview named after the number the service gave it.
+        click(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
+        PdfPreviewCommon* newReport = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((newReport = visibleOne<PdfPreviewCommon>(window)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(newReport->pageCount() >= 1 && !newReport->isLoading(), 15000);
+        QCOMPARE(newReport->documentName(), QLatin1Char('#') + detail->project.value().projectId.value_or(QString()));
+        QVERIFY(newReport->documentName().startsWith(QStringLiteral("#PRJ-")));
+        app.navigator()->back();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
+
+        // The demo's first project: its report's entries and totals, both layouts, then the print.
+        app.navigator()->back();
+        auto showroom = app.navigator()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("pr-showroom")});
+        Q_UNUSED(showroom);
+        QTRY_VERIFY((detail = Registry::instance().findIfRegistered<ProjectDetailController>()) != nullptr);
+        QTRY_VERIFY(detail->ledgerEntries.size() >= 3 && !detail->isLoading.value());
+        QCOMPARE(detail->totalSalesValue(), 45000.0);
+        QCOMPARE(detail->totalReceiptsValue(), 20000.0);
+        QCOMPARE(detail->totalPaymentsValue(), 5000.0);
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("ProjectDetailLargeScreenV3View")));
+        save(window, "detail");
+        QList<QWidget*> tabs;
+        for (QWidget* tab : window->findChildren<QWidget*>(QStringLiteral("projectDetailTab")))
+            if (tab->isVisible()) tabs << tab;
+        QCOMPARE(tabs.size(), 5);
+        click(tabs.at(1));
+        QTRY_COMPARE(detail->selectedTab.value(), 1);
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("relatedEntries")));
+        save(window, "detail_entries");
+        detail->selectedTab.set(0);
+        bothSizes(window, "detail", QStringLiteral("ProjectDetailMobileViewV2"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
+        click(visibleOne<QWidget>(window, QStringLiteral("printProjectButton")));
+        PdfPreviewCommon* preview = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((preview = visibleOne<PdfPreviewCommon>(window)) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1 && !preview->isLoading(), 15000);
+        QCOMPARE(preview->documentName(), QStringLiteral("#PRJ-101"));
+        save(window, "report_preview");
+        app.navigator()->back();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-detail"));
+        QVERIFY(!toasts.messages().contains(QStringLiteral("The project report could not be made")));
+    }
+
+    // A stage group through its form: a line needs a chosen stage; the saved group is listed.
+    void stageGroupThroughItsForm() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        ToastRecorder toasts;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        resize(window, {1366, 768});
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* groups = Registry::instance().findIfRegistered<ProjectStageGroupsController>();
+        QVERIFY(groups);
+        QTRY_COMPARE(groups->stageGroups.size(), 2);
+        auto open = app.navigator()->pushNamed(QStringLiteral("/project-stage-groups"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("newButton")));
+        click(visibleOne<QWidget>(window, QStringLiteral("newButton")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage-group"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("stageGroupName"))->lineEdit(), QStringLiteral("Two Step"));
+        // Typed text alone is refused.
+        QTest::keyClicks(visibleOne<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit(), QStringLiteral("Nothing"));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("150"));
+        QCOMPARE(visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit()->text(), QStringLiteral("100"));
+        click(visibleOne<QWidget>(window, QStringLiteral("addStageLine")));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Please project select stage")));
+        QCOMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage-group"));
+        visibleOne<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit()->clear();
+        pickFirst(visibleOne<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Desi"));
+        QLineEdit* share = visibleOne<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit();
+        share->clear();
+        QTest::keyClicks(share, QStringLiteral("40"));
+        click(visibleOne<QWidget>(window, QStringLiteral("addStageLine")));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        // An empty list is left by the back arrow on large windows: the line is not added.
+        QVERIFY(!visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
+        auto* form = Registry::instance().find<AddProjectStageGroupController>();
+        QTRY_COMPARE(form->entryPercentageText.text.value(), QStringLiteral("40"));
+        QCOMPARE(form->stageGroup.value().stageLines.size(), 0);
+        // Again, with a task this time.
+        click(visibleOne<QWidget>(window, QStringLiteral("addStageLine")));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
+        click(visibleOne<QWidget>(window, QStringLiteral("addTaskLineButton")));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = visibleOne<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
+        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Sketch"));
+        QTest::keyClicks(visibleOne<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("50"));
+        chooseItem(visibleOne<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
+        click(titled(dialog, QStringLiteral("Save")));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        click(visibleOne<QWidget>(window, QStringLiteral("taskLinesSave")));
+        QTRY_COMPARE(form->stageGroup.value().stageLines.size(), 1);
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("stageRow")));
+        save(window, "stage_group_form");
+        bothSizes(window, "stage_group_form", QStringLiteral("AddProjectStageGroupSmallScreenView"));
+        QTRY_VERIFY(visibleOne<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
+        click(visibleOne<QWidget>(window, QStringLiteral("saveButton")));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Group Added Successfully")));
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/project-stage-groups"));
+        QTRY_COMPARE(groups->stageGroups.size(), 3);
+        QCOMPARE(groups->stageGroups.value().last().stageLines.first().tasks.first().title, std::optional<QString>("Sketch"));
+    }
+};
+
+KEMORA_TEST_MAIN(TestProjectFormScreens)
+
+}  // namespace tst_project_form_screens
+
+#include "tst_project_form_screens.moc"
