@@ -203,6 +203,9 @@ private Q_SLOTS:
             if (names.isEmpty()) continue;
             ++families;
             if (!modules.exists(module + QStringLiteral("/controllers"))) missing << module + QStringLiteral(": no controllers/");
+            // The page a route shows is found under its family's views/, even where it is built from
+            // another family's shared view.
+            if (!modules.exists(module + QStringLiteral("/views"))) missing << module + QStringLiteral(": no views/");
             for (const QString& name : names) {
                 const QString binding = bindingOf.value(name, routeBaseName(name) + QStringLiteral("Binding"));
                 const QString header = module + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
