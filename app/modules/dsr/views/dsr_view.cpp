@@ -20,6 +20,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scroll_end_button.h"
 #include "app/widgets/widget_style.h"
@@ -371,6 +372,29 @@ QWidget* dsrLayout(bool small) {
 
 }  // namespace
 
+void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon, std::function<void()> open,
+                  RxList<MultiSelectItem>* list) {
+    column->addWidget(dividerLine());
+    column->addWidget(new CustomText(title, {.weight = 500}));
+    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
+                                     .icon = icon, .gap = 4});
+    button->setObjectName(name);
+    column->addWidget(button, 0, Qt::AlignLeft);
+    column->addWidget(reportChips(list, name + QStringLiteral("Chips")));
+}
+
+void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories, RxList<MultiSelectItem>* accounts) {
+    QPointer<QObject> alive(owner);  // the lists belong to the report's controller
+    addPickerRow(column, QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
+                 [alive, categories] { if (alive) fire(inventry::showMultiCategoryFilter(categories)); }, categories);
+    addPickerRow(column, QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [alive, accounts] {
+        if (!alive) return;
+        Registry& r = Registry::instance();
+        const QList<AccountModel> payment = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
+        fire(showMultiAccountFilter(accounts, payment));
+    }, accounts);
+}
+
 void openDsrFilter(DsrController* c) {
     QPointer<DsrController> self(c);
     openFilterSideDialogue([self]() -> QWidget* {
@@ -426,50 +450,8 @@ void openDsrFilter(DsrController* c) {
                                                 .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
             locations->setObjectName(QStringLiteral("locationsButton"));
             column->addWidget(locations);
-            auto* chips = new CustomText(QString(), {.isOverflow = false});
-            chips->setWordWrap(true);
-            chips->setObjectName(QStringLiteral("locationChips"));
-            QPointer<CustomText> ch(chips);
-            auto showChips = [self, ch] {
-                if (!self || !ch) return;
-                QStringList names;
-                for (const MultiSelectItem& i : self->selectedLocations.value()) names << i.key.toString();
-                ch->setText(names.join(QStringLiteral("  \u2022  ")));
-            };
-            self->selectedLocations.subscribe(chips, showChips);
-            showChips();
-            column->addWidget(chips);
-            // Categories and payment accounts, each a picker and its chosen names.
-            const auto pickerRow = [column](const QString& title, const QString& name, IconKind icon, std::function<void()> open,
-                                            RxList<MultiSelectItem>* list) {
-                column->addWidget(dividerLine());
-                column->addWidget(new CustomText(title, {.weight = 500}));
-                auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
-                                                 .icon = icon, .gap = 4});
-                button->setObjectName(name);
-                column->addWidget(button, 0, Qt::AlignLeft);
-                auto* chosen = new CustomText(QString(), {.isOverflow = false});
-                chosen->setWordWrap(true);
-                chosen->setObjectName(name + QStringLiteral("Chips"));
-                QPointer<CustomText> guard(chosen);
-                const auto show = [guard, list] {
-                    if (!guard) return;
-                    QStringList names;
-                    for (const MultiSelectItem& i : list->value()) names << i.key.toString();
-                    guard->setText(names.join(QStringLiteral("  \u2022  ")));
-                };
-                list->subscribe(chosen, show);
-                show();
-                column->addWidget(chosen);
-            };
-            pickerRow(QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
-                      [self] { if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories)); }, &self->selectedCategories);
-            pickerRow(QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [self] {
-                if (!self) return;
-                Registry& r = Registry::instance();
-                const QList<AccountModel> accounts = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
-                fire(showMultiAccountFilter(&self->selectedPaymentAccounts, accounts));
-            }, &self->selectedPaymentAccounts);
+            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
+            addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
         }
         column->addStretch(1);
         return new FilterSideDialogueWrapper(

@@ -3,10 +3,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchase_report/bindings/purchase_report_binding.h"
 #include "app/modules/purchase_report/controllers/purchase_report_controller.h"
-#include "app/modules/accounts/controllers/accounts_controller.h"
-#include "app/modules/inventry/widgets/inventory_pickers.h"
+#include "app/modules/dsr/views/dsr_view.h"
 #include "app/modules/users/controllers/users_controller.h"
-#include "app/widgets/multi_select.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/platform/pdf/pdf_async.h"
@@ -26,6 +24,7 @@
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -230,21 +229,6 @@ QWidget* smallLayout() {
     return view;
 }
 
-QWidget* chips(RxList<MultiSelectItem>* list, const QString& name) {
-    auto* text = new CustomText(QString(), {.isOverflow = false});
-    text->setWordWrap(true);
-    text->setObjectName(name);
-    QPointer<CustomText> guard(text);
-    const auto show = [guard, list] {
-        if (!guard) return;
-        QStringList names;
-        for (const MultiSelectItem& i : list->value()) names << i.key.toString();
-        guard->setText(names.join(QStringLiteral("  \u2022  ")));
-    };
-    list->subscribe(text, show);
-    show();
-    return text;
-}
 
 }  // namespace purchase_view
 
@@ -296,25 +280,7 @@ void openPurchaseReportFilter(PurchaseReportController* c) {
                                                [self](const UserModel& u) { if (self) self->addedByIdController.setText(u.id.value_or(QString())); });
             addedBy->setObjectName(QStringLiteral("filterAddedBy"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
-            // Categories and payment accounts: each a picker button with the chosen names below it.
-            const auto pickerRow = [column](const QString& title, const QString& name, IconKind icon, std::function<void()> open,
-                                            RxList<MultiSelectItem>* list) {
-                column->addWidget(dividerLine());
-                column->addWidget(new CustomText(title, {.weight = 500}));
-                auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
-                                                 .icon = icon, .gap = 4});
-                button->setObjectName(name);
-                column->addWidget(button, 0, Qt::AlignLeft);
-                column->addWidget(chips(list, name + QStringLiteral("Chips")));
-            };
-            pickerRow(QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
-                      [self] { if (self) fire(inventry::showMultiCategoryFilter(&self->selectedCategories)); }, &self->selectedCategories);
-            pickerRow(QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [self] {
-                if (!self) return;
-                Registry& r = Registry::instance();
-                const QList<AccountModel> accounts = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
-                fire(showMultiAccountFilter(&self->selectedPaymentAccounts, accounts));
-            }, &self->selectedPaymentAccounts);
+            dsr::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
             column->addWidget(dividerLine());
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
             auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] {
@@ -323,7 +289,7 @@ void openPurchaseReportFilter(PurchaseReportController* c) {
                                                 .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
             locations->setObjectName(QStringLiteral("locationsButton"));
             column->addWidget(locations);
-            column->addWidget(chips(&self->selectedLocations, QStringLiteral("locationChips")));
+            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
         return new FilterSideDialogueWrapper(
