@@ -7,6 +7,7 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -99,7 +100,7 @@ QCoro::Task<> BalanceSheetController::printPdf() {
     QPointer<BalanceSheetController> self(this);
     const PageWatch watch;
     const balance_sheet::BalanceSheetA4View print(
-        {.groups = balanceSheetGroups.value(), .expanded = isExpandedView.value(), .letterhead = statementLetterhead(), .printedAt = timing::now()});
+        {.groups = balanceSheetGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
     const trial_balance::PrintResult result = co_await print.generatePdf();
     if (!self) co_return;
     m_printing = false;

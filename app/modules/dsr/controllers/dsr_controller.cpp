@@ -6,6 +6,7 @@
 #include "app/platform/grid/grid_snapshot.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
 
 #include <QCoro/QCoroFuture>
@@ -297,19 +298,7 @@ DailyReportA4Input DsrController::a4Input() {
     const double size = dailyReportFontSize(fontSizeController.text.value());
     fontSizeController.setText(QString::number(size));
     in.fontSize = size;
-    if (const SessionState* s = SessionState::current()) {
-        const BusinessModel business = s->business.value();
-        const LocationModel here = s->selectedLocation.value();
-        in.letterhead.businessName = business.name.value_or(QString());
-        in.letterhead.gstin = business.gstin.value_or(QString());
-        in.letterhead.locationName = here.name.value_or(QString());
-        in.letterhead.contactNo = here.contactNo.value_or(QString());
-        in.letterhead.logoPath = s->settingsModel.value().logoPath.value_or(QString());
-        const location_model::Address* a = here.address.get();
-        auto part = [](const std::optional<QString>& v) { return v.value_or(QString()); };
-        in.letterhead.address = a ? QStringList{part(a->buildingNo), part(a->address1), part(a->address2), part(a->landmark)}.join(QLatin1Char(' '))
-                                  : QStringLiteral("   ");
-    }
+    in.letterhead = sessionLetterhead();
     in.fromDate = fromDateController.text.value();
     in.toDate = toDateController.text.value();
     in.columns = selectedTableHeaders.value();

@@ -11,6 +11,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -147,7 +148,7 @@ QCoro::Task<> ProfitLoss2Controller::printPdf() {
     const profit_loss_2::PrintProfitLossV2A4View print({.statement = profitLossData.value(),
                                                        .from = fromDateController.text.value(),
                                                        .to = toDateController.text.value(),
-                                                       .letterhead = statementLetterhead(),
+                                                       .letterhead = sessionLetterhead(),
                                                        .printedAt = timing::now()});
     const trial_balance::PrintResult result = co_await print.generatePdf();
     if (!self) co_return;

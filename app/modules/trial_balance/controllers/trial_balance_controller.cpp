@@ -6,6 +6,7 @@
 #include "app/platform/toasts.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/platform/ui/page_watch.h"
+#include "app/session/session_letterhead.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -44,25 +45,6 @@ QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups
     return cells;
 }
 
-ExportLetterhead statementLetterhead() {
-    ExportLetterhead head;
-    const SessionState* s = SessionState::current();
-    if (!s) return head;
-    const BusinessModel& business = s->business.value();
-    const LocationModel& l = s->selectedLocation.value();
-    head.businessName = business.name.value_or(QString());
-    head.gstin = business.gstin.value_or(QString());
-    head.locationName = l.name.value_or(QString());
-    QStringList parts;
-    const auto* a = l.address.get();
-    for (const std::optional<QString>* part : {a ? &a->buildingNo : nullptr, a ? &a->address1 : nullptr, a ? &a->address2 : nullptr, a ? &a->landmark : nullptr})
-        parts << (part ? part->value_or(QString()) : QString());
-    head.address = parts.join(QLatin1Char(' '));
-    head.contactNo = l.contactNo.value_or(QString());
-    head.logoPath = s->settingsModel.value().logoPath.value_or(QString());
-    return head;
-}
-
 void TrialBalanceController::onInit() { fire(getData()); }
 
 QCoro::Task<> TrialBalanceController::getData() {
@@ -96,7 +78,7 @@ QCoro::Task<> TrialBalanceController::printPdf() {
     QPointer<TrialBalanceController> self(this);
     const PageWatch watch;
     const trial_balance::TrialBalanceSheetA4View print(
-        {.groups = trialBalanceGroups.value(), .expanded = isExpandedView.value(), .letterhead = statementLetterhead(), .printedAt = timing::now()});
+        {.groups = trialBalanceGroups.value(), .expanded = isExpandedView.value(), .letterhead = sessionLetterhead(), .printedAt = timing::now()});
     const trial_balance::PrintResult result = co_await print.generatePdf();
     if (!self) co_return;
     m_printing = false;

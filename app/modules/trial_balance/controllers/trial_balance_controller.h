@@ -27,8 +27,6 @@ struct TrialBalanceLine {
 QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded, const QString& separator);
 // The workbook: titles in row 1, the rows, then the total row; groups, titles and totals bold.
 QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups, bool expanded);
-// The session's business and current location as the statement prints head them.
-ExportLetterhead statementLetterhead();
 
 class TrialBalanceController : public Controller {
     Q_OBJECT
