@@ -1,6 +1,7 @@
 #include "app/modules/stock_journal/controllers/stock_journals_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/models/pagination_model.h"
 #include "app/modules/print_invoice/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/controllers/sale_actions.h"
@@ -103,19 +104,18 @@ QCoro::Task<> StockJournalsController::getData(int page, int size) {
     QPointer<StockJournalsController> self(this);
     const quint64 load = ++m_load;
     isLoading.set(true);
-    const std::optional<PaginationModel> answer =
+    std::optional<PaginationModel> answer =
         co_await InventoryServices::getStockJournalVouchers(QString::number(size), locationId, QString::number(page));
     // Only the latest load counts: a page asked for earlier and answered late is set aside.
     if (!self || load != m_load) co_return;
     if (answer) {
-        const Page<StockJournalVoucherModel> read = Page<StockJournalVoucherModel>::fromPagination(*answer);
+        // The page's records are read off the window thread; its counts are kept 64-bit.
+        const int perPage = int(answer->perPage.value_or(25));
+        const Page<StockJournalVoucherModel> read = co_await services::pageInBackground<StockJournalVoucherModel>(std::move(*answer));
+        if (!self || load != m_load) co_return;
         journals.assign(read.docs);
-        pageNo.set(int(answer->pageNo.value_or(0)));
-        limit.set(int(answer->perPage.value_or(25)));
-        from.set(int(read.from));
-        to.set(int(read.to));
-        totalDocs.set(int(read.totalDocs));
-        totalPages.set(int(read.totalPages));
+        limit.set(perPage);
+        setPageCounts(*this, read);
         getTableRows();
     }
     isLoading.set(false);

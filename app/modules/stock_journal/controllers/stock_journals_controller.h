@@ -37,10 +37,10 @@ public:
     int decimals = 2;
     Rx<int> pageNo{0};
     Rx<int> limit{25};
-    Rx<int> from{0};
-    Rx<int> to{0};
-    Rx<int> totalDocs{0};
-    Rx<int> totalPages{0};
+    Rx<qint64> from{0};
+    Rx<qint64> to{0};
+    Rx<qint64> totalDocs{0};
+    Rx<qint64> totalPages{0};
     ListGridState grid;
 
     // The challan's choices live as long as the list: they stay for the next journal's challan.
