@@ -28,6 +28,15 @@ SystemPrintService* SystemPrintService::current() {
     return g_installedPrintService ? g_installedPrintService : &qtService;
 }
 
+QCoro::Task<QList<SystemPrinter>> SystemPrintService::listPrinters() {
+    QList<SystemPrinter> out;
+    const QString defaultName = QPrinterInfo::defaultPrinterName();
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        out.append({.url = info.printerName(), .name = info.description().isEmpty() ? info.printerName() : info.description(),
+                    .isDefault = info.printerName() == defaultName, .isAvailable = true});
+    co_return out;
+}
+
 void SystemPrintService::install(SystemPrintService* service) { g_installedPrintService = service; }
 
 void SystemPrintService::uninstall(SystemPrintService* service) {
