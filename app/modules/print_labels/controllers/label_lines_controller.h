@@ -70,6 +70,9 @@ public:
     // The preview page, after the printer check and the count read-back.
     void startPrint2();
 
+    // After the preview's share.
+    virtual void afterShare() {}
+
     // The document of the screen, built from the lines as they are now.
     virtual QCoro::Task<LabelDocument> buildDocument() = 0;
 

@@ -142,6 +142,13 @@ QCoro::Task<print_labels_v2::SheetResult> PrintLabelsV2Controller::generatePdf()
     co_return r;
 }
 
+void PrintLabelsV2Controller::afterShare() {
+    if (Navigator* nav = Navigator::instance()) {
+        auto task = nav->replaceNamed(QStringLiteral("/pos-v2"));
+        Q_UNUSED(task);
+    }
+}
+
 QCoro::Task<LabelDocument> PrintLabelsV2Controller::buildDocument() {
     const print_labels_v2::SheetResult r = co_await generatePdf();
     co_return static_cast<const LabelDocument&>(r);

@@ -45,6 +45,8 @@ public:
     print_labels_v2::SheetSession sheetSession() const;
     QCoro::Task<print_labels_v2::SheetResult> generatePdf();
     QCoro::Task<LabelDocument> buildDocument() override;
+    // After a share the preview gives way to the point of sale, opened through its route.
+    void afterShare() override;
 
     // The preference key of a field; empty for the text size, which is not stored.
     QString keyOf(const TextController& field) const;

@@ -90,15 +90,16 @@ QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName,
 }
 
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
-                        const QPageLayout& layout) {
+                        const QPageLayout& layout, std::function<void(bool accepted)> finished) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     printer->setDocName(documentName);
     printer->setPageLayout(layout);
     auto* dialog = new QPrintDialog(printer, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog, [printer, pdf](int result) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [printer, pdf, finished](int result) {
         if (result == QDialog::Accepted) renderPdfToPrinter(*printer, pdf);
         delete printer;
+        if (finished) finished(result == QDialog::Accepted);
     });
     dialog->open();
 }

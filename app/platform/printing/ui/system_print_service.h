@@ -54,7 +54,8 @@ public:
 TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf);
 
 // The preview's print action: the system print dialog, then the pages in the chosen layout.
+// `finished` (when given) hears whether the dialog was accepted, after the pages went out.
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
-                        const QPageLayout& layout);
+                        const QPageLayout& layout, std::function<void(bool accepted)> finished = {});
 
 }  // namespace kemora::printing
