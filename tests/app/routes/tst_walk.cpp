@@ -1048,11 +1048,11 @@ class TestWalk : public QObject {
         // reports menu), the attendance list (the HRM area shows the same page as its
         // "Attendance", not by this route), the first, empty profit and loss page, the GSTR-2 and GSTR-3B
         // reports, the expense category form, the expenses page, the expense form's own page and the
-        // older expense page (no menu leads to them), and the two manufacturing lists alone (the area
-        // shows them as its tabs).
+        // older expense page (no menu leads to them), the two manufacturing lists alone (the area
+        // shows them as its tabs), and the second label screen.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers"}) {
+                                  "/production-vouchers", "/print-labels-v2"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);
