@@ -161,6 +161,9 @@ ElementPtr cell(ElementPtr content, double w, double h) {
     box->width = Dimension::fixed(w);
     box->height = Dimension::fixed(h);
     box->alignment = Alignment::center();
+    // A label taller than its cell (a large text size, many lines) is cut at the cell's edges
+    // instead of printing over the next row.
+    box->clip = true;
     return box;
 }
 

@@ -5,6 +5,7 @@
 #include "app/modules/print_labels_v2/controllers/label_sheet_v2.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
@@ -254,6 +255,19 @@ private Q_SLOTS:
         QCOMPARE(priceDigits(1249.49), QStringLiteral("1249"));
         QCOMPARE(priceDigits(-2.5), QStringLiteral("-3"));
         QVERIFY(!getPurchaseCode(QStringLiteral("ABCDEFGHIJ"), QStringLiteral("-3")));
+    }
+
+    // The sheet as it prints, for a look: Arabic on, a price code, a second name and a variation.
+    void sheetPicture() {
+        BarcodeItemModel item = line(QStringLiteral("SKU-1002"), 7, 1249.5, 1299);
+        item.itemSecondName = QStringLiteral("شاي ماسالا");
+        item.variation1Key = QStringLiteral("Pack");
+        item.variation1Value = QStringLiteral("250g");
+        const SheetResult r = build({item, line(QStringLiteral("SKU-1001"), 3)}, {}, session(QStringLiteral("ABCDEFGHIJ"), true));
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        Probe probe;
+        const QImage page = probe.render(probe.write(r.bytes), 1, 200, true);
+        QVERIFY(page.copy(0, 0, page.width(), page.height() / 4).save(test::screenshotDir() + QStringLiteral("/labels_sheet_top.png")));
     }
 
     void priceLines_data() {
