@@ -18,6 +18,7 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
@@ -64,6 +65,17 @@ public:
     }
     QStringList printers;
     QList<QByteArray> jobs;
+};
+
+class RecordingShare : public FileShare {
+public:
+    RecordingShare() { install(this); }
+    ~RecordingShare() override { uninstall(this); }
+    void shareFile(const QString& path, const QString&, const QString&) override { shared.append(path); }
+    void openPdf(const QByteArray&, const QString&) override {}
+    QCoro::Task<QString> saveToDownloads(QByteArray, QString fileName) override { co_return fileName; }
+    void saveAs(QWidget*, const QByteArray&, const QString&) override {}
+    QStringList shared;
 };
 
 QJsonObject purchase() {
@@ -240,6 +252,40 @@ private Q_SLOTS:
         save(panel, QStringLiteral("options_panel"));
         panel->resize(1366, 768);
         save(panel, QStringLiteral("options_panel"));
+    }
+
+    // The preview's share hands over "document.pdf"; the first screen's preview stays, the second
+    // screen goes on to the point of sale through its route.
+    void previewShare_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first screen") << "/print-labels" << "";
+        QTest::newRow("second screen") << "/print-labels-v2" << "/pos-v2";
+    }
+    void previewShare() {
+        QFETCH(QString, route);
+        QFETCH(QString, after);
+        RecordingShare share;
+        labelTemplate();
+        LabelLinesController* c = route == "/print-labels"
+                                      ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
+                                      : open<PrintLabelsV2Controller>(route, {1366, 768}, QVariant(purchase()));
+        QVERIFY(c);
+        c->setPrinter(QStringLiteral("Shelf"));
+        c->startPrint2();
+        QAbstractButton* send = nullptr;
+        QTRY_VERIFY((send = visible<QAbstractButton>(window.host(), QStringLiteral("labelPreviewShare"))) && send->isEnabled());
+        if (route == "/print-labels-v2") save(window.host(), QStringLiteral("second_preview"));
+        send->click();
+        QCOMPARE(share.shared.size(), 1);
+        QVERIFY(share.shared[0].endsWith(QStringLiteral("/document.pdf")));
+        QVERIFY(QFile::exists(share.shared[0]));
+        if (after.isEmpty()) {
+            QVERIFY(visible<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
+        } else {
+            QTRY_COMPARE(window.nav()->currentName(), after);
+            QVERIFY(Registry::instance().isRegistered(QByteArrayLiteral("PosV2Controller")));
+        }
     }
 
     void denied_data() {
