@@ -226,7 +226,7 @@ void showPrintDialogue(PrintLabelsController* c) {
         column->addWidget(preview);
         column->addStretch();
         return box;
-    }, {}, 380, 330, false);
+    }, {}, 380, 290, false);
 }
 
 }  // namespace

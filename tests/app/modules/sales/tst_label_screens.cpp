@@ -175,7 +175,7 @@ private Q_SLOTS:
         JobRecorder jobs;
         ToastRecorder toasts;
         labelTemplate();
-        auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {600, 900}, QVariant(purchase()));
+        auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {400, 800}, QVariant(purchase()));
         QVERIFY(c);
         c->setPrinter(QStringLiteral("Shelf"));
         QAbstractButton* print = nullptr;
