@@ -451,6 +451,9 @@ private Q_SLOTS:
         QCOMPARE(again->showPriceTitle.value(), false);
         QCOMPARE(again->showMrp.value(), true);
         QCOMPARE(again->sheetSettings().itemPerRow, QStringLiteral("3"));
+        // The session's values of a build: a location without a currency prints "INR".
+        QCOMPARE(again->sheetSession().currency, QStringLiteral("INR"));
+        QCOMPARE(again->sheetSession().businessName, QStringLiteral("Kemora Mart"));
     }
 
     // A price code that cannot be formed names its cause in place of ST2.
