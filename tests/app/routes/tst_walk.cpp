@@ -882,6 +882,28 @@ class TestWalk : public QObject {
                                   if (a->text() == QLatin1String("Purchase Return")) a->trigger();
                           },
                           QStringLiteral("/add-purchase-return")};
+        // The label screen from a purchase's detail, its "Print Label" action (the menu on a wide
+        // window, the actions sheet's entry on a narrow one): the purchase's lines.
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
+            doors << Door{QStringLiteral("purchase detail"), QStringLiteral("/print-labels"), [this, narrow] {
+                              auto task = nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
+                              Q_UNUSED(task);
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/purchase-detail"));
+                              m_through = nav()->names();
+                              auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
+                              QVERIFY(detail);
+                              QTRY_VERIFY(!detail->isLoading.value() && detail->purchaseData.value().id.has_value());
+                              if (narrow) {
+                                  purchase_detail::runDetailAction(detail, QStringLiteral("Print Label"));
+                                  return;
+                              }
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              QVERIFY(menu);
+                              for (QAction* a : menu->menu()->actions())
+                                  if (a->text() == QLatin1String("Print Label")) a->trigger();
+                          },
+                          QStringLiteral("/print-labels")};
         // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
         // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
         // way back leads to it first.
