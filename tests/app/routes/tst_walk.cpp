@@ -1051,6 +1051,28 @@ class TestWalk : public QObject {
                                   if (a->text() == QLatin1String("Purchase Return")) a->trigger();
                           },
                           QStringLiteral("/add-purchase-return")};
+        // The label screen from a purchase's detail, its "Print Label" action (the menu on a wide
+        // window, the actions sheet's entry on a narrow one): the purchase's lines.
+        if (SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("View All Purchases")}))
+            doors << Door{QStringLiteral("purchase detail"), QStringLiteral("/print-labels"), [this, narrow] {
+                              auto task = nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
+                              Q_UNUSED(task);
+                              QTRY_COMPARE(nav()->currentName(), QStringLiteral("/purchase-detail"));
+                              m_through = nav()->names();
+                              auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
+                              QVERIFY(detail);
+                              QTRY_VERIFY(!detail->isLoading.value() && detail->purchaseData.value().id.has_value());
+                              if (narrow) {
+                                  purchase_detail::runDetailAction(detail, QStringLiteral("Print Label"));
+                                  return;
+                              }
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              auto* menu = qobject_cast<CustomPopMenuButton*>(visibleChild(window(), {QStringLiteral("actionMenu")}));
+                              QVERIFY(menu);
+                              for (QAction* a : menu->menu()->actions())
+                                  if (a->text() == QLatin1String("Print Label")) a->trigger();
+                          },
+                          QStringLiteral("/print-labels")};
         // The template gallery from the settings' "Voucher" page, its "Design Studio V2" tile. The page
         // sits beside the menu on a wide window; on a narrow one it is pushed itself, and the gallery's
         // way back leads to it first.
@@ -1218,10 +1240,10 @@ class TestWalk : public QObject {
         // "Attendance", not by this route), the first, empty profit and loss page, the GSTR-2 and GSTR-3B
         // reports, the expense category form, the expenses page, the expense form's own page and the
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
-        // shows them as its tabs) and the stock transfers (no menu leads there).
+        // shows them as its tabs), the stock transfers (no menu leads there) and the second label screen.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers", "/stock-transfer"}) {
+                                  "/production-vouchers", "/stock-transfer", "/print-labels-v2"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -28,6 +28,15 @@ SystemPrintService* SystemPrintService::current() {
     return g_installedPrintService ? g_installedPrintService : &qtService;
 }
 
+QCoro::Task<QList<SystemPrinter>> SystemPrintService::listPrinters() {
+    QList<SystemPrinter> out;
+    const QString defaultName = QPrinterInfo::defaultPrinterName();
+    for (const QPrinterInfo& info : QPrinterInfo::availablePrinters())
+        out.append({.url = info.printerName(), .name = info.description().isEmpty() ? info.printerName() : info.description(),
+                    .isDefault = info.printerName() == defaultName, .isAvailable = true});
+    co_return out;
+}
+
 void SystemPrintService::install(SystemPrintService* service) { g_installedPrintService = service; }
 
 void SystemPrintService::uninstall(SystemPrintService* service) {
@@ -81,15 +90,16 @@ QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName,
 }
 
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
-                        const QPageLayout& layout) {
+                        const QPageLayout& layout, std::function<void(bool accepted)> finished) {
     auto* printer = new QPrinter(QPrinter::HighResolution);
     printer->setDocName(documentName);
     printer->setPageLayout(layout);
     auto* dialog = new QPrintDialog(printer, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QDialog::finished, dialog, [printer, pdf](int result) {
+    QObject::connect(dialog, &QDialog::finished, dialog, [printer, pdf, finished](int result) {
         if (result == QDialog::Accepted) renderPdfToPrinter(*printer, pdf);
         delete printer;
+        if (finished) finished(result == QDialog::Accepted);
     });
     dialog->open();
 }

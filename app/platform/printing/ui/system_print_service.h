@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -19,9 +20,19 @@ namespace kemora::printing {
 // A4, portrait, 2 cm on every side.
 QPageLayout directPrintLayout();
 
+// A printer of the system as the print service lists it: `url` is what a job is sent to.
+struct SystemPrinter {
+    QString url;
+    QString name;
+    bool isDefault = false;
+    bool isAvailable = true;
+};
+
 class SystemPrintService {
 public:
     virtual ~SystemPrintService() = default;
+    // The system's printers, in the system's order (the default one marked).
+    virtual QCoro::Task<QList<SystemPrinter>> listPrinters();
     // Prints the PDF's pages on the system printer of `printerName`; the answer says whether the job
     // was handed to it.
     virtual QCoro::Task<TransportResult> printPdf(QString printerName, QByteArray pdf, QString jobName) = 0;
@@ -43,7 +54,8 @@ public:
 TransportResult renderPdfToPrinter(QPrinter& printer, const QByteArray& pdf);
 
 // The preview's print action: the system print dialog, then the pages in the chosen layout.
+// `finished` (when given) hears whether the dialog was accepted, after the pages went out.
 void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
-                        const QPageLayout& layout);
+                        const QPageLayout& layout, std::function<void(bool accepted)> finished = {});
 
 }  // namespace kemora::printing

@@ -1,0 +1,14 @@
+// "/print-labels": the label lines with the product search, printed through a barcode template
+// (large: the print dialogue; small: a direct print, a long press for the preview).
+#pragma once
+
+class QWidget;
+
+namespace kemora::print_labels {
+
+// `inShell`: the page inside the shell, which has its own way back.
+QWidget* printLabelsView(bool inShell);
+// The hooks of PrintLabelsController filled with this screen's dialogs.
+void installPrintLabelsHooks();
+
+}  // namespace kemora::print_labels
