@@ -15,6 +15,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -135,19 +136,7 @@ void openDayBookFilter(DayBookController* c) {
                                                 .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
             locations->setObjectName(QStringLiteral("locationsButton"));
             column->addWidget(locations);
-            auto* chips = new CustomText(QString(), {.isOverflow = false});
-            chips->setWordWrap(true);
-            chips->setObjectName(QStringLiteral("locationChips"));
-            QPointer<CustomText> ch(chips);
-            auto showChips = [self, ch] {
-                if (!self || !ch) return;
-                QStringList names;
-                for (const MultiSelectItem& i : self->selectedLocations.value()) names << i.key.toString();
-                ch->setText(names.join(QStringLiteral("  \u2022  ")));
-            };
-            self->selectedLocations.subscribe(chips, showChips);
-            showChips();
-            column->addWidget(chips);
+            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
         return new FilterSideDialogueWrapper(
