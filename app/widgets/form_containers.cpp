@@ -187,6 +187,10 @@ FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout*
     column->setSpacing(12);
     fill(column);
     column->addStretch(1);
+    return closingFilterPanel(body, std::move(onFilter), std::move(onReset));
+}
+
+FilterSideDialogueWrapper* closingFilterPanel(QWidget* body, Action onFilter, Action onReset) {
     return new FilterSideDialogueWrapper(
         body,
         [onFilter = std::move(onFilter)] {

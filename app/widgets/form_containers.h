@@ -76,6 +76,9 @@ private:
 // `dividerLine()` between them where wanted). "Filter" and "Reset" close the panel first, then run
 // their action.
 FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter, Action onReset);
+// The panel's frame over `body` (a report's scrolling fields): "Filter" and "Reset" close the panel
+// first, then run their action.
+FilterSideDialogueWrapper* closingFilterPanel(QWidget* body, Action onFilter, Action onReset);
 
 struct ExpansionOptions {
     QString subtitle;              // a badge under the title when given

@@ -303,16 +303,10 @@ void openAllSalesFilter(AllSalesController* controller) {
             accountBox->setLayout(accounts);
             column->addWidget(new FormChildWithTitle(QStringLiteral("Accounts"), accountBox));
             column->addStretch(1);
-            return new FilterSideDialogueWrapper(
+            return closingFilterPanel(
                 scroll,
-                [c] {
-                    navigatorBack();
-                    if (c) c->filterHandler(false);
-                },
-                [c] {
-                    navigatorBack();
-                    if (c) c->filterHandler(true);
-                });
+                [c] { if (c) c->filterHandler(false); },
+                [c] { if (c) c->filterHandler(true); });
         });
 }
 

@@ -139,16 +139,10 @@ void openDayBookFilter(DayBookController* c) {
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [self] {
-                navigatorBack();
-                if (self) fire(self->getReports());
-            },
-            [self] {
-                navigatorBack();
-                if (self) fire(self->resetFilters());
-            });
+            [self] { if (self) fire(self->getReports()); },
+            [self] { if (self) fire(self->resetFilters()); });
     });
 }
 

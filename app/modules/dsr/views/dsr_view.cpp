@@ -454,16 +454,10 @@ void openDsrFilter(DsrController* c) {
             addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [self] {
-                navigatorBack();
-                if (self) fire(self->getReports());
-            },
-            [self] {
-                navigatorBack();
-                if (self) fire(self->resetFilters());
-            });
+            [self] { if (self) fire(self->getReports()); },
+            [self] { if (self) fire(self->resetFilters()); });
     });
 }
 

@@ -150,16 +150,10 @@ void openExpenseReportFilter(ExpenseReportController* c) {
             column->addWidget(picker);
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [self] {
-                navigatorBack();
-                if (self) fire(self->getReports());
-            },
-            [self] {
-                navigatorBack();
-                if (self) self->resetHandler();
-            });
+            [self] { if (self) fire(self->getReports()); },
+            [self] { if (self) self->resetHandler(); });
     });
 }
 

@@ -155,16 +155,10 @@ void openFilterPanel(VoucherListController* controller) {
         picker->setObjectName(QStringLiteral("filterDate"));
         column->addWidget(picker);
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [c] {
-                navigatorBack();
-                if (c) c->filterHandler(false);
-            },
-            [c] {
-                navigatorBack();
-                if (c) c->filterHandler(true);
-            });
+            [c] { if (c) c->filterHandler(false); },
+            [c] { if (c) c->filterHandler(true); });
     });
 }
 

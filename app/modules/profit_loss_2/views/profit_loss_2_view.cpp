@@ -271,16 +271,10 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
             column->addWidget(end);
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             body,
-            [self] {
-                navigatorBack();
-                if (self) fire(self->getReports());
-            },
-            [self] {
-                navigatorBack();
-                if (self) fire(self->resetFilters());
-            });
+            [self] { if (self) fire(self->getReports()); },
+            [self] { if (self) fire(self->resetFilters()); });
     });
 }
 

@@ -197,16 +197,10 @@ void openPurchaseListFilter(PurchaseListController* controller) {
         picker->setObjectName(QStringLiteral("filterDate"));
         column->addWidget(picker);
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [c] {
-                navigatorBack();
-                if (c) c->filterHandler();
-            },
-            [c] {
-                navigatorBack();
-                if (c) c->resetHandler();
-            });
+            [c] { if (c) c->filterHandler(); },
+            [c] { if (c) c->resetHandler(); });
     });
 }
 

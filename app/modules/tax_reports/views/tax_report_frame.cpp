@@ -260,16 +260,10 @@ void openTaxReportFilter(TaxReportController* controller, const std::function<vo
             if (extra) extra(c, column);
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [c] {
-                navigatorBack();
-                if (c) fire(c->getReports());
-            },
-            [c] {
-                navigatorBack();
-                if (c) fire(c->reset());
-            });
+            [c] { if (c) fire(c->getReports()); },
+            [c] { if (c) fire(c->reset()); });
     });
 }
 

@@ -148,16 +148,10 @@ void openReceivableFilter(TotalReceivableController* c) {
             column->addWidget(chipsOf(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             scroll,
-            [self] {
-                navigatorBack();
-                if (self) fire(self->getData());
-            },
-            [self] {
-                navigatorBack();
-                if (self) fire(self->resetFilter());
-            });
+            [self] { if (self) fire(self->getData()); },
+            [self] { if (self) fire(self->resetFilter()); });
     });
 }
 

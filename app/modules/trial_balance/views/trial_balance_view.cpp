@@ -156,16 +156,10 @@ void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selec
             column->addWidget(divider);
         }
         column->addStretch(1);
-        return new FilterSideDialogueWrapper(
+        return closingFilterPanel(
             body,
-            [alive, onFilter] {
-                navigatorBack();
-                if (alive) onFilter();
-            },
-            [alive, onReset] {
-                navigatorBack();
-                if (alive) onReset();
-            });
+            [alive, onFilter] { if (alive) onFilter(); },
+            [alive, onReset] { if (alive) onReset(); });
     });
 }
 
