@@ -1251,6 +1251,17 @@ class TestWalk : public QObject {
                           },
                           name};
         }
+        // Pages not built yet whose doors are there (a lead card's tap on the CRM board, a job sheet
+        // card's details on the repair desk): walked by name so the unbuilt list answers for them.
+        for (const char* route : {"/lead-detail", "/repair-details"}) {
+            const QString name = QString::fromLatin1(route);
+            if (const RouteEntry* entry = AppPages::table().find(name); entry && entry->built) continue;
+            doors << Door{QStringLiteral("by name, not built"), name, [this, name] {
+                              auto task = nav()->pushNamed(name);
+                              Q_UNUSED(task);
+                          },
+                          name};
+        }
         doors << Door{QStringLiteral("shortcut"), QStringLiteral("Alt+I"), [this] {
                           inShell()->setFocus();
                           QTest::keyClick(inShell(), Qt::Key_I, Qt::AltModifier);
