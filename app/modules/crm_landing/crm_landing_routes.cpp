@@ -2,6 +2,7 @@
 // dialogs and the PDF export.
 #include "app/modules/crm_landing/bindings/crm_landing_binding.h"
 #include "app/modules/crm_contacts/controllers/add_contact_controller.h"
+#include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/modules/crm_landing/controllers/customize_field_controller.h"
@@ -32,6 +33,12 @@ void registerRoutes(ScreenRoutes& routes) {
         AddStageItemController::fresh()->createStageItemDialog(edit, std::move(lead), std::move(pipeline), std::move(stage));
     };
     AddStageItemController::openDialog = &showLeadDialog;
+    CrmDashboardController::viewAllContacts = [] {
+        auto* landing = Registry::instance().findIfRegistered<CrmLandingController>();
+        if (!landing) return false;
+        landing->selectSection(2);
+        return true;
+    };
     AddStageItemController::openContactDialog = [](std::function<void(std::optional<CrmContactModel>)> done) {
         AddContactController::openContactForm(false, std::nullopt, std::move(done));
     };
