@@ -1,5 +1,6 @@
 // The contacts list ("/crm-contacts"), the contact detail page ("/crm-contact-details") and the
 // contact dialog's hooks.
+#include "app/modules/crm_contacts/bindings/crm_contact_details_binding.h"
 #include "app/modules/crm_contacts/bindings/crm_contacts_binding.h"
 #include "app/modules/crm_contacts/controllers/add_contact_controller.h"
 #include "app/modules/crm_contacts/views/crm_contacts_view.h"
@@ -19,7 +20,8 @@ void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/crm-contacts"),
                    {.bind = &CrmContactsBinding::dependencies, .page = [] { return new CrmContactsView; }});
     // The detail page reads nothing yet: the contact's id in the arguments is left for it.
-    routes.addPage(QStringLiteral("/crm-contact-details"), {.bind = [] {}, .page = [] { return new CrmContactDetailsView; }});
+    routes.addPage(QStringLiteral("/crm-contact-details"),
+                   {.bind = &CrmContactDetailsBinding::dependencies, .page = [] { return new CrmContactDetailsView; }});
 }
 
 }  // namespace kemora::crm_contacts

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace tst_crm_leads {
 
