@@ -32,7 +32,7 @@ public:
 
 protected:
     QCoro::Task<bool> send(QString json) override;
-    void afterSave() override {}
+    void afterSave(bool) override {}
     void unregister() override;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/settings_services.h"
+#include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -99,8 +100,9 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
     if (!done) co_return false;
     snackbarV2(AlertType::success, QStringLiteral("Success"));
     if (self) {
-        if (closeDialog && dialog.stillShown()) closeDialog();
-        self->afterSave();
+        const bool closed = closeDialog && dialog.stillShown();
+        if (closed) closeDialog();
+        self->afterSave(closed);
         self->unregister();
     }
     co_return true;
@@ -108,7 +110,9 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
 
 QCoro::Task<bool> PipelineCustomizeFieldController::send(QString json) { return CrmServices::updateFormField(std::move(json)); }
 
-void PipelineCustomizeFieldController::afterSave() {
+void PipelineCustomizeFieldController::afterSave(bool editorClosed) {
+    // A lead dialog beneath shows the old fields: it closes, and the next one opens on the new form.
+    if (auto* lead = Registry::instance().findIfRegistered<AddStageItemController>(); lead && editorClosed) lead->cancel();
     if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>()) {
         auto reload = landing->getPipelines();
         Q_UNUSED(reload);

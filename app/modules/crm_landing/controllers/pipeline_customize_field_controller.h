@@ -70,8 +70,9 @@ public:
 
 protected:
     virtual QCoro::Task<bool> send(QString json);
-    // After a kept save: the CRM home shows the pipeline's new form.
-    virtual void afterSave();
+    // After a kept save: a lead dialog beneath closes and the CRM home shows the pipeline's new form.
+    // `editorClosed`: the editor was on top and has been closed.
+    virtual void afterSave(bool editorClosed);
     // Removes this editor's registration when it is still the registered one.
     virtual void unregister();
 };

@@ -8,6 +8,7 @@
 #include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/modules/crm_landing/controllers/customize_field_controller.h"
+#include "app/modules/crm_landing/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm_landing/widgets/custom_field_helper.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/users/controllers/users_controller.h"
@@ -327,6 +328,32 @@ private Q_SLOTS:
         QCOMPARE(edited.value("staff").toObject().value("_id").toString(), QString("u-1"));  // an edit keeps its staff
         QVERIFY(toasts.messages().contains("Update Success"));
         QTRY_VERIFY(!shown(host(), "leadDialog"));
+    }
+
+    // "Customize Fields" from the lead dialog: a kept arrangement closes the lead dialog beneath (it
+    // showed the old fields) and reloads the pipelines; a cancelled one leaves it open.
+    void customizeFieldsFromTheLeadDialog() {
+        m_server->on(kApi + "settings/custom-field/get", ScriptedAnswer::json(ok(QJsonArray{field("f-new", "text")})), "GET");
+        m_server->on(kApi + "crm/pipeline/field/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+        openBoard();
+        click(shown(page(), "addLead"));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = shown(host(), "leadDialog")) != nullptr);
+        click(shown(dialog, "leadCustomizeFields"));
+        QTRY_VERIFY(shown(host(), "pipelineFieldEditor"));
+        auto* editor = Registry::instance().findIfRegistered<PipelineCustomizeFieldController>();
+        QVERIFY(editor);
+        editor->cancel();
+        QTRY_VERIFY(!shown(host(), "pipelineFieldEditor"));
+        QVERIFY(shown(host(), "leadDialog"));
+        click(shown(dialog, "leadCustomizeFields"));
+        QTRY_VERIFY((editor = Registry::instance().findIfRegistered<PipelineCustomizeFieldController>()) != nullptr &&
+                    shown(host(), "pipelineFieldEditor"));
+        const int loads = int(bodiesTo("crm/pipeline/get").size());
+        QVERIFY(test::await(editor->saveHandler()));
+        QTRY_VERIFY(!shown(host(), "pipelineFieldEditor") && !shown(host(), "leadDialog"));
+        QVERIFY(!Registry::instance().isRegistered<AddStageItemController>());
+        QTRY_VERIFY(bodiesTo("crm/pipeline/get").size() > loads);
     }
 
     // A second save while one is on its way is refused; the first is the only request.
