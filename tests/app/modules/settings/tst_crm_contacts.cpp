@@ -12,9 +12,11 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
@@ -28,6 +30,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -205,6 +208,33 @@ private Q_SLOTS:
         QVERIFY(c);
         QTRY_COMPARE(page()->findChildren<QWidget*>("contactCard").size(), 2);
         shot("contacts");
+        // A card's edit button: "Edit Contact" over a copy of the card's contact; a save patches it
+        // (keeping what the dialog does not show) and reloads the page.
+        m_server->on(kApi + "crm/contact/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
+        click(shown(page(), "editContact"));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY((dialog = shown(m_window.host(), "contactDialog")) != nullptr);
+        auto* last = shown<CustomInputFormField>(dialog, "contactLastName");
+        QVERIFY(last);
+        QCOMPARE(last->lineEdit()->text(), QString("Last1"));
+        last->lineEdit()->setFocus();
+        last->lineEdit()->selectAll();
+        QTest::keyClicks(last->lineEdit(), "Menon");
+        // This contact has no e-mail, which the dialog requires: refused until one is typed.
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QVERIFY(shown(dialog, "contactEmail"));
+        QCOMPARE(shown<CustomInputFormField>(dialog, "contactEmail")->errorText(), QString("This field can't be empty"));
+        QTest::keyClicks(shown<CustomInputFormField>(dialog, "contactEmail")->lineEdit(), "c1@example.com");
+        const int loads = int(requests().size());
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_COMPARE(m_server->requestsTo(kApi + "crm/contact/update").size(), 1);
+        const QJsonObject body = m_server->requestsTo(kApi + "crm/contact/update").first().json().toObject();
+        QCOMPARE(body.value("_id").toString(), QString("c-1"));
+        QCOMPARE(body.value("lastName").toString(), QString("Menon"));
+        QCOMPARE(body.value("email").toString(), QString("c1@example.com"));
+        QCOMPARE(body.value("addedBy").toObject().value("name").toString(), QString("Asha"));
+        QTRY_VERIFY(!shown(m_window.host(), "contactDialog"));
+        QTRY_VERIFY(requests().size() > loads);
     }
 
     // A page of 1,000 contacts with data lines: read, and its rows built, within the bound.
