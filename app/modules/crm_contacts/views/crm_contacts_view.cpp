@@ -11,6 +11,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -92,6 +93,18 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
                                         .rows = rows},
                               page);
     grid->setObjectName(QStringLiteral("ContactTable"));
+    // A new sort reloads the page (the server's order wins; the grid sorts the rows it holds).
+    const auto watchSort = [controller](DataGrid* g) {
+        if (!g) return;
+        auto last = std::make_shared<std::optional<GridSort>>(g->sort());
+        QObject::connect(g, &DataGrid::stateChanged, g, [controller, g, last] {
+            if (!controller || g->sort() == *last) return;
+            *last = g->sort();
+            fire(controller->getAllContact());
+        });
+    };
+    watchSort(grid->grid());
+    QObject::connect(grid, &ListGrid::gridBuilt, grid, watchSort);
     auto* loading = new CustomLoading(page);
     loading->setObjectName(QStringLiteral("contactsLoading"));
     column->addWidget(grid, 1);

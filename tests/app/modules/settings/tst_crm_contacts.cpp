@@ -164,6 +164,15 @@ private Q_SLOTS:
         QCOMPARE(cell(3, "phone"), QString("N/A"));
         QCOMPARE(cell(3, "addedBy"), QString());
         QCOMPARE(cell(3, "sn"), QString("4"));
+        // A sort reloads the page.
+        const int loads = int(requests().size());
+        list->grid()->setSort(QStringLiteral("name"), SortDirection::descending);
+        QTRY_COMPARE(requests().size(), loads + 1);
+        QTRY_VERIFY(!c->isLoading.value() && list->grid() && list->grid()->shown()->rowCount() == 4);
+        list->grid()->setSort(QStringLiteral("name"), SortDirection::ascending);
+        QTRY_COMPARE(requests().size(), loads + 2);
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(cell(0, "name"), QString("First1 Last1"));
         for (int i = 0; i < 3; ++i) list->grid()->model()->setChecked(QString("c-%1").arg(i + 1), true);
         QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 3"));
         shot("contacts");
