@@ -1,7 +1,8 @@
 // The demo business's CRM as the CRM home and the pipelines settings read it: pipelines, their
 // stages and leads, the CRM settings, the dashboard's figures and a few contacts. Pipelines, stages
-// and leads are kept in the document store, so a lead moved to another stage, a stage added or a
-// pipeline switched off stays so until the stand-in stops. Header-only.
+// and leads are kept in the document store, so a lead created or moved to another stage, a stage
+// added, a pipeline switched off or a contact created stays so until the stand-in stops; so do the
+// CRM settings (the active lead sources, the contact form's fields). Header-only.
 //
 // Stages are listed by their place ("sortIndex"), each with its leads ("stageItemLines", by their
 // own "sortIndex"). A save of a pipeline's stages replaces the whole list in the order sent; the
@@ -143,11 +144,38 @@ public:
             if (moved) lead->insert("sortIndex", int(leadsOf(parent).size()));
             return ok(*m_store.replace(kLead, lead->value("_id").toString(), *lead));
         }
-        if (path == "crm/settings/get" && method == "GET")
-            return ok(QJsonObject{{"_id", "crm-settings"},
-                                  {"contactFormLines", QJsonObject{{"general", QJsonArray()}, {"additional", QJsonArray()}}},
-                                  {"leadSources", QJsonArray{QJsonObject{{"_id", "ls-walkin"}, {"title", "Walk-in"}},
-                                                             QJsonObject{{"_id", "ls-web"}, {"title", "Website"}}}}});
+        if (path == "crm/lead/create" && method == "POST") {
+            QJsonObject l = body;
+            l.remove("_id");
+            const QString parent = l.value("parent").toString();
+            if (!m_store.find(kStage, parent)) return refused(400, "Unknown stage");
+            l.insert("sortIndex", int(leadsOf(parent).size()));
+            return ok(m_store.add(kLead, l));
+        }
+        if (path == "crm/contact/create" && method == "POST") {
+            QJsonObject c = body;
+            c.remove("_id");
+            if (c.value("lastName").toString().isEmpty()) return refused(400, "Last name is required");
+            return ok(m_store.add(kContact, c));
+        }
+        if (path == "crm/contact/update" && method == "PATCH") {
+            if (const auto kept = m_store.replace(kContact, body.value("_id").toString(), body)) return ok(*kept);
+            return refused(404, "Contact Not Found");
+        }
+        if (path == "crm/settings/get" && method == "GET") return ok(m_settings);
+        if (path == "crm/settings/lead-sources" && method == "GET") return ok(m_leadSources);
+        if (path == "crm/settings/update" && method == "PATCH") {
+            const QString type = body.value("type").toString();
+            if (type == "leadSources") {
+                m_settings.insert("leadSources", body.value("leadSources").toArray());
+            } else if (type == "crmContact") {
+                m_settings.insert("contactFormLines", QJsonObject{{"general", body.value("generalFormLines").toArray()},
+                                                                  {"additional", body.value("additionalFormLines").toArray()}});
+            } else {
+                return refused(400, "Unknown settings type");
+            }
+            return ok(m_settings);
+        }
         if (path == "crm/dashboard/get" && method == "GET") return ok(dashboard());
         if (path == "crm/contact/get" && method == "GET") return ok(m_store.page(kContact, query));
         return std::nullopt;
@@ -228,13 +256,27 @@ private:
             won += type == "Closed Won";
             lost += type == "Closed Lost";
         }
-        return {{"totalContacts", int(m_store.all(kContact).size())}, {"totalPipeLines", int(m_store.all(kPipeline).size())},
+        // The five contacts added last, newest first.
+        QJsonArray recent;
+        const QList<QJsonObject> contacts = m_store.all(kContact);
+        for (qsizetype i = contacts.size() - 1; i >= 0 && recent.size() < 5; --i) recent.append(contacts.at(i));
+        return {{"totalContacts", int(contacts.size())}, {"totalPipeLines", int(m_store.all(kPipeline).size())},
                 {"totalLeads", int(m_store.all(kLead).size())}, {"totalOpenLeads", open},
                 {"totalClosedWonLeads", won}, {"totalClosedLostLeads", lost},
-                {"recentLeads", QJsonArray()}, {"recentContacts", QJsonArray()}};
+                {"recentLeads", QJsonArray()}, {"recentContacts", recent}};
     }
 
     DocumentStore& m_store;
+    // The service's catalogue of lead sources, and the business's CRM settings (its active sources
+    // and the contact form), kept until the stand-in stops.
+    const QJsonArray m_leadSources{
+        QJsonObject{{"_id", "ls-walkin"}, {"title", "Walk-in"}, {"description", "Came to the shop"}, {"logo", QJsonValue::Null}},
+        QJsonObject{{"_id", "ls-web"}, {"title", "Website"}, {"description", "The enquiry form"}, {"logo", QJsonValue::Null}},
+        QJsonObject{{"_id", "ls-phone"}, {"title", "Phone Call"}, {"description", QJsonValue::Null}, {"logo", QJsonValue::Null}},
+        QJsonObject{{"_id", "ls-referral"}, {"title", "Referral"}, {"description", "A customer's word"}, {"logo", QJsonValue::Null}}};
+    QJsonObject m_settings{{"_id", "crm-settings"},
+                           {"contactFormLines", QJsonObject{{"general", QJsonArray()}, {"additional", QJsonArray()}}},
+                           {"leadSources", QJsonArray{m_leadSources.at(0), m_leadSources.at(1)}}};
 };
 
 }  // namespace standin

@@ -1134,17 +1134,47 @@ class TestWalk : public QObject {
                               },
                               route};
             }
-        // The pipelines settings from the CRM home's "Settings" section, its "Pipelines" tile.
-        doors << Door{QStringLiteral("CRM settings"), QStringLiteral("/crm-pipelines-settings"), [this] {
+        // The pipelines settings and the lead sources from the CRM home's "Settings" section, its
+        // "Pipelines" and "Lead Source" tiles.
+        for (const auto& [tileName, route] : {std::pair{"pipelinesTile", "/crm-pipelines-settings"}, std::pair{"leadSourceTile", "/lead-source"}}) {
+            const QString tileKey = QString::fromLatin1(tileName);
+            doors << Door{QStringLiteral("CRM settings"), QString::fromLatin1(route), [this, tileKey] {
+                              openList(QStringLiteral("/crm-landing"), false);
+                              QTRY_VERIFY(visibleChild(window(), {QStringLiteral("crmSection4")}));
+                              QWidget* section = visibleChild(window(), {QStringLiteral("crmSection4")});
+                              QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+                              QTRY_VERIFY(visibleChild(window(), {tileKey}));
+                              QWidget* tile = visibleChild(window(), {tileKey});
+                              QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+                          },
+                          QString::fromLatin1(route)};
+        }
+        // A contact's detail page from a row of the CRM home's contacts section (the grid of a wide
+        // window; the narrow cards open no detail, so it goes by name there).
+        doors << Door{QStringLiteral("CRM contacts row"), QStringLiteral("/crm-contact-details"), [this, narrow] {
+                          if (narrow) {
+                              auto task = nav()->pushNamed(QStringLiteral("/crm-contact-details"), QVariantList{QStringLiteral("ct-meera")});
+                              Q_UNUSED(task);
+                              return;
+                          }
                           openList(QStringLiteral("/crm-landing"), false);
-                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("crmSection4")}));
-                          QWidget* section = visibleChild(window(), {QStringLiteral("crmSection4")});
+                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("crmSection2")}));
+                          QWidget* section = visibleChild(window(), {QStringLiteral("crmSection2")});
                           QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
-                          QTRY_VERIFY(visibleChild(window(), {QStringLiteral("pipelinesTile")}));
-                          QWidget* tile = visibleChild(window(), {QStringLiteral("pipelinesTile")});
-                          QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(tile->width() / 2, tile->height() / 2));
+                          DataGrid* grid = nullptr;
+                          QTRY_VERIFY([&] {
+                              for (DataGrid* g : window()->findChildren<DataGrid*>())
+                                  if (g->isVisible() && g->shown()->rowCount() > 0 &&
+                                      columnIndex(g->shown()->columns(), QStringLiteral("phone")) >= 0)
+                                      grid = g;
+                              return grid != nullptr;
+                          }());
+                          QTableView* rows = grid->view(DataGrid::middlePane);
+                          QVERIFY(rows);
+                          const QRect cell = rows->visualRect(grid->shown()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("phone"))));
+                          QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
                       },
-                      QStringLiteral("/crm-pipelines-settings")};
+                      QStringLiteral("/crm-contact-details")};
         // The numbering series from the settings' "Voucher" page, its "Voucher Series" tile (wide windows
         // and "Modify Settings" only), and the series editor from the list's "New Series".
         if (!narrow && SessionState::current() && SessionState::current()->handlePermissionCheck({QStringLiteral("Modify Settings")})) {
@@ -1240,10 +1270,11 @@ class TestWalk : public QObject {
         // "Attendance", not by this route), the first, empty profit and loss page, the GSTR-2 and GSTR-3B
         // reports, the expense category form, the expenses page, the expense form's own page and the
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
-        // shows them as its tabs), the stock transfers (no menu leads there) and the second label screen.
+        // shows them as its tabs), the stock transfers (no menu leads there), the second label screen,
+        // and the CRM contacts and dashboard alone (the CRM home shows them as its sections).
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers", "/stock-transfer", "/print-labels-v2"}) {
+                                  "/production-vouchers", "/stock-transfer", "/print-labels-v2", "/crm-contacts", "/crm-dashboard"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);

@@ -98,6 +98,19 @@ QCoro::Task<bool> CrmServices::createContact(QString json) {
     co_return flagNotRefused(answer, FailText::always("Contact Create Failed"));
 }
 
+QCoro::Task<CrmServices::CreatedContact> CrmServices::createContactRecord(QString json) {
+    const ApiAnswer answer = co_await ApiReq::post("crm/contact/create", json);
+    CreatedContact out;
+    out.saved = flagNotRefused(answer, FailText::always("Contact Create Failed"));
+    if (!out.saved) co_return out;
+    const std::optional<QJsonValue> data = services::rawData(answer);
+    if (data && data->isObject()) {
+        CrmContactModel c = CrmContactModel::fromJson(data->toObject());
+        if (c.id && !c.id->isEmpty()) out.record = std::move(c);
+    }
+    co_return out;
+}
+
 QCoro::Task<bool> CrmServices::updateContact(QString json) {
     const ApiAnswer answer = co_await ApiReq::patch("crm/contact/update", json);
     co_return flagNotRefused(answer, FailText::always("Contact Update Failed"));

@@ -41,6 +41,13 @@ public:
     // Contacts, meetings and reminders. The pages' "docs" are contacts / reminders.
     static QCoro::Task<std::optional<PaginationModel>> getCrmContacts(QueryParams query);
     static QCoro::Task<bool> createContact(QString json);
+    // The create of a contact whose caller needs the stored record: `saved` as createContact tells,
+    // `record` the answer's "data" when it is a contact with an "_id".
+    struct CreatedContact {
+        bool saved = false;
+        std::optional<CrmContactModel> record;
+    };
+    static QCoro::Task<CreatedContact> createContactRecord(QString json);
     static QCoro::Task<bool> updateContact(QString json);
     static QCoro::Task<bool> addMeeting(QString json);
     static QCoro::Task<bool> updateMeeting(QString meetingId, QString json);

@@ -6,6 +6,15 @@
 
 namespace kemora {
 
+StageItemStats StageItemStats::of(const CrmDashboardModel& m) {
+    StageItemStats s;
+    s.open = m.totalOpenLeads.value_or(0);
+    s.won = m.totalClosedWonLeads.value_or(0);
+    s.lost = m.totalClosedLostLeads.value_or(0);
+    s.total = s.open + s.won + s.lost;
+    return s;
+}
+
 void CrmDashboardController::onInit() {
     auto task = getData();
     Q_UNUSED(task);
@@ -18,7 +27,11 @@ QCoro::Task<> CrmDashboardController::getData() {
     auto call = CrmServices::getCrmDashboardData();
     const std::optional<CrmDashboardModel> answer = co_await std::move(call);
     if (!self || generation != m_generation) co_return;
-    if (answer) dashboardData.set(*answer);
+    if (answer) {
+        dashboardData.set(*answer);
+        leadStats.set(StageItemStats::of(*answer));
+        recentContacts.assign(answer->recentContacts);
+    }
     isLoading.set(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/settings_services.h"
+#include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -34,7 +35,7 @@ QCoro::Task<> PipelineCustomizeFieldController::customizeFieldsHandler(PipeLineM
 
 QCoro::Task<> PipelineCustomizeFieldController::getCustomField() {
     QPointer<PipelineCustomizeFieldController> self(this);
-    auto call = SettingsServices::getAllCustomField(QStringLiteral("crmPipeline"));
+    auto call = SettingsServices::getAllCustomField(ref());
     const auto fields = co_await std::move(call);
     if (!self || !fields) co_return;
     customFields.assign(*fields);
@@ -60,7 +61,7 @@ void PipelineCustomizeFieldController::dropField(int unusedIndex, bool general) 
 
 void PipelineCustomizeFieldController::moveField(bool general, int oldRow, int dropRow) {
     RxList<CustomFieldWidgetModel>& group = general ? generalFormLines : additionalFormLines;
-    const int fixed = general ? kFixedRows : 0;
+    const int fixed = general ? fixedRows() : 0;
     const int from = oldRow - fixed;
     int to = dropRow - fixed;
     if (from < to) --to;
@@ -94,25 +95,49 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
     }
     QPointer<PipelineCustomizeFieldController> self(this);
     const PageWatch dialog;  // the editor: closed after the save only while it is still on top
-    auto call = CrmServices::updateFormField(QString::fromUtf8(QJsonDocument(saveBody()).toJson(QJsonDocument::Compact)));
+    auto call = send(QString::fromUtf8(QJsonDocument(saveBody()).toJson(QJsonDocument::Compact)));
     const bool done = co_await std::move(call);
     if (!done) co_return false;
     snackbarV2(AlertType::success, QStringLiteral("Success"));
-    Registry& r = Registry::instance();
     if (self) {
-        if (closeDialog && dialog.stillShown()) closeDialog();
-        if (r.findIfRegistered<PipelineCustomizeFieldController>() == self) r.remove<PipelineCustomizeFieldController>(true);
-    }
-    // The CRM home shows the pipeline's new form.
-    if (auto* landing = r.findIfRegistered<CrmLandingController>()) {
-        auto reload = landing->getPipelines();
-        Q_UNUSED(reload);
+        const bool closed = closeDialog && dialog.stillShown();
+        if (closed) closeDialog();
+        self->afterSave(closed);
+        self->unregister();
     }
     co_return true;
 }
 
+QCoro::Task<bool> PipelineCustomizeFieldController::send(QString json) { return CrmServices::updateFormField(std::move(json)); }
+
+void PipelineCustomizeFieldController::afterSave(bool editorClosed) {
+    // A lead dialog beneath shows the old fields: it closes, and the next one opens on the new form.
+    if (auto* lead = Registry::instance().findIfRegistered<AddStageItemController>(); lead && editorClosed) lead->cancel();
+    if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>()) {
+        auto reload = landing->getPipelines();
+        Q_UNUSED(reload);
+    }
+}
+
+void PipelineCustomizeFieldController::unregister() {
+    Registry& r = Registry::instance();
+    if (r.findIfRegistered<PipelineCustomizeFieldController>() == this) r.remove<PipelineCustomizeFieldController>(true);
+}
+
+QList<std::pair<QString, bool>> PipelineCustomizeFieldController::fixedRowTitles() const {
+    return {{pipeline.value().singularName.value_or(QString()) + QStringLiteral(" Name"), true}, {QStringLiteral("Stage"), false}};
+}
+
+QString PipelineCustomizeFieldController::dialogTitle() const {
+    return QStringLiteral("Edit ") + pipeline.value().singularName.value_or(QString()) + QStringLiteral(" Fields");
+}
+
+QString PipelineCustomizeFieldController::generalHeading() const {
+    return pipeline.value().singularName.value_or(QString()) + QStringLiteral(" Information ") + titleSuffix.value();
+}
+
 void PipelineCustomizeFieldController::cancel() {
-    Registry::instance().remove<PipelineCustomizeFieldController>(true);
+    unregister();
     if (closeDialog) closeDialog();
 }
 

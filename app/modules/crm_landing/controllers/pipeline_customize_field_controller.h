@@ -26,6 +26,19 @@ public:
     // The fixed rows at the head of the general group.
     static constexpr int kFixedRows = 2;
 
+    // What the contact form's editor (CustomizeFieldController) does differently.
+    virtual int fixedRows() const { return kFixedRows; }
+    // The titles and required marks of the fixed rows.
+    virtual QList<std::pair<QString, bool>> fixedRowTitles() const;
+    // The reference of the arranged fields.
+    virtual QString ref() const { return QStringLiteral("crmPipeline"); }
+    virtual QString dialogTitle() const;
+    virtual QString generalHeading() const;
+    // The subtitle chip (the pipeline's name); empty for none.
+    virtual QString chipText() const { return pipeline.value().name.value_or(QString()); }
+    // Whether the unused cards show the kind capitalised ("Text") or as stored ("text").
+    virtual bool capitalisedKinds() const { return true; }
+
     Rx<QString> titleSuffix;
     Rx<PipeLineModel> pipeline;
     RxList<CustomFieldWidgetModel> generalFormLines;
@@ -50,10 +63,18 @@ public:
     void moveField(bool general, int oldRow, int dropRow);
     // The field at `index` of a group goes back to the end of the unused list.
     void removeField(bool general, int index);
-    QJsonObject saveBody() const;
+    virtual QJsonObject saveBody() const;
     // Sends both groups; one save at a time. True when the server kept them (the editor is closed then).
     QCoro::Task<bool> saveHandler();
     void cancel();
+
+protected:
+    virtual QCoro::Task<bool> send(QString json);
+    // After a kept save: a lead dialog beneath closes and the CRM home shows the pipeline's new form.
+    // `editorClosed`: the editor was on top and has been closed.
+    virtual void afterSave(bool editorClosed);
+    // Removes this editor's registration when it is still the registered one.
+    virtual void unregister();
 };
 
 }  // namespace kemora

@@ -1,7 +1,10 @@
 #include "app/modules/crm_landing/views/crm_landing_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
+#include "app/modules/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm_dashboard/views/crm_dashboard_view.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/modules/crm_landing/views/leads_home.h"
 #include "app/platform/registry.h"
@@ -165,9 +168,17 @@ QWidget* settingsSection(CrmLandingController* c, bool small, QWidget* parent) {
 
 QWidget* sectionPage(CrmLandingController* c, int index, bool small, QWidget* parent) {
     switch (index) {
-    case 0: return dashboardSection(parent);
+    case 0: {
+        if (auto* dashboard = Registry::instance().findIfRegistered<CrmDashboardController>())
+            return crm_dashboard::crmDashboardSection(dashboard, parent);
+        return dashboardSection(parent);
+    }
     case 1: return small ? leadsHomeSmall(c, parent) : leadsHomeLarge(c, parent);
-    case 2: return sectionPlaceholder(QStringLiteral("Contacts"), parent);
+    case 2: {
+        if (auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>())
+            return crm_contacts::crmContactsSection(contacts, parent);
+        return sectionPlaceholder(QStringLiteral("Contacts"), parent);
+    }
     case 3: return sectionPlaceholder(QStringLiteral("Reminders"), parent);
     default: return settingsSection(c, small, parent);
     }

@@ -30,9 +30,9 @@ enum class Kind { fixed, field, spacer, unused };
 QColor ink() { return getThemeStatus() ? QColor::fromRgba(0xFF071524u) : QColor(Qt::white); }
 
 // What a row of a group or a card of the unused list shows.
-QVariantMap rowData(Kind kind, const QString& title, const QString& type, bool required) {
+QVariantMap rowData(Kind kind, const QString& title, const QString& type, bool required, bool capitalised = true) {
     return {{QStringLiteral("kind"), int(kind)}, {QStringLiteral("title"), title}, {QStringLiteral("type"), type},
-            {QStringLiteral("required"), required}};
+            {QStringLiteral("required"), required}, {QStringLiteral("capitalised"), capitalised}};
 }
 
 // A group row: handle, the field's preview (a disabled input with the title as its hint, a drop-down
@@ -81,7 +81,9 @@ public:
             f.setPixelSize(11);
             p->setFont(f);
             p->setPen(grey);
-            const QString shownType = type.isEmpty() ? QString() : type.left(1).toUpper() + type.mid(1).toLower();
+            const QString shownType = (type.isEmpty() || !m.value(QStringLiteral("capitalised")).toBool())
+                                          ? type
+                                          : type.left(1).toUpper() + type.mid(1).toLower();
             p->drawText(QRect(card.left() + 34, card.top() + 27, card.width() - 40, 18), Qt::AlignLeft | Qt::AlignVCenter, shownType);
             p->restore();
             return;
@@ -124,9 +126,10 @@ void openCreateField(QPointer<PipelineCustomizeFieldController> c, bool small) {
     Registry& r = Registry::instance();
     if (!r.isRegistered<CreateCustomFieldController>()) r.lazyPut<CreateCustomFieldController>();
     CustomFieldWidgetModel field;
-    field.ref = QStringLiteral("crmPipeline");
+    field.ref = c->ref();
     CreateCustomFieldController::Extras extras;
-    if (small) {
+    // The contact form's fields belong to no pipeline: the editor hears of the new field at once.
+    if (small || c->ref() != QLatin1String("crmPipeline")) {
         extras.callBack = [c] {
             if (c) fire(c->getCustomField());
         };
@@ -142,18 +145,19 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
     body->setObjectName(QStringLiteral("fieldEditorBody"));
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 6, 0, 6);
-    auto* chip = new CustomText(c->pipeline.value().name.value_or(QString()), {.size = 12, .color = ThemeHelper::primaryColor()}, body);
-    chip->setObjectName(QStringLiteral("pipelineChip"));
-    column->addWidget(chip);
+    if (const QString chipText = c->chipText(); !chipText.isEmpty()) {
+        auto* chip = new CustomText(chipText, {.size = 12, .color = ThemeHelper::primaryColor()}, body);
+        chip->setObjectName(QStringLiteral("pipelineChip"));
+        column->addWidget(chip);
+    }
     auto* board = new BoardView(body);
     board->setObjectName(QStringLiteral("fieldBoard"));
     board->setColumnShare(small ? 0.8 : 0.15, 180);
     column->addWidget(board, 1);
-    const QString singular = c->pipeline.value().singularName.value_or(QString());
     auto* general = new BoardItemModel;
     auto* additional = new BoardItemModel;
     auto* unused = new BoardItemModel;
-    auto* generalHead = heading(singular + QStringLiteral(" Information ") + c->titleSuffix.value());
+    auto* generalHead = heading(c->generalHeading());
     board->addColumn(new BoardColumn(generalHead, general, new FieldRowDelegate));
     board->addColumn(new BoardColumn(heading(QStringLiteral("Additional Information")), additional, new FieldRowDelegate));
     auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
@@ -162,10 +166,12 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
     create->setObjectName(QStringLiteral("createCustomField"));
     board->addColumn(new BoardColumn(heading(QStringLiteral("Unused Fields"), create), unused, new FieldRowDelegate));
     for (int i = 0; i < 3; ++i) board->columns().at(i)->setObjectName(QStringLiteral("fieldColumn%1").arg(i));
-    const auto fill = [c, general, additional, unused, singular] {
+    const auto fill = [c, general, additional, unused] {
         if (!c) return;
-        QList<BoardCard> g{{QStringLiteral("fixed-name"), rowData(Kind::fixed, singular + QStringLiteral(" Name"), {}, true)},
-                           {QStringLiteral("fixed-stage"), rowData(Kind::fixed, QStringLiteral("Stage"), {}, false)}};
+        QList<BoardCard> g;
+        int fixedIndex = 0;
+        for (const auto& [title, required] : c->fixedRowTitles())
+            g << BoardCard{QStringLiteral("fixed-%1").arg(fixedIndex++), rowData(Kind::fixed, title, {}, required)};
         for (const CustomFieldWidgetModel& f : c->generalFormLines)
             g << BoardCard{f.id.value_or(QString()), rowData(Kind::field, f.title.value_or(QString()), fieldType(f), f.isRequired.value_or(false))};
         general->setCards(g);
@@ -176,7 +182,7 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
         additional->setCards(a);
         QList<BoardCard> u;
         for (const CustomFieldWidgetModel& f : c->unusedFields)
-            u << BoardCard{f.id.value_or(QString()), rowData(Kind::unused, f.title.value_or(QString()), fieldType(f), false)};
+            u << BoardCard{f.id.value_or(QString()), rowData(Kind::unused, f.title.value_or(QString()), fieldType(f), false, c->capitalisedKinds())};
         unused->setCards(u);
     };
     fill();
@@ -197,7 +203,7 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
         if (FieldRowDelegate::kindOf(index) != Kind::field) return;
         const QRect card(QPoint(0, 0), col->list()->visualRect(index).size());
         if (!FieldRowDelegate::removeRect(card.adjusted(1, 1, -1, -1)).contains(inCard)) return;
-        c->removeField(column == 0, column == 0 ? row - PipelineCustomizeFieldController::kFixedRows : row);
+        c->removeField(column == 0, column == 0 ? row - c->fixedRows() : row);
     });
     return body;
 }
@@ -217,15 +223,15 @@ void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
             if (!c) return new QWidget;
             const bool small = Navigator::instance() && Navigator::instance()->host() &&
                                Navigator::instance()->host()->width() < ResponsiveWidget::mediumFrom;
-            const QString singular = c->pipeline.value().singularName.value_or(QString());
-            auto* frame = new SideDialogueWrapper(QStringLiteral("Edit ") + singular + QStringLiteral(" Fields"), editorBody(c, small),
+            auto* frame = new SideDialogueWrapper(c->dialogTitle(), editorBody(c, small),
                                                   [c] {
                                                       if (c) fire(c->saveHandler());
                                                   },
                                                   {.onCancel = [c] {
                                                        if (c) c->cancel();
                                                    }});
-            frame->setObjectName(QStringLiteral("pipelineFieldEditor"));
+            frame->setObjectName(c->ref() == QLatin1String("crmContact") ? QStringLiteral("contactFieldEditor")
+                                                                          : QStringLiteral("pipelineFieldEditor"));
             return makeDialogFrame(frame, dialogBackground(), [](QSize window) {
                 return QSize(window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 2, window.height());
             }, 0);

@@ -83,4 +83,27 @@ QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<Da
     return titled;
 }
 
+QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* parent) {
+    const QString type = str(field.type);
+    const QString title = str(field.title);
+    if (type == QLatin1String("text") || type == QLatin1String("number")) {
+        InputFieldOptions o;
+        o.hintText = title + (field.isRequired.value_or(false) ? QStringLiteral(" *") : QString());
+        o.isEnable = false;
+        o.required = false;
+        o.textAlign = Qt::AlignLeft;
+        auto* input = new CustomInputFormField(o, parent);
+        input->setObjectName(QStringLiteral("customFieldPreview"));
+        return input;
+    }
+    if (type == QLatin1String("select")) {
+        auto* list = new CustomDropDownList(title, {}, [](const QString&, FocusNode*) {}, {}, parent);
+        list->setObjectName(QStringLiteral("customFieldPreview"));
+        return list;
+    }
+    auto* empty = new QWidget(parent);
+    empty->setObjectName(QStringLiteral("customFieldPreviewEmpty"));
+    return empty;
+}
+
 }  // namespace kemora::crm_landing

@@ -25,4 +25,9 @@ bool onChangeCustomFormField(const QString& text, DataLine* line);
 QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<DataLine>* lines,
                                   QWidget* parent = nullptr);
 
+// The read-only preview of `field` in a field editor: a disabled input with the title as its hint
+// (" *" when required) for "text" and "number", a drop-down labelled with the title and no entries
+// for "select", an empty box for other kinds.
+QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* parent = nullptr);
+
 }  // namespace kemora::crm_landing

@@ -7,12 +7,15 @@
 #include "app/helpers/socket_service.h"
 #include "app/modules/crm_contacts/controllers/crm_contacts_controller.h"
 #include "app/modules/crm_dashboard/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm_landing/controllers/add_stage_item_controller.h"
 #include "app/modules/crm_landing/controllers/crm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/board/board_kit.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/form_fields.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
@@ -21,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListView>
 #include <QTest>
 
@@ -144,6 +148,71 @@ private Q_SLOTS:
         QCOMPARE(leadIds(c->stages.at(1)), (QStringList{"ld-4", "ld-2"}));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_moved_1366x768.png")));
         SocketService::closeSocket();
+    }
+
+    // A lead created from a column's "+", with a contact created inside its dialog: the contact the
+    // demo stored is the lead's, and the lead shows on the board with it.
+    void createLeadWithANewContact() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->resize(1366, 768);
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(1366, 768), kWait);
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
+        CrmLandingController* c = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
+        QWidget* section = visibleAll(window, QStringLiteral("crmSection1")).value(0);
+        QVERIFY(section);
+        QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
+        QTRY_VERIFY_WITH_TIMEOUT(!visibleAll(window, QStringLiteral("addLead")).isEmpty(), kWait);
+        const QStringList before = leadIds(c->stages.at(0));
+        QWidget* add = visibleAll(window, QStringLiteral("addLead")).first();
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
+        QWidget* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleAll(window, QStringLiteral("leadDialog")).value(0)) != nullptr, kWait);
+        const auto type = [](QWidget* root, const QString& name, const QString& text) {
+            auto* field = visibleAll<CustomInputFormField>(root, name).value(0);
+            QVERIFY2(field, qPrintable(name));
+            field->lineEdit()->setFocus();
+            QTest::keyClicks(field->lineEdit(), text);
+        };
+        type(dialog, QStringLiteral("leadName"), QStringLiteral("Solar rooftop billing"));
+        QWidget* createContact = visibleAll(dialog, QStringLiteral("leadCreateContact")).value(0);
+        QVERIFY(createContact);
+        QTest::mouseClick(createContact, Qt::LeftButton, {}, QPoint(createContact->width() / 2, createContact->height() / 2));
+        QWidget* contactDialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((contactDialog = visibleAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        type(contactDialog, QStringLiteral("contactFirstName"), QStringLiteral("Anu"));
+        type(contactDialog, QStringLiteral("contactLastName"), QStringLiteral("Raj"));
+        type(contactDialog, QStringLiteral("contactPhone"), QStringLiteral("9847000003"));
+        type(contactDialog, QStringLiteral("contactEmail"), QStringLiteral("anu@example.com"));
+        QTest::mouseClick(contactDialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
+        auto* lead = Registry::instance().findIfRegistered<AddStageItemController>();
+        QVERIFY(lead);
+        QTRY_VERIFY_WITH_TIMEOUT(lead->stageItem.value().contact.has_value(), kWait);
+        QVERIFY(lead->stageItem.value().contact->id.value_or(QString()).startsWith(QLatin1String("ct-new-")));
+        QCOMPARE(lead->contactController.text.value(), QString("Anu  Raj"));
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_dialog_1366x768.png")));
+        QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleAll(window, QStringLiteral("leadDialog")).isEmpty(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(0)).size() == before.size() + 1, kWait);
+        const StageItemModel created = c->stages.at(0).stageItemLines.last();
+        QCOMPARE(created.name.value_or(QString()), QString("Solar rooftop billing"));
+        QVERIFY(created.contact.has_value());
+        QCOMPARE(created.contact->firstName.value_or(QString()), QString("Anu"));
+        QTRY_COMPARE_WITH_TIMEOUT(visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).value(0) ?
+                                      visibleAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
+                                  int(before.size()) + 1, kWait);
+        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_created_1366x768.png")));
     }
 };
 

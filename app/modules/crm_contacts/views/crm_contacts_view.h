@@ -1,0 +1,31 @@
+// The CRM contacts list: on windows from 768 wide "Contacts" with refresh, "Create Contact", "PDF"
+// and Excel over the grid and its pager (a row opens "/crm-contact-details"); below that one card
+// per contact of the page (name, number, phone, mail, its general fields, age and adder) with an
+// edit button. Shown by "/crm-contacts" and as the CRM home's contacts section.
+#pragma once
+
+#include <QWidget>
+
+namespace kemora {
+class CrmContactsController;
+}
+
+namespace kemora::crm_contacts {
+
+// The list over `c` (both layouts, by the width).
+QWidget* crmContactsSection(CrmContactsController* c, QWidget* parent = nullptr);
+
+class CrmContactsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CrmContactsView(QWidget* parent = nullptr);
+};
+
+// The contact detail page: a bar and a line naming the layout, nothing more yet.
+class CrmContactDetailsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CrmContactDetailsView(QWidget* parent = nullptr);
+};
+
+}  // namespace kemora::crm_contacts
