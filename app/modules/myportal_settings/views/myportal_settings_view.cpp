@@ -28,7 +28,9 @@ QWidget* themeRow(MyportalSettingsController* c) {
     QList<DropDownItem> items;
     for (const ThemeModel& t : themeList()) items << DropDownItem{t.id.value_or(QString()), t.name.value_or(QString())};
     QPointer<MyportalSettingsController> self(c);
-    const QString current = c->currentThemeId();
+    // A document without a known theme shows the first preset, storing nothing until one is chosen.
+    QString current = c->currentThemeId();
+    if (!findPresetTheme(current) && !themeList().isEmpty()) current = themeList().first().id.value_or(QString());
     DropDownOptions options;
     if (!current.isEmpty()) options.initialvalue = current;
     auto* themes = new CustomDropDownList(QString(), items, [self](const QString& id, FocusNode*) {
