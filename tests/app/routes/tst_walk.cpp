@@ -1152,10 +1152,12 @@ class TestWalk : public QObject {
         // "Attendance", not by this route), the first, empty profit and loss page, the GSTR-2 and GSTR-3B
         // reports, the expense category form, the expenses page, the expense form's own page and the
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
-        // shows them as its tabs) and the stock transfers (no menu leads there).
+        // shows them as its tabs), the stock transfers (no menu leads there) and the HRM placeholder
+        // pages of teams, the second staff entry and leave requests.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers", "/stock-transfer"}) {
+                                  "/production-vouchers", "/stock-transfer", "/hrm-teams", "/add-hrm-team", "/add-hrm-user", "/add-new-team",
+                                  "/leave-requests"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);
@@ -1249,6 +1251,15 @@ class TestWalk : public QObject {
             save(QStringLiteral("portal-") + tab->text());
         }
         save(QStringLiteral("portal"));
+        // The portal's pages have routes of their own that nothing in the portal opens: by name.
+        for (const char* route : {"/hrm-myportal-dashboard", "/myportal-detail", "/myportal-attendances", "/myportal-settings"}) {
+            const QString name = QString::fromLatin1(route);
+            visit(Door{QStringLiteral("by name"), name, [this, name] {
+                           auto task = nav()->pushNamed(name);
+                           Q_UNUSED(task);
+                       },
+                       name});
+        }
         visit(Door{QStringLiteral("portal account menu"), QStringLiteral("Notifications"), [this] {
                        auto* small = window()->findChild<HrmMyPortalAppBarAccountButton*>();
                        if (small && small->isVisible()) {
