@@ -92,18 +92,19 @@ AddNewTeamView::AddNewTeamView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddNewTeamView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    PageScaffold page = makePageScaffold(QStringLiteral("Add New Team"), this);
-    outer->addWidget(page.page);
+    // The switch spans the window, so the form follows the window's width (768 and up: wide).
     const auto form = [](bool compact) {
         return [compact]() -> QWidget* {
-            auto* scroll = new QScrollArea;
+            PageScaffold page = makePageScaffold(QStringLiteral("Add New Team"));
+            auto* scroll = new QScrollArea(page.page);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
             scroll->setWidget(new AddNewTeamLargeScreenView(compact));
-            return scroll;
+            page.body->addWidget(scroll, 1);
+            return page.page;
         };
     };
-    page.body->addWidget(new ResponsiveWidget(form(false), nullptr, form(true), page.page), 1);
+    outer->addWidget(new ResponsiveWidget(form(false), nullptr, form(true), this));
 }
 
 }  // namespace kemora::add_new_team

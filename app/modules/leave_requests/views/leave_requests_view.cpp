@@ -62,18 +62,18 @@ LeaveRequestsView::LeaveRequestsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeaveRequestsView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    PageScaffold page = makePageScaffold(QStringLiteral("LeaveRequests"), this);
-    outer->addWidget(page.page);
     const auto layout = [](bool compact) {
         return [compact]() -> QWidget* {
-            auto* scroll = new QScrollArea;
+            PageScaffold page = makePageScaffold(QStringLiteral("LeaveRequests"));
+            auto* scroll = new QScrollArea(page.page);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
             scroll->setWidget(new LeaveRequestsLargeScreenView(compact));
-            return scroll;
+            page.body->addWidget(scroll, 1);
+            return page.page;
         };
     };
-    page.body->addWidget(new ResponsiveWidget(layout(false), nullptr, layout(true), page.page), 1);
+    outer->addWidget(new ResponsiveWidget(layout(false), nullptr, layout(true), this));
 }
 
 void showNewLeaveDialog(LeaveRequestsController* c, bool compact) {

@@ -16,6 +16,12 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/myportal_detail/views/myportal_detail_view.h"
 #include "app/modules/myportal_settings/views/myportal_settings_view.h"
+#include "app/modules/add_new_team/views/add_new_team_view.h"
+#include "app/modules/leave_requests/controllers/leave_requests_controller.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/form_fields.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "app/platform/picture_picker.h"
 #include "app/platform/timing.h"
 #include "tests/support/scripted_scan_source.h"
@@ -548,6 +554,87 @@ private Q_SLOTS:
 #ifdef KEMORA_BENCH_BOUNDS
         QVERIFY2(ms < 200, qPrintable(QString::number(ms)));
 #endif
+    }
+
+    // The sample new-team form: compact below 768 wide; "Save" changes and sends nothing, empty or filled.
+    void newTeamForm_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("767, empty") << 767 << false << true;
+        QTest::newRow("768, empty") << 768 << false << false;
+        QTest::newRow("768, filled") << 768 << true << false;
+        QTest::newRow("600, filled") << 600 << true << true;
+    }
+    void newTeamForm() {
+        QFETCH(int, width);
+        QFETCH(bool, filled);
+        QFETCH(bool, compact);
+        m_f->window->resize(width, 800);
+        QTRY_COMPARE(m_f->window->width(), width);
+        auto open = m_f->nav->pushNamed(QStringLiteral("/add-new-team"));
+        Q_UNUSED(open);
+        add_new_team::AddNewTeamLargeScreenView* form = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* f : m_f->window->findChildren<add_new_team::AddNewTeamLargeScreenView*>())
+                if (f->isVisible()) form = f;
+            return form != nullptr;
+        }());
+        QCOMPARE(form->isCompact(), compact);
+        if (filled) {
+            QTest::keyClicks(form->findChild<QWidget*>(QStringLiteral("teamTitle"))->findChild<QLineEdit*>(), QStringLiteral("Counter"));
+            QTest::keyClicks(form->findChild<QPlainTextEdit*>(QStringLiteral("teamDescription")), QStringLiteral("Front desk"));
+        }
+        const QStringList pages = m_f->nav->names();
+        m_f->toasts.clear();
+        form->findChild<QAbstractButton*>(QStringLiteral("teamSave"))->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_f->nav->names(), pages);
+        QVERIFY(!m_f->nav->isDialogOnTop());
+        QVERIFY(m_f->toasts.messages().isEmpty());
+        QVERIFY(m_f->server.requests.isEmpty());
+        if (width == 768 && !filled) save(m_f->window.get(), QStringLiteral("new_team_768x800"));
+    }
+
+    // "Search" opens "New Leave Request"; "Send" sends nothing; the date survives reopening.
+    void leaveRequests() {
+        m_f->window->resize(1366, 768);
+        QTRY_COMPARE(m_f->window->width(), 1366);
+        auto open = m_f->nav->pushNamed(QStringLiteral("/leave-requests"));
+        Q_UNUSED(open);
+        QTRY_VERIFY(m_f->window->findChild<QAbstractButton*>(QStringLiteral("leaveSearch")));
+        auto* c = Registry::instance().find<LeaveRequestsController>();
+        QVERIFY(c);
+        const auto search = [&] {
+            for (auto* b : m_f->window->findChildren<QAbstractButton*>(QStringLiteral("leaveSearch")))
+                if (b->isVisible()) b->click();
+        };
+        search();
+        QTRY_VERIFY(m_f->nav->isDialogOnTop());
+        QWidget* dialog = m_f->nav->currentWidget();
+        QVERIFY(shownTexts(dialog).contains(QStringLiteral("New Leave Request")));
+        m_f->toasts.clear();
+        dialog->findChild<QAbstractButton*>(QStringLiteral("leaveSend"))->click();
+        QCoreApplication::processEvents();
+        QVERIFY(m_f->nav->isDialogOnTop());
+        QVERIFY(m_f->toasts.messages().isEmpty());
+        QVERIFY(m_f->server.requests.isEmpty());
+        auto* date = dialog->findChild<CustomInputDateFormField*>(QStringLiteral("leaveDate"));
+        QVERIFY(date);
+        QLineEdit* dateLine = date->findChild<QLineEdit*>();
+        dateLine->setFocus();
+        QTest::keyClicks(dateLine, QStringLiteral("12-03-2026"));
+        QTest::keyClicks(dialog->findChild<QPlainTextEdit*>(QStringLiteral("leaveComments")), QStringLiteral("Family"));
+        QCOMPARE(c->leaveDateText.text.value(), QStringLiteral("12-03-2026"));
+        save(m_f->window.get(), QStringLiteral("leave_request_1366x768"));
+        m_f->nav->back();
+        QTRY_VERIFY(!m_f->nav->isDialogOnTop());
+        search();
+        QTRY_VERIFY(m_f->nav->isDialogOnTop());
+        dialog = m_f->nav->currentWidget();
+        QCOMPARE(dialog->findChild<CustomInputDateFormField*>(QStringLiteral("leaveDate"))->findChild<QLineEdit*>()->text(), QStringLiteral("12-03-2026"));
+        QCOMPARE(dialog->findChild<QPlainTextEdit*>(QStringLiteral("leaveComments"))->toPlainText(), QString());
+        m_f->nav->back();
     }
 };
 
