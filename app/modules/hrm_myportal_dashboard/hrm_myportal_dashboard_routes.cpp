@@ -5,13 +5,20 @@
 #include "app/modules/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
 #include "app/modules/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/page_scaffold.h"
 #include "app/widgets/picker_helpers.h"
 
 namespace kemora::hrm_myportal_dashboard {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/hrm-myportal-dashboard"),
-                   {.bind = &HrmMyportalDashboardBinding::dependencies, .page = [] { return new HrmMyportalDashboardView; }});
+                   {.bind = &HrmMyportalDashboardBinding::dependencies, .page = [] {
+        // Opened by name, above the shell: a bar with the way back around the portal's page.
+        PageScaffold page = makePageScaffold(QStringLiteral("Dashboard"));
+        page.body->setContentsMargins(0, 0, 0, 0);
+        page.body->addWidget(new HrmMyportalDashboardView(page.page), 1);
+        return page.page;
+    }});
     HrmMyportalDashboardController::showPunchSuccess = [](const QString& message) { successCheckInDialog(message); };
     HrmMyportalDashboardController::showPunchError = [](const QString& message) { errorCheckInDialog(message); };
     HrmMyportalDashboardController::scanCode = [] { return scanBarcodeHelper(); };
