@@ -15,6 +15,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -27,19 +28,6 @@ MyportalAttendancesController* controller() {
     Registry& r = Registry::instance();
     if (!r.isRegistered<MyportalAttendancesController>()) r.lazyPut<MyportalAttendancesController>(Scope::Session);
     return r.find<MyportalAttendancesController>();
-}
-
-QWidget* twoTexts(const QString& left, QWidget* right, QWidget* parent) {
-    auto* line = new QWidget(parent);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(new CustomText(left, {.size = 13}, line), 1);
-    row->addWidget(right, 0, Qt::AlignRight);
-    return line;
-}
-
-QWidget* rightText(const QString& text, QWidget* parent, std::optional<QColor> color = std::nullopt) {
-    return new CustomText(text, {.size = 13, .color = color, .align = Qt::AlignRight | Qt::AlignVCenter}, parent);
 }
 
 QWidget* headerBar(MyportalAttendancesController* c, QWidget* parent) {
@@ -132,37 +120,73 @@ QWidget* smallScreenView(MyportalAttendancesController* c) {
 
 }  // namespace
 
+namespace {
+constexpr int kPad = 14;
+constexpr int kTitleHeight = 26;
+constexpr int kRowHeight = 20;
+}  // namespace
+
 AttendanceMobileCard::AttendanceMobileCard(const HrmAttendanceModel& day, QWidget* parent) : QFrame(parent) {
     using C = MyportalAttendancesController;
     setObjectName(QStringLiteral("portalAttendanceCard"));
-    setStyleSheet(QStringLiteral("#portalAttendanceCard { background: %1; border-radius: 6px; }")
-                      .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(14, 10, 14, 10);
-    column->setSpacing(4);
-    const QString date = day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    auto* title = new CustomText(QStringLiteral("Date : ") + date, {.size = 15, .weight = 600, .maxLines = 2}, this);
-    title->setObjectName(QStringLiteral("attendanceDate"));
-    column->addWidget(title);
-    const bool completed = day.isCompleted.value_or(false);
-    column->addWidget(twoTexts(QStringLiteral("Shift : ") + (day.shift ? day.shift->name.value_or(QString()) : QString()),
-                               rightText(QStringLiteral("Work Minutes : ") + C::workMinutesText(day), this), this));
-    column->addWidget(twoTexts(QStringLiteral("Clock In : ") + C::clockInText(day), rightText(QStringLiteral("Out : ") + C::clockOutText(day), this), this));
-    column->addWidget(twoTexts(QStringLiteral("Total Salary : ") + C::amount(day.totalSalary),
-                               rightText(QStringLiteral("Late Time : ") + C::amount(day.lateMinutes), this), this));
-    column->addWidget(twoTexts(QStringLiteral("Bonus Amount : ") + C::amount(day.bonusAmount),
-                               rightText(QStringLiteral("Over Time : ") + C::amount(day.overTimeMinutes), this), this));
-    column->addWidget(twoTexts(QStringLiteral("Deductions : ") + C::amount(day.deductionAmount),
-                               rightText(QStringLiteral("Break Used : ") + C::amount(day.breakMinutesTaken) + QLatin1Char('/') + C::amount(day.breakMinutesAllowed), this),
-                               this));
-    auto* done = new QWidget(this);
-    auto* doneRow = new QHBoxLayout(done);
-    doneRow->setContentsMargins(0, 0, 0, 0);
-    doneRow->setSpacing(0);
-    doneRow->addWidget(rightText(QStringLiteral("Completed : "), done));
-    doneRow->addWidget(rightText(completed ? QStringLiteral("Yes") : QStringLiteral("No"), done,
-                                 completed ? QColor::fromRgba(0xFF3BCF88) : QColor::fromRgba(0xFFEB6363)));
-    column->addWidget(twoTexts(QStringLiteral("No. of Shifts : ") + C::amount(day.noOfShifts), done, this));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_completed = day.isCompleted.value_or(false);
+    m_title = QStringLiteral("Date : ") + (day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    m_rows = {
+        {QStringLiteral("Shift : ") + (day.shift ? day.shift->name.value_or(QString()) : QString()),
+         QStringLiteral("Work Minutes : ") + C::workMinutesText(day)},
+        {QStringLiteral("Clock In : ") + C::clockInText(day), QStringLiteral("Out : ") + C::clockOutText(day)},
+        {QStringLiteral("Total Salary : ") + C::amount(day.totalSalary), QStringLiteral("Late Time : ") + C::amount(day.lateMinutes)},
+        {QStringLiteral("Bonus Amount : ") + C::amount(day.bonusAmount), QStringLiteral("Over Time : ") + C::amount(day.overTimeMinutes)},
+        {QStringLiteral("Deductions : ") + C::amount(day.deductionAmount),
+         QStringLiteral("Break Used : ") + C::amount(day.breakMinutesTaken) + QLatin1Char('/') + C::amount(day.breakMinutesAllowed)},
+        {QStringLiteral("No. of Shifts : ") + C::amount(day.noOfShifts),
+         QStringLiteral("Completed : ") + (m_completed ? QStringLiteral("Yes") : QStringLiteral("No"))},
+    };
+    setAccessibleName(texts().join(QLatin1Char('\n')));
+}
+
+QStringList AttendanceMobileCard::texts() const {
+    QStringList out{m_title};
+    for (const auto& [left, right] : m_rows) out << left << right;
+    return out;
+}
+
+QSize AttendanceMobileCard::sizeHint() const { return QSize(320, 2 * 10 + kTitleHeight + kRowHeight * int(m_rows.size())); }
+
+void AttendanceMobileCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+    p.drawRoundedRect(QRectF(rect()), 6, 6);
+    const QColor ink = inkColor();
+    const int width = this->width() - 2 * kPad;
+    p.setPen(ink);
+    p.setFont(appFont(15, 600));
+    p.drawText(QRect(kPad, 10, width, kTitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(m_title, Qt::ElideRight, width));
+    p.setFont(appFont(13));
+    const QFontMetrics metrics = p.fontMetrics();
+    int y = 10 + kTitleHeight;
+    for (int i = 0; i < m_rows.size(); ++i, y += kRowHeight) {
+        const QRect line(kPad, y, width, kRowHeight);
+        const auto& [left, right] = m_rows.at(i);
+        p.setPen(ink);
+        p.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, metrics.elidedText(left, Qt::ElideRight, width / 2));
+        if (i == m_rows.size() - 1) {
+            // "Yes" in green, "No" in red after the caption.
+            const QString answer = m_completed ? QStringLiteral("Yes") : QStringLiteral("No");
+            const QString caption = right.left(right.size() - answer.size());
+            const int answerWidth = metrics.horizontalAdvance(answer);
+            p.setPen(m_completed ? QColor::fromRgba(0xFF3BCF88) : QColor::fromRgba(0xFFEB6363));
+            p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, answer);
+            p.setPen(ink);
+            p.drawText(line.adjusted(0, 0, -answerWidth, 0), Qt::AlignRight | Qt::AlignVCenter, caption);
+        } else {
+            p.drawText(line, Qt::AlignRight | Qt::AlignVCenter, metrics.elidedText(right, Qt::ElideLeft, width / 2));
+        }
+    }
 }
 
 QList<QWidget*> attendanceFilterSheet() {

@@ -15,11 +15,23 @@ public:
     explicit MyportalAttendancesView(QWidget* parent = nullptr);
 };
 
-// One day ("Date : …", then six rows of two texts).
+// One day ("Date : …", then six rows of two texts). Painted as one widget: a page may hold hundreds.
 class AttendanceMobileCard : public QFrame {
     Q_OBJECT
 public:
     explicit AttendanceMobileCard(const HrmAttendanceModel& day, QWidget* parent = nullptr);
+    // The texts in reading order: the title, then each row's left and right text.
+    QStringList texts() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_title;
+    QList<std::pair<QString, QString>> m_rows;
+    bool m_completed = false;
 };
 
 // The filter sheet's content (exposed for tests): the date line, the range picker, "Reset" and "Filter".

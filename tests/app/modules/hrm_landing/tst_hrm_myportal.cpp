@@ -345,25 +345,23 @@ private Q_SLOTS:
             << QStringList{"Date : 09-03-2026", "Shift : Day Shift", "Work Minutes : 545.50", "Clock In : 09:05 AM",
                            "Out : 10/03 05:50 AM", "Total Salary : 600.00", "Late Time : 5.00", "Bonus Amount : 0.00",
                            "Over Time : 0.00", "Deductions : 0.00", "Break Used : 12.50/30.00", "No. of Shifts : 1.00",
-                           "Completed : ", "Yes"};
+                           "Completed : Yes"};
         QTest::newRow("open day") << QJsonObject{{"date", "2026-03-08T18:30:00Z"}, {"punchInTime", "2026-03-09T03:35:00Z"}}
                                   << QStringList{"Date : 09-03-2026", "Shift : ", "Work Minutes : N/A", "Clock In : 09:05 AM",
                                                  "Out : Not Yet", "Total Salary : 0.00", "Late Time : 0.00", "Bonus Amount : 0.00",
                                                  "Over Time : 0.00", "Deductions : 0.00", "Break Used : 0.00/0.00",
-                                                 "No. of Shifts : 0.00", "Completed : ", "No"};
+                                                 "No. of Shifts : 0.00", "Completed : No"};
         QTest::newRow("completed without punches")
             << QJsonObject{{"date", "2026-03-08T18:30:00Z"}, {"isCompleted", true}}
             << QStringList{"Date : 09-03-2026", "Shift : ", "Work Minutes : 0.00", "Clock In : Error", "Out : Error",
                            "Total Salary : 0.00", "Late Time : 0.00", "Bonus Amount : 0.00", "Over Time : 0.00",
-                           "Deductions : 0.00", "Break Used : 0.00/0.00", "No. of Shifts : 0.00", "Completed : ", "Yes"};
+                           "Deductions : 0.00", "Break Used : 0.00/0.00", "No. of Shifts : 0.00", "Completed : Yes"};
     }
     void attendanceCard() {
         QFETCH(QJsonObject, day);
         QFETCH(QStringList, texts);
         myportal_attendances::AttendanceMobileCard card(HrmAttendanceModel::fromJson(day));
-        QStringList shown;
-        for (const QLabel* l : card.findChildren<QLabel*>()) shown << l->text();
-        QCOMPARE(shown, texts);
+        QCOMPARE(card.texts(), texts);
     }
 
     void attendanceRange_data() {
