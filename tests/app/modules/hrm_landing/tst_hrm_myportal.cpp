@@ -401,6 +401,37 @@ private Q_SLOTS:
         QCOMPARE(c->totalPages.value(), 3);
     }
 
+    // The filter sheet from the page's bar: the range line, "Reset" clears it, closes the sheet and
+    // asks for the same page without dates.
+    void filterSheetReset() {
+        answerPortal();
+        openPortal(staffA());
+        auto* c = Registry::instance().find<MyportalAttendancesController>();
+        QTRY_VERIFY(!c->isLoading.value());
+        auto* view = new myportal_attendances::MyportalAttendancesView(m_f->window.get());
+        view->resize(400, 800);
+        view->show();
+        QAbstractButton* filter = nullptr;
+        QTRY_VERIFY((filter = view->findChild<QAbstractButton*>(QStringLiteral("attendanceFilter"))) != nullptr);
+        filter->click();
+        QTRY_VERIFY(m_f->nav->isDialogOnTop());
+        QWidget* sheet = m_f->nav->currentWidget();
+        QLabel* range = sheet->findChild<QLabel*>(QStringLiteral("attendanceRange"));
+        QVERIFY(range);
+        QCOMPARE(range->text(), QStringLiteral("(09-03-2026 to 09-03-2026)"));
+        save(m_f->window.get(), QStringLiteral("attendance_filter_400x800"));
+        sheet->findChild<QAbstractButton*>(QStringLiteral("attendanceReset"))->click();
+        QTRY_VERIFY(!m_f->nav->isDialogOnTop());
+        QTRY_COMPARE(requestsTo(m_f->server, "hrm/app/attendance/get/all"), 2);
+        QTRY_VERIFY(!c->isLoading.value());
+        QCOMPARE(QUrlQuery(QString::fromUtf8(lastTo(m_f->server, "hrm/app/attendance/get/all")->rawQuery)).toString(QUrl::FullyDecoded),
+                 QStringLiteral("pageNo=0&limit=25"));
+        filter->click();
+        QTRY_VERIFY(m_f->nav->isDialogOnTop());
+        QCOMPARE(m_f->nav->currentWidget()->findChild<QLabel*>(QStringLiteral("attendanceRange"))->text(), QString());
+        m_f->nav->back();
+    }
+
     void staffPage_data() {
         QTest::addColumn<QJsonObject>("staff");
         QTest::addColumn<QString>("uid");
