@@ -74,7 +74,7 @@ protected:
         p.drawArc(r, 0, 360 * 16);
         p.setPen(QPen(ThemeHelper::primaryColor(), 10, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(r, 90 * 16, -int(0.7 * 360 * 16));
-        p.setPen(getThemeStatus() ? kInk : QColor(Qt::white));
+        p.setPen(kInk);  // on the white inner box in both themes
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("N/A"));
     }
 };
