@@ -61,13 +61,20 @@ DemoBusiness::DemoBusiness() {
     m_users.append({"919000000050", "kemora_user",
                     QJsonObject{{"_id", "u-newcomer"}, {"phone", "9000000050"}, {"isProfileCompleted", false}}, "",
                     true});
-    const auto hrm = [&](const QString& id, const QString& phone, const QString& name) {
+    const auto hrm = [&](const QString& id, const QString& phone, const QString& name, const QString& first, const QString& last,
+                         const QString& uId) {
         QJsonObject u{{"_id", id}, {"name", name}, {"phone", phone.mid(2).toLongLong()}, {"business", shop},
-                      {"locations", m_locations[shop]}, {"isProfileCompleted", true}};
+                      {"locations", m_locations[shop]}, {"isProfileCompleted", true}, {"firstName", first}, {"lastName", last},
+                      {"uId", uId}, {"mailId", QString(first.toLower() + "@demo-traders.in")}, {"dob", "02-08-1996"},
+                      {"isActive", true}, {"isVerified", true},
+                      {"department", QJsonObject{{"_id", "hd-sales"}, {"name", "Sales"}, {"icon", "sale"}}},
+                      {"salaryAccount", QJsonObject{{"_id", "acc-salaries"}, {"name", "Salaries"}, {"salary", 16500}}},
+                      {"attachments", QJsonArray{QJsonObject{{"type", "Aadhar Card"}, {"isVerified", true}},
+                                                 QJsonObject{{"type", "PAN Card"}, {"isVerified", false}}}}};
         m_users.append({phone, "kemora_hrm_user", u, shop, true});
     };
-    hrm("h-staff1", "919000000011", "Hari (Staff)");
-    hrm("h-staff2", "919000000012", "Hema (Staff)");
+    hrm("h-staff1", "919000000011", "Hari (Staff)", "Hari", "Krishnan", "4411020311");
+    hrm("h-staff2", "919000000012", "Hema (Staff)", "Hema", "Menon", "4411020312");
 
     const QList<std::tuple<QString, QString, double, QStringList>> items = {
         {"p-shirt", "Cotton Shirt", 799, {"S", "M", "L"}},

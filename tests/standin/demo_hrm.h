@@ -167,6 +167,68 @@ public:
         return std::nullopt;
     }
 
+    // The staff portal of a signed-in HRM user (`user`, the sign-in's record): today's report, the
+    // user's own days, and the punch by the location's QR code ("KEMORA-ATTENDANCE:<location>:<n>",
+    // as the back office's QR desk shows it) with the photo's stored path. A punch keeps today's
+    // day of the user in the attendance store, so the back office's lists show it.
+    std::optional<Reply> handlePortal(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body,
+                                      const QJsonObject& user) {
+        const QString uid = user.value("_id").toString();
+        const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
+        if (method == "GET" && path == "hrm/app/dashboard/report") {
+            const QJsonObject day = todayOf(uid);
+            const bool in = day.contains("punchInTime") && !day.value("punchInTime").isNull();
+            const bool out = day.contains("punchOutTime") && !day.value("punchOutTime").isNull();
+            QJsonObject report{{"isPunchInDisabled", in}, {"isPunchOutDisabled", !in || out}, {"isBreakDisabled", !in || out},
+                               {"totalPresentDays", 0}, {"totalAbsentDays", 0}};
+            if (!day.isEmpty()) {
+                report.insert("date", day.value("date"));
+                report.insert("punchInTime", day.value("punchInTime"));
+                report.insert("punchOutTime", day.value("punchOutTime"));
+            }
+            return ok(report);
+        }
+        if (method == "GET" && path == "hrm/app/attendance/get/all") {
+            QUrlQuery own = query;
+            own.removeAllQueryItems("staff");
+            own.removeAllQueryItems("user");
+            own.addQueryItem("staff", uid);
+            return ok(attendancePage(own));
+        }
+        if (method == "POST" && path == "hrm/attendance/verify/qrcode") {
+            const QStringList code = body.value("qrCode").toString().split(':');
+            const QString action = body.value("action").toString();
+            if (code.size() != 3 || code.at(0) != "KEMORA-ATTENDANCE" || code.at(1).isEmpty())
+                return Reply{200, {{"success", false}, {"response", "Invalid QR Code"}}};
+            if (body.value("image").toString().isEmpty()) return Reply{200, {{"success", false}, {"response", "Image Required"}}};
+            QJsonObject day = todayOf(uid);
+            const bool in = day.contains("punchInTime") && !day.value("punchInTime").isNull();
+            const bool out = day.contains("punchOutTime") && !day.value("punchOutTime").isNull();
+            const QString type = action == "Punch In" ? "In" : action == "Punch Out" ? "Out" : action == "Break" ? "Break" : QString();
+            if (type.isEmpty()) return Reply{200, {{"success", false}, {"response", "Unknown Action"}}};
+            if ((type == "In" && in) || (type != "In" && (!in || out)))
+                return Reply{200, {{"success", false}, {"response", QString("Already " + action)}}};
+            const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+            QJsonArray punches = day.value("punchLines").toArray();
+            punches.append(QJsonObject{{"_id", QString(uid + "-" + QString::number(punches.size()))}, {"location", code.at(1)},
+                                       {"user", uid}, {"type", type}, {"mode", "qr"}, {"date", now},
+                                       {"image", body.value("image")}});
+            if (day.isEmpty()) {
+                day = QJsonObject{{"business", user.value("business")}, {"location", code.at(1)},
+                                  {"user", QJsonObject{{"_id", uid}, {"firstName", user.value("firstName")},
+                                                       {"lastName", user.value("lastName")}, {"uId", user.value("uId")}}},
+                                  {"date", QDateTime(QDate::currentDate(), QTime(0, 0)).toString(Qt::ISODate)},
+                                  {"noOfShifts", 1}, {"projectLines", QJsonArray{}}, {"workForceLines", QJsonArray{}}};
+            }
+            day.insert("punchLines", punches);
+            day = completedDay(day);
+            if (day.contains("_id")) m_store.replace(kAttendance, day.value("_id").toString(), day);
+            else m_store.add(kAttendance, day);
+            return Reply{200, {{"success", true}, {"response", QString(action + " Successful")}}};
+        }
+        return std::nullopt;
+    }
+
 private:
     static constexpr const char* kStaff = "hrmUser";
     static constexpr const char* kDepartment = "hrmDepartment";
@@ -250,6 +312,15 @@ private:
         const QString limit = query.queryItemValue("limit");
         paging.addQueryItem("limit", limit.isEmpty() || limit == "all" ? QString::number(qMax<qsizetype>(1, days.size())) : limit);
         return DocumentStore::page(days, paging);
+    }
+
+    // The user's day of today; empty when none is kept.
+    QJsonObject todayOf(const QString& uid) const {
+        QUrlQuery own;
+        own.addQueryItem("staff", uid);
+        for (const QJsonObject& a : m_store.matching(kAttendance, own))
+            if (QDateTime::fromString(a.value("date").toString(), Qt::ISODate).toLocalTime().date() == QDate::currentDate()) return a;
+        return {};
     }
 
     DocumentStore& m_store;

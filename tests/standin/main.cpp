@@ -147,6 +147,9 @@ public:
         if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (auto reply = m_stockReports.handle(methodName(request.method()), path, request.query())) return {reply->status, reply->body};
+        if (user->userType == "kemora_hrm_user")
+            if (auto reply = m_hrm.handlePortal(methodName(request.method()), path, request.query(), body, user->user))
+                return {reply->status, reply->body};
         if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
         if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.

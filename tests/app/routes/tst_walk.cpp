@@ -1271,10 +1271,12 @@ class TestWalk : public QObject {
         // reports, the expense category form, the expenses page, the expense form's own page and the
         // older expense page (no menu leads to them), the two manufacturing lists alone (the area
         // shows them as its tabs), the stock transfers (no menu leads there), the second label screen,
-        // and the CRM contacts and dashboard alone (the CRM home shows them as its sections).
+        // the CRM contacts and dashboard alone (the CRM home shows them as its sections) and the HRM
+        // placeholder pages of teams, the second staff entry and leave requests.
         for (const char* route : {"/edit-product", "/masters", "/price-groups", "/sales-profit-report-old", "/hrm-attendance", "/profit-loss",
                                   "/gstr2-report", "/gstr3b-report", "/add-expense-category", "/expenses", "/add-expense", "/expense", "/bom",
-                                  "/production-vouchers", "/stock-transfer", "/print-labels-v2", "/crm-contacts", "/crm-dashboard"}) {
+                                  "/production-vouchers", "/stock-transfer", "/print-labels-v2", "/crm-contacts", "/crm-dashboard", "/hrm-teams",
+                                  "/add-hrm-team", "/add-hrm-user", "/add-new-team", "/leave-requests"}) {
             const QString name = QString::fromLatin1(route);
             doors << Door{QStringLiteral("by name"), name, [this, name] {
                               auto task = nav()->pushNamed(name);
@@ -1379,6 +1381,15 @@ class TestWalk : public QObject {
             save(QStringLiteral("portal-") + tab->text());
         }
         save(QStringLiteral("portal"));
+        // The portal's pages have routes of their own that nothing in the portal opens: by name.
+        for (const char* route : {"/hrm-myportal-dashboard", "/myportal-detail", "/myportal-attendances", "/myportal-settings"}) {
+            const QString name = QString::fromLatin1(route);
+            visit(Door{QStringLiteral("by name"), name, [this, name] {
+                           auto task = nav()->pushNamed(name);
+                           Q_UNUSED(task);
+                       },
+                       name});
+        }
         visit(Door{QStringLiteral("portal account menu"), QStringLiteral("Notifications"), [this] {
                        auto* small = window()->findChild<HrmMyPortalAppBarAccountButton*>();
                        if (small && small->isVisible()) {

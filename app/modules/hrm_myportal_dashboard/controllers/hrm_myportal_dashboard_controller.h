@@ -1,13 +1,17 @@
-// The staff portal's dashboard: the punch buttons' state and the punch itself. The screens of the
-// portal (scan, photo, upload) build on it.
+// The staff portal's dashboard: the signed-in staff member, today's record from the server (which
+// drives the badge, the times and the punch buttons) and the punch itself: scan the location's QR
+// code, take a front-camera photo, upload it, post the punch.
 #pragma once
 
+#include "app/data/models/hrm_attendance_model.h"
+#include "app/data/models/hrm_user_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kemora {
 
@@ -16,7 +20,23 @@ class HrmMyportalDashboardController : public Controller {
 public:
     using Controller::Controller;
 
-    Rx<bool> isLoading{false};  // true while the punch is being posted
+    Rx<bool> isLoading{false};  // while the record loads and while the photo and the punch are sent
+    Rx<HrmUserModel> hrmUser;   // copied from the session
+    Rx<MyPortalDashboardDataModel> dashboardData;
+
+    void onInit() override;
+    // Copies the session's staff member again and reloads the record (not awaited).
+    void getData();
+    QCoro::Task<> getDashboardData();
+
+    // "Punch In", "Punch Out" or "Break": the whole flow; an action the record disables does nothing.
+    QCoro::Task<> punchHandler(QString action);
+    // The scanned text; nothing when the scanner was left without a code.
+    QCoro::Task<std::optional<QString>> scanQrCode();
+    // The local path of the photo just taken; nothing when none was taken (the toast has been shown).
+    QCoro::Task<std::optional<QString>> captureImage();
+
+    static bool isDisabled(const MyPortalDashboardDataModel& record, const QString& action);
 
     // Posts the punch `json` ({"action", "qrCode", "image"}) and shows its result: the success
     // dialog with the answer's "response" when the server confirmed it, else the error dialog
@@ -27,6 +47,8 @@ public:
     // the controller includes no view.
     static inline std::function<void(const QString& message)> showPunchSuccess;
     static inline std::function<void(const QString& message)> showPunchError;
+    // The camera scanner page; filled by the module's routes (tests install a scripted source).
+    static inline std::function<QCoro::Task<QString>()> scanCode;
 };
 
 }  // namespace kemora

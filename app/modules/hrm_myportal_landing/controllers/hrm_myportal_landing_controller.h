@@ -1,4 +1,7 @@
-// The staff portal's shell: which of its four pages is shown.
+// The staff portal's shell: which of its four pages is shown. Starting it makes the four pages'
+// controllers, in the order of the tabs but for the staff page before the attendance list:
+// dashboard, detail, attendances, settings. All of them end with the signed-in session, so the next
+// staff member signing in gets fresh ones.
 #pragma once
 
 #include "app/platform/controller.h"
@@ -14,6 +17,8 @@ public:
     using Controller::Controller;
 
     Rx<int> currentIndex{0};  // 0 "Dashboard", 1 "Staff", 2 "Attendance", 3 "Settings"
+
+    void onInit() override;
 
     static QStringList tabCaptions() {
         return {QStringLiteral("Dashboard"), QStringLiteral("Staff"), QStringLiteral("Attendance"), QStringLiteral("Settings")};

@@ -2,7 +2,11 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/coming_soon/views/coming_soon_view.h"
+#include "app/modules/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
+#include "app/modules/myportal_attendances/views/myportal_attendances_view.h"
+#include "app/modules/myportal_detail/views/myportal_detail_view.h"
+#include "app/modules/myportal_settings/views/myportal_settings_view.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/modules/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
@@ -41,16 +45,15 @@ QWidget* portalSmallLayout() {
     column->addWidget(myPortalAppBarSmallScreen());
 
     Registry& r = Registry::instance();
-    if (!r.isRegistered<HrmMyportalLandingController>()) r.lazyPut<HrmMyportalLandingController>();
+    if (!r.isRegistered<HrmMyportalLandingController>()) r.lazyPut<HrmMyportalLandingController>(Scope::Session);
     HrmMyportalLandingController* c = r.find<HrmMyportalLandingController>();
     auto* body = new QWidget(page);
     auto* pages = new QStackedLayout(body);
-    // The portal's pages come with their screens; until then each shows the placeholder.
-    for (const QString& screen : HrmMyportalLandingController::pageScreens()) {
-        auto* placeholder = new coming_soon::ComingSoonView(body);
-        placeholder->setObjectName(screen);
-        pages->addWidget(placeholder);
-    }
+    // In the order of the tabs; all four live as long as the shell, so switching keeps their state.
+    pages->addWidget(new hrm_myportal_dashboard::HrmMyportalDashboardView(body));
+    pages->addWidget(new myportal_detail::MyportalDetailView(body));
+    pages->addWidget(new myportal_attendances::MyportalAttendancesView(body));
+    pages->addWidget(new myportal_settings::MyportalSettingsView(body));
     column->addWidget(body, 1);
 
     auto* tabs = new QWidget(page);
@@ -126,7 +129,10 @@ QWidget* myPortalAppBarSmallScreen() {
     refresh->setText(QStringLiteral("⟳"));
     refresh->setToolTip(QStringLiteral("Refresh"));
     refresh->setAutoRaise(true);
-    // The dashboard's record is what the refresh fetches again; it arrives with the dashboard page.
+    // The dashboard's record is what the refresh fetches again, whichever page is shown.
+    QObject::connect(refresh, &QToolButton::clicked, bar, [] {
+        if (auto* d = Registry::instance().findIfRegistered<HrmMyportalDashboardController>()) d->getData();
+    });
     row->addWidget(refresh);
     row->addSpacing(10);
     row->addWidget(new HrmMyPortalAppBarAccountButton(bar));

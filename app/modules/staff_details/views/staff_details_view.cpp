@@ -322,6 +322,12 @@ QWidget* detailsLayout(StaffDetailsController* c, bool large) {
 
 }  // namespace
 
+QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent) {
+    QWidget* card = idCard(staff, parent);
+    card->setProperty("staffIdCard", true);
+    return card;
+}
+
 StaffDetailsView::StaffDetailsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("StaffDetailsView"));
     auto* outer = new QVBoxLayout(this);

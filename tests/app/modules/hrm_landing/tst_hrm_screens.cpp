@@ -17,6 +17,12 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "app/helpers/barcode_scan_source.h"
+#include "app/modules/hrm_myportal_dashboard/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
+#include "app/platform/picture_picker.h"
+#include "app/widgets/camera_scan_source.h"
+#include "tests/support/code_pictures.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -27,6 +33,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTableView>
 
 namespace tst_hrm_screens {
@@ -102,6 +109,21 @@ class TestHrmScreens : public QObject {
         view->scrollTo(cell);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
     }
+
+    // The camera of the portal test: one photo file.
+    class FixtureCamera : public PicturePicker {
+    public:
+        explicit FixtureCamera(QString path) : m_path(std::move(path)) {}
+        QCoro::Task<PictureResult> pick(PictureRequest) override {
+            PictureResult r;
+            r.status = PictureResult::Status::picked;
+            r.pictures << PickedPicture{{}, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"), m_path};
+            co_return r;
+        }
+
+    private:
+        QString m_path;
+    };
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -276,6 +298,125 @@ private Q_SLOTS:
         click(visibleNamed(window, "hrmDepartmentsTile"));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("HrmDepartmentWidgetCard")).size(), 4);
         save(window, QStringLiteral("departments_560x800"));
+    }
+
+    // The demo staff member signs in to the portal on a phone-sized window, punches in by the
+    // location's QR code (a picture read by the real decoder) and a photo, and sees "P"; the back
+    // office's attendance of today then holds the punch.
+    void portalPunchReachesTheBackOffice() {
+        AuthFixture f;
+        f.nav.reset();
+        installation::setApiBaseUrl(m_standin.base());
+        QTemporaryDir dir;
+        QImage face(80, 80, QImage::Format_RGB32);
+        face.fill(Qt::darkCyan);
+        const QString facePath = dir.filePath(QStringLiteral("face.jpg"));
+        QVERIFY(face.save(facePath));
+        PicturePicker::install(std::make_unique<FixtureCamera>(facePath));
+        QPointer<FrameScanSource> source;
+        setBarcodeScanSourceFactory([&source] {
+            auto s = std::make_unique<FrameScanSource>();
+            source = s.get();
+            return std::unique_ptr<BarcodeScanSource>(std::move(s));
+        });
+        const auto restore = qScopeGuard([] {
+            setBarcodeScanSourceFactory({});
+            PicturePicker::install(nullptr);
+        });
+        MyApp app;
+        QWidget* window = app.window();
+        window->resize(1366, 768);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The platform chooser, where the portal is picked, belongs to narrow windows.
+        window->resize(600, 900);
+        QTRY_COMPARE(window->size(), QSize(600, 900));
+        QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("UsersSessionSmallScreenView")));
+        auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+        QTRY_VERIFY(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible());
+        click(find("addAccountButton"));
+        QWidget* tile = nullptr;
+        QTRY_VERIFY([&] {
+            for (auto* t : window->findChildren<QWidget*>(QStringLiteral("platformTile")))
+                if (t->accessibleName() == QLatin1String("HRM My-Portal") && t->isVisible()) tile = t;
+            return tile != nullptr;
+        }());
+        click(tile);
+        QTRY_VERIFY(find("phoneField") && find("phoneField")->isVisible());
+        auto* number = find("phoneField")->findChild<QLineEdit*>();
+        number->setFocus();
+        QTest::keyClicks(number, QStringLiteral("9000000011"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QTRY_VERIFY(find("otpBoxes") && find("otpBoxes")->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+        auto badge = [&]() -> QString {
+            QLabel* l = visibleNamed<QLabel>(window, "punchBadge");
+            return l ? l->text() : QString();
+        };
+        auto* dashboard = Registry::instance().findIfRegistered<HrmMyportalDashboardController>();
+        QVERIFY(dashboard);
+        QTRY_VERIFY(!dashboard->isLoading.value());
+        QTRY_COMPARE(badge(), QStringLiteral("A"));
+        QTRY_COMPARE(visibleNamed<QLabel>(window, "punchStaffName")->text(), QStringLiteral("Hari Krishnan"));
+        save(window, QStringLiteral("portal_before_punch_600x900"));
+
+        QAbstractButton* punchIn = nullptr;
+        for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("punchButton")))
+            if (b->isVisible() && b->accessibleName() == QLatin1String("Punch In")) punchIn = b;
+        click(punchIn);
+        QTRY_VERIFY(source);
+        const QString code = QStringLiteral("KEMORA-ATTENDANCE:l-kochi:1");
+        source->feedFrame(test::codePicture({{pdf::Symbology::QrCode, code, QSizeF(240, 240)}}));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->isDialogOnTop(), 10000);
+        QWidget* dialog = app.navigator()->currentWidget();
+        QTRY_VERIFY(visibleNamed<QAbstractButton>(dialog, "punchDialogButton"));
+        QStringList texts;
+        for (QLabel* l : dialog->findChildren<QLabel*>())
+            if (l->isVisible()) texts << l->text();
+        QVERIFY2(texts.contains(QStringLiteral("Punch In Successful")), qPrintable(texts.join('|')));
+        save(window, QStringLiteral("portal_punched_600x900"));
+        click(visibleNamed<QAbstractButton>(dialog, "punchDialogButton"));
+        QTRY_COMPARE(badge(), QStringLiteral("P"));
+        QTRY_VERIFY(visibleNamed<QLabel>(window, "punchInTime")->text() != QLatin1String("N/A"));
+        // Punched in: a second "Punch In" is refused by the record and opens nothing.
+        QVERIFY(dashboard->dashboardData.value().isPunchInDisabled.value_or(false));
+
+        // Sign out ("No": forget the saved key) and in again as the administrator.
+        hrm_myportal_landing::HrmMyPortalAppBarAccountButton* account = nullptr;
+        for (auto* b : window->findChildren<hrm_myportal_landing::HrmMyPortalAppBarAccountButton*>())
+                if (b->isVisible()) account = b;
+        QVERIFY(account);
+        QMenu* menu = account->buildMenu(window);
+        for (QAction* a : menu->actions())
+            if (a->text() == QLatin1String("Logout")) a->trigger();
+        menu->deleteLater();
+        QAbstractButton* no = nullptr;
+        QTRY_VERIFY([&] {
+            if (!app.navigator()->isDialogOnTop()) return false;
+            for (auto* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) no = b;
+            return no != nullptr;
+        }());
+        click(no);
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/auth")}, 10000);
+        QVERIFY(!Registry::instance().isRegistered<HrmMyportalDashboardController>());
+        window->resize(1366, 768);
+        QTRY_COMPARE(window->size(), QSize(1366, 768));
+        signInThroughWindow(window, app.navigator(), f.state);
+        if (QTest::currentTestFailed()) return;
+        auto* hrm = Registry::instance().findIfRegistered<HrmLandingController>();
+        QVERIFY(hrm);
+        openHrmFromTheSideMenu();
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (const HrmAttendanceModel& a : hrm->attendanceList)
+                if (a.user && a.user->id.value_or(QString()) == QLatin1String("h-staff1"))
+                    return a.punchInTime.has_value() && !a.punchLines.isEmpty() &&
+                           a.punchLines.first().image.value_or(QString()).startsWith(QLatin1String("https://"));
+            return false;
+        }(), 10000);
     }
 
     void refusedWithoutTheRight() {

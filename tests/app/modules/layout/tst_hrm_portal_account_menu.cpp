@@ -47,6 +47,13 @@ private Q_SLOTS:
 
     void entriesOpenTheirPages() {
         AuthFixture f({400, 800});
+        // The portal loads today's record and days as it opens.
+        f.server.on(QStringLiteral("api/v1/hrm/app/dashboard/report"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "GET");
+        f.server.on(QStringLiteral("api/v1/hrm/app/attendance/get/all"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                     {"data", QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"pageNo", 0}, {"limit", 25}}}}),
+                    "GET");
         f.window->show();
         auto landing = f.nav->clearToNamed(QStringLiteral("/hrm-myportal-landing"));
         Q_UNUSED(landing);

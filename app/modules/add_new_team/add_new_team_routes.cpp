@@ -1,0 +1,12 @@
+// "/add-new-team": the sample new-team form, reached by its name only.
+#include "app/modules/add_new_team/bindings/add_new_team_binding.h"
+#include "app/modules/add_new_team/views/add_new_team_view.h"
+#include "app/platform/ui/screen_routes.h"
+
+namespace kemora::add_new_team {
+
+void registerRoutes(ScreenRoutes& routes) {
+    routes.addPage(QStringLiteral("/add-new-team"), {.bind = &AddNewTeamBinding::dependencies, .page = [] { return new AddNewTeamView; }});
+}
+
+}  // namespace kemora::add_new_team
