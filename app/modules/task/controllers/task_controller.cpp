@@ -3,6 +3,7 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/task_services.h"
 #include "app/data/theme/color_helper.h"
+#include "app/helpers/date_input_formatters.h"
 #include "app/helpers/socket_service.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -18,8 +19,6 @@
 namespace kemora {
 
 namespace {
-
-const QString kDateTime = QStringLiteral("dd-MM-yyyy h:mm a");
 
 int clampInt(qint64 v) { return int(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max())); }
 
@@ -136,11 +135,19 @@ GridRow TaskController::taskRow(const TaskModel& task, qsizetype index) const {
                    {{QStringLiteral("id"), id},
                     {QStringLiteral("sn"), qint64(index + 1)},
                     {QStringLiteral("name"), task.title.value_or(QString())},
-                    {QStringLiteral("active"), task.createdAt ? task.createdAt->toLocalTime().toString(kDateTime) : QString()},
+                    {QStringLiteral("active"), startChipText(task)},
                     {QStringLiteral("deadline"), QString()},
                     {QStringLiteral("createdBy"), task.addedBy ? task.addedBy->name.value_or(QString()) : QString()},
                     {QStringLiteral("resPerson"), staff.join(QStringLiteral(", "))},
                     {QStringLiteral("project"), QString()}});
+}
+
+QString TaskController::startChipText(const TaskModel& task) {
+    return task.createdAt && task.createdAt->isValid() ? dateTimeFieldText(task.createdAt->toLocalTime()) : QString();
+}
+
+QString TaskController::deadlineChipText(const TaskModel& task) {
+    return task.deadline && task.deadline->isValid() ? dateTimeFieldText(task.deadline->toLocalTime()) : QStringLiteral("No deadline");
 }
 
 const TaskModel* TaskController::taskById(const QString& id) const {

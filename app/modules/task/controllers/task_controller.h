@@ -90,6 +90,9 @@ public:
     // The table's row of `task` at `index` of its page ("sn" from 1).
     GridRow taskRow(const TaskModel& task, qsizetype index) const;
     const TaskModel* taskById(const QString& id) const;
+    // The table's chips: the creation time, and the deadline or "No deadline" ("dd-MM-yyyy h:mm a").
+    static QString startChipText(const TaskModel& task);
+    static QString deadlineChipText(const TaskModel& task);
 
     // A card moved inside stage `stageIndex` from `oldIndex` to the gap `newIndex` (counted before
     // the card is taken out: one place down is oldIndex + 2).

@@ -1,6 +1,7 @@
 #include "app/modules/task/views/task_dialogs.h"
 
 #include "app/data/theme/color_helper.h"
+#include "app/helpers/date_input_formatters.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/task/controllers/add_task_item_controller.h"
 #include "app/modules/task/controllers/task_controller.h"
@@ -490,7 +491,7 @@ QWidget* editorBody(QPointer<AddTaskItemController> c, bool small) {
                 if (c) c->removeTagsHandler(i);
             }, QStringLiteral("tagChip"), body);
         fillChips(tagChips, tagList);
-        deadline->lineEdit()->setText(now.deadline ? now.deadline->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm a")) : QString());
+        deadline->lineEdit()->setText(now.deadline ? dateTimeFieldText(now.deadline->toLocalTime()) : QString());
         // The check lines are rebuilt when items come or go; a typed title keeps its field.
         if (*shownChecks != now.checkLists.size() || c->showErrors.value()) {
             *shownChecks = int(now.checkLists.size());

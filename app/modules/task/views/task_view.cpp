@@ -32,7 +32,6 @@ namespace kemora::task {
 namespace {
 
 const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"), QStringLiteral("Group"), QStringLiteral("Settings")};
-const QString kDateTime = QStringLiteral("dd-MM-yyyy h:mm a");
 
 TaskController* controller() {
     Registry& r = Registry::instance();
@@ -286,10 +285,9 @@ QWidget* taskTableView(TaskController* c, QWidget* parent) {
             if (!self) return;
             const TaskModel* t = self->taskById(row.id);
             if (!t) return;
-            const std::optional<QDateTime>& when = deadline ? t->deadline : t->createdAt;
-            const bool none = !when || !when->isValid();
-            if (!deadline && none) return;
-            const QString text = none ? QStringLiteral("No deadline") : when->toLocalTime().toString(kDateTime);
+            const QString text = deadline ? TaskController::deadlineChipText(*t) : TaskController::startChipText(*t);
+            if (text.isEmpty()) return;
+            const bool none = deadline && !(t->deadline && t->deadline->isValid());
             QFont f = p.font();
             f.setPixelSize(12);
             p.setFont(f);
