@@ -6,6 +6,7 @@
 #include "app/helpers/socket_service.h"
 #include "app/modules/task/controllers/add_task_item_controller.h"
 #include "app/modules/task/controllers/task_controller.h"
+#include "app/modules/task/views/task_board.h"
 #include "app/modules/task_detail/controllers/task_detail_controller.h"
 #include "app/modules/user_state/controllers/userstate_controller.h"
 #include "app/platform/installation_settings.h"
@@ -41,6 +42,7 @@ namespace tst_task_board {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using task::TaskCardDelegate;
 
 namespace {
 
@@ -634,6 +636,25 @@ private Q_SLOTS:
         QTRY_COMPARE(columns().size(), 1);
         QTRY_VERIFY(columns().size() == 1 && columns().first()->model()->rowCount() == 3);
         shot("board");
+        // The small card's "Change Stage" sheet: its own stage marked; another one moves the task there.
+        {
+            BoardColumn* col = columns().first();
+            auto* delegate = static_cast<TaskCardDelegate*>(col->delegate());
+            const QRect card = cardRect(col, 1);
+            const QRect button = delegate->stageButtonRect(QRect(QPoint(0, 0), card.size())).translated(card.topLeft());
+            QTest::mouseClick(col->list()->viewport(), Qt::LeftButton, {}, button.center());
+            QList<QAbstractButton*> choices;
+            QTRY_COMPARE((choices = shownAll<QAbstractButton>(host(), "changeStageChoice")).size(), 3);
+            const int events = m_peer.count("EVENT onTaskStageItemParentUpdated");
+            click(choices.at(0));  // its own stage: nothing
+            QCOMPARE(m_peer.count("EVENT onTaskStageItemParentUpdated"), events);
+            click(choices.at(1));
+            QVERIFY(m_peer.waitFor("EVENT onTaskStageItemParentUpdated", events + 1));
+            QCOMPARE(lastEvent(m_peer, "onTaskStageItemParentUpdated"),
+                     (QJsonObject{{"itemId", "t-2"}, {"oldStageId", "s-a"}, {"newStageId", "s-b"}}));
+            QTRY_VERIFY(!c->isChangingStage.value());
+            QTRY_VERIFY(columns().size() == 1 && columns().first()->model()->rowCount() == 3);
+        }
         click(shownAll(page(), "taskStageChip").at(1));
         QCOMPARE(c->selectedStageIndex.value(), 1);
         QTRY_VERIFY(columns().size() == 1 && columns().first()->model()->rowCount() == 1);
