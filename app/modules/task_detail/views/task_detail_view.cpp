@@ -58,6 +58,7 @@ public:
         : QWidget(parent), m_stages(std::move(stages)), m_reached(reached) {
         setObjectName(QStringLiteral("taskStageProgress"));
         setMinimumHeight(64);
+        setProperty("reached", reachedCount());
     }
     int reachedCount() const {
         int n = 0;

@@ -673,10 +673,13 @@ private Q_SLOTS:
         c->setBoardView(false);
         QTRY_COMPARE(c->tasks.size(), 2);
         c->selectedStageIndex.set(0);
-        fire(m_window.nav()->pushNamed(QStringLiteral("/task-detail"), QVariantList{"t-3", 0}));
+        // A task of the second stage: circles 1 and 2 reached, 3 not.
+        fire(m_window.nav()->pushNamed(QStringLiteral("/task-detail"), QVariantList{"t-3", 1}));
         QTRY_VERIFY(shown(page(), "TaskDetailSmallScreenView"));
         QTRY_VERIFY(Registry::instance().findIfRegistered<TaskDetailController>() &&
                     Registry::instance().find<TaskDetailController>()->task.value().title.has_value());
+        QTRY_VERIFY(shown(page(), "taskStageProgress"));
+        QCOMPARE(shown(page(), "taskStageProgress")->property("reached").toInt(), 2);
         shot("detail");
     }
 
