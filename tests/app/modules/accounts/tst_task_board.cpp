@@ -621,9 +621,8 @@ private Q_SLOTS:
         TaskDetailController empty;
         empty.setArguments(QVariantList{"", 2});
         QCOMPARE(empty.stageIndex.value(), 2);
-        QTest::qWait(0);
-        QCOMPARE(m_server->requests.last().path.startsWith(kApi + "task/get/"), true);
-        QCOMPARE(requestsTo("task/get/"), 0);
+        QVERIFY(!empty.isLoading.value());  // a load would have started at once
+        QVERIFY(!empty.task.value().id.has_value());
     }
 
     // ---- small windows and the benchmark -----------------------------------------------------------
