@@ -33,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
@@ -442,8 +443,41 @@ private Q_SLOTS:
         QVERIFY(c);
         c->addStageHandler();
         QTRY_VERIFY(shown(host(), "taskStagePanel"));
-        c->removeWorkingStage(0);
-        QCOMPARE(c->workingStages.size(), 2);
+        // A stage added here goes at once; a saved one only after "Yes".
+        c->stageNameController.setText("Later");
+        c->newStageType.set("Hold");
+        QVERIFY(c->createStageHandler());
+        QTRY_COMPARE(shownAll(host(), "stageRow").size(), 4);
+        click(shown(shownAll(host(), "stageRow").at(3), "deleteStage"));
+        QTRY_COMPARE(c->workingStages.size(), 3);
+        QTRY_COMPARE(shownAll(host(), "stageRow").size(), 3);
+        const auto answer = [this](const QString& text) {
+            QAbstractButton* found = nullptr;
+            [&] {
+                QTRY_VERIFY([&] {
+                    for (QAbstractButton* b : host()->findChildren<QAbstractButton*>())
+                        if (b->isVisible() && b->text() == text) found = b;
+                    return found != nullptr;
+                }());
+            }();
+            return found;
+        };
+        click(shown(shownAll(host(), "stageRow").at(0), "deleteStage"));
+        QAbstractButton* no = answer("No");
+        QVERIFY(no);
+        QStringList texts;
+        for (auto* l : host()->findChildren<QLabel*>())
+            if (l->isVisible()) texts << l->text();
+        QVERIFY2(texts.contains("Are sure want to delete stage ?"), qPrintable(texts.join('|')));
+        click(no);
+        QTRY_VERIFY(shown(host(), "taskStagePanel"));
+        QCOMPARE(c->workingStages.size(), 3);
+        click(shown(shownAll(host(), "stageRow").at(0), "deleteStage"));
+        QAbstractButton* yes = answer("Yes");
+        QVERIFY(yes);
+        click(yes);
+        QTRY_COMPARE(c->workingStages.size(), 2);
+        QTRY_VERIFY(shown(host(), "taskStagePanel"));
         QAbstractButton* cancel = nullptr;
         for (QAbstractButton* b : shown(host(), "taskStagePanel")->findChildren<QAbstractButton*>())
             if (b->isVisible() && b->text() == QStringLiteral("Cancel")) cancel = b;
