@@ -102,6 +102,7 @@ class TestTaskBoard : public QObject {
     test::PeerServer m_peer{{}};
     QJsonArray m_stages;  // the server's stages, each with its "taskLines"
     bool m_refuseStages = false;
+    decltype(AddTaskItemController::pickDateAndTime) m_pickers;  // the program's, put back after each test
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
@@ -149,6 +150,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_peer.stop(); }
 
     void init() {
+        m_pickers = AddTaskItemController::pickDateAndTime;
         timing::setScale(0.05);
         m_refuseStages = false;
         m_server = std::make_unique<test::TestServer>();
@@ -185,6 +187,7 @@ private Q_SLOTS:
         QTRY_VERIFY(SocketService::client() && SocketService::client()->isConnected());
     }
     void cleanup() {
+        AddTaskItemController::pickDateAndTime = m_pickers;
         SocketService::closeSocket();
         m_window.close();
         Registry::instance().reset();
@@ -525,15 +528,21 @@ private Q_SLOTS:
         AddTaskItemController::pickDateAndTime = []() -> QCoro::Task<std::optional<QDateTime>> {
             co_return QDateTime(QDate(2025, 3, 5), QTime(16, 30));
         };
-        click(shown<QLineEdit>(shown(host(), "taskDeadline"), QString()) ? shown(host(), "taskDeadline") : shown(host(), "taskDeadline"));
+        QCOMPARE(test::await(e->selectDateAndTime()).value_or(QString()), QStringLiteral("05-03-2025 16:30"));
         QLineEdit* deadline = shown(host(), "taskDeadline")->findChild<QLineEdit*>();
         QVERIFY(deadline);
-        if (deadline->text().isEmpty()) {
-            const std::optional<QString> text = test::await(e->selectDateAndTime());
-            QCOMPARE(text.value_or(QString()), QStringLiteral("05-03-2025 16:30"));
-            e->setDeadlineText(*text);
-        }
+        QVERIFY(deadline->text().isEmpty());
+        click(deadline);  // a tap runs the pickers
         QTRY_COMPARE(deadline->text(), QStringLiteral("05-03-2025 4:30 PM"));
+        // A cancelled picker keeps the deadline.
+        bool asked = false;
+        AddTaskItemController::pickDateAndTime = [&asked]() -> QCoro::Task<std::optional<QDateTime>> {
+            asked = true;
+            co_return std::nullopt;
+        };
+        click(deadline);
+        QTRY_VERIFY(asked);
+        QCOMPARE(deadline->text(), QStringLiteral("05-03-2025 4:30 PM"));
         e->setDescription("Wrap well");
         e->setDescription("");  // cleared: saved empty
         shot("editor");
